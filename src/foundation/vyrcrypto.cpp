@@ -1,0 +1,341 @@
+#include "vyrcrypto.h"
+
+#include "vyrkey.h"
+#include "vyrlogger.h"
+
+#include <openssl/crypto.h>
+#include <openssl/evp.h>
+#include <openssl/rand.h>
+
+#include <atomic>
+#include <cstring>
+#include <memory>
+
+VYRCipherProps::VYRCipherProps(int id)
+{
+    switch (id) {
+    case 1: name = QStringLiteral("AES128"); bits = 128; break;
+    case 2: name = QStringLiteral("AES256"); bits = 256; break;
+    case 3: name = QStringLiteral("AES512"); bits = 512; break;
+    case 4: name = QStringLiteral("AES1024"); bits = 1024; break;
+    default:
+        LOG_E << "unknown cipher" << id;
+        bits = 0;
+        break;
+    }
+}
+
+namespace {
+
+struct CipherCtxDeleter
+{
+    void operator()(EVP_CIPHER_CTX *ctx) const { EVP_CIPHER_CTX_free(ctx); }
+};
+using CipherCtx = std::unique_ptr<EVP_CIPHER_CTX, CipherCtxDeleter>;
+
+const EVP_CIPHER *fetched(const char *name)
+{
+    // Fetched once; EVP_CIPHER objects are immutable and shared by all threads.
+    EVP_CIPHER *cipher = EVP_CIPHER_fetch(nullptr, name, nullptr);
+    if (!cipher) {
+        LOG_F << "cannot load cipher" << name;
+        std::abort();
+    }
+    return cipher;
+}
+
+const EVP_CIPHER *aesEcb()
+{
+    static const EVP_CIPHER *c = fetched("AES-128-ECB");
+    return c;
+}
+
+const EVP_CIPHER *aesCtr()
+{
+    static const EVP_CIPHER *c = fetched("AES-128-CTR");
+    return c;
+}
+
+// Cipher contexts of the calling thread, keyed with the K_0 they were last
+// set up with: the key schedule is computed once per thread and key, and no
+// context is ever used by two threads.
+struct ThreadCiphers
+{
+    CipherCtx ecb{EVP_CIPHER_CTX_new()};
+    CipherCtx ctr{EVP_CIPHER_CTX_new()};
+    unsigned char ecbKey[16] = {};
+    unsigned char ctrKey[16] = {};
+    bool ecbReady = false;
+    bool ctrReady = false;
+
+    ~ThreadCiphers()
+    {
+        OPENSSL_cleanse(ecbKey, sizeof ecbKey);
+        OPENSSL_cleanse(ctrKey, sizeof ctrKey);
+    }
+
+    EVP_CIPHER_CTX *ecbFor(const unsigned char *k0)
+    {
+        if (!ecbReady || std::memcmp(ecbKey, k0, 16) != 0) {
+            if (EVP_EncryptInit_ex2(ecb.get(), aesEcb(), k0, nullptr, nullptr) != 1) {
+                LOG_F << "cannot set up AES";
+                std::abort();
+            }
+            EVP_CIPHER_CTX_set_padding(ecb.get(), 0);
+            std::memcpy(ecbKey, k0, 16);
+            ecbReady = true;
+        }
+        return ecb.get();
+    }
+
+    EVP_CIPHER_CTX *ctrFor(const unsigned char *k0, const unsigned char *iv)
+    {
+        const bool rekey = !ctrReady || std::memcmp(ctrKey, k0, 16) != 0;
+        if (EVP_EncryptInit_ex2(ctr.get(), rekey ? aesCtr() : nullptr, rekey ? k0 : nullptr, iv,
+                                nullptr)
+            != 1) {
+            LOG_F << "cannot set up AES";
+            std::abort();
+        }
+        if (rekey) {
+            std::memcpy(ctrKey, k0, 16);
+            ctrReady = true;
+        }
+        return ctr.get();
+    }
+};
+
+ThreadCiphers &threadCiphers()
+{
+    thread_local ThreadCiphers ciphers;
+    return ciphers;
+}
+
+inline void putBE64(unsigned char *out, quint64 v)
+{
+    for (int i = 7; i >= 0; --i) {
+        out[i] = static_cast<unsigned char>(v & 0xff);
+        v >>= 8;
+    }
+}
+
+inline void xorBytes(unsigned char *dst, const unsigned char *src, size_t n)
+{
+    size_t i = 0;
+    for (; i + 8 <= n; i += 8) {
+        quint64 a, b;
+        std::memcpy(&a, dst + i, 8);
+        std::memcpy(&b, src + i, 8);
+        a ^= b;
+        std::memcpy(dst + i, &a, 8);
+    }
+    for (; i < n; ++i)
+        dst[i] ^= src[i];
+}
+
+constexpr int kChunk = 1 << 20; // bytes per EVP call, well inside its int length
+
+// Plain AES-128-CTR from the block of `position` with the given 8-byte counter
+// prefix; the counter increments as one 128-bit big-endian number.
+void ctrPass(unsigned char *buf, qint64 len, qint64 position, const unsigned char *prefix,
+             const unsigned char *k0)
+{
+    unsigned char iv[16];
+    std::memcpy(iv, prefix, 8);
+    putBE64(iv + 8, quint64(position) >> 4);
+    EVP_CIPHER_CTX *ctx = threadCiphers().ctrFor(k0, iv);
+    int outl = 0;
+    const int skip = int(position & 15);
+    if (skip) {
+        unsigned char filler[16] = {};
+        EVP_EncryptUpdate(ctx, filler, &outl, filler, skip);
+        OPENSSL_cleanse(filler, sizeof filler);
+    }
+    while (len > 0) {
+        const int n = int(qMin<qint64>(len, kChunk));
+        EVP_EncryptUpdate(ctx, buf, &outl, buf, n);
+        buf += n;
+        len -= n;
+    }
+}
+
+int layersOf(int cipherId)
+{
+    if (!VYRCipherProps::isValidId(cipherId)) {
+        VYRCipherProps props(cipherId); // logs the unknown id
+        return 0;
+    }
+    return VYRCipherProps(cipherId).layers();
+}
+
+} // namespace
+
+void VYRCrypto::keystreamBlock(const unsigned char counter[16], unsigned char out[16],
+                               const VYRKey &key, int layers)
+{
+    const unsigned char *k = key.data();
+    EVP_CIPHER_CTX *ecb = threadCiphers().ecbFor(k);
+    int outl = 0;
+    if (layers <= 1) {
+        EVP_EncryptUpdate(ecb, out, &outl, counter, 16);
+        return;
+    }
+    const int last = qMin(layers, 8) - 1;
+    unsigned char in[32];
+    std::memcpy(in, counter, 16);
+    std::memcpy(in + 16, counter, 16);
+    xorBytes(in + 16, k + 16 * last, 16);
+    unsigned char ks[32];
+    EVP_EncryptUpdate(ecb, ks, &outl, in, 32);
+    std::memcpy(out, ks, 16);
+    xorBytes(out, ks + 16, 16);
+    OPENSSL_cleanse(ks, sizeof ks);
+}
+
+int VYRCrypto::encryptBuffer(char *buf, int len, qint64 position, const char *nonce, int cipherId,
+                             VYRKey *key)
+{
+    if (!key)
+        return -1;
+    return applyFileScheme(buf, len, position, nonce, cipherId, *key);
+}
+
+int VYRCrypto::decryptBuffer(char *buf, int len, qint64 position, const char *nonce, int cipherId,
+                             VYRKey *key)
+{
+    return encryptBuffer(buf, len, position, nonce, cipherId, key);
+}
+
+int VYRCrypto::applyFileScheme(char *buffer, qint64 len, qint64 position, const char *nonce,
+                               int cipherId, const VYRKey &key)
+{
+    if (cipherId == 0 || len <= 0)
+        return 0;
+    const int layers = layersOf(cipherId);
+    if (layers == 0 || position < 0)
+        return -1;
+    auto *buf = reinterpret_cast<unsigned char *>(buffer);
+    const unsigned char *k = key.data();
+
+    // Positions are non-negative 64-bit numbers, so the block number stays
+    // below 2^60 and the carry out of byte 8 that the scheme drops never
+    // arises: counter mode over the whole block gives the same bytes.
+    if (layers == 1) {
+        ctrPass(buf, len, position, reinterpret_cast<const unsigned char *>(nonce), k);
+        return 0;
+    }
+
+    // Two AES blocks per 16 bytes: E(C) and E(C ^ K_{L-1}), built in batches.
+    const unsigned char *tweak = k + 16 * (layers - 1);
+    quint64 nonceWord;
+    std::memcpy(&nonceWord, nonce, 8);
+    quint64 tweakLo, tweakHi;
+    std::memcpy(&tweakLo, tweak, 8);
+    std::memcpy(&tweakHi, tweak + 8, 8);
+
+    constexpr int kBatch = 1024; // blocks per EVP call
+    unsigned char counters[kBatch * 32];
+    unsigned char stream[kBatch * 32];
+    EVP_CIPHER_CTX *ecb = threadCiphers().ecbFor(k);
+
+    quint64 block = quint64(position) >> 4;
+    int offset = int(position & 15);
+    qint64 remaining = len;
+    while (remaining > 0) {
+        const qint64 bytesWanted = offset + remaining;
+        const int blocks = int(qMin<qint64>((bytesWanted + 15) / 16, kBatch));
+        for (int i = 0; i < blocks; ++i) {
+            unsigned char *c = counters + 32 * i;
+            std::memcpy(c, &nonceWord, 8);
+            putBE64(c + 8, block + quint64(i));
+            quint64 lo, hi;
+            std::memcpy(&lo, c, 8);
+            std::memcpy(&hi, c + 8, 8);
+            lo ^= tweakLo;
+            hi ^= tweakHi;
+            std::memcpy(c + 16, &lo, 8);
+            std::memcpy(c + 24, &hi, 8);
+        }
+        int outl = 0;
+        EVP_EncryptUpdate(ecb, stream, &outl, counters, blocks * 32);
+        // Fold the pairs into one keystream block each, packed at the front.
+        for (int i = 0; i < blocks; ++i) {
+            unsigned char *s = stream + 32 * i;
+            xorBytes(s, s + 16, 16);
+            std::memmove(stream + 16 * i, s, 16);
+        }
+        const qint64 available = qint64(blocks) * 16 - offset;
+        const qint64 n = qMin(available, remaining);
+        xorBytes(buf, stream + offset, size_t(n));
+        buf += n;
+        remaining -= n;
+        block += quint64(blocks);
+        offset = 0;
+    }
+    OPENSSL_cleanse(stream, sizeof stream);
+    return 0;
+}
+
+void VYRCrypto::makeCounter(unsigned char counter[16], unsigned int *num, const char *nonce,
+                            qint64 position, const unsigned char *keyBytes, int keyLength,
+                            int layer)
+{
+    std::memcpy(counter, nonce, 8);
+    if (layer > 0) {
+        for (int b = 0; b < 8; ++b) {
+            const int idx = 16 * layer + b;
+            if (idx < keyLength && idx < VYRKey::Size)
+                counter[b] ^= keyBytes[idx];
+        }
+    }
+    putBE64(counter + 8, quint64(position) >> 4);
+    if (num)
+        *num = 0;
+}
+
+int VYRCrypto::applyContainerScheme(char *buffer, qint64 len, qint64 position, const char *nonce,
+                                    int layers, const unsigned char *keyBytes, int keyLength)
+{
+    if (len <= 0)
+        return 0;
+    if (layers < 1 || layers > 8 || position < 0)
+        return -1;
+    unsigned char k0[16] = {};
+    std::memcpy(k0, keyBytes, size_t(qBound(0, keyLength, 16)));
+    auto *buf = reinterpret_cast<unsigned char *>(buffer);
+    for (int layer = layers - 1; layer >= 0; --layer) {
+        unsigned char counter[16];
+        unsigned int num = 0;
+        makeCounter(counter, &num, nonce, position, keyBytes, keyLength, layer);
+        ctrPass(buf, len, position, counter, k0);
+    }
+    OPENSSL_cleanse(k0, sizeof k0);
+    return 0;
+}
+
+int VYRCrypto::applyContainerScheme(char *buf, qint64 len, qint64 position, const char *nonce,
+                                    int cipherId, const VYRKey &key)
+{
+    const int layers = layersOf(cipherId);
+    if (layers == 0)
+        return -1;
+    return applyContainerScheme(buf, len, position, nonce, layers, key.data(), VYRKey::Size);
+}
+
+namespace {
+std::atomic<VYRCrypto::RandomSource> g_randomSource{nullptr};
+}
+
+bool VYRCrypto::randomBytes(void *out, int len)
+{
+    if (len <= 0)
+        return true;
+    if (RandomSource source = g_randomSource.load())
+        return source(static_cast<unsigned char *>(out), len);
+    return RAND_bytes(static_cast<unsigned char *>(out), len) == 1;
+}
+
+void VYRCrypto::setRandomSource(RandomSource source)
+{
+    g_randomSource.store(source);
+}

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QDataStream>
+#include <QString>
+#include <QtGlobal>
+
+class VYRKey;
+
+using VYRCipher = int;
+
+// Name and strength of a cipher id: 1 "AES128", 2 "AES256", 3 "AES512",
+// 4 "AES1024". Unknown ids are logged and get zero bits.
+class VYRCipherProps
+{
+public:
+    explicit VYRCipherProps(int id);
+    QString name;
+    int bits = 0;
+    int layers() const { return bits / 128; }
+    static bool isValidId(int id) { return id >= 1 && id <= 4; }
+};
+
+// VYRCipher is a plain int, so QDataStream's own 32-bit integer operators
+// read and write it as the stored formats expect.
+
+// The two keystream schemes (AES-128 counter mode with layers) and the
+// random source the system draws keys and nonces from.
+class VYRCrypto
+{
+public:
+    // File scheme: keystream block of one counter block,
+    // S = E(C) for one layer, E(C) ^ E(C ^ K_{L-1}) for more.
+    static void keystreamBlock(const unsigned char counter[16], unsigned char out[16],
+                               const VYRKey &key, int layers);
+    // Applies the file scheme in place to len bytes lying at the given file
+    // position. Cipher id 0 leaves the buffer unchanged. Returns 0, or -1 for
+    // an unknown cipher id (the buffer is then left unchanged).
+    static int encryptBuffer(char *buf, int len, qint64 position, const char *nonce, int cipherId,
+                             VYRKey *key);
+    static int decryptBuffer(char *buf, int len, qint64 position, const char *nonce, int cipherId,
+                             VYRKey *key);
+    // The same for buffers of any length.
+    static int applyFileScheme(char *buf, qint64 len, qint64 position, const char *nonce,
+                               int cipherId, const VYRKey &key);
+
+    // Container scheme: the starting counter of one layer for the block of
+    // the position; num receives the offset into the keystream (always 0,
+    // the running state is cleared).
+    static void makeCounter(unsigned char counter[16], unsigned int *num, const char *nonce,
+                            qint64 position, const unsigned char *keyBytes, int keyLength,
+                            int layer);
+    // Applies the container scheme in place. keyBytes are the key bytes that
+    // take part (K_0 .. K_{layers-1}); missing bytes count as zero.
+    static int applyContainerScheme(char *buf, qint64 len, qint64 position, const char *nonce,
+                                    int layers, const unsigned char *keyBytes, int keyLength);
+    static int applyContainerScheme(char *buf, qint64 len, qint64 position, const char *nonce,
+                                    int cipherId, const VYRKey &key);
+
+    // Cryptographically strong random bytes; false when the generator fails.
+    static bool randomBytes(void *out, int len);
+    using RandomSource = bool (*)(unsigned char *out, int len);
+    // Replaces the generator (tests only); nullptr restores the system's.
+    static void setRandomSource(RandomSource source);
+};
