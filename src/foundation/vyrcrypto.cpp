@@ -7,6 +7,8 @@
 #include <openssl/evp.h>
 #include <openssl/rand.h>
 
+#include <QtEndian>
+
 #include <atomic>
 #include <cstring>
 #include <memory>
@@ -233,9 +235,9 @@ int VYRCrypto::applyFileScheme(char *buffer, qint64 len, qint64 position, const 
     std::memcpy(&tweakLo, tweak, 8);
     std::memcpy(&tweakHi, tweak + 8, 8);
 
-    constexpr int kBatch = 1024; // blocks per EVP call
-    unsigned char counters[kBatch * 32];
-    unsigned char stream[kBatch * 32];
+    constexpr int kBatch = 256; // blocks per EVP call
+    alignas(16) unsigned char counters[kBatch * 32];
+    alignas(16) unsigned char stream[kBatch * 32];
     EVP_CIPHER_CTX *ecb = threadCiphers().ecbFor(k);
 
     quint64 block = quint64(position) >> 4;
@@ -244,33 +246,56 @@ int VYRCrypto::applyFileScheme(char *buffer, qint64 len, qint64 position, const 
     while (remaining > 0) {
         const qint64 bytesWanted = offset + remaining;
         const int blocks = int(qMin<qint64>((bytesWanted + 15) / 16, kBatch));
+        quint64 *c = reinterpret_cast<quint64 *>(counters);
         for (int i = 0; i < blocks; ++i) {
-            unsigned char *c = counters + 32 * i;
-            std::memcpy(c, &nonceWord, 8);
-            putBE64(c + 8, block + quint64(i));
-            quint64 lo, hi;
-            std::memcpy(&lo, c, 8);
-            std::memcpy(&hi, c + 8, 8);
-            lo ^= tweakLo;
-            hi ^= tweakHi;
-            std::memcpy(c + 16, &lo, 8);
-            std::memcpy(c + 24, &hi, 8);
+            const quint64 be = qToBigEndian(block + quint64(i));
+            c[4 * i] = nonceWord;
+            c[4 * i + 1] = be;
+            c[4 * i + 2] = nonceWord ^ tweakLo;
+            c[4 * i + 3] = be ^ tweakHi;
         }
         int outl = 0;
         EVP_EncryptUpdate(ecb, stream, &outl, counters, blocks * 32);
-        // Fold the pairs into one keystream block each, packed at the front.
-        for (int i = 0; i < blocks; ++i) {
-            unsigned char *s = stream + 32 * i;
-            xorBytes(s, s + 16, 16);
-            std::memmove(stream + 16 * i, s, 16);
+        const quint64 *ks = reinterpret_cast<const quint64 *>(stream);
+
+        int i = 0;
+        if (offset) {
+            // The first block is entered at an offset: byte by byte.
+            unsigned char s16[16];
+            const quint64 w0 = ks[0] ^ ks[2], w1 = ks[1] ^ ks[3];
+            std::memcpy(s16, &w0, 8);
+            std::memcpy(s16 + 8, &w1, 8);
+            const int n = int(qMin<qint64>(16 - offset, remaining));
+            for (int b = 0; b < n; ++b)
+                buf[b] ^= s16[offset + b];
+            buf += n;
+            remaining -= n;
+            i = 1;
+            offset = 0;
         }
-        const qint64 available = qint64(blocks) * 16 - offset;
-        const qint64 n = qMin(available, remaining);
-        xorBytes(buf, stream + offset, size_t(n));
-        buf += n;
-        remaining -= n;
-        block += quint64(blocks);
-        offset = 0;
+        for (; i < blocks && remaining >= 16; ++i) {
+            quint64 d0, d1;
+            std::memcpy(&d0, buf, 8);
+            std::memcpy(&d1, buf + 8, 8);
+            d0 ^= ks[4 * i] ^ ks[4 * i + 2];
+            d1 ^= ks[4 * i + 1] ^ ks[4 * i + 3];
+            std::memcpy(buf, &d0, 8);
+            std::memcpy(buf + 8, &d1, 8);
+            buf += 16;
+            remaining -= 16;
+        }
+        if (i < blocks && remaining > 0) {
+            unsigned char s16[16];
+            const quint64 w0 = ks[4 * i] ^ ks[4 * i + 2], w1 = ks[4 * i + 1] ^ ks[4 * i + 3];
+            std::memcpy(s16, &w0, 8);
+            std::memcpy(s16 + 8, &w1, 8);
+            for (int b = 0; b < remaining; ++b)
+                buf[b] ^= s16[b];
+            buf += remaining;
+            remaining = 0;
+            ++i;
+        }
+        block += quint64(i);
     }
     OPENSSL_cleanse(stream, sizeof stream);
     return 0;
