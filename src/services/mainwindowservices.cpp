@@ -1,0 +1,49 @@
+#include "mainwindowservices.h"
+
+#include <QDir>
+#include <QUuid>
+
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+std::atomic<MainWindowServices *> g_instance{nullptr};
+}
+
+MainWindowServices::MainWindowServices(QWidget *parent) : QMainWindow(parent)
+{
+    g_instance.store(this);
+}
+
+MainWindowServices::~MainWindowServices()
+{
+    MainWindowServices *self = this;
+    g_instance.compare_exchange_strong(self, nullptr);
+}
+
+MainWindowServices *MainWindowServices::instance()
+{
+    return g_instance.load();
+}
+
+bool MainWindowServices::canWriteTo(const QFileInfo &folder)
+{
+    if (folder.filePath().isEmpty())
+        return false;
+    QDir dir(folder.absoluteFilePath());
+    const QString probe = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    if (!dir.mkdir(probe))
+        return false;
+    return dir.rmdir(probe);
+}
+
+void assertFailed(const char *file, int line, const char *function, const char *condition)
+{
+    std::fprintf(stderr, "Assertion failed at %s:%d inside %s Condition: %s\n", file, line,
+                 function, condition);
+    std::fflush(stderr);
+    if (MainWindowServices *w = MainWindowServices::instance())
+        w->reportAssertion(QString::fromUtf8(file), line, QString::fromUtf8(function),
+                           QString::fromUtf8(condition));
+}
