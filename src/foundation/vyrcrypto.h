@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QDataStream>
+#include <QDateTime>
+#include <QIODevice>
 #include <QString>
 #include <QtGlobal>
 
@@ -61,4 +63,24 @@ public:
     using RandomSource = bool (*)(unsigned char *out, int len);
     // Replaces the generator (tests only); nullptr restores the system's.
     static void setRandomSource(RandomSource source);
+
+    // The 512-byte user-file header (vyrcryptoheader.cpp).
+    static constexpr int FileHeaderSize = 512;
+    static constexpr int MaxHeaderNameBytes = 496;
+    // Writes the header at offset 0 and leaves the device at 512; 0, or 14
+    // when it was not written completely.
+    static int writeFileHeader(QIODevice *device, const char *nonce, const QDateTime &time,
+                               const QString &name, int cipherId, VYRKey *key);
+    // 0 (device left at 512), 1 shorter than 512 bytes or unreadable,
+    // 2 cipher id other than expected, 3 version byte not 1, 4 damaged header.
+    static int readFileHeader(QIODevice *device, char *nonceOut, QDateTime *time, QString *name,
+                              int expectedCipherId, VYRKey *key);
+    // 0, 1 shorter than 512 bytes, 2 version byte not 1, 3 cannot be opened,
+    // 4 damaged header (unknown cipher id, name beyond the header).
+    static int readFileHeader(const QString &fileName, QDateTime *time, QString *name,
+                              int *cipherIdOut, VYRKey *key);
+    // ivBlock16 := the 8 nonce bytes and 8 zeros; the device is left at 512.
+    static int readFileIV(QIODevice *device, char *ivBlock16);
+    // out := 8 random bytes and 8 zeros; 0, or 1 when the generator fails.
+    static int generateIV(QByteArray *out);
 };

@@ -84,8 +84,7 @@ public:
 // The level is tested before the stream is built, so a dropped line costs a
 // comparison; the printed output is the same as calling VYRLogger::log.
 #define VYRLOG(lvl) \
-    if (!VYRLogger::isEnabled(lvl)) { \
-    } else \
+    for (bool vyrLogOnce_ = VYRLogger::isEnabled(lvl); vyrLogOnce_; vyrLogOnce_ = false) \
         VYRLogger::log((lvl), __FILE__, __LINE__, Q_FUNC_INFO)
 
 #define LOG_T VYRLOG(LogLevel::Trace)

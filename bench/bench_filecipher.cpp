@@ -1,0 +1,154 @@
+// Whole-file encryption and decryption of a 256 MiB file against a plain
+// copy of the same file in 64 KiB blocks, measured in one run. Encryption
+// replaces its target only after a complete, synced write, so a plain copy
+// through the same kind of save file is shown as a second baseline.
+#include "filecipher.h"
+#include "vyrkey.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QSaveFile>
+#include <QTemporaryDir>
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <functional>
+
+namespace {
+
+constexpr qint64 kSize = qint64(256) << 20;
+constexpr int kBlock = 65536;
+
+double bestSeconds(const std::function<bool()> &run, int rounds = 3)
+{
+    double best = 1e9;
+    for (int i = 0; i < rounds; ++i) {
+        QElapsedTimer t;
+        t.start();
+        if (!run())
+            return -1;
+        best = qMin(best, t.nsecsElapsed() / 1e9);
+    }
+    return best;
+}
+
+bool copyBlocks(QFileDevice &in, QFileDevice &out)
+{
+    QByteArray buffer(kBlock, Qt::Uninitialized);
+    for (;;) {
+        const qint64 n = in.read(buffer.data(), kBlock);
+        if (n < 0 || (n > 0 && out.write(buffer.constData(), n) != n))
+            return false;
+        if (n < kBlock)
+            return true;
+    }
+}
+
+bool plainCopy(const QString &source, const QString &target)
+{
+    QFile in(source), out(target);
+    return in.open(QIODevice::ReadOnly) && out.open(QIODevice::WriteOnly | QIODevice::Truncate)
+           && copyBlocks(in, out) && out.flush();
+}
+
+bool savedCopy(const QString &source, const QString &target)
+{
+    QFile in(source);
+    QSaveFile out(target);
+    return in.open(QIODevice::ReadOnly) && out.open(QIODevice::WriteOnly) && copyBlocks(in, out)
+           && out.flush() && out.commit();
+}
+
+bool makeSource(const QString &path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly))
+        return false;
+    QByteArray block(kBlock, Qt::Uninitialized);
+    quint32 x = 2463534242u;
+    for (qint64 done = 0; done < kSize; done += kBlock) {
+        for (int i = 0; i < kBlock; ++i) {
+            x ^= x << 13;
+            x ^= x >> 17;
+            x ^= x << 5;
+            block[i] = char(x);
+        }
+        if (f.write(block) != kBlock)
+            return false;
+    }
+    return f.flush();
+}
+
+} // namespace
+
+int main()
+{
+    QTemporaryDir dir; // removed with everything in it when main returns
+    if (!dir.isValid()) {
+        std::fprintf(stderr, "cannot create a temporary folder\n");
+        return 1;
+    }
+    const QString source = dir.filePath(QStringLiteral("source.bin"));
+    const QString copy = dir.filePath(QStringLiteral("copy.bin"));
+    const QString saved = dir.filePath(QStringLiteral("saved.bin"));
+    const QString encrypted = dir.filePath(QStringLiteral("encrypted.bin"));
+    const QString decrypted = dir.filePath(QStringLiteral("decrypted.bin"));
+    if (!makeSource(source)) {
+        std::fprintf(stderr, "cannot write the 256 MiB source in %s\n", qPrintable(dir.path()));
+        return 1;
+    }
+    VYRKey key;
+
+    // Rounds alternate between the contenders so that page-cache and
+    // write-back effects fall on all of them alike; the best round counts.
+    constexpr int kRounds = 7;
+    enum { Plain, Saved, Enc1, Dec1, Enc4, Dec4, Count };
+    const char *names[Count] = {"plain copy", "plain copy, save file", "id 1 encryptFile",
+                                "id 1 decryptFile", "id 4 encryptFile", "id 4 decryptFile"};
+    const QString targets[Count] = {copy, saved, encrypted, decrypted, encrypted, decrypted};
+    const std::function<bool()> runs[Count] = {
+        [&] { return plainCopy(source, copy); },
+        [&] { return savedCopy(source, saved); },
+        [&] { return FileCipher::encryptFile(source, encrypted, QStringLiteral("/b"), 1, &key) == 0; },
+        [&] { return FileCipher::decryptFile(encrypted, decrypted, 1, key) == 0; },
+        [&] { return FileCipher::encryptFile(source, encrypted, QStringLiteral("/b"), 4, &key) == 0; },
+        [&] { return FileCipher::decryptFile(encrypted, decrypted, 4, key) == 0; },
+    };
+    double best[Count];
+    for (double &b : best)
+        b = 1e9;
+    for (int round = 0; round < kRounds; ++round) {
+        for (int i = 0; i < Count; ++i) {
+            // Every contender writes a new file onto a quiet disk: no
+            // truncation of pages still being written back.
+            if (i != Dec1 && i != Dec4)
+                QFile::remove(targets[i]);
+            else
+                QFile::remove(decrypted);
+            ::sync();
+            const double t = bestSeconds(runs[i], 1);
+            if (t < 0) {
+                std::fprintf(stderr, "%s failed\n", names[i]);
+                return 1;
+            }
+            best[i] = qMin(best[i], t);
+        }
+    }
+
+    const double mib = kSize / 1048576.0;
+    std::printf("256 MiB in %s, best of %d rounds\n", qPrintable(dir.path()), kRounds);
+    for (int i = 0; i < Count; ++i) {
+        // Encryption writes through a save file, so it is also set against
+        // the copy that does the same.
+        const bool encrypting = i == Enc1 || i == Enc4;
+        std::printf("%-24s %6.3f s %6.0f MiB/s  ratio %.2f to the plain copy", names[i], best[i],
+                    mib / best[i], best[i] / best[Plain]);
+        if (encrypting)
+            std::printf(", %.2f to the save-file copy", best[i] / best[Saved]);
+        std::printf("\n");
+    }
+    const bool ok = best[Dec1] / best[Plain] <= 1.3 && best[Enc1] / best[Saved] <= 1.3;
+    std::printf("id 1 target (at most 1.30 times the copy): %s\n", ok ? "met" : "MISSED");
+    return ok ? 0 : 2;
+}

@@ -1,0 +1,278 @@
+#include "filecipher.h"
+
+#include "fileutils.h"
+#include "vyrcrypto.h"
+#include "vyrexception.h"
+#include "vyrkey.h"
+#include "vyrlogger.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <openssl/crypto.h>
+
+#include <array>
+#include <condition_variable>
+#include <cstring>
+#include <deque>
+#include <mutex>
+#include <thread>
+
+namespace {
+
+// Wipes the block buffer when the call ends: after decryption it holds the
+// user's plain content.
+struct BlockBuffer
+{
+    QByteArray bytes{FileCipher::BlockSize, Qt::Uninitialized};
+    ~BlockBuffer() { OPENSSL_cleanse(bytes.data(), size_t(bytes.size())); }
+};
+
+[[noreturn]] void throwCannotRead(const QString &source)
+{
+    LOG_E << "cannot open file for read" << source;
+    throw VYRException(QStringLiteral("cannot open file for read ") + source);
+}
+
+[[noreturn]] void throwCannotWrite(const QString &target)
+{
+    LOG_E << "cannot open file for write" << target;
+    throw VYRException(QStringLiteral("cannot open file for write ") + target);
+}
+
+// Moves the content from the current positions in blocks, transforming each
+// block at its file position in the encrypted file (the source's for
+// decryption, the target's for encryption).
+int transformBlocks(QFileDevice &source, QFileDevice &target, qint64 position, const char *nonce,
+                    int cipherId, const VYRKey &key)
+{
+    BlockBuffer buffer;
+    char *buf = buffer.bytes.data();
+    for (;;) {
+        const qint64 n = source.read(buf, FileCipher::BlockSize);
+        if (n < 0) {
+            LOG_E << "error reading file" << source.fileName() << source.errorString();
+            return ErrorCode::ReadError;
+        }
+        if (VYRCrypto::applyFileScheme(buf, n, position, nonce, cipherId, key) != 0)
+            return ErrorCode::EncryptionError;
+        const qint64 written = n > 0 ? target.write(buf, n) : 0;
+        if (written != n) {
+            LOG_E << "error writing file" << target.fileName() << target.errorString();
+            return ErrorCode::WriteError;
+        }
+        position += n;
+        if (n < FileCipher::BlockSize)
+            return ErrorCode::NoError;
+    }
+}
+
+// The same for larger files as a pipeline of three stages: a reader thread,
+// the transform on the calling thread and a writer thread, so that the
+// cipher costs little more than a copy. The stages pass runs of blocks
+// around a small ring (a hand-over per block would cost more than it saves);
+// reads and writes still move 64 KiB blocks, and the end rule is the loop's
+// above.
+int transformBlocksOverlapped(QFileDevice &source, QFileDevice &target, qint64 position,
+                              const char *nonce, int cipherId, const VYRKey &key)
+{
+    constexpr int kSlots = 4;
+    constexpr int kBlocksPerSlot = 16;
+    enum State { Empty, Read, Transformed };
+    struct Slot
+    {
+        QByteArray bytes{kBlocksPerSlot * FileCipher::BlockSize, Qt::Uninitialized};
+        qint64 length = 0;
+        bool last = false;
+        State state = Empty;
+        ~Slot() { OPENSSL_cleanse(bytes.data(), size_t(bytes.size())); }
+    };
+    std::array<Slot, kSlots> ring;
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool aborted = false;
+    int result = ErrorCode::NoError;
+
+    // Each stage visits the slots in order; false when another stage failed.
+    auto waitFor = [&](int index, State state) {
+        std::unique_lock<std::mutex> lock(mutex);
+        changed.wait(lock, [&] { return ring[size_t(index)].state == state || aborted; });
+        return !aborted;
+    };
+    auto handOn = [&](int index, State state) {
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            ring[size_t(index)].state = state;
+        }
+        changed.notify_all();
+    };
+    auto fail = [&](int code) {
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            if (result == ErrorCode::NoError)
+                result = code;
+            aborted = true;
+        }
+        changed.notify_all();
+    };
+
+    std::thread reader([&] {
+        for (int i = 0;; i = (i + 1) % kSlots) {
+            if (!waitFor(i, Empty))
+                return;
+            Slot &slot = ring[size_t(i)];
+            slot.length = 0;
+            slot.last = false;
+            for (int b = 0; b < kBlocksPerSlot && !slot.last; ++b) {
+                const qint64 n = source.read(slot.bytes.data() + slot.length, FileCipher::BlockSize);
+                if (n < 0) {
+                    LOG_E << "error reading file" << source.fileName() << source.errorString();
+                    fail(ErrorCode::ReadError);
+                    return;
+                }
+                slot.length += n;
+                slot.last = n < FileCipher::BlockSize;
+            }
+            const bool last = slot.last;
+            handOn(i, Read);
+            if (last)
+                return;
+        }
+    });
+    std::thread writer([&] {
+        for (int i = 0;; i = (i + 1) % kSlots) {
+            if (!waitFor(i, Transformed))
+                return;
+            const Slot &slot = ring[size_t(i)];
+            for (qint64 at = 0; at < slot.length; at += FileCipher::BlockSize) {
+                const qint64 n = qMin<qint64>(FileCipher::BlockSize, slot.length - at);
+                if (target.write(slot.bytes.constData() + at, n) != n) {
+                    LOG_E << "error writing file" << target.fileName() << target.errorString();
+                    fail(ErrorCode::WriteError);
+                    return;
+                }
+            }
+            const bool last = slot.last;
+            handOn(i, Empty);
+            if (last)
+                return;
+        }
+    });
+    for (int i = 0;; i = (i + 1) % kSlots) {
+        if (!waitFor(i, Read))
+            break;
+        Slot &slot = ring[size_t(i)];
+        if (VYRCrypto::applyFileScheme(slot.bytes.data(), slot.length, position, nonce, cipherId,
+                                       key)
+            != 0) {
+            fail(ErrorCode::EncryptionError);
+            break;
+        }
+        position += slot.length;
+        const bool last = slot.last;
+        handOn(i, Transformed);
+        if (last)
+            break;
+    }
+    reader.join();
+    writer.join();
+    return result;
+}
+
+int moveBlocks(QFileDevice &source, QFileDevice &target, qint64 position, const char *nonce,
+               int cipherId, const VYRKey &key)
+{
+    // Threads pay off from about one ring slot of content on.
+    const bool large = source.size() - source.pos() >= 16 * qint64(FileCipher::BlockSize);
+    return large ? transformBlocksOverlapped(source, target, position, nonce, cipherId, key)
+                 : transformBlocks(source, target, position, nonce, cipherId, key);
+}
+
+} // namespace
+
+int FileCipher::encryptFile(const QString &source, const QString &target, const QString &name,
+                            int cipherId, VYRKey *key)
+{
+    LOG_D << "encrypting" << source << "to" << target;
+    QFile in(source);
+    if (!in.open(QIODevice::ReadOnly))
+        throwCannotRead(source);
+
+    // The target is often the only copy of a vault file (an edited copy
+    // encrypted back, a synchronised file): it is written beside and put in
+    // place only when complete. A write-protected target stays refused, and
+    // so does anything that is not a regular file.
+    const QFileInfo targetInfo(target);
+    if (targetInfo.exists() && (!targetInfo.isFile() || !targetInfo.isWritable()))
+        throwCannotWrite(target);
+    QSaveFile out(target);
+    if (!out.open(QIODevice::WriteOnly))
+        throwCannotWrite(target);
+
+    char nonce[8];
+    if (!VYRCrypto::randomBytes(nonce, sizeof nonce)) {
+        LOG_E << "Could not create random bytes.";
+        return 2;
+    }
+    const QDateTime created = Brendle::FileUtils::created(source);
+    if (!key || VYRCrypto::writeFileHeader(&out, nonce, created, name, cipherId, key) != 0) {
+        LOG_E << "error during writeFileHeader";
+        return 3;
+    }
+    const int result = moveBlocks(in, out, VYRCrypto::FileHeaderSize, nonce, cipherId, *key);
+    if (result != ErrorCode::NoError)
+        return result; // the save file discards what it has written
+    in.close();
+    // commit() does not see a failure of its own final flush: flush first.
+    if (!out.flush() || !out.commit()) {
+        LOG_E << "error writing file" << target << out.errorString();
+        return ErrorCode::WriteError;
+    }
+    return 0;
+}
+
+int FileCipher::decryptFile(const QString &source, const QString &target, int cipherId, VYRKey key)
+{
+    LOG_D << "decrypting" << source << "to" << target;
+    QFile in(source);
+    if (!in.open(QIODevice::ReadOnly))
+        throwCannotRead(source);
+    QFile out(target);
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        throwCannotWrite(target);
+
+    // An incomplete plain copy would be taken for the file (opened in an
+    // editor, then encrypted back over the vault copy): it goes. Only a
+    // regular file is removed, never a device node or a link.
+    auto fail = [&out](int code) {
+        out.close();
+        const QFileInfo info(out.fileName());
+        if (info.isFile() && !info.isSymLink())
+            out.remove();
+        return code;
+    };
+
+    char nonce[8];
+    QDateTime time;
+    QString name;
+    if (VYRCrypto::readFileHeader(&in, nonce, &time, &name, cipherId, &key) != 0) {
+        LOG_E << "Error during readFileHeader";
+        return fail(2);
+    }
+    LOG_D << "read header name" << name << time;
+
+    const int result = moveBlocks(in, out, VYRCrypto::FileHeaderSize, nonce, cipherId, key);
+    if (result != ErrorCode::NoError)
+        return fail(result);
+    if (!out.flush()) {
+        LOG_E << "error writing file" << target << out.errorString();
+        return fail(ErrorCode::WriteError);
+    }
+    out.close();
+    if (out.error() != QFileDevice::NoError) {
+        LOG_E << "error writing file" << target << out.errorString();
+        return fail(ErrorCode::WriteError);
+    }
+    return 0;
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+
+class VYRKey;
+
+// Whole-file encryption into and out of the user-file format: the 512-byte
+// header, then the content in 64 KiB blocks with the file scheme at each
+// block's file position.
+class FileCipher
+{
+public:
+    static constexpr int BlockSize = 65536;
+
+    // 0 success, 2 no random bytes, 3 header not written, 14 write failed,
+    // 15 read failed. The target is replaced only by a complete file: after
+    // a failure an existing target is left as it was. Throws VYRException
+    // (code 1) when a file cannot be opened.
+    static int encryptFile(const QString &source, const QString &target, const QString &name,
+                           int cipherId, VYRKey *key);
+    // 0 success, 2 header not valid, 14 write failed, 15 read failed; after
+    // a failure no incomplete plain copy is left at the target. Throws
+    // VYRException (code 1) when a file cannot be opened.
+    static int decryptFile(const QString &source, const QString &target, int cipherId, VYRKey key);
+};

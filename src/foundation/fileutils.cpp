@@ -1,0 +1,590 @@
+#include "fileutils.h"
+
+#include "vyrlogger.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QMutex>
+#include <QMutexLocker>
+#include <QTemporaryFile>
+#include <QThreadPool>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <dirent.h>
+#include <fcntl.h>
+#include <linux/magic.h>
+#include <sys/stat.h>
+#include <sys/statfs.h>
+#include <unistd.h>
+
+namespace Brendle {
+
+namespace {
+
+const int wipeBlockSize = 4096;
+const int copyChunkSize = 1024 * 1024;
+
+QMutex &tempPathMutex()
+{
+    static QMutex mutex;
+    return mutex;
+}
+
+QString &rememberedTempPath()
+{
+    static QString path;
+    return path;
+}
+
+class FdCloser
+{
+public:
+    explicit FdCloser(int fd) : m_fd(fd) {}
+    ~FdCloser()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    int get() const { return m_fd; }
+
+private:
+    Q_DISABLE_COPY(FdCloser)
+    int m_fd;
+};
+
+// The absolute path without "." and ".." parts, split into its folder and its
+// last component. False for the root, which has no last component.
+bool splitPath(const QString &path, QByteArray *folder, QByteArray *name)
+{
+    if (path.isEmpty())
+        return false;
+    const QString absolute = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+    const int slash = absolute.lastIndexOf(QLatin1Char('/'));
+    if (slash < 0 || slash == absolute.size() - 1)
+        return false;
+    *folder = QFile::encodeName(slash == 0 ? QStringLiteral("/") : absolute.left(slash));
+    *name = QFile::encodeName(absolute.mid(slash + 1));
+    return true;
+}
+
+bool writeAll(int fd, const char *data, qint64 length, qint64 offset)
+{
+    while (length > 0) {
+        const ssize_t n = ::pwrite(fd, data, size_t(length), off_t(offset));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        data += n;
+        length -= n;
+        offset += n;
+    }
+    return true;
+}
+
+// Overwrites the regular file `name` below dirFd in place. The file is opened
+// without following a link and without blocking on a FIFO, and only a regular
+// file is written.
+bool wipeAt(int dirFd, const char *name, const QString &displayPath)
+{
+    LOG_D << "FileUtils::wipeFile " << displayPath;
+
+    QByteArray block(wipeBlockSize, Qt::Uninitialized);
+    for (int i = 0; i < wipeBlockSize; ++i)
+        block[i] = char(std::rand() % 255);
+
+    const int fd = ::openat(dirFd, name, O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    FdCloser closer(fd);
+    struct stat st;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))
+        return false;
+
+    // A large buffer of whole blocks writes the same bytes as block-sized
+    // chunks, in fewer calls.
+    const QByteArray chunk = block.repeated(copyChunkSize / wipeBlockSize);
+    const qint64 size = st.st_size;
+    qint64 done = 0;
+    while (done < size) {
+        const qint64 n = qMin<qint64>(size - done, chunk.size());
+        if (!writeAll(fd, chunk.constData(), n, done))
+            return false;
+        done += n;
+    }
+    // The overwrite must reach the disk before the caller unlinks the file.
+    return ::fdatasync(fd) == 0;
+}
+
+bool removeTreeAt(int parentFd, const QByteArray &name, const QString &path, bool wipe,
+                  dev_t parentDevice);
+
+// Removes everything in the open folder dirFd; sub-folders first, then the
+// other entries. Links are unlinked, never followed.
+void removeContents(int dirFd, const QString &path, bool wipe, dev_t device)
+{
+    const int listFd = ::dup(dirFd);
+    if (listFd < 0)
+        return;
+    DIR *dir = ::fdopendir(listFd);
+    if (!dir) {
+        ::close(listFd);
+        return;
+    }
+    QList<QByteArray> names;
+    while (struct dirent *entry = ::readdir(dir)) {
+        if (std::strcmp(entry->d_name, ".") == 0 || std::strcmp(entry->d_name, "..") == 0)
+            continue;
+        names.append(QByteArray(entry->d_name));
+    }
+    ::closedir(dir);
+
+    QList<QByteArray> others;
+    for (const QByteArray &entryName : qAsConst(names)) {
+        struct stat st;
+        if (::fstatat(dirFd, entryName.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0)
+            continue; // already gone
+        const QString entryPath = path + QLatin1Char('/') + QFile::decodeName(entryName);
+        if (S_ISDIR(st.st_mode))
+            removeTreeAt(dirFd, entryName, entryPath, wipe, device);
+        else
+            others.append(entryName);
+    }
+    for (const QByteArray &entryName : qAsConst(others)) {
+        if (wipe) {
+            struct stat st;
+            if (::fstatat(dirFd, entryName.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0
+                && S_ISREG(st.st_mode))
+                wipeAt(dirFd, entryName.constData(),
+                       path + QLatin1Char('/') + QFile::decodeName(entryName));
+        }
+        ::unlinkat(dirFd, entryName.constData(), 0);
+    }
+}
+
+// Removes the folder `name` below parentFd with everything in it. A folder on
+// another device than its parent is a mount point: it is not entered, only
+// rmdir is tried (which fails while something is mounted there).
+bool removeTreeAt(int parentFd, const QByteArray &name, const QString &path, bool wipe,
+                  dev_t parentDevice)
+{
+    LOG_D << "FileUtils::removeDir" << path;
+    const int fd = ::openat(parentFd, name.constData(),
+                            O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    {
+        FdCloser closer(fd);
+        struct stat st;
+        if (::fstat(fd, &st) != 0)
+            return false;
+        if (st.st_dev == parentDevice)
+            removeContents(fd, path, wipe, st.st_dev);
+        else
+            LOG_W << "FileUtils::removeDir: not entering the mounted file system at" << path;
+    }
+    return ::unlinkat(parentFd, name.constData(), AT_REMOVEDIR) == 0;
+}
+
+} // namespace
+
+QString FileUtils::fileName(const QString &path)
+{
+    return QFileInfo(path).fileName();
+}
+
+QString FileUtils::completeSuffix(const QString &path)
+{
+    return QFileInfo(path).completeSuffix();
+}
+
+QString FileUtils::absolutePath(const QString &path)
+{
+    return QFileInfo(path).absolutePath();
+}
+
+QDateTime FileUtils::created(const QString &path)
+{
+    const QFileInfo info(path);
+    const QDateTime birth = info.birthTime();
+    return birth.isValid() ? birth : info.lastModified();
+}
+
+QDateTime FileUtils::lastModified(const QString &path)
+{
+    return QFileInfo(path).lastModified();
+}
+
+qint64 FileUtils::fileSize(const QString &path)
+{
+    return QFileInfo(path).size();
+}
+
+bool FileUtils::makePath(const QString &path)
+{
+    return QDir().mkpath(path);
+}
+
+bool FileUtils::isRealDir(const QFileInfo &info)
+{
+    return info.isDir() && !info.isSymLink();
+}
+
+bool FileUtils::isFileOrLink(const QFileInfo &info)
+{
+    return info.isFile() || info.isSymLink();
+}
+
+bool FileUtils::copyFile(const QString &source, const QString &destination)
+{
+    QFile in(source);
+    if (!in.open(QIODevice::ReadOnly))
+        return false;
+    struct stat sourceStat;
+    if (::fstat(in.handle(), &sourceStat) != 0 || !S_ISREG(sourceStat.st_mode))
+        return false;
+
+    const QByteArray destinationName = QFile::encodeName(destination);
+    struct stat destinationStat;
+    if (::stat(destinationName.constData(), &destinationStat) == 0) {
+        if (destinationStat.st_dev == sourceStat.st_dev
+            && destinationStat.st_ino == sourceStat.st_ino) {
+            // Copying a file onto itself would let a following "remove the
+            // source" of a move destroy the only copy.
+            LOG_W << "FileUtils::copyFile: source and destination are the same file" << source;
+            return false;
+        }
+    }
+    struct stat destinationLink;
+    if (::lstat(destinationName.constData(), &destinationLink) == 0
+        && S_ISDIR(destinationLink.st_mode))
+        return false;
+
+    const QFileInfo destinationInfo(destination);
+    // Hidden and short enough for any destination name.
+    QTemporaryFile temp(destinationInfo.absolutePath() + QLatin1String("/.")
+                        + destinationInfo.fileName().left(32) + QLatin1String(".XXXXXX"));
+    if (!temp.open())
+        return false;
+
+    QByteArray buffer(copyChunkSize, Qt::Uninitialized);
+    for (;;) {
+        const qint64 n = in.read(buffer.data(), buffer.size());
+        if (n < 0)
+            return false;
+        if (n == 0)
+            break;
+        if (temp.write(buffer.constData(), n) != n)
+            return false;
+    }
+    if (!temp.flush() || ::fsync(temp.handle()) != 0)
+        return false;
+    temp.setPermissions(in.permissions());
+    const QByteArray tempName = QFile::encodeName(temp.fileName());
+    temp.close();
+    if (temp.error() != QFileDevice::NoError)
+        return false;
+    if (::rename(tempName.constData(), destinationName.constData()) != 0)
+        return false; // the temporary file removes itself
+    temp.setAutoRemove(false);
+    return true;
+}
+
+bool FileUtils::moveFile(const QString &source, const QString &destination)
+{
+    const QByteArray from = QFile::encodeName(source);
+    const QByteArray to = QFile::encodeName(destination);
+    if (::rename(from.constData(), to.constData()) == 0)
+        return true;
+    if (errno != EXDEV)
+        return false;
+    struct stat st;
+    if (::lstat(from.constData(), &st) != 0 || !S_ISREG(st.st_mode))
+        return false;
+    return copyFile(source, destination) && QFile::remove(source);
+}
+
+bool FileUtils::setTempPath(const QString &path)
+{
+    if (path.isEmpty())
+        return false;
+    const QString absolute = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+    const QString parent = QFileInfo(absolute).absolutePath();
+    if (!QDir().mkpath(parent)) {
+        LOG_E << "cannot create the temporary folder" << absolute;
+        return false;
+    }
+    const QByteArray name = QFile::encodeName(absolute);
+    if (::mkdir(name.constData(), 0700) != 0 && errno != EEXIST) {
+        LOG_E << "cannot create the temporary folder" << absolute << std::strerror(errno);
+        return false;
+    }
+    // Decrypted copies go here: the folder must be ours alone, not a link to
+    // somewhere else and not readable by others.
+    struct stat st;
+    if (::lstat(name.constData(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::geteuid()) {
+        LOG_E << "the temporary folder is not a private folder of this user" << absolute;
+        return false;
+    }
+    if ((st.st_mode & 07777) != 0700 && ::chmod(name.constData(), 0700) != 0) {
+        LOG_E << "cannot make the temporary folder private" << absolute << std::strerror(errno);
+        return false;
+    }
+    QMutexLocker locker(&tempPathMutex());
+    rememberedTempPath() = absolute;
+    return true;
+}
+
+QString FileUtils::tempPath()
+{
+    QMutexLocker locker(&tempPathMutex());
+    return rememberedTempPath();
+}
+
+QString FileUtils::userTempPath(const QString &name)
+{
+    return QDir::tempPath() + QLatin1Char('/') + name + QLatin1Char('-')
+           + QString::number(::geteuid());
+}
+
+bool FileUtils::removeFile(const QString &path, bool wipe)
+{
+    LOG_D << "FileUtils::removeFile " << path;
+    QByteArray folder, name;
+    if (!splitPath(path, &folder, &name))
+        return removeDir(path, false);
+    const int folderFd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folderFd < 0)
+        return removeDir(path, false);
+    FdCloser closer(folderFd);
+
+    struct stat st;
+    if (::fstatat(folderFd, name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0)
+        return removeDir(path, false);
+    if (S_ISDIR(st.st_mode))
+        return removeDir(path, wipe);
+    // A link is removed as a link; only a regular file is wiped.
+    if (wipe && S_ISREG(st.st_mode))
+        wipeAt(folderFd, name.constData(), path);
+    return ::unlinkat(folderFd, name.constData(), 0) == 0;
+}
+
+bool FileUtils::removeDir(const QString &path, bool wipe)
+{
+    QByteArray folder, name;
+    if (!splitPath(path, &folder, &name)) {
+        LOG_D << "FileUtils::removeDir" << path;
+        return false;
+    }
+    const int folderFd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folderFd < 0) {
+        LOG_D << "FileUtils::removeDir" << path;
+        return false;
+    }
+    FdCloser closer(folderFd);
+
+    struct stat st;
+    if (::fstatat(folderFd, name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
+        LOG_D << "FileUtils::removeDir" << path;
+        return false;
+    }
+    if (!S_ISDIR(st.st_mode)) {
+        LOG_D << "FileUtils::removeDir" << path;
+        // A link to a folder goes as a link, its target stays.
+        if (S_ISLNK(st.st_mode))
+            return ::unlinkat(folderFd, name.constData(), 0) == 0;
+        return false;
+    }
+    struct stat folderStat;
+    if (::fstat(folderFd, &folderStat) != 0)
+        return false;
+    return removeTreeAt(folderFd, name, path, wipe, folderStat.st_dev);
+}
+
+void FileUtils::removeList(const QStringList &paths, bool wipe)
+{
+    LOG_D << "FileUtils::removeList " << paths;
+    for (const QString &path : paths)
+        removeFile(path, wipe);
+}
+
+bool FileUtils::removePath(const QString &path, bool wipe)
+{
+    return removeFile(path, wipe);
+}
+
+void FileUtils::removeDelayed(const QString &path, bool wipe)
+{
+    LOG_D << "FileUtils::removeDelayed" << path;
+    QThreadPool::globalInstance()->start([path, wipe] { removeFile(path, wipe); });
+}
+
+void FileUtils::removeListDelayed(const QStringList &paths, bool wipe)
+{
+    QThreadPool::globalInstance()->start([paths, wipe] { removeList(paths, wipe); });
+}
+
+bool FileUtils::wipe(const QString &path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    return wipeAt(AT_FDCWD, name.constData(), path);
+}
+
+qint64 FileUtils::dirSize(const QString &folder)
+{
+    qint64 total = 0;
+    QDirIterator it(folder, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        it.next();
+        const QFileInfo info = it.fileInfo();
+        if (info.isFile())
+            total += info.size();
+    }
+    return total;
+}
+
+qint64 FileUtils::totalSize(const QStringList &paths)
+{
+    qint64 total = 0;
+    for (const QString &path : paths) {
+        const QFileInfo info(path);
+        const QString name = info.fileName();
+        if (name == QLatin1String(".") || name == QLatin1String(".."))
+            continue;
+        if (!isRealDir(info)) {
+            if (info.exists() && info.isFile())
+                total += info.size();
+        } else {
+            total += dirSize(path);
+        }
+    }
+    return total;
+}
+
+QString FileUtils::sizeToString(qint64 bytes)
+{
+    const qint64 kib = 1024;
+    const qint64 mib = kib * 1024;
+    const qint64 gib = mib * 1024;
+    if (bytes <= 0)
+        return QCoreApplication::translate("FileUtils", "0 KB");
+    if (bytes <= kib)
+        return QCoreApplication::translate("FileUtils", "1 KB");
+    // Single precision, as the sizes have always been shown.
+    const float value = float(bytes);
+    if (bytes <= mib)
+        return QCoreApplication::translate("FileUtils", "%1 KB")
+            .arg(QString::number(value / float(kib), 'f', 2));
+    if (bytes <= gib)
+        return QCoreApplication::translate("FileUtils", "%1 MB")
+            .arg(QString::number(value / float(mib), 'f', 2));
+    return QCoreApplication::translate("FileUtils", "%1 GB")
+        .arg(QString::number(value / float(gib), 'f', 2));
+}
+
+bool FileUtils::isValidFileName(const QString &name)
+{
+    QString rest = name;
+    rest.remove(QLatin1Char('.'));
+    if (rest.isEmpty() || rest.size() > 255)
+        return false;
+    // The nine characters no platform allows, and NUL, which would cut the
+    // name short on its way to the file system.
+    static const QString forbidden = QStringLiteral("/\\:*?\"<>|") + QChar(0);
+    for (const QChar c : qAsConst(rest)) {
+        if (forbidden.contains(c))
+            return false;
+    }
+    return true;
+}
+
+bool FileUtils::isWritableDir(const QString &folder)
+{
+    if (!QFileInfo(folder).isDir())
+        return false;
+    QFile probe(folder + QLatin1Char('/') + QUuid::createUuid().toString());
+    if (!probe.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+        return false;
+    probe.close();
+    probe.remove();
+    return true;
+}
+
+QString FileUtils::uuidToFileName(const QUuid &id)
+{
+    return id.toString(QUuid::Id128);
+}
+
+QUuid FileUtils::formatGuid(const QString &name)
+{
+    if (name.size() != 32)
+        return QUuid();
+    for (const QChar c : name) {
+        const ushort u = c.unicode();
+        const bool hex = (u >= '0' && u <= '9') || (u >= 'a' && u <= 'f') || (u >= 'A' && u <= 'F');
+        if (!hex)
+            return QUuid();
+    }
+    const QString text = QLatin1Char('{') + name.mid(0, 8) + QLatin1Char('-') + name.mid(8, 4)
+                         + QLatin1Char('-') + name.mid(12, 4) + QLatin1Char('-')
+                         + name.mid(16, 4) + QLatin1Char('-') + name.mid(20, 12)
+                         + QLatin1Char('}');
+    return QUuid(text);
+}
+
+int FileUtils::setFileTime(const QString &path, const QDateTime &time)
+{
+    if (!time.isValid())
+        return -1;
+    const QByteArray name = QFile::encodeName(path);
+    const qint64 seconds = time.toSecsSinceEpoch();
+    struct timespec times[2];
+    times[0].tv_sec = time_t(seconds);
+    times[0].tv_nsec = 0;
+    times[1] = times[0];
+    int result = ::utimensat(AT_FDCWD, name.constData(), times, 0);
+    if (result == 0) {
+        // Some file systems shift what they store (FAT by the daylight-saving
+        // offset); aim off by the shift so the stored time comes out right.
+        struct stat st;
+        if (::stat(name.constData(), &st) == 0 && qint64(st.st_mtim.tv_sec) != seconds) {
+            const qint64 corrected = seconds + (seconds - qint64(st.st_mtim.tv_sec));
+            times[0].tv_sec = time_t(corrected);
+            times[1] = times[0];
+            result = ::utimensat(AT_FDCWD, name.constData(), times, 0);
+        }
+    }
+    return result == 0 ? 0 : -1;
+}
+
+int FileUtils::getFileSystemType(const QString &path, int *notFat32)
+{
+    // The volume of a path that does not exist yet is the one of its nearest
+    // existing folder.
+    QString probe = path.isEmpty() ? QString() : QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+    while (!probe.isEmpty() && !QFileInfo::exists(probe)) {
+        const QString parent = QFileInfo(probe).absolutePath();
+        probe = parent == probe ? QString() : parent;
+    }
+    if (probe.isEmpty()) {
+        LOG_E << "Brendle::FileUtils::getFileSystemType"
+              << "GetVolumePathName failed with error" << ENOENT;
+        return 3;
+    }
+    struct statfs info;
+    const QByteArray name = QFile::encodeName(probe);
+    if (::statfs(name.constData(), &info) != 0) {
+        LOG_D << "Brendle::FileUtils::getFileSystemType" << "GetVolumeInformation error" << errno;
+        return 2;
+    }
+    // Every FAT variant has the 4 GiB file limit that callers test for.
+    if (notFat32)
+        *notFat32 = info.f_type == MSDOS_SUPER_MAGIC ? 0 : 1;
+    return 0;
+}
+
+} // namespace Brendle

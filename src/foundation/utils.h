@@ -1,0 +1,62 @@
+#pragma once
+
+#include "volumes.h"
+
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// One entry of an expanded selection of files and folders; also the file
+// record of the encryption worker.
+struct DirTreeEntry {
+    QString path;          // full path on disk
+    QString name;          // "/"-separated, relative to the selection, starting with the caller's prefix
+    bool isFolder = false;
+    qint64 size = 0;       // 0 for folders
+};
+Q_DECLARE_TYPEINFO(DirTreeEntry, Q_MOVABLE_TYPE);
+
+// One mounted USB flash drive.
+struct UsbDriveInfo {
+    QString serial;
+    QString root;          // mount point ending with "/"
+    int productId = 0;
+    int vendorId = 0;
+};
+Q_DECLARE_TYPEINFO(UsbDriveInfo, Q_MOVABLE_TYPE);
+
+class Utils
+{
+public:
+    // Appends an entry for every path and, recursively, for everything inside
+    // the selected folders, hidden entries included. base is the prefix of the
+    // relative names; root, when not empty, is the folder the paths are
+    // relative to. False when a selected folder has no name (a drive root).
+    static bool expandDirTree(const QStringList &paths, QList<DirTreeEntry> *out, const QString &base = QString(),
+                              const QString &root = QString());
+    static bool expandDirTree(const QStringList &paths, QList<DirTreeEntry> *out, const QString &base,
+                              const QString *root);
+
+    // Free bytes that can still be written on the volume of the path.
+    static bool getFreeDisk(const QString &path, qint64 *bytes);
+    static bool getTotalDisk(const QString &path, qint64 *bytes);
+
+    static QString getHostName();
+    // The name up to its first dot; names without a dot or starting with one stay whole.
+    static QString shortHostName(const QString &fullName);
+
+    // A "//server/share" path, or a path on a mounted network file system.
+    static bool isNetworkPath(const QString &path);
+    static bool isNetworkPath(const QString &path, const Platform::Volumes &volumes);
+
+    static void setFolderIcon(const QString &folder);
+
+    // Mounted USB flash drives by serial number; a later volume of the same
+    // device replaces an earlier one.
+    static QHash<QString, UsbDriveInfo> getUsbDrives();
+    static QHash<QString, UsbDriveInfo> getUsbDrives(const Platform::Volumes &volumes);
+
+private:
+    static bool diskSpace(const QString &path, qint64 *bytes, bool total);
+};

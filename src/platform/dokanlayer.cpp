@@ -1,0 +1,1547 @@
+#include "dokanlayer.h"
+
+#define FUSE_USE_VERSION 312
+#include <fuse.h>
+
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <QTextCodec>
+
+#include <algorithm>
+#include <atomic>
+#include <condition_variable>
+#include <cstdarg>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <unordered_map>
+#include <vector>
+
+#include <errno.h>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <sys/statfs.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char **environ;
+
+// How the FUSE requests reach the table (high-level libfuse API, paths):
+//
+//   getattr        getFileInformation (the handle's context with a handle; a
+//                  path-only stat borrows the context of a handle open on that
+//                  path, else runs without context: no open, no lock taken here)
+//   readdir        findFiles on the handle of opendir; "." and ".." added here
+//   opendir        openDirectory (isDirectory set); releasedir: cleanup + closeFile
+//   open           createFile: O_RDONLY/O_WRONLY/O_RDWR -> GenericRead/GenericWrite,
+//                  share All, O_TRUNC -> TruncateExisting else OpenExisting
+//   create         createFile: O_EXCL -> CreateNew, O_TRUNC -> CreateAlways,
+//                  else OpenAlways
+//   read / write   readFile / writeFile at the offset (write gets a private copy)
+//   flush          flushFileBuffers when the handle wrote since the last flush
+//   fsync          flushFileBuffers
+//   release        cleanup + closeFile, then the handle is gone
+//   truncate       setEndOfFile (path-only: a writable handle open on the path, else
+//                  createFile(GenericWrite, OpenExisting) + setEndOfFile + cleanup + close)
+//   utimens        setFileTime (atime, mtime; UTIME_OMIT -> null, UTIME_NOW -> now)
+//   chmod          setFileAttributes (ReadOnly when the owner write bit is off)
+//   chown          success, nothing called
+//   unlink         createFile(Delete, OpenExisting) + deleteFile (check) +
+//                  cleanup(deleteOnClose) + closeFile
+//   rmdir          openDirectory + deleteDirectory (check) + cleanup(deleteOnClose) + closeFile
+//   mkdir          createDirectory + cleanup + closeFile
+//   rename         POSIX type checks here, then createFile(Delete, OpenExisting) +
+//                  moveFile(replace unless RENAME_NOREPLACE) + cleanup + closeFile;
+//                  RENAME_EXCHANGE -> EINVAL
+//   statfs         getDiskFreeSpace; name length from getVolumeInformation at mount
+//   destroy        unmount, once, after every handle was closed
+//   link, symlink, mknod: EPERM. lock/flock/fallocate/xattr: not offered (the kernel
+//   then keeps locks locally and reports EOPNOTSUPP); lockFile, unlockFile and
+//   setAllocationSize are therefore never called through FUSE.
+
+namespace {
+
+// ---------------------------------------------------------------- logging
+
+std::mutex &logMutex()
+{
+    static std::mutex *m = new std::mutex;
+    return *m;
+}
+
+DokanLogSink &logSinkSlot()
+{
+    static DokanLogSink *sink = new DokanLogSink;
+    return *sink;
+}
+
+void layerLog(int level, const QString &message)
+{
+    DokanLogSink sink;
+    {
+        std::lock_guard<std::mutex> lock(logMutex());
+        sink = logSinkSlot();
+    }
+    if (sink)
+        sink(level, message);
+    else if (level >= 2)
+        qWarning().noquote() << message;
+    else
+        qDebug().noquote() << message;
+}
+
+void fuseLogFunction(enum fuse_log_level level, const char *format, va_list ap)
+{
+    char buffer[1024];
+    vsnprintf(buffer, sizeof buffer, format, ap);
+    QString text = QString::fromLocal8Bit(buffer).trimmed();
+    const int ourLevel = level <= FUSE_LOG_ERR ? 2 : (level <= FUSE_LOG_INFO ? 1 : 0);
+    layerLog(ourLevel, QStringLiteral("fuse: ") + text);
+}
+
+// ---------------------------------------------------------------- times
+
+constexpr qint64 kFileTimeEpochOffset = 11644473600LL; // seconds from 1601 to 1970
+constexpr qint64 kTicksPerSecond = 10000000LL;
+
+struct timespec fileTimeToTimespec(quint64 fileTime)
+{
+    struct timespec ts{};
+    if (fileTime == 0)
+        return ts;
+    ts.tv_sec = static_cast<time_t>(qint64(fileTime / kTicksPerSecond) - kFileTimeEpochOffset);
+    ts.tv_nsec = static_cast<long>((fileTime % kTicksPerSecond) * 100);
+    return ts;
+}
+
+// ---------------------------------------------------------------- mount table
+
+struct MountEntry
+{
+    QString mountPoint;
+    QString fsType;
+};
+
+QString unescapeMountField(const QByteArray &field)
+{
+    QByteArray out;
+    out.reserve(field.size());
+    for (int i = 0; i < field.size(); ++i) {
+        if (field[i] == '\\' && i + 3 < field.size()) {
+            const QByteArray digits = field.mid(i + 1, 3);
+            bool ok = false;
+            const int value = digits.toInt(&ok, 8);
+            if (ok && digits.size() == 3) {
+                out.append(char(value));
+                i += 3;
+                continue;
+            }
+        }
+        out.append(field[i]);
+    }
+    return QFile::decodeName(out);
+}
+
+QList<MountEntry> readMountTable()
+{
+    QList<MountEntry> entries;
+    QFile file(QStringLiteral("/proc/self/mountinfo"));
+    if (!file.open(QIODevice::ReadOnly))
+        return entries;
+    const QList<QByteArray> lines = file.readAll().split('\n');
+    for (const QByteArray &line : lines) {
+        const QList<QByteArray> fields = line.split(' ');
+        const int dash = fields.indexOf("-");
+        if (fields.size() < 5 || dash < 5 || dash + 1 >= fields.size())
+            continue;
+        entries.append({unescapeMountField(fields.at(4)), QString::fromLatin1(fields.at(dash + 1))});
+    }
+    return entries;
+}
+
+// The absolute, cleaned path with its parent resolved; the last component
+// is not resolved, so neither a live nor a stale mount is touched.
+QString resolvedPath(const QString &path)
+{
+    const QString absolute = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+    if (absolute == QLatin1String("/"))
+        return absolute;
+    const QFileInfo info(absolute);
+    QString parent = QFileInfo(info.path()).canonicalFilePath();
+    if (parent.isEmpty())
+        parent = info.path();
+    return parent == QLatin1String("/") ? parent + info.fileName() : parent + QLatin1Char('/') + info.fileName();
+}
+
+bool findMount(const QString &resolved, MountEntry *entry)
+{
+    bool found = false;
+    for (const MountEntry &e : readMountTable()) {
+        if (e.mountPoint == resolved) {
+            *entry = e; // the last one is the one on top
+            found = true;
+        }
+    }
+    return found;
+}
+
+// ---------------------------------------------------------------- unmounting
+
+bool haveFusermount()
+{
+    return !QStandardPaths::findExecutable(QStringLiteral("fusermount3")).isEmpty();
+}
+
+// 0 on success, else an errno-like value. No Qt here: also used at exit.
+int kernelUnmount(const QByteArray &path, bool lazy)
+{
+    if (geteuid() == 0) {
+        if (umount2(path.constData(), UMOUNT_NOFOLLOW | (lazy ? MNT_DETACH : 0)) == 0)
+            return 0;
+        return errno;
+    }
+    std::vector<char *> argv;
+    argv.push_back(const_cast<char *>("fusermount3"));
+    argv.push_back(const_cast<char *>("-u"));
+    argv.push_back(const_cast<char *>("-q"));
+    if (lazy)
+        argv.push_back(const_cast<char *>("-z"));
+    argv.push_back(const_cast<char *>("--"));
+    argv.push_back(const_cast<char *>(path.constData()));
+    argv.push_back(nullptr);
+    pid_t pid = 0;
+    if (posix_spawnp(&pid, "fusermount3", nullptr, nullptr, argv.data(), environ) != 0)
+        return ENOENT;
+    int status = 0;
+    while (waitpid(pid, &status, 0) < 0) {
+        if (errno != EINTR)
+            return ECHILD;
+    }
+    return (WIFEXITED(status) && WEXITSTATUS(status) == 0) ? 0 : EBUSY;
+}
+
+// ---------------------------------------------------------------- handles
+
+struct Handle
+{
+    std::mutex mutex;      // one request at a time per handle
+    DokanFileInfo info;
+    QString path;          // last known path; kept when the file is unlinked
+    bool writable = false;
+    bool closed = false;
+    bool unlinked = false;
+    bool dirty = false;    // written since the last flush
+};
+
+} // namespace
+
+class DokanSession
+{
+public:
+    DokanOptions options;
+    DokanOperations ops;
+    QString mountPoint;        // resolved
+    QByteArray nativeMountPoint;
+    quint32 nameMax = 255;
+    bool caseInsensitive = false;
+
+    std::mutex fuseMutex;      // guards fuse and detached
+    struct fuse *fuse = nullptr;
+    bool detached = false;     // lazily unmounted by us
+
+    // Gate: every request passes it; once revoked no callback runs again.
+    std::mutex gateMutex;
+    std::condition_variable gateCv;
+    int inFlight = 0;
+    bool revoked = false;
+
+    std::mutex handlesMutex;
+    std::unordered_map<Handle *, std::shared_ptr<Handle>> handles;
+
+    // Guarded by the registry mutex.
+    bool loopStarted = false;
+    bool loopEnded = false;
+};
+
+namespace {
+
+// ---------------------------------------------------------------- registry
+
+struct Registry
+{
+    std::mutex mutex;
+    std::condition_variable cv;
+    std::map<QString, std::shared_ptr<DokanSession>> sessions;
+    bool initialized = false;
+    bool exitHookInstalled = false;
+    QString devicePath;
+};
+
+Registry &registry()
+{
+    // Never destroyed: request threads and the exit hook may outlive statics.
+    static Registry *r = new Registry;
+    return *r;
+}
+
+std::shared_ptr<DokanSession> findSession(const QString &resolved)
+{
+    Registry &r = registry();
+    std::lock_guard<std::mutex> lock(r.mutex);
+    auto it = r.sessions.find(resolved);
+    return it == r.sessions.end() ? nullptr : it->second;
+}
+
+void detachAllAtExit()
+{
+    // Only the kernel is asked here: callbacks may no longer be safe to run.
+    Registry &r = registry();
+    std::vector<QByteArray> paths;
+    {
+        std::lock_guard<std::mutex> lock(r.mutex);
+        for (const auto &entry : r.sessions)
+            paths.push_back(entry.second->nativeMountPoint);
+    }
+    for (const QByteArray &path : paths)
+        kernelUnmount(path, true);
+}
+
+// ---------------------------------------------------------------- helpers
+
+DokanSession *currentSession()
+{
+    return static_cast<DokanSession *>(fuse_get_context()->private_data);
+}
+
+class Call
+{
+public:
+    explicit Call(DokanSession *session) : m_session(session)
+    {
+        std::lock_guard<std::mutex> lock(m_session->gateMutex);
+        m_ok = !m_session->revoked;
+        if (m_ok)
+            ++m_session->inFlight;
+    }
+    ~Call()
+    {
+        if (!m_ok)
+            return;
+        std::lock_guard<std::mutex> lock(m_session->gateMutex);
+        if (--m_session->inFlight == 0)
+            m_session->gateCv.notify_all();
+    }
+    bool ok() const { return m_ok; }
+    Call(const Call &) = delete;
+    Call &operator=(const Call &) = delete;
+
+private:
+    DokanSession *m_session;
+    bool m_ok = false;
+};
+
+template <typename F>
+int guarded(F &&f)
+{
+    try {
+        return f();
+    } catch (...) {
+        layerLog(2, QStringLiteral("exception left a file-system callback"));
+        return DokanStatus::GeneralFailure;
+    }
+}
+
+int toFuse(int status)
+{
+    return -dokanStatusToErrno(status);
+}
+
+bool toVaultPath(const char *path, QString *out)
+{
+    if (!path)
+        return false;
+    static QTextCodec *codec = QTextCodec::codecForMib(106); // UTF-8
+    QTextCodec::ConverterState state(QTextCodec::ConvertInvalidToNull);
+    *out = codec->toUnicode(path, int(strlen(path)), &state);
+    return state.invalidChars == 0;
+}
+
+DokanFileInfo newInfo(DokanSession *s)
+{
+    DokanFileInfo info;
+    info.dokanOptions = &s->options;
+    info.processId = quint32(fuse_get_context()->pid);
+    return info;
+}
+
+Handle *handleOf(struct fuse_file_info *fi)
+{
+    return fi ? reinterpret_cast<Handle *>(fi->fh) : nullptr;
+}
+
+// The path for a request on a handle: the one FUSE gives, else the last known.
+// Paths of handles change under handlesMutex (renames follow them).
+QString handlePath(DokanSession *s, Handle *h, const char *path)
+{
+    QString p;
+    const bool given = path && toVaultPath(path, &p);
+    std::lock_guard<std::mutex> lock(s->handlesMutex);
+    if (given)
+        h->path = p;
+    return h->path;
+}
+
+void registerHandle(DokanSession *s, const std::shared_ptr<Handle> &h, struct fuse_file_info *fi)
+{
+    std::lock_guard<std::mutex> lock(s->handlesMutex);
+    s->handles.emplace(h.get(), h);
+    fi->fh = reinterpret_cast<uint64_t>(h.get());
+}
+
+// A handle open on the path with a context, for requests that come without
+// a handle; writable asks for a handle opened for writing.
+std::shared_ptr<Handle> borrowHandle(DokanSession *s, const QString &path, bool writable)
+{
+    std::lock_guard<std::mutex> lock(s->handlesMutex);
+    for (const auto &entry : s->handles) {
+        Handle *h = entry.first;
+        if (h->path == path && h->info.context != 0 && !h->unlinked && !h->info.isDirectory
+            && (!writable || h->writable))
+            return entry.second;
+    }
+    return nullptr;
+}
+
+void closeHandle(DokanSession *s, Handle *h)
+{
+    if (h->closed)
+        return;
+    h->closed = true;
+    const QString path = handlePath(s, h, nullptr);
+    if (s->ops.cleanup)
+        guarded([&] { return s->ops.cleanup(path, &h->info); });
+    if (s->ops.closeFile)
+        guarded([&] { return s->ops.closeFile(path, &h->info); });
+}
+
+// Cleanup and close of a short-lived open made by the layer itself.
+void closeTransient(DokanSession *s, const QString &path, DokanFileInfo *info)
+{
+    if (s->ops.cleanup)
+        guarded([&] { return s->ops.cleanup(path, info); });
+    if (s->ops.closeFile)
+        guarded([&] { return s->ops.closeFile(path, info); });
+}
+
+void fillStat(const DokanFileInformation &inf, struct stat *st)
+{
+    memset(st, 0, sizeof *st);
+    const bool dir = inf.fileAttributes & DokanAttribute::Directory;
+    mode_t mode = dir ? (S_IFDIR | 0700) : (S_IFREG | 0600);
+    if (inf.fileAttributes & DokanAttribute::ReadOnly)
+        mode &= ~mode_t(0222);
+    st->st_mode = mode;
+    st->st_nlink = inf.numberOfLinks ? inf.numberOfLinks : (dir ? 2 : 1);
+    st->st_uid = getuid();
+    st->st_gid = getgid();
+    st->st_size = off_t(inf.fileSize);
+    st->st_blksize = 4096;
+    st->st_blocks = blkcnt_t((inf.fileSize + 511) / 512);
+    st->st_atim = fileTimeToTimespec(inf.lastAccessTime);
+    st->st_mtim = fileTimeToTimespec(inf.lastWriteTime);
+    st->st_ctim = st->st_mtim;
+}
+
+// File information for a path, through the handle when there is one.
+int fileInformation(DokanSession *s, const QString &path, Handle *h, DokanFileInformation *inf)
+{
+    if (!s->ops.getFileInformation) {
+        if (path != QLatin1String("/"))
+            return DokanStatus::NotSupported;
+        inf->fileAttributes = DokanAttribute::Directory;
+        return DokanStatus::Success;
+    }
+    if (h)
+        return guarded([&] { return s->ops.getFileInformation(path, inf, &h->info); });
+    if (std::shared_ptr<Handle> borrowed = borrowHandle(s, path, false)) {
+        std::lock_guard<std::mutex> lock(borrowed->mutex);
+        if (!borrowed->closed)
+            return guarded([&] { return s->ops.getFileInformation(path, inf, &borrowed->info); });
+    }
+    DokanFileInfo info = newInfo(s);
+    return guarded([&] { return s->ops.getFileInformation(path, inf, &info); });
+}
+
+bool samePath(const DokanSession *s, const QString &a, const QString &b)
+{
+    return a.compare(b, s->caseInsensitive ? Qt::CaseInsensitive : Qt::CaseSensitive) == 0;
+}
+
+// After a rename, handles follow their file; a replaced target is gone.
+void renameHandles(DokanSession *s, const QString &from, const QString &to)
+{
+    std::lock_guard<std::mutex> lock(s->handlesMutex);
+    const QString fromPrefix = from + QLatin1Char('/');
+    for (const auto &entry : s->handles) {
+        Handle *h = entry.first;
+        if (h->path == to)
+            h->unlinked = true;
+    }
+    for (const auto &entry : s->handles) {
+        Handle *h = entry.first;
+        if (h->path == from) {
+            h->path = to;
+            h->unlinked = false;
+        } else if (h->path.startsWith(fromPrefix)) {
+            h->path = to + h->path.mid(from.size());
+        }
+    }
+}
+
+void markUnlinked(DokanSession *s, const QString &path)
+{
+    std::lock_guard<std::mutex> lock(s->handlesMutex);
+    for (const auto &entry : s->handles) {
+        if (entry.first->path == path)
+            entry.first->unlinked = true;
+    }
+}
+
+// Stops every callback of the session: waits for those running, then closes
+// the handles still open. Returns after the unmount callback ran (once).
+void revokeSession(DokanSession *s)
+{
+    {
+        std::unique_lock<std::mutex> lock(s->gateMutex);
+        if (s->revoked)
+            return;
+        s->revoked = true;
+        s->gateCv.wait(lock, [s] { return s->inFlight == 0; });
+    }
+    std::unordered_map<Handle *, std::shared_ptr<Handle>> left;
+    {
+        std::lock_guard<std::mutex> lock(s->handlesMutex);
+        left.swap(s->handles);
+    }
+    for (auto &entry : left) {
+        std::lock_guard<std::mutex> lock(entry.second->mutex);
+        closeHandle(s, entry.first);
+    }
+    if (s->ops.unmount) {
+        DokanFileInfo info;
+        info.dokanOptions = &s->options;
+        guarded([&] { return s->ops.unmount(&info); });
+    }
+}
+
+// ---------------------------------------------------------------- FUSE operations
+
+void *opInit(struct fuse_conn_info *conn, struct fuse_config *cfg)
+{
+    cfg->hard_remove = 1;  // no hidden renames of open unlinked files
+    cfg->nullpath_ok = 1;  // requests on unlinked open files still arrive
+    cfg->use_ino = 0;
+    cfg->entry_timeout = 1.0;
+    cfg->attr_timeout = 1.0;
+    cfg->negative_timeout = 0.0;
+    cfg->kernel_cache = 0;
+    cfg->auto_cache = 0;
+    cfg->direct_io = 0;
+    if (conn->capable & FUSE_CAP_ATOMIC_O_TRUNC)
+        conn->want |= FUSE_CAP_ATOMIC_O_TRUNC; // O_TRUNC reaches createFile
+    conn->want &= ~FUSE_CAP_WRITEBACK_CACHE;
+    return fuse_get_context()->private_data;
+}
+
+int opGetattr(const char *path, struct stat *st, struct fuse_file_info *fi)
+{
+    DokanSession *s = currentSession();
+    Call call(s);
+    if (!call.ok())
+        return -EIO;
+    DokanFileInformation inf;
+    int status;
+    if (Handle *h = handleOf(fi)) {
+        std::lock_guard<std::mutex> lock(h->mutex);
+        const QString p = handlePath(s, h, path);
+        status = fileInformation(s, p, h, &inf);
+    } else {
+        QString p;
+        if (!toVaultPath(path, &p))
+            return -EINVAL;
+        status = fileInformation(s, p, nullptr, &inf);
+    }
+    if (status < 0)
+        return toFuse(status);
+    fillStat(inf, st);
+    return 0;
+}
+
+int opOpendir(const char *path, struct fuse_file_info *fi)
+{
+    DokanSession *s = currentSession();
+    Call call(s);
+    if (!call.ok())
+        return -EIO;
+    auto h = std::make_shared<Handle>();
+    if (!toVaultPath(path, &h->path))
+        return -EINVAL;
+    h->info = newInfo(s);
+    h->info.isDirectory = true;
+    if (s->ops.openDirectory) {
+        const int status = guarded([&] { return s->ops.openDirectory(h->path, &h->info); });
+        if (status < 0)
+            return toFuse(status);
+    }
+    registerHandle(s, h, fi);
+    return 0;
+}
+
+int opReaddir(const char *path, void *buf, fuse_fill_dir_t filler, off_t, struct fuse_file_info *fi,
+              enum fuse_readdir_flags)
+{
+    DokanSession *s = currentSession();
+    Call call(s);
+    if (!call.ok())
+        return -EIO;
+    Handle *h = handleOf(fi);
+    if (!h)
+        return -EBADF;
+    if (!s->ops.findFiles)
+        return -ENOSYS;
+    std::lock_guard<std::mutex> lock(h->mutex);
+    const QString p = handlePath(s, h, path);
+    filler(buf, ".", nullptr, 0, fuse_fill_dir_flags(0));
+    filler(buf, "..", nullptr, 0, fuse_fill_dir_flags(0));
+    const DokanFillFindData fill = [&](const DokanFindData &entry) {
+        const QByteArray name = entry.fileName.toUtf8();
+        if (name.isEmpty() || name == "." || name == ".." || name.contains('/') || name.contains('\0')
+            || name.size() > int(s->nameMax)) {
+            layerLog(1, QStringLiteral("a name that this system cannot show was left out of a listing"));
+            return 0;
+        }
+        DokanFileInformation inf;
+        inf.fileAttributes = entry.fileAttributes;
+        inf.creationTime = entry.creationTime;
+        inf.lastAccessTime = entry.lastAccessTime;
+        inf.lastWriteTime = entry.lastWriteTime;
+        inf.fileSize = entry.fileSize;
+        struct stat st;
+        fillStat(inf, &st);
+        filler(buf, name.constData(), &st, 0, fuse_fill_dir_flags(0));
+        return 0;
+    };
+    const int status = guarded([&] { return s->ops.findFiles(p, fill, &h->info); });
+    return status < 0 ? toFuse(status) : 0;
+}
+
+int releaseHandle(const char *path, struct fuse_file_info *fi)
+{
+    DokanSession *s = currentSession();
+    Call call(s);
+    if (!call.ok())
+        return 0; // revoking closed (or closes) it
+    Handle *raw = handleOf(fi);
+    std::shared_ptr<Handle> h;
+    {
+        std::lock_guard<std::mutex> lock(s->handlesMutex);
+        auto it = s->handles.find(raw);
+        if (it == s->handles.end())
+            return 0;
+        h = it->second;
+        s->handles.erase(it);
+    }
+    std::lock_guard<std::mutex> lock(h->mutex);
+    handlePath(s, h.get(), path);
+    closeHandle(s, h.get());
+    return 0;
+}
+
+int openHandle(const char *path, struct fuse_file_info *fi, quint32 disposition)
+{
+    DokanSession *s = currentSession();
+    Call call(s);
+    if (!call.ok())
+        return -EIO;
+    if (!s->ops.createFile)
+        return -ENOSYS;
+    auto h = std::make_shared<Handle>();
+    if (!toVaultPath(path, &h->path))
+        return -EINVAL;
+    h->info = newInfo(s);
+    const int mode = fi->flags & O_ACCMODE;
+    quint32 access = 0;
+    if (mode == O_RDONLY || mode == O_RDWR)
+        access |= DokanAccess::GenericRead;
+    if (mode == O_WRONLY || mode == O_RDWR || (fi->flags & O_TRUNC))
+        access |= DokanAccess::GenericWrite;
+    h->writable = access & DokanAccess::GenericWrite;
+    const int status = guarded([&] {
+        return s->ops.createFile(h->path, access, DokanShare::All, disposition, DokanAttribute::Normal,
+                                 &h->info);
+    });
+    if (status < 0)
+        return toFuse(status);
+    if (h->info.isDirectory) {
+        closeHandle(s, h.get());
+        return -EISDIR;
+    }
+    fi->direct_io = 0;
+    fi->keep_cache = 0;
+    registerHandle(s, h, fi);
+    return 0;
+}
+
+int opOpen(const char *path, struct fuse_file_info *fi)
+{
+    return openHandle(path, fi, (fi->flags & O_TRUNC) ? DokanDisposition::TruncateExisting
+                                                      : DokanDisposition::OpenExisting);
+}
+
+int opCreate(const char *path, mode_t, struct fuse_file_info *fi)
+{
+    quint32 disposition = DokanDisposition::OpenAlways;
+    if (fi->flags & O_EXCL)
+        disposition = DokanDisposition::CreateNew;
+    else if (fi->flags & O_TRUNC)
+        disposition = DokanDisposition::CreateAlways;
+    return openHandle(path, fi, disposition);
+}
+
+int opRead(const char *path, char *buf, size_t size, off_t offset, struct fuse_file_info *fi)
+{
+    DokanSession *s = currentSession();
+    Call call(s);
+    if (!call.ok())
+        return -EIO;
+    Handle *h = handleOf(fi);
+    if (!h)
+        return -EBADF;
+    if (!s->ops.readFile)
+        return -ENOSYS;
+    std::lock_guard<std::mutex> lock(h->mutex);
+    const QString p = handlePath(s, h, path);
+    const quint32 length = quint32(std::min<size_t>(size, 0x7fffffff));
+    quint32 done = 0;
+    const int status = guarded([&] { return s->ops.readFile(p, buf, length, &done, qint64(offset), &h->info); });
+    if (status < 0)
+        return toFuse(status);
+    return int(std::min(done, length));
+}
+
+int opWrite(const char *path, const char *buf, size_t size, off_t offset, struct fuse_file_info *fi)
+{
+    DokanSession *s = currentSession();
+    Call call(s);
+    if (!call.ok())
+        return -EIO;
+    Handle *h = handleOf(fi);
+    if (!h)
+        return -EBADF;
+    if (!s->ops.writeFile)
+        return -ENOSYS;
+    std::lock_guard<std::mutex> lock(h->mutex);
+    const QString p = handlePath(s, h, path);
+    const quint32 length = quint32(std::min<size_t>(size, 0x7fffffff));
+    // libfuse's buffer is read-only; the callbacks encrypt in place.
+    thread_local std::vector<char> scratch;
+    scratch.assign(buf, buf + length);
+    quint32 done = 0;
+    const int status = guarded([&] {
+        return s->ops.writeFile(p, scratch.data(), length, &done, qint64(offset), &h->info);
+    });
+    if (status < 0)
+        return toFuse(status);
+    h->dirty = true;
+    return int(std::min(done, length));
+}
+
+int opFlush(const char *path, struct fuse_file_info *fi)
+{
+    DokanSession *s = currentSession();
+    Call call(s);
+    if (!call.ok())
+        return -EIO;
+    Handle *h = handleOf(fi);
+    if (!h)
+        return 0;
+    std::lock_guard<std::mutex> lock(h->mutex);
+    if (!h->dirty || !s->ops.flushFileBuffers)
+        return 0;
+    h->dirty = false;
+    const QString p = handlePath(s, h, path);
+    return toFuse(guarded([&] { return s->ops.flushFileBuffers(p, &h->info); }));
+}
+
+int opFsync(const char *path, int, struct fuse_file_info *fi)
+{
+    DokanSession *s = currentSession();
+    Call call(s);
+    if (!call.ok())
+        return -EIO;
+    Handle *h = handleOf(fi);
+    if (!h || !s->ops.flushFileBuffers)
+        return 0;
+    std::lock_guard<std::mutex> lock(h->mutex);
+    h->dirty = false;
+    const QString p = handlePath(s, h, path);
+    return toFuse(guarded([&] { return s->ops.flushFileBuffers(p, &h->info); }));
+}
+
+int opTruncate(const char *path, off_t size, struct fuse_file_info *fi)
+{
+    DokanSession *s = currentSession();
+    Call call(s);
+    if (!call.ok())
+        return -EIO;
+    if (!s->ops.setEndOfFile)
+        return -ENOSYS;
+    if (Handle *h = handleOf(fi)) {
+        std::lock_guard<std::mutex> lock(h->mutex);
+        const QString p = handlePath(s, h, path);
+        h->dirty = true;
+        return toFuse(guarded([&] { return s->ops.setEndOfFile(p, qint64(size), &h->info); }));
+    }
+    QString p;
+    if (!toVaultPath(path, &p))
+        return -EINVAL;
+    if (std::shared_ptr<Handle> borrowed = borrowHandle(s, p, true)) {
+        std::lock_guard<std::mutex> lock(borrowed->mutex);
+        if (!borrowed->closed) {
+            borrowed->dirty = true;
+            return toFuse(guarded([&] { return s->ops.setEndOfFile(p, qint64(size), &borrowed->info); }));
+        }
+    }
+    if (!s->ops.createFile)
+        return -ENOSYS;
+    DokanFileInfo info = newInfo(s);
+    int status = guarded([&] {
+        return s->ops.createFile(p, DokanAccess::GenericWrite, DokanShare::All, DokanDisposition::OpenExisting,
+                                 DokanAttribute::Normal, &info);
+    });
+    if (status < 0)
+        return toFuse(status);
+    if (info.isDirectory)
+        status = DokanStatus::IsADirectory;
+    else
+        status = guarded([&] { return s->ops.setEndOfFile(p, qint64(size), &info); });
+    closeTransient(s, p, &info);
+    return toFuse(status);
+}
+
+int opUtimens(const char *path, const struct timespec tv[2], struct fuse_file_info *fi)
+{
+    DokanSession *s = currentSession();
+    Call call(s);
+    if (!call.ok())
+        return -EIO;
+    if (!s->ops.setFileTime)
+        return 0;
+    struct timespec now;
+    clock_gettime(CLOCK_REALTIME, &now);
+    quint64 times[2] = {0, 0};
+    const quint64 *given[2] = {nullptr, nullptr};
+    for (int i = 0; i < 2; ++i) {
+        if (tv && tv[i].tv_nsec == UTIME_OMIT)
+            continue;
+        const struct timespec &t = (!tv || tv[i].tv_nsec == UTIME_NOW) ? now : tv[i];
+        times[i] = dokanFileTimeFromUnix(t.tv_sec, t.tv_nsec);
+        given[i] = &times[i];
+    }
+    auto apply = [&](const QString &p, DokanFileInfo *info) {
+        return toFuse(guarded([&] { return s->ops.setFileTime(p, nullptr, given[0], given[1], info); }));
+    };
+    if (Handle *h = handleOf(fi)) {
+        std::lock_guard<std::mutex> lock(h->mutex);
+        return apply(handlePath(s, h, path), &h->info);
+    }
+    QString p;
+    if (!toVaultPath(path, &p))
+        return -EINVAL;
+    if (std::shared_ptr<Handle> borrowed = borrowHandle(s, p, false)) {
+        std::lock_guard<std::mutex> lock(borrowed->mutex);
+        if (!borrowed->closed)
+            return apply(p, &borrowed->info);
+    }
+    DokanFileInfo info = newInfo(s);
+    return apply(p, &info);
+}
+
+int opChmod(const char *path, mode_t mode, struct fuse_file_info *fi)
+{
+    DokanSession *s = currentSession();
+    Call call(s);
+    if (!call.ok())
+        return -EIO;
+    if (!s->ops.setFileAttributes)
+        return 0;
+    quint32 attributes = (mode & S_IWUSR) ? quint32(DokanAttribute::Normal) : quint32(DokanAttribute::ReadOnly);
+    if (Handle *h = handleOf(fi)) {
+        std::lock_guard<std::mutex> lock(h->mutex);
+        const QString p = handlePath(s, h, path);
+        return toFuse(guarded([&] { return s->ops.setFileAttributes(p, attributes, &h->info); }));
+    }
+    QString p;
+    if (!toVaultPath(path, &p))
+        return -EINVAL;
+    DokanFileInfo info = newInfo(s);
+    return toFuse(guarded([&] { return s->ops.setFileAttributes(p, attributes, &info); }));
+}
+
+int opChown(const char *, uid_t, gid_t, struct fuse_file_info *)
+{
+    return 0;
+}
+
+int opUnlink(const char *path)
+{
+    DokanSession *s = currentSession();
+    Call call(s);
+    if (!call.ok())
+        return -EIO;
+    if (!s->ops.createFile || !s->ops.deleteFile || !s->ops.cleanup)
+        return -ENOSYS;
+    QString p;
+    if (!toVaultPath(path, &p))
+        return -EINVAL;
+    DokanFileInfo info = newInfo(s);
+    int status = guarded([&] {
+        return s->ops.createFile(p, DokanAccess::Delete, DokanShare::All, DokanDisposition::OpenExisting, 0, &info);
+    });
+    if (status < 0)
+        return toFuse(status);
+    if (info.isDirectory) {
+        closeTransient(s, p, &info);
+        return -EISDIR;
+    }
+    status = guarded([&] { return s->ops.deleteFile(p, &info); });
+    if (status >= 0) {
+        info.deleteOnClose = true;
+        status = guarded([&] { return s->ops.cleanup(p, &info); });
+    } else {
+        guarded([&] { return s->ops.cleanup(p, &info); });
+    }
+    if (s->ops.closeFile)
+        guarded([&] { return s->ops.closeFile(p, &info); });
+    if (status >= 0)
+        markUnlinked(s, p);
+    return toFuse(status);
+}
+
+int opRmdir(const char *path)
+{
+    DokanSession *s = currentSession();
+    Call call(s);
+    if (!call.ok())
+        return -EIO;
+    if (!s->ops.deleteDirectory || !s->ops.cleanup)
+        return -ENOSYS;
+    QString p;
+    if (!toVaultPath(path, &p))
+        return -EINVAL;
+    DokanFileInfo info = newInfo(s);
+    info.isDirectory = true;
+    int status = DokanStatus::Success;
+    if (s->ops.openDirectory)
+        status = guarded([&] { return s->ops.openDirectory(p, &info); });
+    if (status < 0)
+        return toFuse(status);
+    status = guarded([&] { return s->ops.deleteDirectory(p, &info); });
+    if (status >= 0) {
+        info.deleteOnClose = true;
+        status = guarded([&] { return s->ops.cleanup(p, &info); });
+    } else {
+        guarded([&] { return s->ops.cleanup(p, &info); });
+    }
+    if (s->ops.closeFile)
+        guarded([&] { return s->ops.closeFile(p, &info); });
+    return toFuse(status);
+}
+
+int opMkdir(const char *path, mode_t)
+{
+    DokanSession *s = currentSession();
+    Call call(s);
+    if (!call.ok())
+        return -EIO;
+    if (!s->ops.createDirectory)
+        return -ENOSYS;
+    QString p;
+    if (!toVaultPath(path, &p))
+        return -EINVAL;
+    DokanFileInfo info = newInfo(s);
+    info.isDirectory = true;
+    const int status = guarded([&] { return s->ops.createDirectory(p, &info); });
+    if (status < 0)
+        return toFuse(status);
+    closeTransient(s, p, &info);
+    return 0;
+}
+
+int countChildren(DokanSession *s, const QString &path)
+{
+    if (!s->ops.findFiles)
+        return 0;
+    int count = 0;
+    DokanFileInfo info = newInfo(s);
+    info.isDirectory = true;
+    const DokanFillFindData fill = [&](const DokanFindData &) {
+        ++count;
+        return 0;
+    };
+    const int status = guarded([&] { return s->ops.findFiles(path, fill, &info); });
+    return status < 0 ? -1 : count;
+}
+
+int opRename(const char *from, const char *to, unsigned int flags)
+{
+    DokanSession *s = currentSession();
+    Call call(s);
+    if (!call.ok())
+        return -EIO;
+    if (flags & RENAME_EXCHANGE)
+        return -EINVAL;
+    if (!s->ops.moveFile)
+        return -ENOSYS;
+    QString oldPath;
+    QString newPath;
+    if (!toVaultPath(from, &oldPath) || !toVaultPath(to, &newPath))
+        return -EINVAL;
+    const bool replace = !(flags & RENAME_NOREPLACE);
+
+    // The POSIX rules for an existing target, which the table does not know.
+    DokanFileInformation source;
+    int status = fileInformation(s, oldPath, nullptr, &source);
+    if (status < 0)
+        return toFuse(status);
+    const bool sourceIsDir = source.fileAttributes & DokanAttribute::Directory;
+    if (!samePath(s, oldPath, newPath)) {
+        DokanFileInformation target;
+        if (fileInformation(s, newPath, nullptr, &target) >= 0) {
+            if (!replace)
+                return -EEXIST;
+            const bool targetIsDir = target.fileAttributes & DokanAttribute::Directory;
+            if (sourceIsDir && !targetIsDir)
+                return -ENOTDIR;
+            if (!sourceIsDir && targetIsDir)
+                return -EISDIR;
+            if (targetIsDir && countChildren(s, newPath) != 0)
+                return -ENOTEMPTY;
+        }
+    }
+
+    DokanFileInfo info = newInfo(s);
+    info.isDirectory = sourceIsDir;
+    if (s->ops.createFile) {
+        status = guarded([&] {
+            return s->ops.createFile(oldPath, DokanAccess::Delete | DokanAccess::Synchronize, DokanShare::All,
+                                     DokanDisposition::OpenExisting, 0, &info);
+        });
+        if (status < 0)
+            return toFuse(status);
+    }
+    status = guarded([&] { return s->ops.moveFile(oldPath, newPath, replace, &info); });
+    closeTransient(s, status >= 0 ? newPath : oldPath, &info);
+    if (status >= 0)
+        renameHandles(s, oldPath, newPath);
+    return toFuse(status);
+}
+
+int opStatfs(const char *, struct statvfs *st)
+{
+    DokanSession *s = currentSession();
+    Call call(s);
+    if (!call.ok())
+        return -EIO;
+    quint64 available = 0;
+    quint64 total = 0;
+    quint64 totalFree = 0;
+    if (s->ops.getDiskFreeSpace) {
+        DokanFileInfo info = newInfo(s);
+        const int status = guarded([&] { return s->ops.getDiskFreeSpace(&available, &total, &totalFree, &info); });
+        if (status < 0)
+            return toFuse(status);
+    }
+    const quint64 block = 4096;
+    memset(st, 0, sizeof *st);
+    st->f_bsize = block;
+    st->f_frsize = block;
+    st->f_blocks = fsblkcnt_t(total / block);
+    st->f_bfree = fsblkcnt_t(std::min(totalFree, total) / block);
+    st->f_bavail = fsblkcnt_t(std::min(available, total) / block);
+    st->f_namemax = s->nameMax;
+    return 0;
+}
+
+int opNotPermitted2(const char *, const char *)
+{
+    return -EPERM;
+}
+
+int opMknod(const char *, mode_t, dev_t)
+{
+    return -EPERM;
+}
+
+int opFsyncdir(const char *, int, struct fuse_file_info *)
+{
+    return 0;
+}
+
+struct fuse_operations makeFuseOperations()
+{
+    struct fuse_operations o;
+    memset(&o, 0, sizeof o);
+    o.init = opInit;
+    o.getattr = opGetattr;
+    o.opendir = opOpendir;
+    o.readdir = opReaddir;
+    o.releasedir = releaseHandle;
+    o.fsyncdir = opFsyncdir;
+    o.open = opOpen;
+    o.create = opCreate;
+    o.read = opRead;
+    o.write = opWrite;
+    o.flush = opFlush;
+    o.fsync = opFsync;
+    o.release = releaseHandle;
+    o.truncate = opTruncate;
+    o.utimens = opUtimens;
+    o.chmod = opChmod;
+    o.chown = opChown;
+    o.unlink = opUnlink;
+    o.rmdir = opRmdir;
+    o.mkdir = opMkdir;
+    o.rename = opRename;
+    o.statfs = opStatfs;
+    o.link = opNotPermitted2;
+    o.symlink = opNotPermitted2;
+    o.mknod = opMknod;
+    return o;
+}
+
+QByteArray escapeOption(const QString &value)
+{
+    QByteArray out;
+    for (const char c : value.toUtf8()) {
+        if (c == ',' || c == '\\')
+            out.append('\\');
+        if (uchar(c) >= 0x20)
+            out.append(c);
+    }
+    return out;
+}
+
+// True once the session's loop has ended; false at once when it never started.
+bool waitForLoopEnd(const std::shared_ptr<DokanSession> &s, int waitMs)
+{
+    Registry &r = registry();
+    std::unique_lock<std::mutex> lock(r.mutex);
+    r.cv.wait_for(lock, std::chrono::milliseconds(waitMs), [&] { return s->loopEnded || !s->loopStarted; });
+    return s->loopEnded;
+}
+
+bool loopRunning(const std::shared_ptr<DokanSession> &s)
+{
+    Registry &r = registry();
+    std::lock_guard<std::mutex> lock(r.mutex);
+    return s->loopStarted && !s->loopEnded;
+}
+
+bool removeMount(const QString &mountPoint, bool force, int waitMs)
+{
+    const QString resolved = resolvedPath(mountPoint);
+    MountEntry entry;
+    if (!findMount(resolved, &entry)) {
+        layerLog(1, QStringLiteral("not a mount point: ") + resolved);
+        return false;
+    }
+    if (!entry.fsType.startsWith(QLatin1String("fuse"))) {
+        layerLog(2, QStringLiteral("refusing to unmount a file system that is not ours: ") + resolved);
+        return false;
+    }
+    const QByteArray native = QFile::encodeName(resolved);
+    const std::shared_ptr<DokanSession> session = findSession(resolved);
+    const int err = kernelUnmount(native, false);
+    if (err != 0) {
+        if (!force || !session) {
+            layerLog(2, QStringLiteral("cannot unmount %1: %2").arg(resolved, QString::fromLocal8Bit(strerror(err))));
+            return false;
+        }
+        // Busy: stop the callbacks, then end the loop, which detaches the
+        // mount lazily as it finishes. One request wakes a loop thread so it
+        // sees the exit; the way in is opened before the callbacks stop.
+        const bool running = loopRunning(session);
+        const int wake = running ? open(native.constData(), O_PATH | O_DIRECTORY | O_CLOEXEC) : -1;
+        revokeSession(session.get());
+        {
+            std::lock_guard<std::mutex> lock(session->fuseMutex);
+            if (session->fuse)
+                fuse_exit(session->fuse);
+        }
+        if (wake >= 0) {
+            struct statfs ignored;
+            fstatfs(wake, &ignored);
+            close(wake);
+        }
+        if (running && waitForLoopEnd(session, waitMs))
+            return !dokanIsMountPoint(resolved);
+        // The loop does not end (not started, or stuck): detach it here.
+        {
+            std::lock_guard<std::mutex> lock(session->fuseMutex);
+            session->detached = true;
+        }
+        const int lazyErr = kernelUnmount(native, true);
+        if (lazyErr != 0) {
+            layerLog(2, QStringLiteral("cannot detach %1: %2").arg(resolved, QString::fromLocal8Bit(strerror(lazyErr))));
+            return false;
+        }
+        return true;
+    }
+    if (session && loopRunning(session) && !waitForLoopEnd(session, waitMs))
+        layerLog(2, QStringLiteral("the request loop of %1 has not ended yet").arg(resolved));
+    return true;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- public
+
+int dokanStatusToErrno(int status)
+{
+    if (status >= 0)
+        return 0;
+    switch (status) {
+    case DokanStatus::FileNotFound:
+    case DokanStatus::PathNotFound:
+        return ENOENT;
+    case DokanStatus::AccessDenied:
+        return EACCES;
+    case DokanStatus::InvalidHandle:
+        return EBADF;
+    case DokanStatus::NotEnoughMemory:
+        return ENOMEM;
+    case DokanStatus::MoveIntoItself:
+    case DokanStatus::InvalidParameter:
+    case DokanStatus::InvalidName:
+        return EINVAL;
+    case DokanStatus::NotSameDevice:
+        return EXDEV;
+    case DokanStatus::WriteProtect:
+        return EROFS;
+    case DokanStatus::SharingViolation:
+        return EBUSY;
+    case DokanStatus::LockViolation:
+        return EAGAIN;
+    case DokanStatus::HandleDiskFull:
+    case DokanStatus::DiskFull:
+        return ENOSPC;
+    case DokanStatus::NotSupported:
+        return EOPNOTSUPP;
+    case DokanStatus::FileExists:
+    case DokanStatus::AlreadyExists:
+        return EEXIST;
+    case DokanStatus::InsufficientBuffer:
+        return ERANGE;
+    case DokanStatus::DirNotEmpty:
+        return ENOTEMPTY;
+    case DokanStatus::FilenameTooLong:
+        return ENAMETOOLONG;
+    case DokanStatus::NotADirectory:
+        return ENOTDIR;
+    case DokanStatus::IsADirectory:
+        return EISDIR;
+    default:
+        return EIO;
+    }
+}
+
+quint64 dokanFileTimeFromUnix(qint64 seconds, qint64 nanoseconds)
+{
+    const qint64 s = seconds + kFileTimeEpochOffset;
+    if (s < 0)
+        return 0;
+    return quint64(s) * quint64(kTicksPerSecond) + quint64(std::max<qint64>(0, nanoseconds) / 100);
+}
+
+quint64 dokanFileTimeFromDateTime(const QDateTime &time)
+{
+    if (!time.isValid())
+        return 0;
+    const qint64 ms = time.toMSecsSinceEpoch();
+    const qint64 seconds = ms >= 0 ? ms / 1000 : -((-ms + 999) / 1000);
+    return dokanFileTimeFromUnix(seconds, (ms - seconds * 1000) * 1000000);
+}
+
+QDateTime dokanFileTimeToDateTime(quint64 fileTime)
+{
+    const qint64 ms = qint64(fileTime / 10000) - kFileTimeEpochOffset * 1000;
+    return QDateTime::fromMSecsSinceEpoch(ms, Qt::UTC);
+}
+
+void dokanSetDevicePath(const QString &devicePath)
+{
+    Registry &r = registry();
+    std::lock_guard<std::mutex> lock(r.mutex);
+    r.devicePath = devicePath;
+}
+
+QString dokanDevicePath()
+{
+    Registry &r = registry();
+    std::lock_guard<std::mutex> lock(r.mutex);
+    return r.devicePath.isEmpty() ? QStringLiteral("/dev/fuse") : r.devicePath;
+}
+
+bool dokanAvailable()
+{
+    const int fd = open(QFile::encodeName(dokanDevicePath()).constData(), O_RDWR | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    close(fd);
+    return geteuid() == 0 || haveFusermount();
+}
+
+void dokanSetLogSink(const DokanLogSink &sink)
+{
+    std::lock_guard<std::mutex> lock(logMutex());
+    logSinkSlot() = sink;
+}
+
+void dokanInit()
+{
+    Registry &r = registry();
+    std::lock_guard<std::mutex> lock(r.mutex);
+    if (r.initialized)
+        return;
+    r.initialized = true;
+    fuse_set_log_func(fuseLogFunction);
+    if (!r.exitHookInstalled) {
+        r.exitHookInstalled = true;
+        std::atexit(detachAllAtExit);
+    }
+}
+
+bool dokanIsInitialized()
+{
+    Registry &r = registry();
+    std::lock_guard<std::mutex> lock(r.mutex);
+    return r.initialized;
+}
+
+bool dokanShutdown(int waitMs)
+{
+    bool allGone = true;
+    for (const QString &mountPoint : dokanActiveMountPoints()) {
+        removeMount(mountPoint, true, waitMs);
+        if (dokanIsMountPoint(mountPoint))
+            allGone = false;
+    }
+    Registry &r = registry();
+    std::lock_guard<std::mutex> lock(r.mutex);
+    r.initialized = false;
+    return allGone;
+}
+
+int dokanMount(const DokanOptions &options, const DokanOperations &operations, DokanSession **session)
+{
+    if (!session)
+        return DokanMainResult::Error;
+    *session = nullptr;
+    if (!dokanIsInitialized())
+        dokanInit();
+    if (!dokanAvailable()) {
+        layerLog(2, QStringLiteral("FUSE is not available (%1)").arg(dokanDevicePath()));
+        return DokanMainResult::DriverInstallError;
+    }
+    const QString given = options.mountPoint;
+    if (given.isEmpty() || QDir::isRelativePath(given) || (given.size() <= 3 && given.contains(QLatin1Char(':')))) {
+        layerLog(2, QStringLiteral("bad mount point: ") + given);
+        return DokanMainResult::DriveLetterError;
+    }
+    const QString resolved = resolvedPath(given);
+    const QByteArray native = QFile::encodeName(resolved);
+    MountEntry entry;
+    struct stat st;
+    if (stat(native.constData(), &st) != 0 && errno == ENOTCONN && findMount(resolved, &entry)
+        && entry.fsType.startsWith(QLatin1String("fuse")) && !findSession(resolved)) {
+        // Left behind by a process that ended without unmounting.
+        layerLog(1, QStringLiteral("removing a stale mount on ") + resolved);
+        kernelUnmount(native, true);
+    }
+    if (stat(native.constData(), &st) != 0 || !S_ISDIR(st.st_mode)) {
+        layerLog(2, QStringLiteral("mount point is not a folder: ") + resolved);
+        return DokanMainResult::MountPointError;
+    }
+    if (findMount(resolved, &entry) || findSession(resolved)) {
+        layerLog(2, QStringLiteral("already a mount point: ") + resolved);
+        return DokanMainResult::MountPointError;
+    }
+    if (!QDir(resolved).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot).isEmpty()) {
+        layerLog(2, QStringLiteral("mount point is not empty: ") + resolved);
+        return DokanMainResult::MountPointError;
+    }
+
+    auto s = std::make_shared<DokanSession>();
+    s->options = options;
+    s->options.mounted = nullptr;
+    s->ops = operations;
+    s->mountPoint = resolved;
+    s->nativeMountPoint = native;
+
+    QString fsName = QStringLiteral("VYRFS");
+    if (operations.getVolumeInformation) {
+        QString volumeName;
+        QString reportedName;
+        quint32 serial = 0;
+        quint32 maxLength = 0;
+        quint32 flags = 0;
+        DokanFileInfo info;
+        info.dokanOptions = &s->options;
+        if (guarded([&] {
+                return operations.getVolumeInformation(&volumeName, &serial, &maxLength, &flags, &reportedName, &info);
+            }) >= 0) {
+            if (!reportedName.isEmpty())
+                fsName = reportedName;
+            if (maxLength > 0)
+                s->nameMax = std::min<quint32>(maxLength, 255);
+            s->caseInsensitive = !(flags & DokanVolumeFlag::CaseSensitiveSearch);
+        }
+    }
+
+    // The vault's name stays out of the mount table: it is private data.
+    QByteArray mountOptions = "fsname=" + escapeOption(fsName) + ",subtype=" + escapeOption(fsName.toLower())
+        + ",default_permissions";
+    std::vector<QByteArray> argStore = {"vyrfs", "-o", mountOptions};
+    if (options.options & DokanOption::Debug)
+        argStore.push_back("-d");
+    std::vector<char *> argv;
+    for (QByteArray &a : argStore)
+        argv.push_back(a.data());
+    struct fuse_args args = FUSE_ARGS_INIT(int(argv.size()), argv.data());
+    const struct fuse_operations fuseOps = makeFuseOperations();
+    struct fuse *f = fuse_new(&args, &fuseOps, sizeof fuseOps, s.get());
+    fuse_opt_free_args(&args);
+    if (!f) {
+        layerLog(2, QStringLiteral("the FUSE session could not be created"));
+        return DokanMainResult::Error;
+    }
+    if (fuse_mount(f, native.constData()) != 0) {
+        fuse_destroy(f);
+        layerLog(2, QStringLiteral("the kernel refused the mount on ") + resolved);
+        return DokanMainResult::MountError;
+    }
+    s->fuse = f;
+    {
+        Registry &r = registry();
+        std::lock_guard<std::mutex> lock(r.mutex);
+        r.sessions[resolved] = s;
+    }
+    *session = s.get();
+    return DokanMainResult::Success;
+}
+
+int dokanRunSession(DokanSession *session)
+{
+    if (!session)
+        return DokanMainResult::Error;
+    Registry &r = registry();
+    std::shared_ptr<DokanSession> s;
+    {
+        std::lock_guard<std::mutex> lock(r.mutex);
+        auto it = r.sessions.find(session->mountPoint);
+        if (it == r.sessions.end() || it->second.get() != session || session->loopStarted)
+            return DokanMainResult::Error;
+        s = it->second;
+        s->loopStarted = true;
+    }
+    struct fuse_loop_config *config = fuse_loop_cfg_create();
+    const unsigned threads = s->options.threadCount == 0 ? 10u : std::min<unsigned>(s->options.threadCount, 64u);
+    fuse_loop_cfg_set_max_threads(config, threads);
+    fuse_loop_cfg_set_idle_threads(config, threads);
+    const int loopResult = fuse_loop_mt(s->fuse, config);
+    fuse_loop_cfg_destroy(config);
+
+    // Every request thread has been joined: no callback is running.
+    revokeSession(s.get());
+    {
+        std::lock_guard<std::mutex> lock(s->fuseMutex);
+        // Finds the connection gone after an unmount, or detaches a busy
+        // mount lazily. Once we detached it ourselves the path may carry
+        // another mount, so not by path then (libfuse keeps a few bytes);
+        // closing the device in fuse_destroy ends the detached one.
+        if (!s->detached)
+            fuse_unmount(s->fuse);
+        fuse_destroy(s->fuse);
+        s->fuse = nullptr;
+    }
+    {
+        std::lock_guard<std::mutex> lock(r.mutex);
+        r.sessions.erase(s->mountPoint);
+        s->loopEnded = true;
+    }
+    r.cv.notify_all();
+    if (loopResult != 0) {
+        layerLog(2, QStringLiteral("the request loop of %1 failed: %2").arg(s->mountPoint).arg(loopResult));
+        return DokanMainResult::StartError;
+    }
+    return DokanMainResult::Success;
+}
+
+int dokanMain(const DokanOptions *options, const DokanOperations *operations)
+{
+    if (!options || !operations)
+        return DokanMainResult::Error;
+    DokanSession *session = nullptr;
+    const int result = dokanMount(*options, *operations, &session);
+    if (result != DokanMainResult::Success)
+        return result;
+    if (options->mounted)
+        options->mounted();
+    return dokanRunSession(session);
+}
+
+bool dokanRemoveMountPoint(const QString &mountPoint)
+{
+    return removeMount(mountPoint, false, 5000);
+}
+
+bool dokanForceRemoveMountPoint(const QString &mountPoint)
+{
+    return removeMount(mountPoint, true, 5000);
+}
+
+bool dokanIsMountPoint(const QString &path)
+{
+    MountEntry entry;
+    return findMount(resolvedPath(path), &entry);
+}
+
+QStringList dokanActiveMountPoints()
+{
+    Registry &r = registry();
+    std::lock_guard<std::mutex> lock(r.mutex);
+    QStringList list;
+    for (const auto &entry : r.sessions) {
+        if (!entry.second->loopEnded)
+            list.append(entry.first);
+    }
+    return list;
+}
+
+void dokanNotifyChanged(const QString &mountPoint, const QString &path)
+{
+    const std::shared_ptr<DokanSession> s = findSession(resolvedPath(mountPoint));
+    if (!s)
+        return;
+    std::lock_guard<std::mutex> lock(s->fuseMutex);
+    if (s->fuse)
+        fuse_invalidate_path(s->fuse, path.toUtf8().constData());
+}

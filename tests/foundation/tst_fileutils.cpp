@@ -1,0 +1,572 @@
+#include "fileutils.h"
+
+#include <QAtomicInt>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QThreadPool>
+#include <QtTest>
+
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/types.h>
+#include <unistd.h>
+
+using Brendle::FileUtils;
+
+namespace {
+QString testTempBase()
+{
+    const QString base = qEnvironmentVariable("VYR_TEST_TMP", QDir::tempPath());
+    QDir().mkpath(base);
+    return base + QStringLiteral("/fileutils-XXXXXX");
+}
+
+bool writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size() && f.flush();
+}
+
+QByteArray readFile(const QString &path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return QByteArray("<unreadable>");
+    return f.readAll();
+}
+
+bool exists(const QString &path)
+{
+    struct stat st;
+    return ::lstat(QFile::encodeName(path).constData(), &st) == 0;
+}
+
+bool makeLink(const QString &target, const QString &link)
+{
+    return QFile::link(target, link);
+}
+
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &m_old);
+        struct rlimit limit = m_old;
+        limit.rlim_cur = bytes;
+        m_ok = setrlimit(RLIMIT_FSIZE, &limit) == 0;
+    }
+    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &m_old); }
+    bool ok() const { return m_ok; }
+
+private:
+    struct rlimit m_old;
+    bool m_ok = false;
+};
+}
+
+class TestFileUtils : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+
+    void removeTree_data();
+    void removeTree();
+    void removeTopLevelLink_data();
+    void removeTopLevelLink();
+    void removeMissingOrWrongKind();
+    void removeDelayedOnPool();
+    void wipeOverwritesInPlace();
+    void wipeRefusesLinksAndSpecialFiles();
+
+    void sizes();
+    void sizeToString_data();
+    void sizeToString();
+    void isValidFileName_data();
+    void isValidFileName();
+    void uuidNames_data();
+    void uuidNames();
+    void namesAndSuffixes();
+    void isWritableDir();
+
+    void copyFileReplacesDestination();
+    void copyFileOntoItself_data();
+    void copyFileOntoItself();
+    void copyFileFailureKeepsDestination();
+    void moveFileOverExistingDestination();
+    void moveFileAcrossFileSystems();
+
+    void setFileTime();
+    void fileSystemType();
+    void tempPathIsPrivate();
+
+private:
+    QScopedPointer<QTemporaryDir> m_dir;
+    QString path(const QString &name) const { return m_dir->filePath(name); }
+};
+
+void TestFileUtils::init()
+{
+    m_dir.reset(new QTemporaryDir(testTempBase()));
+    QVERIFY(m_dir->isValid());
+}
+
+void TestFileUtils::removeTree_data()
+{
+    QTest::addColumn<bool>("wipe");
+    QTest::newRow("plain") << false;
+    QTest::newRow("wiped") << true;
+}
+
+void TestFileUtils::removeTree()
+{
+    QFETCH(bool, wipe);
+    // Outside the tree: a folder and a file that links inside point to.
+    QVERIFY(QDir().mkpath(path("outside/sub")));
+    QVERIFY(writeFile(path("outside/keep.txt"), "outside data"));
+    QVERIFY(writeFile(path("outside/sub/.hidden"), "hidden outside"));
+    QVERIFY(writeFile(path("outside.txt"), "outside file"));
+
+    QVERIFY(QDir().mkpath(path("tree/a/b/.dotdir")));
+    QVERIFY(writeFile(path("tree/.dotfile"), "x"));
+    QVERIFY(writeFile(path("tree/a/file.bin"), QByteArray(10000, 'f')));
+    QVERIFY(writeFile(path("tree/a/b/.dotdir/.deep"), "deep"));
+    QVERIFY(makeLink(path("outside"), path("tree/a/linkToFolder")));
+    QVERIFY(makeLink(path("outside.txt"), path("tree/a/b/linkToFile")));
+    QVERIFY(makeLink(path("nowhere"), path("tree/dangling")));
+    QVERIFY(::mkfifo(QFile::encodeName(path("tree/a/fifo")).constData(), 0600) == 0);
+
+    QVERIFY(FileUtils::removeFile(path("tree"), wipe));
+    QVERIFY(!exists(path("tree")));
+
+    QCOMPARE(readFile(path("outside/keep.txt")), QByteArray("outside data"));
+    QCOMPARE(readFile(path("outside/sub/.hidden")), QByteArray("hidden outside"));
+    QCOMPARE(readFile(path("outside.txt")), QByteArray("outside file"));
+
+    // removePath and removeDir take the same road for a folder.
+    QVERIFY(QDir().mkpath(path("again/.x")));
+    QVERIFY(FileUtils::removePath(path("again"), wipe));
+    QVERIFY(!exists(path("again")));
+    QVERIFY(QDir().mkpath(path("third/y")));
+    QVERIFY(FileUtils::removeDir(path("third/"), wipe));
+    QVERIFY(!exists(path("third")));
+}
+
+void TestFileUtils::removeTopLevelLink_data()
+{
+    QTest::addColumn<QString>("function");
+    QTest::addColumn<bool>("wipe");
+    QTest::newRow("removeFile") << "removeFile" << false;
+    QTest::newRow("removeFile wiped") << "removeFile" << true;
+    QTest::newRow("removeDir") << "removeDir" << false;
+    QTest::newRow("removePath wiped") << "removePath" << true;
+}
+
+void TestFileUtils::removeTopLevelLink()
+{
+    QFETCH(QString, function);
+    QFETCH(bool, wipe);
+    QVERIFY(QDir().mkpath(path("target")));
+    QVERIFY(writeFile(path("target/data.txt"), "precious"));
+    QVERIFY(writeFile(path("file.txt"), "precious file"));
+    QVERIFY(makeLink(path("target"), path("dirLink")));
+    QVERIFY(makeLink(path("file.txt"), path("fileLink")));
+
+    auto remove = [&](const QString &p) {
+        if (function == "removeDir")
+            return FileUtils::removeDir(p, wipe);
+        if (function == "removePath")
+            return FileUtils::removePath(p, wipe);
+        return FileUtils::removeFile(p, wipe);
+    };
+    QVERIFY(remove(path("dirLink")));
+    QVERIFY(!exists(path("dirLink")));
+    QCOMPARE(readFile(path("target/data.txt")), QByteArray("precious"));
+
+    if (function != "removeDir") {
+        QVERIFY(remove(path("fileLink")));
+        QVERIFY(!exists(path("fileLink")));
+        QCOMPARE(readFile(path("file.txt")), QByteArray("precious file"));
+    }
+}
+
+void TestFileUtils::removeMissingOrWrongKind()
+{
+    QVERIFY(!FileUtils::removeFile(path("missing"), false));
+    QVERIFY(!FileUtils::removeDir(path("missing"), false));
+    QVERIFY(!FileUtils::removeFile(QString(), false));
+
+    QVERIFY(writeFile(path("plain.txt"), "text"));
+    QVERIFY(!FileUtils::removeDir(path("plain.txt"), false));
+    QVERIFY(exists(path("plain.txt")));
+    QVERIFY(FileUtils::removeFile(path("plain.txt"), true));
+    QVERIFY(!exists(path("plain.txt")));
+}
+
+void TestFileUtils::removeDelayedOnPool()
+{
+    QVERIFY(QDir().mkpath(path("d1/.h")));
+    QVERIFY(writeFile(path("f1"), "1"));
+    QVERIFY(writeFile(path("f2"), "2"));
+    QVERIFY(QDir().mkpath(path("d2/x")));
+    QVERIFY(writeFile(path("keep"), "k"));
+
+    FileUtils::removeDelayed(path("d1"), false);
+    FileUtils::removeListDelayed({path("f1"), path("d2"), path("f2"), path("missing")}, true);
+    // Overlapping removals: the second finds the path gone and does nothing.
+    FileUtils::removeDelayed(path("f1"), false);
+    QVERIFY(QThreadPool::globalInstance()->waitForDone(10000));
+
+    for (const char *gone : {"d1", "f1", "f2", "d2"})
+        QVERIFY2(!exists(path(gone)), gone);
+    QVERIFY(exists(path("keep")));
+}
+
+void TestFileUtils::wipeOverwritesInPlace()
+{
+    const int size = 3 * 4096 * 257 + 1000; // not a whole number of blocks or chunks
+    const QString file = path("secret.bin");
+    QVERIFY(writeFile(file, QByteArray(size, char(0xff))));
+    struct stat before;
+    QCOMPARE(::stat(QFile::encodeName(file).constData(), &before), 0);
+
+    QVERIFY(FileUtils::wipe(file));
+
+    struct stat after;
+    QCOMPARE(::stat(QFile::encodeName(file).constData(), &after), 0);
+    QCOMPARE(after.st_ino, before.st_ino); // overwritten in place, not replaced
+    const QByteArray content = readFile(file);
+    QCOMPARE(content.size(), size);
+    QVERIFY(!content.contains(char(0xff)));
+    for (int i = 4096; i < content.size(); ++i) {
+        if (content[i] != content[i % 4096])
+            QFAIL(qPrintable(QString("content is not the block repeated at %1").arg(i)));
+    }
+
+    QVERIFY(writeFile(path("empty"), QByteArray()));
+    QVERIFY(FileUtils::wipe(path("empty")));
+    QCOMPARE(QFileInfo(path("empty")).size(), 0);
+    QVERIFY(!FileUtils::wipe(path("missing")));
+}
+
+void TestFileUtils::wipeRefusesLinksAndSpecialFiles()
+{
+    QVERIFY(writeFile(path("target.txt"), "keep me"));
+    QVERIFY(makeLink(path("target.txt"), path("link")));
+    QVERIFY(!FileUtils::wipe(path("link")));
+    QCOMPARE(readFile(path("target.txt")), QByteArray("keep me"));
+
+    // A FIFO without a reader would block an ordinary open for writing.
+    QVERIFY(::mkfifo(QFile::encodeName(path("fifo")).constData(), 0600) == 0);
+    QVERIFY(!FileUtils::wipe(path("fifo")));
+    QVERIFY(QDir().mkpath(path("folder")));
+    QVERIFY(!FileUtils::wipe(path("folder")));
+}
+
+void TestFileUtils::sizes()
+{
+    QVERIFY(QDir().mkpath(path("tree/sub")));
+    QVERIFY(QDir().mkpath(path("outside")));
+    QVERIFY(writeFile(path("tree/a"), QByteArray(100, 'a')));
+    QVERIFY(writeFile(path("tree/sub/b"), QByteArray(23, 'b')));
+    QVERIFY(writeFile(path("tree/.hidden"), QByteArray(1000, 'h'))); // not seen by dirSize
+    QVERIFY(writeFile(path("outside/big"), QByteArray(5000, 'o')));
+    QVERIFY(makeLink(path("outside"), path("tree/link")));
+    QVERIFY(writeFile(path("single"), QByteArray(7, 's')));
+
+    QCOMPARE(FileUtils::dirSize(path("tree")), qint64(123));
+    QCOMPARE(FileUtils::fileSize(path("single")), qint64(7));
+    QCOMPARE(FileUtils::totalSize({path("tree"), path("single"), path("missing"), path("tree/link"),
+                                   path("tree/."), QStringLiteral("..")}),
+             qint64(130));
+}
+
+void TestFileUtils::sizeToString_data()
+{
+    QTest::addColumn<qint64>("bytes");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("0") << qint64(0) << "0 KB";
+    QTest::newRow("1") << qint64(1) << "1 KB";
+    QTest::newRow("1024") << qint64(1024) << "1 KB";
+    QTest::newRow("1025") << qint64(1025) << "1.00 KB";
+    QTest::newRow("1536") << qint64(1536) << "1.50 KB";
+    QTest::newRow("1 MiB") << qint64(1048576) << "1024.00 KB";
+    QTest::newRow("1 MiB + 1") << qint64(1048577) << "1.00 MB";
+    QTest::newRow("1.5 MiB") << qint64(1572864) << "1.50 MB";
+    QTest::newRow("1 GiB") << qint64(1073741824) << "1024.00 MB";
+    QTest::newRow("1 GiB + 1") << qint64(1073741825) << "1.00 GB";
+    QTest::newRow("5 TiB") << (qint64(5) << 40) << "5120.00 GB";
+}
+
+void TestFileUtils::sizeToString()
+{
+    QFETCH(qint64, bytes);
+    QFETCH(QString, text);
+    QCOMPARE(FileUtils::sizeToString(bytes), text);
+}
+
+void TestFileUtils::isValidFileName_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("valid");
+    QTest::newRow("a.txt") << "a.txt" << true;
+    QTest::newRow("three dots") << "..." << false;
+    QTest::newRow("one dot") << "." << false;
+    QTest::newRow("empty") << "" << false;
+    QTest::newRow("colon") << "a:b" << false;
+    QTest::newRow("255 plus dots") << (QString(255, 'x') + "...") << true;
+    QTest::newRow("255 with dots inside") << (QString(200, 'x') + "." + QString(55, 'y')) << true;
+    QTest::newRow("256 without dots") << QString(256, 'x') << false;
+    QTest::newRow("unicode") << QString::fromUtf8("\xc3\xa4rger \xe2\x82\xac.doc") << true;
+    QTest::newRow("leading dot") << ".profile" << true;
+    const QString forbidden = QStringLiteral("/\\:*?\"<>|") + QChar(0);
+    for (const QChar c : forbidden) {
+        QTest::newRow(qPrintable(QString("char %1").arg(c.unicode())))
+            << (QString("name") + c + "x") << false;
+    }
+}
+
+void TestFileUtils::isValidFileName()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, valid);
+    QCOMPARE(FileUtils::isValidFileName(name), valid);
+}
+
+void TestFileUtils::uuidNames_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QUuid>("id");
+    const QUuid id("{0f1e2d3c-4b5a-6978-8796-a5b4c3d2e1f0}");
+    QTest::newRow("valid") << "0f1e2d3c4b5a69788796a5b4c3d2e1f0" << id;
+    QTest::newRow("upper case") << "0F1E2D3C4B5A69788796A5B4C3D2E1F0" << id;
+    QTest::newRow("too short") << "0f1e2d3c4b5a69788796a5b4c3d2e1f" << QUuid();
+    QTest::newRow("too long") << "0f1e2d3c4b5a69788796a5b4c3d2e1f00" << QUuid();
+    QTest::newRow("not hex") << "0f1e2d3c4b5a69788796a5b4c3d2e1fg" << QUuid();
+    QTest::newRow("with dashes") << "0f1e2d3c-4b5a-6978-8796-a5b4c3d2" << QUuid();
+    QTest::newRow("empty") << "" << QUuid();
+}
+
+void TestFileUtils::uuidNames()
+{
+    QFETCH(QString, name);
+    QFETCH(QUuid, id);
+    QCOMPARE(FileUtils::formatGuid(name), id);
+
+    const QUuid fresh = QUuid::createUuid();
+    const QString physical = FileUtils::uuidToFileName(fresh);
+    QCOMPARE(physical.size(), 32);
+    QCOMPARE(physical, physical.toLower());
+    QVERIFY(!physical.contains('-') && !physical.contains('{'));
+    QCOMPARE(FileUtils::formatGuid(physical), fresh);
+}
+
+void TestFileUtils::namesAndSuffixes()
+{
+    QCOMPARE(FileUtils::completeSuffix("dir/report.old.docx"), QString("old.docx"));
+    QCOMPARE(FileUtils::completeSuffix("noext"), QString());
+    QCOMPARE(FileUtils::fileName("/a/b/c.txt"), QString("c.txt"));
+    QCOMPARE(FileUtils::absolutePath(path("x/y.txt")), path("x"));
+    QVERIFY(FileUtils::makePath(path("m/n/o")));
+    QVERIFY(FileUtils::makePath(path("m/n/o")));
+    QVERIFY(FileUtils::isRealDir(QFileInfo(path("m"))));
+    QVERIFY(makeLink(path("m"), path("mlink")));
+    QVERIFY(!FileUtils::isRealDir(QFileInfo(path("mlink"))));
+    QVERIFY(FileUtils::isFileOrLink(QFileInfo(path("mlink"))));
+    QVERIFY(!FileUtils::isFileOrLink(QFileInfo(path("m"))));
+    QVERIFY(writeFile(path("f"), "x"));
+    QVERIFY(FileUtils::created(path("f")).isValid());
+}
+
+void TestFileUtils::isWritableDir()
+{
+    QVERIFY(FileUtils::isWritableDir(m_dir->path()));
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+             QStringList());
+    QVERIFY(!FileUtils::isWritableDir(path("missing")));
+    QVERIFY(writeFile(path("file"), "x"));
+    QVERIFY(!FileUtils::isWritableDir(path("file")));
+}
+
+void TestFileUtils::copyFileReplacesDestination()
+{
+    QVERIFY(writeFile(path("src.bin"), QByteArray(3 * 1024 * 1024 + 17, 'n')));
+    QFile::setPermissions(path("src.bin"), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup);
+    QVERIFY(writeFile(path("dst.bin"), "old destination"));
+    QVERIFY(FileUtils::copyFile(path("src.bin"), path("dst.bin")));
+    QCOMPARE(readFile(path("dst.bin")), readFile(path("src.bin")));
+    QCOMPARE(QFileInfo(path("dst.bin")).permissions(), QFileInfo(path("src.bin")).permissions());
+    QVERIFY(FileUtils::copyFile(path("src.bin"), path("new.bin")));
+    QCOMPARE(readFile(path("new.bin")), readFile(path("src.bin")));
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden),
+             (QStringList{"dst.bin", "new.bin", "src.bin"}));
+    const QString longName = QString(250, 'l');
+    QVERIFY(FileUtils::copyFile(path("src.bin"), path(longName)));
+    QCOMPARE(QFileInfo(path(longName)).size(), QFileInfo(path("src.bin")).size());
+
+    // A folder of the destination's name is neither removed nor copied into.
+    QVERIFY(QDir().mkpath(path("folder/inner")));
+    QVERIFY(!FileUtils::copyFile(path("src.bin"), path("folder")));
+    QVERIFY(QFileInfo(path("folder/inner")).isDir());
+    QVERIFY(!FileUtils::copyFile(path("missing"), path("dst.bin")));
+    QVERIFY(!FileUtils::copyFile(path("folder"), path("dst.bin")));
+    QCOMPARE(readFile(path("dst.bin")), readFile(path("src.bin")));
+}
+
+void TestFileUtils::copyFileOntoItself_data()
+{
+    QTest::addColumn<QString>("destination");
+    QTest::newRow("same path") << "data.txt";
+    QTest::newRow("other spelling") << "sub/../data.txt";
+    QTest::newRow("link to the source") << "link.txt";
+    QTest::newRow("hard link") << "hard.txt";
+}
+
+void TestFileUtils::copyFileOntoItself()
+{
+    QFETCH(QString, destination);
+    QVERIFY(QDir().mkpath(path("sub")));
+    QVERIFY(writeFile(path("data.txt"), "only copy"));
+    QVERIFY(makeLink(path("data.txt"), path("link.txt")));
+    QVERIFY(::link(QFile::encodeName(path("data.txt")).constData(),
+                   QFile::encodeName(path("hard.txt")).constData()) == 0);
+
+    QVERIFY(!FileUtils::copyFile(path("data.txt"), path(destination)));
+    QCOMPARE(readFile(path("data.txt")), QByteArray("only copy"));
+    QCOMPARE(readFile(path(destination)), QByteArray("only copy"));
+}
+
+void TestFileUtils::copyFileFailureKeepsDestination()
+{
+    QVERIFY(writeFile(path("big.bin"), QByteArray(256 * 1024, 'b')));
+    QVERIFY(writeFile(path("dst.bin"), "old destination"));
+    {
+        FileSizeLimit limit(64 * 1024);
+        QVERIFY(limit.ok());
+        QVERIFY(!FileUtils::copyFile(path("big.bin"), path("dst.bin")));
+    }
+    QCOMPARE(readFile(path("dst.bin")), QByteArray("old destination"));
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden),
+             (QStringList{"big.bin", "dst.bin"}));
+}
+
+void TestFileUtils::moveFileOverExistingDestination()
+{
+    // A reader opens the destination over and over while it is replaced; it
+    // must find an old or a new copy every time.
+    const QString destination = path("index.dat");
+    QVERIFY(writeFile(destination, "version 0"));
+    QAtomicInt stop(0);
+    QAtomicInt misses(0);
+    QAtomicInt opens(0);
+    QScopedPointer<QThread> reader(QThread::create([&] {
+        while (!stop.loadAcquire()) {
+            QFile f(destination);
+            if (f.open(QIODevice::ReadOnly))
+                opens.ref();
+            else
+                misses.ref();
+        }
+    }));
+    reader->start();
+    for (int i = 1; i <= 300; ++i) {
+        const QString fresh = path(QString("index.tmp%1").arg(i));
+        QVERIFY(writeFile(fresh, QString("version %1").arg(i).toUtf8()));
+        QVERIFY(FileUtils::moveFile(fresh, destination));
+        QVERIFY(!exists(fresh));
+    }
+    stop.storeRelease(1);
+    reader->wait();
+    QCOMPARE(misses.loadAcquire(), 0);
+    QVERIFY(opens.loadAcquire() > 0);
+    QCOMPARE(readFile(destination), QByteArray("version 300"));
+
+    QVERIFY(FileUtils::moveFile(destination, destination)); // onto itself: nothing lost
+    QCOMPARE(readFile(destination), QByteArray("version 300"));
+    QVERIFY(!FileUtils::moveFile(path("missing"), destination));
+    QCOMPARE(readFile(destination), QByteArray("version 300"));
+}
+
+void TestFileUtils::moveFileAcrossFileSystems()
+{
+    struct stat here, shm;
+    if (::stat("/dev/shm", &shm) != 0 || ::stat(QFile::encodeName(m_dir->path()), &here) != 0
+        || here.st_dev == shm.st_dev || ::access("/dev/shm", W_OK) != 0)
+        QSKIP("no second writable file system at /dev/shm");
+    QTemporaryDir other(QStringLiteral("/dev/shm/fileutils-XXXXXX"));
+    QVERIFY(other.isValid());
+    QVERIFY(writeFile(path("moved.txt"), "across"));
+    QVERIFY(writeFile(other.filePath("moved.txt"), "old"));
+    QVERIFY(FileUtils::moveFile(path("moved.txt"), other.filePath("moved.txt")));
+    QVERIFY(!exists(path("moved.txt")));
+    QCOMPARE(readFile(other.filePath("moved.txt")), QByteArray("across"));
+}
+
+void TestFileUtils::setFileTime()
+{
+    QVERIFY(writeFile(path("t.txt"), "t"));
+    const QDateTime when(QDate(2020, 10, 25), QTime(2, 30, 0), Qt::UTC);
+    QCOMPARE(FileUtils::setFileTime(path("t.txt"), when), 0);
+    QCOMPARE(FileUtils::lastModified(path("t.txt")).toSecsSinceEpoch(), when.toSecsSinceEpoch());
+    QCOMPARE(QFileInfo(path("t.txt")).lastRead().toSecsSinceEpoch(), when.toSecsSinceEpoch());
+    QCOMPARE(FileUtils::setFileTime(path("missing"), when), -1);
+    QCOMPARE(FileUtils::setFileTime(path("t.txt"), QDateTime()), -1);
+}
+
+void TestFileUtils::fileSystemType()
+{
+    int notFat32 = -1;
+    QCOMPARE(FileUtils::getFileSystemType(m_dir->path(), &notFat32), 0);
+    QCOMPARE(notFat32, 1); // the test folder is not on a FAT volume
+    notFat32 = -1;
+    // A vault folder that does not exist yet lies on its parent's volume.
+    QCOMPARE(FileUtils::getFileSystemType(path("not/yet/there"), &notFat32), 0);
+    QCOMPARE(notFat32, 1);
+    notFat32 = -1;
+    QCOMPARE(FileUtils::getFileSystemType(QString(), &notFat32), 3);
+    QCOMPARE(notFat32, -1);
+}
+
+void TestFileUtils::tempPathIsPrivate()
+{
+    const QString temp = path("parents/VYR Brendle");
+    QVERIFY(FileUtils::setTempPath(temp));
+    QCOMPARE(FileUtils::tempPath(), temp);
+    struct stat st;
+    QCOMPARE(::stat(QFile::encodeName(temp).constData(), &st), 0);
+    QCOMPARE(st.st_mode & 07777, mode_t(0700));
+
+    // An existing folder of ours is made private again.
+    QVERIFY(QDir().mkpath(path("open")));
+    ::chmod(QFile::encodeName(path("open")).constData(), 0777);
+    QVERIFY(FileUtils::setTempPath(path("open")));
+    QCOMPARE(::stat(QFile::encodeName(path("open")).constData(), &st), 0);
+    QCOMPARE(st.st_mode & 07777, mode_t(0700));
+
+    // A link planted at the path is refused and its target left as it was.
+    QVERIFY(QDir().mkpath(path("elsewhere")));
+    ::chmod(QFile::encodeName(path("elsewhere")).constData(), 0755);
+    QVERIFY(makeLink(path("elsewhere"), path("planted")));
+    QVERIFY(!FileUtils::setTempPath(path("planted")));
+    QCOMPARE(FileUtils::tempPath(), path("open"));
+    QCOMPARE(::stat(QFile::encodeName(path("elsewhere")).constData(), &st), 0);
+    QCOMPARE(st.st_mode & 07777, mode_t(0755));
+
+    // A folder that belongs to someone else is refused.
+    if (::geteuid() == 0) {
+        QVERIFY(QDir().mkpath(path("foreign")));
+        QCOMPARE(::chown(QFile::encodeName(path("foreign")).constData(), 65534, 65534), 0);
+        QVERIFY(!FileUtils::setTempPath(path("foreign")));
+    }
+
+    QVERIFY(FileUtils::userTempPath("VYR Brendle").endsWith("/VYR Brendle-" + QString::number(::geteuid())));
+}
+
+QTEST_GUILESS_MAIN(TestFileUtils)
+#include "tst_fileutils.moc"
