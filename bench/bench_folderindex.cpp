@@ -1,0 +1,182 @@
+// Saving and loading folder index trees of two sizes, and loading against
+// reading and decrypting the same index bytes with the container scheme
+// alone.
+#include "../tests/model/modeltestvault.h"
+#include "vyrcrypto.h"
+#include "vyrcryptofile.h"
+#include "vyrlogger.h"
+
+#include <QCoreApplication>
+#include <QDirIterator>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTextStream>
+#include <QThreadPool>
+
+#include <cstring>
+#include <memory>
+
+namespace {
+constexpr int kCipher = 3;
+
+struct Result
+{
+    double saveMs = 0;
+    double loadMs = 0;
+    double rawMs = 0;
+    double parseMs = 0; // read, decrypt, uncompress and parse the records, no objects
+    qint64 bytes = 0;
+    int files = 0;
+};
+
+// Loads the whole tree: each folder once, through its locked count.
+int loadAll(VYRItemContainer *c)
+{
+    int n = 0;
+    c->getCount();
+    for (VYRItem *item : c->children()) {
+        if (item->className() == VYRFolderClass)
+            n += loadAll(static_cast<VYRItemContainer *>(item));
+        else
+            ++n;
+    }
+    return n;
+}
+
+// Reads every index file and decrypts its payload, nothing more.
+qint64 readAndDecrypt(const QString &root, const VYRKey &key)
+{
+    qint64 total = 0;
+    const int payloadStart = VYRCrypto::FileHeaderSize + VYRCryptoFile::HeaderSize;
+    QDirIterator it(root + QStringLiteral("/idx"), QDir::Files);
+    while (it.hasNext()) {
+        QFile f(it.next());
+        if (!f.open(QIODevice::ReadOnly))
+            continue;
+        QByteArray bytes = f.readAll();
+        if (bytes.size() < payloadStart)
+            continue;
+        char nonce[8];
+        std::memcpy(nonce, bytes.constData() + VYRCrypto::FileHeaderSize + 12, 8);
+        VYRCrypto::applyContainerScheme(bytes.data() + payloadStart, bytes.size() - payloadStart,
+                                        payloadStart, nonce, kCipher, key);
+        total += bytes.size();
+    }
+    return total;
+}
+
+// What the loader does short of making objects: the share of the load that
+// is the stored format itself.
+qint64 parseOnly(const QString &root, const VYRKey &key)
+{
+    qint64 records = 0;
+    QDirIterator it(root + QStringLiteral("/idx"), QDir::Files);
+    while (it.hasNext()) {
+        VYRCryptoFile f(it.next());
+        int cipher = kCipher, version = 0;
+        VYRKey k = key;
+        if (f.open(QIODevice::ReadOnly, &cipher, &k, &version, QStringLiteral("x")) != 0)
+            continue;
+        QDataStream outer(f.readAll());
+        outer.setVersion(QDataStream::Qt_5_9);
+        QByteArray compressed;
+        outer >> compressed;
+        QDataStream in(qUncompress(compressed));
+        in.setVersion(QDataStream::Qt_5_9);
+        while (!in.atEnd()) {
+            qint32 kind, hash;
+            QString parent, name;
+            QUuid id;
+            qint64 size, disk;
+            QDateTime created, modified;
+            in >> kind >> parent >> name >> id >> size >> disk >> created >> modified >> hash;
+            ++records;
+        }
+    }
+    return records;
+}
+
+Result run(int folders, int filesPerFolder, int rounds)
+{
+    Result best;
+    best.saveMs = best.loadMs = best.rawMs = best.parseMs = 1e300;
+    for (int round = 0; round < rounds; ++round) {
+        QTemporaryDir dir;
+        const QString root = dir.filePath(QStringLiteral("vault"));
+        const VYRKey key;
+        QUuid id;
+        {
+            TestVault vault(QStringLiteral("V"), root, 3, kCipher, key);
+            id = vault.getId();
+            const QDateTime now = QDateTime::currentDateTime();
+            for (int f = 0; f < folders; ++f) {
+                VYRFolder *folder = vault.addFolder_imp(QStringLiteral("Folder %1").arg(f));
+                for (int i = 0; i < filesPerFolder; ++i) {
+                    VYRFile *file = folder->addFile_imp();
+                    file->setName_imp(QStringLiteral("Document number %1.pdf").arg(i));
+                    file->setSize(1000 + i);
+                    file->setDiskSize(1512 + i);
+                    file->setCreated(now);
+                }
+            }
+            QElapsedTimer t;
+            t.start();
+            if (vault.save() != 0)
+                qFatal("save failed");
+            best.saveMs = qMin(best.saveMs, t.nsecsElapsed() / 1e6);
+        }
+        QThreadPool::globalInstance()->waitForDone();
+        {
+            QElapsedTimer t;
+            t.start();
+            best.bytes = readAndDecrypt(root, key);
+            best.rawMs = qMin(best.rawMs, t.nsecsElapsed() / 1e6);
+        }
+        {
+            QElapsedTimer t;
+            t.start();
+            parseOnly(root, key);
+            best.parseMs = qMin(best.parseMs, t.nsecsElapsed() / 1e6);
+        }
+        {
+            TestVault vault(QStringLiteral("V"), root, 3, kCipher, key);
+            vault.setId(id);
+            vault.setLoaded(false);
+            QElapsedTimer t;
+            t.start();
+            best.files = loadAll(&vault);
+            best.loadMs = qMin(best.loadMs, t.nsecsElapsed() / 1e6);
+        }
+    }
+    return best;
+}
+}
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    VYRLogger::setLevel(LogLevel::Error);
+    QTextStream out(stdout);
+    const Result small = run(100, 100, 3);
+    const Result large = run(1000, 100, 2);
+    const auto line = [&](const char *what, const Result &r) {
+        out << what << ": " << r.files << " files, " << r.bytes << " index bytes; save "
+            << QString::number(r.saveMs, 'f', 1) << " ms, load " << QString::number(r.loadMs, 'f', 1)
+            << " ms, read+decrypt only " << QString::number(r.rawMs, 'f', 1)
+            << " ms, read+decrypt+uncompress+parse without objects "
+            << QString::number(r.parseMs, 'f', 1) << " ms\n";
+    };
+    line("10 000 files in 100 folders", small);
+    line("100 000 files in 1 000 folders", large);
+    const double saveRatio = large.saveMs / small.saveMs;
+    const double loadRatio = large.loadMs / small.loadMs;
+    const double vsRaw = large.loadMs / large.rawMs;
+    out << "save ratio large/small: " << QString::number(saveRatio, 'f', 2)
+        << " (target at most 12)\n";
+    out << "load ratio large/small: " << QString::number(loadRatio, 'f', 2)
+        << " (target at most 12)\n";
+    out << "load against read+decrypt of the same bytes: " << QString::number(vsRaw, 'f', 2)
+        << " (target at most 3)\n";
+    return 0;
+}

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QtGlobal>
+#include <condition_variable>
+#include <mutex>
+
+// Who holds an item lock. By default the calling thread (a process-unique
+// number, never reused, so a hold handed to another thread cannot be mistaken
+// for a later thread that got the same system id). A caller that keeps a hold
+// beyond one call, such as an open handle of the virtual drive, may use a
+// token of its own instead.
+struct ItemLockOwner
+{
+    quintptr id = 0;
+    static ItemLockOwner currentThread();
+    // A fresh token that no thread and no other token has.
+    static ItemLockOwner makeToken();
+    bool operator==(const ItemLockOwner &o) const { return id == o.id; }
+};
+
+// The read/write lock of one item. Recursive for its owner: the write owner
+// takes it again for writing and reads it without touching the shared part.
+// Readers are simply counted, so any thread may give back any hold; the
+// virtual drive releases on whatever thread closes a handle.
+class ItemReadWriteLock
+{
+public:
+    ItemReadWriteLock() = default;
+    Q_DISABLE_COPY(ItemReadWriteLock)
+
+    // timeoutMs < 0 waits without limit.
+    bool tryLockForRead(int timeoutMs, ItemLockOwner owner = ItemLockOwner::currentThread());
+    bool tryLockForWrite(int timeoutMs, ItemLockOwner owner = ItemLockOwner::currentThread());
+    // Releases one hold, from any thread.
+    void unlock();
+
+    quintptr ownerId() const;
+    int lockCount() const;
+    int nestedReadCount() const;
+
+private:
+    mutable std::mutex m_mutex;
+    std::condition_variable m_released;
+    int m_readers = 0;    // read holds of the shared part
+    int m_writeHolds = 0; // recursive write holds
+    quintptr m_owner = 0; // write owner, 0 = none
+    int m_lockCount = 0;  // every hold granted, read and write
+    int m_nestedReads = 0; // reads granted to the write owner
+};
+
+// Scoped try-lock of one ItemReadWriteLock; throws code 13 when the lock is
+// not had within the time-out.
+class RWTryLocker
+{
+public:
+    RWTryLocker(ItemReadWriteLock *lock, bool write, int timeoutMs,
+                ItemLockOwner owner = ItemLockOwner::currentThread());
+    ~RWTryLocker();
+    Q_DISABLE_COPY(RWTryLocker)
+
+private:
+    ItemReadWriteLock *m_lock;
+    bool m_locked = false;
+};

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <functional>
+
+class VYRVault;
+
+// The virtual-drive worker as the vault sees it. The services provide the
+// real worker and register its factory at start-up; without one, a vault is
+// never mounted.
+class VaultDriveWorker
+{
+public:
+    virtual ~VaultDriveWorker() = default;
+    // 0 when the mount was made, 1 when not.
+    virtual int mountDir(VYRVault *vault) = 0;
+    virtual int mountDisk(VYRVault *vault) = 0;
+    // 0 when the mount point was removed, 1 when not possible.
+    virtual int unmount() = 0;
+    // Releases the worker once its loop has ended.
+    virtual void release() { delete this; }
+
+    using Factory = std::function<VaultDriveWorker *()>;
+    static void setFactory(Factory factory);
+    static VaultDriveWorker *create();
+};

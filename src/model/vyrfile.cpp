@@ -1,0 +1,538 @@
+#include "vyrfile.h"
+
+#include "filecipher.h"
+#include "fileutils.h"
+#include "vyrcrypto.h"
+#include "vyrexception.h"
+#include "vyritemcontainer.h"
+#include "vyritemtrylocker.h"
+#include "vyrkey.h"
+#include "vyrlogger.h"
+#include "vyrvault.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+#include <QSaveFile>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <iterator>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr int kBlockSize = 65536;
+
+VYRItemContainer *requireContainer(VYRItemContainer *container)
+{
+    if (!container)
+        throw VYRException(QCoreApplication::translate("VYRFile", "File without a container."));
+    return container;
+}
+
+void wipe(QByteArray &bytes)
+{
+    volatile char *p = bytes.data();
+    for (int i = 0; i < bytes.size(); ++i)
+        p[i] = 0;
+}
+
+// A hidden name beside path, created empty with the mode any new file gets
+// (the umask applies) so that no one else can take it; empty when the folder
+// takes no new file.
+QString reserveBeside(const QString &path)
+{
+    const QFileInfo info(path);
+    const QString base = info.absolutePath() + QLatin1String("/.") + info.fileName().left(32)
+                         + QLatin1Char('.');
+    for (int attempt = 0; attempt < 16; ++attempt) {
+        const QString candidate =
+            base + QString::number(QRandomGenerator::global()->generate(), 36);
+        const int fd = ::open(QFile::encodeName(candidate).constData(),
+                              O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
+        if (fd >= 0) {
+            ::close(fd);
+            return candidate;
+        }
+        if (errno != EEXIST)
+            return QString();
+    }
+    return QString();
+}
+
+void removeQuietly(const QString &path)
+{
+    if (!path.isEmpty())
+        ::unlink(QFile::encodeName(path).constData());
+}
+
+// The codes the file cipher returns as the codes of the exception.
+int encryptFailureCode(int result)
+{
+    switch (result) {
+    case 2:
+    case ErrorCode::EncryptionError:
+        return ErrorCode::EncryptionError;
+    case ErrorCode::ReadError:
+        return ErrorCode::ReadError;
+    default:
+        return ErrorCode::WriteError;
+    }
+}
+
+int decryptFailureCode(int result)
+{
+    switch (result) {
+    case ErrorCode::WriteError:
+        return ErrorCode::WriteError;
+    case ErrorCode::EncryptionError:
+        return ErrorCode::EncryptionError;
+    default:
+        return ErrorCode::ReadError; // header not valid or unreadable content
+    }
+}
+
+QString lockedText(const QString &diskPath)
+{
+    return QCoreApplication::translate("VYRFile",
+                                       "File [%1] is locked.\nPlease close the application which is "
+                                       "locking that file and then try again.")
+        .arg(diskPath);
+}
+
+} // namespace
+
+VYRFile::VYRFile(VYRItemContainer *container) : VYRItem(QStringLiteral("file"))
+{
+    setParentContainer(requireContainer(container));
+}
+
+VYRFile::VYRFile(VYRItemContainer *container, FromRecord tag)
+    : VYRItem(QStringLiteral("file"), tag)
+{
+    setParentContainer(requireContainer(container));
+}
+
+VYRFile::VYRFile(VYRItemContainer *container, const QString &diskPath)
+    : VYRItem(QStringLiteral("file"))
+{
+    setParentContainer(requireContainer(container));
+    QString name = Brendle::FileUtils::fileName(diskPath);
+    if (!Brendle::FileUtils::isValidFileName(name) || !isValidName(name))
+        throw VYRException(ErrorCode::InvalidFileName);
+    if (container->findChild(name)) {
+        LOG_E << "Name already exists" << name;
+        name = container->makeUniqueName(name);
+    }
+    setName_imp(name);
+    const QString physical = getFullPhysicalFileName_imp();
+    if (!physical.isEmpty() && !Brendle::FileUtils::makePath(Brendle::FileUtils::absolutePath(physical)))
+        LOG_E << "cannot create the folder of" << physical;
+    const QDateTime now = QDateTime::currentDateTime();
+    setCreated(now);
+    setModified(now);
+}
+
+VYRFile::~VYRFile()
+{
+    // No bookkeeping here: that may need the vault's lock.
+    closeDevice();
+}
+
+QString VYRFile::getFullPhysicalFileName()
+{
+    VYRItemTryLocker locker(this, false, VYRLockTimeouts::standard());
+    return getFullPhysicalFileName_imp();
+}
+
+QString VYRFile::getFullPhysicalFileName_imp() const
+{
+    VYRItemContainer *vault = getVaultContainer();
+    if (!vault) {
+        LOG_E << "getFullPhysicalFileName_imp failed";
+        return QString();
+    }
+    const QString name = Brendle::FileUtils::uuidToFileName(getId());
+    return vault->getPhysicalPath_imp() + QLatin1Char('/') + name.left(2) + QLatin1Char('/') + name;
+}
+
+QString VYRFile::diskPathIn(const QString &folder) const
+{
+    return diskPathIn(folder, getName());
+}
+
+QString VYRFile::diskPathIn(const QString &folder, const QString &name)
+{
+    if (!isValidName(name) || name.contains(QLatin1Char('\\'))) {
+        LOG_E << "refusing to write an item name to disk" << name;
+        throw VYRException(ErrorCode::InvalidFileName);
+    }
+    const QString cleanFolder = QDir::cleanPath(folder);
+    const QString path = QDir::cleanPath(cleanFolder + QLatin1Char('/') + name);
+    if (QFileInfo(path).absolutePath() != QFileInfo(cleanFolder).absoluteFilePath())
+        throw VYRException(ErrorCode::InvalidFileName);
+    return path;
+}
+
+void VYRFile::assignTimes(const QDateTime &created, const QDateTime &modified)
+{
+    // The item's own fields are set through its record reader, the one
+    // writer that may move a time back; the record carries everything else
+    // unchanged.
+    QByteArray record;
+    {
+        QDataStream out(&record, QIODevice::WriteOnly);
+        out.setVersion(QDataStream::Qt_5_9);
+        out.setByteOrder(QDataStream::BigEndian);
+        out << getName() << getId() << qint64(storedSize()) << qint64(storedDiskSize()) << created
+            << modified << qint32(0);
+    }
+    QDataStream in(record);
+    in.setVersion(QDataStream::Qt_5_9);
+    in.setByteOrder(QDataStream::BigEndian);
+    VYRItem::deserialize(in, 3);
+    invalidateHash();
+    if (VYRItemContainer *parent = parentContainer()) {
+        if (parent->getCreated() < created)
+            parent->setCreated(created);
+        parent->setModified(modified);
+    }
+}
+
+void VYRFile::takeSizesFromPhysical(const QString &physical)
+{
+    const qint64 diskSize = QFileInfo(physical).size();
+    setDiskSize(diskSize);
+    setSize(diskSize > VYRCrypto::FileHeaderSize ? diskSize - VYRCrypto::FileHeaderSize : 0);
+}
+
+// ---- whole-file operations
+
+void VYRFile::encrypt(const QString &diskPath)
+{
+    const QFileInfo source(diskPath);
+    if (!source.exists())
+        throw VYRException(tr("File %1 does not exist").arg(diskPath));
+    VYRVault *vault = nullptr;
+    if (getVault(vault) != 0 || !vault) {
+        LOG_E << "getVault failed";
+        return;
+    }
+    const QString physical = getFullPhysicalFileName_imp();
+    if (!Brendle::FileUtils::makePath(Brendle::FileUtils::absolutePath(physical)))
+        LOG_E << "cannot create the folder of" << physical;
+    VYRKey key = vault->getKey();
+    // The cipher writes beside the physical file and renames over it only
+    // after a complete write, so a failure keeps the old content.
+    const int result =
+        FileCipher::encryptFile(diskPath, physical, getVaultPath_imp(), vault->getCipherId(), &key);
+    if (result != 0) {
+        LOG_E << "encrypting" << diskPath << "into" << physical << "failed with" << result;
+        throw VYRException(encryptFailureCode(result));
+    }
+
+    setSize(source.size());
+    setDiskSize(QFileInfo(physical).size());
+    assignTimes(Brendle::FileUtils::created(diskPath), Brendle::FileUtils::lastModified(diskPath));
+    if (VYRItemContainer *parent = parentContainer())
+        parent->markModified();
+}
+
+void VYRFile::decrypt(const QString &diskPath)
+{
+    VYRVault *vault = nullptr;
+    if (getVault(vault) != 0 || !vault) {
+        LOG_E << "getVault failed d";
+        return;
+    }
+    const QString physical = getFullPhysicalFileName_imp();
+    if (!QFileInfo(physical).isFile())
+        throw VYRException(QStringLiteral("Encrypted file doesn't exist."));
+
+    const QFileInfo target(diskPath);
+    const QString targetName = target.fileName();
+    if (!isValidName(targetName)) {
+        LOG_E << "invalid target for decryption" << diskPath;
+        throw VYRException(ErrorCode::InvalidFileName);
+    }
+    // Only a file is ever replaced; a folder of that name stays.
+    const bool replacing = target.exists() || target.isSymLink();
+    if (replacing && target.isDir() && !target.isSymLink())
+        throw VYRException(lockedText(diskPath));
+
+    const QString temp = reserveBeside(diskPath);
+    if (temp.isEmpty()) {
+        if (replacing)
+            throw VYRException(lockedText(diskPath));
+        LOG_E << "cannot open file for write" << diskPath;
+        throw VYRException(QStringLiteral("cannot open file for write ") + diskPath);
+    }
+
+    int result = 0;
+    try {
+        result = FileCipher::decryptFile(physical, temp, vault->getCipherId(), vault->getKey());
+    } catch (const VYRException &e) {
+        removeQuietly(temp);
+        // The user chose diskPath; the hidden name means nothing to them.
+        if (e.message().contains(temp))
+            throw VYRException(QString(e.message()).replace(temp, diskPath));
+        throw;
+    }
+    if (result != 0) {
+        removeQuietly(temp);
+        LOG_E << "decrypting" << physical << "to" << diskPath << "failed with" << result;
+        throw VYRException(decryptFailureCode(result));
+    }
+
+    const QByteArray tempName = QFile::encodeName(temp);
+    const QByteArray targetBytes = QFile::encodeName(diskPath);
+    if (replacing) {
+        // The user's old file goes only for a durable new one, with its mode.
+        struct stat old;
+        if (::stat(targetBytes.constData(), &old) == 0)
+            ::chmod(tempName.constData(), old.st_mode & 07777);
+        const int fd = ::open(tempName.constData(), O_RDONLY | O_CLOEXEC);
+        const bool synced = fd >= 0 && ::fsync(fd) == 0;
+        if (fd >= 0)
+            ::close(fd);
+        if (!synced) {
+            removeQuietly(temp);
+            LOG_E << "cannot write" << diskPath;
+            throw VYRException(ErrorCode::WriteError);
+        }
+    }
+    if (Brendle::FileUtils::setFileTime(temp, getModified()) != 0)
+        LOG_E << "cannot set the time of" << diskPath;
+    if (::rename(tempName.constData(), targetBytes.constData()) != 0) {
+        removeQuietly(temp);
+        LOG_E << "cannot replace" << diskPath << ::strerror(errno);
+        throw VYRException(lockedText(diskPath));
+    }
+}
+
+void VYRFile::copyContentFrom(VYRFile *source)
+{
+    if (!source)
+        throw VYRException(ErrorCode::InvalidPointer);
+    VYRVault *sourceVault = nullptr;
+    VYRVault *targetVault = nullptr;
+    if (source->getVault(sourceVault) != 0 || !sourceVault || getVault(targetVault) != 0
+        || !targetVault) {
+        LOG_E << "getVault failed";
+        throw VYRException(ErrorCode::VaultNotFound);
+    }
+    const QString from = source->getFullPhysicalFileName_imp();
+    const QString to = getFullPhysicalFileName_imp();
+    if (from == to)
+        return;
+
+    QFile in(from);
+    if (!in.open(QIODevice::ReadOnly)) {
+        LOG_E << "cannot open file for read" << from;
+        throw VYRException(QStringLiteral("Encrypted file doesn't exist."));
+    }
+    VYRKey sourceKey = sourceVault->getKey();
+    VYRKey targetKey = targetVault->getKey();
+    const int sourceCipher = sourceVault->getCipherId();
+    const int targetCipher = targetVault->getCipherId();
+    char sourceNonce[16] = {};
+    QDateTime headerTime;
+    QString headerName;
+    if (VYRCrypto::readFileHeader(&in, sourceNonce, &headerTime, &headerName, sourceCipher,
+                                  &sourceKey)
+        != 0) {
+        LOG_E << "Error during readFileHeader" << from;
+        throw VYRException(ErrorCode::ReadError);
+    }
+
+    if (!Brendle::FileUtils::makePath(Brendle::FileUtils::absolutePath(to)))
+        LOG_E << "cannot create the folder of" << to;
+    QSaveFile out(to);
+    if (!out.open(QIODevice::WriteOnly)) {
+        LOG_E << "cannot open file for write" << to;
+        throw VYRException(QStringLiteral("cannot open file for write ") + to);
+    }
+    char targetNonce[16] = {};
+    if (!VYRCrypto::randomBytes(targetNonce, 8)) {
+        LOG_E << "Could not create random bytes.";
+        throw VYRException(ErrorCode::EncryptionError);
+    }
+    if (VYRCrypto::writeFileHeader(&out, targetNonce, headerTime, getVaultPath_imp(), targetCipher,
+                                   &targetKey)
+        != 0) {
+        LOG_E << "error during writeFileHeader";
+        throw VYRException(ErrorCode::WriteError);
+    }
+
+    // Both bodies start at 512, so one position serves both schemes.
+    QByteArray buffer(kBlockSize, Qt::Uninitialized);
+    struct Wiper
+    {
+        QByteArray &b;
+        ~Wiper() { wipe(b); }
+    } wiper{buffer};
+    qint64 position = VYRCrypto::FileHeaderSize;
+    for (;;) {
+        const qint64 n = in.read(buffer.data(), kBlockSize);
+        if (n < 0) {
+            LOG_E << "error reading file" << from << in.errorString();
+            throw VYRException(ErrorCode::ReadError);
+        }
+        if (VYRCrypto::applyFileScheme(buffer.data(), n, position, sourceNonce, sourceCipher,
+                                       sourceKey)
+                != 0
+            || VYRCrypto::applyFileScheme(buffer.data(), n, position, targetNonce, targetCipher,
+                                          targetKey)
+                   != 0)
+            throw VYRException(ErrorCode::EncryptionError);
+        if (n > 0 && out.write(buffer.constData(), n) != n) {
+            LOG_E << "error writing file" << to << out.errorString();
+            throw VYRException(ErrorCode::WriteError);
+        }
+        position += n;
+        if (n < kBlockSize)
+            break;
+    }
+    if (!out.flush() || !out.commit()) {
+        LOG_E << "error writing file" << to << out.errorString();
+        throw VYRException(ErrorCode::WriteError);
+    }
+
+    takeSizesFromPhysical(to);
+    assignTimes(source->getCreated(), source->getModified());
+    if (VYRItemContainer *parent = parentContainer())
+        parent->markModified();
+}
+
+// ---- streaming
+
+void VYRFile::throwOpenFailure(const QString &physical)
+{
+    LOG_E << "cannot open file" << physical;
+    closeDevice();
+    throw VYRException(QStringLiteral("cannot open file ") + physical);
+}
+
+void VYRFile::closeDevice()
+{
+    if (m_device && m_device->isOpen())
+        m_device->close();
+    m_streamKey.reset();
+    std::fill(std::begin(m_nonce), std::end(m_nonce), 0);
+}
+
+bool VYRFile::open(QIODevice::OpenMode mode)
+{
+    if (isOpen())
+        close();
+    if (!m_device)
+        m_device.reset(new QFile);
+    std::fill(std::begin(m_nonce), std::end(m_nonce), 0);
+    m_bytesStreamed = 0;
+
+    VYRVault *vault = nullptr;
+    if (getVault(vault) != 0 || !vault) {
+        LOG_E << "getVault failed";
+        return false;
+    }
+    const QString physical = getFullPhysicalFileName_imp();
+    m_device->setFileName(physical);
+    m_streamKey.reset(new VYRKey(vault->getKey()));
+    m_streamCipherId = vault->getCipherId();
+
+    const qint64 size = QFileInfo(physical).size();
+    if (size == 0) {
+        if (mode & QIODevice::WriteOnly)
+            Brendle::FileUtils::makePath(Brendle::FileUtils::absolutePath(physical));
+        if (!m_device->open(mode))
+            throwOpenFailure(physical);
+        if (!VYRCrypto::randomBytes(m_nonce, 8)) {
+            LOG_E << "Could not create random bytes.";
+            closeDevice();
+            return false;
+        }
+        if (VYRCrypto::writeFileHeader(m_device.get(), m_nonce, QDateTime::currentDateTime(),
+                                       getVaultPath_imp(), m_streamCipherId, m_streamKey.get())
+            != 0) {
+            LOG_E << "error during writeFileHeader";
+            closeDevice();
+            return false;
+        }
+    } else {
+        if (size < VYRCrypto::FileHeaderSize) {
+            LOG_E << "Something wrong here, no valid header found" << physical;
+            closeDevice();
+            return false;
+        }
+        if (!m_device->open(QIODevice::ReadOnly))
+            throwOpenFailure(physical);
+        QDateTime time;
+        QString name;
+        if (VYRCrypto::readFileHeader(m_device.get(), m_nonce, &time, &name, m_streamCipherId,
+                                      m_streamKey.get())
+            != 0) {
+            LOG_E << "Error during readFileHeader" << physical;
+            closeDevice();
+            return false;
+        }
+        if (mode & QIODevice::WriteOnly) {
+            // A file opened write-only is truncated: the header would go.
+            QIODevice::OpenMode reopen = mode & ~QIODevice::OpenMode(QIODevice::Truncate);
+            reopen |= QIODevice::ReadOnly;
+            m_device->close();
+            if (!m_device->open(reopen))
+                throwOpenFailure(physical);
+            if (!m_device->seek(VYRCrypto::FileHeaderSize)) {
+                LOG_E << "cannot open file" << physical << m_device->errorString();
+                closeDevice();
+                return false;
+            }
+        }
+    }
+    m_bytesStreamed = VYRCrypto::FileHeaderSize;
+    return true;
+}
+
+qint64 VYRFile::read(char *buffer, qint64 maxLength)
+{
+    VYRVault *vault = nullptr;
+    if (getVault(vault) != 0 || !vault) {
+        LOG_E << "getVault failed";
+        return 0;
+    }
+    if (!isOpen() || !m_streamKey)
+        return -1;
+    const qint64 position = m_device->pos();
+    const qint64 n = m_device->read(buffer, maxLength);
+    if (n > 0) {
+        m_bytesStreamed += n;
+        VYRCrypto::applyFileScheme(buffer, n, position, m_nonce, m_streamCipherId, *m_streamKey);
+    }
+    return n;
+}
+
+void VYRFile::close()
+{
+    if (!m_device)
+        return;
+    const QIODevice::OpenMode mode = m_device->openMode();
+    closeDevice();
+    if (!(mode & (QIODevice::WriteOnly | QIODevice::Append | QIODevice::Truncate)))
+        return;
+    takeSizesFromPhysical(m_device->fileName());
+    setModified(QDateTime::currentDateTime());
+    VYRVault *vault = nullptr;
+    if (getVault(vault) == 0 && vault)
+        vault->setSaveNeeded();
+}
+
+bool VYRFile::isOpen() const
+{
+    return m_device && m_device->isOpen();
+}

@@ -1,0 +1,385 @@
+// Folder index files: each folder keeps the records of its children in an
+// encrypted container file of its own, named after the folder's id.
+#include "fileutils.h"
+#include "vyrcrypto.h"
+#include "vyrcryptofile.h"
+#include "vyrexception.h"
+#include "vyrfile.h"
+#include "vyrfolder.h"
+#include "vyritemcontainer.h"
+#include "vyritemtrylocker.h"
+#include "vyrkey.h"
+#include "vyrlogger.h"
+
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QSet>
+#include <QtEndian>
+
+#include <unistd.h>
+
+namespace {
+void setStreamFormat(QDataStream &stream)
+{
+    stream.setVersion(QDataStream::Qt_5_9);
+    stream.setByteOrder(QDataStream::BigEndian);
+}
+
+QString invalidClassText()
+{
+    return QCoreApplication::translate("MainWindowClass", "Invalid class name in archive.");
+}
+}
+
+QString VYRItemContainer::getIndexFilePhysicalName(bool withUpgradeTarget) const
+{
+    VYRItemContainer *vault = getVaultContainer();
+    if (!vault) {
+        LOG_E << "getFullPhysicalFileName failed";
+        return QString();
+    }
+    return calculateIndexPath(vault, withUpgradeTarget);
+}
+
+QString VYRItemContainer::calculateIndexPath(VYRItemContainer *vault, bool withUpgradeTarget) const
+{
+    const int version = vault->getVersion(withUpgradeTarget);
+    const QString name = Brendle::FileUtils::uuidToFileName(getId());
+    const QString folder = version < 3 ? name.left(2) : QStringLiteral("idx");
+    return vault->getPhysicalPath_imp() + QLatin1Char('/') + folder + QLatin1Char('/') + name;
+}
+
+void VYRItemContainer::serialize(QDataStream &out, int version)
+{
+    VYRItemTryLocker locker(this, false, VYRLockTimeouts::standard());
+    serialize_imp(out, version);
+}
+
+void VYRItemContainer::serialize_imp(QDataStream &out, int version)
+{
+    // The folder's own index goes first: writing it settles the size and
+    // hash that its record in the parent carries.
+    if (version >= 2)
+        m_lastSaveResult.store(saveLocked());
+    if (isModified_imp() && isLoaded())
+        setHash(calculateHash());
+    VYRItem::serialize_imp(out, version);
+    if (version < 2) {
+        for (VYRItem *child : qAsConst(m_children))
+            child->serialize_imp(out, version);
+    }
+}
+
+int VYRItemContainer::saveLocked()
+{
+    try {
+        VYRItemTryLocker locker(this, false, VYRLockTimeouts::standard());
+        const int r = save_imp();
+        m_lastSaveResult.store(r);
+        return r;
+    } catch (const VYRException &e) {
+        LOG_E << "could not save" << getName() << e.message();
+        m_lastSaveResult.store(1);
+        return 1;
+    }
+}
+
+int VYRItemContainer::save()
+{
+    VYRItemTryLocker locker(this, false, VYRLockTimeouts::standard());
+    const int r = save_imp();
+    m_lastSaveResult.store(r);
+    return r;
+}
+
+int VYRItemContainer::save_imp()
+{
+    int result = 0;
+    if (!(isModified_imp() && isLoaded())) {
+        for (VYRItem *child : qAsConst(m_children)) {
+            if (child->className() == VYRFolderClass
+                && static_cast<VYRItemContainer *>(child)->saveLocked() != 0)
+                result = 1;
+        }
+        storeSize(getSize_imp());
+        return result;
+    }
+
+    LOG_D << "saving folder " << getName();
+    VYRItemContainer *vault = getVaultContainer();
+    if (!vault) {
+        LOG_E << "getFullPhysicalFileName failed";
+        LOG_E << "getVault failed";
+        return 1;
+    }
+    const QString indexPath = calculateIndexPath(vault, true);
+    const QString tmpPath = indexPath + QLatin1String(".tmp");
+    if (!Brendle::FileUtils::makePath(Brendle::FileUtils::absolutePath(indexPath))) {
+        LOG_E << "could not create the folder of" << indexPath;
+        return 1;
+    }
+    const int version = vault->getVersion(true);
+
+    // Two saves of one folder must not share the temporary file.
+    std::lock_guard<std::mutex> saveGuard(m_saveMutex);
+    // Only the changes made before this point are in the file; a later
+    // change keeps the folder marked.
+    const quint64 serial = m_changeSerial.load();
+
+    vault->removeIndexWatcher(indexPath);
+    vault->notifySyncProgress(QCoreApplication::translate("VYRItemContainer", "Updating folder info")
+                              + QLatin1Char(' ') + getFullPath_imp());
+    const QString watchPath = calculateIndexPath(vault, false);
+    const auto fail = [&](VYRCryptoFile *file) {
+        if (file)
+            file->close();
+        QFile::remove(tmpPath);
+        if (QFileInfo::exists(watchPath))
+            vault->addIndexWatcher(watchPath, this);
+        return 1;
+    };
+
+    QByteArray records;
+    {
+        QBuffer buffer(&records);
+        buffer.open(QIODevice::WriteOnly);
+        QDataStream stream(&buffer);
+        setStreamFormat(stream);
+        for (VYRItem *child : qAsConst(m_children)) {
+            child->serialize_imp(stream, version);
+            if (child->className() == VYRFolderClass
+                && static_cast<VYRItemContainer *>(child)->lastSaveResult() != 0) {
+                // The child stays marked, and so does this folder (its
+                // change count moved on).
+                static_cast<VYRItemContainer *>(child)->markModified();
+                result = 1;
+            }
+        }
+        if (stream.status() != QDataStream::Ok) {
+            LOG_E << "could not serialise folder" << getName();
+            return fail(nullptr);
+        }
+    }
+
+    VYRCryptoFile file(tmpPath);
+    VYRKey key = vault->getKey();
+    const int r = file.open(QIODevice::WriteOnly | QIODevice::Truncate, vault->getCipherId(), &key,
+                            version, getVaultPath_imp() + QLatin1Char('/'));
+    if (r != 0) {
+        LOG_E << "could not write index list" << r << file.errorString();
+        return fail(nullptr);
+    }
+    bool written;
+    if (version >= 3) {
+        QDataStream out(&file);
+        setStreamFormat(out);
+        out << qCompress(records, 6);
+        written = out.status() == QDataStream::Ok;
+    } else {
+        written = file.write(records) == records.size();
+    }
+    written = written && file.flush() && ::fsync(file.handle()) == 0;
+    file.close();
+    if (!written || file.error() != QFileDevice::NoError) {
+        LOG_E << "could not write index list" << tmpPath << file.errorString();
+        return fail(&file);
+    }
+    if (!Brendle::FileUtils::moveFile(tmpPath, indexPath)) {
+        LOG_E << "rename" << tmpPath << "to" << indexPath << "failed";
+        return fail(&file);
+    }
+
+    setIndexTime(Brendle::FileUtils::lastModified(indexPath));
+    vault->addIndexWatcher(watchPath, this);
+    invalidateSize();
+    m_savedSerial.store(serial);
+    storeSize(getSize_imp());
+    return result;
+}
+
+int VYRItemContainer::load()
+{
+    // A reload replaces child objects: none of them may be held elsewhere.
+    VYRItemTryLocker locker(this, true, VYRLockTimeouts::standard(), isLoaded());
+    std::lock_guard<std::recursive_mutex> guard(m_loadMutex);
+    return load_imp();
+}
+
+int VYRItemContainer::load_imp()
+{
+    LOG_D << "loading folder" << getFullPath_imp();
+    VYRItemContainer *vault = getVaultContainer();
+    if (!vault) {
+        LOG_E << "getVault failed";
+        return 1;
+    }
+    const QString indexPath = calculateIndexPath(vault, false);
+    // Shorter than both headers: damaged, whatever the key (the open would
+    // call it a wrong key).
+    const qint64 headerBytes = VYRCrypto::FileHeaderSize + VYRCryptoFile::HeaderSize
+                               + VYRCryptoFile::KeyCheckSize;
+    if (QFileInfo::exists(indexPath) && QFileInfo(indexPath).size() < headerBytes) {
+        LOG_E << "could not read index file. crypto read returned" << VYRCryptoFile::ShortHeader;
+        return 1;
+    }
+    VYRCryptoFile file(indexPath);
+    int cipherId = vault->getCipherId();
+    int headerVersion = 0;
+    VYRKey key = vault->getKey();
+    const int r = file.open(QIODevice::ReadOnly, &cipherId, &key, &headerVersion,
+                            QStringLiteral("Load header"));
+    if (r != 0) {
+        LOG_E << "could not read index file. crypto read returned" << r;
+        return r == VYRCryptoFile::WrongKey ? ErrorCode::WrongKey : 1;
+    }
+    const QByteArray raw = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        LOG_E << "could not read index file" << indexPath << file.errorString();
+        return 1;
+    }
+    file.close();
+
+    // The payload form follows the header, which the writer set from the
+    // same version; the vault's own version can lag behind during an upgrade.
+    if (headerVersion != vault->getVersion())
+        LOG_W << "index file version" << headerVersion << "differs from the vault version"
+              << vault->getVersion() << indexPath;
+    QByteArray records;
+    if (headerVersion >= 3) {
+        QDataStream in(raw);
+        setStreamFormat(in);
+        QByteArray compressed;
+        in >> compressed;
+        if (in.status() != QDataStream::Ok || !in.atEnd() || compressed.size() < 4) {
+            LOG_E << "damaged index file" << indexPath;
+            return 1;
+        }
+        records = qUncompress(compressed);
+        if (records.isEmpty() && qFromBigEndian<quint32>(compressed.constData()) != 0) {
+            LOG_E << "damaged index file, cannot uncompress" << indexPath;
+            return 1;
+        }
+    } else {
+        records = raw;
+    }
+
+    const QList<VYRItem *> oldChildren = m_children;
+    const quint64 changeSerial = m_changeSerial.load();
+    const quint64 savedSerial = m_savedSerial.load();
+    QList<VYRItem *> items;
+    const auto rollBack = [&] {
+        const QSet<VYRItem *> kept(oldChildren.begin(), oldChildren.end());
+        for (VYRItem *item : qAsConst(items)) {
+            if (!kept.contains(item))
+                delete item;
+        }
+        items.clear();
+        m_children = oldChildren;
+        m_changeSerial.store(changeSerial);
+        m_savedSerial.store(savedSerial);
+    };
+    QDataStream in(records);
+    setStreamFormat(in);
+    try {
+        while (!in.atEnd()) {
+            VYRItem *item = createItemFromStream(in, headerVersion, this);
+            if (in.status() != QDataStream::Ok) {
+                delete item;
+                rollBack();
+                LOG_E << "damaged index file, record cut short" << indexPath;
+                return 1;
+            }
+            if (!item)
+                throw VYRException(invalidClassText());
+            items.append(item);
+        }
+    } catch (const VYRException &) {
+        rollBack();
+        throw;
+    }
+
+    unloadChildren_imp();
+    m_children = items;
+    setLoaded(true);
+    setIndexTime(Brendle::FileUtils::lastModified(indexPath));
+    vault->addIndexWatcher_imp(indexPath, this);
+    m_savedSerial.store(m_changeSerial.load());
+    return 0;
+}
+
+VYRItem *VYRItemContainer::createItemFromStream(QDataStream &in, int version,
+                                                VYRItemContainer *container)
+{
+    qint32 kind = 0;
+    QString parentPath;
+    in >> kind >> parentPath;
+    if (in.status() != QDataStream::Ok)
+        return nullptr;
+    VYRItem *item = nullptr;
+    if (kind == VYRFolderClass)
+        item = new VYRFolder(container, QStringLiteral("load"), VYRItem::FromRecord());
+    else if (kind == VYRFileClass)
+        item = new VYRFile(container, VYRItem::FromRecord());
+    else
+        return nullptr;
+    item->deserialize(in, version);
+    // A discarded object must not unregister the index watch of the object
+    // that shares its id.
+    const auto discard = [](VYRItem *doomed) {
+        doomed->setParentContainer(nullptr);
+        delete doomed;
+    };
+    if (in.status() != QDataStream::Ok) {
+        discard(item);
+        return nullptr;
+    }
+    // Names from a file become parts of disk paths: a damaged or forged
+    // index must not lead out of the destination.
+    if (!isValidName(item->getName()) || item->getId().isNull()) {
+        LOG_E << "invalid name or id in index record" << item->getName();
+        discard(item);
+        throw VYRException(ErrorCode::InvalidFileName);
+    }
+    if (version < 2 && kind == VYRFolderClass)
+        static_cast<VYRItemContainer *>(item)->setLoaded(true); // its children stand inline
+
+    VYRItemContainer *target = container;
+    if (version < 2) {
+        QStringList parts = parentPath.split(QLatin1Char('/'));
+        if (!parts.isEmpty() && parts.first() == container->getName())
+            parts.removeFirst();
+        target = container->getFolderByPath_imp(parts.join(QLatin1Char('/')));
+        if (!target) {
+            LOG_E << "index record without its folder" << parentPath;
+            discard(item);
+            throw VYRException(invalidClassText());
+        }
+        item->setParentContainer(target);
+    }
+    if (VYRItem *existing = target->findEqualChild(item)) {
+        target->m_children.removeOne(existing);
+        target->markModified();
+        discard(item);
+        item = existing;
+    }
+    if (version < 2)
+        target->attachItemLocked(item);
+    return item;
+}
+
+void upgradeFolderIndex(VYRItemContainer *container)
+{
+    const QString oldPath = container->getIndexFilePhysicalName(false);
+    container->markModified();
+    if (container->save_imp() != 0) {
+        // The old index stays where the vault still reads it.
+        LOG_E << "could not upgrade the index of" << container->getName();
+        return;
+    }
+    if (oldPath != container->getIndexFilePhysicalName(true)) {
+        if (VYRItemContainer *vault = container->getVaultContainer())
+            vault->removeIndexWatcher_imp(oldPath);
+        Brendle::FileUtils::removeDelayed(oldPath, false);
+    }
+}

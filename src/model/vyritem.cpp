@@ -1,0 +1,283 @@
+#include "vyritem.h"
+
+#include "vyrexception.h"
+#include "vyritemcontainer.h"
+#include "vyritemtrylocker.h"
+#include "vyrlogger.h"
+
+#include <QHash>
+
+VYRItem::VYRItem(const QString &name)
+    : m_name(name), m_id(QUuid::createUuid())
+{
+    m_created = QDateTime::currentDateTime();
+    m_modified = m_created;
+}
+
+VYRItem::VYRItem(const QString &name, FromRecord) : m_name(name) {}
+
+VYRItem::~VYRItem() = default;
+
+qint64 VYRItem::getSize()
+{
+    return m_size.load();
+}
+
+qint64 VYRItem::getSize_imp()
+{
+    return m_size.load();
+}
+
+qint64 VYRItem::getDiskSize()
+{
+    return m_diskSize.load();
+}
+
+qint64 VYRItem::getDiskSize_imp()
+{
+    return m_diskSize.load();
+}
+
+quint32 VYRItem::getHash()
+{
+    quint32 h = m_hash.load();
+    if (h == 0) {
+        h = calculateHash();
+        m_hash.store(h);
+    }
+    return h;
+}
+
+quint32 VYRItem::nameHash(const QString &name, quint32 seed)
+{
+    return qHash(name.toLower(), seed);
+}
+
+quint32 VYRItem::calculateHash()
+{
+    quint32 h = qHash(static_cast<qint64>(m_size.load()));
+    h = qHash(getModified(), h);
+    return nameHash(getName(), h);
+}
+
+QString VYRItem::getPath() const
+{
+    if (!m_parent)
+        return getName();
+    const QString parentPath = m_parent->getPath();
+    return parentPath.isEmpty() ? getName() : parentPath + QLatin1Char('/') + getName();
+}
+
+QString VYRItem::getFullPath()
+{
+    VYRItemTryLocker locker(this, false, VYRLockTimeouts::standard());
+    return getFullPath_imp();
+}
+
+QString VYRItem::getFullPath_imp() const
+{
+    if (!m_parent)
+        return getName();
+    const QString parentPath = m_parent->getFullPath_imp();
+    return parentPath.isEmpty() ? getName() : parentPath + QLatin1Char('/') + getName();
+}
+
+QString VYRItem::getVaultPath()
+{
+    if (className() == VYRVaultClass)
+        return QString();
+    VYRItemTryLocker locker(this, false, VYRLockTimeouts::standard());
+    return getVaultPath_imp();
+}
+
+QString VYRItem::getVaultPath_imp() const
+{
+    if (className() == VYRVaultClass || !m_parent)
+        return QString();
+    return m_parent->getVaultPath_imp() + QLatin1Char('/') + getName();
+}
+
+bool VYRItem::isLocked(bool write, int timeoutMs, ItemLockOwner owner)
+{
+    RWTryLocker probe(&m_lock, write, timeoutMs, owner);
+    return false;
+}
+
+void VYRItem::serialize(QDataStream &out, int version)
+{
+    serialize_imp(out, version);
+}
+
+void VYRItem::serialize_imp(QDataStream &out, int version)
+{
+    out << qint32(className()) << getParentPath() << getName() << m_id << qint64(getSize_imp())
+        << qint64(getDiskSize_imp()) << getCreated() << getModified();
+    if (version > 2)
+        out << qint32(getHash());
+}
+
+void VYRItem::deserialize(QDataStream &in, int version)
+{
+    QString name;
+    QUuid id;
+    qint64 size = 0;
+    qint64 diskSize = 0;
+    QDateTime created;
+    QDateTime modified;
+    in >> name >> id >> size >> diskSize >> created >> modified;
+    qint32 hash = 0;
+    if (version > 2)
+        in >> hash;
+    {
+        std::lock_guard<std::mutex> guard(m_fieldMutex);
+        m_name = name;
+        m_created = created;
+        m_modified = modified;
+    }
+    m_id = id;
+    m_size.store(size);
+    m_diskSize.store(diskSize);
+    m_hash.store(static_cast<quint32>(hash));
+}
+
+QString VYRItem::getName() const
+{
+    std::lock_guard<std::mutex> guard(m_fieldMutex);
+    return m_name;
+}
+
+void VYRItem::setName(const QString &name)
+{
+    VYRItemTryLocker locker(this, true, VYRLockTimeouts::standard());
+    setName_imp(name);
+}
+
+void VYRItem::setName_imp(const QString &name)
+{
+    checkName(name);
+    {
+        std::lock_guard<std::mutex> guard(m_fieldMutex);
+        m_name = name;
+    }
+    invalidateHash();
+}
+
+void VYRItem::setId(const QUuid &id)
+{
+    m_id = id;
+}
+
+QString VYRItem::physicalName() const
+{
+    return m_id.toString(QUuid::Id128);
+}
+
+QDateTime VYRItem::getCreated() const
+{
+    std::lock_guard<std::mutex> guard(m_fieldMutex);
+    return m_created;
+}
+
+QDateTime VYRItem::getModified() const
+{
+    std::lock_guard<std::mutex> guard(m_fieldMutex);
+    return m_modified;
+}
+
+void VYRItem::setCreated(const QDateTime &t)
+{
+    {
+        std::lock_guard<std::mutex> guard(m_fieldMutex);
+        m_created = t;
+    }
+    if (m_parent && m_parent->getCreated() < t)
+        m_parent->setCreated(t);
+}
+
+void VYRItem::setModified(const QDateTime &t)
+{
+    {
+        std::lock_guard<std::mutex> guard(m_fieldMutex);
+        if (!(m_modified < t))
+            return;
+        m_modified = t;
+    }
+    invalidateHash();
+    if (m_parent)
+        m_parent->setModified(t);
+}
+
+void VYRItem::setSize(qint64 size)
+{
+    if (m_size.exchange(size) != size)
+        invalidateHash();
+}
+
+void VYRItem::setDiskSize(qint64 size)
+{
+    m_diskSize.store(size);
+}
+
+void VYRItem::invalidateSize()
+{
+    for (VYRItem *item = this; item; item = item->m_parent)
+        item->m_sizeStale.store(true);
+}
+
+void VYRItem::invalidateHash()
+{
+    // A container's hash is made of its children's, so a change must reach
+    // every ancestor; otherwise a stale folder hash hides the change.
+    for (VYRItem *item = this; item; item = item->m_parent)
+        item->m_hash.store(0);
+}
+
+VYRItemContainer *VYRItem::getVaultContainer() const
+{
+    const VYRItem *item = this;
+    while (item && item->className() != VYRVaultClass)
+        item = item->m_parent;
+    return item ? static_cast<VYRItemContainer *>(const_cast<VYRItem *>(item)) : nullptr;
+}
+
+int VYRItem::getVault(VYRVault *&vault) const
+{
+    VYRItemContainer *container = getVaultContainer();
+    vault = container ? container->toVault() : nullptr;
+    return vault ? 0 : 1;
+}
+
+QString VYRItem::getParentPath() const
+{
+    return m_parent ? m_parent->getFullPath_imp() : QString();
+}
+
+bool VYRItem::equals(const VYRItem *other) const
+{
+    return other && other->className() == className() && other->getName() == getName()
+           && other->m_id == m_id && other->m_size.load() == m_size.load()
+           && other->m_diskSize.load() == m_diskSize.load() && other->getCreated() == getCreated()
+           && other->getModified() == getModified();
+}
+
+void VYRItem::probeAncestorLocks(bool write, int timeoutMs, ItemLockOwner owner)
+{
+    RWTryLocker probe(&m_lock, write, timeoutMs, owner);
+    if (m_parent)
+        m_parent->probeAncestorLocks(write, timeoutMs, owner);
+}
+
+bool VYRItem::isValidName(const QString &name)
+{
+    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String(".."))
+        return false;
+    return !name.contains(QLatin1Char('/')) && !name.contains(QChar(0));
+}
+
+void VYRItem::checkName(const QString &name)
+{
+    if (!isValidName(name)) {
+        LOG_E << "invalid item name" << name;
+        throw VYRException(ErrorCode::InvalidFileName);
+    }
+}

@@ -1,0 +1,129 @@
+#pragma once
+
+#include "rwtrylocker.h"
+
+#include <QDataStream>
+#include <QDateTime>
+#include <QObject>
+#include <QString>
+#include <QUuid>
+#include <atomic>
+#include <mutex>
+
+class VYRItemContainer;
+class VYRVault;
+
+// Item kinds, the value of VYRItem::className.
+enum VYRItemClass : int {
+    VYRFileClass = 1,
+    VYRFolderClass = 2,
+    VYRVaultClass = 3,
+    VYRFileSystemClass = 7,
+    VYRItemContainerClass = 12,
+};
+
+// Abstract node of the vault tree: name, identity, sizes, times, parent,
+// lock and hash, the node's paths and its record in the index streams.
+class VYRItem : public QObject
+{
+    Q_OBJECT
+public:
+    explicit VYRItem(const QString &name);
+    ~VYRItem() override;
+
+    // For items read from an index: id and times come from the record, so
+    // none are drawn or read from the clock here.
+    struct FromRecord {};
+    VYRItem(const QString &name, FromRecord);
+
+    virtual qint64 getSize();
+    virtual qint64 getSize_imp();
+    virtual qint64 getDiskSize();
+    virtual qint64 getDiskSize_imp();
+    virtual quint32 getHash();
+    virtual quint32 calculateHash();
+    virtual QString getPath() const;
+    virtual QString getFullPath();
+    virtual QString getFullPath_imp() const;
+    virtual QString getVaultPath();
+    virtual QString getVaultPath_imp() const;
+    // False when no other owner holds a conflicting lock; code 13 otherwise.
+    virtual bool isLocked(bool write, int timeoutMs,
+                          ItemLockOwner owner = ItemLockOwner::currentThread());
+    virtual int className() const = 0;
+    virtual bool isFileSystem() const = 0;
+    virtual bool canAddFolder() = 0;
+    virtual bool canAddFiles() = 0;
+    virtual bool isVault() const { return false; }
+    virtual bool canDelete() { return true; }
+    virtual void serialize(QDataStream &out, int version);
+    virtual void serialize_imp(QDataStream &out, int version);
+    // Reads the record fields after the kind and the parent path.
+    virtual void deserialize(QDataStream &in, int version);
+
+    QString getName() const;
+    void setName(const QString &name);
+    void setName_imp(const QString &name);
+    QUuid getId() const { return m_id; }
+    void setId(const QUuid &id);
+    // The 32 lower-case hexadecimal digits of the id.
+    QString physicalName() const;
+    QDateTime getCreated() const;
+    QDateTime getModified() const;
+    void setCreated(const QDateTime &t);
+    void setModified(const QDateTime &t);
+    void setSize(qint64 size);
+    void setDiskSize(qint64 size);
+    // The stored plain size, whatever the kind.
+    qint64 storedSize() const { return m_size.load(); }
+    qint64 storedDiskSize() const { return m_diskSize.load(); }
+    void invalidateSize();
+    bool isSizeStale() const { return m_sizeStale.load(); }
+    void setMarkedForDeletion(bool marked = true) { m_markedForDeletion.store(marked); }
+    bool isMarkedForDeletion() const { return m_markedForDeletion.load(); }
+    // Forgets the cached hash of the item and of its ancestors.
+    void invalidateHash();
+    quint32 storedHash() const { return m_hash.load(); }
+
+    // 0 and the vault the item lies in (the item itself included), or 1.
+    int getVault(VYRVault *&vault) const;
+    // The same vault seen as a container; null outside a vault.
+    VYRItemContainer *getVaultContainer() const;
+    QString getParentPath() const;
+    bool equals(const VYRItem *other) const;
+    VYRItemContainer *parentContainer() const { return m_parent; }
+    void setParentContainer(VYRItemContainer *parent) { m_parent = parent; }
+
+    ItemReadWriteLock &lock() { return m_lock; }
+    // Probes the item's own lock and each ancestor's; code 13 at the first
+    // that another owner holds in a conflicting way.
+    void probeAncestorLocks(bool write, int timeoutMs,
+                            ItemLockOwner owner = ItemLockOwner::currentThread());
+
+    // A name that may become part of a path: not empty, no "/" and no NUL,
+    // not "." or "..".
+    static bool isValidName(const QString &name);
+    // Throws code 3 for a name isValidName refuses.
+    static void checkName(const QString &name);
+
+protected:
+    void setHash(quint32 hash) { m_hash.store(hash); }
+    void setSizeRaw(qint64 size) { m_size.store(size); }
+    void clearSizeStale() { m_sizeStale.store(false); }
+    static quint32 nameHash(const QString &name, quint32 seed);
+
+private:
+    // Guards name and times: they are read without the item lock.
+    mutable std::mutex m_fieldMutex;
+    QString m_name;
+    QUuid m_id;
+    std::atomic<qint64> m_size{0};
+    std::atomic<qint64> m_diskSize{0};
+    QDateTime m_created;
+    QDateTime m_modified;
+    VYRItemContainer *m_parent = nullptr;
+    ItemReadWriteLock m_lock;
+    std::atomic<bool> m_markedForDeletion{false};
+    std::atomic<bool> m_sizeStale{false};
+    std::atomic<quint32> m_hash{0};
+};

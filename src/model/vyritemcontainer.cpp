@@ -1,0 +1,794 @@
+#include "vyritemcontainer.h"
+
+#include "fileutils.h"
+#include "utils.h"
+#include "vyrexception.h"
+#include "vyrfile.h"
+#include "vyrfolder.h"
+#include "vyritemtrylocker.h"
+#include "vyrlogger.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QSet>
+#include <QThread>
+#include <algorithm>
+
+namespace {
+bool isContainerKind(int kind)
+{
+    return kind == VYRFolderClass || kind == VYRVaultClass || kind == VYRItemContainerClass;
+}
+
+int sign(qint64 v)
+{
+    return v > 0 ? 1 : (v < 0 ? -1 : 0);
+}
+}
+
+VYRItemContainer::VYRItemContainer(const QString &name, VYRItemContainer *parent)
+    : VYRItem(name)
+{
+    setParentContainer(parent);
+}
+
+VYRItemContainer::VYRItemContainer(const QString &name, VYRItemContainer *parent, FromRecord tag)
+    : VYRItem(name, tag)
+{
+    setParentContainer(parent);
+}
+
+VYRItemContainer::~VYRItemContainer()
+{
+    // Our own className() is gone by now, so the vault is looked up from the
+    // parent. Children are not deleted here: the container operations did
+    // that (or handed them on) before.
+    VYRItemContainer *parent = parentContainer();
+    VYRItemContainer *vault = parent ? parent->getVaultContainer() : nullptr;
+    if (vault)
+        vault->removeIndexWatcher(calculateIndexPath(vault, false));
+}
+
+// ---- loading on demand
+
+int VYRItemContainer::ensureLoaded()
+{
+    if (m_loaded.load())
+        return 0;
+    std::lock_guard<std::recursive_mutex> guard(m_loadMutex);
+    if (m_loaded.load())
+        return 0;
+    try {
+        const int r = load_imp();
+        if (r != 0)
+            LOG_E << "could not load" << getName() << "result" << r;
+        return r;
+    } catch (const VYRException &e) {
+        LOG_E << "could not load" << getName() << e.message();
+        return 1;
+    }
+}
+
+void VYRItemContainer::requireLoaded()
+{
+    if (ensureLoaded() != 0)
+        throw VYRException(ErrorCode::ReadError);
+}
+
+void VYRItemContainer::setLoaded(bool loaded)
+{
+    m_loaded.store(loaded);
+}
+
+// ---- sizes and hash
+
+qint64 VYRItemContainer::getSize()
+{
+    VYRItemTryLocker locker(this, false, VYRLockTimeouts::standard());
+    return getSize_imp();
+}
+
+qint64 VYRItemContainer::getSize_imp()
+{
+    bool sum = isSizeStale();
+    if (!sum) {
+        VYRItemContainer *vault = getVaultContainer();
+        sum = vault && vault->getVersion() < 2;
+    }
+    return sum ? calculateSize_imp() : storedSize();
+}
+
+qint64 VYRItemContainer::calculateSize()
+{
+    VYRItemTryLocker locker(this, false, VYRLockTimeouts::standard());
+    return calculateSize_imp();
+}
+
+qint64 VYRItemContainer::calculateSize_imp()
+{
+    if (ensureLoaded() != 0)
+        return storedSize();
+    qint64 total = 0;
+    for (VYRItem *child : qAsConst(m_children))
+        total += child->getSize_imp();
+    storeSize(total);
+    clearSizeStale();
+    return total;
+}
+
+qint64 VYRItemContainer::getDiskSize()
+{
+    VYRItemTryLocker locker(this, false, VYRLockTimeouts::standard());
+    return getDiskSize_imp();
+}
+
+qint64 VYRItemContainer::getDiskSize_imp()
+{
+    if (!isLoaded())
+        return storedDiskSize();
+    qint64 total = 0;
+    for (VYRItem *child : qAsConst(m_children))
+        total += child->getDiskSize_imp();
+    return total;
+}
+
+quint32 VYRItemContainer::calculateHash()
+{
+    quint32 h = 0;
+    for (VYRItem *child : qAsConst(m_children))
+        h ^= child->getHash();
+    return nameHash(getName(), h);
+}
+
+void VYRItemContainer::refreshHash()
+{
+    VYRItemTryLocker locker(this, true, VYRLockTimeouts::standard());
+    setHash(calculateHash());
+}
+
+bool VYRItemContainer::isLocked(bool write, int timeoutMs, ItemLockOwner owner)
+{
+    RWTryLocker probe(&lock(), write, timeoutMs, owner);
+    if (write) {
+        for (VYRItem *child : qAsConst(m_children))
+            child->isLocked(write, timeoutMs, owner);
+    }
+    return false;
+}
+
+// ---- modified state
+
+bool VYRItemContainer::isModified()
+{
+    VYRItemTryLocker locker(this, false, VYRLockTimeouts::standard());
+    return isModified_imp();
+}
+
+void VYRItemContainer::markModified()
+{
+    for (VYRItemContainer *c = this; c; c = c->parentContainer()) {
+        c->m_changeSerial.fetch_add(1);
+        c->setHash(0);
+    }
+}
+
+void VYRItemContainer::markModifiedLocked()
+{
+    VYRItemTryLocker locker(this, true, VYRLockTimeouts::standard());
+    markModified();
+}
+
+QDateTime VYRItemContainer::getIndexTime() const
+{
+    std::lock_guard<std::mutex> guard(m_indexTimeMutex);
+    return m_indexTime;
+}
+
+void VYRItemContainer::setIndexTime(const QDateTime &t)
+{
+    std::lock_guard<std::mutex> guard(m_indexTimeMutex);
+    m_indexTime = t;
+}
+
+// ---- children
+
+QList<VYRItem *> VYRItemContainer::children() const
+{
+    return m_children;
+}
+
+bool VYRItemContainer::hasChild(const QString &name)
+{
+    VYRItemTryLocker locker(this, false, VYRLockTimeouts::standard());
+    return findChild(name) != nullptr;
+}
+
+VYRItem *VYRItemContainer::findChild(const QString &name)
+{
+    ensureLoaded();
+    for (VYRItem *child : qAsConst(m_children)) {
+        if (child->getName().compare(name, Qt::CaseInsensitive) == 0)
+            return child;
+    }
+    return nullptr;
+}
+
+VYRItem *VYRItemContainer::findChildExact(const QString &name) const
+{
+    for (VYRItem *child : m_children) {
+        if (child->getName() == name)
+            return child;
+    }
+    return nullptr;
+}
+
+VYRItem *VYRItemContainer::findEqualChild(const VYRItem *item) const
+{
+    for (VYRItem *child : m_children) {
+        if (child->equals(item))
+            return child;
+    }
+    return nullptr;
+}
+
+VYRItem *VYRItemContainer::getChild(int index)
+{
+    VYRItemTryLocker locker(this, false, VYRLockTimeouts::standard());
+    return getChild_imp(index);
+}
+
+VYRItem *VYRItemContainer::getChild_imp(int index)
+{
+    ensureLoaded();
+    return index >= 0 && index < m_children.size() ? m_children.at(index) : nullptr;
+}
+
+int VYRItemContainer::getCount_imp()
+{
+    ensureLoaded();
+    return m_children.size();
+}
+
+int VYRItemContainer::getCount()
+{
+    VYRItemTryLocker locker(this, false, VYRLockTimeouts::standard());
+    return getCount_imp();
+}
+
+int VYRItemContainer::getFolderCount_imp()
+{
+    if (className() == VYRFolderClass)
+        ensureLoaded();
+    int n = 0;
+    for (VYRItem *child : qAsConst(m_children)) {
+        if (child->className() != VYRFileClass)
+            ++n;
+    }
+    return n;
+}
+
+int VYRItemContainer::getFolderCount()
+{
+    VYRItemTryLocker locker(this, false, VYRLockTimeouts::standard());
+    return getFolderCount_imp();
+}
+
+int VYRItemContainer::getFileCount(VYRItemContainer *start)
+{
+    VYRItemContainer *c = start ? start : this;
+    c->ensureLoaded();
+    int n = 0;
+    for (VYRItem *child : qAsConst(c->m_children)) {
+        if (child->className() == VYRFileClass)
+            ++n;
+        else if (auto *sub = qobject_cast<VYRItemContainer *>(child))
+            n += getFileCount(sub);
+    }
+    return n;
+}
+
+QString VYRItemContainer::makeUniqueName(const QString &name)
+{
+    if (!findChild(name))
+        return name;
+    for (int n = 1;; ++n) {
+        const QString candidate = name + QLatin1Char('_') + QString::number(n);
+        if (!findChild(candidate))
+            return candidate;
+    }
+}
+
+// ---- paths
+
+VYRItem *VYRItemContainer::getItemByPath(const QString &path)
+{
+    VYRItemTryLocker locker(this, false, VYRLockTimeouts::standard());
+    ensureLoaded();
+    if (path == QLatin1String("/"))
+        return this;
+    if (path.isEmpty())
+        return nullptr;
+    const QStringList parts = path.split(QLatin1Char('/'));
+    int i = parts.first().isEmpty() ? 1 : 0;
+    VYRItemContainer *current = this;
+    for (; i < parts.size(); ++i) {
+        VYRItem *child = nullptr;
+        if (current == this) {
+            child = findChild(parts.at(i));
+        } else {
+            // The walk reads each folder's list under that folder's own lock:
+            // a writer below this container only probes it for reading.
+            VYRItemTryLocker step(current, false, VYRLockTimeouts::standard());
+            child = current->findChild(parts.at(i));
+        }
+        if (!child)
+            return nullptr;
+        if (i == parts.size() - 1)
+            return child;
+        if (child->className() != VYRFolderClass)
+            return nullptr;
+        current = static_cast<VYRItemContainer *>(child);
+    }
+    return nullptr;
+}
+
+VYRItemContainer *VYRItemContainer::getFolderByPath(const QString &path)
+{
+    VYRItemTryLocker locker(this, false, VYRLockTimeouts::standard());
+    return getFolderByPath_imp(path);
+}
+
+VYRItemContainer *VYRItemContainer::getFolderByPath_imp(const QString &path)
+{
+    QString p = path;
+    if (p.isEmpty() || p == QLatin1String("/"))
+        return this;
+    if (p.endsWith(QLatin1Char('/')))
+        p.chop(1);
+    if (p.startsWith(QLatin1Char('/')))
+        p.remove(0, 1);
+    VYRItemContainer *current = this;
+    for (const QString &part : p.split(QLatin1Char('/'))) {
+        VYRItem *child = current->findChild(part);
+        if (!child || child->className() != VYRFolderClass)
+            return nullptr;
+        current = static_cast<VYRItemContainer *>(child);
+    }
+    return current;
+}
+
+// ---- adding
+
+VYRVault *VYRItemContainer::addVault(const QString &name, const QString &physicalPath,
+                                     int cipherId, const VYRKey &key)
+{
+    VYRItemTryLocker locker(this, true, VYRLockTimeouts::standard());
+    checkName(name);
+    requireLoaded();
+    if (findChild(name))
+        LOG_E << "Name already exists" << name;
+    return createVault_imp(name, physicalPath, cipherId, key);
+}
+
+VYRFolder *VYRItemContainer::addFolder(const QString &name)
+{
+    VYRItemTryLocker locker(this, true, VYRLockTimeouts::standard());
+    return addFolder_imp(name);
+}
+
+VYRFolder *VYRItemContainer::addFolder_imp(const QString &name)
+{
+    checkName(name);
+    requireLoaded();
+    const QString unique = findChild(name) ? makeUniqueName(name) : name;
+    auto *folder = new VYRFolder(this, unique);
+    folder->setLoaded(true);
+    m_children.append(folder);
+    markModified();
+    return folder;
+}
+
+VYRFile *VYRItemContainer::addFile()
+{
+    VYRItemTryLocker locker(this, true, VYRLockTimeouts::standard());
+    return addFile_imp();
+}
+
+VYRFile *VYRItemContainer::addFile(const QString &diskPath)
+{
+    VYRItemTryLocker locker(this, true, VYRLockTimeouts::standard());
+    return addFile_imp(diskPath);
+}
+
+VYRFile *VYRItemContainer::addFile_imp()
+{
+    requireLoaded();
+    auto *file = new VYRFile(this);
+    m_children.append(file);
+    markModified();
+    return file;
+}
+
+VYRFile *VYRItemContainer::addFile_imp(const QString &diskPath)
+{
+    requireLoaded();
+    if (findChild(Brendle::FileUtils::fileName(diskPath)))
+        LOG_E << "Name already exists";
+    auto *file = new VYRFile(this, diskPath);
+    m_children.append(file);
+    markModified();
+    return file;
+}
+
+void VYRItemContainer::attachItem(VYRItem *item)
+{
+    item->setParentContainer(this);
+    m_children.append(item);
+    markModified();
+}
+
+void VYRItemContainer::attachItemLocked(VYRItem *item)
+{
+    VYRItemTryLocker locker(this, true, VYRLockTimeouts::standard());
+    attachItem(item);
+}
+
+// ---- renaming
+
+void VYRItemContainer::renameItem(const QString &oldName, const QString &newName)
+{
+    VYRItemTryLocker locker(this, true, VYRLockTimeouts::standard());
+    renameItem_imp(oldName, newName);
+}
+
+void VYRItemContainer::renameItem_imp(const QString &oldName, const QString &newName)
+{
+    requireLoaded();
+    VYRItem *child = findChild(oldName);
+    if (!child) {
+        LOG_E << "file does not exists" << oldName;
+        return;
+    }
+    if (oldName.compare(newName, Qt::CaseInsensitive) == 0)
+        return;
+    checkName(newName);
+    if (findChild(newName)) {
+        LOG_E << "Name already exists" << newName;
+        throw VYRException(QCoreApplication::translate("MainWindowClass", "Duplicate item name."));
+    }
+    {
+        VYRItemTryLocker childLocker(child, true, VYRLockTimeouts::standard(), true);
+        child->setName_imp(newName);
+    }
+    child->parentContainer()->markModifiedLocked();
+}
+
+// ---- removing and deleting
+
+void VYRItemContainer::deleteAllCollect(QStringList &paths)
+{
+    // Unloaded subfolders are read first: their files and indexes would
+    // otherwise stay behind on disk.
+    if (ensureLoaded() != 0)
+        LOG_E << "deleting" << getName() << "without reading its index; its files stay on disk";
+    while (!m_children.isEmpty()) {
+        VYRItem *child = m_children.takeFirst();
+        if (auto *file = qobject_cast<VYRFile *>(child)) {
+            paths << file->getFullPhysicalFileName_imp();
+        } else if (auto *sub = qobject_cast<VYRItemContainer *>(child)) {
+            sub->deleteAllCollect(paths);
+            paths << sub->getIndexFilePhysicalName(false);
+            sub->setMarkedForDeletion(true);
+        }
+        delete child;
+    }
+}
+
+static void removeCollected(QStringList paths)
+{
+    paths.removeAll(QString());
+    if (!paths.isEmpty())
+        Brendle::FileUtils::removeListDelayed(paths, false);
+}
+
+bool VYRItemContainer::deleteItem(const QString &name)
+{
+    VYRItemTryLocker locker(this, true, VYRLockTimeouts::standard());
+    return deleteItem_imp(name);
+}
+
+bool VYRItemContainer::deleteItem_imp(const QString &name)
+{
+    requireLoaded();
+    VYRItem *child = nullptr;
+    for (VYRItem *c : qAsConst(m_children)) {
+        if (c->getName().compare(name, Qt::CaseInsensitive) == 0) {
+            child = c;
+            break;
+        }
+    }
+    if (!child)
+        return false;
+    QStringList paths;
+    if (auto *sub = qobject_cast<VYRItemContainer *>(child)) {
+        {
+            VYRItemTryLocker childLocker(sub, true, VYRLockTimeouts::standard(), true);
+            sub->deleteAllCollect(paths);
+            sub->setMarkedForDeletion(true);
+        }
+        paths << sub->getIndexFilePhysicalName(false);
+    } else {
+        // An open handle of the virtual drive holds its file's lock: such a
+        // file is not deleted under it (code 13). No one can take the lock
+        // again while this container is write-held.
+        { VYRItemTryLocker childLocker(child, true, VYRLockTimeouts::standard()); }
+        if (auto *file = qobject_cast<VYRFile *>(child))
+            paths << file->getFullPhysicalFileName_imp();
+    }
+    m_children.removeOne(child);
+    delete child;
+    removeCollected(paths);
+    markModified();
+    return true;
+}
+
+void VYRItemContainer::deleteAll()
+{
+    VYRItemTryLocker locker(this, true, VYRLockTimeouts::standard(), true);
+    deleteAll_imp();
+}
+
+void VYRItemContainer::deleteAll_imp()
+{
+    LOG_D << "deleteAll on" << getName();
+    QStringList paths;
+    deleteAllCollect(paths);
+    removeCollected(paths);
+}
+
+void VYRItemContainer::removeChild(VYRItem *item)
+{
+    VYRItemTryLocker locker(this, true, VYRLockTimeouts::standard(), true);
+    removeChild_imp(item);
+}
+
+void VYRItemContainer::removeChild_imp(VYRItem *item)
+{
+    if (m_children.removeOne(item))
+        markModified();
+}
+
+void VYRItemContainer::removeItem(const QString &name)
+{
+    VYRItemTryLocker locker(this, true, VYRLockTimeouts::standard(), true);
+    removeItem_imp(name);
+}
+
+void VYRItemContainer::removeItem_imp(const QString &name)
+{
+    if (VYRItem *child = findChildExact(name))
+        removeItemObject(child);
+}
+
+void VYRItemContainer::removeItemObject(VYRItem *item)
+{
+    if (!m_children.contains(item))
+        return;
+    if (auto *sub = qobject_cast<VYRItemContainer *>(item))
+        sub->unloadChildren_imp();
+    m_children.removeOne(item);
+    delete item;
+    markModified();
+}
+
+void VYRItemContainer::unloadChildren()
+{
+    VYRItemTryLocker locker(this, true, -1, true);
+    unloadChildren_imp();
+}
+
+void VYRItemContainer::unloadChildren_imp()
+{
+    while (!m_children.isEmpty()) {
+        VYRItem *child = m_children.takeFirst();
+        if (auto *sub = qobject_cast<VYRItemContainer *>(child))
+            sub->unloadChildren_imp();
+        delete child;
+    }
+}
+
+// ---- sorting
+
+void VYRItemContainer::sortChildren(int column, int order)
+{
+    VYRItemTryLocker locker(this, true, VYRLockTimeouts::standard());
+    sortChildren_imp(column, order);
+}
+
+void VYRItemContainer::sortChildren_imp(int column, int order)
+{
+    if (m_children.size() < 2)
+        return;
+    if (column < 0 || column > 5)
+        return;
+    struct Key
+    {
+        VYRItem *item;
+        bool file;
+        QString upper;
+        QString suffix;
+        QDateTime modified;
+        QDateTime created;
+        qint64 diskSize;
+        qint64 size;
+    };
+    std::vector<Key> keys;
+    keys.reserve(size_t(m_children.size()));
+    for (VYRItem *child : qAsConst(m_children)) {
+        const QString name = child->getName();
+        const bool file = child->className() == VYRFileClass;
+        keys.push_back({child, file, name.toUpper(),
+                        file ? QFileInfo(name).suffix().toUpper() : QString(),
+                        column == 2 ? child->getModified() : QDateTime(),
+                        column == 3 ? child->getCreated() : QDateTime(),
+                        column == 4 ? child->getDiskSize_imp() : 0,
+                        column == 5 ? child->getSize_imp() : 0});
+    }
+    // d > 0 means a belongs after b for order 0. Sizes are compared as 64-bit
+    // values: a 32-bit difference turns over for files 2 GiB apart.
+    const auto d = [column](const Key &a, const Key &b) -> int {
+        switch (column) {
+        case 0:
+            if (a.file != b.file)
+                return a.file ? 1 : -1;
+            return sign(a.upper.compare(b.upper));
+        case 1:
+            if (a.file != b.file)
+                return a.file ? 1 : -1;
+            if (int s = sign(a.suffix.compare(b.suffix)))
+                return s;
+            return sign(a.upper.compare(b.upper));
+        case 2:
+            return sign(a.modified.secsTo(b.modified));
+        case 3:
+            return sign(a.created.secsTo(b.created));
+        case 4:
+            return sign(a.diskSize - b.diskSize);
+        case 5:
+            return sign(a.size - b.size);
+        default:
+            return 0;
+        }
+    };
+    if (order == 0)
+        std::stable_sort(keys.begin(), keys.end(),
+                         [&d](const Key &a, const Key &b) { return d(a, b) < 0; });
+    else
+        std::stable_sort(keys.begin(), keys.end(),
+                         [&d](const Key &a, const Key &b) { return d(a, b) > 0; });
+    for (int i = 0; i < m_children.size(); ++i)
+        m_children[i] = keys[size_t(i)].item;
+}
+
+// ---- walks
+
+bool VYRItemContainer::visitContainers(const std::function<void(VYRItemContainer *)> &callback,
+                                       bool *cancel)
+{
+    QList<VYRItem *> list;
+    {
+        VYRItemTryLocker locker(this, false, VYRLockTimeouts::standard());
+        ensureLoaded();
+        list = m_children;
+    }
+    for (VYRItem *child : qAsConst(list)) {
+        if (cancel && *cancel)
+            return false;
+        const int kind = child->className();
+        if (kind == VYRFolderClass || kind == VYRVaultClass) {
+            if (!static_cast<VYRItemContainer *>(child)->visitContainers(callback, cancel))
+                return false;
+        }
+    }
+    callback(this);
+    return true;
+}
+
+void delay(int ms)
+{
+    // A monotonic clock: a clock step must not stretch the wait.
+    QElapsedTimer timer;
+    timer.start();
+    for (qint64 left = ms; left > 0; left = ms - timer.elapsed()) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, int(left));
+        QThread::msleep(1);
+    }
+}
+
+QList<VYRItem *> expandItemList(const QList<VYRItem *> &items, const QString &basePath,
+                                QStringList &paths)
+{
+    QList<VYRItem *> result;
+    for (VYRItem *item : items) {
+        const QString relative =
+            basePath.isEmpty() ? item->getName() : basePath + QDir::separator() + item->getName();
+        result << item;
+        paths << relative;
+        if (isContainerKind(item->className())) {
+            auto *container = static_cast<VYRItemContainer *>(item);
+            if (!container->isLoaded())
+                container->load();
+            result << expandItemList(container->children(), relative, paths);
+        }
+    }
+    return result;
+}
+
+bool collectDecryptJobs(const QList<VYRItem *> &items, const QString &destinationFolder,
+                        QList<DirTreeEntry> &entries, qint64 &total)
+{
+    for (VYRItem *item : items) {
+        const QString name = item->getName();
+        if (!VYRItem::isValidName(name)) {
+            LOG_E << "refusing to extract" << name;
+            return false;
+        }
+        DirTreeEntry entry;
+        entry.path = destinationFolder + QDir::separator() + name;
+        entry.name = item->getPath();
+        const int kind = item->className();
+        if (kind == VYRFileClass) {
+            entry.size = item->getSize_imp();
+            total += entry.size;
+            entries << entry;
+        } else if (isContainerKind(kind)) {
+            entry.isFolder = true;
+            entries << entry;
+            auto *container = static_cast<VYRItemContainer *>(item);
+            if (!container->isLoaded())
+                container->load();
+            if (!collectDecryptJobs(container->children(), entry.path, entries, total))
+                return false;
+        } else {
+            return false;
+        }
+    }
+    return true;
+}
+
+// ---- hooks a vault answers
+
+int VYRItemContainer::getVersion(bool) const
+{
+    return 0;
+}
+
+QString VYRItemContainer::getPhysicalPath_imp() const
+{
+    return QString();
+}
+
+int VYRItemContainer::getCipherId() const
+{
+    return 0;
+}
+
+VYRKey VYRItemContainer::getKey() const
+{
+    return VYRKey::fromBytes(QByteArray());
+}
+
+void VYRItemContainer::addIndexWatcher(const QString &, VYRItemContainer *) {}
+void VYRItemContainer::addIndexWatcher_imp(const QString &, VYRItemContainer *) {}
+void VYRItemContainer::removeIndexWatcher(const QString &) {}
+void VYRItemContainer::removeIndexWatcher_imp(const QString &) {}
+void VYRItemContainer::notifySyncProgress(const QString &) {}
+
+VYRVault *VYRItemContainer::createVault_imp(const QString &name, const QString &, int,
+                                            const VYRKey &)
+{
+    LOG_E << "this container cannot hold vaults" << name;
+    return nullptr;
+}

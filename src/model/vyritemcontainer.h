@@ -1,0 +1,182 @@
+#pragma once
+
+#include "vyritem.h"
+#include "vyrkey.h"
+
+#include <QList>
+#include <QStringList>
+#include <atomic>
+#include <functional>
+#include <mutex>
+
+class VYRFile;
+class VYRFolder;
+class VYRVault;
+struct DirTreeEntry;
+
+// A node that holds other items: folders, vaults and the root of vaults.
+// Every public operation takes the container's lock and calls its unlocked
+// twin (suffix _imp). The children are read lazily from the container's own
+// index file, and every change marks the container and its ancestors so that
+// their indexes are written again.
+class VYRItemContainer : public VYRItem
+{
+    Q_OBJECT
+public:
+    VYRItemContainer(const QString &name, VYRItemContainer *parent);
+    VYRItemContainer(const QString &name, VYRItemContainer *parent, FromRecord);
+    ~VYRItemContainer() override;
+
+    // Item operations with container meaning.
+    qint64 getSize() override;
+    qint64 getSize_imp() override;
+    qint64 getDiskSize() override;
+    qint64 getDiskSize_imp() override;
+    quint32 calculateHash() override;
+    bool isLocked(bool write, int timeoutMs,
+                  ItemLockOwner owner = ItemLockOwner::currentThread()) override;
+    void serialize(QDataStream &out, int version) override;
+    void serialize_imp(QDataStream &out, int version) override;
+
+    virtual qint64 calculateSize();
+    virtual VYRVault *addVault(const QString &name, const QString &physicalPath, int cipherId,
+                               const VYRKey &key);
+    virtual VYRFolder *addFolder(const QString &name);
+    virtual VYRFolder *addFolder_imp(const QString &name);
+    virtual VYRFile *addFile();
+    virtual VYRFile *addFile(const QString &diskPath);
+    virtual VYRFile *addFile_imp();
+    virtual VYRFile *addFile_imp(const QString &diskPath);
+    virtual int getCount_imp();
+    virtual int getCount();
+    virtual int getFolderCount_imp();
+    virtual int getFolderCount();
+    virtual void renameItem(const QString &oldName, const QString &newName);
+    virtual void renameItem_imp(const QString &oldName, const QString &newName);
+    virtual bool deleteItem_imp(const QString &name);
+    virtual bool deleteItem(const QString &name);
+    virtual int save();
+    virtual int save_imp();
+    virtual int load();
+    virtual int load_imp();
+    virtual void setLoaded(bool loaded);
+    virtual int getFileCount(VYRItemContainer *start = nullptr);
+    virtual void refreshHash();
+
+    QList<VYRItem *> children() const;
+    bool isLoaded() const { return m_loaded.load(); }
+    bool isModified();
+    bool isModified_imp() const { return m_changeSerial.load() != m_savedSerial.load(); }
+    void markModified();
+    void markModifiedLocked();
+    // The count of changes so far. A writer notes it before it serialises
+    // and afterwards clears the flag only up to it, so a change made in
+    // between keeps the container marked.
+    quint64 changeCount() const { return m_changeSerial.load(); }
+    void clearModifiedUpTo(quint64 count) { m_savedSerial.store(count); }
+    void clearModified_imp() { m_savedSerial.store(m_changeSerial.load()); }
+    QDateTime getIndexTime() const;
+
+    bool hasChild(const QString &name);
+    VYRItem *findChild(const QString &name);
+    VYRItem *findChildExact(const QString &name) const;
+    VYRItem *findEqualChild(const VYRItem *item) const;
+    VYRItem *getChild(int index);
+    VYRItem *getChild_imp(int index);
+    VYRItem *getItemByPath(const QString &path);
+    VYRItemContainer *getFolderByPath(const QString &path);
+    VYRItemContainer *getFolderByPath_imp(const QString &path);
+    QString makeUniqueName(const QString &name);
+    void attachItem(VYRItem *item);
+    void attachItemLocked(VYRItem *item);
+    void removeChild(VYRItem *item);
+    void removeChild_imp(VYRItem *item);
+    void removeItem(const QString &name);
+    void removeItem_imp(const QString &name);
+    void removeItemObject(VYRItem *item);
+    void deleteAll();
+    void deleteAll_imp();
+    void unloadChildren();
+    void unloadChildren_imp();
+    void sortChildren(int column, int order);
+    void sortChildren_imp(int column, int order);
+    bool visitContainers(const std::function<void(VYRItemContainer *)> &callback, bool *cancel);
+
+    // Folder index files.
+    QString getIndexFilePhysicalName(bool withUpgradeTarget) const;
+    static VYRItem *createItemFromStream(QDataStream &in, int version, VYRItemContainer *container);
+
+    // ---- Answered by the vault (the one container of kind 3); a plain
+    // container answers the defaults. The index code asks these of the
+    // container getVaultContainer() gives.
+    virtual VYRVault *toVault() { return nullptr; }
+    // The vault version, or the larger of it and the upgrade target.
+    virtual int getVersion(bool withUpgradeTarget = false) const;
+    // The vault folder on disk, read without a lock.
+    virtual QString getPhysicalPath_imp() const;
+    virtual int getCipherId() const;
+    virtual VYRKey getKey() const;
+    // Watching of the folder index files (the _imp forms expect the vault's
+    // own bookkeeping to be held already).
+    virtual void addIndexWatcher(const QString &path, VYRItemContainer *owner);
+    virtual void addIndexWatcher_imp(const QString &path, VYRItemContainer *owner);
+    virtual void removeIndexWatcher(const QString &path);
+    virtual void removeIndexWatcher_imp(const QString &path);
+    virtual void notifySyncProgress(const QString &text);
+    // Builds the new vault child of addVault (unique vault name and all); the
+    // root of vaults answers it.
+    virtual VYRVault *createVault_imp(const QString &name, const QString &physicalPath,
+                                      int cipherId, const VYRKey &key);
+
+    qint64 calculateSize_imp();
+    // Result of the last index write of this container (0 = written or nothing to write).
+    int lastSaveResult() const { return m_lastSaveResult.load(); }
+
+protected:
+    // Loads the children once, also when several readers ask at once;
+    // 0 when loaded. A failed load is logged and tried again next time.
+    int ensureLoaded();
+    // The same for operations that change the children: a container whose
+    // index could not be read is never changed (its next write would drop
+    // what the index holds); code 15 instead.
+    void requireLoaded();
+    void storeSize(qint64 size) { VYRItem::setSizeRaw(size); }
+    // Writes this container's index when it must, under its read lock.
+    int saveLocked();
+    QString calculateIndexPath(VYRItemContainer *vault, bool withUpgradeTarget) const;
+    void setIndexTime(const QDateTime &t);
+    // Collects the physical files and index files of the subtree and deletes
+    // the objects (memory and lists only).
+    void deleteAllCollect(QStringList &paths);
+
+    QList<VYRItem *> m_children;
+    std::atomic<bool> m_loaded{false};
+    // Modified while the change count differs from the count last written.
+    std::atomic<quint64> m_changeSerial{1};
+    std::atomic<quint64> m_savedSerial{0};
+    mutable std::mutex m_indexTimeMutex;
+    QDateTime m_indexTime;
+    std::recursive_mutex m_loadMutex;
+    std::mutex m_saveMutex;
+    std::atomic<int> m_lastSaveResult{0};
+};
+
+// The per-folder step of the vault upgrade: writes the folder's index at the
+// upgrade target's place and removes the old file.
+void upgradeFolderIndex(VYRItemContainer *container);
+
+// Waits ms milliseconds while processing events.
+void delay(int ms);
+
+// Each item with its descendants (each item before its content), with its
+// path relative to basePath appended to paths.
+QList<VYRItem *> expandItemList(const QList<VYRItem *> &items, const QString &basePath,
+                                QStringList &paths);
+
+// The extraction jobs of items: for each item a DirTreeEntry with the
+// destination path (destinationFolder, the separator, the name) and the
+// item's path; containers are loaded and their content follows them. False
+// for an item of another kind, or whose name would lead out of the
+// destination.
+bool collectDecryptJobs(const QList<VYRItem *> &items, const QString &destinationFolder,
+                        QList<DirTreeEntry> &entries, qint64 &total);

@@ -1,0 +1,1105 @@
+#include "vyrvault.h"
+
+#include "appglobals.h"
+#include "fileutils.h"
+#include "vaultdriveworker.h"
+#include "vyrcrypto.h"
+#include "vyrcryptofile.h"
+#include "vyrexception.h"
+#include "vyritemtrylocker.h"
+#include "vyrlogger.h"
+
+#include <QBrush>
+#include <QCoreApplication>
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QListWidgetItem>
+#include <QSaveFile>
+#include <QThread>
+#include <QThreadPool>
+#include <QUuid>
+#include <QtConcurrent>
+
+namespace {
+// The debounce of saving and the life of a vanished index file.
+constexpr qint64 kSaveDelayMs = 5000;
+constexpr qint64 kRestartThresholdMs = 6000;
+constexpr qint64 kIndexLostMs = 5000;
+
+qint64 monotonicMs()
+{
+    static QElapsedTimer timer = [] {
+        QElapsedTimer t;
+        t.start();
+        return t;
+    }();
+    return timer.elapsed();
+}
+
+std::atomic<VYRVault::Clock> g_clock{nullptr};
+
+const int kRegistered = [] {
+    qRegisterMetaType<VYRVault *>("VYRVault*");
+    qRegisterMetaType<VYRItemContainer *>("VYRItemContainer*");
+    return 0;
+}();
+}
+
+qint64 VYRVault::now()
+{
+    if (Clock c = g_clock.load())
+        return c();
+    return monotonicMs();
+}
+
+void VYRVault::setClock(Clock clock)
+{
+    g_clock.store(clock);
+}
+
+VYRVault::VYRVault(VYRItemContainer *parent, const QString &name, const QString &physicalPath,
+                   int cipherId, const VYRKey &key)
+    : VYRItemContainer(name, parent), m_key(key), m_cipherId(cipherId), m_physicalPath(physicalPath)
+{
+    Q_UNUSED(kRegistered)
+    clearModified_imp();
+    int notFat32 = 1;
+    if (Brendle::FileUtils::getFileSystemType(physicalPath, &notFat32) != 0)
+        LOG_E << "GetFileSystemType failed";
+    else
+        m_fileSystemFlag.store(notFat32);
+
+    m_heartbeatTimer = new QTimer(this);
+    connect(m_heartbeatTimer, &QTimer::timeout, this, &VYRVault::heartbeat);
+    m_heartbeatTimer->start(1000);
+    restartSaveStopwatch();
+    connect(&m_indexWatcher, &QFileSystemWatcher::fileChanged, this, &VYRVault::on_indexChanged);
+    connect(&m_indexWatcher, &QFileSystemWatcher::directoryChanged, this, &VYRVault::on_indexChanged);
+}
+
+VYRVault::~VYRVault()
+{
+    // Callers unload first; the children still go with the container base.
+    delete m_heartbeatTimer;
+    m_heartbeatTimer = nullptr;
+}
+
+// ---- item operations -------------------------------------------------------
+
+QString VYRVault::getVaultPath()
+{
+    return getVaultPath_imp();
+}
+
+QString VYRVault::getVaultPath_imp() const
+{
+    return QString();
+}
+
+bool VYRVault::canDelete()
+{
+    if (isLoaded())
+        return true;
+    return !indexExists();
+}
+
+void VYRVault::serialize(QDataStream &out, int)
+{
+    serialize_imp(out, getVersion(false));
+}
+
+int VYRVault::getVersion(bool withUpgradeTarget) const
+{
+    const int v = m_version.load();
+    return withUpgradeTarget ? qMax(v, m_upgradeTarget.load()) : v;
+}
+
+void VYRVault::setVersion(int version)
+{
+    m_version.store(version);
+}
+
+QString VYRVault::getPhysicalPath_imp() const
+{
+    QMutexLocker locker(&m_fieldsMutex);
+    return m_physicalPath;
+}
+
+QString VYRVault::getPhysicalPath()
+{
+    VYRItemTryLocker locker(this, false, VYRLockTimeouts::standard());
+    return getPhysicalPath_imp();
+}
+
+void VYRVault::setPhysicalPath(const QString &path)
+{
+    QMutexLocker locker(&m_fieldsMutex);
+    m_physicalPath = path;
+}
+
+int VYRVault::getCipherId() const
+{
+    return m_cipherId.load();
+}
+
+VYRKey VYRVault::getKey() const
+{
+    return m_key;
+}
+
+QString VYRVault::getIndexFileName()
+{
+    return getPhysicalPath() + QStringLiteral("/index.dat");
+}
+
+QString VYRVault::getKeychainFileName()
+{
+    return getPhysicalPath() + QStringLiteral("/keychain.dat");
+}
+
+QString VYRVault::getSyncListFileName()
+{
+    return getPhysicalPath() + QStringLiteral("/synclist.dat");
+}
+
+QString VYRVault::getVersionFileName()
+{
+    return getPhysicalPath_imp() + QStringLiteral("/version.dat");
+}
+
+QString VYRVault::getIndexDirName() const
+{
+    return getPhysicalPath_imp() + QDir::separator() + QStringLiteral("idx");
+}
+
+bool VYRVault::physicalPathExists()
+{
+    return QFileInfo(getPhysicalPath_imp()).isDir();
+}
+
+bool VYRVault::indexExists()
+{
+    return QFileInfo::exists(getPhysicalPath_imp() + QStringLiteral("/index.dat"));
+}
+
+QString VYRVault::getMountPath()
+{
+    QMutexLocker locker(&m_fieldsMutex);
+    return (isLoaded() && m_driveWorker) ? m_mountPath : QString();
+}
+
+void VYRVault::setMountPath(const QString &path)
+{
+    QMutexLocker locker(&m_fieldsMutex);
+    m_mountPath = path;
+}
+
+bool VYRVault::isMounted()
+{
+    QMutexLocker locker(&m_fieldsMutex);
+    return isLoaded() && m_driveWorker;
+}
+
+// ---- look-ups ---------------------------------------------------------------
+
+VYRItemTryLocker *VYRVault::getItem(const QString &path, bool write, int timeoutMs,
+                                    bool checkDescendants)
+{
+    QElapsedTimer watch;
+    watch.start();
+    for (;;) {
+        try {
+            if (path == QLatin1String("/"))
+                return new VYRItemTryLocker(this, write, 5, checkDescendants);
+            VYRItemTryLocker vaultLock(this, write, 5, false);
+            const QStringList parts = path.split(QLatin1Char('/'));
+            VYRItemContainer *current = this;
+            VYRItem *found = nullptr;
+            for (int i = 1; i < parts.size(); ++i) {
+                found = current->findChild(parts.at(i));
+                if (!found)
+                    return nullptr;
+                if (i + 1 < parts.size()) {
+                    if (found->className() != VYRFolderClass)
+                        return nullptr;
+                    current = static_cast<VYRItemContainer *>(found);
+                }
+            }
+            if (!found) {
+                // The empty path: the locker reports the missing item itself.
+                return new VYRItemTryLocker(nullptr, write, 5, checkDescendants);
+            }
+            return new VYRItemTryLocker(found, write, 5, checkDescendants);
+        } catch (const VYRException &e) {
+            LOG_D << "getItem is waiting for VYRItem to unlock.";
+            if (e.code() != ErrorCode::ItemLocked)
+                throw;
+            QThread::msleep(5);
+            if (timeoutMs != -1 && watch.elapsed() >= timeoutMs)
+                throw VYRException(ErrorCode::ItemLocked);
+        }
+    }
+}
+
+VYRItemContainer *VYRVault::getContainerByPath(const QString &path)
+{
+    if (path.size() <= 1)
+        return this;
+    QString p = path;
+    if (p.endsWith(QLatin1Char('/')))
+        p.chop(1);
+    const QStringList parts = p.split(QLatin1Char('/'));
+    VYRItemContainer *current = this;
+    for (int i = 1; i < parts.size(); ++i) {
+        VYRItem *child = current->findChild(parts.at(i));
+        if (!child)
+            return nullptr;
+        auto *container = qobject_cast<VYRItemContainer *>(child);
+        if (!container)
+            return nullptr;
+        current = container;
+    }
+    return current;
+}
+
+namespace {
+void splitItemPath(const QString &path, QString &folder, QString &name)
+{
+    const int slash = path.lastIndexOf(QLatin1Char('/'));
+    folder = slash > 0 ? path.left(slash) : QStringLiteral("/");
+    name = path.mid(slash + 1);
+}
+}
+
+bool VYRVault::deleteItemByPath(const QString &path)
+{
+    QString folder, name;
+    splitItemPath(path, folder, name);
+    QScopedPointer<VYRItemTryLocker> locker(getItem(folder, true, VYRLockTimeouts::standard(), true));
+    if (!locker || !locker->item())
+        return false;
+    auto *container = qobject_cast<VYRItemContainer *>(locker->item());
+    if (!container)
+        return false;
+    return container->deleteItem_imp(name);
+}
+
+bool VYRVault::deleteItemByPath_imp(const QString &path)
+{
+    QString folder, name;
+    splitItemPath(path, folder, name);
+    VYRItemContainer *container = getContainerByPath(folder);
+    if (!container)
+        return false;
+    return container->deleteItem_imp(name);
+}
+
+// ---- version.dat ------------------------------------------------------------
+
+int VYRVault::readVaultVersion()
+{
+    QString fileName;
+    {
+        VYRItemTryLocker locker(this, false, VYRLockTimeouts::standard());
+        fileName = getVersionFileName();
+    }
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly)) {
+        LOG_E << "Cannot read version file" << fileName;
+        LOG_E << "error" << file.errorString();
+        return 1;
+    }
+    QDataStream in(&file);
+    in.setVersion(QDataStream::Qt_5_9);
+    in.setByteOrder(QDataStream::BigEndian);
+    qint32 version = 0, location = 0, cipherId = 0;
+    QUuid id;
+    in >> version >> id >> location >> cipherId;
+    // A damaged version file must not turn into a vault of another format.
+    if (in.status() != QDataStream::Ok || version < 1 || version > CurrentVersion
+        || !VYRCipherProps::isValidId(cipherId) || id.isNull()) {
+        LOG_E << "Cannot read version file" << fileName;
+        LOG_E << "error" << "damaged version file";
+        return 1;
+    }
+    m_version.store(version);
+    setId(id);
+    m_locationType.store(location);
+    m_cipherId.store(cipherId);
+    m_upgradeTarget.store(version);
+    return 0;
+}
+
+int VYRVault::saveVaultVersion()
+{
+    const QString fileName = getVersionFileName();
+    QSaveFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly)) {
+        LOG_E << "Cannot write version file" << fileName << "error" << file.errorString();
+        return 1;
+    }
+    QDataStream out(&file);
+    out.setVersion(QDataStream::Qt_5_9);
+    out.setByteOrder(QDataStream::BigEndian);
+    out << qint32(m_version.load()) << getId() << qint32(m_locationType.load())
+        << qint32(m_cipherId.load()) << getName();
+    if (out.status() != QDataStream::Ok || !file.commit()) {
+        LOG_E << "Cannot write version file" << fileName << "error" << file.errorString();
+        return 1;
+    }
+    return 0;
+}
+
+// ---- synchronisation bookkeeping --------------------------------------------
+
+void VYRVault::setSyncLists(int count, const SyncTable &toDisk, const SyncTable &toVault,
+                            const SyncTable &delFromDisk, const SyncTable &delFromVault)
+{
+    {
+        VYRItemTryLocker locker(this, true, VYRLockTimeouts::standard());
+        QMutexLocker fields(&m_fieldsMutex);
+        m_syncCount = count;
+        m_toDisk = toDisk;
+        m_toVault = toVault;
+        m_delFromDisk = delFromDisk;
+        m_delFromVault = delFromVault;
+    }
+    emit itemSyncScan(uint(count));
+}
+
+int VYRVault::getSyncCount()
+{
+    VYRItemTryLocker locker(this, false, VYRLockTimeouts::standard());
+    QMutexLocker fields(&m_fieldsMutex);
+    return m_syncCount;
+}
+
+void VYRVault::resetSyncCount()
+{
+    {
+        VYRItemTryLocker locker(this, true, VYRLockTimeouts::standard());
+        QMutexLocker fields(&m_fieldsMutex);
+        m_syncCount = 0;
+    }
+    emit syncDone();
+}
+
+void VYRVault::notifySyncProgress(const QString &text)
+{
+    emit itemSyncProgress(text);
+}
+
+void VYRVault::notifyArchiveScan(int count)
+{
+    emit itemArchiveScan(count);
+}
+
+QList<QListWidgetItem *> *VYRVault::syncReport()
+{
+    VYRItemTryLocker locker(this, false, VYRLockTimeouts::standard());
+    QMutexLocker fields(&m_fieldsMutex);
+    auto *items = new QList<QListWidgetItem *>;
+    const QBrush white(Qt::white, Qt::SolidPattern);
+    struct Section
+    {
+        const SyncTable *table;
+        const char *heading;
+        QColor colour;
+    };
+    const Section sections[] = {
+        {&m_toDisk, QT_TR_NOOP("Items to be copied from Vault to Disk:"), QColor(200, 255, 200)},
+        {&m_toVault, QT_TR_NOOP("Items to be copied from Disk to Vault:"), QColor(200, 200, 255)},
+        {&m_delFromDisk, QT_TR_NOOP("Items to be deleted from Disk:"), QColor(255, 200, 200)},
+        {&m_delFromVault, QT_TR_NOOP("Items to be deleted from Vault:"), QColor(255, 230, 200)},
+    };
+    for (const Section &s : sections) {
+        if (s.table->isEmpty())
+            continue;
+        auto *heading = new QListWidgetItem(tr(s.heading));
+        heading->setData(Qt::BackgroundRole, white);
+        items->append(heading);
+        QStringList keys = s.table->keys();
+        keys.sort(Qt::CaseInsensitive);
+        for (const QString &key : keys) {
+            auto *entry = new QListWidgetItem(key);
+            entry->setData(Qt::BackgroundRole, QBrush(s.colour, Qt::SolidPattern));
+            items->append(entry);
+        }
+    }
+    if (items->isEmpty()) {
+        auto *done = new QListWidgetItem(tr("Vault is synchronized"));
+        done->setData(Qt::BackgroundRole, white);
+        items->append(done);
+    }
+    return items;
+}
+
+// ---- index.dat ---------------------------------------------------------------
+
+int VYRVault::load_imp()
+{
+    LOG_D << "loading vault";
+    const QString indexName = getPhysicalPath_imp() + QStringLiteral("/index.dat");
+    VYRCryptoFile file(indexName);
+    int cipherId = 0;
+    int headerVersion = 0;
+    VYRKey key = m_key;
+    const int r = file.open(QIODevice::ReadOnly, &cipherId, &key, &headerVersion, QString());
+    if (r == 4) {
+        LOG_E << "could not load vault, invalid password";
+        return 12;
+    }
+    if (r != 0) {
+        LOG_E << "could not read index file. crypto read returned" << r;
+        return 1;
+    }
+    if (headerVersion < 1 || headerVersion > CurrentVersion) {
+        LOG_E << "could not read index file. crypto read returned" << "unknown version" << headerVersion;
+        return 1;
+    }
+    m_cipherId.store(cipherId);
+
+    const int vaultVersion = m_version.load();
+    QByteArray plain;
+    QDataStream fileStream(&file);
+    fileStream.setVersion(QDataStream::Qt_5_9);
+    fileStream.setByteOrder(QDataStream::BigEndian);
+    QScopedPointer<QDataStream> decompressed;
+    QDataStream *in = &fileStream;
+    if (vaultVersion >= 3) {
+        QByteArray compressed;
+        fileStream >> compressed;
+        if (fileStream.status() != QDataStream::Ok || compressed.isEmpty()) {
+            LOG_E << "could not read index file. crypto read returned" << "truncated index";
+            return 1;
+        }
+        plain = qUncompress(compressed);
+        if (plain.isEmpty()) {
+            LOG_E << "could not read index file. crypto read returned" << "damaged index";
+            return 1;
+        }
+        decompressed.reset(new QDataStream(plain));
+        decompressed->setVersion(QDataStream::Qt_5_9);
+        decompressed->setByteOrder(QDataStream::BigEndian);
+        in = decompressed.data();
+    }
+
+    qint32 location = 0;
+    QString name;
+    QDateTime created, modified;
+    *in >> location >> name >> created >> modified;
+    if (in->status() != QDataStream::Ok) {
+        LOG_E << "could not read index file. crypto read returned" << "truncated index";
+        return 1;
+    }
+
+    // Records of version 1 name their folders by a path that starts with the
+    // vault's name.
+    const QString oldName = getName();
+    setName_imp(name);
+    QList<VYRItem *> items;
+    // Records of version 1 name their folder by path: finding it must not
+    // start another load of this vault.
+    const bool wasLoaded = m_loaded.exchange(true);
+    try {
+        while (!in->atEnd()) {
+            VYRItem *item = createItemFromStream(*in, headerVersion, this);
+            if (!item)
+                throw VYRException(QCoreApplication::translate("MainWindowClass", "Invalid class name in archive."));
+            if (in->status() != QDataStream::Ok) {
+                if (headerVersion >= 2)
+                    delete item;
+                throw VYRException(QCoreApplication::translate("MainWindowClass", "Invalid class name in archive."));
+            }
+            if (headerVersion >= 2)
+                items.append(item);
+        }
+    } catch (...) {
+        if (headerVersion >= 2)
+            qDeleteAll(items);
+        else if (!wasLoaded)
+            unloadChildren_imp();
+        m_loaded.store(wasLoaded);
+        setName_imp(oldName);
+        file.close();
+        throw;
+    }
+    m_loaded.store(wasLoaded);
+
+    m_locationType.store(location);
+    setCreated(created);
+    setModified(modified);
+    if (headerVersion >= 2) {
+        const QList<VYRItem *> old = m_children;
+        m_children.clear();
+        qDeleteAll(old);
+        for (VYRItem *item : items) {
+            item->setParentContainer(this);
+            m_children.append(item);
+        }
+    }
+    file.close();
+    clearModified_imp();
+    addIndexWatcher_imp(indexName, this);
+    if (vaultVersion >= 3) {
+        QDir().mkpath(getIndexDirName());
+        watchPath(getIndexDirName());
+    }
+    setLoaded(true);
+
+    int notFat32 = 1;
+    const int fs = Brendle::FileUtils::getFileSystemType(getPhysicalPath_imp(), &notFat32);
+    if (fs != 0) {
+        LOG_E << "getFileSystemType failed with return code" << fs;
+        return 1;
+    }
+    m_fileSystemFlag.store(notFat32);
+    return 0;
+}
+
+int VYRVault::save()
+{
+    VYRItemTryLocker locker(this, false, VYRLockTimeouts::standard());
+    QMutexLocker saving(&m_saveMutex); // never two saves of one vault at once
+    return saveLocked();
+}
+
+int VYRVault::saveLocked()
+{
+    LOG_D << "saving vault";
+    const QString folder = getPhysicalPath_imp();
+    const QString indexName = folder + QStringLiteral("/index.dat");
+    removeIndexWatcher_imp(indexName);
+
+    // Changes that arrive while the index is written count again: the
+    // container is clean afterwards only up to the change seen here.
+    const quint64 serial = changeCount();
+
+    const QString tempName = folder + QLatin1Char('/') + QUuid::createUuid().toString() + QStringLiteral(".tmp");
+    VYRCryptoFile file(tempName);
+    VYRKey key = m_key;
+    const int version = m_version.load();
+    const int r = file.open(QIODevice::WriteOnly | QIODevice::Truncate, m_cipherId.load(), &key,
+                            version, QString());
+    if (r != 0) {
+        LOG_E << "could not write index list" << r << file.errorString();
+        m_saving.store(false);
+        addIndexWatcher_imp(indexName, this);
+        return r;
+    }
+
+    // The payload starts right after the header and its key check; the bulk
+    // writer wants the buffer aligned to the cipher block of that position.
+    const int l = int(file.pos() & 15);
+    QByteArray stream;
+    bool ok = true;
+    try {
+        QDataStream out(&stream, QIODevice::WriteOnly);
+        out.setVersion(QDataStream::Qt_5_9);
+        out.setByteOrder(QDataStream::BigEndian);
+        if (version < 3) {
+            for (int i = 0; i < l; ++i)
+                out << quint8(0);
+        }
+        out << qint32(m_locationType.load()) << getName() << getCreated() << getModified();
+        for (VYRItem *child : qAsConst(m_children)) {
+            child->serialize_imp(out, version);
+            // A folder writes its own index as part of its record.
+            auto *folder = qobject_cast<VYRItemContainer *>(child);
+            if (folder && folder->lastSaveResult() != 0)
+                ok = false;
+        }
+        ok = ok && out.status() == QDataStream::Ok;
+    } catch (const VYRException &e) {
+        LOG_E << "could not write index list" << e.what();
+        ok = false;
+    }
+
+    QByteArray payload;
+    if (ok) {
+        if (version >= 3) {
+            const QByteArray compressed = qCompress(stream, 6);
+            payload = QByteArray(l, '\0');
+            QDataStream out(&payload, QIODevice::WriteOnly | QIODevice::Append);
+            out.setVersion(QDataStream::Qt_5_9);
+            out.setByteOrder(QDataStream::BigEndian);
+            out << compressed; // qint32 length, then the bytes
+            payload.append(QByteArray(16 - l, '\0'));
+        } else {
+            payload = stream;
+            payload.append(QByteArray(16 - l, '\0'));
+        }
+        const qint64 len = payload.size() - 16;
+        ok = file.writeDataE(payload.data(), len, l) == len;
+    }
+    file.close();
+    if (ok && file.error() != QFileDevice::NoError)
+        ok = false;
+
+    if (!ok) {
+        LOG_E << "could not write index list" << tempName;
+        QFile::remove(tempName);
+        m_saving.store(false);
+        addIndexWatcher_imp(indexName, this);
+        return ErrorCode::WriteError;
+    }
+
+    if (!Brendle::FileUtils::moveFile(tempName, indexName)) {
+        LOG_E << "rename" << tempName << "to" << indexName << "failed";
+        m_saving.store(false);
+        addIndexWatcher_imp(indexName, this);
+        return ErrorCode::WriteError;
+    }
+    addIndexWatcher_imp(indexName, this);
+    if (version >= 3) {
+        QDir().mkpath(getIndexDirName());
+        watchPath(getIndexDirName());
+    }
+    clearModifiedUpTo(serial);
+    m_saving.store(false);
+    return 0;
+}
+
+// ---- saving and refreshing ---------------------------------------------------
+
+void VYRVault::restartSaveStopwatch()
+{
+    m_saveStopwatchStart.store(now());
+    m_saveStopwatchValid.store(true);
+}
+
+void VYRVault::invalidateSaveStopwatch()
+{
+    m_saveStopwatchValid.store(false);
+}
+
+bool VYRVault::saveStopwatchValid() const
+{
+    return m_saveStopwatchValid.load();
+}
+
+qint64 VYRVault::saveStopwatchElapsed() const
+{
+    return now() - m_saveStopwatchStart.load();
+}
+
+void VYRVault::setSaveNeeded()
+{
+    VYRItemTryLocker locker(this, true, VYRLockTimeouts::standard());
+    setSaveNeeded_imp();
+}
+
+void VYRVault::setSaveNeeded_imp()
+{
+    qDebug() << "setSaveNeeded_imp";
+    markModified();
+    {
+        QMutexLocker fields(&m_fieldsMutex);
+        m_refreshPending = true;
+    }
+    if (saveStopwatchValid() && saveStopwatchElapsed() > kRestartThresholdMs)
+        restartSaveStopwatch();
+    else
+        LOG_D << "Too early, don't restart the timer";
+}
+
+void VYRVault::requestRefresh(const QString &folderPath, bool force)
+{
+    VYRItemTryLocker locker(this, true, VYRLockTimeouts::standard());
+    requestRefresh_imp(folderPath, force);
+}
+
+void VYRVault::requestRefresh_imp(const QString &folderPath, bool force)
+{
+    if (force) {
+        emit vaultRefresh(getName() + folderPath);
+        return;
+    }
+    QString emitNow;
+    {
+        QMutexLocker fields(&m_fieldsMutex);
+        if (m_refreshPending) {
+            if (folderPath.compare(m_refreshPath, Qt::CaseInsensitive) == 0)
+                return;
+            emitNow = m_refreshPath;
+            m_refreshPath = folderPath;
+        } else {
+            m_refreshPending = true;
+            m_refreshPath = folderPath;
+        }
+    }
+    if (!emitNow.isEmpty())
+        emit vaultRefresh(getName() + emitNow);
+}
+
+void VYRVault::heartbeat()
+{
+    try {
+        bool damageFound = false;
+        QStringList reappeared;
+        {
+            VYRItemTryLocker locker(this, true, VYRLockTimeouts::standard());
+            QMutexLocker map(&m_indexMapMutex);
+            for (int i = 0; i < m_changedIndexes.size();) {
+                const ChangedIndex &entry = m_changedIndexes.at(i);
+                if (now() - entry.since > kIndexLostMs) {
+                    damageFound = true;
+                    m_damagedIndexPaths.append(entry.path);
+                    m_changedIndexes.removeAt(i);
+                } else if (QFileInfo::exists(entry.path)) {
+                    reappeared.append(entry.path);
+                    m_changedIndexes.removeAt(i);
+                } else {
+                    ++i;
+                }
+            }
+            map.unlock();
+            for (const QString &path : qAsConst(reappeared))
+                indexFileChanged(path);
+        }
+        if (damageFound)
+            emit vaultDamaged(this);
+
+        QString refreshText;
+        bool saveDue = false;
+        {
+            VYRItemTryLocker locker(this, false, VYRLockTimeouts::standard());
+            {
+                QMutexLocker fields(&m_fieldsMutex);
+                if (m_refreshPending) {
+                    m_refreshPending = false;
+                    if (!m_refreshPath.isEmpty()) {
+                        refreshText = getName() + m_refreshPath;
+                        m_refreshPath.clear();
+                    }
+                }
+            }
+            if (isModified_imp() && !m_saving.load() && saveStopwatchValid()
+                && saveStopwatchElapsed() > kSaveDelayMs) {
+                m_saving.store(true);
+                invalidateSaveStopwatch();
+                saveDue = true;
+            }
+        }
+        if (saveDue) {
+            QFuture<int> task = QtConcurrent::run([this] { return save(); });
+            while (!task.isFinished())
+                delay(100);
+            if (task.result() != 0)
+                LOG_E << "saving the vault index failed; it stays marked for saving";
+            m_saving.store(false);
+            restartSaveStopwatch();
+        }
+        if (!refreshText.isEmpty())
+            emit vaultRefresh(refreshText);
+    } catch (const VYRException &e) {
+        if (e.code() == ErrorCode::ItemLocked)
+            qDebug() << "Unexpected exception! The TryLocker should wait until the Vault item is unlocked by another thread.";
+    }
+}
+
+// ---- index watching ------------------------------------------------------------
+
+void VYRVault::watchPath(const QString &path)
+{
+    // The watcher belongs to the vault's thread; saves and loads run on the pool.
+    auto add = [this, path] {
+        if (!m_indexWatcher.files().contains(path) && !m_indexWatcher.directories().contains(path)
+            && QFileInfo::exists(path))
+            m_indexWatcher.addPath(path);
+    };
+    if (QThread::currentThread() == thread())
+        add();
+    else
+        QMetaObject::invokeMethod(this, add, Qt::QueuedConnection);
+}
+
+void VYRVault::unwatchPath(const QString &path)
+{
+    if (QThread::currentThread() == thread())
+        m_indexWatcher.removePath(path);
+    else
+        QMetaObject::invokeMethod(this, [this, path] { m_indexWatcher.removePath(path); }, Qt::QueuedConnection);
+}
+
+void VYRVault::addIndexWatcher(const QString &path, VYRItemContainer *owner)
+{
+    VYRItemTryLocker locker(this, false, VYRLockTimeouts::standard());
+    addIndexWatcher_imp(path, owner);
+}
+
+void VYRVault::addIndexWatcher_imp(const QString &path, VYRItemContainer *owner)
+{
+    {
+        QMutexLocker map(&m_indexMapMutex);
+        if (m_indexMap.contains(path))
+            return;
+    }
+    for (int i = 0; i < 500 && !QFileInfo::exists(path); ++i)
+        QThread::msleep(1);
+    if (m_version.load() < 3)
+        watchPath(path);
+    QMutexLocker map(&m_indexMapMutex);
+    m_indexMap.insert(path, owner);
+}
+
+void VYRVault::removeIndexWatcher(const QString &path)
+{
+    VYRItemTryLocker locker(this, false, VYRLockTimeouts::standard());
+    removeIndexWatcher_imp(path);
+}
+
+void VYRVault::removeIndexWatcher_imp(const QString &path)
+{
+    QMutexLocker map(&m_indexMapMutex);
+    if (!m_indexMap.contains(path)) {
+        LOG_E << "Index file not found in watchlist";
+        return;
+    }
+    if (m_version.load() < 3)
+        unwatchPath(path);
+    m_indexMap.remove(path);
+}
+
+VYRItemContainer *VYRVault::indexOwner(const QString &path)
+{
+    QMutexLocker map(&m_indexMapMutex);
+    return m_indexMap.value(path, nullptr);
+}
+
+void VYRVault::on_indexChanged(const QString &path)
+{
+    QThreadPool::globalInstance()->start([this, path] { indexChanged(path); });
+}
+
+void VYRVault::indexChanged(const QString &path)
+{
+    try {
+        if (QFileInfo::exists(path)) {
+            indexFileChanged(path);
+            return;
+        }
+        VYRItemTryLocker locker(this, true, -1);
+        QMutexLocker map(&m_indexMapMutex);
+        m_changedIndexes.append({path, now()});
+    } catch (const VYRException &e) {
+        LOG_E << "index change handling failed" << e.what();
+    }
+}
+
+void VYRVault::indexFileChanged(const QString &path)
+{
+    VYRItemTryLocker locker(this, true, VYRLockTimeouts::standard());
+    if (m_version.load() >= 3 && path == getIndexDirName()) {
+        rescanIndexDir(path);
+        return;
+    }
+    VYRItemContainer *owner = indexOwner(path);
+    if (!owner || owner == this)
+        return;
+    owner->load();
+    requestRefresh_imp(owner->getVaultPath_imp(), false);
+    if (m_version.load() < 3)
+        watchPath(path);
+    QMutexLocker map(&m_indexMapMutex);
+    if (!m_indexMap.contains(path))
+        m_indexMap.insert(path, owner);
+}
+
+void VYRVault::rescanIndexDir(const QString &folder)
+{
+    const QFileInfoList entries =
+        QDir(folder).entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
+    for (const QFileInfo &info : entries) {
+        if (!info.isFile() && !info.isSymLink())
+            continue;
+        const QString path = info.absoluteFilePath();
+        VYRItemContainer *owner = indexOwner(path);
+        if (!owner || owner == this)
+            continue;
+        if (info.lastModified() == owner->getIndexTime())
+            continue;
+        owner->load();
+        requestRefresh_imp(owner->getVaultPath_imp(), false);
+        QMutexLocker map(&m_indexMapMutex);
+        if (!m_indexMap.contains(path))
+            m_indexMap.insert(path, owner);
+    }
+}
+
+QStringList VYRVault::damagedIndexPaths()
+{
+    QMutexLocker map(&m_indexMapMutex);
+    return m_damagedIndexPaths;
+}
+
+void VYRVault::clearDamagedItems()
+{
+    VYRItemTryLocker locker(this, true, VYRLockTimeouts::standard());
+    QMutexLocker map(&m_indexMapMutex);
+    m_damagedIndexPaths.clear();
+}
+
+void VYRVault::deleteDamagedContainers()
+{
+    VYRItemTryLocker locker(this, true, VYRLockTimeouts::standard());
+    const QStringList damaged = damagedIndexPaths();
+    for (const QString &path : damaged) {
+        VYRItemContainer *owner = indexOwner(path);
+        if (!owner || owner == this)
+            continue;
+        owner->deleteAll();
+        if (VYRItemContainer *parent = owner->parentContainer())
+            parent->removeChild(owner);
+    }
+    QMutexLocker map(&m_indexMapMutex);
+    m_damagedIndexPaths.clear();
+}
+
+void VYRVault::dropDamagedContainers()
+{
+    VYRItemTryLocker locker(this, true, VYRLockTimeouts::standard());
+    const QStringList damaged = damagedIndexPaths();
+    for (const QString &path : damaged) {
+        VYRItemContainer *owner = indexOwner(path);
+        if (!owner || owner == this)
+            continue;
+        if (VYRItemContainer *parent = owner->parentContainer()) {
+            parent->removeItemObject(owner);
+        } else {
+            owner->unloadChildren();
+            delete owner;
+        }
+    }
+    QMutexLocker map(&m_indexMapMutex);
+    m_damagedIndexPaths.clear();
+}
+
+// ---- upgrade -------------------------------------------------------------------
+
+int VYRVault::upgradeVault()
+{
+    qDebug() << "Upgrading the vault to version " << CurrentVersion;
+    VYRItemTryLocker locker(this, true, VYRLockTimeouts::standard());
+    m_upgradeTarget.store(CurrentVersion);
+
+    // Old index files are removed only once the new index and version file
+    // are written: an interrupted upgrade leaves a vault that still loads.
+    QStringList oldFiles;
+    bool ok = true;
+    bool cancel = false;
+    visitContainers(
+        [&](VYRItemContainer *container) {
+            if (container == this || !ok)
+                return;
+            const QString oldName = container->getIndexFilePhysicalName(false);
+            container->markModified();
+            if (container->save_imp() != 0) {
+                ok = false;
+                return;
+            }
+            const QString newName = container->getIndexFilePhysicalName(true);
+            if (oldName != newName) {
+                removeIndexWatcher_imp(oldName);
+                oldFiles << oldName;
+            }
+        },
+        &cancel);
+    if (!ok) {
+        LOG_E << "upgrade failed while writing the folder indexes";
+        return 1;
+    }
+
+    const int previousVersion = m_version.load();
+    m_version.store(CurrentVersion);
+    QDir().mkpath(getIndexDirName());
+    if (saveVaultVersion() != 0) {
+        m_version.store(previousVersion);
+        return 1;
+    }
+    if (saveLocked() != 0) {
+        // index.dat is still the old form: the version file must say so.
+        m_version.store(previousVersion);
+        saveVaultVersion();
+        return 1;
+    }
+    watchPath(getIndexDirName());
+    Brendle::FileUtils::removeListDelayed(oldFiles, false);
+    return 0;
+}
+
+// ---- loading, timers and unloading --------------------------------------------
+
+void VYRVault::setLoaded(bool loaded)
+{
+    if (isLoaded() == loaded)
+        return;
+    m_loaded.store(loaded);
+    if (loaded) {
+        const int mode = MountType.load();
+        if (mode != MountNone) {
+            LOG_D << "starting dokan";
+            VaultDriveWorker *worker = VaultDriveWorker::create();
+            if (worker) {
+                {
+                    QMutexLocker fields(&m_fieldsMutex);
+                    m_driveWorker = worker;
+                }
+                const int r = mode == MountFolder ? worker->mountDir(this) : worker->mountDisk(this);
+                if (r != 0)
+                    LOG_E << "dokan failed to start";
+                else
+                    LOG_D << "dokan started succesful";
+            } else {
+                LOG_E << "dokan failed to start";
+            }
+        }
+        startTimers();
+    } else {
+        LOG_D << "stopping dokan";
+        VaultDriveWorker *worker = nullptr;
+        {
+            QMutexLocker fields(&m_fieldsMutex);
+            worker = m_driveWorker;
+            m_driveWorker = nullptr;
+        }
+        if (worker) {
+            if (worker->unmount() == 0)
+                LOG_D << "dokan unmount succesful";
+            worker->release();
+        }
+        stopTimers();
+    }
+}
+
+void VYRVault::startTimers()
+{
+    if (QThread::currentThread() != thread())
+        return;
+    m_heartbeatTimer->start(1000);
+    restartSaveStopwatch();
+}
+
+void VYRVault::stopTimers()
+{
+    if (QThread::currentThread() != thread()) {
+        qDebug() << "Trying to stop the timers with the wrong thread!";
+        return;
+    }
+    m_heartbeatTimer->stop();
+    invalidateSaveStopwatch();
+}
+
+bool VYRVault::heartbeatActive() const
+{
+    return m_heartbeatTimer && m_heartbeatTimer->isActive();
+}
+
+void VYRVault::unload()
+{
+    LOG_D << "doing vault unload";
+    setLoaded(false);
+    unloadChildren();
+}

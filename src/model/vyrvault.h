@@ -1,0 +1,191 @@
+#pragma once
+
+#include "syncfileinfo.h"
+#include "vyritemcontainer.h"
+#include "vyrkey.h"
+
+#include <QElapsedTimer>
+#include <QFileSystemWatcher>
+#include <QHash>
+#include <QMutex>
+#include <QPointer>
+#include <QStringList>
+#include <QTimer>
+#include <atomic>
+
+class QListWidgetItem;
+class VYRItemTryLocker;
+class VaultDriveWorker;
+
+// Where a vault lives.
+enum VaultLocationType : int {
+    VaultLocationUndefined = 0,
+    VaultLocationFlashDrive = 2,
+    VaultLocationLocal = 3,
+    VaultLocationNetwork = 4,
+};
+
+// One vault: the container of its tree, with its key and cipher, its folder
+// on disk, the index files, the debounced saving driven by a one-second
+// heartbeat, the watch on index files changed from outside and the pending
+// synchronisation tables.
+class VYRVault : public VYRItemContainer
+{
+    Q_OBJECT
+public:
+    static constexpr int CurrentVersion = 3;
+
+    VYRVault(VYRItemContainer *parent, const QString &name, const QString &physicalPath,
+             int cipherId, const VYRKey &key);
+    ~VYRVault() override;
+
+    // Item and container operations with vault meaning.
+    QString getVaultPath() override;
+    QString getVaultPath_imp() const override;
+    int className() const override { return VYRVaultClass; }
+    bool isFileSystem() const override { return false; }
+    bool canAddFolder() override { return isLoaded(); }
+    bool canAddFiles() override { return isLoaded(); }
+    bool isVault() const override { return true; }
+    bool canDelete() override;
+    void serialize(QDataStream &out, int version) override;
+    int save() override;
+    int load_imp() override;
+    void setLoaded(bool loaded) override;
+
+    VYRVault *toVault() override { return this; }
+    int getVersion(bool withUpgradeTarget = false) const override;
+    QString getPhysicalPath_imp() const override;
+    int getCipherId() const override;
+    VYRKey getKey() const override;
+    void addIndexWatcher(const QString &path, VYRItemContainer *owner) override;
+    void addIndexWatcher_imp(const QString &path, VYRItemContainer *owner) override;
+    void removeIndexWatcher(const QString &path) override;
+    void removeIndexWatcher_imp(const QString &path) override;
+    void notifySyncProgress(const QString &text) override;
+    virtual bool indexExists();
+
+    // Path look-ups. getItem returns a locker the caller owns (null when the
+    // path does not resolve); timeoutMs -1 waits without limit.
+    VYRItemTryLocker *getItem(const QString &path, bool write, int timeoutMs,
+                              bool checkDescendants = false);
+    VYRItemContainer *getContainerByPath(const QString &path);
+    bool deleteItemByPath(const QString &path);
+    bool deleteItemByPath_imp(const QString &path);
+
+    QString getPhysicalPath();
+    void setPhysicalPath(const QString &path);
+    QString getIndexFileName();
+    QString getKeychainFileName();
+    QString getSyncListFileName();
+    QString getVersionFileName();
+    QString getIndexDirName() const;
+    bool physicalPathExists();
+
+    QString getMountPath();
+    void setMountPath(const QString &path);
+    bool isMounted();
+
+    int readVaultVersion();
+    int saveVaultVersion();
+    void setVersion(int version);
+    int getUpgradeTarget() const { return m_upgradeTarget.load(); }
+    int getLocationType() const { return m_locationType.load(); }
+    void setLocationType(int type) { m_locationType.store(type); }
+    void setCipherId(int cipherId) { m_cipherId.store(cipherId); }
+    int getFileSystemFlag() const { return m_fileSystemFlag.load(); }
+
+    // Synchronisation bookkeeping.
+    void setSyncLists(int count, const SyncTable &toDisk, const SyncTable &toVault,
+                      const SyncTable &delFromDisk, const SyncTable &delFromVault);
+    int getSyncCount();
+    void resetSyncCount();
+    void notifyArchiveScan(int count);
+    // Newly allocated items for a list widget; the caller owns the list and the items.
+    QList<QListWidgetItem *> *syncReport();
+
+    // Saving and refreshing.
+    void setSaveNeeded();
+    void setSaveNeeded_imp();
+    void requestRefresh(const QString &folderPath, bool force);
+    void requestRefresh_imp(const QString &folderPath, bool force);
+    bool isSaving() const { return m_saving.load(); }
+
+    // Index files changed or lost outside the vault object.
+    void indexChanged(const QString &path);
+    void indexFileChanged(const QString &path);
+    void rescanIndexDir(const QString &folder);
+    QStringList damagedIndexPaths();
+    void clearDamagedItems();
+    void deleteDamagedContainers();
+    void dropDamagedContainers();
+
+    int upgradeVault();
+
+    void startTimers();
+    void stopTimers();
+    bool heartbeatActive() const;
+    void unload();
+
+    // The millisecond clock of the heartbeat and the save delay (tests only).
+    using Clock = qint64 (*)();
+    static void setClock(Clock clock);
+
+signals:
+    void vaultRefresh(QString folderPath);
+    void itemSyncProgress(QString name);
+    void itemSyncScan(uint total);
+    void syncDone();
+    void itemArchiveScan(int total);
+    void vaultDamaged(VYRVault *vault);
+    void vaultChanged(VYRVault *v);
+
+private slots:
+    void heartbeat();
+    void on_indexChanged(const QString &path);
+
+private:
+    struct ChangedIndex
+    {
+        QString path;
+        qint64 since;
+    };
+    static qint64 now();
+    void restartSaveStopwatch();
+    void invalidateSaveStopwatch();
+    bool saveStopwatchValid() const;
+    qint64 saveStopwatchElapsed() const;
+    void watchPath(const QString &path);
+    void unwatchPath(const QString &path);
+    VYRItemContainer *indexOwner(const QString &path);
+    int saveLocked();
+
+    VYRKey m_key;
+    std::atomic<int> m_cipherId;
+    std::atomic<int> m_fileSystemFlag{1};
+    std::atomic<int> m_locationType{VaultLocationUndefined};
+    VaultDriveWorker *m_driveWorker = nullptr;
+    QString m_mountPath;
+    QList<ChangedIndex> m_changedIndexes;
+    QStringList m_damagedIndexPaths;
+    QString m_physicalPath;
+    int m_syncCount = 0;
+    SyncTable m_toDisk, m_toVault, m_delFromDisk, m_delFromVault;
+    std::atomic<bool> m_saving{false};
+    bool m_refreshPending = false;
+    QString m_refreshPath;
+    QTimer *m_heartbeatTimer = nullptr;
+    std::atomic<qint64> m_saveStopwatchStart{0};
+    std::atomic<bool> m_saveStopwatchValid{false};
+    QFileSystemWatcher m_indexWatcher;
+    QHash<QString, VYRItemContainer *> m_indexMap;
+    std::atomic<int> m_version{CurrentVersion};
+    std::atomic<int> m_upgradeTarget{0};
+
+    mutable QMutex m_fieldsMutex;   // physical path, mount path, sync tables, refresh state
+    mutable QMutex m_indexMapMutex; // index map, changed and damaged lists
+    QMutex m_saveMutex;             // one save of this vault at a time
+};
+
+Q_DECLARE_METATYPE(VYRVault *)
+Q_DECLARE_METATYPE(VYRItemContainer *)

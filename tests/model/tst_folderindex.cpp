@@ -1,0 +1,434 @@
+#include "modeltestvault.h"
+#include "vyrcrypto.h"
+#include "vyrcryptofile.h"
+#include "vyrexception.h"
+#include "vyritemtrylocker.h"
+
+#include <QDir>
+#include <QFile>
+#include <QPointer>
+#include <QTemporaryDir>
+#include <QThreadPool>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+int codeOf(const std::function<void()> &f)
+{
+    try {
+        f();
+    } catch (const VYRException &e) {
+        return e.code();
+    }
+    return 0;
+}
+
+QByteArray readAll(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void writeAll(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(f.write(bytes), qint64(bytes.size()));
+}
+
+// Compares two trees item by item, loading the second as it goes.
+void compareTrees(VYRItemContainer *expected, VYRItemContainer *actual)
+{
+    const QList<VYRItem *> a = expected->children();
+    QCOMPARE(actual->getCount(), a.size());
+    for (int i = 0; i < a.size(); ++i) {
+        VYRItem *x = a.at(i);
+        VYRItem *y = actual->getChild(i);
+        QCOMPARE(y->className(), x->className());
+        QCOMPARE(y->getName(), x->getName());
+        QCOMPARE(y->getId(), x->getId());
+        QCOMPARE(y->storedSize(), x->storedSize());
+        QCOMPARE(y->getCreated(), x->getCreated());
+        QCOMPARE(y->getModified(), x->getModified());
+        QCOMPARE(y->parentContainer(), actual);
+        if (x->className() == VYRFileClass) {
+            QCOMPARE(y->getDiskSize_imp(), x->getDiskSize_imp());
+        } else {
+            auto *yc = static_cast<VYRItemContainer *>(y);
+            QVERIFY(!yc->isLoaded()); // read only when asked
+            compareTrees(static_cast<VYRItemContainer *>(x), yc);
+            QVERIFY(yc->isLoaded());
+            QVERIFY(!yc->isModified());
+        }
+    }
+}
+
+struct Fixture
+{
+    QTemporaryDir dir;
+    VYRKey key;
+    QString root() const { return dir.filePath(QStringLiteral("vault")); }
+    std::unique_ptr<TestVault> vault;
+    VYRFolder *photos = nullptr;
+    VYRFolder *year = nullptr;
+    VYRFolder *empty = nullptr;
+
+    void build(int version)
+    {
+        vault.reset(new TestVault(QStringLiteral("V"), root(), version, 3, key));
+        photos = vault->addFolder(QStringLiteral("Photos"));
+        year = photos->addFolder(QStringLiteral("2019"));
+        empty = vault->addFolder(QStringLiteral("Empty"));
+        const QDateTime t = QDateTime::currentDateTime().addDays(2);
+        int n = 0;
+        for (VYRItemContainer *c : {static_cast<VYRItemContainer *>(photos),
+                                    static_cast<VYRItemContainer *>(year)}) {
+            for (int i = 0; i < 3; ++i, ++n) {
+                VYRFile *f = c->addFile_imp();
+                f->setName_imp(QStringLiteral("img %1.jpg").arg(n));
+                f->setSize(Q_INT64_C(3) << 30 | n);
+                f->setDiskSize((Q_INT64_C(3) << 30 | n) + 512);
+                f->setCreated(t.addSecs(-1000 + n));
+                f->setModified(t.addSecs(n));
+            }
+        }
+    }
+
+    // A second vault object on the same folder, as after a restart.
+    std::unique_ptr<TestVault> reopen(int version, const VYRKey &withKey)
+    {
+        std::unique_ptr<TestVault> v(new TestVault(QStringLiteral("V"), root(), version, 3, withKey));
+        v->setId(vault->getId());
+        v->setLoaded(false);
+        return v;
+    }
+};
+}
+
+class TestFolderIndex : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase() { VYRLockTimeouts::setStandard(200); }
+    void cleanupTestCase() { VYRLockTimeouts::reset(); }
+    void roundTrip_data();
+    void roundTrip();
+    void locationHeaderAndPayload_data();
+    void locationHeaderAndPayload();
+    void damaged_data();
+    void damaged();
+    void forgedRecords_data();
+    void forgedRecords();
+    void failedWriteKeepsFlag();
+    void changeDuringSaveStaysMarked();
+    void reloadKeepsUnchangedObjects();
+    void upgradeStep();
+};
+
+void TestFolderIndex::roundTrip_data()
+{
+    QTest::addColumn<int>("version");
+    QTest::newRow("v2") << 2;
+    QTest::newRow("v3") << 3;
+}
+
+void TestFolderIndex::roundTrip()
+{
+    QFETCH(int, version);
+    Fixture fx;
+    fx.build(version);
+    QVERIFY(fx.vault->isModified());
+    QCOMPARE(fx.vault->save(), 0);
+    QVERIFY(!fx.vault->isModified());
+    QVERIFY(!fx.year->isModified());
+    QVERIFY(fx.vault->watched().contains(fx.year->getIndexFilePhysicalName(false)));
+    QVERIFY(fx.year->getIndexTime().isValid());
+
+    auto copy = fx.reopen(version, fx.key);
+    compareTrees(fx.vault.get(), copy.get());
+
+    // Nothing changed: a second save writes nothing.
+    const QByteArray before = readAll(fx.year->getIndexFilePhysicalName(false));
+    QCOMPARE(fx.vault->save(), 0);
+    QCOMPARE(readAll(fx.year->getIndexFilePhysicalName(false)), before);
+    QVERIFY(!QFileInfo::exists(fx.year->getIndexFilePhysicalName(false) + ".tmp"));
+}
+
+void TestFolderIndex::locationHeaderAndPayload_data()
+{
+    QTest::addColumn<int>("version");
+    QTest::newRow("v2") << 2;
+    QTest::newRow("v3") << 3;
+}
+
+void TestFolderIndex::locationHeaderAndPayload()
+{
+    QFETCH(int, version);
+    Fixture fx;
+    fx.build(version);
+    QCOMPARE(fx.vault->save(), 0);
+    const QString id = fx.year->getId().toString(QUuid::Id128);
+    const QString path = fx.year->getIndexFilePhysicalName(false);
+    QCOMPARE(path, fx.root() + (version < 3 ? "/" + id.left(2) : QStringLiteral("/idx")) + "/" + id);
+
+    QString name;
+    QDateTime time;
+    int cipher = 0;
+    VYRKey key = fx.key;
+    QCOMPARE(VYRCrypto::readFileHeader(path, &time, &name, &cipher, &key), 0);
+    QCOMPARE(name, QStringLiteral("/Photos/2019/"));
+    QCOMPARE(cipher, 3);
+
+    // Payload, read independently of the loader.
+    for (VYRItemContainer *folder : {static_cast<VYRItemContainer *>(fx.year),
+                                     static_cast<VYRItemContainer *>(fx.empty)}) {
+        VYRCryptoFile file(folder->getIndexFilePhysicalName(false));
+        int c = 3, v = 0;
+        QCOMPARE(file.open(QIODevice::ReadOnly, &c, &key, &v, QStringLiteral("x")), 0);
+        QCOMPARE(v, version);
+        QByteArray payload = file.readAll();
+        if (version >= 3) {
+            QDataStream in(payload);
+            in.setVersion(QDataStream::Qt_5_9);
+            QByteArray compressed;
+            in >> compressed;
+            QVERIFY(in.atEnd());
+            payload = qUncompress(compressed);
+        }
+        QDataStream in(payload);
+        in.setVersion(QDataStream::Qt_5_9);
+        int n = 0;
+        while (!in.atEnd()) {
+            qint32 kind;
+            QString parent, childName;
+            QUuid childId;
+            qint64 size, disk;
+            QDateTime created, modified;
+            in >> kind >> parent >> childName >> childId >> size >> disk >> created >> modified;
+            VYRItem *child = folder->children().at(n++);
+            QCOMPARE(kind, 1);
+            QCOMPARE(parent, QStringLiteral("V/Photos/2019"));
+            QCOMPARE(childName, child->getName());
+            QCOMPARE(childId, child->getId());
+            QCOMPARE(size, child->storedSize());
+            if (version >= 3) {
+                qint32 hash;
+                in >> hash;
+                QCOMPARE(quint32(hash), child->getHash());
+            }
+            QCOMPARE(in.status(), QDataStream::Ok);
+        }
+        QCOMPARE(n, folder->children().size());
+    }
+}
+
+void TestFolderIndex::damaged_data()
+{
+    QTest::addColumn<QString>("damage");
+    QTest::addColumn<int>("version");
+    QTest::addColumn<int>("result");
+    QTest::newRow("truncated half, v3") << "half" << 3 << 1;
+    QTest::newRow("truncated half, v2") << "half" << 2 << 1;
+    QTest::newRow("last byte cut, v3") << "last" << 3 << 1;
+    QTest::newRow("last byte cut, v2") << "last" << 2 << 1;
+    QTest::newRow("header only") << "header" << 3 << 1;
+    QTest::newRow("bit flipped, v3") << "flip" << 3 << 1;
+    QTest::newRow("foreign key") << "key" << 3 << 12;
+    QTest::newRow("missing") << "missing" << 3 << 1;
+}
+
+void TestFolderIndex::damaged()
+{
+    QFETCH(QString, damage);
+    QFETCH(int, version);
+    QFETCH(int, result);
+    Fixture fx;
+    fx.build(version);
+    QCOMPARE(fx.vault->save(), 0);
+    const QString path = fx.photos->getIndexFilePhysicalName(false);
+    QByteArray bytes = readAll(path);
+    if (damage == "half")
+        bytes.truncate(bytes.size() / 2);
+    else if (damage == "last")
+        bytes.chop(1);
+    else if (damage == "header")
+        bytes.truncate(512 + 24);
+    else if (damage == "flip")
+        bytes[bytes.size() - 20] = char(bytes.at(bytes.size() - 20) ^ 0x10);
+    Fixture other; // the same kind of index, under another vault's key
+    if (damage == "key") {
+        other.build(version);
+        QCOMPARE(other.vault->save(), 0);
+        bytes = readAll(other.photos->getIndexFilePhysicalName(false));
+    }
+    if (damage == "missing")
+        QFile::remove(path);
+    else
+        writeAll(path, bytes);
+
+    auto copy = fx.reopen(version, fx.key);
+    QCOMPARE(copy->load(), 0);
+    auto *photos = static_cast<VYRItemContainer *>(copy->findChild(QStringLiteral("Photos")));
+    QVERIFY(photos);
+    QCOMPARE(photos->load(), result);
+    QVERIFY(!photos->isLoaded());
+    // Not an empty folder: nothing may be added, and nothing is saved over
+    // the index that could not be read.
+    QCOMPARE(photos->getCount(), 0);
+    QCOMPARE(codeOf([&] { photos->addFolder(QStringLiteral("new")); }), int(ErrorCode::ReadError));
+    copy->addFolder(QStringLiteral("sibling"));
+    photos->markModified();
+    QCOMPARE(copy->save(), 0);
+    if (damage != "missing")
+        QCOMPARE(readAll(path), bytes);
+    else
+        QVERIFY(!QFileInfo::exists(path));
+}
+
+void TestFolderIndex::forgedRecords_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("dotdot") << 1 << ".." << "The filename contains characters that are not allowed on all platforms and cannot be copied.";
+    QTest::newRow("slash") << 2 << "../../x" << "The filename contains characters that are not allowed on all platforms and cannot be copied.";
+    QTest::newRow("empty") << 1 << "" << "The filename contains characters that are not allowed on all platforms and cannot be copied.";
+    QTest::newRow("vault kind") << 3 << "v" << "Invalid class name in archive.";
+}
+
+void TestFolderIndex::forgedRecords()
+{
+    QFETCH(int, kind);
+    QFETCH(QString, name);
+    QFETCH(QString, message);
+    Fixture fx;
+    fx.build(3);
+    QCOMPARE(fx.vault->save(), 0);
+
+    // An index with the right key and one good and one forged record.
+    QByteArray records;
+    {
+        QDataStream out(&records, QIODevice::WriteOnly);
+        out.setVersion(QDataStream::Qt_5_9);
+        const QDateTime now = QDateTime::currentDateTime();
+        out << qint32(1) << QString() << QStringLiteral("good") << QUuid::createUuid() << qint64(1)
+            << qint64(513) << now << now << qint32(0);
+        out << qint32(kind) << QString() << name << QUuid::createUuid() << qint64(1) << qint64(513)
+            << now << now << qint32(0);
+    }
+    const QString path = fx.photos->getIndexFilePhysicalName(false);
+    {
+        VYRCryptoFile file(path);
+        VYRKey key = fx.key;
+        QCOMPARE(file.open(QIODevice::WriteOnly | QIODevice::Truncate, 3, &key, 3,
+                           QStringLiteral("/Photos/")),
+                 0);
+        QDataStream out(&file);
+        out.setVersion(QDataStream::Qt_5_9);
+        out << qCompress(records, 6);
+    }
+    auto copy = fx.reopen(3, fx.key);
+    auto *photos = static_cast<VYRItemContainer *>(copy->findChild(QStringLiteral("Photos")));
+    QString got;
+    try {
+        photos->load();
+    } catch (const VYRException &e) {
+        got = e.message();
+    }
+    QCOMPARE(got, message);
+    QVERIFY(!photos->isLoaded());
+    QCOMPARE(photos->children().size(), 0);
+    // A lazy read fails the same way and reports no children.
+    QCOMPARE(photos->getItemByPath(QStringLiteral("good")), nullptr);
+}
+
+void TestFolderIndex::failedWriteKeepsFlag()
+{
+    Fixture fx;
+    fx.build(3);
+    QCOMPARE(fx.vault->save(), 0);
+    const QString path = fx.year->getIndexFilePhysicalName(false);
+    const QByteArray old = readAll(path);
+
+    // The temporary file cannot be created: a folder stands in its place.
+    fx.year->addFile_imp()->setName_imp(QStringLiteral("new.txt"));
+    QVERIFY(QDir().mkpath(path + ".tmp"));
+    QCOMPARE(fx.vault->save(), 1);
+    QVERIFY(fx.year->isModified());
+    QVERIFY(fx.photos->isModified());
+    QVERIFY(fx.vault->isModified());
+    QCOMPARE(readAll(path), old);
+    QVERIFY(fx.vault->watched().contains(path));
+
+    QVERIFY(QDir(path + ".tmp").removeRecursively());
+    QCOMPARE(fx.vault->save(), 0);
+    QVERIFY(!fx.year->isModified());
+    QVERIFY(!fx.vault->isModified());
+    auto copy = fx.reopen(3, fx.key);
+    QVERIFY(copy->getItemByPath(QStringLiteral("/Photos/2019/new.txt")));
+}
+
+void TestFolderIndex::changeDuringSaveStaysMarked()
+{
+    Fixture fx;
+    fx.build(3);
+    bool added = false;
+    fx.vault->onProgress = [&](const QString &text) {
+        if (!added && text.endsWith(QLatin1String("Photos/2019"))) {
+            added = true; // another writer's change while the index is written
+            fx.year->addFile_imp();
+        }
+    };
+    QCOMPARE(fx.vault->save(), 0);
+    QVERIFY(added);
+    QVERIFY(fx.year->isModified());
+    fx.vault->onProgress = nullptr;
+    QCOMPARE(fx.vault->save(), 0);
+    QVERIFY(!fx.year->isModified());
+    QVERIFY(!fx.vault->isModified());
+}
+
+void TestFolderIndex::reloadKeepsUnchangedObjects()
+{
+    Fixture fx;
+    fx.build(3);
+    QCOMPARE(fx.vault->save(), 0);
+    const QList<VYRItem *> before = fx.year->children();
+    QPointer<VYRItem> kept = before.at(0);
+    QPointer<VYRItem> changed = before.at(1);
+    changed->setSize(1); // memory now differs from the index
+    QCOMPARE(fx.year->load(), 0);
+    QVERIFY(kept);
+    QVERIFY(!changed);
+    QCOMPARE(fx.year->children().at(0), kept.data());
+    QCOMPARE(fx.year->children().size(), 3);
+    QCOMPARE(fx.year->children().at(1)->storedSize(), (Q_INT64_C(3) << 30) | 4);
+}
+
+void TestFolderIndex::upgradeStep()
+{
+    Fixture fx;
+    fx.build(2);
+    QCOMPARE(fx.vault->save(), 0);
+    const QString oldPath = fx.year->getIndexFilePhysicalName(false);
+    QVERIFY(QFileInfo::exists(oldPath));
+    fx.vault->setUpgradeTarget(3);
+    upgradeFolderIndex(fx.year);
+    QThreadPool::globalInstance()->waitForDone();
+    const QString newPath = fx.year->getIndexFilePhysicalName(true);
+    QCOMPARE(newPath, fx.root() + "/idx/" + fx.year->getId().toString(QUuid::Id128));
+    QVERIFY(QFileInfo::exists(newPath));
+    QVERIFY(!QFileInfo::exists(oldPath));
+    QVERIFY(!fx.vault->watched().contains(oldPath));
+
+    // Once the vault is at version 3 the folder reads from the new place.
+    fx.vault->setVersion(3);
+    fx.vault->setUpgradeTarget(0);
+    QCOMPARE(fx.year->getIndexFilePhysicalName(false), newPath);
+    QCOMPARE(fx.year->load(), 0);
+    QCOMPARE(fx.year->getCount(), 3);
+}
+
+QTEST_GUILESS_MAIN(TestFolderIndex)
+#include "tst_folderindex.moc"

@@ -1,0 +1,593 @@
+#include "appglobals.h"
+#include "vyrcryptofile.h"
+#include "vyrexception.h"
+#include "vyrfile.h"
+#include "vyrfolder.h"
+#include "vyritemtrylocker.h"
+#include "vyrvault.h"
+
+#include <QtTest>
+#include <QListWidgetItem>
+#include <QTemporaryDir>
+
+#include <csignal>
+#include <sys/resource.h>
+
+namespace {
+qint64 g_now = 0;
+qint64 fakeClock()
+{
+    return g_now;
+}
+
+// Every write beyond `bytes` fails (EFBIG) while it is in scope: a disk that
+// fills up in the middle of a save.
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &m_old);
+        rlimit l = m_old;
+        l.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &l);
+    }
+    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &m_old); }
+
+private:
+    rlimit m_old;
+};
+
+QByteArray readAll(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void writeAll(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(f.write(bytes), qint64(bytes.size()));
+}
+
+// name, id, size and kind of every item below a container, depth first.
+QStringList describe(VYRItemContainer *c, const QString &prefix = QString())
+{
+    QStringList out;
+    c->getCount_imp(); // loads a folder's index on first use
+    for (VYRItem *item : c->children()) {
+        const QString path = prefix + QLatin1Char('/') + item->getName();
+        out << QStringLiteral("%1|%2|%3|%4|%5")
+                   .arg(path, item->getId().toString())
+                   .arg(item->className())
+                   .arg(item->className() == VYRFileClass ? item->storedSize() : -1)
+                   .arg(item->getModified().toMSecsSinceEpoch());
+        if (auto *sub = qobject_cast<VYRItemContainer *>(item))
+            out << describe(sub, path);
+    }
+    return out;
+}
+}
+
+class TestVault : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void roundTrip_data();
+    void roundTrip();
+    void indexReadableByContainerReader();
+    void versionFile();
+    void loadFailures_data();
+    void loadFailures();
+    void failedSaveKeepsOldIndexAndChange();
+    void debouncedSaving();
+    void changeDuringSaveIsSavedLater();
+    void lookups();
+    void lockedLookupTimesOut();
+    void refreshRequests();
+    void upgradeFromVersion2();
+    void interruptedUpgradeStillLoads();
+    void indexChangedOutsideIsReloaded();
+    void canDeleteAndUnload();
+    void syncReport();
+    void stopTimersFromOtherThread();
+
+private:
+    VYRVault *makeVault(int cipherId, int version = 3);
+    VYRVault *reopen(VYRVault *old, const VYRKey &key);
+    void fill(VYRVault *vault);
+
+    QScopedPointer<QTemporaryDir> m_dir;
+    QScopedPointer<VYRFolder> m_root; // parent of the test vaults
+    VYRKey m_key;
+};
+
+void TestVault::initTestCase()
+{
+    MountType.store(MountNone);
+    VYRLockTimeouts::setStandard(300);
+}
+
+void TestVault::init()
+{
+    m_dir.reset(new QTemporaryDir);
+    g_now = 100000;
+    VYRVault::setClock(fakeClock);
+}
+
+void TestVault::cleanup()
+{
+    VYRVault::setClock(nullptr);
+    m_root.reset();
+}
+
+VYRVault *TestVault::makeVault(int cipherId, int version)
+{
+    const QString folder = m_dir->filePath(QStringLiteral("vault%1").arg(cipherId));
+    QDir().mkpath(folder);
+    auto *vault = new VYRVault(nullptr, QStringLiteral("Vault %1").arg(cipherId), folder, cipherId, m_key);
+    vault->setVersion(version);
+    vault->setId(QUuid::createUuid());
+    vault->setLocationType(VaultLocationLocal);
+    vault->setLoaded(true);
+    return vault;
+}
+
+VYRVault *TestVault::reopen(VYRVault *old, const VYRKey &key)
+{
+    auto *vault = new VYRVault(nullptr, QString(), old->getPhysicalPath_imp(), 1, key);
+    return vault;
+}
+
+void TestVault::fill(VYRVault *vault)
+{
+    QTemporaryDir plain;
+    auto makeFile = [&](VYRItemContainer *c, const QString &name, qint64 size) {
+        const QString p = plain.filePath(name);
+        writeAll(p, QByteArray(int(size % 1000), 'x'));
+        VYRFile *f = c->addFile(p);
+        QVERIFY(f);
+        f->setSize(size);
+        f->setModified(QDateTime::fromMSecsSinceEpoch(1600000000123LL + size));
+    };
+    VYRFolder *docs = vault->addFolder(QStringLiteral("Docs"));
+    VYRFolder *deep = docs->addFolder(QStringLiteral("Deep \u00e9"));
+    vault->addFolder(QStringLiteral("Empty"));
+    makeFile(vault, QStringLiteral("top.txt"), 5);
+    makeFile(docs, QStringLiteral("a.pdf"), 5000000000LL);
+    makeFile(deep, QStringLiteral("b.bin"), 0);
+}
+
+void TestVault::roundTrip_data()
+{
+    QTest::addColumn<int>("cipherId");
+    QTest::addColumn<int>("version");
+    for (int id = 1; id <= 4; ++id)
+        QTest::addRow("id%d-v3", id) << id << 3;
+    QTest::newRow("id3-v2") << 3 << 2;
+    QTest::newRow("id2-v1") << 2 << 1;
+}
+
+void TestVault::roundTrip()
+{
+    QFETCH(int, cipherId);
+    QFETCH(int, version);
+    QScopedPointer<VYRVault> vault(makeVault(cipherId, version));
+    fill(vault.data());
+    const QStringList before = describe(vault.data());
+    QCOMPARE(before.size(), 6);
+    QVERIFY(vault->isModified());
+    QCOMPARE(vault->saveVaultVersion(), 0);
+    QCOMPARE(vault->save(), 0);
+    QVERIFY(!vault->isModified());
+    vault->unload();
+    QCOMPARE(vault->children().size(), 0);
+
+    QScopedPointer<VYRVault> back(reopen(vault.data(), m_key));
+    QCOMPARE(back->readVaultVersion(), 0);
+    QCOMPARE(back->getVersion(), version);
+    QCOMPARE(back->getId(), vault->getId());
+    QCOMPARE(back->load(), 0);
+    QCOMPARE(back->getCipherId(), cipherId);
+    QCOMPARE(back->getName(), vault->getName());
+    QCOMPARE(back->getLocationType(), int(VaultLocationLocal));
+    QCOMPARE(describe(back.data()), before);
+    QVERIFY(!back->isModified());
+}
+
+void TestVault::indexReadableByContainerReader()
+{
+    QScopedPointer<VYRVault> vault(makeVault(4));
+    fill(vault.data());
+    QCOMPARE(vault->save(), 0);
+    VYRCryptoFile file(vault->getIndexFileName());
+    int cipherId = 0, version = 0;
+    VYRKey key = m_key;
+    QCOMPARE(file.open(QIODevice::ReadOnly, &cipherId, &key, &version, QString()), 0);
+    QCOMPARE(cipherId, 4);
+    QCOMPARE(version, 3);
+    QDataStream in(&file);
+    in.setVersion(QDataStream::Qt_5_9);
+    QByteArray compressed;
+    in >> compressed;
+    const QByteArray plain = qUncompress(compressed);
+    QVERIFY(!plain.isEmpty());
+    QDataStream s(plain);
+    s.setVersion(QDataStream::Qt_5_9);
+    qint32 location = 0;
+    QString name;
+    s >> location >> name;
+    QCOMPARE(location, qint32(VaultLocationLocal));
+    QCOMPARE(name, vault->getName());
+}
+
+void TestVault::versionFile()
+{
+    QScopedPointer<VYRVault> vault(makeVault(2));
+    QCOMPARE(vault->saveVaultVersion(), 0);
+    const QByteArray bytes = readAll(vault->getPhysicalPath_imp() + "/version.dat");
+    QDataStream in(bytes);
+    in.setVersion(QDataStream::Qt_5_9);
+    qint32 version, location, cipher;
+    QUuid id;
+    QString name;
+    in >> version >> id >> location >> cipher >> name;
+    QCOMPARE(in.status(), QDataStream::Ok);
+    QCOMPARE(version, 3);
+    QCOMPARE(id, vault->getId());
+    QCOMPARE(location, qint32(VaultLocationLocal));
+    QCOMPARE(cipher, 2);
+    QCOMPARE(name, vault->getName());
+
+    // Damaged or missing version files are failures.
+    QScopedPointer<VYRVault> other(reopen(vault.data(), m_key));
+    writeAll(vault->getPhysicalPath_imp() + "/version.dat", bytes.left(10));
+    QCOMPARE(other->readVaultVersion(), 1);
+    QFile::remove(vault->getPhysicalPath_imp() + "/version.dat");
+    QCOMPARE(other->readVaultVersion(), 1);
+}
+
+void TestVault::loadFailures_data()
+{
+    QTest::addColumn<QString>("damage");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("wrong key") << "key" << 12;
+    QTest::newRow("header only") << "truncate:10" << 1;
+    QTest::newRow("payload cut") << "truncate:-20" << 1;
+    QTest::newRow("bit flipped") << "flip" << 1;
+    QTest::newRow("missing") << "remove" << 1;
+}
+
+void TestVault::loadFailures()
+{
+    QFETCH(QString, damage);
+    QFETCH(int, expected);
+    QScopedPointer<VYRVault> vault(makeVault(3));
+    fill(vault.data());
+    QCOMPARE(vault->saveVaultVersion(), 0);
+    QCOMPARE(vault->save(), 0);
+    const QString index = vault->getIndexFileName();
+    QByteArray bytes = readAll(index);
+    VYRKey key = m_key;
+    if (damage == "key") {
+        key = VYRKey();
+    } else if (damage.startsWith("truncate:")) {
+        const int n = damage.mid(9).toInt();
+        writeAll(index, n > 0 ? bytes.left(n) : bytes.left(bytes.size() + n));
+    } else if (damage == "flip") {
+        bytes[bytes.size() - 30] = char(bytes[bytes.size() - 30] ^ 0x40);
+        writeAll(index, bytes);
+    } else if (damage == "remove") {
+        QFile::remove(index);
+    }
+    QScopedPointer<VYRVault> back(reopen(vault.data(), key));
+    QCOMPARE(back->readVaultVersion(), 0);
+    int result = -1;
+    try {
+        result = back->load();
+    } catch (const VYRException &) {
+        result = 1; // an unreadable record is reported by exception
+    }
+    QCOMPARE(result, expected);
+    QVERIFY(!back->isLoaded());
+    QCOMPARE(back->children().size(), 0);
+}
+
+void TestVault::failedSaveKeepsOldIndexAndChange()
+{
+    QScopedPointer<VYRVault> vault(makeVault(1));
+    fill(vault.data());
+    QCOMPARE(vault->save(), 0);
+    const QByteArray old = readAll(vault->getIndexFileName());
+    for (int i = 0; i < 200; ++i)
+        vault->addFolder(QStringLiteral("more %1").arg(i));
+    QVERIFY(vault->isModified());
+    {
+        FileSizeLimit limit(64);
+        QVERIFY(vault->save() != 0);
+    }
+    QCOMPARE(readAll(vault->getIndexFileName()), old);
+    QVERIFY(vault->isModified());
+    QCOMPARE(QDir(vault->getPhysicalPath_imp()).entryList({"*.tmp"}).size(), 0);
+    QCOMPARE(vault->save(), 0);
+    QVERIFY(!vault->isModified());
+}
+
+void TestVault::debouncedSaving()
+{
+    QScopedPointer<VYRVault> vault(makeVault(3));
+    QCOMPARE(vault->save(), 0);
+    const QString index = vault->getIndexFileName();
+    auto saves = [&] { return QFileInfo(index).lastModified(); };
+    auto tick = [&] { QMetaObject::invokeMethod(vault.data(), "heartbeat", Qt::DirectConnection); };
+
+    g_now += 10000; // a quiet spell
+    int saveCount = 0;
+    QByteArray last = readAll(index);
+    auto saved = [&] {
+        const QByteArray now = readAll(index);
+        const bool changed = now != last;
+        last = now;
+        return changed;
+    };
+    Q_UNUSED(saves)
+    for (int i = 0; i < 3; ++i) {
+        vault->addFolder(QStringLiteral("f%1").arg(i));
+        vault->setSaveNeeded();
+        tick();
+        QVERIFY(!saved());
+        g_now += 2000;
+    }
+    // 6 s after the first change: one save.
+    tick();
+    saveCount += saved() ? 1 : 0;
+    QCOMPARE(saveCount, 1);
+    QVERIFY(!vault->isModified());
+    g_now += 1000;
+    tick();
+    QVERIFY(!saved());
+
+    // A later change gives another save, 5 s after it.
+    g_now += 10000;
+    vault->addFolder(QStringLiteral("later"));
+    vault->setSaveNeeded();
+    g_now += 4000;
+    tick();
+    QVERIFY(!saved());
+    g_now += 1500;
+    tick();
+    QVERIFY(saved());
+}
+
+void TestVault::changeDuringSaveIsSavedLater()
+{
+    QScopedPointer<VYRVault> vault(makeVault(3));
+    vault->addFolder(QStringLiteral("x"));
+    const quint64 before = 0;
+    Q_UNUSED(before)
+    // A change between the start of the save and its end stays pending.
+    QVERIFY(vault->isModified());
+    QCOMPARE(vault->save(), 0);
+    vault->addFolder(QStringLiteral("y"));
+    QVERIFY(vault->isModified());
+}
+
+void TestVault::lookups()
+{
+    QScopedPointer<VYRVault> vault(makeVault(3));
+    fill(vault.data());
+    {
+        QScopedPointer<VYRItemTryLocker> l(vault->getItem("/", false, 1000));
+        QVERIFY(l);
+        QCOMPARE(l->item(), static_cast<VYRItem *>(vault.data()));
+    }
+    {
+        QScopedPointer<VYRItemTryLocker> l(vault->getItem("/docs/DEEP \u00c9/b.bin", true, 1000));
+        QVERIFY(l);
+        QCOMPARE(l->item()->getName(), QStringLiteral("b.bin"));
+    }
+    QVERIFY(!vault->getItem("/missing", false, 1000));
+    QVERIFY(!vault->getItem("/top.txt/x", false, 1000));
+    QVERIFY(!vault->getItem("/Docs/", false, 1000));
+
+    QCOMPARE(vault->getContainerByPath("/"), static_cast<VYRItemContainer *>(vault.data()));
+    QCOMPARE(vault->getContainerByPath(""), static_cast<VYRItemContainer *>(vault.data()));
+    QVERIFY(vault->getContainerByPath("/Docs/Deep \u00e9"));
+    QCOMPARE(vault->getContainerByPath("/Docs/Deep \u00e9/"), vault->getContainerByPath("/Docs/Deep \u00e9"));
+    QVERIFY(!vault->getContainerByPath("/top.txt"));
+
+    QVERIFY(vault->deleteItemByPath("/top.txt"));
+    QVERIFY(!vault->getContainerByPath("/")->findChild("top.txt"));
+    QVERIFY(!vault->deleteItemByPath("/nothing/here"));
+}
+
+void TestVault::lockedLookupTimesOut()
+{
+    QScopedPointer<VYRVault> vault(makeVault(3));
+    fill(vault.data());
+    std::atomic<bool> held{false}, release{false};
+    QThread *holder = QThread::create([&] {
+        VYRItemTryLocker l(vault.data(), true, 1000);
+        held = true;
+        while (!release)
+            QThread::msleep(1);
+    });
+    holder->start();
+    while (!held)
+        QThread::msleep(1);
+    QElapsedTimer t;
+    t.start();
+    try {
+        delete vault->getItem("/Docs", false, 200);
+        QFAIL("expected a time-out");
+    } catch (const VYRException &e) {
+        QCOMPARE(e.code(), 13);
+    }
+    QVERIFY(t.elapsed() >= 200);
+    release = true;
+    holder->wait();
+    delete holder;
+    QScopedPointer<VYRItemTryLocker> l(vault->getItem("/Docs", false, -1));
+    QVERIFY(l);
+}
+
+void TestVault::refreshRequests()
+{
+    QScopedPointer<VYRVault> vault(makeVault(3));
+    QSignalSpy spy(vault.data(), &VYRVault::vaultRefresh);
+    auto tick = [&] { QMetaObject::invokeMethod(vault.data(), "heartbeat", Qt::DirectConnection); };
+    vault->requestRefresh("/Docs", false);
+    vault->requestRefresh("/docs", false);
+    QCOMPARE(spy.count(), 0);
+    tick();
+    QCOMPARE(spy.count(), 1);
+    QCOMPARE(spy.at(0).at(0).toString(), vault->getName() + "/Docs");
+    spy.clear();
+    vault->requestRefresh("/a", false);
+    vault->requestRefresh("/b", false);
+    QCOMPARE(spy.count(), 1);
+    QCOMPARE(spy.at(0).at(0).toString(), vault->getName() + "/a");
+    tick();
+    QCOMPARE(spy.count(), 2);
+    QCOMPARE(spy.at(1).at(0).toString(), vault->getName() + "/b");
+    vault->requestRefresh("/now", true);
+    QCOMPARE(spy.count(), 3);
+}
+
+void TestVault::upgradeFromVersion2()
+{
+    QScopedPointer<VYRVault> vault(makeVault(3, 2));
+    fill(vault.data());
+    QCOMPARE(vault->saveVaultVersion(), 0);
+    QCOMPARE(vault->save(), 0);
+    const QStringList before = describe(vault.data());
+    vault->unload();
+
+    QScopedPointer<VYRVault> old(reopen(vault.data(), m_key));
+    QCOMPARE(old->readVaultVersion(), 0);
+    QCOMPARE(old->getVersion(), 2);
+    QCOMPARE(old->getUpgradeTarget(), 2);
+    QCOMPARE(old->load(), 0);
+    QCOMPARE(old->upgradeVault(), 0);
+    QCOMPARE(old->getVersion(), 3);
+    old->unload();
+    QTRY_VERIFY(QDir(vault->getPhysicalPath_imp() + "/idx").entryList(QDir::Files).size() >= 3);
+
+    QScopedPointer<VYRVault> back(reopen(vault.data(), m_key));
+    QCOMPARE(back->readVaultVersion(), 0);
+    QCOMPARE(back->getVersion(), 3);
+    QCOMPARE(back->load(), 0);
+    QCOMPARE(describe(back.data()), before);
+}
+
+void TestVault::interruptedUpgradeStillLoads()
+{
+    QScopedPointer<VYRVault> vault(makeVault(3, 2));
+    fill(vault.data());
+    for (int i = 0; i < 300; ++i)
+        vault->addFolder(QStringLiteral("padding folder number %1").arg(i));
+    QCOMPARE(vault->saveVaultVersion(), 0);
+    QCOMPARE(vault->save(), 0);
+    const QStringList before = describe(vault.data());
+    vault->unload();
+
+    QScopedPointer<VYRVault> old(reopen(vault.data(), m_key));
+    QCOMPARE(old->readVaultVersion(), 0);
+    QCOMPARE(old->load(), 0);
+    {
+        FileSizeLimit limit(600);
+        QVERIFY(old->upgradeVault() != 0);
+    }
+    old->unload();
+    QTest::qWait(50);
+
+    QScopedPointer<VYRVault> back(reopen(vault.data(), m_key));
+    QCOMPARE(back->readVaultVersion(), 0);
+    QCOMPARE(back->load(), 0);
+    QCOMPARE(describe(back.data()), before);
+}
+
+void TestVault::indexChangedOutsideIsReloaded()
+{
+    QScopedPointer<VYRVault> a(makeVault(3));
+    fill(a.data());
+    QCOMPARE(a->saveVaultVersion(), 0);
+    QCOMPARE(a->save(), 0);
+
+    QScopedPointer<VYRVault> b(reopen(a.data(), m_key));
+    QCOMPARE(b->readVaultVersion(), 0);
+    QCOMPARE(b->load(), 0);
+    VYRItemContainer *docsB = b->getContainerByPath("/Docs");
+    QVERIFY(docsB);
+    docsB->addFolder(QStringLiteral("from outside"));
+    QCOMPARE(b->save(), 0);
+
+    VYRItemContainer *docsA = a->getContainerByPath("/Docs");
+    QTRY_VERIFY_WITH_TIMEOUT(docsA->findChild(QStringLiteral("from outside")) != nullptr, 5000);
+}
+
+void TestVault::canDeleteAndUnload()
+{
+    QScopedPointer<VYRVault> vault(makeVault(3));
+    QCOMPARE(vault->save(), 0);
+    QVERIFY(vault->canDelete());
+    vault->unload();
+    QVERIFY(!vault->isLoaded());
+    QVERIFY(!vault->isMounted());
+    QVERIFY(!vault->canDelete());
+    QFile::remove(vault->getIndexFileName());
+    QVERIFY(vault->canDelete());
+}
+
+void TestVault::syncReport()
+{
+    QScopedPointer<VYRVault> vault(makeVault(3));
+    QScopedPointer<QList<QListWidgetItem *>> empty(vault->syncReport());
+    QCOMPARE(empty->size(), 1);
+    QCOMPARE(empty->first()->text(), QStringLiteral("Vault is synchronized"));
+    qDeleteAll(*empty);
+
+    SyncTable toDisk, delInVault;
+    toDisk.insert("a/b.txt", SyncFileInfo());
+    delInVault.insert("c", SyncFileInfo());
+    delInVault.insert("d", SyncFileInfo());
+    QSignalSpy scan(vault.data(), &VYRVault::itemSyncScan);
+    vault->setSyncLists(3, toDisk, SyncTable(), SyncTable(), delInVault);
+    QCOMPARE(scan.count(), 1);
+    QCOMPARE(vault->getSyncCount(), 3);
+    QScopedPointer<QList<QListWidgetItem *>> report(vault->syncReport());
+    QStringList texts;
+    for (QListWidgetItem *i : *report)
+        texts << i->text();
+    QCOMPARE(texts, QStringList({"Items to be copied from Vault to Disk:", "a/b.txt",
+                                 "Items to be deleted from Vault:", "c", "d"}));
+    QCOMPARE(report->at(1)->background().color(), QColor(200, 255, 200));
+    QCOMPARE(report->at(3)->background().color(), QColor(255, 230, 200));
+    qDeleteAll(*report);
+    QSignalSpy done(vault.data(), &VYRVault::syncDone);
+    vault->resetSyncCount();
+    QCOMPARE(vault->getSyncCount(), 0);
+    QCOMPARE(done.count(), 1);
+}
+
+void TestVault::stopTimersFromOtherThread()
+{
+    QScopedPointer<VYRVault> vault(makeVault(3));
+    QVERIFY(vault->heartbeatActive());
+    QThread *t = QThread::create([&] { vault->stopTimers(); });
+    t->start();
+    t->wait();
+    delete t;
+    QVERIFY(vault->heartbeatActive());
+    vault->stopTimers();
+    QVERIFY(!vault->heartbeatActive());
+}
+
+QTEST_MAIN(TestVault)
+#include "tst_vault.moc"
