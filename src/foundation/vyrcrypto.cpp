@@ -227,77 +227,50 @@ int VYRCrypto::applyFileScheme(char *buffer, qint64 len, qint64 position, const 
         return 0;
     }
 
-    // Two AES blocks per 16 bytes: E(C) and E(C ^ K_{L-1}), built in batches.
+    // Two AES blocks per 16 bytes. E(C(j)) over consecutive blocks is plain
+    // counter mode; E(C(j) ^ K_{L-1}) is not a counter sequence, so those
+    // blocks are built in batches and encrypted in one ECB call each.
     const unsigned char *tweak = k + 16 * (layers - 1);
     quint64 nonceWord;
     std::memcpy(&nonceWord, nonce, 8);
     quint64 tweakLo, tweakHi;
     std::memcpy(&tweakLo, tweak, 8);
     std::memcpy(&tweakHi, tweak + 8, 8);
+    const quint64 tweakedNonce = nonceWord ^ tweakLo;
 
-    constexpr int kBatch = 256; // blocks per EVP call
-    alignas(16) unsigned char counters[kBatch * 32];
-    alignas(16) unsigned char stream[kBatch * 32];
-    EVP_CIPHER_CTX *ecb = threadCiphers().ecbFor(k);
-
-    quint64 block = quint64(position) >> 4;
+    unsigned char iv[16];
+    std::memcpy(iv, nonce, 8);
+    putBE64(iv + 8, quint64(position) >> 4);
+    ThreadCiphers &tc = threadCiphers();
+    EVP_CIPHER_CTX *ctr = tc.ctrFor(k, iv);
+    EVP_CIPHER_CTX *ecb = tc.ecbFor(k);
+    int outl = 0;
     int offset = int(position & 15);
+    if (offset) {
+        unsigned char filler[16] = {};
+        EVP_EncryptUpdate(ctr, filler, &outl, filler, offset);
+    }
+
+    constexpr int kBatch = 2048; // blocks per EVP call: both buffers stay in L1
+    alignas(16) quint64 counters[kBatch * 2];
+    alignas(16) unsigned char stream[kBatch * 16];
+    quint64 block = quint64(position) >> 4;
     qint64 remaining = len;
     while (remaining > 0) {
-        const qint64 bytesWanted = offset + remaining;
-        const int blocks = int(qMin<qint64>((bytesWanted + 15) / 16, kBatch));
-        quint64 *c = reinterpret_cast<quint64 *>(counters);
+        const int blocks = int(qMin<qint64>((offset + remaining + 15) / 16, kBatch));
+        const int bytes = int(qMin<qint64>(qint64(blocks) * 16 - offset, remaining));
+        EVP_EncryptUpdate(ctr, buf, &outl, buf, bytes);
         for (int i = 0; i < blocks; ++i) {
-            const quint64 be = qToBigEndian(block + quint64(i));
-            c[4 * i] = nonceWord;
-            c[4 * i + 1] = be;
-            c[4 * i + 2] = nonceWord ^ tweakLo;
-            c[4 * i + 3] = be ^ tweakHi;
+            counters[2 * i] = tweakedNonce;
+            counters[2 * i + 1] = qToBigEndian(block + quint64(i)) ^ tweakHi;
         }
-        int outl = 0;
-        EVP_EncryptUpdate(ecb, stream, &outl, counters, blocks * 32);
-        const quint64 *ks = reinterpret_cast<const quint64 *>(stream);
-
-        int i = 0;
-        if (offset) {
-            // The first block is entered at an offset: byte by byte.
-            unsigned char s16[16];
-            const quint64 w0 = ks[0] ^ ks[2], w1 = ks[1] ^ ks[3];
-            std::memcpy(s16, &w0, 8);
-            std::memcpy(s16 + 8, &w1, 8);
-            const int n = int(qMin<qint64>(16 - offset, remaining));
-            for (int b = 0; b < n; ++b)
-                buf[b] ^= s16[offset + b];
-            buf += n;
-            remaining -= n;
-            i = 1;
-            offset = 0;
-        }
-        for (; i < blocks && remaining >= 16; ++i) {
-            quint64 d0, d1;
-            std::memcpy(&d0, buf, 8);
-            std::memcpy(&d1, buf + 8, 8);
-            d0 ^= ks[4 * i] ^ ks[4 * i + 2];
-            d1 ^= ks[4 * i + 1] ^ ks[4 * i + 3];
-            std::memcpy(buf, &d0, 8);
-            std::memcpy(buf + 8, &d1, 8);
-            buf += 16;
-            remaining -= 16;
-        }
-        if (i < blocks && remaining > 0) {
-            unsigned char s16[16];
-            const quint64 w0 = ks[4 * i] ^ ks[4 * i + 2], w1 = ks[4 * i + 1] ^ ks[4 * i + 3];
-            std::memcpy(s16, &w0, 8);
-            std::memcpy(s16 + 8, &w1, 8);
-            for (int b = 0; b < remaining; ++b)
-                buf[b] ^= s16[b];
-            buf += remaining;
-            remaining = 0;
-            ++i;
-        }
-        block += quint64(i);
+        EVP_EncryptUpdate(ecb, stream, &outl, reinterpret_cast<unsigned char *>(counters), blocks * 16);
+        xorBytes(buf, stream + offset, size_t(bytes));
+        buf += bytes;
+        remaining -= bytes;
+        block += quint64(blocks);
+        offset = 0;
     }
-    OPENSSL_cleanse(stream, sizeof stream);
     return 0;
 }
 
