@@ -251,7 +251,7 @@ int VYRCrypto::applyFileScheme(char *buffer, qint64 len, qint64 position, const 
         EVP_EncryptUpdate(ctr, filler, &outl, filler, offset);
     }
 
-    constexpr int kBatch = 2048; // blocks per EVP call: both buffers stay in L1
+    constexpr int kBatch = 1024; // blocks per EVP call
     alignas(16) quint64 counters[kBatch * 2];
     alignas(16) unsigned char stream[kBatch * 16];
     quint64 block = quint64(position) >> 4;
