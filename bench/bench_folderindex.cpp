@@ -158,8 +158,8 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     VYRLogger::setLevel(LogLevel::Error);
     QTextStream out(stdout);
-    const Result small = run(100, 100, 3);
-    const Result large = run(1000, 100, 2);
+    const Result small = run(100, 100, 5);
+    const Result large = run(1000, 100, 3);
     const auto line = [&](const char *what, const Result &r) {
         out << what << ": " << r.files << " files, " << r.bytes << " index bytes; save "
             << QString::number(r.saveMs, 'f', 1) << " ms, load " << QString::number(r.loadMs, 'f', 1)

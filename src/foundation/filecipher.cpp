@@ -72,8 +72,8 @@ int transformBlocks(QFileDevice &source, QFileDevice &target, qint64 position, c
 // the transform on the calling thread and a writer thread, so that the
 // cipher costs little more than a copy. The stages pass runs of blocks
 // around a small ring (a hand-over per block would cost more than it saves);
-// reads and writes still move 64 KiB blocks, and the end rule is the loop's
-// above.
+// reads and writes move 64 KiB blocks, and the content ends with the first
+// read that returns less than it asked for, as in the loop above.
 int transformBlocksOverlapped(QFileDevice &source, QFileDevice &target, qint64 position,
                               const char *nonce, int cipherId, const VYRKey &key)
 {
@@ -117,6 +117,11 @@ int transformBlocksOverlapped(QFileDevice &source, QFileDevice &target, qint64 p
         changed.notify_all();
     };
 
+    // The first block ends where the target reaches a block boundary, so
+    // that every later write covers whole pages: after the 512-byte header
+    // of an encrypted file, unaligned writes cost more than the cipher.
+    qint64 targetPos = target.pos();
+    qint64 request = FileCipher::BlockSize - targetPos % FileCipher::BlockSize;
     std::thread reader([&] {
         for (int i = 0;; i = (i + 1) % kSlots) {
             if (!waitFor(i, Empty))
@@ -125,14 +130,16 @@ int transformBlocksOverlapped(QFileDevice &source, QFileDevice &target, qint64 p
             slot.length = 0;
             slot.last = false;
             for (int b = 0; b < kBlocksPerSlot && !slot.last; ++b) {
-                const qint64 n = source.read(slot.bytes.data() + slot.length, FileCipher::BlockSize);
+                const qint64 wanted = request;
+                request = FileCipher::BlockSize;
+                const qint64 n = source.read(slot.bytes.data() + slot.length, wanted);
                 if (n < 0) {
                     LOG_E << "error reading file" << source.fileName() << source.errorString();
                     fail(ErrorCode::ReadError);
                     return;
                 }
                 slot.length += n;
-                slot.last = n < FileCipher::BlockSize;
+                slot.last = n < wanted;
             }
             const bool last = slot.last;
             handOn(i, Read);
@@ -145,8 +152,9 @@ int transformBlocksOverlapped(QFileDevice &source, QFileDevice &target, qint64 p
             if (!waitFor(i, Transformed))
                 return;
             const Slot &slot = ring[size_t(i)];
-            for (qint64 at = 0; at < slot.length; at += FileCipher::BlockSize) {
-                const qint64 n = qMin<qint64>(FileCipher::BlockSize, slot.length - at);
+            for (qint64 at = 0, n = 0; at < slot.length; at += n, targetPos += n) {
+                n = qMin(FileCipher::BlockSize - targetPos % FileCipher::BlockSize,
+                         slot.length - at);
                 if (target.write(slot.bytes.constData() + at, n) != n) {
                     LOG_E << "error writing file" << target.fileName() << target.errorString();
                     fail(ErrorCode::WriteError);

@@ -76,10 +76,12 @@ public:
     QString getFullPhysicalFileName();
     QString getFullPhysicalFileName_imp() const;
 
-private:
-    // Sets the item's own times as they are (modified may go back), then
-    // passes the modification up as setModified does.
+    // Sets the item's own times as they are (modified may go back, as when
+    // content comes from an older disk file), then passes them up as
+    // setCreated and setModified do.
     void assignTimes(const QDateTime &created, const QDateTime &modified);
+
+private:
     void takeSizesFromPhysical(const QString &physical);
     [[noreturn]] void throwOpenFailure(const QString &physical);
     void closeDevice();

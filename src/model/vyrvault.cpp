@@ -22,6 +22,8 @@
 #include <QUuid>
 #include <QtConcurrent>
 
+#include <unistd.h>
+
 namespace {
 // The debounce of saving and the life of a vanished index file.
 constexpr qint64 kSaveDelayMs = 5000;
@@ -81,7 +83,9 @@ VYRVault::VYRVault(VYRItemContainer *parent, const QString &name, const QString 
 
 VYRVault::~VYRVault()
 {
-    // Callers unload first; the children still go with the container base.
+    // Callers unload first. A drive still serving this vault would outlive
+    // the object it reads from, so it is stopped here all the same.
+    VYRVault::setLoaded(false);
     delete m_heartbeatTimer;
     m_heartbeatTimer = nullptr;
 }
@@ -305,7 +309,7 @@ int VYRVault::readVaultVersion()
         VYRItemTryLocker locker(this, false, VYRLockTimeouts::standard());
         fileName = getVersionFileName();
     }
-    QFile file(fileName);
+    QFile file(QDir::isAbsolutePath(getPhysicalPath_imp()) ? fileName : QString());
     if (!file.open(QIODevice::ReadOnly)) {
         LOG_E << "Cannot read version file" << fileName;
         LOG_E << "error" << file.errorString();
@@ -335,6 +339,10 @@ int VYRVault::readVaultVersion()
 int VYRVault::saveVaultVersion()
 {
     const QString fileName = getVersionFileName();
+    if (!QDir::isAbsolutePath(getPhysicalPath_imp())) {
+        LOG_E << "Cannot write version file" << fileName << "error" << "no vault folder";
+        return 1;
+    }
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly)) {
         LOG_E << "Cannot write version file" << fileName << "error" << file.errorString();
@@ -441,6 +449,11 @@ QList<QListWidgetItem *> *VYRVault::syncReport()
 int VYRVault::load_imp()
 {
     LOG_D << "loading vault";
+    if (!QDir::isAbsolutePath(getPhysicalPath_imp())) {
+        // A flash-drive vault whose drive is absent has no folder at all.
+        LOG_E << "could not read index file. crypto read returned" << "no vault folder";
+        return 1;
+    }
     const QString indexName = getPhysicalPath_imp() + QStringLiteral("/index.dat");
     VYRCryptoFile file(indexName);
     int cipherId = 0;
@@ -570,6 +583,11 @@ int VYRVault::saveLocked()
 {
     LOG_D << "saving vault";
     const QString folder = getPhysicalPath_imp();
+    if (!QDir::isAbsolutePath(folder)) {
+        LOG_E << "could not write index list" << "no vault folder";
+        m_saving.store(false);
+        return ErrorCode::WriteError;
+    }
     const QString indexName = folder + QStringLiteral("/index.dat");
     removeIndexWatcher_imp(indexName);
 
@@ -634,6 +652,9 @@ int VYRVault::saveLocked()
         const qint64 len = payload.size() - 16;
         ok = file.writeDataE(payload.data(), len, l) == len;
     }
+    // The new index must be on the disk before it replaces the old one.
+    if (ok)
+        ok = file.flush() && ::fsync(file.handle()) == 0;
     file.close();
     if (ok && file.error() != QFileDevice::NoError)
         ok = false;
@@ -1048,10 +1069,17 @@ void VYRVault::setLoaded(bool loaded)
                     m_driveWorker = worker;
                 }
                 const int r = mode == MountFolder ? worker->mountDir(this) : worker->mountDisk(this);
-                if (r != 0)
+                if (r != 0) {
                     LOG_E << "dokan failed to start";
-                else
+                    // A failed mount is not reported as mounted.
+                    {
+                        QMutexLocker fields(&m_fieldsMutex);
+                        m_driveWorker = nullptr;
+                    }
+                    worker->release();
+                } else {
                     LOG_D << "dokan started succesful";
+                }
             } else {
                 LOG_E << "dokan failed to start";
             }

@@ -120,9 +120,12 @@ void TestFileCipher::roundTrip_data()
 {
     QTest::addColumn<int>("size");
     QTest::addColumn<int>("id");
-    // From 1 MiB on the blocks go through the threaded pipeline; 4 MiB ends
-    // exactly on one of its runs of blocks.
-    for (int size : {0, 1, 65535, 65536, 65537, 1 << 20, 4 << 20, (4 << 20) + 12345})
+    // From 1 MiB on the blocks go through the threaded pipeline, whose
+    // encryption starts with a block of 64 KiB - 512. Its runs of blocks end
+    // exactly at the end of the content for decryption at 4 MiB, for
+    // encryption at 2 MiB - 512.
+    for (int size : {0, 1, 65535, 65536, 65537, 1 << 20, (2 << 20) - 512, 4 << 20,
+                     (4 << 20) + 12345})
         for (int id = 1; id <= 4; ++id)
             QTest::addRow("%d bytes, id %d", size, id) << size << id;
 }

@@ -94,6 +94,7 @@ private slots:
     void upgradeFromVersion2();
     void interruptedUpgradeStillLoads();
     void indexChangedOutsideIsReloaded();
+    void noFolderNoFiles();
     void canDeleteAndUnload();
     void syncReport();
     void stopTimersFromOtherThread();
@@ -530,6 +531,21 @@ void TestVault::indexChangedOutsideIsReloaded()
 
     VYRItemContainer *docsA = a->getContainerByPath("/Docs");
     QTRY_VERIFY_WITH_TIMEOUT(docsA->findChild(QStringLiteral("from outside")) != nullptr, 5000);
+}
+
+void TestVault::noFolderNoFiles()
+{
+    // A flash-drive vault whose drive is absent has an empty folder: nothing
+    // may be read from or written to the current directory instead.
+    QScopedPointer<VYRVault> vault(new VYRVault(nullptr, "Stick", QString(), 3, m_key));
+    vault->setLoaded(true);
+    vault->addFolder("x");
+    QVERIFY(vault->save() != 0);
+    QVERIFY(vault->saveVaultVersion() != 0);
+    QVERIFY(!QFileInfo::exists("/index.dat"));
+    QScopedPointer<VYRVault> other(new VYRVault(nullptr, "Stick", QString(), 3, m_key));
+    QCOMPARE(other->readVaultVersion(), 1);
+    QCOMPARE(other->load(), 1);
 }
 
 void TestVault::canDeleteAndUnload()

@@ -1,0 +1,271 @@
+// Adding files to a vault and extracting them again, against a plain copy
+// of the same data in the same run: one 256 MiB file, and 2 000 files of
+// 4 KiB. Adding replaces a physical file only after a complete, synced write,
+// so a copy through the same kind of save file is shown as a second baseline.
+#include "appglobals.h"
+#include "vyrfile.h"
+#include "vyritemtrylocker.h"
+#include "vyrkey.h"
+#include "vyrvault.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QSaveFile>
+#include <QTemporaryDir>
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+namespace {
+
+constexpr qint64 kLargeSize = qint64(256) << 20;
+constexpr int kSmallCount = 2000;
+constexpr int kSmallSize = 4096;
+constexpr int kBlock = 65536;
+constexpr int kRounds = 3;
+
+void fillPattern(QByteArray &block, quint32 &x)
+{
+    for (int i = 0; i < block.size(); ++i) {
+        x ^= x << 13;
+        x ^= x >> 17;
+        x ^= x << 5;
+        block[i] = char(x);
+    }
+}
+
+bool makeLarge(const QString &path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly))
+        return false;
+    QByteArray block(kBlock, Qt::Uninitialized);
+    quint32 x = 2463534242u;
+    for (qint64 done = 0; done < kLargeSize; done += kBlock) {
+        fillPattern(block, x);
+        if (f.write(block) != kBlock)
+            return false;
+    }
+    return f.flush();
+}
+
+QStringList makeSmall(const QString &folder)
+{
+    QDir().mkpath(folder);
+    QStringList paths;
+    QByteArray block(kSmallSize, Qt::Uninitialized);
+    quint32 x = 88675123u;
+    for (int i = 0; i < kSmallCount; ++i) {
+        const QString path = folder + QStringLiteral("/file%1.bin").arg(i, 4, 10, QLatin1Char('0'));
+        fillPattern(block, x);
+        QFile f(path);
+        if (!f.open(QIODevice::WriteOnly) || f.write(block) != kSmallSize || !f.flush())
+            return QStringList();
+        paths << path;
+    }
+    return paths;
+}
+
+bool copyBlocks(QFileDevice &in, QFileDevice &out)
+{
+    QByteArray buffer(kBlock, Qt::Uninitialized);
+    for (;;) {
+        const qint64 n = in.read(buffer.data(), kBlock);
+        if (n < 0 || (n > 0 && out.write(buffer.constData(), n) != n))
+            return false;
+        if (n < kBlock)
+            return true;
+    }
+}
+
+bool plainCopy(const QString &source, const QString &target)
+{
+    QFile in(source), out(target);
+    return in.open(QIODevice::ReadOnly) && out.open(QIODevice::WriteOnly | QIODevice::Truncate)
+           && copyBlocks(in, out) && out.flush();
+}
+
+bool savedCopy(const QString &source, const QString &target)
+{
+    QFile in(source);
+    QSaveFile out(target);
+    return in.open(QIODevice::ReadOnly) && out.open(QIODevice::WriteOnly) && copyBlocks(in, out)
+           && out.flush() && out.commit();
+}
+
+void clearFolder(const QString &folder)
+{
+    QDir(folder).removeRecursively();
+    QDir().mkpath(folder);
+}
+
+// A vault of its own per cipher id, with the item operations the main window
+// and the workers use.
+struct BenchVault
+{
+    BenchVault(const QString &folder, int cipherId)
+        : vault(new VYRVault(nullptr, QStringLiteral("Bench %1").arg(cipherId), folder, cipherId,
+                             VYRKey()))
+    {
+        QDir().mkpath(folder);
+        vault->setVersion(3);
+        vault->setId(QUuid::createUuid());
+        vault->setLoaded(true);
+    }
+    ~BenchVault()
+    {
+        vault->unload();
+        delete vault;
+    }
+
+    // Adds new items for the sources and encrypts them.
+    bool add(const QStringList &sources)
+    {
+        try {
+            for (const QString &source : sources) {
+                VYRFile *file = vault->addFile(source);
+                VYRItemTryLocker locker(file, true, -1);
+                file->encrypt(source);
+                files.push_back(file);
+            }
+        } catch (const std::exception &e) {
+            std::fprintf(stderr, "adding failed: %s\n", e.what());
+            return false;
+        }
+        return true;
+    }
+
+    bool extract(const QString &folder)
+    {
+        try {
+            for (VYRFile *file : files) {
+                VYRItemTryLocker locker(file, false, -1);
+                file->decrypt(folder + QLatin1Char('/') + file->getName());
+            }
+        } catch (const std::exception &e) {
+            std::fprintf(stderr, "extracting failed: %s\n", e.what());
+            return false;
+        }
+        return true;
+    }
+
+    void dropAll()
+    {
+        for (VYRFile *file : files) {
+            QFile::remove(file->getFullPhysicalFileName_imp());
+            vault->removeItem(file->getName());
+        }
+        files.clear();
+    }
+
+    VYRVault *vault;
+    std::vector<VYRFile *> files;
+};
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    MountType.store(MountNone);
+
+    QTemporaryDir dir; // removed with everything in it when main returns
+    if (!dir.isValid()) {
+        std::fprintf(stderr, "cannot create a temporary folder\n");
+        return 1;
+    }
+    const QString large = dir.filePath(QStringLiteral("large.bin"));
+    const QStringList small = makeSmall(dir.filePath(QStringLiteral("small")));
+    if (!makeLarge(large) || small.isEmpty()) {
+        std::fprintf(stderr, "cannot write the sources in %s\n", qPrintable(dir.path()));
+        return 1;
+    }
+    const QString out = dir.filePath(QStringLiteral("out"));
+    const QString copyFolder = dir.filePath(QStringLiteral("copies"));
+    BenchVault vault1(dir.filePath(QStringLiteral("vault1")), 1);
+    BenchVault vault4(dir.filePath(QStringLiteral("vault4")), 4);
+
+    auto copyAll = [&](const QStringList &sources, bool saved) {
+        for (const QString &source : sources) {
+            const QString target = copyFolder + QLatin1Char('/') + QFileInfo(source).fileName();
+            if (!(saved ? savedCopy(source, target) : plainCopy(source, target)))
+                return false;
+        }
+        return true;
+    };
+    auto extractAll = [&](BenchVault &v) { return v.extract(out); };
+
+    struct Contender
+    {
+        const char *name;
+        std::function<bool()> run;
+        double best;
+    };
+    // One table per data set: 0 plain copy, 1 save-file copy, then adding and
+    // extracting with cipher ids 1 and 4.
+    auto table = [&](const QStringList &sources) {
+        return std::vector<Contender>{
+            {"plain copy", [&, sources] { return copyAll(sources, false); }, 1e9},
+            {"plain copy, save file", [&, sources] { return copyAll(sources, true); }, 1e9},
+            {"id 1 add", [&, sources] { return vault1.add(sources); }, 1e9},
+            {"id 1 extract", [&] { return extractAll(vault1); }, 1e9},
+            {"id 4 add", [&, sources] { return vault4.add(sources); }, 1e9},
+            {"id 4 extract", [&] { return extractAll(vault4); }, 1e9},
+        };
+    };
+    std::vector<Contender> largeRuns = table(QStringList{large});
+    std::vector<Contender> smallRuns = table(small);
+
+    // Rounds alternate between the contenders so that page-cache and
+    // write-back effects fall on all of them alike; the best round counts.
+    for (std::vector<Contender> *runs : {&largeRuns, &smallRuns}) {
+        for (int round = 0; round < kRounds; ++round) {
+            for (Contender &c : *runs) {
+                // Every contender writes new files onto a quiet disk.
+                clearFolder(out);
+                clearFolder(copyFolder);
+                if (&c == &(*runs)[2])
+                    vault1.dropAll();
+                if (&c == &(*runs)[4])
+                    vault4.dropAll();
+                ::sync();
+                QElapsedTimer t;
+                t.start();
+                if (!c.run()) {
+                    std::fprintf(stderr, "%s failed\n", c.name);
+                    return 1;
+                }
+                c.best = qMin(c.best, t.nsecsElapsed() / 1e9);
+            }
+        }
+    }
+
+    auto print = [](const char *title, const std::vector<Contender> &runs, double mib) {
+        std::printf("%s, best of %d rounds\n", title, kRounds);
+        for (size_t i = 0; i < runs.size(); ++i) {
+            const Contender &c = runs[i];
+            std::printf("  %-24s %7.3f s %7.0f MiB/s  ratio %.2f to the plain copy", c.name, c.best,
+                        mib / c.best, c.best / runs[0].best);
+            // Adding writes through a save file, as the second baseline does.
+            if (i == 2 || i == 4)
+                std::printf(", %.2f to the save-file copy", c.best / runs[1].best);
+            std::printf("\n");
+        }
+    };
+    std::printf("temporary data in %s\n", qPrintable(dir.path()));
+    print("one file of 256 MiB", largeRuns, kLargeSize / 1048576.0);
+    print("2000 files of 4 KiB", smallRuns, double(kSmallCount) * kSmallSize / 1048576.0);
+
+    const double addRatio = largeRuns[2].best / largeRuns[1].best;
+    const double extractRatio = largeRuns[3].best / largeRuns[0].best;
+    const bool ok = addRatio <= 1.3 && extractRatio <= 1.3;
+    std::printf("id 1, 256 MiB: add %.2f times the save-file copy, extract %.2f times the plain "
+                "copy (target at most 1.30): %s\n",
+                addRatio, extractRatio, ok ? "met" : "MISSED");
+    return ok ? 0 : 2;
+}

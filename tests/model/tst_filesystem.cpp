@@ -1,0 +1,650 @@
+#include "appglobals.h"
+#include "filecipher.h"
+#include "utils.h"
+#include "volumes.h"
+#include "vyrcrypto.h"
+#include "vyrcryptofile.h"
+#include "vyrexception.h"
+#include "vyrfile.h"
+#include "vyrfilesystem.h"
+#include "vyrfolder.h"
+#include "vyrsettings.h"
+#include "vyrstickmanager.h"
+#include "vyrvault.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QThreadPool>
+#include <QtTest>
+
+#include <csignal>
+#include <sys/resource.h>
+
+namespace {
+
+const QString kSerial = QStringLiteral("4C530001230508117284");
+
+bool writeText(const QString &path, const QByteArray &text)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(text) == text.size();
+}
+
+QByteArray readAll(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// Every write beyond `bytes` fails while it is in scope: a disk that fills
+// up in the middle of a write.
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &m_old);
+        rlimit l = m_old;
+        l.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &l);
+    }
+    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &m_old); }
+
+private:
+    rlimit m_old;
+};
+
+bool failingRandom(unsigned char *, int)
+{
+    return false;
+}
+
+// Succeeds once, then fails: a failure in the middle of a run of files.
+int g_randomCalls = 0;
+bool failingSecondRandom(unsigned char *out, int len)
+{
+    if (++g_randomCalls > 1)
+        return false;
+    for (int i = 0; i < len; ++i)
+        out[i] = static_cast<unsigned char>(i * 37 + 11);
+    return true;
+}
+
+QStringList filesBelow(const QString &folder)
+{
+    QStringList files;
+    QDirIterator it(folder, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        files << it.next();
+    return files;
+}
+
+// A fake /sys with one USB stick (sdb1) and a local disk (sda1); the mount
+// table puts the stick, an NFS share and the disk into folders of base.
+struct FakeMachine
+{
+    QString base, sys, dev, mountinfo;
+
+    bool build(const QString &folder)
+    {
+        base = folder;
+        sys = base + "/sys";
+        dev = base + "/dev";
+        mountinfo = base + "/mountinfo";
+        const QString usb = sys + "/devices/pci0000:00/0000:00:14.0/usb2/2-1";
+        const QString stick = usb + "/2-1:1.0/host4/target4:0:0/4:0:0:0/block/sdb";
+        const QString disk = sys + "/devices/pci0000:00/0000:00:17.0/ata1/host0/target0:0:0/0:0:0:0/block/sda";
+        return writeText(usb + "/idVendor", "0781\n") && writeText(usb + "/idProduct", "5581\n")
+            && writeText(usb + "/serial", kSerial.toUtf8() + "\n")
+            && writeText(stick + "/removable", "1\n") && writeText(stick + "/sdb1/partition", "1\n")
+            && writeText(disk + "/removable", "0\n") && writeText(disk + "/sda1/partition", "1\n")
+            && QDir().mkpath(sys + "/dev/block")
+            && QFile::link(stick + "/sdb1", sys + "/dev/block/8:17")
+            && QFile::link(disk + "/sda1", sys + "/dev/block/8:1")
+            && writeText(dev + "/sdb1", QByteArray()) && writeText(dev + "/sda1", QByteArray());
+    }
+    // The stick at stickFolder (none when empty), the share at base/net.
+    bool mount(const QString &stickFolder)
+    {
+        QByteArray text = "22 1 8:1 / / rw - ext4 /dev/sda1 rw\n"
+                          "31 22 0:45 / " + QFile::encodeName(base) + "/net rw - nfs4 server:/export rw\n";
+        if (!stickFolder.isEmpty())
+            text += "30 22 8:17 / " + QFile::encodeName(stickFolder) + " rw - vfat /dev/sdb1 rw\n";
+        if (!writeText(mountinfo, text))
+            return false;
+        VYRStickManager::update();
+        return true;
+    }
+    Platform::Volumes volumes() const { return Platform::Volumes(sys, mountinfo, dev); }
+};
+
+// Where the payload of a container file starts.
+qint64 payloadStart(const QString &fileName, const VYRKey &key)
+{
+    VYRCryptoFile file(fileName);
+    int cipherId = 0, version = 0;
+    VYRKey k = key;
+    if (file.open(QIODevice::ReadOnly, &cipherId, &k, &version) != 0)
+        return -1;
+    return file.pos();
+}
+
+} // namespace
+
+class tst_FileSystem : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+    QString m_base;
+    FakeMachine m_machine;
+    VYRFileSystem *m_root = nullptr;
+    VYRKey m_password{QStringLiteral("correct horse"), false};
+
+    QString listFile() const { return m_base + "/settings/filesystem.dat"; }
+    QString folder(const QString &relative) const
+    {
+        const QString path = m_base + "/" + relative;
+        QDir().mkpath(path);
+        return path;
+    }
+    VYRVault *addListedVault(const QString &name, const QString &path, int cipherId = 3)
+    {
+        VYRVault *vault = m_root->addVault(name, path, cipherId, VYRKey());
+        if (vault)
+            m_root->addVaultItem(vault);
+        return vault;
+    }
+    VYRVault *addLoadedVault(const QString &name, int cipherId)
+    {
+        // A folder of its own: earlier tests leave their vault folders behind.
+        static int serial = 0;
+        VYRVault *vault = m_root->addVault(name, folder(QStringLiteral("vaults/%1-%2").arg(name).arg(++serial)),
+                                           cipherId, VYRKey());
+        vault->setLoaded(true);
+        return vault;
+    }
+    // A file item with real encrypted content.
+    VYRFile *addContent(VYRItemContainer *container, const QString &name, const QByteArray &content)
+    {
+        const QString plain = m_base + "/plain/" + name;
+        if (!writeText(plain, content))
+            return nullptr;
+        VYRFile *file = container->addFile(plain);
+        VYRItemContainer *vault = container->getVaultContainer();
+        VYRKey key = vault->getKey();
+        if (FileCipher::encryptFile(plain, file->getFullPhysicalFileName(), file->getVaultPath(),
+                                    vault->getCipherId(), &key)
+            != 0)
+            return nullptr;
+        file->setSize(content.size());
+        return file;
+    }
+    QByteArray contentOf(VYRItem *item)
+    {
+        auto *file = qobject_cast<VYRFile *>(item);
+        if (!file)
+            return "<not a file>";
+        VYRItemContainer *vault = file->getVaultContainer();
+        const QString out = m_base + "/plain/out";
+        QFile::remove(out);
+        if (FileCipher::decryptFile(file->getFullPhysicalFileName(), out, vault->getCipherId(),
+                                    vault->getKey())
+            != 0)
+            return "<not readable>";
+        return readAll(out);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        MountType = MountNone;
+        QVERIFY(m_dir.isValid());
+        m_base = QFileInfo(m_dir.path()).canonicalFilePath();
+        QVERIFY(m_machine.build(m_base));
+        VYRStickManager::setVolumes(m_machine.volumes());
+        QDir().mkpath(m_base + "/settings");
+        m_root = VYRFileSystem::instance();
+    }
+    void init()
+    {
+        QVERIFY(m_machine.mount(folder("mnt/one")));
+        m_root->unloadChildren();
+        m_root->clearVaultList();
+        QFile::remove(listFile());
+    }
+    void cleanupTestCase()
+    {
+        m_root->unloadChildren();
+        VYRStickManager::resetVolumes();
+    }
+
+    void rootOfVaults()
+    {
+        QCOMPARE(VYRFileSystem::instance(), m_root);
+        QCOMPARE(m_root->getName(), QString("Vaults"));
+        QCOMPARE(m_root->className(), 7);
+        QVERIFY(m_root->isFileSystem());
+        QVERIFY(!m_root->canAddFiles() && !m_root->canAddFolder() && !m_root->canDelete());
+        QVERIFY(m_root->isLoaded());
+        QCOMPARE(m_root->getPath(), QString());
+        QCOMPARE(m_root->getFullPath(), QString());
+        try {
+            m_root->addFolder("x");
+            QFAIL("a folder was added to the root");
+        } catch (const VYRException &e) {
+            QCOMPARE(e.message(), QString("Not allow to add folder in FileSystem root."));
+            QCOMPARE(e.code(), 1);
+        }
+        QVERIFY_EXCEPTION_THROWN(m_root->addFile(m_base + "/x"), VYRException);
+        VYRVault *vault = m_root->addVault("Private", folder("private"), 3, VYRKey());
+        QCOMPARE(vault->getPath(), QString("Private"));
+        QCOMPARE(vault->parentContainer(), m_root);
+        // The settings store can hold a vault list.
+        QVERIFY(QMetaType::type("VYRFileSystemEntryList") != QMetaType::UnknownType);
+        m_root->addVaultItem(vault);
+        QByteArray bytes;
+        {
+            QDataStream out(&bytes, QIODevice::WriteOnly);
+            out.setVersion(QDataStream::Qt_5_9);
+            out << QVariant::fromValue(m_root->vaultList());
+            QCOMPARE(out.status(), QDataStream::Ok);
+        }
+        QDataStream in(bytes);
+        in.setVersion(QDataStream::Qt_5_9);
+        QVariant value;
+        in >> value;
+        QCOMPARE(in.status(), QDataStream::Ok);
+        QCOMPARE(value.value<VYRFileSystemEntryList>(), m_root->vaultList());
+    }
+
+    void vaultListRoundTrip()
+    {
+        const QString host = Utils::getHostName();
+        VYRVault *local = addListedVault("Personal", folder("local/Personal"), 1);
+        VYRVault *second = addListedVault("Work", folder("local/Work"), 4);
+        VYRVault *network = addListedVault("Shared", folder("net/team/Shared"), 2);
+        VYRVault *stick = addListedVault("Stick", folder("mnt/one/VYRBrendle Vault"), 3);
+        VYRVault *nowhere = addListedVault("Nowhere", QString(), 3);
+        QVERIFY(local && second && network && stick && nowhere);
+        QCOMPARE(local->getLocationType(), 3);
+        QCOMPARE(network->getLocationType(), 4);
+        QCOMPARE(stick->getLocationType(), 2);
+        QCOMPARE(nowhere->getLocationType(), 0);
+
+        const VYRFileSystemEntryList written = m_root->vaultList();
+        QCOMPARE(written.size(), 5);
+        QCOMPARE(written.at(0).serial, host);
+        QCOMPARE(written.at(0).path, m_base + "/local/Personal");
+        QCOMPARE(written.at(0).cipherId, 1);
+        QCOMPARE(written.at(0).id, local->getId());
+        QVERIFY(written.at(0).key == local->getKey());
+        QCOMPARE(written.at(2).serial, QString());
+        QCOMPARE(written.at(2).path, m_base + "/net/team/Shared");
+        QCOMPARE(written.at(3).serial, kSerial);
+        QCOMPARE(written.at(3).path, QString("VYRBrendle Vault"));
+        QCOMPARE(written.at(4).locationType, 0);
+        QCOMPARE(written.at(4).path, QString());
+
+        QCOMPARE(m_root->saveToFile(listFile(), m_password), 0);
+        QCOMPARE(QDir(m_base + "/settings").entryList(QDir::Files), QStringList{"filesystem.dat"});
+
+        // The stored order, read independently: the key stands before the cipher id.
+        {
+            VYRCryptoFile file(listFile());
+            int cipherId = 0, version = 0;
+            VYRKey key = m_password;
+            QCOMPARE(file.open(QIODevice::ReadOnly, &cipherId, &key, &version), 0);
+            QCOMPARE(cipherId, 3);
+            QCOMPARE(version, 1);
+            QDataStream in(&file);
+            in.setVersion(QDataStream::Qt_5_9);
+            in.setByteOrder(QDataStream::BigEndian);
+            quint32 count = 0;
+            in >> count;
+            QCOMPARE(count, 5u);
+            QUuid id;
+            QString serial, name, path;
+            qint32 location = 0, cipher = 0;
+            QByteArray keyBytes;
+            in >> id >> serial >> name >> path >> location >> keyBytes >> cipher;
+            QCOMPARE(in.status(), QDataStream::Ok);
+            QCOMPARE(id, local->getId());
+            QCOMPARE(serial, host);
+            QCOMPARE(name, QString("Personal"));
+            QCOMPARE(location, 3);
+            QCOMPARE(keyBytes, local->getKey().bytes());
+            QCOMPARE(cipher, 1);
+        }
+
+        m_root->clearVaultList();
+        QCOMPARE(m_root->readVaultFile(listFile(), m_password), 0);
+        QCOMPARE(m_root->vaultList(), written);
+
+        // Loading makes one unloaded vault per entry at the entry's place.
+        m_root->unloadChildren();
+        QCOMPARE(m_root->loadVaultList(listFile(), m_password), 0);
+        QCOMPARE(m_root->vaultNames(), (QStringList{"Personal", "Work", "Shared", "Stick", "Nowhere"}));
+        auto *loaded = static_cast<VYRVault *>(m_root->findChild("Stick"));
+        QCOMPARE(loaded->getPhysicalPath(), m_base + "/mnt/one/VYRBrendle Vault");
+        QCOMPARE(loaded->getLocationType(), 2);
+        QCOMPARE(loaded->getCipherId(), 3);
+        QVERIFY(!loaded->isLoaded());
+        QCOMPARE(static_cast<VYRVault *>(m_root->findChild("Shared"))->getPhysicalPath(),
+                 m_base + "/net/team/Shared");
+        QCOMPARE(static_cast<VYRVault *>(m_root->findChild("Work"))->getKey(), written.at(1).key);
+        QCOMPARE(static_cast<VYRVault *>(m_root->findChild("Nowhere"))->getPhysicalPath(), QString());
+    }
+
+    void wrongPasswordIsRecognised()
+    {
+        addListedVault("Personal", folder("local/Personal"));
+        QCOMPARE(m_root->saveToFile(listFile(), m_password), 0);
+        const VYRFileSystemEntryList before = m_root->vaultList();
+        m_root->unloadChildren();
+        const VYRKey other(QStringLiteral("wrong horse"), false);
+        QCOMPARE(m_root->readVaultFile(listFile(), other), 4);
+        QCOMPARE(m_root->vaultList(), before);
+        QCOMPARE(m_root->loadVaultList(listFile(), other), 4);
+        QCOMPARE(m_root->getCount(), 0);
+        QCOMPARE(m_root->readVaultFile(m_base + "/settings/missing.dat", m_password), 1);
+    }
+
+    void damagedListIsAnError_data()
+    {
+        QTest::addColumn<QString>("damage");
+        QTest::addColumn<int>("offset"); // from the payload start; negative: from the end
+        QTest::newRow("no payload") << "truncate" << 0;
+        QTest::newRow("count cut") << "truncate" << 2;
+        QTest::newRow("inside the first entry") << "truncate" << 60;
+        QTest::newRow("last byte missing") << "truncate" << -1;
+        QTest::newRow("count one higher") << "flip0" << 3;
+        QTest::newRow("count one lower") << "flip1" << 3;
+        QTest::newRow("count high bit") << "flip7" << 0;
+        QTest::newRow("string length") << "flip6" << 4 + 16;
+        QTest::newRow("key length") << "flip3" << -(4 + 128 + 1);
+        QTest::newRow("location type") << "flip3" << -(4 + 128 + 4 + 1);
+        QTest::newRow("bytes after the list") << "append" << 0;
+    }
+    void damagedListIsAnError()
+    {
+        QFETCH(QString, damage);
+        QFETCH(int, offset);
+        addListedVault("Personal", folder("local/Personal"));
+        addListedVault("Stick", folder("mnt/one/v"));
+        addListedVault("Third", folder("local/Third"));
+        QCOMPARE(m_root->saveToFile(listFile(), m_password), 0);
+        const VYRFileSystemEntryList good = m_root->vaultList();
+        const qint64 start = payloadStart(listFile(), m_password);
+        QVERIFY(start > 0);
+
+        QByteArray bytes = readAll(listFile());
+        const qint64 at = offset < 0 ? bytes.size() + offset : start + offset;
+        if (damage == "truncate")
+            bytes.truncate(int(at));
+        else if (damage == "append")
+            bytes.append("\x01\x02\x03\x04\x05\x06\x07\x08", 8);
+        else
+            bytes[int(at)] = char(bytes.at(int(at)) ^ (1 << damage.right(1).toInt()));
+        QVERIFY(writeText(listFile(), bytes));
+
+        QCOMPARE(m_root->readVaultFile(listFile(), m_password), int(VYRFileSystem::DamagedList));
+        QCOMPARE(m_root->vaultList(), good);
+        m_root->unloadChildren();
+        QCOMPARE(m_root->loadVaultList(listFile(), m_password), int(VYRFileSystem::DamagedList));
+        QCOMPARE(m_root->getCount(), 0);
+        QCOMPARE(readAll(listFile()), bytes);
+    }
+
+    void failedSaveLeavesTheOldFile()
+    {
+        addListedVault("Personal", folder("local/Personal"));
+        QCOMPARE(m_root->saveToFile(listFile(), m_password), 0);
+        const QByteArray old = readAll(listFile());
+        for (int i = 0; i < 20; ++i)
+            addListedVault("More", folder("local/More"));
+        {
+            // The disk fills up in the middle of the new list.
+            FileSizeLimit limit(rlim_t(old.size() + 100));
+            QCOMPARE(m_root->saveToFile(listFile(), m_password), 1);
+        }
+        QCOMPARE(readAll(listFile()), old);
+        VYRCrypto::setRandomSource(&failingRandom);
+        const int noRandom = m_root->saveToFile(listFile(), m_password);
+        VYRCrypto::setRandomSource(nullptr);
+        QCOMPARE(noRandom, 1);
+        QCOMPARE(readAll(listFile()), old);
+        QCOMPARE(QDir(m_base + "/settings").entryList(QDir::Files), QStringList{"filesystem.dat"});
+        QCOMPARE(m_root->saveToFile(listFile(), m_password), 0);
+        QCOMPARE(m_root->readVaultFile(listFile(), m_password), 0);
+        QCOMPARE(m_root->vaultList().size(), 21);
+    }
+
+    void flashVaultFollowsItsDrive()
+    {
+        const QString one = folder("mnt/one");
+        addListedVault("Stick", folder("mnt/one/VYRBrendle Vault"));
+        QCOMPARE(m_root->vaultList().first().path, QString("VYRBrendle Vault"));
+        QCOMPARE(m_root->saveToFile(listFile(), m_password), 0);
+
+        // The same stick, mounted elsewhere.
+        const QString two = folder("run/media/two");
+        QVERIFY(QDir().rename(one + "/VYRBrendle Vault", two + "/VYRBrendle Vault"));
+        QVERIFY(m_machine.mount(two));
+        m_root->unloadChildren();
+        QCOMPARE(m_root->loadVaultList(listFile(), m_password), 0);
+        auto *vault = static_cast<VYRVault *>(m_root->findChild("Stick"));
+        QVERIFY(vault);
+        QCOMPARE(vault->getPhysicalPath(), two + "/VYRBrendle Vault");
+        QVERIFY(vault->physicalPathExists());
+        QCOMPARE(VYRFileSystem::vaultFolder(m_root->vaultList().first()), two + "/VYRBrendle Vault");
+
+        // Away: no folder at all, even with a folder of that name in the
+        // current directory.
+        QVERIFY(m_machine.mount(QString()));
+        const QString cwd = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(folder("cwd")));
+        QDir().mkpath("VYRBrendle Vault");
+        m_root->unloadChildren();
+        QCOMPARE(m_root->loadVaultList(listFile(), m_password), 0);
+        vault = static_cast<VYRVault *>(m_root->findChild("Stick"));
+        QVERIFY(vault);
+        const QString path = vault->getPhysicalPath();
+        QVERIFY(path.isEmpty());
+        QVERIFY(!QFileInfo::exists(path));
+        QVERIFY(!vault->physicalPathExists());
+        QCOMPARE(VYRFileSystem::vaultFolder(m_root->vaultList().first()), QString());
+        // Deleting it touches no index.dat anywhere.
+        QVERIFY(writeText("VYRBrendle Vault/index.dat", "keep"));
+        QVERIFY(m_root->deleteItem("Stick"));
+        QVERIFY(QFileInfo::exists("VYRBrendle Vault/index.dat"));
+        QDir::setCurrent(cwd);
+    }
+
+    void listEditing()
+    {
+        addListedVault("Personal", folder("a"));
+        addListedVault("Work", folder("b"));
+        addListedVault("Music", folder("c"));
+        QCOMPARE(m_root->makeUniqueVaultName("Other"), QString("Other"));
+        QCOMPARE(m_root->makeUniqueVaultName("Personal"), QString("Personal_1"));
+        QCOMPARE(m_root->makeUniqueVaultName("personal"), QString("personal"));
+        VYRVault *again = m_root->addVault("Personal", folder("d"), 3, VYRKey());
+        QCOMPARE(again->getName(), QString("Personal_1"));
+        QCOMPARE(m_root->addVault("Personal", folder("e"), 3, VYRKey())->getName(), QString("Personal_2"));
+
+        m_root->renameVaultItem("Personal", "Private");
+        QStringList names;
+        for (const VYRFileSystemEntry &e : m_root->vaultList())
+            names << e.name;
+        QCOMPARE(names, (QStringList{"Work", "Music", "Private"}));
+        m_root->renameVaultItem("work", "X"); // letter case counts: nothing happens
+        m_root->removeVaultItem("Music");
+        m_root->removeVaultItem("nothing");
+        names.clear();
+        for (const VYRFileSystemEntry &e : m_root->vaultList())
+            names << e.name;
+        QCOMPARE(names, (QStringList{"Work", "Private"}));
+        QVERIFY(m_root->findEntry("Private"));
+        QVERIFY(!m_root->findEntry("private"));
+
+        m_root->renameItem("personal", "Private");
+        QVERIFY(m_root->findChildExact("Private"));
+        QVERIFY_EXCEPTION_THROWN(m_root->renameItem("Work", "private"), VYRException);
+        QVERIFY(m_root->findChildExact("Work"));
+        m_root->renameItem("Private", "PRIVATE"); // only the letter case changes
+        QVERIFY(m_root->findChildExact("PRIVATE"));
+        try {
+            m_root->renameItem("None", "Other");
+            QFAIL("renamed a vault that does not exist");
+        } catch (const VYRException &e) {
+            QCOMPARE(e.message(), QString("Invalid current item name."));
+        }
+    }
+
+    void pathsFromTheRoot()
+    {
+        VYRVault *vault = addLoadedVault("Private", 3);
+        VYRFolder *letters = vault->addFolder("letters");
+        VYRFile *file = addContent(letters, "a.txt", "hello");
+        QVERIFY(file);
+        QCOMPARE(m_root->getItemByPath(""), static_cast<VYRItem *>(m_root));
+        QCOMPARE(m_root->getItemByPath("Private"), static_cast<VYRItem *>(vault));
+        QCOMPARE(m_root->getItemByPath("Private/letters"), static_cast<VYRItem *>(letters));
+        QCOMPARE(m_root->getItemByPath("Vaults/Private/letters/a.txt"), static_cast<VYRItem *>(file));
+        QCOMPARE(m_root->getItemByPath("private/LETTERS/A.TXT"), static_cast<VYRItem *>(file));
+        QCOMPARE(m_root->getItemByPath("/Private/letters"), static_cast<VYRItem *>(nullptr));
+        QCOMPARE(m_root->getItemByPath("Private/letters/a.txt/x"), static_cast<VYRItem *>(nullptr));
+        QCOMPARE(m_root->getItemByPath("Private/none/a.txt"), static_cast<VYRItem *>(nullptr));
+        QVERIFY(m_root->itemExists("Private/letters/a.txt"));
+        QVERIFY(!m_root->itemExists("Private/letters/b.txt"));
+        QCOMPARE(letters->getPath(), QString("Private/letters"));
+        QVERIFY(isFileItem(file));
+        QVERIFY(!isFileItem(letters));
+        QVERIFY(!isFileItem(nullptr));
+    }
+
+    void copyInsideAndAcrossVaults()
+    {
+        VYRVault *a = addLoadedVault("A", 3);
+        VYRVault *b = addLoadedVault("B", 1);
+        VYRFolder *docs = a->addFolder("docs");
+        VYRFolder *other = a->addFolder("other");
+        VYRFile *source = addContent(docs, "a.txt", "first content");
+        QVERIFY(source);
+        addContent(other, "a.txt", "to be replaced");
+
+        QVERIFY(m_root->copyItem("A/docs/a.txt", "A/other"));
+        QCOMPARE(other->getCount(), 1);
+        VYRItem *copy = m_root->getItemByPath("A/other/a.txt");
+        QCOMPARE(contentOf(copy), QByteArray("first content"));
+        QCOMPARE(copy->storedSize(), qint64(13));
+        QCOMPARE(copy->storedDiskSize(), qint64(13 + 512));
+        QVERIFY(copy->getId() != source->getId());
+        // Its own nonce: the two encrypted files share no key stream.
+        QVERIFY(readAll(static_cast<VYRFile *>(copy)->getFullPhysicalFileName()).mid(512)
+                != readAll(source->getFullPhysicalFileName()).mid(512));
+
+        // Beside itself: a copy under a new name, the item stays.
+        QVERIFY(m_root->copyItem("A/docs/a.txt", "A/docs"));
+        QCOMPARE(contentOf(m_root->getItemByPath("A/docs/a.txt")), QByteArray("first content"));
+        QCOMPARE(contentOf(m_root->getItemByPath("A/docs/a.txt_1")), QByteArray("first content"));
+
+        // Into another vault, under that vault's key and cipher.
+        QVERIFY(m_root->copyItem("A/docs", "B"));
+        QCOMPARE(contentOf(m_root->getItemByPath("B/docs/a.txt")), QByteArray("first content"));
+        QCOMPARE(contentOf(m_root->getItemByPath("B/docs/a.txt_1")), QByteArray("first content"));
+        // A second copy merges into the folder that is there.
+        QVERIFY(m_root->copyItem("A/docs", "B"));
+        QCOMPARE(static_cast<VYRItemContainer *>(m_root->getItemByPath("B/docs"))->getCount(), 2);
+
+        QVERIFY(!m_root->copyItem("A/docs", "A/docs"));
+        VYRFolder *inner = docs->addFolder("inner");
+        QVERIFY(!m_root->copyItem("A/docs", "A/docs/inner"));
+        QCOMPARE(inner->getCount(), 0);
+        QVERIFY(!m_root->copyItem("A/docs/none", "B"));
+        QVERIFY(!m_root->copyItem("A/docs/a.txt", "Vaults"));
+        Q_UNUSED(b)
+    }
+
+    void moveAcrossVaults()
+    {
+        VYRVault *a = addLoadedVault("A", 3);
+        VYRVault *b = addLoadedVault("B", 2);
+        VYRFolder *docs = a->addFolder("docs");
+        VYRFolder *sub = docs->addFolder("sub");
+        VYRFile *one = addContent(docs, "one.txt", "one");
+        VYRFile *two = addContent(sub, "two.txt", QByteArray(70000, 'x'));
+        QVERIFY(one && two);
+        const QString oldOne = one->getFullPhysicalFileName();
+
+        // Into its own folder or below itself: refused, nothing lost.
+        QVERIFY(!m_root->moveItem("A/docs/one.txt", "A/docs"));
+        QVERIFY(!m_root->moveItem("A/docs", "A/docs/sub"));
+        QCOMPARE(contentOf(one), QByteArray("one"));
+        QCOMPARE(docs->getCount(), 2);
+
+        // A failure half-way leaves the item where it was, readable, and
+        // nothing in the other vault.
+        g_randomCalls = 0;
+        VYRCrypto::setRandomSource(&failingSecondRandom);
+        const bool movedWhileFailing = m_root->moveItem("A/docs", "B");
+        VYRCrypto::setRandomSource(nullptr);
+        QVERIFY(!movedWhileFailing);
+        QCOMPARE(g_randomCalls, 2);
+        QCOMPARE(m_root->getItemByPath("A/docs/sub/two.txt"), static_cast<VYRItem *>(two));
+        QCOMPARE(contentOf(one), QByteArray("one"));
+        QCOMPARE(filesBelow(b->getPhysicalPath()).join(" "), QString());
+
+        QVERIFY(m_root->moveItem("A/docs", "B"));
+        QThreadPool::globalInstance()->waitForDone();
+        QVERIFY(!m_root->itemExists("A/docs"));
+        QCOMPARE(m_root->getItemByPath("B/docs/one.txt"), static_cast<VYRItem *>(one));
+        QCOMPARE(contentOf(one), QByteArray("one"));
+        QCOMPARE(contentOf(m_root->getItemByPath("B/docs/sub/two.txt")), QByteArray(70000, 'x'));
+        QVERIFY(one->getFullPhysicalFileName().startsWith(b->getPhysicalPath()));
+        QVERIFY(!QFileInfo::exists(oldOne));
+        QVERIFY(docs->isModified() && sub->isModified());
+        // The old vault was written at once, without the folder.
+        QVERIFY(QFileInfo::exists(a->getIndexFileName()));
+
+        // Within one vault only the tree changes; a same-named item is replaced.
+        VYRFolder *target = b->addFolder("target");
+        addContent(target, "one.txt", "old");
+        QVERIFY(m_root->moveItem("B/docs/one.txt", "B/target"));
+        QCOMPARE(target->getCount(), 1);
+        QCOMPARE(contentOf(m_root->getItemByPath("B/target/one.txt")), QByteArray("one"));
+        QVERIFY(!m_root->moveItem("B/none", "B/target"));
+        QVERIFY(!m_root->moveItem("B", "A"));
+    }
+
+    void vaultInfoFromVersionFile()
+    {
+        VYRVault *vault = m_root->addVault("Versioned", folder("versioned"), 2, VYRKey());
+        QCOMPARE(vault->saveVaultVersion(), 0);
+        QUuid id;
+        QString name = "untouched";
+        int cipherId = -1;
+        QCOMPARE(VYRFileSystem::getVaultInfo(vault->getVersionFileName(), id, name, cipherId), 0);
+        QCOMPARE(id, vault->getId());
+        QCOMPARE(name, QString("Versioned"));
+        QCOMPARE(cipherId, 2);
+
+        QUuid none;
+        QString kept = "kept";
+        int keptCipher = 7;
+        QCOMPARE(VYRFileSystem::getVaultInfo(m_base + "/missing/version.dat", none, kept, keptCipher), 1);
+        QVERIFY(writeText(m_base + "/short/version.dat", QByteArray(6, '\0')));
+        QCOMPARE(VYRFileSystem::getVaultInfo(m_base + "/short/version.dat", none, kept, keptCipher), 1);
+        QCOMPARE(kept, QString("kept"));
+        QCOMPARE(keptCipher, 7);
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_FileSystem)
+#include "tst_filesystem.moc"
