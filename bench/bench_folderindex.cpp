@@ -155,6 +155,11 @@ Result run(int folders, int filesPerFolder, int rounds)
 
 int main(int argc, char **argv)
 {
+    // Without TZ the C library looks at the zone file again for every date
+    // it converts, which dominates loading; the application sets it the same
+    // way at start-up.
+    if (qEnvironmentVariableIsEmpty("TZ"))
+        qputenv("TZ", ":/etc/localtime");
     QCoreApplication app(argc, argv);
     VYRLogger::setLevel(LogLevel::Error);
     QTextStream out(stdout);
