@@ -14,13 +14,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRandomGenerator>
 #include <QSaveFile>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <iterator>
+#include <cstdlib>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -28,6 +28,8 @@
 namespace {
 
 constexpr int kBlockSize = 65536;
+// From this size on a plain copy is made in a folder of its own.
+constexpr qint64 kLargeCopy = qint64(1) << 20;
 
 VYRItemContainer *requireContainer(VYRItemContainer *container)
 {
@@ -43,34 +45,60 @@ void wipe(QByteArray &bytes)
         p[i] = 0;
 }
 
-// A hidden name beside path, created empty with the mode any new file gets
-// (the umask applies) so that no one else can take it; empty when the folder
-// takes no new file.
-QString reserveBeside(const QString &path)
+// Where a plain copy grows before it replaces its target: a hidden place
+// beside the target that no one else can take or point elsewhere.
+class PartFile
 {
-    const QFileInfo info(path);
-    const QString base = info.absolutePath() + QLatin1String("/.") + info.fileName().left(32)
-                         + QLatin1Char('.');
-    for (int attempt = 0; attempt < 16; ++attempt) {
-        const QString candidate =
-            base + QString::number(QRandomGenerator::global()->generate(), 36);
-        const int fd = ::open(QFile::encodeName(candidate).constData(),
-                              O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
-        if (fd >= 0) {
-            ::close(fd);
-            return candidate;
+public:
+    // Large copies are made in a hidden folder of our own (mode 0700), so
+    // that the file is created new: some file systems flush a file truncated
+    // to zero when it is closed, which costs a large copy dearly. Small ones
+    // use a hidden file created exclusively, which costs fewer folder
+    // changes.
+    PartFile(const QString &target, bool large)
+    {
+        const QFileInfo info(target);
+        const QString base = info.absolutePath() + QLatin1String("/.") + info.fileName().left(32)
+                             + QLatin1Char('.');
+        if (large) {
+            QByteArray pattern = QFile::encodeName(base + QLatin1String("XXXXXX"));
+            if (::mkdtemp(pattern.data())) {
+                m_folder = QFile::decodeName(pattern);
+                m_path = m_folder + QLatin1String("/part");
+            }
+            return;
         }
-        if (errno != EEXIST)
-            return QString();
+        QByteArray pattern = QFile::encodeName(base + QLatin1String("XXXXXX"));
+        const int fd = ::mkostemp(pattern.data(), O_CLOEXEC);
+        if (fd < 0)
+            return;
+        // mkostemp makes it 0600; a new file gets the mode the umask leaves.
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        ::fchmod(fd, 0666 & ~mask);
+        ::close(fd);
+        m_path = QFile::decodeName(pattern);
     }
-    return QString();
-}
+    ~PartFile() { remove(); }
+    Q_DISABLE_COPY(PartFile)
 
-void removeQuietly(const QString &path)
-{
-    if (!path.isEmpty())
-        ::unlink(QFile::encodeName(path).constData());
-}
+    bool isValid() const { return !m_path.isEmpty(); }
+    QString path() const { return m_path; }
+    // After the part was renamed into place only its folder is left.
+    void remove()
+    {
+        if (!m_path.isEmpty())
+            ::unlink(QFile::encodeName(m_path).constData());
+        if (!m_folder.isEmpty())
+            ::rmdir(QFile::encodeName(m_folder).constData());
+        m_path.clear();
+        m_folder.clear();
+    }
+
+private:
+    QString m_folder;
+    QString m_path;
+};
 
 // The codes the file cipher returns as the codes of the exception.
 int encryptFailureCode(int result)
@@ -237,8 +265,8 @@ void VYRFile::encrypt(const QString &diskPath)
         throw VYRException(encryptFailureCode(result));
     }
 
-    setSize(source.size());
-    setDiskSize(QFileInfo(physical).size());
+    setSize(Brendle::FileUtils::fileSize(diskPath));
+    setDiskSize(Brendle::FileUtils::fileSize(physical));
     assignTimes(Brendle::FileUtils::created(diskPath), Brendle::FileUtils::lastModified(diskPath));
     if (VYRItemContainer *parent = parentContainer())
         parent->markModified();
@@ -266,26 +294,25 @@ void VYRFile::decrypt(const QString &diskPath)
     if (replacing && target.isDir() && !target.isSymLink())
         throw VYRException(lockedText(diskPath));
 
-    const QString temp = reserveBeside(diskPath);
-    if (temp.isEmpty()) {
+    PartFile part(diskPath, QFileInfo(physical).size() >= kLargeCopy);
+    if (!part.isValid()) {
         if (replacing)
             throw VYRException(lockedText(diskPath));
         LOG_E << "cannot open file for write" << diskPath;
         throw VYRException(QStringLiteral("cannot open file for write ") + diskPath);
     }
+    const QString temp = part.path();
 
     int result = 0;
     try {
         result = FileCipher::decryptFile(physical, temp, vault->getCipherId(), vault->getKey());
     } catch (const VYRException &e) {
-        removeQuietly(temp);
         // The user chose diskPath; the hidden name means nothing to them.
         if (e.message().contains(temp))
             throw VYRException(QString(e.message()).replace(temp, diskPath));
         throw;
     }
     if (result != 0) {
-        removeQuietly(temp);
         LOG_E << "decrypting" << physical << "to" << diskPath << "failed with" << result;
         throw VYRException(decryptFailureCode(result));
     }
@@ -302,7 +329,6 @@ void VYRFile::decrypt(const QString &diskPath)
         if (fd >= 0)
             ::close(fd);
         if (!synced) {
-            removeQuietly(temp);
             LOG_E << "cannot write" << diskPath;
             throw VYRException(ErrorCode::WriteError);
         }
@@ -310,7 +336,6 @@ void VYRFile::decrypt(const QString &diskPath)
     if (Brendle::FileUtils::setFileTime(temp, getModified()) != 0)
         LOG_E << "cannot set the time of" << diskPath;
     if (::rename(tempName.constData(), targetBytes.constData()) != 0) {
-        removeQuietly(temp);
         LOG_E << "cannot replace" << diskPath << ::strerror(errno);
         throw VYRException(lockedText(diskPath));
     }

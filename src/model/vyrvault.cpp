@@ -86,6 +86,12 @@ VYRVault::~VYRVault()
     // Callers unload first. A drive still serving this vault would outlive
     // the object it reads from, so it is stopped here all the same.
     VYRVault::setLoaded(false);
+    {
+        QWriteLocker gone(&m_life->lock);
+        m_life->alive = false;
+    }
+    // The tree goes with its vault (memory only, the files stay).
+    unloadChildren_imp();
     delete m_heartbeatTimer;
     m_heartbeatTimer = nullptr;
 }
@@ -582,6 +588,11 @@ int VYRVault::save()
 int VYRVault::saveLocked()
 {
     LOG_D << "saving vault";
+    if (!m_hasTree.load()) {
+        LOG_E << "could not write index list" << "vault not loaded";
+        m_saving.store(false);
+        return ErrorCode::WriteError;
+    }
     const QString folder = getPhysicalPath_imp();
     if (!QDir::isAbsolutePath(folder)) {
         LOG_E << "could not write index list" << "no vault folder";
@@ -892,7 +903,12 @@ VYRItemContainer *VYRVault::indexOwner(const QString &path)
 
 void VYRVault::on_indexChanged(const QString &path)
 {
-    QThreadPool::globalInstance()->start([this, path] { indexChanged(path); });
+    std::shared_ptr<Life> life = m_life;
+    QThreadPool::globalInstance()->start([this, path, life] {
+        QReadLocker running(&life->lock);
+        if (life->alive)
+            indexChanged(path);
+    });
 }
 
 void VYRVault::indexChanged(const QString &path)
@@ -1059,6 +1075,7 @@ void VYRVault::setLoaded(bool loaded)
         return;
     m_loaded.store(loaded);
     if (loaded) {
+        m_hasTree.store(true);
         const int mode = MountType.load();
         if (mode != MountNone) {
             LOG_D << "starting dokan";
@@ -1129,5 +1146,6 @@ void VYRVault::unload()
 {
     LOG_D << "doing vault unload";
     setLoaded(false);
+    m_hasTree.store(false);
     unloadChildren();
 }

@@ -9,6 +9,8 @@
 #include <QHash>
 #include <QMutex>
 #include <QPointer>
+#include <QReadWriteLock>
+#include <memory>
 #include <QStringList>
 #include <QTimer>
 #include <atomic>
@@ -172,6 +174,9 @@ private:
     int m_syncCount = 0;
     SyncTable m_toDisk, m_toVault, m_delFromDisk, m_delFromVault;
     std::atomic<bool> m_saving{false};
+    // The tree is in memory: set when the vault is loaded, cleared when it is
+    // unloaded. Saving without it would write an empty vault over the index.
+    std::atomic<bool> m_hasTree{false};
     bool m_refreshPending = false;
     QString m_refreshPath;
     QTimer *m_heartbeatTimer = nullptr;
@@ -181,6 +186,16 @@ private:
     QHash<QString, VYRItemContainer *> m_indexMap;
     std::atomic<int> m_version{CurrentVersion};
     std::atomic<int> m_upgradeTarget{0};
+
+    // Pool tasks of this vault hold it for reading while they run; the
+    // destructor takes it for writing and marks the vault gone, so a task
+    // that starts later does nothing.
+    struct Life
+    {
+        QReadWriteLock lock;
+        bool alive = true;
+    };
+    std::shared_ptr<Life> m_life = std::make_shared<Life>();
 
     mutable QMutex m_fieldsMutex;   // physical path, mount path, sync tables, refresh state
     mutable QMutex m_indexMapMutex; // index map, changed and damaged lists

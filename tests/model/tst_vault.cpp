@@ -556,6 +556,9 @@ void TestVault::canDeleteAndUnload()
     vault->unload();
     QVERIFY(!vault->isLoaded());
     QVERIFY(!vault->isMounted());
+    const QByteArray index = readAll(vault->getIndexFileName());
+    QVERIFY(vault->save() != 0); // an unloaded vault never overwrites its index
+    QCOMPARE(readAll(vault->getIndexFileName()), index);
     QVERIFY(!vault->canDelete());
     QFile::remove(vault->getIndexFileName());
     QVERIFY(vault->canDelete());

@@ -109,7 +109,10 @@ void TestVaultFiles::init()
 void TestVaultFiles::cleanup()
 {
     VYRCrypto::setRandomSource(nullptr);
-    qDeleteAll(m_vaults);
+    for (VYRVault *vault : qAsConst(m_vaults)) {
+        vault->unload(); // a container leaves its children to its owner
+        delete vault;
+    }
     m_vaults.clear();
     m_dir.reset();
 }
@@ -588,6 +591,7 @@ void TestVaultFiles::outsideVaultDoesNothing()
     QVERIFY(!file->open(QIODevice::ReadOnly));
     char buf[4];
     QCOMPARE(file->read(buf, 4), qint64(0));
+    loose.unloadChildren();
 }
 
 QTEST_GUILESS_MAIN(TestVaultFiles)

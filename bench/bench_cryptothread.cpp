@@ -1,0 +1,173 @@
+// The encryption worker's two jobs on one 256 MiB file against a plain copy
+// of the same file and the raw file-scheme transform of the same bytes, all
+// measured in one run. Job 0 replaces a physical file only after a complete,
+// synced write, so a copy through the same kind of save file is shown too.
+#include "appglobals.h"
+#include "vyrcrypto.h"
+#include "vyrcryptothread.h"
+#include "vyrfilesystem.h"
+#include "vyritemtrylocker.h"
+#include "vyrkey.h"
+#include "vyrvault.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QSaveFile>
+#include <QTemporaryDir>
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <functional>
+
+namespace {
+
+constexpr qint64 kSize = qint64(256) << 20;
+constexpr int kBlock = 65536;
+constexpr int kRounds = 3;
+
+bool makeSource(const QString &path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly))
+        return false;
+    QByteArray block(kBlock, Qt::Uninitialized);
+    quint32 x = 2463534242u;
+    for (qint64 done = 0; done < kSize; done += kBlock) {
+        for (int i = 0; i < kBlock; ++i) {
+            x ^= x << 13;
+            x ^= x >> 17;
+            x ^= x << 5;
+            block[i] = char(x);
+        }
+        if (f.write(block) != kBlock)
+            return false;
+    }
+    return f.flush();
+}
+
+bool copyBlocks(QFileDevice &in, QFileDevice &out)
+{
+    QByteArray buffer(kBlock, Qt::Uninitialized);
+    for (;;) {
+        const qint64 n = in.read(buffer.data(), kBlock);
+        if (n < 0 || (n > 0 && out.write(buffer.constData(), n) != n))
+            return false;
+        if (n < kBlock)
+            return true;
+    }
+}
+
+bool plainCopy(const QString &source, const QString &target)
+{
+    QFile in(source), out(target);
+    return in.open(QIODevice::ReadOnly) && out.open(QIODevice::WriteOnly | QIODevice::Truncate)
+           && copyBlocks(in, out) && out.flush();
+}
+
+bool savedCopy(const QString &source, const QString &target)
+{
+    QFile in(source);
+    QSaveFile out(target);
+    return in.open(QIODevice::ReadOnly) && out.open(QIODevice::WriteOnly) && copyBlocks(in, out)
+           && out.flush() && out.commit();
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    MountType.store(MountNone);
+    QTemporaryDir dir; // removed with everything in it when main returns
+    if (!dir.isValid()) {
+        std::fprintf(stderr, "cannot create a temporary folder\n");
+        return 1;
+    }
+    const QString source = dir.filePath(QStringLiteral("source.bin"));
+    const QString copy = dir.filePath(QStringLiteral("copy.bin"));
+    const QString out = dir.filePath(QStringLiteral("out.bin"));
+    if (!makeSource(source)) {
+        std::fprintf(stderr, "cannot write the source in %s\n", qPrintable(dir.path()));
+        return 1;
+    }
+    const QString vaultFolder = dir.filePath(QStringLiteral("vault"));
+    QDir().mkpath(vaultFolder);
+    VYRFileSystem *root = VYRFileSystem::instance();
+    VYRVault *vault = root->addVault(QStringLiteral("Bench"), vaultFolder, 1, VYRKey());
+    vault->setVersion(3);
+    vault->setLoaded(true);
+
+    VYRCryptoThread worker;
+    auto job0 = [&] {
+        worker.job = 0;
+        worker.entry = DirTreeEntry();
+        worker.entry.path = source;
+        worker.entry.size = kSize;
+        worker.targetPath = QStringLiteral("Bench");
+        worker.overwrite = true;
+        worker.start();
+        worker.wait();
+        return worker.result == 0;
+    };
+    auto job1 = [&] {
+        worker.job = 1;
+        worker.entry = DirTreeEntry();
+        worker.entry.path = out;
+        worker.entry.name = QStringLiteral("Bench/source.bin");
+        worker.start();
+        worker.wait();
+        return worker.result == 0;
+    };
+    QByteArray buffer(kBlock * 16, Qt::Uninitialized);
+    VYRKey key;
+    auto raw = [&] {
+        // The transform alone over the same amount of bytes, in memory.
+        for (qint64 p = 0; p < kSize; p += buffer.size())
+            if (VYRCrypto::applyFileScheme(buffer.data(), buffer.size(), 512 + p, "12345678", 1, key) != 0)
+                return false;
+        return true;
+    };
+
+    enum { Raw, Plain, Saved, Job0, Job1, Count };
+    const char *names[Count] = {"raw file scheme, id 1", "plain copy", "plain copy, save file",
+                                "job 0 (encrypt), id 1", "job 1 (decrypt), id 1"};
+    const std::function<bool()> runs[Count] = {raw, [&] { return plainCopy(source, copy); },
+                                                [&] { return savedCopy(source, copy); }, job0, job1};
+    double best[Count];
+    for (double &b : best)
+        b = 1e9;
+    for (int round = 0; round < kRounds; ++round) {
+        for (int i = 0; i < Count; ++i) {
+            QFile::remove(copy);
+            QFile::remove(out);
+            ::sync();
+            QElapsedTimer t;
+            t.start();
+            if (!runs[i]()) {
+                std::fprintf(stderr, "%s failed (result %d)\n", names[i], worker.result);
+                return 1;
+            }
+            best[i] = qMin(best[i], t.nsecsElapsed() / 1e9);
+        }
+    }
+    root->unloadChildren();
+
+    const double mib = kSize / 1048576.0;
+    std::printf("256 MiB in %s, best of %d rounds\n", qPrintable(dir.path()), kRounds);
+    for (int i = 0; i < Count; ++i) {
+        std::printf("%-24s %6.3f s %6.0f MiB/s  ratio %.2f to the plain copy", names[i], best[i],
+                    mib / best[i], best[i] / best[Plain]);
+        if (i == Job0)
+            std::printf(", %.2f to the save-file copy", best[i] / best[Saved]);
+        std::printf("\n");
+    }
+    const double r0 = best[Job0] / best[Saved];
+    const double r1 = best[Job1] / best[Plain];
+    const bool ok = r0 <= 1.3 && r1 <= 1.3;
+    std::printf("id 1: job 0 %.2f times the save-file copy, job 1 %.2f times the plain copy "
+                "(target at most 1.30): %s\n", r0, r1, ok ? "met" : "MISSED");
+    return ok ? 0 : 2;
+}

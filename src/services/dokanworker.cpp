@@ -1,0 +1,302 @@
+#include "dokanworker.h"
+
+#include "dokanlayer.h"
+#include "fileutils.h"
+#include "utils.h"
+#include "vyrdokan.h"
+#include "vyritem.h"
+#include "vyrlogger.h"
+#include "vyrvault.h"
+#include "windowsutils.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QList>
+#include <QMutex>
+#include <QMutexLocker>
+#include <QStandardPaths>
+
+#include <sys/stat.h>
+
+namespace {
+
+constexpr int kLoopWaitMs = 10000;
+const char kFolderName[] = "My Protected Documents";
+const char kDriveFolderName[] = "VYR Brendle Drives";
+
+QMutex &workersMutex()
+{
+    static QMutex m;
+    return m;
+}
+
+QList<DokanWorker *> &workers()
+{
+    static QList<DokanWorker *> list;
+    return list;
+}
+
+QString homeFolder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::HomeLocation);
+}
+
+void logMainResult(int result)
+{
+    switch (result) {
+    case DokanMainResult::Success:
+        LOG_I << "Dokan ended succesful";
+        break;
+    case DokanMainResult::Error:
+        LOG_E << "Dokan returned with an error";
+        break;
+    case DokanMainResult::DriveLetterError:
+        LOG_E << "Bad Drive letter";
+        break;
+    case DokanMainResult::DriverInstallError:
+        LOG_E << "Cannot install driver";
+        break;
+    case DokanMainResult::StartError:
+        LOG_E << "Driver something wrong";
+        break;
+    case DokanMainResult::MountError:
+        LOG_E << "Cannot assign a drive letter";
+        break;
+    case DokanMainResult::MountPointError:
+        LOG_E << "Mount point error";
+        break;
+    default:
+        LOG_E << "Unknown error:" << result;
+        break;
+    }
+}
+
+// A vault name becomes one folder name, or the vault's id when it could
+// lead elsewhere or cannot be a folder name here.
+QString mountFolderName(VYRVault *vault)
+{
+    const QString name = vault->getName();
+    if (VYRItem::isValidName(name) && name.toUtf8().size() <= 200 && !name.startsWith(QLatin1Char('.')))
+        return name;
+    LOG_W << "the vault name cannot name a folder; its id names the mount folder";
+    return vault->physicalName();
+}
+
+bool isEmptyFolder(const QString &path)
+{
+    const QFileInfo info(path);
+    return info.isDir() && !info.isSymLink()
+        && QDir(path).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot).isEmpty();
+}
+
+} // namespace
+
+DokanWorker::DokanWorker() = default;
+
+DokanWorker::~DokanWorker()
+{
+    if (m_mounted)
+        unmount();
+    {
+        QMutexLocker locker(&workersMutex());
+        workers().removeAll(this);
+    }
+    if (isRunning())
+        wait(kLoopWaitMs);
+}
+
+void DokanWorker::setUpLibrary()
+{
+    if (dokanIsInitialized())
+        return;
+    dokanSetLogSink([](int level, const QString &message) {
+        if (level >= 2)
+            LOG_E << message;
+        else if (level == 1)
+            LOG_I << message;
+        else
+            LOG_D << message;
+    });
+    dokanInit();
+}
+
+QString DokanWorker::folderMountBase()
+{
+    return homeFolder() + QLatin1Char('/') + QLatin1String(kFolderName);
+}
+
+QString DokanWorker::driveMountBase()
+{
+    return homeFolder() + QLatin1Char('/') + QLatin1String(kDriveFolderName);
+}
+
+int DokanWorker::mountDir(VYRVault *vault)
+{
+    if (!vault || !dokanAvailable())
+        return 1;
+    setUpLibrary();
+    const QString base = folderMountBase();
+    const QString home = homeFolder();
+    if (!QFileInfo::exists(base)) {
+        Brendle::FileUtils::makePath(base);
+        Utils::setFolderIcon(base);
+    }
+    const QString target = base + QLatin1Char('/');
+    const QString desktop = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+    const QString link = desktop + QLatin1Char('/') + QLatin1String(kFolderName) + QStringLiteral(".lnk");
+    // Where the user has no desktop folder there is nothing to put a link on.
+    if (QFileInfo(desktop).isDir() && !QFileInfo::exists(WindowsUtils::shortcutFileName(link)))
+        WindowsUtils::CreateShortcut(target, QString(), link, QLatin1String(kFolderName), 0, QString(),
+                                     target + QStringLiteral("vault.ico"), 0);
+    const QString links = home + QStringLiteral("/Links");
+    const QString linksLink = links + QStringLiteral("/VYRBrendle.lnk");
+    if (QFileInfo(links).isDir() && !QFileInfo::exists(WindowsUtils::shortcutFileName(linksLink)))
+        WindowsUtils::CreateShortcut(target, QString(), linksLink, QStringLiteral("VYRBrendle"), 0, QString(),
+                                     target + QStringLiteral("vault.ico"), 0);
+    return mountOn(vault, base, true);
+}
+
+int DokanWorker::mountDisk(VYRVault *vault)
+{
+    if (!vault || !dokanAvailable())
+        return 1;
+    setUpLibrary();
+    const QString base = driveMountBase();
+    if (!QFileInfo::exists(base)) {
+        Brendle::FileUtils::makePath(base);
+        ::chmod(QFile::encodeName(base).constData(), 0700);
+    }
+    return mountOn(vault, base, false);
+}
+
+int DokanWorker::mountOn(VYRVault *vault, const QString &base, bool folderMount)
+{
+    Q_UNUSED(folderMount)
+    if (m_mounted || isRunning()) {
+        LOG_E << "this drive worker already serves a mount";
+        return 1;
+    }
+    const QString cleanBase = QDir::cleanPath(base);
+    const QString name = mountFolderName(vault);
+    QString mountPoint;
+    for (int n = 1; n <= 20 && mountPoint.isEmpty(); ++n) {
+        const QString candidate =
+            QDir::cleanPath(cleanBase + QLatin1Char('/') + (n == 1 ? name : name + QStringLiteral(" (%1)").arg(n)));
+        // Never outside the base folder, whatever the name holds.
+        if (QFileInfo(candidate).absolutePath() != QFileInfo(cleanBase).absoluteFilePath())
+            return 1;
+        if (dokanIsMountPoint(candidate))
+            continue;
+        if (!QFileInfo::exists(candidate) || isEmptyFolder(candidate))
+            mountPoint = candidate;
+    }
+    if (mountPoint.isEmpty()) {
+        LOG_E << "no free mount folder for the vault in" << cleanBase;
+        return 1;
+    }
+    const bool made = !QFileInfo::exists(mountPoint);
+    if (made && !Brendle::FileUtils::makePath(mountPoint)) {
+        LOG_E << "cannot create the mount folder" << mountPoint;
+        return 1;
+    }
+    LOG_I << "Starting dokan drive on" << mountPoint;
+
+    DokanOptions options;
+    options.version = 600;
+    options.threadCount = 0;
+    // No trace: it would log every path of the vault.
+    options.options = 0;
+    options.globalContext = reinterpret_cast<quint64>(vault);
+    options.mountPoint = mountPoint;
+    DokanSession *session = nullptr;
+    const int result = dokanMount(options, vyrDokanOperations(), &session);
+    if (result != DokanMainResult::Success) {
+        logMainResult(result);
+        if (made && !dokanIsMountPoint(mountPoint))
+            QDir().rmdir(mountPoint);
+        return 1;
+    }
+    m_session = session;
+    m_vault = vault;
+    m_mountPoint = mountPoint;
+    m_mounted = true;
+    vault->setMountPath(mountPoint);
+    {
+        QMutexLocker locker(&workersMutex());
+        workers().append(this);
+    }
+    start(QThread::InheritPriority);
+    return 0;
+}
+
+void DokanWorker::run()
+{
+    const int result = dokanRunSession(m_session);
+    logMainResult(result);
+}
+
+int DokanWorker::unmount()
+{
+    if (!m_mounted) {
+        if (m_mountPoint.size() < 2) {
+            LOG_E << "Unmount failed for drive" << m_mountPoint;
+            return 1;
+        }
+        return 0;
+    }
+    LOG_I << "unmounting" << m_mountPoint;
+    bool removed = dokanRemoveMountPoint(m_mountPoint);
+    LOG_D << (removed ? "DokanRemoveMountPoint returned true" : "DokanRemoveMountPoint returned false");
+    bool busy = false;
+    if (!removed && dokanIsMountPoint(m_mountPoint)) {
+        // Busy. The vault is going away: nothing may reach it through the
+        // drive afterwards, so the mount is detached and its handles closed.
+        LOG_E << "the drive is busy; it is detached and its folder kept" << m_mountPoint;
+        busy = true;
+        dokanForceRemoveMountPoint(m_mountPoint);
+    }
+    if (isRunning() && !wait(kLoopWaitMs))
+        LOG_E << "the request loop of" << m_mountPoint << "has not ended";
+    if (vyrDokanOpenHandleCount() > 0)
+        LOG_D << "open handles of other drives:" << vyrDokanOpenHandleCount();
+    // Only an empty folder that is no longer a mount point, and never
+    // recursively: a live mount would delete the vault's own files.
+    if (!busy && !dokanIsMountPoint(m_mountPoint) && !QDir().rmdir(m_mountPoint))
+        LOG_W << "the mount folder was kept" << m_mountPoint;
+    m_mounted = false;
+    if (m_vault)
+        m_vault->setMountPath(QString());
+    {
+        QMutexLocker locker(&workersMutex());
+        workers().removeAll(this);
+    }
+    return busy || dokanIsMountPoint(m_mountPoint) ? 1 : 0;
+}
+
+void DokanWorker::release()
+{
+    if (isRunning() && !wait(kLoopWaitMs)) {
+        // Its thread still runs: freeing it now would pull the object away
+        // from under that thread.
+        LOG_E << "a drive worker is left behind: its loop has not ended";
+        return;
+    }
+    delete this;
+}
+
+void DokanWorker::registerWithVaults()
+{
+    VaultDriveWorker::setFactory([] { return static_cast<VaultDriveWorker *>(new DokanWorker); });
+}
+
+bool DokanWorker::unmountAll()
+{
+    QList<DokanWorker *> list;
+    {
+        QMutexLocker locker(&workersMutex());
+        list = workers();
+    }
+    for (DokanWorker *worker : qAsConst(list))
+        worker->unmount();
+    return dokanShutdown(5000);
+}

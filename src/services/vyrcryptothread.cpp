@@ -1,0 +1,541 @@
+#include "vyrcryptothread.h"
+
+#include "fileutils.h"
+#include "vyrcrypto.h"
+#include "vyrexception.h"
+#include "vyrfile.h"
+#include "vyrfilesystem.h"
+#include "vyritemcontainer.h"
+#include "vyritemtrylocker.h"
+#include "vyrlogger.h"
+#include "vyrvault.h"
+#include "windowsutils.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+#include <QSaveFile>
+
+#include <cerrno>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+#include <cstring>
+#include <fcntl.h>
+#include <memory>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr int kBlockSize = 65536;
+constexpr qint64 kFat32Limit = qint64(1) << 32;
+// How long one attempt on a busy file item waits before cancel is looked at.
+constexpr int kLockSliceMs = 100;
+
+std::atomic<VYRCryptoThread::FreeSpaceSource> g_freeSpace{nullptr};
+std::atomic<VYRCryptoThread::FileSystemFlagSource> g_fsFlag{nullptr};
+
+bool freeSpace(const QString &path, qint64 *bytes)
+{
+    const VYRCryptoThread::FreeSpaceSource source = g_freeSpace.load();
+    return source ? source(path, bytes) : Utils::getFreeDisk(path, bytes);
+}
+
+int fileSystemFlag(VYRVault *vault)
+{
+    const VYRCryptoThread::FileSystemFlagSource source = g_fsFlag.load();
+    return source ? source(vault) : vault->getFileSystemFlag();
+}
+
+// The one block buffer of a run; it holds plain content, so it is wiped.
+struct BlockBuffer
+{
+    explicit BlockBuffer(int blocks = 1) : bytes(blocks * kBlockSize, Qt::Uninitialized) {}
+    QByteArray bytes;
+    ~BlockBuffer()
+    {
+        volatile char *p = bytes.data();
+        for (int i = 0; i < bytes.size(); ++i)
+            p[i] = 0;
+    }
+};
+
+// A hidden file beside path, created new (never truncated) with the mode a
+// new file gets; its open descriptor goes to fd. Empty when the folder takes
+// no new file.
+QString createBeside(const QString &path, int *fd)
+{
+    const QFileInfo info(path);
+    const QString base = info.absolutePath() + QLatin1String("/.") + info.fileName().left(32)
+                         + QLatin1Char('.');
+    for (int attempt = 0; attempt < 16; ++attempt) {
+        const QString candidate =
+            base + QString::number(QRandomGenerator::global()->generate(), 36);
+        *fd = ::open(QFile::encodeName(candidate).constData(),
+                     O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
+        if (*fd >= 0)
+            return candidate;
+        if (errno != EEXIST)
+            return QString();
+    }
+    return QString();
+}
+
+// A disk path to write to: its file name must be a name an item may have and
+// no part of it may climb out of the folder the user chose.
+bool isSafeTarget(const QString &path)
+{
+    const QString name = QFileInfo(path).fileName();
+    if (!VYRItem::isValidName(name))
+        return false;
+    const QStringList parts = QDir::fromNativeSeparators(path).split(QLatin1Char('/'));
+    return !parts.contains(QStringLiteral(".."));
+}
+
+// Hands out the source in blocks of 64 KiB, in order, ending with the first
+// short read (which may be empty). Large files are read ahead on a thread of
+// its own, so that reading overlaps the transform and the write of the
+// blocks before; the run still looks at cancel after every block.
+class BlockSource
+{
+public:
+    explicit BlockSource(QFileDevice &in) : m_in(in)
+    {
+        if (in.size() - in.pos() >= kReadAheadFrom)
+            m_reader = std::thread([this] { readAhead(); });
+    }
+    ~BlockSource()
+    {
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_stop = true;
+        }
+        m_changed.notify_all();
+        if (m_reader.joinable())
+            m_reader.join();
+    }
+    Q_DISABLE_COPY(BlockSource)
+
+    // The next block: its length (0 at an end on a block boundary), or -1
+    // after a read error. data stays valid until the next call.
+    qint64 next(char **data)
+    {
+        if (!m_reader.joinable()) {
+            *data = m_single.bytes.data();
+            return m_in.read(*data, kBlockSize);
+        }
+        if (m_holding) {
+            Slot &done = m_slots[m_slot];
+            if (m_block == done.blocks) {
+                if (done.error)
+                    return -1;
+                {
+                    std::lock_guard<std::mutex> lock(m_mutex);
+                    done.full = false;
+                }
+                m_changed.notify_all();
+                m_slot = (m_slot + 1) % kSlots;
+                m_holding = false;
+            }
+        }
+        if (!m_holding) {
+            std::unique_lock<std::mutex> lock(m_mutex);
+            m_changed.wait(lock, [this] { return m_slots[m_slot].full; });
+            m_holding = true;
+            m_block = 0;
+        }
+        const Slot &slot = m_slots[m_slot];
+        if (m_block == slot.blocks)
+            return -1; // the read failed before this slot got a block
+        *data = const_cast<char *>(slot.bytes.bytes.constData()) + qint64(m_block) * kBlockSize;
+        const qint64 n = qMin<qint64>(kBlockSize, slot.length - qint64(m_block) * kBlockSize);
+        ++m_block;
+        return n;
+    }
+
+private:
+    static constexpr int kSlots = 4;
+    static constexpr int kBlocksPerSlot = 16;
+    static constexpr qint64 kReadAheadFrom = qint64(kBlocksPerSlot) * kBlockSize;
+    struct Slot
+    {
+        BlockBuffer bytes{kBlocksPerSlot};
+        qint64 length = 0;
+        int blocks = 0;
+        bool error = false;
+        bool full = false;
+    };
+
+    void readAhead()
+    {
+        for (int i = 0;; i = (i + 1) % kSlots) {
+            {
+                std::unique_lock<std::mutex> lock(m_mutex);
+                m_changed.wait(lock, [&] { return !m_slots[i].full || m_stop; });
+                if (m_stop)
+                    return;
+            }
+            Slot &slot = m_slots[i];
+            slot.length = 0;
+            slot.blocks = 0;
+            slot.error = false;
+            bool last = false;
+            while (slot.blocks < kBlocksPerSlot && !last) {
+                const qint64 n = m_in.read(slot.bytes.bytes.data() + slot.length, kBlockSize);
+                if (n < 0) {
+                    slot.error = true;
+                    break;
+                }
+                slot.length += n;
+                ++slot.blocks;
+                last = n < kBlockSize;
+            }
+            {
+                std::lock_guard<std::mutex> lock(m_mutex);
+                slot.full = true;
+            }
+            m_changed.notify_all();
+            if (last || slot.error)
+                return;
+        }
+    }
+
+    QFileDevice &m_in;
+    BlockBuffer m_single;
+    Slot m_slots[kSlots];
+    int m_slot = 0;
+    int m_block = 0;
+    bool m_holding = false;
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    bool m_stop = false;
+    std::thread m_reader;
+};
+
+} // namespace
+
+VYRCryptoThread::VYRCryptoThread() = default;
+
+VYRCryptoThread::~VYRCryptoThread()
+{
+    cancel.store(true);
+    wait();
+}
+
+void VYRCryptoThread::setFreeSpaceSource(FreeSpaceSource source)
+{
+    g_freeSpace.store(source);
+}
+
+void VYRCryptoThread::setFileSystemFlagSource(FileSystemFlagSource source)
+{
+    g_fsFlag.store(source);
+}
+
+void VYRCryptoThread::progress_canceled()
+{
+    cancel.store(true);
+    wait();
+}
+
+void VYRCryptoThread::run()
+{
+    result = 0;
+    cancel.store(false);
+    try {
+        if (job == 0)
+            result = runEncrypt();
+        else if (job == 1)
+            result = runDecrypt();
+        else
+            LOG_E << "unknown crypto function:" << job;
+    } catch (const VYRException &e) {
+        LOG_E << "crypto job failed:" << e.message();
+        result = e.code();
+    }
+}
+
+void VYRCryptoThread::reportProgress(qint64 position, qint64 total)
+{
+    const int percent = total > 0 ? int(position * 100 / total) : 100;
+    if (percent == m_lastPercent)
+        return;
+    if (percent == 100 || m_progressClock.elapsed() >= 100) {
+        emit progress(percent);
+        m_lastPercent = percent;
+        m_progressClock.restart();
+    }
+}
+
+int VYRCryptoThread::runEncrypt()
+{
+    if (!QFileInfo::exists(entry.path))
+        return ErrorCode::FileNotFound;
+    const QString name = Brendle::FileUtils::fileName(entry.path);
+
+    auto *container = qobject_cast<VYRItemContainer *>(VYRFileSystem::instance()->getItemByPath(targetPath));
+    if (!container) {
+        LOG_E << "no target folder" << targetPath;
+        return ErrorCode::ItemNotFound;
+    }
+    std::unique_ptr<VYRItemTryLocker> containerLocker(
+        new VYRItemTryLocker(container, true, VYRLockTimeouts::standard()));
+
+    VYRItem *existing = container->findChild(name);
+    if (existing && !overwrite)
+        return ErrorCode::FileExists;
+    const qint64 existingSize = existing ? existing->getSize() : 0;
+
+    VYRVault *vault = nullptr;
+    if (container->getVault(vault) != 0 || !vault) {
+        LOG_E << "getVault failed";
+        return ErrorCode::VaultNotFound;
+    }
+    key = vault->getKey();
+    cipherId = vault->getCipherId();
+
+    const QString vaultFolder = vault->getPhysicalPath_imp();
+    qint64 free = 0;
+    if (!freeSpace(vaultFolder, &free))
+        return ErrorCode::EncryptNotPossible;
+    if (entry.size > existingSize && entry.size - existingSize > free)
+        return ErrorCode::DiskFull;
+    if (fileSystemFlag(vault) == 0 && entry.size >= kFat32Limit)
+        return ErrorCode::EncryptNotPossible;
+
+    VYRFile *file = nullptr;
+    bool created = false;
+    if (existing) {
+        file = qobject_cast<VYRFile *>(existing);
+    } else if (container->canAddFiles()) {
+        file = container->addFile_imp(entry.path);
+        created = file != nullptr;
+        // Items belong to the tree's thread, not to this short-lived one.
+        if (file && file->thread() == QThread::currentThread())
+            file->moveToThread(container->thread());
+    }
+    if (!file)
+        return ErrorCode::InvalidPointer;
+
+    const QString physical = file->getFullPhysicalFileName_imp();
+    const QString headerName = file->getVaultPath_imp();
+
+    // A file held elsewhere (an open handle of the virtual drive) is waited
+    // for, but never past a cancel.
+    std::unique_ptr<VYRItemTryLocker> fileLocker;
+    while (!fileLocker) {
+        try {
+            fileLocker.reset(new VYRItemTryLocker(file, true, kLockSliceMs));
+        } catch (const VYRException &e) {
+            if (e.code() != ErrorCode::ItemLocked)
+                throw;
+            if (cancel.load())
+                break;
+        }
+    }
+    containerLocker.reset();
+
+    const int code = fileLocker ? encrypt(entry.path, physical, headerName) : ErrorCode::Cancelled;
+    if (code == 0) {
+        file->setSize(Brendle::FileUtils::fileSize(entry.path));
+        file->setDiskSize(Brendle::FileUtils::fileSize(physical));
+        file->assignTimes(Brendle::FileUtils::created(entry.path),
+                          Brendle::FileUtils::lastModified(entry.path));
+        container->markModified();
+        return 0;
+    }
+    // A replaced item keeps its old content, so it stays; a new one goes.
+    if (created) {
+        {
+            VYRItemTryLocker relock(container, true, VYRLockTimeouts::standard());
+            container->removeChild_imp(file);
+        }
+        // Views may still show it until they refresh: it goes with the
+        // tree thread's next events, not under them.
+        fileLocker.reset();
+        file->deleteLater();
+    }
+    return cancel.load() || code == ErrorCode::Cancelled ? int(ErrorCode::Cancelled)
+                                                         : int(ErrorCode::EncryptNotPossible);
+}
+
+int VYRCryptoThread::runDecrypt()
+{
+    auto *file = qobject_cast<VYRFile *>(VYRFileSystem::instance()->getItemByPath(entry.name));
+    if (!file) {
+        LOG_E << "no vault file" << entry.name;
+        return ErrorCode::ItemNotFound;
+    }
+    VYRItemTryLocker locker(file, false, VYRLockTimeouts::standard());
+    VYRVault *vault = nullptr;
+    if (file->getVault(vault) != 0 || !vault) {
+        LOG_E << "getVault failed";
+        return ErrorCode::VaultNotFound;
+    }
+    if (!Brendle::FileUtils::isValidFileName(file->getName()) || !isSafeTarget(entry.path)) {
+        LOG_E << "refusing to write" << file->getName() << "to" << entry.path;
+        return ErrorCode::InvalidFileName;
+    }
+    key = vault->getKey();
+    cipherId = vault->getCipherId();
+    const int code = decrypt(file->getFullPhysicalFileName_imp(), entry.path);
+    // Only a file this run wrote gets the item's times.
+    if (code == 0)
+        WindowsUtils::setFileTimes(entry.path, file->getCreated(), file->getModified());
+    return code;
+}
+
+int VYRCryptoThread::encrypt(const QString &source, const QString &destination,
+                             const QString &headerName)
+{
+    LOG_D << "threaded encrypting" << source << "to" << destination;
+    QFile in(source);
+    if (!in.open(QIODevice::ReadOnly)) {
+        emit VYRFileAccessDeny(tr("Cannot open file for read %1\nError: %2").arg(source, in.errorString()));
+        return ErrorCode::AccessDenied;
+    }
+    Brendle::FileUtils::makePath(Brendle::FileUtils::absolutePath(destination));
+    // Written beside the destination; a replaced file stays until this one
+    // is complete, and a cancel or failure discards it.
+    QSaveFile out(destination);
+    if (!out.open(QIODevice::WriteOnly)) {
+        emit VYRCryptToError(tr("Cannot open file for write %1\nError: %2").arg(destination, out.errorString()));
+        return ErrorCode::WriteError;
+    }
+    char iv[16] = {};
+    if (!VYRCrypto::randomBytes(iv, 8)) {
+        LOG_E << "Could not create random bytes.";
+        return ErrorCode::EncryptionError;
+    }
+    const QDateTime time = headerTime.isValid() ? headerTime : Brendle::FileUtils::created(source);
+    if (VYRCrypto::writeFileHeader(&out, iv, time, headerName, cipherId, &key) != 0) {
+        LOG_E << "error during writeFileHeader";
+        return ErrorCode::WriteError;
+    }
+
+    const qint64 total = in.size() + VYRCrypto::FileHeaderSize;
+    qint64 position = VYRCrypto::FileHeaderSize;
+    m_progressClock.start();
+    m_lastPercent = 0;
+    emit progress(0);
+    BlockSource blocks(in);
+    for (;;) {
+        char *buf = nullptr;
+        const qint64 n = blocks.next(&buf);
+        if (n < 0) {
+            LOG_E << "error reading file" << in.errorString();
+            return ErrorCode::ReadError;
+        }
+        if (VYRCrypto::applyFileScheme(buf, n, position, iv, cipherId, key) != 0)
+            return ErrorCode::EncryptionError;
+        if (n > 0 && out.write(buf, n) != n) {
+            LOG_E << "error writing file" << out.errorString();
+            return ErrorCode::WriteError;
+        }
+        position += n;
+        reportProgress(position, total);
+        if (cancel.load()) {
+            out.cancelWriting();
+            return ErrorCode::Cancelled;
+        }
+        if (n < kBlockSize)
+            break;
+    }
+    if (!out.flush() || !out.commit()) {
+        LOG_E << "error writing file" << out.errorString();
+        return ErrorCode::WriteError;
+    }
+    return 0;
+}
+
+int VYRCryptoThread::decrypt(const QString &source, const QString &destination)
+{
+    LOG_D << "threaded decrypting" << source << "to" << destination;
+    if (!QFileInfo(source).isFile())
+        return ErrorCode::FileNotFound;
+    QFile in(source);
+    if (!in.open(QIODevice::ReadOnly)) {
+        emit VYRFileAccessDeny(tr("Cannot open file for read %1\nError: %2").arg(source, in.errorString()));
+        return ErrorCode::AccessDenied;
+    }
+    char iv[16] = {};
+    QDateTime time;
+    QString name;
+    if (VYRCrypto::readFileHeader(&in, iv, &time, &name, cipherId, &key) != 0) {
+        LOG_E << "Error during readFileHeader" << source;
+        return ErrorCode::ReadError;
+    }
+
+    // The plain copy grows beside the destination, which is replaced only
+    // by a complete copy; a folder there is never replaced.
+    const QFileInfo target(destination);
+    if (target.isDir() && !target.isSymLink()) {
+        emit VYRCryptToError(tr("Cannot open file for write %1\nError: %2").arg(destination, tr("Is a folder")));
+        return ErrorCode::WriteError;
+    }
+    int fd = -1;
+    const QString tempName = createBeside(destination, &fd);
+    QFile out(tempName);
+    if (tempName.isEmpty() || !out.open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle)) {
+        const QString why = tempName.isEmpty() ? QString::fromLocal8Bit(::strerror(errno)) : out.errorString();
+        if (!tempName.isEmpty()) {
+            ::close(fd);
+            QFile::remove(tempName);
+        }
+        emit VYRCryptToError(tr("Cannot open file for write %1\nError: %2").arg(destination, why));
+        return ErrorCode::WriteError;
+    }
+    auto discard = [&](int code) {
+        out.close();
+        QFile::remove(tempName);
+        return code;
+    };
+
+    const qint64 total = in.size();
+    qint64 position = VYRCrypto::FileHeaderSize;
+    m_progressClock.start();
+    m_lastPercent = 0;
+    emit progress(0);
+    BlockSource blocks(in);
+    for (;;) {
+        char *buf = nullptr;
+        const qint64 n = blocks.next(&buf);
+        if (n < 0) {
+            LOG_E << "error reading file" << in.errorString();
+            return discard(ErrorCode::ReadError);
+        }
+        if (VYRCrypto::applyFileScheme(buf, n, position, iv, cipherId, key) != 0)
+            return discard(ErrorCode::EncryptionError);
+        if (n > 0 && out.write(buf, n) != n) {
+            LOG_E << "error writing file" << out.errorString();
+            return discard(ErrorCode::WriteError);
+        }
+        position += n;
+        reportProgress(position, total);
+        if (cancel.load())
+            return discard(ErrorCode::Cancelled);
+        if (n < kBlockSize)
+            break;
+    }
+    if (!out.flush()) {
+        LOG_E << "error writing file" << out.errorString();
+        return discard(ErrorCode::WriteError);
+    }
+    out.close();
+    if (out.error() != QFileDevice::NoError)
+        return discard(ErrorCode::WriteError);
+
+    const QByteArray from = QFile::encodeName(tempName);
+    const QByteArray to = QFile::encodeName(destination);
+    struct stat old;
+    if (::stat(to.constData(), &old) == 0)
+        ::chmod(from.constData(), old.st_mode & 07777);
+    if (::rename(from.constData(), to.constData()) != 0) {
+        LOG_E << "cannot replace" << destination << ::strerror(errno);
+        QFile::remove(tempName);
+        return ErrorCode::WriteError;
+    }
+    return 0;
+}

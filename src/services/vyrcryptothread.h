@@ -1,0 +1,75 @@
+#pragma once
+
+#include "utils.h"
+#include "vyrkey.h"
+
+#include <QDateTime>
+#include <QElapsedTimer>
+#include <QString>
+#include <QThread>
+#include <atomic>
+
+class VYRVault;
+
+// Moves one file across the vault boundary per start: job 0 encrypts a disk
+// file into a vault folder (a new item or over the item of that name), job 1
+// decrypts a vault file to disk. The caller sets the fields, starts the
+// thread, waits for it and reads `result` (a VYRException code, 0 success).
+//
+// New content is always written beside its destination and put in place
+// only when complete, so a cancel or a failure keeps a replaced vault file
+// or disk file as it was.
+class VYRCryptoThread : public QThread
+{
+    Q_OBJECT
+public:
+    VYRCryptoThread();
+    ~VYRCryptoThread() override;
+    Q_DISABLE_COPY(VYRCryptoThread)
+
+    // Set by progress_canceled, cleared by every run, read once per block.
+    std::atomic<bool> cancel{false};
+    int result = 0;
+    int job = 0;
+    QString targetPath;
+    // Job 0: the time in the new file's header; when null, the disk file's
+    // creation time.
+    QDateTime headerTime;
+    bool overwrite = false;
+    DirTreeEntry entry;
+    VYRKey key;
+    int cipherId = 0;
+
+    // Streams one disk file into one physical vault file; a result code.
+    int encrypt(const QString &source, const QString &destination, const QString &headerName);
+    // Streams one physical vault file out to a disk file; a result code.
+    int decrypt(const QString &source, const QString &destination);
+
+    // Where the free space and the FAT32 flag of a vault come from (tests
+    // only; nullptr restores the real ones).
+    using FreeSpaceSource = bool (*)(const QString &path, qint64 *bytes);
+    using FileSystemFlagSource = int (*)(VYRVault *vault);
+    static void setFreeSpaceSource(FreeSpaceSource source);
+    static void setFileSystemFlagSource(FileSystemFlagSource source);
+
+signals:
+    void progress(int percent);
+    void VYRCryptToError(QString message);
+    void VYRFileAccessDeny(QString message);
+
+public slots:
+    // Sets cancel and waits until the run has ended.
+    void progress_canceled();
+
+protected:
+    void run() override;
+
+private:
+    int runEncrypt();
+    int runDecrypt();
+    // Emits a new percentage at most every 100 ms; 100 always goes out.
+    void reportProgress(qint64 position, qint64 total);
+
+    QElapsedTimer m_progressClock;
+    int m_lastPercent = 0;
+};

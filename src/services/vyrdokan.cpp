@@ -1,0 +1,1256 @@
+#include "vyrdokan.h"
+
+#include "fileutils.h"
+#include "vyrcrypto.h"
+#include "vyrexception.h"
+#include "vyrfile.h"
+#include "vyrfolder.h"
+#include "vyritemtrylocker.h"
+#include "vyrkey.h"
+#include "vyrlogger.h"
+#include "vyrvault.h"
+
+#include <QDataStream>
+#include <QDebug>
+#include <QDateTime>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QHash>
+#include <QThread>
+
+#include <cstring>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+#include <errno.h>
+#include <fcntl.h>
+#include <sys/statvfs.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr int kMaxPath = 260;
+constexpr qint64 kHeader = VYRCrypto::FileHeaderSize;
+constexpr int kTryMs = 5;
+constexpr int kZeroChunk = 64 * 1024;
+
+using Locker = std::unique_ptr<VYRItemTryLocker>;
+using LockChain = std::vector<Locker>;
+
+VYRVault *vaultOf(const DokanFileInfo *info)
+{
+    if (!info || !info->dokanOptions)
+        return nullptr;
+    return reinterpret_cast<VYRVault *>(info->dokanOptions->globalContext);
+}
+
+void splitPath(const QString &path, QString *folder, QString *name)
+{
+    const int slash = path.lastIndexOf(QLatin1Char('/'));
+    *folder = slash <= 0 ? QStringLiteral("/") : path.left(slash);
+    *name = path.mid(slash + 1);
+}
+
+QStringList pathParts(const QString &path)
+{
+    return path.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+}
+
+int lockedResult(const VYRException &e, int otherwise)
+{
+    if (e.code() == ErrorCode::ItemLocked)
+        return DokanStatus::SharingViolation;
+    if (e.code() == ErrorCode::InvalidFileName)
+        return DokanStatus::InvalidName;
+    return otherwise;
+}
+
+// Runs one attempt that takes its locks with short tries; an attempt that
+// meets a held lock lets go of everything and is run again until timeoutMs.
+template <typename F>
+int retryLocked(int timeoutMs, F &&attempt)
+{
+    QElapsedTimer watch;
+    watch.start();
+    for (;;) {
+        try {
+            return attempt();
+        } catch (const VYRException &e) {
+            if (e.code() != ErrorCode::ItemLocked || (timeoutMs >= 0 && watch.elapsed() >= timeoutMs))
+                throw;
+        }
+        QThread::msleep(kTryMs);
+    }
+}
+
+// Resolves the folder at folderPath, read-locking each folder on the way
+// (the thread owns those holds) and locking the folder itself as asked.
+// Null when the path does not lead to a folder. Throws code 13 when a lock
+// is busy.
+VYRItemContainer *lockFolder(VYRVault *vault, const QString &folderPath, bool write, ItemLockOwner owner,
+                             LockChain &held)
+{
+    const QStringList parts = pathParts(folderPath);
+    VYRItemContainer *current = vault;
+    for (int i = 0; i <= parts.size(); ++i) {
+        const bool last = i == parts.size();
+        held.emplace_back(last ? new VYRItemTryLocker(current, write, kTryMs, false, owner)
+                               : new VYRItemTryLocker(current, false, kTryMs, false));
+        if (last)
+            return current;
+        VYRItem *child = current->findChild(parts.at(i));
+        if (!child || child->className() != VYRFolderClass)
+            return nullptr;
+        current = static_cast<VYRItemContainer *>(child);
+    }
+    return nullptr;
+}
+
+// The item at path with its folder read-locked (the item itself is not
+// locked); the vault itself for "/". *folderMissing tells a missing folder
+// from a missing name.
+VYRItem *findLocked(VYRVault *vault, const QString &path, LockChain &held, bool *folderMissing = nullptr)
+{
+    if (folderMissing)
+        *folderMissing = false;
+    if (pathParts(path).isEmpty())
+        return vault;
+    QString folder, name;
+    splitPath(path, &folder, &name);
+    VYRItemContainer *container = lockFolder(vault, folder, false, ItemLockOwner::currentThread(), held);
+    if (!container) {
+        if (folderMissing)
+            *folderMissing = true;
+        return nullptr;
+    }
+    return container->findChild(name);
+}
+
+quint64 fileTime(const QDateTime &t)
+{
+    return dokanFileTimeFromDateTime(t);
+}
+
+bool validFileTime(const quint64 *t)
+{
+    return t && *t != 0 && (*t >> 32) != 0xFFFFFFFFu;
+}
+
+// Sets the item's own modification time as given, also backwards (a copy
+// that keeps times sets an older one), and passes it up the folders as the
+// item model does: forward only.
+void assignModified(VYRItem *item, const QDateTime &t)
+{
+    QByteArray record;
+    {
+        QDataStream out(&record, QIODevice::WriteOnly);
+        out.setVersion(QDataStream::Qt_5_9);
+        out.setByteOrder(QDataStream::BigEndian);
+        out << item->getName() << item->getId() << qint64(item->storedSize()) << qint64(item->storedDiskSize())
+            << item->getCreated() << t << qint32(0);
+    }
+    QDataStream in(record);
+    in.setVersion(QDataStream::Qt_5_9);
+    in.setByteOrder(QDataStream::BigEndian);
+    item->VYRItem::deserialize(in, 3);
+    item->invalidateHash();
+    if (VYRItemContainer *parent = item->parentContainer())
+        parent->setModified(t);
+}
+
+void fillInformation(VYRItem *item, qint64 size, DokanFileInformation *out)
+{
+    const bool file = item->className() == VYRFileClass;
+    out->fileAttributes = file ? DokanAttribute::Normal : DokanAttribute::Directory;
+    out->creationTime = fileTime(item->getCreated());
+    out->lastAccessTime = out->lastWriteTime = fileTime(item->getModified());
+    out->fileSize = file ? quint64(qMax<qint64>(0, size)) : 0;
+}
+
+// ---------------------------------------------------------------- open items
+
+// Which items open handles refer to. An item deleted while open is taken out
+// of its folder at once (its name is free again, as programs expect after
+// unlink) and deleted with its physical file when its last handle closes.
+struct OpenEntry
+{
+    int handles = 0;
+    bool detached = false;
+    QString physical;
+};
+
+std::mutex &openMutex()
+{
+    static std::mutex m;
+    return m;
+}
+
+QHash<VYRItem *, OpenEntry> &openItems()
+{
+    static QHash<VYRItem *, OpenEntry> items;
+    return items;
+}
+
+std::atomic<int> g_contexts{0};
+
+void registerOpen(VYRItem *item)
+{
+    std::lock_guard<std::mutex> lock(openMutex());
+    ++openItems()[item].handles;
+}
+
+// Under the write lock of the item's folder: takes an open item out of the
+// folder and leaves its deletion to its last handle. False when no handle
+// has it open (the caller deletes it itself).
+bool detachIfOpen(VYRItemContainer *folder, VYRItem *item, VYRVault *vault)
+{
+    std::lock_guard<std::mutex> lock(openMutex());
+    auto it = openItems().find(item);
+    if (it == openItems().end())
+        return false;
+    if (auto *file = qobject_cast<VYRFile *>(item))
+        it->physical = file->getFullPhysicalFileName_imp();
+    it->detached = true;
+    folder->removeChild_imp(item);
+    // The old folder may go before the last handle: the vault outlives them all.
+    item->setParentContainer(vault);
+    return true;
+}
+
+// After the handle let go of the item's lock.
+void unregisterOpen(VYRItem *item)
+{
+    QString physical;
+    bool remove = false;
+    {
+        std::lock_guard<std::mutex> lock(openMutex());
+        auto it = openItems().find(item);
+        if (it == openItems().end())
+            return;
+        if (--it->handles > 0)
+            return;
+        remove = it->detached;
+        physical = it->physical;
+        openItems().erase(it);
+    }
+    if (remove) {
+        LOG_D << "deleting a file removed while it was open";
+        if (!physical.isEmpty())
+            Brendle::FileUtils::removeFile(physical, false);
+        delete item;
+    }
+}
+
+// ---------------------------------------------------------------- handle state
+
+struct State
+{
+    State() { ++g_contexts; }
+    ~State();
+    Q_DISABLE_COPY(State)
+
+    QString name;
+    QString path;
+    qint64 size = 0;
+    Locker locker;
+    VYRFile *item = nullptr;
+    VYRVault *vault = nullptr;
+    std::unique_ptr<QFile> file;
+    char nonce[16] = {};
+    VYRKey key;
+    int cipherId = 0;
+    bool write = false;
+    bool modified = false;
+    bool timeSet = false;     // the times were set after the last change
+    bool deleteOnClose = false;
+    bool registered = false;
+    QElapsedTimer sinceTouch;
+};
+
+State::~State()
+{
+    if (file)
+        file->close();
+    file.reset();
+    VYRItem *it = item;
+    // The lock goes first: deleting a detached item needs no lock of its own.
+    locker.reset();
+    if (registered && it)
+        unregisterOpen(it);
+    --g_contexts;
+    LOG_D << QThread::currentThreadId() << "State destructor called";
+}
+
+State *stateOf(const DokanFileInfo *info)
+{
+    return info ? reinterpret_cast<State *>(info->context) : nullptr;
+}
+
+int fd(const State *s)
+{
+    return s->file && s->file->isOpen() ? s->file->handle() : -1;
+}
+
+int ioErrorResult(int err)
+{
+    return (err == ENOSPC || err == EDQUOT) ? int(DokanStatus::DiskFull) : int(DokanStatus::FileInvalid);
+}
+
+bool writeAllAt(int handle, const char *data, qint64 length, qint64 position, int *err)
+{
+    while (length > 0) {
+        const ssize_t n = ::pwrite(handle, data, size_t(length), off_t(position));
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            *err = errno;
+            return false;
+        }
+        if (n == 0) {
+            *err = EIO;
+            return false;
+        }
+        data += n;
+        length -= n;
+        position += n;
+    }
+    return true;
+}
+
+// Encrypted zeros over [from, to) of the plain content: a grown file reads
+// zeros in the gap, not the raw keystream.
+bool writeZeros(State *s, qint64 from, qint64 to, int *err)
+{
+    std::vector<char> zeros;
+    while (from < to) {
+        const qint64 n = qMin<qint64>(kZeroChunk, to - from);
+        zeros.assign(size_t(n), 0);
+        VYRCrypto::applyFileScheme(zeros.data(), n, from + kHeader, s->nonce, s->cipherId, s->key);
+        if (!writeAllAt(fd(s), zeros.data(), n, from + kHeader, err))
+            return false;
+        from += n;
+    }
+    return true;
+}
+
+// A fresh nonce and header: the whole content is new, so no keystream of
+// the old content is used again.
+int writeNewHeader(State *s)
+{
+    char nonce[8];
+    if (!VYRCrypto::randomBytes(nonce, sizeof nonce)) {
+        qDebug() << "Could not create random bytes.";
+        return DokanStatus::GeneralFailure;
+    }
+    std::memset(s->nonce, 0, sizeof s->nonce);
+    std::memcpy(s->nonce, nonce, sizeof nonce);
+    const QDateTime now = QDateTime::currentDateTime();
+    if (VYRCrypto::writeFileHeader(s->file.get(), s->nonce, now, s->path, s->cipherId, &s->key) != 0
+        || !s->file->flush()) {
+        LOG_E << "error during writeFileHeader";
+        return DokanStatus::FileInvalid;
+    }
+    return DokanStatus::Success;
+}
+
+void touch(State *s)
+{
+    // Writes come in pieces of at most a few hundred KiB: one clock read a
+    // second is plenty.
+    if (!s->sinceTouch.isValid() || s->sinceTouch.elapsed() >= 1000) {
+        s->item->setModified(QDateTime::currentDateTime());
+        s->sinceTouch.start();
+    }
+    s->modified = true;
+    s->timeSet = false;
+}
+
+void refreshParent(VYRVault *vault, VYRItem *item)
+{
+    vault->requestRefresh_imp(item->getParentPath(), false);
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- public
+
+QString dokanPathToQString(const QString &path)
+{
+    QString p = path;
+    p.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    if (p.isEmpty())
+        return QStringLiteral("/");
+    while (p.size() > 1 && p.endsWith(QLatin1Char('/')))
+        p.chop(1);
+    return p;
+}
+
+int vyrDokanOpenHandleCount()
+{
+    return g_contexts.load();
+}
+
+int MirrorCreateFile(const QString &fileName, quint32 accessMode, quint32 shareMode, quint32 creationDisposition,
+                     quint32 flagsAndAttributes, DokanFileInfo *info)
+{
+    VYRVault *vault = vaultOf(info);
+    if (!vault)
+        return DokanStatus::GeneralFailure;
+    const QString path = dokanPathToQString(fileName);
+    const bool write = !(shareMode & DokanShare::Read) || (accessMode & DokanAccess::GenericWrite);
+    LOG_D << "Create File" << path << " AccessMode=" << QString::number(accessMode, 16)
+          << " ShareMode=" << QString::number(shareMode, 16)
+          << " FlagsAndAttributes=" << QString::number(flagsAndAttributes, 16);
+    info->context = 0;
+    if (path.size() > kMaxPath) {
+        LOG_E << "maximum filename size reached";
+        return DokanStatus::FilenameTooLong;
+    }
+    if (path == QLatin1String("/")) {
+        info->isDirectory = true;
+        return DokanStatus::Success;
+    }
+    // Renames and deletions open with delete access alone: granted at once,
+    // without a look-up or a lock.
+    if ((accessMode & 0xC0070000u) == DokanAccess::Delete && !(flagsAndAttributes & DokanAttribute::FlagDeleteOnClose))
+        return DokanStatus::Success;
+
+    QString folderPath, name;
+    splitPath(path, &folderPath, &name);
+    const quint32 d = creationDisposition;
+    const bool mayCreate =
+        d == DokanDisposition::CreateNew || d == DokanDisposition::OpenAlways || d == DokanDisposition::CreateAlways;
+    const ItemLockOwner owner = ItemLockOwner::makeToken();
+
+    std::unique_ptr<State> state(new State);
+    state->vault = vault;
+    state->path = path;
+    state->write = write || mayCreate;
+    state->key = vault->getKey();
+    state->cipherId = vault->getCipherId();
+    bool created = false;
+    bool truncate = false;
+    QIODevice::OpenMode mode = QIODevice::NotOpen;
+
+    int result = DokanStatus::Success;
+    try {
+        result = retryLocked(VYRLockTimeouts::drive(), [&]() -> int {
+            LockChain held;
+            VYRItemContainer *folder =
+                lockFolder(vault, folderPath, mayCreate, mayCreate ? owner : ItemLockOwner::currentThread(), held);
+            if (!folder) {
+                if (!mayCreate)
+                    return DokanStatus::FileNotFound;
+                LOG_E << "folder not found";
+                return DokanStatus::PathNotFound;
+            }
+            VYRItem *item = folder->findChild(name);
+            if (item) {
+                if (item->className() != VYRFileClass) {
+                    if (d == DokanDisposition::OpenExisting || d == DokanDisposition::OpenAlways) {
+                        info->isDirectory = true;
+                        return DokanStatus::Success;
+                    }
+                    return d == DokanDisposition::CreateNew ? DokanStatus::FileExists : DokanStatus::IsADirectory;
+                }
+                if (d == DokanDisposition::CreateNew)
+                    return DokanStatus::FileExists;
+                switch (d) {
+                case DokanDisposition::OpenExisting:
+                    mode = write ? QIODevice::ReadWrite : QIODevice::ReadOnly;
+                    break;
+                case DokanDisposition::OpenAlways:
+                    mode = QIODevice::ReadWrite;
+                    break;
+                case DokanDisposition::TruncateExisting:
+                case DokanDisposition::CreateAlways:
+                    mode = QIODevice::ReadWrite | QIODevice::Truncate;
+                    break;
+                default:
+                    return DokanStatus::InvalidParameter;
+                }
+                state->locker.reset(new VYRItemTryLocker(item, state->write, kTryMs, false, owner));
+                state->item = static_cast<VYRFile *>(item);
+            } else {
+                if (d == DokanDisposition::OpenExisting || d == DokanDisposition::TruncateExisting)
+                    return DokanStatus::FileNotFound;
+                if (!folder->canAddFiles())
+                    return DokanStatus::AccessDenied;
+                // A bare name: its file-name part is the name itself.
+                if (name.contains(QLatin1Char('\\')))
+                    return DokanStatus::InvalidName;
+                VYRFile *file = folder->addFile_imp(name);
+                if (!file || file->getName() != name) {
+                    if (file) {
+                        folder->removeChild_imp(file);
+                        delete file;
+                    }
+                    LOG_E << "addfile failed";
+                    return DokanStatus::FileInvalid;
+                }
+                // The folder is held by the same owner, so this cannot wait.
+                state->locker.reset(new VYRItemTryLocker(file, true, kTryMs, false, owner));
+                state->item = file;
+                created = true;
+                mode = QIODevice::ReadWrite | QIODevice::Truncate;
+                LOG_D << "Created File " + path + " and locked it for writing";
+            }
+            registerOpen(state->item);
+            state->registered = true;
+            return DokanStatus::Success;
+        });
+    } catch (const VYRException &e) {
+        if (e.code() == ErrorCode::ItemLocked)
+            LOG_D << "Failed to open File " + path + " because it is already opened by another thread or process";
+        result = lockedResult(e, DokanStatus::FileInvalid);
+    }
+    if (result != DokanStatus::Success || info->isDirectory || !state->item) {
+        LOG_D << "CreateFile returned" << QString::number(result, 16);
+        return result;
+    }
+
+    VYRFile *item = state->item;
+    state->name = item->getName();
+    if (created) {
+        refreshParent(vault, item);
+        vault->setSaveNeeded_imp();
+    }
+    // A new item whose file could not be made leaves nothing in the index:
+    // the last handle (this one) deletes it once it is out of its folder.
+    auto discardCreated = [&] {
+        if (!created)
+            return;
+        try {
+            retryLocked(VYRLockTimeouts::standard(), [&]() -> int {
+                VYRItemContainer *folder = item->parentContainer();
+                VYRItemTryLocker folderLock(folder, true, kTryMs, false);
+                if (folder->children().contains(item))
+                    detachIfOpen(folder, item, vault);
+                return 0;
+            });
+        } catch (const VYRException &) {
+            LOG_E << "could not take back a file that was not created";
+        }
+    };
+    const QString physical = item->getFullPhysicalFileName_imp();
+    if (!physical.isEmpty() && state->write)
+        Brendle::FileUtils::makePath(Brendle::FileUtils::absolutePath(physical));
+    state->file.reset(new QFile(physical));
+    if (physical.isEmpty() || !state->file->open(mode | QIODevice::Unbuffered)) {
+        qDebug() << "open failed with error" << state->file->errorString();
+        discardCreated();
+        return DokanStatus::FileNotFound;
+    }
+    // Programs mostly read files from start to end; the larger read-ahead of
+    // the physical file keeps the disk ahead of the drive's requests.
+    ::posix_fadvise(state->file->handle(), 0, 0, POSIX_FADV_SEQUENTIAL);
+    truncate = (mode & QIODevice::Truncate) || (state->write && state->file->size() < kHeader);
+    if (truncate) {
+        const int r = (mode & QIODevice::Truncate) || state->file->resize(0) ? writeNewHeader(state.get())
+                                                                              : int(DokanStatus::FileInvalid);
+        if (r != DokanStatus::Success) {
+            discardCreated();
+            return r;
+        }
+        state->size = 0;
+        item->setSize(0);
+        item->setDiskSize(kHeader);
+        const QDateTime now = QDateTime::currentDateTime();
+        item->setCreated(now);
+        assignModified(item, now);
+        state->modified = true;
+    } else {
+        VYRCrypto::readFileIV(state->file.get(), state->nonce);
+        state->size = item->storedSize();
+    }
+    LOG_D << "Opened File " + path + " and locked it for " + (state->write ? "writing" : "reading");
+    info->context = reinterpret_cast<quint64>(state.release());
+    LOG_D << "CreateFile returned" << QString::number(DokanStatus::Success, 16);
+    return DokanStatus::Success;
+}
+
+int MirrorOpenDirectory(const QString &fileName, DokanFileInfo *info)
+{
+    VYRVault *vault = vaultOf(info);
+    const QString path = dokanPathToQString(fileName);
+    LOG_D << "OpenDirectory" << path;
+    if (!vault)
+        return DokanStatus::GeneralFailure;
+    if (path == QLatin1String("/"))
+        return DokanStatus::Success;
+    try {
+        return retryLocked(VYRLockTimeouts::drive(), [&]() -> int {
+            LockChain held;
+            VYRItem *item = findLocked(vault, path, held);
+            if (!item)
+                return DokanStatus::FileNotFound;
+            return item->className() == VYRFolderClass ? DokanStatus::Success : DokanStatus::NotADirectory;
+        });
+    } catch (const VYRException &e) {
+        return lockedResult(e, DokanStatus::FileNotFound);
+    }
+}
+
+int MirrorCreateDirectory(const QString &fileName, DokanFileInfo *info)
+{
+    VYRVault *vault = vaultOf(info);
+    const QString path = dokanPathToQString(fileName);
+    LOG_D << "Create Directory" << path;
+    if (!vault)
+        return DokanStatus::GeneralFailure;
+    if (path.size() > kMaxPath) {
+        LOG_E << "maximum dir size reached";
+        return DokanStatus::FilenameTooLong;
+    }
+    if (path == QLatin1String("/"))
+        return DokanStatus::FileExists;
+    QString folderPath, name;
+    splitPath(path, &folderPath, &name);
+    try {
+        return retryLocked(VYRLockTimeouts::drive(), [&]() -> int {
+            LockChain held;
+            VYRItemContainer *folder = lockFolder(vault, folderPath, true, ItemLockOwner::currentThread(), held);
+            if (!folder)
+                return DokanStatus::PathNotFound;
+            // Any child of that name, not only a folder: the model would
+            // otherwise pick another name and report success.
+            if (folder->findChild(name)) {
+                LOG_D << "Directory already exists";
+                return DokanStatus::FileExists;
+            }
+            if (!folder->canAddFolder())
+                return DokanStatus::AccessDenied;
+            folder->addFolder_imp(name);
+            vault->requestRefresh_imp(folderPath, false);
+            vault->setSaveNeeded_imp();
+            return DokanStatus::Success;
+        });
+    } catch (const VYRException &e) {
+        return lockedResult(e, DokanStatus::GeneralFailure);
+    }
+}
+
+int MirrorCleanup(const QString &fileName, DokanFileInfo *info)
+{
+    const QString path = dokanPathToQString(fileName);
+    LOG_D << "Cleanup" << path;
+    if (!info->deleteOnClose)
+        return DokanStatus::Success;
+    LOG_D << "delete on close request";
+    if (State *s = stateOf(info)) {
+        // Deleted once this handle lets go of it.
+        s->deleteOnClose = true;
+        return DokanStatus::Success;
+    }
+    return info->isDirectory ? MyDeleteDirectory(path, info) : MyDeleteFile(path, info);
+}
+
+int MyDeleteFile(const QString &fileName, DokanFileInfo *info)
+{
+    VYRVault *vault = vaultOf(info);
+    const QString path = dokanPathToQString(fileName);
+    LOG_D << "Delete file: " << path;
+    if (!vault)
+        return DokanStatus::GeneralFailure;
+    QString folderPath, name;
+    splitPath(path, &folderPath, &name);
+    try {
+        return retryLocked(VYRLockTimeouts::standard(), [&]() -> int {
+            LockChain held;
+            VYRItemContainer *folder = lockFolder(vault, folderPath, true, ItemLockOwner::currentThread(), held);
+            VYRItem *item = folder ? folder->findChild(name) : nullptr;
+            if (!item) {
+                LOG_E << "error, file not found during delete file";
+                return DokanStatus::FileNotFound;
+            }
+            if (item->className() != VYRFileClass)
+                return DokanStatus::IsADirectory;
+            if (!detachIfOpen(folder, item, vault)) {
+                // Anyone else who holds the file (an extraction, say) keeps it.
+                { VYRItemTryLocker probe(item, true, kTryMs, false); }
+                folder->deleteItem_imp(item->getName());
+            }
+            vault->requestRefresh_imp(folderPath, false);
+            vault->setSaveNeeded_imp();
+            return DokanStatus::Success;
+        });
+    } catch (const VYRException &e) {
+        return lockedResult(e, DokanStatus::FileNotFound);
+    }
+}
+
+int MyDeleteDirectory(const QString &fileName, DokanFileInfo *info)
+{
+    VYRVault *vault = vaultOf(info);
+    const QString path = dokanPathToQString(fileName);
+    LOG_D << "MyDeleteDirectory" << path;
+    if (!vault)
+        return DokanStatus::GeneralFailure;
+    if (path == QLatin1String("/"))
+        return DokanStatus::AccessDenied;
+    QString folderPath, name;
+    splitPath(path, &folderPath, &name);
+    try {
+        return retryLocked(VYRLockTimeouts::standard(), [&]() -> int {
+            LockChain held;
+            VYRItemContainer *folder = lockFolder(vault, folderPath, true, ItemLockOwner::currentThread(), held);
+            VYRItem *item = folder ? folder->findChild(name) : nullptr;
+            if (!item) {
+                LOG_E << "error, folder not found during delete mydirectory";
+                return DokanStatus::FileNotFound;
+            }
+            if (item->className() != VYRFolderClass)
+                return DokanStatus::NotADirectory;
+            auto *sub = static_cast<VYRItemContainer *>(item);
+            // Removing a folder never takes its content with it.
+            if (sub->getCount_imp() != 0)
+                return DokanStatus::DirNotEmpty;
+            { VYRItemTryLocker probe(sub, true, kTryMs, false); }
+            folder->deleteItem_imp(item->getName());
+            vault->requestRefresh_imp(folderPath, false);
+            vault->setSaveNeeded_imp();
+            return DokanStatus::Success;
+        });
+    } catch (const VYRException &e) {
+        return lockedResult(e, DokanStatus::FileNotFound);
+    }
+}
+
+int MirrorCloseFile(const QString &fileName, DokanFileInfo *info)
+{
+    const QString path = dokanPathToQString(fileName);
+    State *s = stateOf(info);
+    LOG_D << "S:" << quintptr(s) << " CloseFile" << path;
+    if (!s)
+        return DokanStatus::Success;
+    info->context = 0;
+    std::unique_ptr<State> state(s);
+    VYRVault *vault = state->vault;
+    VYRFile *item = state->item;
+    if (state->file)
+        state->file->close();
+    if (state->modified) {
+        if (!state->timeSet)
+            item->setModified(QDateTime::currentDateTime());
+        refreshParent(vault, item);
+        vault->setSaveNeeded_imp();
+    }
+    if (state->deleteOnClose) {
+        LOG_D << " CloseFile isMarkedForDeletion";
+        // By the object, not by the path: the file may have been renamed.
+        try {
+            retryLocked(VYRLockTimeouts::standard(), [&]() -> int {
+                VYRItemContainer *folder = item->parentContainer();
+                VYRItemTryLocker folderLock(folder, true, kTryMs, false);
+                if (folder->children().contains(item)) {
+                    detachIfOpen(folder, item, vault);
+                    vault->setSaveNeeded_imp();
+                }
+                return 0;
+            });
+        } catch (const VYRException &) {
+            LOG_E << "could not delete" << path;
+        }
+    }
+    state.reset();
+    LOG_D << "Closed File " + path + " and unlocked it";
+    return DokanStatus::Success;
+}
+
+int MirrorReadFile(const QString &, void *buffer, quint32 bufferLength, quint32 *readLength, qint64 offset,
+                   DokanFileInfo *info)
+{
+    *readLength = 0;
+    State *s = stateOf(info);
+    if (!s) {
+        LOG_E << "error, no context during read file";
+        return DokanStatus::FileInvalid;
+    }
+    LOG_T << QThread::currentThreadId() << "S:" << quintptr(s) << " Reading" << bufferLength << "bytes from"
+          << s->name << "starting at" << offset;
+    const int handle = fd(s);
+    if (handle < 0 || offset < 0) {
+        LOG_E << "  error seek failed during read file";
+        return DokanStatus::GeneralFailure;
+    }
+    char *buf = static_cast<char *>(buffer);
+    qint64 done = 0;
+    while (done < bufferLength) {
+        const ssize_t n = ::pread(handle, buf + done, size_t(bufferLength - done), off_t(offset + kHeader + done));
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            LOG_E << " read error";
+            return DokanStatus::FileInvalid;
+        }
+        if (n == 0)
+            break;
+        done += n;
+    }
+    if (done > 0)
+        VYRCrypto::applyFileScheme(buf, done, offset + kHeader, s->nonce, s->cipherId, s->key);
+    *readLength = quint32(done);
+    return DokanStatus::Success;
+}
+
+int MirrorWriteFile(const QString &, void *buffer, quint32 numberOfBytesToWrite, quint32 *numberOfBytesWritten,
+                    qint64 offset, DokanFileInfo *info)
+{
+    *numberOfBytesWritten = 0;
+    State *s = stateOf(info);
+    if (!s) {
+        LOG_E << " error not context during write file";
+        return DokanStatus::FileInvalid;
+    }
+    LOG_T << QThread::currentThreadId() << "S:" << quintptr(s) << " Writing" << numberOfBytesToWrite
+          << "bytes to" << s->name << "starting at" << offset;
+    const int handle = fd(s);
+    if (handle < 0 || offset < 0 || !s->write) {
+        LOG_E << "error, seek failed during write file";
+        return DokanStatus::FileInvalid;
+    }
+    int err = 0;
+    if (offset > s->size && !writeZeros(s, s->size, offset, &err)) {
+        LOG_E << " write error during write" << strerror(err);
+        return ioErrorResult(err);
+    }
+    char *buf = static_cast<char *>(buffer);
+    VYRCrypto::applyFileScheme(buf, numberOfBytesToWrite, offset + kHeader, s->nonce, s->cipherId, s->key);
+    if (!writeAllAt(handle, buf, numberOfBytesToWrite, offset + kHeader, &err)) {
+        LOG_E << " write error during write" << strerror(err);
+        return ioErrorResult(err);
+    }
+    *numberOfBytesWritten = numberOfBytesToWrite;
+    const qint64 end = offset + qint64(numberOfBytesToWrite);
+    if (end > s->size) {
+        s->item->setSize(end);
+        s->item->setDiskSize(end + kHeader);
+        s->size = end;
+    } else if (offset > s->size) {
+        s->size = offset;
+    }
+    touch(s);
+    return DokanStatus::Success;
+}
+
+int MirrorFlushFileBuffers(const QString &fileName, DokanFileInfo *info)
+{
+    LOG_D << "FlushFileBuffers on" << dokanPathToQString(fileName);
+    State *s = stateOf(info);
+    const int handle = s ? fd(s) : -1;
+    if (handle < 0) {
+        LOG_E << "error, no context or file not open during flush file buffers";
+        return DokanStatus::GeneralFailure;
+    }
+    if (::fdatasync(handle) != 0) {
+        LOG_E << "error during flush file buffers" << strerror(errno);
+        return DokanStatus::GeneralFailure;
+    }
+    return DokanStatus::Success;
+}
+
+int MirrorGetFileInformation(const QString &fileName, DokanFileInformation *buffer, DokanFileInfo *info)
+{
+    const QString path = dokanPathToQString(fileName);
+    LOG_T << "GetFileInformation on" << path;
+    if (State *s = stateOf(info)) {
+        fillInformation(s->item, s->size, buffer);
+        return DokanStatus::Success;
+    }
+    VYRVault *vault = vaultOf(info);
+    if (!vault)
+        return DokanStatus::GeneralFailure;
+    try {
+        // The folder's read lock only: the item may be held open for writing,
+        // and its fields can be read all the same.
+        return retryLocked(VYRLockTimeouts::drive(), [&]() -> int {
+            LockChain held;
+            VYRItem *item = findLocked(vault, path, held);
+            if (!item)
+                return DokanStatus::FileNotFound;
+            fillInformation(item, item->storedSize(), buffer);
+            return DokanStatus::Success;
+        });
+    } catch (const VYRException &e) {
+        return lockedResult(e, DokanStatus::FileNotFound);
+    }
+}
+
+int MirrorFindFiles(const QString &pathName, const DokanFillFindData &fill, DokanFileInfo *info)
+{
+    VYRVault *vault = vaultOf(info);
+    const QString path = dokanPathToQString(pathName);
+    LOG_D << "FindFiles" << path;
+    if (!vault)
+        return DokanStatus::GeneralFailure;
+    try {
+        return retryLocked(VYRLockTimeouts::drive(), [&]() -> int {
+            LockChain held;
+            VYRItemContainer *folder = lockFolder(vault, path, false, ItemLockOwner::currentThread(), held);
+            if (!folder) {
+                LOG_E << "error, folder not found during find files";
+                return DokanStatus::FileNotFound;
+            }
+            folder->getCount_imp();
+            const QList<VYRItem *> children = folder->children();
+            for (VYRItem *child : children) {
+                DokanFindData entry;
+                const bool file = child->className() == VYRFileClass;
+                entry.fileName = child->getName().left(kMaxPath - 1);
+                entry.creationTime = fileTime(child->getCreated());
+                entry.lastAccessTime = entry.lastWriteTime = fileTime(child->getModified());
+                entry.fileSize = file ? quint64(qMax<qint64>(0, child->storedSize())) : 0;
+                entry.fileAttributes = file ? DokanAttribute::Normal : DokanAttribute::Directory;
+                fill(entry);
+            }
+            return DokanStatus::Success;
+        });
+    } catch (const VYRException &e) {
+        return lockedResult(e, DokanStatus::FileNotFound);
+    }
+}
+
+int MirrorSetFileAttributes(const QString &, quint32, DokanFileInfo *)
+{
+    LOG_D << "setfileattributes";
+    return DokanStatus::Success;
+}
+
+int MirrorSetFileTime(const QString &fileName, const quint64 *creationTime, const quint64 *,
+                      const quint64 *lastWriteTime, DokanFileInfo *info)
+{
+    const QString path = dokanPathToQString(fileName);
+    LOG_D << "SetFileTime";
+    auto apply = [&](VYRItem *item) {
+        if (validFileTime(lastWriteTime))
+            assignModified(item, dokanFileTimeToDateTime(*lastWriteTime).toLocalTime());
+        if (validFileTime(creationTime))
+            item->setCreated(dokanFileTimeToDateTime(*creationTime).toLocalTime());
+    };
+    if (State *s = stateOf(info)) {
+        apply(s->item);
+        s->timeSet = true;
+        s->vault->setSaveNeeded_imp();
+        return DokanStatus::Success;
+    }
+    VYRVault *vault = vaultOf(info);
+    if (!vault)
+        return DokanStatus::GeneralFailure;
+    try {
+        return retryLocked(VYRLockTimeouts::drive(), [&]() -> int {
+            LockChain held;
+            VYRItem *item = findLocked(vault, path, held);
+            if (!item) {
+                LOG_E << "error, no context during set file time";
+                return DokanStatus::FileNotFound;
+            }
+            if (item == vault)
+                return DokanStatus::Success;
+            VYRItemTryLocker itemLock(item, true, kTryMs, false);
+            apply(item);
+            refreshParent(vault, item);
+            vault->setSaveNeeded_imp();
+            return DokanStatus::Success;
+        });
+    } catch (const VYRException &e) {
+        return lockedResult(e, DokanStatus::GeneralFailure);
+    }
+}
+
+int MirrorDeleteFile(const QString &, DokanFileInfo *)
+{
+    return DokanStatus::Success;
+}
+
+int MirrorDeleteDirectory(const QString &fileName, DokanFileInfo *info)
+{
+    VYRVault *vault = vaultOf(info);
+    const QString path = dokanPathToQString(fileName);
+    LOG_D << "DeleteDirectory" << path;
+    if (!vault)
+        return DokanStatus::GeneralFailure;
+    if (path == QLatin1String("/"))
+        return DokanStatus::AccessDenied;
+    // Only the check: the folder goes at clean-up.
+    try {
+        return retryLocked(VYRLockTimeouts::drive(), [&]() -> int {
+            LockChain held;
+            VYRItem *item = findLocked(vault, path, held);
+            if (!item) {
+                LOG_E << "error, folder not found during delete directory";
+                return DokanStatus::FileNotFound;
+            }
+            if (item->className() != VYRFolderClass)
+                return DokanStatus::NotADirectory;
+            VYRItemTryLocker folderLock(item, false, kTryMs, false);
+            return static_cast<VYRItemContainer *>(item)->getCount_imp() == 0 ? DokanStatus::Success
+                                                                                : DokanStatus::DirNotEmpty;
+        });
+    } catch (const VYRException &e) {
+        return lockedResult(e, DokanStatus::GeneralFailure);
+    }
+}
+
+int MirrorMoveFile(const QString &existingFileName, const QString &newFileName, bool replaceIfExisting,
+                   DokanFileInfo *info)
+{
+    VYRVault *vault = vaultOf(info);
+    const QString oldPath = dokanPathToQString(existingFileName);
+    const QString newPath = dokanPathToQString(newFileName);
+    LOG_D << "MoveFile" << "from" << oldPath << "to" << newPath;
+    if (!vault)
+        return DokanStatus::GeneralFailure;
+    if (oldPath == QLatin1String("/") || newPath == QLatin1String("/"))
+        return DokanStatus::AccessDenied;
+    if (newPath.size() > kMaxPath)
+        return DokanStatus::FilenameTooLong;
+    QString oldFolderPath, oldName, newFolderPath, newName;
+    splitPath(oldPath, &oldFolderPath, &oldName);
+    splitPath(newPath, &newFolderPath, &newName);
+
+    try {
+        return retryLocked(VYRLockTimeouts::drive(), [&]() -> int {
+            // The vault and both folders (and every folder on their paths)
+            // are write-held by this thread for the change: one folder may
+            // lie on the other's path, and write holds of one owner nest.
+            std::vector<Locker> held;
+            held.emplace_back(new VYRItemTryLocker(vault, true, kTryMs, false));
+            auto resolve = [&](const QString &folderPath) -> VYRItemContainer * {
+                VYRItemContainer *current = vault;
+                for (const QString &part : pathParts(folderPath)) {
+                    VYRItem *child = current->findChild(part);
+                    if (!child || child->className() != VYRFolderClass)
+                        return nullptr;
+                    current = static_cast<VYRItemContainer *>(child);
+                    held.emplace_back(new VYRItemTryLocker(current, true, kTryMs, false));
+                }
+                return current;
+            };
+            VYRItemContainer *oldFolder = resolve(oldFolderPath);
+            VYRItem *item = oldFolder ? oldFolder->findChild(oldName) : nullptr;
+            if (!item)
+                return DokanStatus::FileNotFound;
+            VYRItemContainer *newFolder = resolve(newFolderPath);
+            if (!newFolder) {
+                LOG_E << "dest folder not found";
+                return DokanStatus::PathNotFound;
+            }
+            const bool isFile = item->className() == VYRFileClass;
+            const bool validName = VYRItem::isValidName(newName)
+                && (!isFile || (Brendle::FileUtils::isValidFileName(newName) && !newName.contains(QLatin1Char('\\'))));
+            if (!validName)
+                return DokanStatus::InvalidName;
+            VYRItem *target = newFolder->findChild(newName);
+
+            if (target == item) {
+                // The same item under another spelling: a change of case only.
+                LOG_D << "rename in same dir" << "oldname" << oldName << "newname" << newName;
+                if (item->getName() != newName) {
+                    item->setName_imp(newName);
+                    oldFolder->markModified();
+                }
+                vault->requestRefresh_imp(oldFolderPath, false);
+                vault->setSaveNeeded_imp();
+                return DokanStatus::Success;
+            }
+            if (!isFile) {
+                for (VYRItemContainer *c = newFolder; c; c = c->parentContainer()) {
+                    if (c == item) {
+                        LOG_D << "denying recursive folder move. ";
+                        return DokanStatus::MoveIntoItself;
+                    }
+                }
+            }
+            if (target) {
+                if (!replaceIfExisting)
+                    return DokanStatus::AlreadyExists;
+                const bool targetIsFile = target->className() == VYRFileClass;
+                if (isFile && !targetIsFile)
+                    return DokanStatus::IsADirectory;
+                if (!isFile && targetIsFile)
+                    return DokanStatus::NotADirectory;
+                if (!targetIsFile) {
+                    auto *sub = static_cast<VYRItemContainer *>(target);
+                    { VYRItemTryLocker probe(sub, true, kTryMs, true); }
+                    if (sub->getCount_imp() != 0)
+                        return DokanStatus::DirNotEmpty;
+                    newFolder->deleteItem_imp(target->getName());
+                } else if (!detachIfOpen(newFolder, target, vault)) {
+                    // The replaced file goes with its physical file.
+                    { VYRItemTryLocker probe(target, true, kTryMs, false); }
+                    newFolder->deleteItem_imp(target->getName());
+                }
+                vault->requestRefresh_imp(newFolderPath, false);
+            }
+            if (oldFolder == newFolder) {
+                LOG_D << "rename in same dir" << "oldname" << oldName << "newname" << newName;
+                item->setName_imp(newName);
+                oldFolder->markModified();
+                vault->requestRefresh_imp(oldFolderPath, false);
+            } else {
+                LOG_D << "move over folders" << "from" + oldFolderPath + "file" + oldName
+                      << "to" + newFolderPath + "file" + newName;
+                oldFolder->removeChild_imp(item);
+                // The moved object itself gets the new name, not whichever
+                // child of the target folder has the old one.
+                item->setName_imp(newName);
+                newFolder->attachItem(item);
+                vault->requestRefresh_imp(oldFolderPath, false);
+                vault->requestRefresh_imp(newFolderPath, false);
+            }
+            vault->setSaveNeeded_imp();
+            return DokanStatus::Success;
+        });
+    } catch (const VYRException &e) {
+        return lockedResult(e, DokanStatus::FileInvalid);
+    }
+}
+
+int MirrorSetEndOfFile(const QString &, qint64 byteOffset, DokanFileInfo *info)
+{
+    LOG_D << "SetEndOfFile";
+    State *s = stateOf(info);
+    if (!s) {
+        LOG_E << "error, no context during set eof";
+        return DokanStatus::GeneralFailure;
+    }
+    LOG_D << "S:" << quintptr(s) << " resize file" << s->name << "to" << byteOffset << "bytes";
+    if (byteOffset < 0)
+        return DokanStatus::InvalidParameter;
+    const int handle = fd(s);
+    int err = 0;
+    bool ok = handle >= 0 && s->write;
+    if (ok && byteOffset == 0) {
+        // Emptied: the content that follows gets a nonce of its own.
+        ok = s->file->resize(0) && writeNewHeader(s) == DokanStatus::Success;
+    } else if (ok && byteOffset < s->size) {
+        ok = ::ftruncate(handle, off_t(byteOffset + kHeader)) == 0;
+        err = errno;
+    } else if (ok && byteOffset > s->size) {
+        ok = writeZeros(s, s->size, byteOffset, &err);
+    }
+    if (!ok) {
+        LOG_E << "error, resize failed";
+        if (s->file)
+            s->file->close();
+        return err ? ioErrorResult(err) : int(DokanStatus::FileInvalid);
+    }
+    s->item->setDiskSize(byteOffset + kHeader);
+    s->item->setSize(byteOffset);
+    refreshParent(s->vault, s->item);
+    s->size = byteOffset;
+    touch(s);
+    return DokanStatus::Success;
+}
+
+int MirrorSetAllocationSize(const QString &, qint64 allocSize, DokanFileInfo *info)
+{
+    LOG_D << "SetAllocationSize" << allocSize;
+    State *s = stateOf(info);
+    if (!s) {
+        LOG_E << "error, no context during set allocation size";
+        return DokanStatus::GeneralFailure;
+    }
+    s->item->setDiskSize(allocSize);
+    return DokanStatus::Success;
+}
+
+namespace {
+int rangeLock(DokanFileInfo *info, qint64 offset, qint64 length, bool lock)
+{
+    State *s = stateOf(info);
+    const int handle = s ? fd(s) : -1;
+    if (handle < 0) {
+        LOG_E << (lock ? "error, no contect during lock file or file not open"
+                       : "error, no contect during unlock file or file not open");
+        return DokanStatus::GeneralFailure;
+    }
+    struct flock fl{};
+    fl.l_type = lock ? F_WRLCK : F_UNLCK;
+    fl.l_whence = SEEK_SET;
+    fl.l_start = off_t(offset + kHeader);
+    fl.l_len = off_t(length);
+    if (::fcntl(handle, F_OFD_SETLK, &fl) != 0) {
+        LOG_E << (lock ? "lock failed" : "error, lock failed");
+        return lock ? DokanStatus::LockViolation : DokanStatus::GeneralFailure;
+    }
+    return DokanStatus::Success;
+}
+} // namespace
+
+int MirrorLockFile(const QString &, qint64 byteOffset, qint64 length, DokanFileInfo *info)
+{
+    return rangeLock(info, byteOffset, length, true);
+}
+
+int MirrorUnlockFile(const QString &, qint64 byteOffset, qint64 length, DokanFileInfo *info)
+{
+    return rangeLock(info, byteOffset, length, false);
+}
+
+int GetDiskFreeSpaceW(quint64 *freeBytesAvailable, quint64 *totalNumberOfBytes, quint64 *totalNumberOfFreeBytes,
+                      DokanFileInfo *info)
+{
+    VYRVault *vault = vaultOf(info);
+    if (!vault)
+        return DokanStatus::Success;
+    struct statvfs st;
+    const QByteArray folder = QFile::encodeName(vault->getPhysicalPath_imp());
+    if (::statvfs(folder.constData(), &st) != 0) {
+        LOG_E << "getDiskFreeSpace failed with error" << strerror(errno);
+        return DokanStatus::GeneralFailure;
+    }
+    const quint64 available = quint64(st.f_bavail) * st.f_frsize;
+    *freeBytesAvailable = available;
+    *totalNumberOfBytes = quint64(qMax<qint64>(0, vault->storedDiskSize())) + available;
+    *totalNumberOfFreeBytes = quint64(st.f_bfree) * st.f_frsize;
+    return DokanStatus::Success;
+}
+
+int MirrorGetVolumeInformation(QString *volumeName, quint32 *volumeSerialNumber, quint32 *maximumComponentLength,
+                               quint32 *fileSystemFlags, QString *fileSystemName, DokanFileInfo *info)
+{
+    LOG_D << "getvolumeinformation";
+    VYRVault *vault = vaultOf(info);
+    *volumeName = vault ? vault->getName() : QString();
+    *volumeSerialNumber = 0x15126801;
+    *maximumComponentLength = kMaxPath;
+    *fileSystemFlags = DokanVolumeFlag::CasePreservedNames | DokanVolumeFlag::UnicodeOnDisk;
+    *fileSystemName = QStringLiteral("VYRFS");
+    return DokanStatus::Success;
+}
+
+int MirrorUnmount(DokanFileInfo *)
+{
+    LOG_D << "unmount";
+    return DokanStatus::Success;
+}
+
+DokanOperations vyrDokanOperations()
+{
+    DokanOperations ops;
+    ops.createFile = MirrorCreateFile;
+    ops.openDirectory = MirrorOpenDirectory;
+    ops.createDirectory = MirrorCreateDirectory;
+    ops.cleanup = MirrorCleanup;
+    ops.closeFile = MirrorCloseFile;
+    ops.readFile = MirrorReadFile;
+    ops.writeFile = MirrorWriteFile;
+    ops.flushFileBuffers = MirrorFlushFileBuffers;
+    ops.getFileInformation = MirrorGetFileInformation;
+    ops.findFiles = MirrorFindFiles;
+    ops.setFileAttributes = MirrorSetFileAttributes;
+    ops.setFileTime = MirrorSetFileTime;
+    ops.deleteFile = MirrorDeleteFile;
+    ops.deleteDirectory = MirrorDeleteDirectory;
+    ops.moveFile = MirrorMoveFile;
+    ops.setEndOfFile = MirrorSetEndOfFile;
+    ops.setAllocationSize = MirrorSetAllocationSize;
+    ops.lockFile = MirrorLockFile;
+    ops.unlockFile = MirrorUnlockFile;
+    ops.getDiskFreeSpace = GetDiskFreeSpaceW;
+    ops.getVolumeInformation = MirrorGetVolumeInformation;
+    ops.unmount = MirrorUnmount;
+    return ops;
+}

@@ -1,0 +1,507 @@
+#include "appglobals.h"
+#include "faultydevice.h"
+#include "fileutils.h"
+#include "vyrcrypto.h"
+#include "vyrcryptothread.h"
+#include "vyrexception.h"
+#include "vyrfile.h"
+#include "vyrfilesystem.h"
+#include "vyrfolder.h"
+#include "vyritemtrylocker.h"
+#include "vyrvault.h"
+
+#include <QtTest>
+#include <QTemporaryDir>
+
+namespace {
+
+QByteArray readAll(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+bool writeAll(const QString &path, const QByteArray &bytes)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size()
+           && f.flush();
+}
+
+QByteArray pattern(int size, quint32 seed)
+{
+    QByteArray bytes(size, Qt::Uninitialized);
+    quint32 x = seed | 1;
+    for (int i = 0; i < size; ++i) {
+        x ^= x << 13;
+        x ^= x >> 17;
+        x ^= x << 5;
+        bytes[i] = char(x);
+    }
+    return bytes;
+}
+
+QStringList entries(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                                  QDir::Name);
+}
+
+QList<int> percents(const QSignalSpy &spy)
+{
+    QList<int> out;
+    for (const QList<QVariant> &args : spy)
+        out << args.at(0).toInt();
+    return out;
+}
+
+qint64 g_free = 0;
+bool g_freeOk = true;
+bool fakeFree(const QString &, qint64 *bytes)
+{
+    *bytes = g_free;
+    return g_freeOk;
+}
+int fat32(VYRVault *)
+{
+    return 0;
+}
+
+const QDateTime kPast = QDateTime::fromSecsSinceEpoch(1614834367);
+
+} // namespace
+
+class TestCryptoThread : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void addAndExtract_data();
+    void addAndExtract();
+    void emptyFileProgress();
+    void failures_data();
+    void failures();
+    void replaceKeepsIdentityNewNonce();
+    void cancelOrFailureKeepsOld_data();
+    void cancelOrFailureKeepsOld();
+    void cancelledNewFileLeavesNothing();
+    void cancelWhileFileIsHeld();
+
+private:
+    VYRVault *makeVault(int cipherId);
+    QString plain(const QString &name, const QByteArray &content);
+    int addFile(VYRCryptoThread &t, const QString &source, const QString &target,
+                bool overwrite = false);
+    int extract(VYRCryptoThread &t, const QString &itemPath, const QString &target);
+
+    QScopedPointer<QTemporaryDir> m_dir;
+    VYRFileSystem *m_root = nullptr;
+    VYRVault *m_vault = nullptr;
+    VYRFolder *m_docs = nullptr;
+};
+
+void TestCryptoThread::initTestCase()
+{
+    MountType.store(MountNone);
+    VYRLockTimeouts::setStandard(300);
+    m_root = VYRFileSystem::instance();
+}
+
+void TestCryptoThread::init()
+{
+    m_dir.reset(new QTemporaryDir);
+    QVERIFY(m_dir->isValid());
+    g_free = qint64(1) << 40;
+    g_freeOk = true;
+    VYRCryptoThread::setFreeSpaceSource(fakeFree);
+    m_vault = makeVault(1);
+    m_docs = m_vault->addFolder(QStringLiteral("Docs"));
+}
+
+void TestCryptoThread::cleanup()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    VYRCryptoThread::setFreeSpaceSource(nullptr);
+    VYRCryptoThread::setFileSystemFlagSource(nullptr);
+    m_root->unloadChildren();
+    m_vault = nullptr;
+    m_docs = nullptr;
+    m_dir.reset();
+}
+
+VYRVault *TestCryptoThread::makeVault(int cipherId)
+{
+    const QString folder = m_dir->filePath(QStringLiteral("vault%1").arg(cipherId));
+    QDir().mkpath(folder);
+    VYRVault *vault = m_root->addVault(QStringLiteral("V%1").arg(cipherId), folder, cipherId, VYRKey());
+    vault->setVersion(3);
+    vault->setLoaded(true);
+    return vault;
+}
+
+QString TestCryptoThread::plain(const QString &name, const QByteArray &content)
+{
+    const QString path = m_dir->filePath(QStringLiteral("plain/") + name);
+    if (!writeAll(path, content))
+        return QString();
+    Brendle::FileUtils::setFileTime(path, kPast);
+    return path;
+}
+
+int TestCryptoThread::addFile(VYRCryptoThread &t, const QString &source, const QString &target,
+                              bool overwrite)
+{
+    t.job = 0;
+    t.entry = DirTreeEntry();
+    t.entry.path = source;
+    t.entry.size = QFileInfo(source).size();
+    t.targetPath = target;
+    t.overwrite = overwrite;
+    t.start();
+    t.wait();
+    return t.result;
+}
+
+int TestCryptoThread::extract(VYRCryptoThread &t, const QString &itemPath, const QString &target)
+{
+    t.job = 1;
+    t.entry = DirTreeEntry();
+    t.entry.path = target;
+    t.entry.name = itemPath;
+    t.start();
+    t.wait();
+    return t.result;
+}
+
+// ---- the main road
+
+void TestCryptoThread::addAndExtract_data()
+{
+    QTest::addColumn<int>("cipherId");
+    QTest::addColumn<int>("size");
+    for (int id : {1, 4})
+        for (int size : {1, 65536, (4 << 20) + 3})
+            QTest::addRow("id%d-%d", id, size) << id << size;
+}
+
+void TestCryptoThread::addAndExtract()
+{
+    QFETCH(int, cipherId);
+    QFETCH(int, size);
+    VYRVault *vault = cipherId == 1 ? m_vault : makeVault(cipherId);
+    if (vault != m_vault)
+        vault->addFolder(QStringLiteral("Docs"));
+    const QByteArray content = pattern(size, quint32(size));
+    const QString source = plain(QStringLiteral("report.bin"), content);
+
+    VYRCryptoThread t;
+    QSignalSpy progress(&t, &VYRCryptoThread::progress);
+    QCOMPARE(addFile(t, source, vault->getName() + QStringLiteral("/Docs")), 0);
+    const QList<int> up = percents(progress);
+    QCOMPARE(up.first(), 0);
+    QCOMPARE(up.last(), 100);
+    for (int i = 1; i < up.size(); ++i)
+        QVERIFY2(up.at(i) > up.at(i - 1), "a percentage went back or repeated");
+    QCOMPARE(t.cipherId, cipherId);
+    QCOMPARE(t.key, vault->getKey());
+
+    auto *file = qobject_cast<VYRFile *>(
+        m_root->getItemByPath(vault->getName() + QStringLiteral("/Docs/report.bin")));
+    QVERIFY(file);
+    QCOMPARE(file->thread(), vault->thread());
+    QCOMPARE(file->getSize(), qint64(size));
+    QCOMPARE(file->getDiskSize(), qint64(size + 512));
+    QCOMPARE(file->getModified(), kPast);
+    const QString physical = file->getFullPhysicalFileName();
+    QCOMPARE(QFileInfo(physical).size(), qint64(size + 512));
+    QDateTime time;
+    QString name;
+    int storedCipher = 0;
+    VYRKey k = vault->getKey();
+    QCOMPARE(VYRCrypto::readFileHeader(physical, &time, &name, &storedCipher, &k), 0);
+    QCOMPARE(name, QStringLiteral("/Docs/report.bin"));
+    QCOMPARE(storedCipher, cipherId);
+
+    progress.clear();
+    const QString out = m_dir->filePath(QStringLiteral("out/report.bin"));
+    QDir().mkpath(QFileInfo(out).absolutePath());
+    QVERIFY(writeAll(out, "an older extracted copy"));
+    QCOMPARE(extract(t, vault->getName() + QStringLiteral("/Docs/report.bin"), out), 0);
+    QCOMPARE(readAll(out), content);
+    QCOMPARE(QFileInfo(out).lastModified().toSecsSinceEpoch(), kPast.toSecsSinceEpoch());
+    QCOMPARE(percents(progress).first(), 0);
+    QCOMPARE(percents(progress).last(), 100);
+    QCOMPARE(entries(QFileInfo(out).absolutePath()), QStringList{QStringLiteral("report.bin")});
+}
+
+void TestCryptoThread::emptyFileProgress()
+{
+    VYRCryptoThread t;
+    QSignalSpy progress(&t, &VYRCryptoThread::progress);
+    QCOMPARE(addFile(t, plain(QStringLiteral("empty"), QByteArray()), QStringLiteral("V1")), 0);
+    QCOMPARE(percents(progress), (QList<int>{0, 100}));
+    auto *file = qobject_cast<VYRFile *>(m_vault->findChild(QStringLiteral("empty")));
+    QVERIFY(file);
+    QCOMPARE(file->getSize(), qint64(0));
+    QCOMPARE(QFileInfo(file->getFullPhysicalFileName()).size(), qint64(512));
+}
+
+// ---- what stops a run
+
+void TestCryptoThread::failures_data()
+{
+    QTest::addColumn<QString>("what");
+    QTest::addColumn<int>("code");
+    QTest::newRow("missing source") << "missing source" << int(ErrorCode::FileNotFound);
+    QTest::newRow("name exists, other case") << "exists" << int(ErrorCode::FileExists);
+    QTest::newRow("too little space") << "space" << int(ErrorCode::DiskFull);
+    QTest::newRow("free space unknown") << "space unknown" << int(ErrorCode::EncryptNotPossible);
+    QTest::newRow("FAT32, 4 GiB") << "fat32" << int(ErrorCode::EncryptNotPossible);
+    QTest::newRow("FAT32, 4 GiB less one") << "fat32 less one" << 0;
+    QTest::newRow("source is a folder") << "source folder" << int(ErrorCode::EncryptNotPossible);
+    QTest::newRow("physical not writable") << "physical folder" << int(ErrorCode::EncryptNotPossible);
+    QTest::newRow("no target folder") << "no target" << int(ErrorCode::ItemNotFound);
+    QTest::newRow("extract, physical missing") << "no physical" << int(ErrorCode::FileNotFound);
+    QTest::newRow("extract, no item") << "no item" << int(ErrorCode::ItemNotFound);
+    QTest::newRow("extract, damaged header") << "damaged" << int(ErrorCode::ReadError);
+    QTest::newRow("extract, other cipher") << "other cipher" << int(ErrorCode::ReadError);
+    QTest::newRow("extract, path climbs out") << "climbs" << int(ErrorCode::InvalidFileName);
+    QTest::newRow("extract onto a folder") << "onto folder" << int(ErrorCode::WriteError);
+}
+
+void TestCryptoThread::failures()
+{
+    QFETCH(QString, what);
+    QFETCH(int, code);
+    VYRCryptoThread t;
+    QSignalSpy denied(&t, &VYRCryptoThread::VYRFileAccessDeny);
+    QSignalSpy writeError(&t, &VYRCryptoThread::VYRCryptToError);
+
+    // An item already in the folder, to replace, refuse or extract.
+    const QByteArray oldContent = pattern(3000, 3);
+    QCOMPARE(addFile(t, plain(QStringLiteral("Report.txt"), oldContent), QStringLiteral("V1/Docs")), 0);
+    auto *existing = qobject_cast<VYRFile *>(m_docs->findChild(QStringLiteral("Report.txt")));
+    QVERIFY(existing);
+    const QString existingPhysical = existing->getFullPhysicalFileName();
+    const QByteArray existingBytes = readAll(existingPhysical);
+    const int countBefore = m_docs->getCount();
+    const QString source = plain(QStringLiteral("new.bin"), pattern(5000, 4));
+    const QString outFolder = m_dir->filePath(QStringLiteral("out"));
+    QDir().mkpath(outFolder);
+    const QString out = outFolder + QStringLiteral("/Report.txt");
+    QVERIFY(writeAll(out, "keep me"));
+
+    int result = -1;
+    bool extracting = false;
+    if (what == "missing source") {
+        result = addFile(t, m_dir->filePath(QStringLiteral("nothing")), QStringLiteral("V1/Docs"));
+    } else if (what == "exists") {
+        result = addFile(t, plain(QStringLiteral("REPORT.TXT"), "x"), QStringLiteral("V1/Docs"));
+    } else if (what == "space") {
+        g_free = 100;
+        result = addFile(t, source, QStringLiteral("V1/Docs"));
+    } else if (what == "space unknown") {
+        g_freeOk = false;
+        result = addFile(t, source, QStringLiteral("V1/Docs"));
+    } else if (what.startsWith(QLatin1String("fat32"))) {
+        VYRCryptoThread::setFileSystemFlagSource(fat32);
+        t.job = 0;
+        t.entry = DirTreeEntry();
+        t.entry.path = source;
+        t.entry.size = (qint64(1) << 32) - (what.endsWith(QLatin1String("one")) ? 1 : 0);
+        t.targetPath = QStringLiteral("V1/Docs");
+        t.start();
+        t.wait();
+        result = t.result;
+    } else if (what == "source folder") {
+        const QString folder = m_dir->filePath(QStringLiteral("plain/folder.bin"));
+        QDir().mkpath(folder);
+        result = addFile(t, folder, QStringLiteral("V1/Docs"));
+        QCOMPARE(denied.size(), 1);
+        QVERIFY(denied.at(0).at(0).toString().startsWith(
+            QStringLiteral("Cannot open file for read %1\nError: ").arg(folder)));
+    } else if (what == "physical folder") {
+        // The physical name taken by a folder: the replacement cannot be written.
+        QFile::remove(existingPhysical);
+        QDir().mkpath(existingPhysical + QStringLiteral("/x"));
+        result = addFile(t, plain(QStringLiteral("Report.txt"), "new"), QStringLiteral("V1/Docs"), true);
+        QCOMPARE(writeError.size(), 1);
+        QVERIFY(writeError.at(0).at(0).toString().startsWith(
+            QStringLiteral("Cannot open file for write %1\nError: ").arg(existingPhysical)));
+        QVERIFY(QFileInfo(existingPhysical + QStringLiteral("/x")).isDir());
+    } else if (what == "no target") {
+        result = addFile(t, source, QStringLiteral("V1/Nowhere"));
+    } else {
+        extracting = true;
+        QString itemPath = QStringLiteral("V1/Docs/Report.txt");
+        QString target = out;
+        if (what == "no physical")
+            QFile::remove(existingPhysical);
+        if (what == "no item")
+            itemPath = QStringLiteral("V1/Docs/none.txt");
+        if (what == "damaged") {
+            QByteArray bytes = existingBytes;
+            bytes[8] = 2;
+            QVERIFY(writeAll(existingPhysical, bytes));
+        }
+        if (what == "other cipher") {
+            QByteArray bytes = existingBytes;
+            bytes[9] = 3;
+            QVERIFY(writeAll(existingPhysical, bytes));
+        }
+        if (what == "climbs")
+            target = outFolder + QStringLiteral("/sub/../Report.txt");
+        if (what == "onto folder") {
+            target = outFolder + QStringLiteral("/folder");
+            QDir().mkpath(target + QStringLiteral("/inside"));
+        }
+        result = extract(t, itemPath, target);
+        if (what == "onto folder")
+            QVERIFY(QFileInfo(target + QStringLiteral("/inside")).isDir());
+    }
+    QCOMPARE(result, code);
+
+    // Nothing added, nothing lost.
+    if (code != 0)
+        QCOMPARE(m_docs->getCount(), countBefore);
+    QCOMPARE(m_docs->findChild(QStringLiteral("Report.txt")), static_cast<VYRItem *>(existing));
+    if (what != "no physical" && what != "physical folder" && what != "damaged" && what != "other cipher")
+        QCOMPARE(readAll(existingPhysical), existingBytes);
+    QCOMPARE(readAll(out), QByteArray("keep me"));
+    if (extracting && what != "onto folder")
+        QCOMPARE(entries(outFolder), QStringList{QStringLiteral("Report.txt")});
+}
+
+// ---- replacing
+
+void TestCryptoThread::replaceKeepsIdentityNewNonce()
+{
+    VYRCryptoThread t;
+    QCOMPARE(addFile(t, plain(QStringLiteral("a.txt"), "first"), QStringLiteral("V1/Docs")), 0);
+    VYRItem *item = m_docs->findChild(QStringLiteral("a.txt"));
+    const QUuid id = item->getId();
+    const QString physical = qobject_cast<VYRFile *>(item)->getFullPhysicalFileName();
+    const QByteArray before = readAll(physical);
+
+    QCOMPARE(addFile(t, plain(QStringLiteral("A.TXT"), "second, longer"), QStringLiteral("V1/Docs"), true), 0);
+    QCOMPARE(m_docs->getCount(), 1);
+    QCOMPARE(m_docs->findChild(QStringLiteral("a.txt")), item);
+    QCOMPARE(item->getId(), id);
+    QCOMPARE(item->getSize(), qint64(14));
+    const QByteArray after = readAll(physical);
+    QVERIFY(after.left(8) != before.left(8));
+
+    const QString out = m_dir->filePath(QStringLiteral("a.out"));
+    QCOMPARE(extract(t, QStringLiteral("V1/Docs/a.txt"), out), 0);
+    QCOMPARE(readAll(out), QByteArray("second, longer"));
+}
+
+void TestCryptoThread::cancelOrFailureKeepsOld_data()
+{
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<int>("code");
+    QTest::newRow("cancel during") << "cancel" << int(ErrorCode::Cancelled);
+    QTest::newRow("cancel at the last block") << "cancel last" << int(ErrorCode::Cancelled);
+    QTest::newRow("disk full") << "full" << int(ErrorCode::EncryptNotPossible);
+}
+
+void TestCryptoThread::cancelOrFailureKeepsOld()
+{
+    QFETCH(QString, fault);
+    QFETCH(int, code);
+    VYRCryptoThread t;
+    const QByteArray oldContent = pattern(2000, 8);
+    QCOMPARE(addFile(t, plain(QStringLiteral("big.bin"), oldContent), QStringLiteral("V1/Docs")), 0);
+    VYRItem *item = m_docs->findChild(QStringLiteral("big.bin"));
+    const QString physical = qobject_cast<VYRFile *>(item)->getFullPhysicalFileName();
+    const QByteArray before = readAll(physical);
+    const QString outFolder = m_dir->filePath(QStringLiteral("out"));
+    QDir().mkpath(outFolder);
+    const QString out = outFolder + QStringLiteral("/big.bin");
+    QVERIFY(writeAll(out, "the old extracted copy"));
+
+    const QString edited = plain(QStringLiteral("edited/big.bin"), pattern(3 << 20, 9));
+    // The handler runs on the worker thread, between two blocks.
+    QMetaObject::Connection c = connect(&t, &VYRCryptoThread::progress, &t, [&](int percent) {
+        if ((fault == "cancel" && percent == 0) || (fault == "cancel last" && percent == 100))
+            t.cancel.store(true);
+    }, Qt::DirectConnection);
+    {
+        QScopedPointer<ScopedFileSizeLimit> limit(fault == "full" ? new ScopedFileSizeLimit(1 << 20) : nullptr);
+        if (limit && !limit->isActive())
+            QSKIP("cannot lower the file size limit");
+        QCOMPARE(addFile(t, edited, QStringLiteral("V1/Docs"), true), code);
+    }
+    QCOMPARE(m_docs->findChild(QStringLiteral("big.bin")), item);
+    QCOMPARE(readAll(physical), before);
+    QCOMPARE(item->getSize(), qint64(oldContent.size()));
+    QCOMPARE(entries(QFileInfo(physical).absolutePath()), QStringList{QFileInfo(physical).fileName()});
+
+    // The same for an extraction over an older copy; it needs a large item.
+    disconnect(c);
+    QCOMPARE(addFile(t, edited, QStringLiteral("V1/Docs"), true), 0);
+    connect(&t, &VYRCryptoThread::progress, &t, [&](int percent) {
+        if ((fault == "cancel" && percent == 0) || (fault == "cancel last" && percent == 100))
+            t.cancel.store(true);
+    }, Qt::DirectConnection);
+    {
+        QScopedPointer<ScopedFileSizeLimit> limit(fault == "full" ? new ScopedFileSizeLimit(1 << 20) : nullptr);
+        const int r = extract(t, QStringLiteral("V1/Docs/big.bin"), out);
+        QCOMPARE(r, fault == "full" ? int(ErrorCode::WriteError) : code);
+    }
+    QCOMPARE(readAll(out), QByteArray("the old extracted copy"));
+    QCOMPARE(entries(outFolder), QStringList{QStringLiteral("big.bin")});
+}
+
+void TestCryptoThread::cancelledNewFileLeavesNothing()
+{
+    VYRCryptoThread t;
+    connect(&t, &VYRCryptoThread::progress, &t, [&](int percent) {
+        if (percent > 0)
+            t.cancel.store(true);
+    }, Qt::DirectConnection);
+    QCOMPARE(addFile(t, plain(QStringLiteral("n.bin"), pattern(1 << 20, 2)), QStringLiteral("V1/Docs")),
+             int(ErrorCode::Cancelled));
+    QCOMPARE(m_docs->getCount(), 0);
+    QDirIterator it(m_vault->getPhysicalPath(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        QVERIFY2(!QRegularExpression("/[0-9a-f]{2}/").match(path).hasMatch(), qPrintable(path));
+    }
+}
+
+void TestCryptoThread::cancelWhileFileIsHeld()
+{
+    VYRCryptoThread t;
+    QCOMPARE(addFile(t, plain(QStringLiteral("held.txt"), "old"), QStringLiteral("V1/Docs")), 0);
+    VYRItem *item = m_docs->findChild(QStringLiteral("held.txt"));
+    const QString physical = qobject_cast<VYRFile *>(item)->getFullPhysicalFileName();
+    const QByteArray before = readAll(physical);
+
+    // A handle elsewhere holds the file: the worker waits, Cancel ends it.
+    VYRItemTryLocker held(item, true, 1000);
+    t.job = 0;
+    t.entry = DirTreeEntry();
+    t.entry.path = plain(QStringLiteral("held.txt"), "new");
+    t.entry.size = 3;
+    t.targetPath = QStringLiteral("V1/Docs");
+    t.overwrite = true;
+    t.start();
+    QTest::qWait(150);
+    QVERIFY(t.isRunning());
+    QElapsedTimer clock;
+    clock.start();
+    t.progress_canceled();
+    QVERIFY(clock.elapsed() < 2000);
+    QVERIFY(t.isFinished());
+    QCOMPARE(t.result, int(ErrorCode::Cancelled));
+    QCOMPARE(readAll(physical), before);
+    QCOMPARE(m_docs->findChild(QStringLiteral("held.txt")), item);
+}
+
+QTEST_GUILESS_MAIN(TestCryptoThread)
+#include "tst_cryptothread.moc"

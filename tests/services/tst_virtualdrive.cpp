@@ -1,0 +1,680 @@
+// The virtual drive mounted for real: a vault in a temporary home folder,
+// used through the mount with system calls and ordinary tools, then checked
+// in the item tree, in the vault's encrypted files and after a fresh load.
+
+#include "appglobals.h"
+#include "dokanlayer.h"
+#include "dokanworker.h"
+#include "filecipher.h"
+#include "vaultdriveworker.h"
+#include "vyrcrypto.h"
+#include "vyrdokan.h"
+#include "vyrfile.h"
+#include "vyrfolder.h"
+#include "vyritemtrylocker.h"
+#include "vyrvault.h"
+
+#include <QtTest>
+#include <QCoreApplication>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <memory>
+
+#include <errno.h>
+#include <fcntl.h>
+#include <stdio.h>
+#include <sys/stat.h>
+#include <sys/statvfs.h>
+#include <unistd.h>
+
+namespace {
+
+QTemporaryDir *g_home = nullptr;
+qint64 g_now = 1000000;
+
+qint64 fakeClock()
+{
+    return g_now;
+}
+
+QByteArray pattern(int size, int seed)
+{
+    QByteArray out(size, Qt::Uninitialized);
+    quint32 x = quint32(seed) * 2654435761u + 1;
+    for (int i = 0; i < size; ++i) {
+        x = x * 1103515245u + 12345u;
+        out[i] = char(x >> 24);
+    }
+    return out;
+}
+
+QByteArray readPath(const QString &path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return QByteArray("<unreadable>");
+    return f.readAll();
+}
+
+bool writePath(const QString &path, const QByteArray &data)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(data) == data.size();
+}
+
+QByteArray native(const QString &path)
+{
+    return QFile::encodeName(path);
+}
+
+// Every item below the container as "path kind size", sorted.
+QStringList describe(VYRItemContainer *c, const QString &prefix = QString())
+{
+    QStringList out;
+    c->getCount_imp();
+    for (VYRItem *item : c->children()) {
+        const QString path = prefix + QLatin1Char('/') + item->getName();
+        out << QStringLiteral("%1 %2 %3").arg(path).arg(item->className())
+                   .arg(item->className() == VYRFileClass ? item->storedSize() : 0);
+        if (auto *sub = qobject_cast<VYRItemContainer *>(item))
+            out << describe(sub, path);
+    }
+    out.sort();
+    return out;
+}
+
+QStringList sortedList(QStringList list)
+{
+    list.sort();
+    return list;
+}
+
+} // namespace
+
+class TestVirtualDrive : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void cleanup();
+
+    void fileOperationsSurviveReload();
+    void shellTools();
+    void posixSemantics();
+    void concurrentOpens();
+    void unlinkWhileOpen();
+    void busyUnmountDeletesNothing();
+    void twoVaultsAndHostileNames();
+    void unloadWithOpenHandle();
+    void unavailableFuseRefusesMount();
+    void shortcutsMadeOnce();
+
+private:
+    VYRVault *makeVault(const QString &name);
+    VYRVault *reload(VYRVault *old);
+    QString vaultFolder(VYRVault *vault) const { return vault->getPhysicalPath_imp(); }
+    QByteArray content(VYRVault *vault, const QString &path);
+    VYRItem *item(VYRVault *vault, const QString &path);
+    void settle();
+    QPair<int, QByteArray> run(const QString &program, const QStringList &args, const QString &cwd = QString());
+
+    std::vector<std::unique_ptr<VYRVault>> m_vaults;
+    VYRKey m_key;
+};
+
+void TestVirtualDrive::initTestCase()
+{
+    if (!dokanAvailable()) {
+        if (qgetenv("CI") == "true")
+            QFAIL("FUSE (/dev/fuse) is not usable on this CI machine");
+        QSKIP("FUSE (/dev/fuse) is not usable here");
+    }
+    QCOMPARE(QDir::homePath(), g_home->path());
+    MountType.store(MountFolder);
+    VYRLockTimeouts::setStandard(3000);
+    DokanWorker::registerWithVaults();
+}
+
+void TestVirtualDrive::cleanupTestCase()
+{
+    DokanWorker::unmountAll();
+    MountType.store(MountNone);
+    VaultDriveWorker::setFactory(nullptr);
+    VYRLockTimeouts::reset();
+}
+
+void TestVirtualDrive::cleanup()
+{
+    VYRVault::setClock(nullptr);
+    MountType.store(MountFolder);
+    dokanSetDevicePath(QString());
+    for (auto &vault : m_vaults) {
+        if (vault->isLoaded())
+            vault->unload();
+    }
+    m_vaults.clear();
+    DokanWorker::unmountAll();
+    QVERIFY(dokanActiveMountPoints().isEmpty());
+}
+
+VYRVault *TestVirtualDrive::makeVault(const QString &name)
+{
+    const QString folder = g_home->filePath(QStringLiteral("vaults/") + QUuid::createUuid().toString(QUuid::Id128));
+    QDir().mkpath(folder);
+    auto *vault = new VYRVault(nullptr, name, folder, 3, m_key);
+    vault->setVersion(3);
+    vault->setId(QUuid::createUuid());
+    vault->setLocationType(VaultLocationLocal);
+    m_vaults.emplace_back(vault);
+    if (vault->saveVaultVersion() != 0)
+        return nullptr;
+    vault->setLoaded(true);
+    return vault;
+}
+
+VYRVault *TestVirtualDrive::reload(VYRVault *old)
+{
+    auto *vault = new VYRVault(nullptr, QString(), old->getPhysicalPath_imp(), 1, m_key);
+    m_vaults.emplace_back(vault);
+    if (vault->readVaultVersion() != 0 || vault->load() != 0)
+        return nullptr;
+    return vault;
+}
+
+VYRItem *TestVirtualDrive::item(VYRVault *vault, const QString &path)
+{
+    std::unique_ptr<VYRItemTryLocker> locker(vault->getItem(path, false, 1000));
+    return locker ? locker->item() : nullptr;
+}
+
+// The plain content of a vault file, decrypted from its physical file.
+QByteArray TestVirtualDrive::content(VYRVault *vault, const QString &path)
+{
+    auto *file = qobject_cast<VYRFile *>(item(vault, path));
+    if (!file)
+        return QByteArray("<no item>");
+    QTemporaryDir out;
+    const QString target = out.filePath(QStringLiteral("plain"));
+    if (FileCipher::decryptFile(file->getFullPhysicalFileName_imp(), target, vault->getCipherId(), vault->getKey()) != 0)
+        return QByteArray("<not decryptable>");
+    return readPath(target);
+}
+
+// Handles are released after close(2) has returned; wait for that.
+void TestVirtualDrive::settle()
+{
+    QTRY_COMPARE_WITH_TIMEOUT(vyrDokanOpenHandleCount(), 0, 5000);
+}
+
+QPair<int, QByteArray> TestVirtualDrive::run(const QString &program, const QStringList &args, const QString &cwd)
+{
+    QProcess p;
+    if (!cwd.isEmpty())
+        p.setWorkingDirectory(cwd);
+    p.start(program, args);
+    if (!p.waitForFinished(20000)) {
+        p.kill();
+        p.waitForFinished();
+        return {-1, QByteArray()};
+    }
+    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, p.readAllStandardOutput()};
+}
+
+void TestVirtualDrive::fileOperationsSurviveReload()
+{
+    VYRVault *vault = makeVault(QStringLiteral("Test Vault"));
+    QVERIFY(vault);
+    const QString base = DokanWorker::folderMountBase();
+    const QString mp = vault->getMountPath();
+    QCOMPARE(mp, base + QStringLiteral("/Test Vault"));
+    QVERIFY(dokanIsMountPoint(mp));
+    QVERIFY(vault->isMounted());
+
+    // Create, read back, append, overwrite in the middle.
+    QByteArray expected = pattern(300000, 1);
+    QVERIFY(writePath(mp + "/a.txt", expected));
+    QCOMPARE(readPath(mp + "/a.txt"), expected);
+    settle();
+    const QUuid id = item(vault, "/a.txt")->getId();
+    {
+        QFile f(mp + "/a.txt");
+        QVERIFY(f.open(QIODevice::Append));
+        const QByteArray more = pattern(5000, 2);
+        QCOMPARE(f.write(more), qint64(more.size()));
+        expected += more;
+    }
+    {
+        const int fd = ::open(native(mp + "/a.txt").constData(), O_RDWR);
+        QVERIFY(fd >= 0);
+        const QByteArray middle = pattern(100, 3);
+        QCOMPARE(::pwrite(fd, middle.constData(), size_t(middle.size()), 70000), ssize_t(100));
+        expected.replace(70000, 100, middle);
+        // Shrink, then grow: the gap reads zeros, not keystream.
+        QCOMPARE(::ftruncate(fd, 200000), 0);
+        expected.truncate(200000);
+        QCOMPARE(::ftruncate(fd, 210000), 0);
+        expected += QByteArray(10000, '\0');
+        // A write past the end leaves a gap of zeros too.
+        QCOMPARE(::pwrite(fd, "tail", 4, 220000), ssize_t(4));
+        expected += QByteArray(10000, '\0') + "tail";
+        ::close(fd);
+    }
+    QCOMPARE(readPath(mp + "/a.txt"), expected);
+    QCOMPARE(QFileInfo(mp + "/a.txt").size(), qint64(expected.size()));
+
+    // Folders, move, rename, case-only rename, delete, list.
+    QVERIFY(QDir().mkdir(mp + "/docs"));
+    QVERIFY(QDir().mkdir(mp + "/docs/sub"));
+    QCOMPARE(::rename(native(mp + "/a.txt").constData(), native(mp + "/docs/b.txt").constData()), 0);
+    QCOMPARE(::rename(native(mp + "/docs/b.txt").constData(), native(mp + "/docs/c.txt").constData()), 0);
+    QCOMPARE(::rename(native(mp + "/docs/c.txt").constData(), native(mp + "/docs/C.txt").constData()), 0);
+    QVERIFY(writePath(mp + "/docs/sub/gone.txt", "bye"));
+    QVERIFY(writePath(mp + "/empty.bin", QByteArray()));
+    QVERIFY(QFile::remove(mp + "/docs/sub/gone.txt"));
+    // A folder with content is never removed with it.
+    QVERIFY(writePath(mp + "/docs/sub/keep.txt", "keep"));
+    QCOMPARE(::rmdir(native(mp + "/docs/sub").constData()), -1);
+    QCOMPARE(errno, ENOTEMPTY);
+    QVERIFY(QDir().mkdir(mp + "/old"));
+    QCOMPARE(::rmdir(native(mp + "/old").constData()), 0);
+    QCOMPARE(QDir(mp).entryList(QDir::AllEntries | QDir::NoDotAndDotDot, QDir::Name),
+             QStringList({"docs", "empty.bin"}));
+    QCOMPARE(QDir(mp + "/docs").entryList(QDir::AllEntries | QDir::NoDotAndDotDot, QDir::Name),
+             QStringList({"C.txt", "sub"}));
+    const QDateTime old = QDateTime::fromSecsSinceEpoch(978307200); // 2001-01-01
+    {
+        struct timespec times[2] = {{978307200, 0}, {978307200, 0}};
+        QCOMPARE(::utimensat(AT_FDCWD, native(mp + "/docs/sub/keep.txt").constData(), times, 0), 0);
+    }
+    settle();
+
+    // The tree, the index and the encrypted files.
+    QVERIFY(vault->isModified());
+    QCOMPARE(describe(vault), QStringList({"/docs 2 0", "/docs/C.txt 1 " + QString::number(expected.size()),
+                                           "/docs/sub 2 0", "/docs/sub/keep.txt 1 4", "/empty.bin 1 0"}));
+    QCOMPARE(content(vault, "/docs/C.txt"), expected);
+    QCOMPARE(item(vault, "/docs/C.txt")->getId(), id); // moves and renames keep the item
+    QCOMPARE(content(vault, "/empty.bin"), QByteArray());
+    QCOMPARE(item(vault, "/docs/sub/keep.txt")->getModified(), old);
+    auto *keep = qobject_cast<VYRFile *>(item(vault, "/docs/sub/keep.txt"));
+    QDateTime headerTime;
+    QString headerName;
+    int cipherId = 0;
+    VYRKey key = m_key;
+    QCOMPARE(VYRCrypto::readFileHeader(keep->getFullPhysicalFileName_imp(), &headerTime, &headerName, &cipherId, &key), 0);
+    QCOMPARE(headerName, QStringLiteral("/docs/sub/keep.txt"));
+    QCOMPARE(cipherId, 3);
+    QCOMPARE(QFileInfo(keep->getFullPhysicalFileName_imp()).size(), qint64(512 + 4));
+    QCOMPARE(keep->storedDiskSize(), qint64(512 + 4));
+
+    // Save, unload (unmounts and removes only the empty mount folder), load again.
+    QCOMPARE(vault->save(), 0);
+    vault->unload();
+    QVERIFY(!dokanIsMountPoint(mp));
+    QVERIFY(!QFileInfo::exists(mp));
+    QVERIFY(QFileInfo(base).isDir());
+    const QStringList before = QStringList({"/docs 2 0", "/docs/C.txt 1 " + QString::number(expected.size()),
+                                            "/docs/sub 2 0", "/docs/sub/keep.txt 1 4", "/empty.bin 1 0"});
+    VYRVault *back = reload(vault);
+    QVERIFY(back);
+    QCOMPARE(describe(back), before);
+    QCOMPARE(item(back, "/docs/sub/keep.txt")->getModified(), old);
+    // The fresh load is mounted again and serves the same contents.
+    QCOMPARE(back->getMountPath(), mp);
+    QCOMPARE(readPath(mp + "/docs/C.txt"), expected);
+    QCOMPARE(readPath(mp + "/docs/sub/keep.txt"), QByteArray("keep"));
+    QCOMPARE(QFileInfo(mp + "/docs/sub/keep.txt").lastModified(), old);
+}
+
+void TestVirtualDrive::shellTools()
+{
+    VYRVault::setClock(fakeClock);
+    VYRVault *vault = makeVault(QStringLiteral("Shell"));
+    QVERIFY(vault);
+    const QString mp = vault->getMountPath();
+    QTemporaryDir plain;
+    const QByteArray data = pattern(1 << 20, 7);
+    QVERIFY(writePath(plain.filePath("in.bin"), data));
+
+    QCOMPARE(run("mkdir", {"-p", mp + "/x/y"}).first, 0);
+    QCOMPARE(run("cp", {plain.filePath("in.bin"), mp + "/x/y/copy.bin"}).first, 0);
+    QCOMPARE(run("cat", {mp + "/x/y/copy.bin"}).second, data);
+    QCOMPARE(run("mv", {mp + "/x/y/copy.bin", mp + "/moved.bin"}).first, 0);
+    QCOMPARE(run("cp", {mp + "/moved.bin", plain.filePath("out.bin")}).first, 0);
+    QCOMPARE(readPath(plain.filePath("out.bin")), data);
+    QCOMPARE(run("sh", {"-c", "printf one > f.txt && printf two >> f.txt && cat f.txt"}, mp).second, QByteArray("onetwo"));
+    QCOMPARE(run("rm", {mp + "/f.txt"}).first, 0);
+    QCOMPARE(run("ls", {"-1", mp}).second, QByteArray("moved.bin\nx\n"));
+    QVERIFY(run("rm", {"-d", mp + "/x"}).first != 0); // not empty
+    QCOMPARE(run("rm", {"-r", mp + "/x"}).first, 0);
+    settle();
+    QCOMPARE(describe(vault), QStringList({"/moved.bin 1 1048576"}));
+    QCOMPARE(content(vault, "/moved.bin"), data);
+
+    // The heartbeat saves the changes once the delay has passed.
+    QVERIFY(vault->isModified());
+    g_now += 5500;
+    QTRY_VERIFY_WITH_TIMEOUT(!vault->isModified(), 5000);
+    vault->setLoaded(false);
+    vault->unload();
+    VYRVault *back = reload(vault);
+    QVERIFY(back);
+    QCOMPARE(describe(back), QStringList({"/moved.bin 1 1048576"}));
+}
+
+void TestVirtualDrive::posixSemantics()
+{
+    VYRVault *vault = makeVault(QStringLiteral("Posix"));
+    QVERIFY(vault);
+    const QString mp = vault->getMountPath();
+    struct stat st;
+    QCOMPARE(::stat(native(mp).constData(), &st), 0);
+    QVERIFY(S_ISDIR(st.st_mode));
+
+    // Names: too long a path, exclusive create, missing files, Windows-only characters.
+    const QString longFolder = QString(130, QLatin1Char('d'));
+    QVERIFY(QDir().mkdir(mp + "/" + longFolder));
+    QCOMPARE(::open(native(mp + "/" + longFolder + "/" + QString(130, 'f')).constData(), O_CREAT | O_WRONLY, 0600), -1);
+    QCOMPARE(errno, ENAMETOOLONG);
+    QCOMPARE(::mkdir(native(mp + "/" + longFolder + "/" + QString(130, 'f')).constData(), 0700), -1);
+    QCOMPARE(errno, ENAMETOOLONG);
+    QVERIFY(writePath(mp + "/ten.bin", pattern(10000, 4)));
+    QCOMPARE(::open(native(mp + "/ten.bin").constData(), O_CREAT | O_EXCL | O_WRONLY, 0600), -1);
+    QCOMPARE(errno, EEXIST);
+    QCOMPARE(::open(native(mp + "/missing").constData(), O_RDONLY), -1);
+    QCOMPARE(errno, ENOENT);
+    QCOMPARE(::open(native(mp + "/a:b").constData(), O_CREAT | O_WRONLY, 0600), -1);
+    QCOMPARE(errno, EINVAL);
+    QCOMPARE(::mkdir(native(mp + "/ten.bin").constData(), 0700), -1);
+    QCOMPARE(errno, EEXIST);
+
+    // Sizes: a short write inside keeps the size; reading past the end gives nothing.
+    {
+        const int fd = ::open(native(mp + "/ten.bin").constData(), O_RDWR);
+        QVERIFY(fd >= 0);
+        const QByteArray head = pattern(100, 5);
+        QCOMPARE(::pwrite(fd, head.constData(), size_t(head.size()), 0), ssize_t(100));
+        QCOMPARE(::fstat(fd, &st), 0);
+        QCOMPARE(qint64(st.st_size), qint64(10000));
+        char buf[16];
+        QCOMPARE(::pread(fd, buf, sizeof buf, 20000), ssize_t(0));
+        ::close(fd);
+    }
+    // A write refreshes the modified time.
+    {
+        struct timespec times[2] = {{978307200, 0}, {978307200, 0}};
+        QCOMPARE(::utimensat(AT_FDCWD, native(mp + "/ten.bin").constData(), times, 0), 0);
+        QFile f(mp + "/ten.bin");
+        QVERIFY(f.open(QIODevice::ReadWrite));
+        QCOMPARE(f.write("x", 1), qint64(1));
+    }
+    settle();
+    QVERIFY(item(vault, "/ten.bin")->getModified() > QDateTime::currentDateTime().addSecs(-60));
+
+    // Moves: into itself refused, onto an existing name replaces it (and its
+    // physical file goes), no-replace refused.
+    QVERIFY(QDir().mkdir(mp + "/A"));
+    QVERIFY(QDir().mkdir(mp + "/A/sub"));
+    QCOMPARE(::rename(native(mp + "/A").constData(), native(mp + "/A/sub/A").constData()), -1);
+    QCOMPARE(errno, EINVAL);
+    QVERIFY(QDir().mkdir(mp + "/B"));
+    QCOMPARE(::rename(native(mp + "/A").constData(), native(mp + "/B/A").constData()), 0);
+    QVERIFY(writePath(mp + "/one.txt", "one"));
+    QVERIFY(writePath(mp + "/two.txt", "two"));
+    settle();
+    const QString twoPhysical = qobject_cast<VYRFile *>(item(vault, "/two.txt"))->getFullPhysicalFileName_imp();
+    QCOMPARE(::renameat2(AT_FDCWD, native(mp + "/one.txt").constData(), AT_FDCWD, native(mp + "/two.txt").constData(),
+                         RENAME_NOREPLACE),
+             -1);
+    QCOMPARE(errno, EEXIST);
+    QCOMPARE(::rename(native(mp + "/one.txt").constData(), native(mp + "/two.txt").constData()), 0);
+    QCOMPARE(readPath(mp + "/two.txt"), QByteArray("one"));
+    QTRY_VERIFY(!QFileInfo::exists(twoPhysical));
+    // A move whose target folder holds an item of the old name renames the moved one.
+    QVERIFY(writePath(mp + "/B/x", "in B"));
+    QVERIFY(writePath(mp + "/x", "moved"));
+    QCOMPARE(::rename(native(mp + "/x").constData(), native(mp + "/B/y").constData()), 0);
+    QCOMPARE(readPath(mp + "/B/x"), QByteArray("in B"));
+    QCOMPARE(readPath(mp + "/B/y"), QByteArray("moved"));
+    // New files get their own nonce.
+    settle();
+    auto firstBytes = [&](const QString &path) {
+        QFile f(qobject_cast<VYRFile *>(item(vault, path))->getFullPhysicalFileName_imp());
+        return f.open(QIODevice::ReadOnly) ? f.read(8) : QByteArray();
+    };
+    QVERIFY(firstBytes("/B/x") != firstBytes("/B/y"));
+
+    struct statvfs vfs;
+    QCOMPARE(::statvfs(native(mp).constData(), &vfs), 0);
+    QVERIFY(vfs.f_bavail > 0);
+    QCOMPARE(qint64(vfs.f_namemax), qint64(255));
+    settle();
+    QCOMPARE(describe(vault),
+             sortedList({"/" + longFolder + " 2 0", "/B 2 0", "/B/A 2 0", "/B/A/sub 2 0", "/B/x 1 4", "/B/y 1 5",
+                          "/ten.bin 1 10000", "/two.txt 1 3"}));
+}
+
+void TestVirtualDrive::concurrentOpens()
+{
+    VYRVault *vault = makeVault(QStringLiteral("Locks"));
+    QVERIFY(vault);
+    const QString path = vault->getMountPath() + "/shared.txt";
+    QVERIFY(writePath(path, "shared"));
+    settle();
+    // Readers share a file; a writer is refused while another handle holds it.
+    const int r1 = ::open(native(path).constData(), O_RDONLY);
+    const int r2 = ::open(native(path).constData(), O_RDONLY);
+    QVERIFY(r1 >= 0 && r2 >= 0);
+    QElapsedTimer watch;
+    watch.start();
+    QCOMPARE(::open(native(path).constData(), O_WRONLY), -1);
+    QCOMPARE(errno, EBUSY);
+    QVERIFY(watch.elapsed() < 5000);
+    // Listing and stat next to the open handles do not wait for their locks.
+    watch.restart();
+    struct stat st;
+    QCOMPARE(::stat(native(path).constData(), &st), 0);
+    QCOMPARE(QDir(vault->getMountPath()).entryList(QDir::Files), QStringList({"shared.txt"}));
+    QVERIFY(watch.elapsed() < 500);
+    ::close(r1);
+    ::close(r2);
+    settle();
+    const int w = ::open(native(path).constData(), O_WRONLY);
+    QVERIFY(w >= 0);
+    watch.restart();
+    QCOMPARE(::stat(native(path).constData(), &st), 0);
+    // Saving the index does not wait for a file held open for writing.
+    QCOMPARE(vault->save(), 0);
+    QVERIFY(watch.elapsed() < 500);
+    ::close(w);
+}
+
+void TestVirtualDrive::unlinkWhileOpen()
+{
+    VYRVault *vault = makeVault(QStringLiteral("Unlink"));
+    QVERIFY(vault);
+    const QString path = vault->getMountPath() + "/open.txt";
+    QVERIFY(writePath(path, "still here"));
+    settle();
+    const QString physical = qobject_cast<VYRFile *>(item(vault, "/open.txt"))->getFullPhysicalFileName_imp();
+    const int fd = ::open(native(path).constData(), O_RDONLY);
+    QVERIFY(fd >= 0);
+    // A rename of the open file keeps the handle on it.
+    QCOMPARE(::rename(native(path).constData(), native(path + ".tmp").constData()), 0);
+    QCOMPARE(::rename(native(path + ".tmp").constData(), native(path).constData()), 0);
+    QCOMPARE(::unlink(native(path).constData()), 0);
+    QVERIFY(!QFileInfo::exists(path));
+    QVERIFY(!item(vault, "/open.txt"));
+    // The name is free at once; the open file stays readable until closed.
+    QVERIFY(writePath(path, "new"));
+    char buf[32] = {};
+    QCOMPARE(::pread(fd, buf, sizeof buf, 0), ssize_t(10));
+    QCOMPARE(QByteArray(buf), QByteArray("still here"));
+    QVERIFY(QFileInfo::exists(physical));
+    ::close(fd);
+    settle();
+    QTRY_VERIFY(!QFileInfo::exists(physical));
+    QCOMPARE(readPath(path), QByteArray("new"));
+    QCOMPARE(describe(vault), QStringList({"/open.txt 1 3"}));
+}
+
+void TestVirtualDrive::busyUnmountDeletesNothing()
+{
+    MountType.store(MountNone);
+    VYRVault *vault = makeVault(QStringLiteral("Busy"));
+    QVERIFY(vault);
+    auto *worker = new DokanWorker;
+    QCOMPARE(worker->mountDir(vault), 0);
+    const QString mp = worker->mountPoint();
+    QVERIFY(dokanIsMountPoint(mp));
+    QVERIFY(QDir().mkdir(mp + "/folder"));
+    QVERIFY(writePath(mp + "/folder/file.txt", "precious"));
+    settle();
+
+    QProcess sitter;
+    sitter.setWorkingDirectory(mp + "/folder");
+    sitter.start("sleep", {"30"});
+    QVERIFY(sitter.waitForStarted());
+    QCOMPARE(worker->unmount(), 1);
+    sitter.kill();
+    sitter.waitForFinished();
+    worker->release();
+
+    // Nothing deleted: the tree, the encrypted file and the (empty) folder stay.
+    QVERIFY(!dokanIsMountPoint(mp));
+    QVERIFY(QFileInfo(mp).isDir());
+    QCOMPARE(describe(vault), QStringList({"/folder 2 0", "/folder/file.txt 1 8"}));
+    QCOMPARE(content(vault, "/folder/file.txt"), QByteArray("precious"));
+    QVERIFY(QDir(mp).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
+
+    // The kept folder is used again by the next mount.
+    MountType.store(MountFolder);
+    QCOMPARE(vault->save(), 0);
+    vault->unload();
+    VYRVault *back = reload(vault);
+    QVERIFY(back);
+    QCOMPARE(back->getMountPath(), mp);
+    QCOMPARE(readPath(mp + "/folder/file.txt"), QByteArray("precious"));
+}
+
+void TestVirtualDrive::twoVaultsAndHostileNames()
+{
+    const QString base = DokanWorker::folderMountBase();
+    VYRVault *first = makeVault(QStringLiteral("First"));
+    VYRVault *second = makeVault(QStringLiteral("Second"));
+    QVERIFY(first && second);
+    QCOMPARE(first->getMountPath(), base + "/First");
+    QCOMPARE(second->getMountPath(), base + "/Second");
+    QVERIFY(writePath(first->getMountPath() + "/f.txt", "first"));
+    QVERIFY(writePath(second->getMountPath() + "/s.txt", "second"));
+    QCOMPARE(QDir(first->getMountPath()).entryList(QDir::Files), QStringList({"f.txt"}));
+    QCOMPARE(QDir(second->getMountPath()).entryList(QDir::Files), QStringList({"s.txt"}));
+
+    const QStringList hostile = {"../escape", "..", "a/b", "../../etc"};
+    for (const QString &name : hostile) {
+        VYRVault *vault = makeVault(name);
+        QVERIFY(vault);
+        const QString mp = vault->getMountPath();
+        QVERIFY2(!mp.isEmpty(), qPrintable(name));
+        QCOMPARE(QFileInfo(mp).absolutePath(), base);
+        QCOMPARE(QFileInfo(mp).fileName(), vault->physicalName());
+        QVERIFY(dokanIsMountPoint(mp));
+    }
+    QVERIFY(!QFileInfo::exists(g_home->filePath("escape")));
+    QVERIFY(!QFileInfo::exists(g_home->filePath("a")));
+    settle();
+    QCOMPARE(content(first, "/f.txt"), QByteArray("first"));
+    QCOMPARE(content(second, "/s.txt"), QByteArray("second"));
+
+    // A drive-letter mount becomes a folder mount of its own.
+    MountType.store(MountDisk);
+    VYRVault *disk = makeVault(QStringLiteral("Disk"));
+    QVERIFY(disk);
+    QCOMPARE(disk->getMountPath(), DokanWorker::driveMountBase() + "/Disk");
+    QVERIFY(dokanIsMountPoint(disk->getMountPath()));
+}
+
+void TestVirtualDrive::unloadWithOpenHandle()
+{
+    VYRVault *vault = makeVault(QStringLiteral("Held"));
+    QVERIFY(vault);
+    const QString mp = vault->getMountPath();
+    QVERIFY(writePath(mp + "/held.txt", "held"));
+    const int fd = ::open(native(mp + "/held.txt").constData(), O_RDWR);
+    QVERIFY(fd >= 0);
+    QCOMPARE(::write(fd, "HE", 2), ssize_t(2));
+    QElapsedTimer watch;
+    watch.start();
+    // Unmounting waits for the loop and closes the handles; then the tree goes.
+    vault->setLoaded(false);
+    QVERIFY(watch.elapsed() < 15000);
+    QCOMPARE(vyrDokanOpenHandleCount(), 0);
+    QVERIFY(!dokanIsMountPoint(mp));
+    char buf[8];
+    QCOMPARE(::pread(fd, buf, sizeof buf, 0), ssize_t(-1));
+    ::close(fd);
+    QCOMPARE(vault->save(), 0);
+    vault->unload();
+    VYRVault *back = reload(vault);
+    QVERIFY(back);
+    QCOMPARE(content(back, "/held.txt"), QByteArray("HEld"));
+}
+
+void TestVirtualDrive::unavailableFuseRefusesMount()
+{
+    dokanSetDevicePath(g_home->filePath("no-such-device"));
+    VYRVault *vault = makeVault(QStringLiteral("Nowhere"));
+    QVERIFY(vault);
+    QVERIFY(vault->isLoaded());
+    QVERIFY(vault->getMountPath().isEmpty());
+    QVERIFY(!vault->isMounted());
+    QVERIFY(!QFileInfo::exists(DokanWorker::folderMountBase() + "/Nowhere"));
+    auto *worker = new DokanWorker;
+    QCOMPARE(worker->mountDir(vault), 1);
+    QCOMPARE(worker->unmount(), 1);
+    worker->release();
+}
+
+void TestVirtualDrive::shortcutsMadeOnce()
+{
+    QVERIFY(QDir().mkpath(g_home->filePath("Desktop")));
+    QVERIFY(QDir().mkpath(g_home->filePath("Links")));
+    const QString desktopLink = g_home->filePath("Desktop/My Protected Documents.desktop");
+    const QString linksLink = g_home->filePath("Links/VYRBrendle.desktop");
+    QFile::remove(desktopLink);
+    QVERIFY(makeVault(QStringLiteral("Links One")));
+    QVERIFY(QFileInfo::exists(desktopLink));
+    QVERIFY(QFileInfo::exists(linksLink));
+    QVERIFY(readPath(desktopLink).contains(QFile::encodeName(DokanWorker::folderMountBase())));
+    // An existing shortcut is left as it is.
+    QVERIFY(writePath(desktopLink, "kept"));
+    QVERIFY(makeVault(QStringLiteral("Links Two")));
+    QCOMPARE(readPath(desktopLink), QByteArray("kept"));
+    QVERIFY(QDir(g_home->filePath("Desktop")).removeRecursively());
+    QVERIFY(QDir(g_home->filePath("Links")).removeRecursively());
+}
+
+int main(int argc, char **argv)
+{
+    // Before anything reads it: the mount folders belong in this home.
+    QTemporaryDir home;
+    if (!home.isValid())
+        return 1;
+    qputenv("HOME", QFile::encodeName(home.path()));
+    g_home = &home;
+    int result = 0;
+    {
+        QCoreApplication app(argc, argv);
+        TestVirtualDrive test;
+        result = QTest::qExec(&test, argc, argv);
+        DokanWorker::unmountAll();
+    }
+    // Never walk into a mount that is still there.
+    if (!dokanActiveMountPoints().isEmpty())
+        home.setAutoRemove(false);
+    return result;
+}
+
+#include "tst_virtualdrive.moc"
