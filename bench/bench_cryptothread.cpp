@@ -5,6 +5,7 @@
 #include "appglobals.h"
 #include "vyrcrypto.h"
 #include "vyrcryptothread.h"
+#include "vyrfile.h"
 #include "vyrfilesystem.h"
 #include "vyritemtrylocker.h"
 #include "vyrkey.h"
@@ -141,8 +142,14 @@ int main(int argc, char **argv)
         b = 1e9;
     for (int round = 0; round < kRounds; ++round) {
         for (int i = 0; i < Count; ++i) {
+            // Every contender writes new files: freeing the blocks of a
+            // replaced 256 MiB file is no part of what is measured.
             QFile::remove(copy);
             QFile::remove(out);
+            if (i == Job0) {
+                if (auto *file = qobject_cast<VYRFile *>(root->getItemByPath(QStringLiteral("Bench/source.bin"))))
+                    QFile::remove(file->getFullPhysicalFileName());
+            }
             ::sync();
             QElapsedTimer t;
             t.start();

@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QSaveFile>
 
 #include <algorithm>
@@ -68,23 +69,28 @@ public:
             }
             return;
         }
-        QByteArray pattern = QFile::encodeName(base + QLatin1String("XXXXXX"));
-        const int fd = ::mkostemp(pattern.data(), O_CLOEXEC);
-        if (fd < 0)
-            return;
-        // mkostemp makes it 0600; a new file gets the mode the umask leaves.
-        const mode_t mask = ::umask(0);
-        ::umask(mask);
-        ::fchmod(fd, 0666 & ~mask);
-        ::close(fd);
-        m_path = QFile::decodeName(pattern);
+        // Created with the mode any new file gets (the umask applies).
+        for (int attempt = 0; attempt < 16; ++attempt) {
+            const QString candidate =
+                base + QString::number(QRandomGenerator::global()->generate(), 36);
+            const int fd = ::open(QFile::encodeName(candidate).constData(),
+                                  O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
+            if (fd >= 0) {
+                ::close(fd);
+                m_path = candidate;
+                return;
+            }
+            if (errno != EEXIST)
+                return;
+        }
     }
     ~PartFile() { remove(); }
     Q_DISABLE_COPY(PartFile)
 
     bool isValid() const { return !m_path.isEmpty(); }
     QString path() const { return m_path; }
-    // After the part was renamed into place only its folder is left.
+    // The part now is the target: only its folder is left to remove.
+    void renamed() { m_path.clear(); }
     void remove()
     {
         if (!m_path.isEmpty())
@@ -339,6 +345,7 @@ void VYRFile::decrypt(const QString &diskPath)
         LOG_E << "cannot replace" << diskPath << ::strerror(errno);
         throw VYRException(lockedText(diskPath));
     }
+    part.renamed();
 }
 
 void VYRFile::copyContentFrom(VYRFile *source)

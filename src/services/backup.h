@@ -1,0 +1,101 @@
+#pragma once
+
+#include "vyrkey.h"
+
+#include <QByteArray>
+#include <QObject>
+#include <QString>
+
+// Copies a vault folder byte for byte into a dated backup folder with a
+// vaultinfo.dat header that names the vault and proves its key, copies such
+// a backup back into a vault folder, prunes old backups and reads headers.
+//
+// A backup is only ever complete or reported as failed: vaultinfo.dat is put
+// in place after every file has been copied and checked, so a folder without
+// a readable header is no backup (neither for a restore nor for retention).
+class Backup : public QObject
+{
+    Q_OBJECT
+public:
+    // Results of folderToFolder and toFolder.
+    enum Result : int {
+        Done = 0,
+        SourceMissing = 1,
+        HeaderNotWritable = 2, // also: the key could not be wrapped
+        CopyFailed = 3,        // a file or folder could not be copied completely
+    };
+    // Results of copy.
+    enum CopyResult : int { Copied = 0, SourceUnreadable = 1, TargetUnwritable = 2 };
+    // Results of readHeader and getVaultNameFromFile.
+    enum HeaderResult : int {
+        HeaderOk = 0,
+        HeaderCannotOpen = 1,
+        HeaderWrongVersion = 2,
+        HeaderReadError = 3, // truncated, wrapped key not 128 bytes, bytes after the last field
+        HeaderBadIv = 4,
+    };
+
+    static constexpr qint32 HeaderVersion = 1;
+    static constexpr int IvSize = 16;
+    static constexpr int BufferSize = 65536;
+
+    explicit Backup(QObject *parent = nullptr);
+    ~Backup() override;
+
+    // Makes a backup of source into target (created with its parents): the
+    // source tree, then target/vaultinfo.dat. The vault key is wrapped with
+    // masterKey before it is stored. 0 done, 1 source folder missing,
+    // 2 vaultinfo.dat not writable, 3 the copy failed (no vaultinfo.dat is
+    // left in the target then).
+    int folderToFolder(const QString &source, const QString &target, const QString &vaultName,
+                       qint64 sourceSize, VYRKey vaultKey);
+    // Restores a backup tree into a vault folder. 0 done, 1 source folder
+    // missing, 3 the copy failed (files not yet replaced keep their content).
+    int folderToFolder(const QString &source, const QString &target);
+    // The recursive copy of the files a backup holds: names without suffix
+    // or with the suffix "dat", except vaultinfo.dat. 0 done, 1 source folder
+    // missing, 3 something below could not be copied (the copy stops there).
+    int toFolder(const QString &source, const QString &target);
+    // One file, checked: 0 done, 1 source not readable, 2 target not
+    // writable. An existing target is replaced only by a complete copy.
+    int copy(const QString &source, const QString &target);
+
+    // Retention before a new backup: keeps the newest n - 1 complete backups
+    // of the vault's backup folder, but never fewer than one. Only folders
+    // named "yyyy-MM-dd_hh-mm-ss" with a readable vaultinfo.dat are counted
+    // or removed; links, "archive" and every other name are left alone.
+    // Always 0; the removal runs on the global thread pool.
+    static int removeBackup(const QString &folder, int n);
+
+    // Restore check with a known vault key: 0 right (out key set),
+    // 1 header unreadable, 2 neither key fits.
+    static int checkKey(const QString &folder, const VYRKey &passwordKey, VYRKey vaultKey,
+                        VYRKey &outKey);
+    // Restore check with a password alone: 0 right (out key set),
+    // 1 header unreadable, 3 wrong.
+    static int checkKey(const QString &folder, const VYRKey &passwordKey, VYRKey &outKey);
+
+    // 0 found, 1 cannot open, 2 wrong version, 3 read error.
+    static int getVaultNameFromFile(const QString &folder, QString &vaultName);
+
+    // Reads folder/vaultinfo.dat: 0 ok, 1 cannot open, 2 wrong version,
+    // 3 read error, 4 iv not 16 bytes.
+    static int readHeader(const QString &folder, QByteArray &iv, qint32 &check,
+                          QString &vaultName, VYRKey &wrappedKey);
+    // True when check does not decrypt to the container magic under key.
+    static bool checkMagic(const QByteArray &iv, qint32 check, const VYRKey &key);
+    // The key check value stored in the header for iv and key.
+    static qint32 keyCheck(const QByteArray &iv, const VYRKey &key);
+
+    // True for a name of the form "yyyy-MM-dd_hh-mm-ss" that is a real date
+    // and time.
+    static bool isBackupFolderName(const QString &name);
+
+signals:
+    // Bytes just copied or skipped (a delta).
+    void progress(qint64 bytes);
+
+private:
+    Q_DISABLE_COPY(Backup)
+    int copyTree(const QString &source, const QString &target, const QString &excluded);
+};

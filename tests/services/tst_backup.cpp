@@ -1,0 +1,611 @@
+#include "appglobals.h"
+#include "backup.h"
+#include "faultydevice.h"
+#include "fileutils.h"
+#include "vyrfile.h"
+#include "vyrfolder.h"
+#include "vyritemtrylocker.h"
+#include "vyrvault.h"
+
+#include <QtTest>
+#include <QTemporaryDir>
+#include <QThreadPool>
+
+using Brendle::FileUtils;
+
+namespace {
+
+QByteArray readAll(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+bool writeAll(const QString &path, const QByteArray &bytes)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size()
+           && f.flush();
+}
+
+QByteArray pattern(int size, quint32 seed)
+{
+    QByteArray bytes(size, Qt::Uninitialized);
+    quint32 x = seed | 1;
+    for (int i = 0; i < size; ++i) {
+        x ^= x << 13;
+        x ^= x >> 17;
+        x ^= x << 5;
+        bytes[i] = char(x);
+    }
+    return bytes;
+}
+
+// Relative paths of every file below folder, sorted.
+QStringList filesBelow(const QString &folder)
+{
+    QStringList out;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        out << QDir(folder).relativeFilePath(it.next());
+    out.sort();
+    return out;
+}
+
+QStringList entries(const QString &folder)
+{
+    QStringList list = QDir(folder).entryList(
+        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+    list.sort();
+    return list;
+}
+
+qint64 sum(const QSignalSpy &spy)
+{
+    qint64 total = 0;
+    for (const QList<QVariant> &args : spy)
+        total += args.at(0).toLongLong();
+    return total;
+}
+
+QByteArray header(qint32 version, const QByteArray &iv, qint32 check, const QByteArray &wrapped,
+                  const QString &name, qint64 size)
+{
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out.setVersion(QDataStream::Qt_5_9);
+    out.setByteOrder(QDataStream::BigEndian);
+    out << version << iv << check << wrapped << name << size;
+    return bytes;
+}
+
+} // namespace
+
+class TestBackup : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void vaultBackedUpAndProven();
+    void passwordChangedSinceBackup();
+    void copy_data();
+    void copy();
+    void copyFailures();
+    void failedBackupIsReportedAndKeepsOlder();
+    void failedRestoreKeepsVaultFiles();
+    void damagedHeader_data();
+    void damagedHeader();
+    void retention_data();
+    void retention();
+    void retentionStaysInsideBackupFolder();
+    void backupNameForm_data();
+    void backupNameForm();
+
+private:
+    // A real backup of a small folder; its header is the template the
+    // fixtures copy.
+    QString makeGoodBackup(const QString &path);
+    void setTime(const QString &path, int minutes);
+
+    QScopedPointer<QTemporaryDir> m_dir;
+    VYRKey m_vaultKey;
+    VYRKey m_password;
+};
+
+void TestBackup::initTestCase()
+{
+    MountType.store(MountNone);
+    m_password = VYRKey(QStringLiteral("correct horse"), false);
+}
+
+void TestBackup::init()
+{
+    m_dir.reset(new QTemporaryDir);
+    QVERIFY(m_dir->isValid());
+    masterKey = m_password;
+}
+
+void TestBackup::cleanup()
+{
+    QThreadPool::globalInstance()->waitForDone();
+    m_dir.reset();
+}
+
+QString TestBackup::makeGoodBackup(const QString &path)
+{
+    const QString source = m_dir->filePath(QStringLiteral("tiny"));
+    if (!QFileInfo::exists(source))
+        writeAll(source + "/index.dat", "tiny");
+    Backup backup;
+    const int r = backup.folderToFolder(source, path, QStringLiteral("Tiny"), 4, m_vaultKey);
+    return r == 0 ? path : QString();
+}
+
+void TestBackup::setTime(const QString &path, int minutes)
+{
+    const QDateTime t = QDateTime::fromSecsSinceEpoch(1600000000 + qint64(minutes) * 60);
+    QCOMPARE(FileUtils::setFileTime(path, t), 0);
+}
+
+void TestBackup::vaultBackedUpAndProven()
+{
+    VYRLockTimeouts::setStandard(300);
+    const QString folder = m_dir->filePath(QStringLiteral("vault"));
+    QVERIFY(QDir().mkpath(folder));
+    const QByteArray secret = pattern(150000, 7);
+    QScopedPointer<VYRVault> vault(
+        new VYRVault(nullptr, QStringLiteral("Family"), folder, 3, m_vaultKey));
+    vault->setVersion(3);
+    vault->setId(QUuid::createUuid());
+    vault->setLoaded(true);
+    {
+        QTemporaryDir plain;
+        QVERIFY(writeAll(plain.filePath("letter.txt"), secret));
+        QVERIFY(writeAll(plain.filePath("empty.txt"), QByteArray()));
+        VYRFile *letter = vault->addFile(plain.filePath("letter.txt"));
+        QVERIFY(letter);
+        letter->encrypt(plain.filePath("letter.txt"));
+        VYRFolder *docs = vault->addFolder(QStringLiteral("Docs"));
+        QVERIFY(docs);
+        VYRFile *empty = docs->addFile(plain.filePath("empty.txt"));
+        QVERIFY(empty);
+        empty->encrypt(plain.filePath("empty.txt"));
+    }
+    QCOMPARE(vault->saveVaultVersion(), 0);
+    QCOMPARE(vault->save(), 0);
+    const QStringList vaultFiles = filesBelow(folder);
+    QVERIFY(vaultFiles.contains("index.dat"));
+    QVERIFY(vaultFiles.contains("version.dat"));
+
+    // What else lies in a vault folder: control files are copied, sync
+    // state, temporary files, folder icons and an old header are not.
+    QVERIFY(writeAll(folder + "/keychain.dat", pattern(300, 1)));
+    QVERIFY(writeAll(folder + "/synclist.dat", pattern(40, 2)));
+    QVERIFY(writeAll(folder + "/Extra.DAT", pattern(10, 3)));
+    QVERIFY(writeAll(folder + "/empty", QByteArray()));
+    QVERIFY(writeAll(folder + "/ab/0123456789abcdef0123456789abcdef", pattern(70000, 4)));
+    QVERIFY(writeAll(folder + "/x.sync", pattern(33, 5)));
+    QVERIFY(writeAll(folder + "/a.tmp", pattern(44, 6)));
+    QVERIFY(writeAll(folder + "/desktop.ini", pattern(55, 7)));
+    QVERIFY(writeAll(folder + "/vault.ico", pattern(66, 8)));
+    QVERIFY(writeAll(folder + "/VaultInfo.DAT", pattern(77, 9)));
+    QStringList copied;
+    for (const QString &f : filesBelow(folder)) {
+        const QString name = QFileInfo(f).fileName();
+        const QString suffix = QFileInfo(f).suffix().toLower();
+        if ((suffix.isEmpty() || suffix == "dat") && name.toLower() != "vaultinfo.dat")
+            copied << f;
+    }
+    QVERIFY(copied.contains("keychain.dat") && copied.contains("Extra.DAT") && copied.contains("empty"));
+    QVERIFY(!copied.contains("x.sync") && !copied.contains("VaultInfo.DAT"));
+
+    const QString target = m_dir->filePath("Backup/" + vault->getId().toString() + "/2020-05-01_10-00-00");
+    const QString name = QStringLiteral("Tr\u00e9sor \u2713 \u65e5\u672c \U0001F600 \"/..\"");
+    Backup backup;
+    QSignalSpy spy(&backup, &Backup::progress);
+    const qint64 size = FileUtils::dirSize(folder);
+    QCOMPARE(backup.folderToFolder(folder, target, name, size, m_vaultKey), 0);
+    QCOMPARE(sum(spy), size);
+
+    QStringList expected = copied;
+    expected << "vaultinfo.dat";
+    expected.sort();
+    QCOMPARE(filesBelow(target), expected);
+    for (const QString &f : copied)
+        QCOMPARE(readAll(target + "/" + f), readAll(folder + "/" + f));
+
+    // The header: version, iv of 8 random and 8 zero bytes, the key wrapped
+    // with the password key (never the plain key), the name unchanged.
+    const QByteArray info = readAll(target + "/vaultinfo.dat");
+    QVERIFY(!info.contains(m_vaultKey.bytes()));
+    QDataStream in(info);
+    in.setVersion(QDataStream::Qt_5_9);
+    in.setByteOrder(QDataStream::BigEndian);
+    qint32 version = 0, check = 0;
+    QByteArray iv, wrapped;
+    QString storedName;
+    qint64 storedSize = 0;
+    in >> version >> iv >> check >> wrapped >> storedName >> storedSize;
+    QCOMPARE(in.status(), QDataStream::Ok);
+    QVERIFY(in.atEnd());
+    QCOMPARE(version, 1);
+    QCOMPARE(iv.size(), 16);
+    QCOMPARE(iv.mid(8), QByteArray(8, '\0'));
+    QCOMPARE(wrapped.size(), 128);
+    VYRKey unwrapped = VYRKey::fromBytes(wrapped);
+    unwrapped.decrypt(m_password);
+    QCOMPARE(unwrapped, m_vaultKey);
+    QCOMPARE(storedName, name);
+    QCOMPARE(storedSize, size);
+    QString readName;
+    QCOMPARE(Backup::getVaultNameFromFile(target, readName), 0);
+    QCOMPARE(readName, name);
+
+    // The key is proven, a wrong one refused.
+    const VYRKey wrongKey;
+    const VYRKey wrongPassword(QStringLiteral("wrong"), false);
+    VYRKey out;
+    QCOMPARE(Backup::checkKey(target, wrongPassword, m_vaultKey, out), 0);
+    QCOMPARE(out, m_vaultKey);
+    out = VYRKey();
+    QCOMPARE(Backup::checkKey(target, m_password, wrongKey, out), 0);
+    QCOMPARE(out, m_vaultKey);
+    out = VYRKey();
+    QCOMPARE(Backup::checkKey(target, m_password, out), 0);
+    QCOMPARE(out, m_vaultKey);
+    const VYRKey untouched = out;
+    QCOMPARE(Backup::checkKey(target, wrongPassword, wrongKey, out), 2);
+    QCOMPARE(Backup::checkKey(target, wrongPassword, out), 3);
+    QCOMPARE(out, untouched);
+
+    // The copy is a working vault under the proven key, and no other.
+    QScopedPointer<VYRVault> restored(new VYRVault(nullptr, QString(), target, 1, out));
+    QCOMPARE(restored->readVaultVersion(), 0);
+    QCOMPARE(restored->getId(), vault->getId());
+    QCOMPARE(restored->load(), 0);
+    restored->setLoaded(true);
+    auto *letter = qobject_cast<VYRFile *>(restored->findChild(QStringLiteral("letter.txt")));
+    QVERIFY(letter);
+    const QString extracted = m_dir->filePath("letter.out");
+    letter->decrypt(extracted);
+    QCOMPARE(readAll(extracted), secret);
+    QVERIFY(qobject_cast<VYRFolder *>(restored->findChild(QStringLiteral("Docs"))));
+    restored->unload();
+
+    QScopedPointer<VYRVault> wrong(new VYRVault(nullptr, QString(), target, 1, wrongKey));
+    QCOMPARE(wrong->readVaultVersion(), 0);
+    QVERIFY(wrong->load() != 0);
+    vault->unload();
+}
+
+void TestBackup::passwordChangedSinceBackup()
+{
+    const QString target = makeGoodBackup(m_dir->filePath("b/2020-01-01_00-00-00"));
+    QVERIFY(!target.isEmpty());
+    const VYRKey oldPassword = masterKey;
+    masterKey = VYRKey(QStringLiteral("new password"), false);
+    VYRKey out;
+    // The vault's own key still fits; a password only when it was the one
+    // of the moment of the backup.
+    QCOMPARE(Backup::checkKey(target, masterKey, m_vaultKey, out), 0);
+    QCOMPARE(out, m_vaultKey);
+    QCOMPARE(Backup::checkKey(target, masterKey, out), 3);
+    QCOMPARE(Backup::checkKey(target, oldPassword, out), 0);
+    QCOMPARE(out, m_vaultKey);
+}
+
+void TestBackup::copy_data()
+{
+    QTest::addColumn<int>("size");
+    for (int size : {0, 1, 65535, 65536, 65537, 200000})
+        QTest::addRow("%d", size) << size;
+}
+
+void TestBackup::copy()
+{
+    QFETCH(int, size);
+    const QString source = m_dir->filePath("src.bin");
+    const QString target = m_dir->filePath("dst.bin");
+    const QByteArray bytes = pattern(size, quint32(size) + 11);
+    QVERIFY(writeAll(source, bytes));
+    QVERIFY(writeAll(target, pattern(300000, 99))); // replaced, also when longer
+    Backup backup;
+    QSignalSpy spy(&backup, &Backup::progress);
+    QCOMPARE(backup.copy(source, target), 0);
+    QCOMPARE(readAll(target), bytes);
+    QCOMPARE(sum(spy), qint64(size));
+    if (size == 0) {
+        QCOMPARE(spy.size(), 1);
+        QCOMPARE(spy.at(0).at(0).toLongLong(), 0);
+    }
+    QCOMPARE(entries(m_dir->path()), QStringList({"dst.bin", "src.bin"}));
+}
+
+void TestBackup::copyFailures()
+{
+    Backup backup;
+    const QString source = m_dir->filePath("src.bin");
+    QVERIFY(writeAll(source, "abc"));
+    QCOMPARE(backup.copy(m_dir->filePath("missing"), m_dir->filePath("t")), 1);
+    QVERIFY(!QFileInfo::exists(m_dir->filePath("t")));
+    QCOMPARE(backup.copy(source, m_dir->filePath("no/such/folder/t")), 2);
+    QCOMPARE(backup.copy(m_dir->path(), m_dir->filePath("t")), 1); // a folder is no file
+    QVERIFY(!QFileInfo::exists(m_dir->filePath("t")));
+
+    QCOMPARE(backup.folderToFolder(m_dir->filePath("missing"), m_dir->filePath("t2"), "x", 0, m_vaultKey), 1);
+    QVERIFY(!QFileInfo::exists(m_dir->filePath("t2")));
+    QCOMPARE(backup.folderToFolder(m_dir->filePath("missing"), m_dir->filePath("t3")), 1);
+    QCOMPARE(backup.toFolder(m_dir->filePath("missing"), m_dir->filePath("t4")), 1);
+
+    // A target whose header cannot be written.
+    QVERIFY(QDir().mkpath(m_dir->filePath("src/sub")));
+    QVERIFY(writeAll(m_dir->filePath("blocked"), "file, not a folder"));
+    QCOMPARE(backup.folderToFolder(m_dir->filePath("src"), m_dir->filePath("blocked"), "x", 0, m_vaultKey), 2);
+    QVERIFY(QDir().mkpath(m_dir->filePath("t5/vaultinfo.dat")));
+    QCOMPARE(backup.folderToFolder(m_dir->filePath("src"), m_dir->filePath("t5"), "x", 0, m_vaultKey), 2);
+}
+
+void TestBackup::failedBackupIsReportedAndKeepsOlder()
+{
+    const QString source = m_dir->filePath("vault");
+    QVERIFY(writeAll(source + "/index.dat", pattern(2000, 1)));
+    QVERIFY(writeAll(source + "/ab/00112233445566778899aabbccddeeff", pattern(300000, 2)));
+    QVERIFY(writeAll(source + "/cd/ffeeddccbbaa99887766554433221100", pattern(1000, 3)));
+    const QString root = m_dir->filePath("Backup/{id}");
+    const QString older = root + "/2020-01-01_00-00-00";
+    const QString newer = root + "/2020-01-02_00-00-00";
+    Backup backup;
+    QCOMPARE(backup.folderToFolder(source, older, "V", FileUtils::dirSize(source), m_vaultKey), 0);
+    setTime(older, 0);
+    const QStringList olderFiles = filesBelow(older);
+
+    int result = -1;
+    {
+        ScopedFileSizeLimit limit(100000); // a disk that fills up during the copy
+        QVERIFY(limit.isActive());
+        result = backup.folderToFolder(source, newer, "V", FileUtils::dirSize(source), m_vaultKey);
+    }
+    QCOMPARE(result, 3);
+    // No header, so neither a restore nor retention takes it for a backup;
+    // no half-written file either.
+    QVERIFY(!QFileInfo::exists(newer + "/vaultinfo.dat"));
+    for (const QString &f : filesBelow(newer))
+        QCOMPARE(readAll(newer + "/" + f), readAll(source + "/" + f));
+    VYRKey out;
+    QCOMPARE(Backup::checkKey(newer, masterKey, m_vaultKey, out), 1);
+
+    // Retention keeps the older complete backup, the only good one.
+    for (int n : {2, 1, 0}) {
+        QCOMPARE(Backup::removeBackup(root, n), 0);
+        QThreadPool::globalInstance()->waitForDone();
+        QCOMPARE(entries(root), QStringList({"2020-01-01_00-00-00", "2020-01-02_00-00-00"}));
+    }
+    QCOMPARE(filesBelow(older), olderFiles);
+    for (const QString &f : filesBelow(source))
+        QCOMPARE(readAll(older + "/" + f), readAll(source + "/" + f));
+    QCOMPARE(Backup::checkKey(older, masterKey, m_vaultKey, out), 0);
+
+    // A later try into the same folder completes it.
+    QCOMPARE(backup.folderToFolder(source, newer, "V", FileUtils::dirSize(source), m_vaultKey), 0);
+    QCOMPARE(Backup::checkKey(newer, masterKey, m_vaultKey, out), 0);
+
+    // Retrying into a completed folder first withdraws its header.
+    {
+        ScopedFileSizeLimit limit(100000);
+        QVERIFY(limit.isActive());
+        result = backup.folderToFolder(source, newer, "V", FileUtils::dirSize(source), m_vaultKey);
+    }
+    QCOMPARE(result, 3);
+    QVERIFY(!QFileInfo::exists(newer + "/vaultinfo.dat"));
+}
+
+void TestBackup::failedRestoreKeepsVaultFiles()
+{
+    const QString backupFolder = m_dir->filePath("2020-01-01_00-00-00");
+    QVERIFY(writeAll(backupFolder + "/index.dat", pattern(50, 1)));
+    QVERIFY(writeAll(backupFolder + "/ab/00112233445566778899aabbccddeeff", pattern(300000, 2)));
+    const QString vault = m_dir->filePath("vault");
+    const QByteArray oldContent = pattern(1000, 3);
+    QVERIFY(writeAll(vault + "/ab/00112233445566778899aabbccddeeff", oldContent));
+    Backup backup;
+    int result = -1;
+    {
+        ScopedFileSizeLimit limit(100000);
+        QVERIFY(limit.isActive());
+        result = backup.folderToFolder(backupFolder, vault);
+    }
+    QCOMPARE(result, 3);
+    QCOMPARE(readAll(vault + "/ab/00112233445566778899aabbccddeeff"), oldContent);
+    QCOMPARE(entries(vault + "/ab"), QStringList({"00112233445566778899aabbccddeeff"}));
+
+    QCOMPARE(backup.folderToFolder(backupFolder, vault), 0);
+    QCOMPARE(readAll(vault + "/ab/00112233445566778899aabbccddeeff"), pattern(300000, 2));
+    QCOMPARE(readAll(vault + "/index.dat"), pattern(50, 1));
+}
+
+void TestBackup::damagedHeader_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("header");
+    QTest::addColumn<int>("name");
+    QTest::addColumn<int>("key");
+
+    const QByteArray iv = QByteArray("\x01\x02\x03\x04\x05\x06\x07\x08", 8) + QByteArray(8, '\0');
+    const qint32 check = Backup::keyCheck(iv, m_vaultKey);
+    VYRKey wrappedKey(m_vaultKey);
+    wrappedKey.encrypt(m_password);
+    const QByteArray wrapped = wrappedKey.bytes();
+    const QByteArray good = header(1, iv, check, wrapped, "Name", 10);
+
+    QTest::newRow("good") << good << 0 << 0 << 0;
+    QTest::newRow("version 2") << header(2, iv, check, wrapped, "Name", 10) << 2 << 2 << 1;
+    QTest::newRow("version 0") << header(0, iv, check, wrapped, "Name", 10) << 2 << 2 << 1;
+    QTest::newRow("iv of 8 bytes") << header(1, iv.left(8), check, wrapped, "Name", 10) << 4 << 0 << 1;
+    QTest::newRow("iv of 17 bytes") << header(1, iv + 'x', check, wrapped, "Name", 10) << 4 << 0 << 1;
+    QTest::newRow("wrapped key of 64 bytes") << header(1, iv, check, wrapped.left(64), "Name", 10) << 3 << 3 << 1;
+    QTest::newRow("empty file") << QByteArray() << 3 << 3 << 1;
+    for (int cut : {2, 10, 30, 160, good.size() - 1})
+        QTest::addRow("cut at %d", cut) << good.left(cut) << 3 << 3 << 1;
+    QTest::newRow("trailing bytes") << good + "x" << 3 << 3 << 1;
+    QByteArray oddName = good;
+    // The name's byte count made odd: no whole UTF-16 code units.
+    const int nameAt = 4 + 4 + 16 + 4 + 4 + 128;
+    oddName[nameAt + 3] = char(7);
+    QTest::newRow("name of odd length") << oddName << 3 << 3 << 1;
+    QByteArray flipped = good;
+    flipped[4 + 4 + 16] = char(flipped[4 + 4 + 16] ^ 0x40);
+    QTest::newRow("check flipped") << flipped << 0 << 0 << 2;
+}
+
+void TestBackup::damagedHeader()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, header);
+    QFETCH(int, name);
+    QFETCH(int, key);
+    const QString folder = m_dir->filePath("2020-01-01_00-00-00");
+    QVERIFY(writeAll(folder + "/vaultinfo.dat", bytes));
+
+    QByteArray iv;
+    qint32 check = 0;
+    QString vaultName = QStringLiteral("unchanged");
+    VYRKey wrapped;
+    QCOMPARE(Backup::readHeader(folder, iv, check, vaultName, wrapped), header);
+    QString readName = QStringLiteral("unchanged");
+    QCOMPARE(Backup::getVaultNameFromFile(folder, readName), name);
+    QCOMPARE(readName, name == 0 ? QStringLiteral("Name") : QStringLiteral("unchanged"));
+    VYRKey out;
+    QCOMPARE(Backup::checkKey(folder, VYRKey(QStringLiteral("other"), false), m_vaultKey, out), key);
+    if (key == 0)
+        QCOMPARE(out, m_vaultKey);
+    QCOMPARE(Backup::checkKey(folder, m_password, out), key == 2 ? 3 : key);
+
+    // A retention pass counts only a readable header as a backup.
+    QCOMPARE(Backup::removeBackup(m_dir->path(), 1), 0);
+    QThreadPool::globalInstance()->waitForDone();
+    QVERIFY(QFileInfo::exists(folder + "/vaultinfo.dat"));
+}
+
+void TestBackup::retention_data()
+{
+    QTest::addColumn<int>("n");
+    QTest::addColumn<QStringList>("complete"); // oldest first
+    QTest::addColumn<QStringList>("others");   // newer than all of them
+    QTest::addColumn<QStringList>("survivors");
+
+    const QStringList five = {"2019-03-01_17-05-09", "2019-03-02_17-05-09", "2019-03-03_17-05-09",
+                              "2019-03-04_17-05-09", "2019-03-05_17-05-09"};
+    QTest::newRow("n=3 keeps two, archive apart")
+        << 3 << five << QStringList({"archive"})
+        << QStringList({"2019-03-04_17-05-09", "2019-03-05_17-05-09", "archive"});
+    QTest::newRow("n=5 keeps four") << 5 << five << QStringList() << QStringList(five.mid(1));
+    QTest::newRow("n=10 keeps all") << 10 << five << QStringList() << five;
+    QTest::newRow("n=1 keeps the newest") << 1 << five << QStringList() << QStringList(five.mid(4));
+    QTest::newRow("n=0 keeps the newest") << 0 << five << QStringList() << QStringList(five.mid(4));
+    QTest::newRow("failed newest does not count")
+        << 2 << QStringList(five.mid(0, 3)) << QStringList({"incomplete:2019-03-09_00-00-00"})
+        << QStringList({"2019-03-03_17-05-09", "2019-03-09_00-00-00"});
+    QTest::newRow("hostile names")
+        << 1 << QStringList(five.mid(0, 2))
+        << QStringList({"notabackup", "2019-03-01_17-05-09.old", "2019-13-45_10-00-00",
+                        "2019-03-01_25-00-00", QString::fromUtf8("\xef\xbc\x92\x30\x31\x39-03-01_17-05-09"),
+                        " 2019-03-01_17-05-09", "2019-03-01_17-05-09 ", ".2019-03-01_17-05-09",
+                        "2019-03-01T17-05-09", "Archive.old", "ARCHIVE"})
+        << QStringList({" 2019-03-01_17-05-09", ".2019-03-01_17-05-09", "2019-03-01T17-05-09",
+                        "2019-03-01_17-05-09 ", "2019-03-01_17-05-09.old", "2019-03-01_25-00-00",
+                        "2019-03-02_17-05-09", "2019-13-45_10-00-00", "ARCHIVE", "Archive.old",
+                        "notabackup", QString::fromUtf8("\xef\xbc\x92\x30\x31\x39-03-01_17-05-09")});
+}
+
+void TestBackup::retention()
+{
+    QFETCH(int, n);
+    QFETCH(QStringList, complete);
+    QFETCH(QStringList, others);
+    QFETCH(QStringList, survivors);
+    const QString template_ = makeGoodBackup(m_dir->filePath("template"));
+    QVERIFY(!template_.isEmpty());
+    const QString root = m_dir->filePath("{vault}");
+    int minute = 0;
+    for (const QString &name : complete) {
+        QVERIFY(QDir().mkpath(root + "/" + name));
+        QVERIFY(QFile::copy(template_ + "/vaultinfo.dat", root + "/" + name + "/vaultinfo.dat"));
+        QVERIFY(writeAll(root + "/" + name + "/index.dat", "x"));
+        setTime(root + "/" + name, minute++);
+    }
+    for (QString name : others) {
+        const bool incomplete = name.startsWith("incomplete:");
+        name.remove("incomplete:");
+        QVERIFY(QDir().mkpath(root + "/" + name));
+        if (!incomplete)
+            QVERIFY(QFile::copy(template_ + "/vaultinfo.dat", root + "/" + name + "/vaultinfo.dat"));
+        QVERIFY(writeAll(root + "/" + name + "/index.dat", "x"));
+        setTime(root + "/" + name, 1000 + minute++);
+    }
+    QCOMPARE(Backup::removeBackup(root, n), 0);
+    QThreadPool::globalInstance()->waitForDone();
+    survivors.sort();
+    QCOMPARE(entries(root), survivors);
+}
+
+void TestBackup::retentionStaysInsideBackupFolder()
+{
+    const QString template_ = makeGoodBackup(m_dir->filePath("template"));
+    QVERIFY(!template_.isEmpty());
+    const QString outside = m_dir->filePath("outside");
+    QVERIFY(writeAll(outside + "/precious.txt", "keep me"));
+    QVERIFY(QFile::copy(template_ + "/vaultinfo.dat", outside + "/vaultinfo.dat"));
+    const QString root = m_dir->filePath("{vault}");
+
+    // An old backup that holds a link out of the backup folder, a link that
+    // looks like a backup, and the newest real one.
+    const QString old = root + "/2019-01-01_00-00-00";
+    QVERIFY(QDir().mkpath(old));
+    QVERIFY(QFile::copy(template_ + "/vaultinfo.dat", old + "/vaultinfo.dat"));
+    QVERIFY(QFile::link(outside, old + "/idx"));
+    QVERIFY(QFile::link(outside + "/precious.txt", old + "/index.dat"));
+    setTime(old, 0);
+    QVERIFY(QFile::link(outside, root + "/2018-01-01_00-00-00"));
+    const QString newest = root + "/2019-02-01_00-00-00";
+    QVERIFY(QDir().mkpath(newest));
+    QVERIFY(QFile::copy(template_ + "/vaultinfo.dat", newest + "/vaultinfo.dat"));
+    setTime(newest, 10);
+
+    QCOMPARE(Backup::removeBackup(root, 1), 0);
+    QThreadPool::globalInstance()->waitForDone();
+    QCOMPARE(entries(root), QStringList({"2018-01-01_00-00-00", "2019-02-01_00-00-00"}));
+    QCOMPARE(readAll(outside + "/precious.txt"), QByteArray("keep me"));
+    QCOMPARE(entries(outside), QStringList({"precious.txt", "vaultinfo.dat"}));
+
+    QCOMPARE(Backup::removeBackup(m_dir->filePath("no such folder"), 1), 0);
+    QCOMPARE(Backup::removeBackup(QString(), 1), 0);
+    QThreadPool::globalInstance()->waitForDone();
+    QVERIFY(QFileInfo::exists(newest + "/vaultinfo.dat"));
+}
+
+void TestBackup::backupNameForm_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("valid");
+    QTest::newRow("plain") << "2019-03-01_17-05-09" << true;
+    QTest::newRow("leap day") << "2020-02-29_23-59-59" << true;
+    QTest::newRow("no leap day") << "2019-02-29_00-00-00" << false;
+    QTest::newRow("hour 24") << "2019-03-01_24-00-00" << false;
+    QTest::newRow("short") << "2019-3-01_17-05-09" << false;
+    QTest::newRow("dots") << "../2019-03-01_17-05-09" << false;
+    QTest::newRow("arabic-indic digits") << QString::fromUtf8("\xd9\xa2\xd9\xa0\xd9\xa1\xd9\xa9-03-01_17-05-09") << false;
+}
+
+void TestBackup::backupNameForm()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, valid);
+    QCOMPARE(Backup::isBackupFolderName(name), valid);
+}
+
+QTEST_MAIN(TestBackup)
+#include "tst_backup.moc"
