@@ -2,6 +2,7 @@
 // of the same file and the raw file-scheme transform of the same bytes, all
 // measured in one run. Job 0 replaces a physical file only after a complete,
 // synced write, so a copy through the same kind of save file is shown too.
+#include "benchcopy.h"
 #include "appglobals.h"
 #include "vyrcrypto.h"
 #include "vyrcryptothread.h"
@@ -25,6 +26,9 @@
 
 namespace {
 
+using BenchCopy::plainCopy;
+using BenchCopy::savedCopy;
+
 constexpr qint64 kSize = qint64(256) << 20;
 constexpr int kBlock = 65536;
 constexpr int kRounds = 3;
@@ -47,33 +51,6 @@ bool makeSource(const QString &path)
             return false;
     }
     return f.flush();
-}
-
-bool copyBlocks(QFileDevice &in, QFileDevice &out)
-{
-    QByteArray buffer(kBlock, Qt::Uninitialized);
-    for (;;) {
-        const qint64 n = in.read(buffer.data(), kBlock);
-        if (n < 0 || (n > 0 && out.write(buffer.constData(), n) != n))
-            return false;
-        if (n < kBlock)
-            return true;
-    }
-}
-
-bool plainCopy(const QString &source, const QString &target)
-{
-    QFile in(source), out(target);
-    return in.open(QIODevice::ReadOnly) && out.open(QIODevice::WriteOnly | QIODevice::Truncate)
-           && copyBlocks(in, out) && out.flush();
-}
-
-bool savedCopy(const QString &source, const QString &target)
-{
-    QFile in(source);
-    QSaveFile out(target);
-    return in.open(QIODevice::ReadOnly) && out.open(QIODevice::WriteOnly) && copyBlocks(in, out)
-           && out.flush() && out.commit();
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // copy of the same file in 64 KiB blocks, measured in one run. Encryption
 // replaces its target only after a complete, synced write, so a plain copy
 // through the same kind of save file is shown as a second baseline.
+#include "benchcopy.h"
 #include "filecipher.h"
 #include "vyrkey.h"
 
@@ -17,6 +18,9 @@
 
 namespace {
 
+using BenchCopy::plainCopy;
+using BenchCopy::savedCopy;
+
 constexpr qint64 kSize = qint64(256) << 20;
 constexpr int kBlock = 65536;
 
@@ -31,33 +35,6 @@ double bestSeconds(const std::function<bool()> &run, int rounds = 3)
         best = qMin(best, t.nsecsElapsed() / 1e9);
     }
     return best;
-}
-
-bool copyBlocks(QFileDevice &in, QFileDevice &out)
-{
-    QByteArray buffer(kBlock, Qt::Uninitialized);
-    for (;;) {
-        const qint64 n = in.read(buffer.data(), kBlock);
-        if (n < 0 || (n > 0 && out.write(buffer.constData(), n) != n))
-            return false;
-        if (n < kBlock)
-            return true;
-    }
-}
-
-bool plainCopy(const QString &source, const QString &target)
-{
-    QFile in(source), out(target);
-    return in.open(QIODevice::ReadOnly) && out.open(QIODevice::WriteOnly | QIODevice::Truncate)
-           && copyBlocks(in, out) && out.flush();
-}
-
-bool savedCopy(const QString &source, const QString &target)
-{
-    QFile in(source);
-    QSaveFile out(target);
-    return in.open(QIODevice::ReadOnly) && out.open(QIODevice::WriteOnly) && copyBlocks(in, out)
-           && out.flush() && out.commit();
 }
 
 bool makeSource(const QString &path)

@@ -2,6 +2,7 @@
 // of the same data in the same run: one 256 MiB file, and 2 000 files of
 // 4 KiB. Adding replaces a physical file only after a complete, synced write,
 // so a copy through the same kind of save file is shown as a second baseline.
+#include "benchcopy.h"
 #include "appglobals.h"
 #include "vyrfile.h"
 #include "vyritemtrylocker.h"
@@ -22,6 +23,9 @@
 #include <vector>
 
 namespace {
+
+using BenchCopy::plainCopy;
+using BenchCopy::savedCopy;
 
 constexpr qint64 kLargeSize = qint64(256) << 20;
 constexpr int kSmallCount = 2000;
@@ -69,33 +73,6 @@ QStringList makeSmall(const QString &folder)
         paths << path;
     }
     return paths;
-}
-
-bool copyBlocks(QFileDevice &in, QFileDevice &out)
-{
-    QByteArray buffer(kBlock, Qt::Uninitialized);
-    for (;;) {
-        const qint64 n = in.read(buffer.data(), kBlock);
-        if (n < 0 || (n > 0 && out.write(buffer.constData(), n) != n))
-            return false;
-        if (n < kBlock)
-            return true;
-    }
-}
-
-bool plainCopy(const QString &source, const QString &target)
-{
-    QFile in(source), out(target);
-    return in.open(QIODevice::ReadOnly) && out.open(QIODevice::WriteOnly | QIODevice::Truncate)
-           && copyBlocks(in, out) && out.flush();
-}
-
-bool savedCopy(const QString &source, const QString &target)
-{
-    QFile in(source);
-    QSaveFile out(target);
-    return in.open(QIODevice::ReadOnly) && out.open(QIODevice::WriteOnly) && copyBlocks(in, out)
-           && out.flush() && out.commit();
 }
 
 void clearFolder(const QString &folder)

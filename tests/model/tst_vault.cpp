@@ -1,4 +1,6 @@
 #include "appglobals.h"
+#include "faultydevice.h"
+#include "testfiles.h"
 #include "vyrcryptofile.h"
 #include "vyrexception.h"
 #include "vyrfile.h"
@@ -10,8 +12,6 @@
 #include <QListWidgetItem>
 #include <QTemporaryDir>
 
-#include <csignal>
-#include <sys/resource.h>
 
 namespace {
 qint64 g_now = 0;
@@ -20,36 +20,11 @@ qint64 fakeClock()
     return g_now;
 }
 
-// Every write beyond `bytes` fails (EFBIG) while it is in scope: a disk that
-// fills up in the middle of a save.
-class FileSizeLimit
-{
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &m_old);
-        rlimit l = m_old;
-        l.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &l);
-    }
-    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &m_old); }
-
-private:
-    rlimit m_old;
-};
-
-QByteArray readAll(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
+using TestFiles::readAll;
 
 void writeAll(const QString &path, const QByteArray &bytes)
 {
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(f.write(bytes), qint64(bytes.size()));
+    QVERIFY(TestFiles::writeAll(path, bytes));
 }
 
 // name, id, size and kind of every item below a container, depth first.
@@ -310,7 +285,7 @@ void TestVault::failedSaveKeepsOldIndexAndChange()
         vault->addFolder(QStringLiteral("more %1").arg(i));
     QVERIFY(vault->isModified());
     {
-        FileSizeLimit limit(64);
+        ScopedFileSizeLimit limit(64);
         QVERIFY(vault->save() != 0);
     }
     QCOMPARE(readAll(vault->getIndexFileName()), old);
@@ -502,7 +477,7 @@ void TestVault::interruptedUpgradeStillLoads()
     QCOMPARE(old->readVaultVersion(), 0);
     QCOMPARE(old->load(), 0);
     {
-        FileSizeLimit limit(600);
+        ScopedFileSizeLimit limit(600);
         QVERIFY(old->upgradeVault() != 0);
     }
     old->unload();

@@ -7,6 +7,8 @@
 #include "vyritemtrylocker.h"
 #include "vyrvault.h"
 
+#include "testfiles.h"
+
 #include <QtTest>
 #include <QTemporaryDir>
 #include <QThreadPool>
@@ -15,32 +17,9 @@ using Brendle::FileUtils;
 
 namespace {
 
-QByteArray readAll(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-bool writeAll(const QString &path, const QByteArray &bytes)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size()
-           && f.flush();
-}
-
-QByteArray pattern(int size, quint32 seed)
-{
-    QByteArray bytes(size, Qt::Uninitialized);
-    quint32 x = seed | 1;
-    for (int i = 0; i < size; ++i) {
-        x ^= x << 13;
-        x ^= x >> 17;
-        x ^= x << 5;
-        bytes[i] = char(x);
-    }
-    return bytes;
-}
+using TestFiles::pattern;
+using TestFiles::readAll;
+using TestFiles::writeAll;
 
 // Relative paths of every file below folder, sorted.
 QStringList filesBelow(const QString &folder)

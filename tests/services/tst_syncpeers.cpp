@@ -5,29 +5,16 @@
 #include "vyrkey.h"
 #include "vyrvault.h"
 
+#include "testfiles.h"
+
 #include <QtTest>
 #include <QTemporaryDir>
 
 namespace {
 
-QByteArray readAll(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-bool writeAll(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size()
-           && f.flush();
-}
-
-QStringList entries(const QString &folder)
-{
-    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                                  QDir::Name);
-}
+using TestFiles::entries;
+using TestFiles::readAll;
+using TestFiles::writeAll;
 
 // The format written out by hand, independent of QDataStream.
 QByteArray be32(quint32 v)

@@ -1,0 +1,43 @@
+#pragma once
+
+// The plain copies the file benchmarks measure themselves against.
+
+#include <QByteArray>
+#include <QFile>
+#include <QSaveFile>
+#include <QString>
+
+namespace BenchCopy {
+
+constexpr int kBlock = 65536;
+
+inline bool copyBlocks(QFileDevice &in, QFileDevice &out)
+{
+    QByteArray buffer(kBlock, Qt::Uninitialized);
+    for (;;) {
+        const qint64 n = in.read(buffer.data(), kBlock);
+        if (n < 0 || (n > 0 && out.write(buffer.constData(), n) != n))
+            return false;
+        if (n < kBlock)
+            return true;
+    }
+}
+
+// A copy in 64 KiB blocks, not forced to the disk.
+inline bool plainCopy(const QString &source, const QString &target)
+{
+    QFile in(source), out(target);
+    return in.open(QIODevice::ReadOnly) && out.open(QIODevice::WriteOnly | QIODevice::Truncate)
+           && copyBlocks(in, out) && out.flush();
+}
+
+// The same through QSaveFile, which syncs before it replaces the target.
+inline bool savedCopy(const QString &source, const QString &target)
+{
+    QFile in(source);
+    QSaveFile out(target);
+    return in.open(QIODevice::ReadOnly) && out.open(QIODevice::WriteOnly) && copyBlocks(in, out)
+           && out.flush() && out.commit();
+}
+
+}
