@@ -7,10 +7,12 @@
 #include <QCoreApplication>
 #include <QStyle>
 
+// Set by the views' icon provider when it is linked in.
+QIcon (*searchResultIconSource)(const QString &name) = nullptr;
+
 QIcon searchResultFileIcon(const QString &name)
 {
-    Q_UNUSED(name)
-    return QIcon();
+    return searchResultIconSource ? searchResultIconSource(name) : QIcon();
 }
 
 VYRSearchModel *VYRSearchModel::instance(QObject *parent)

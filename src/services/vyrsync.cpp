@@ -1,0 +1,696 @@
+#include "vyrsync.h"
+
+#include "fileutils.h"
+#include "utils.h"
+#include "vyrexception.h"
+#include "vyrfile.h"
+#include "vyrfolder.h"
+#include "vyritemcontainer.h"
+#include "vyritemtrylocker.h"
+#include "vyrlogger.h"
+#include "vyrvault.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QHash>
+#include <QMutexLocker>
+#include <algorithm>
+#include <memory>
+
+QMutex syncMutex;
+
+namespace {
+
+constexpr int kRunScanTimeoutMs = 20000;
+
+// A name both sides can hold: a valid vault item name that the disk scan
+// would list too. Dot-names are hidden on disk, so a vault item with one
+// would look deleted on disk after every copy.
+bool isSyncableName(const QString &name)
+{
+    return VYRItem::isValidName(name) && Brendle::FileUtils::isValidFileName(name)
+           && !name.startsWith(QLatin1Char('.'));
+}
+
+quint32 scanDiskFolder(const QString &folder, int rootLen, SyncTable &d, QStringList *rejected)
+{
+    quint32 result = 0;
+    const QFileInfoList list = QDir(folder).entryInfoList(
+        QDir::Files | QDir::AllDirs | QDir::NoDotAndDotDot, QDir::Unsorted);
+    for (const QFileInfo &info : list) {
+        const QString key = info.absoluteFilePath().mid(rootLen);
+        const QString name = info.fileName();
+        if (!isSyncableName(name)) {
+            // Hidden entries are never listed; the rest cannot become items.
+            if (rejected)
+                rejected->append(key);
+            continue;
+        }
+        SyncFileInfo rec;
+        rec.name = key;
+        rec.modified = info.lastModified();
+        rec.size = info.size();
+        quint32 h;
+        if (Brendle::FileUtils::isRealDir(info)) {
+            rec.isFolder = true;
+            h = scanDiskFolder(info.absoluteFilePath(), rootLen, d, rejected);
+        } else {
+            h = qHash(rec.modified, qHash(rec.size, 0));
+        }
+        // The same signature the vault items keep, so unchanged folders match.
+        h = qHash(name.toLower(), h);
+        rec.hash = qint32(h);
+        d.insert(key, rec);
+        result ^= h;
+    }
+    return result;
+}
+
+// The key or one of its folders is among the lower-case keys of c.
+bool inCollision(const QString &key, const QSet<QString> &c)
+{
+    if (c.isEmpty())
+        return false;
+    const QString lower = key.toLower();
+    for (int i = lower.indexOf(QLatin1Char('/')); i >= 0; i = lower.indexOf(QLatin1Char('/'), i + 1))
+        if (c.contains(lower.left(i)))
+            return true;
+    return c.contains(lower);
+}
+
+QString withSlash(const QString &path)
+{
+    return path.endsWith(QLatin1Char('/')) ? path : path + QLatin1Char('/');
+}
+
+// Shorter paths first (parents before children); ties in key order so the
+// order does not depend on hashing.
+void sortShorterFirst(QStringList &paths)
+{
+    std::sort(paths.begin(), paths.end(), [](const QString &a, const QString &b) {
+        return a.size() != b.size() ? a.size() < b.size() : a < b;
+    });
+}
+
+void sortLongerFirst(QStringList &paths)
+{
+    std::sort(paths.begin(), paths.end(), [](const QString &a, const QString &b) {
+        return a.size() != b.size() ? a.size() > b.size() : a < b;
+    });
+}
+
+QString timeText(const QDateTime &t)
+{
+    return t.toString(Qt::ISODate);
+}
+
+// Walks path below the vault; every component but the last must be a
+// folder. Null for a malformed path or a missing component.
+VYRItem *walk(VYRVault *vault, const QString &path, bool lastMustBeFolder)
+{
+    if (!vault)
+        return nullptr;
+    if (path.size() == 1)
+        return path == QLatin1String("/") ? vault : nullptr;
+    QString p = path;
+    if (p.endsWith(QLatin1Char('/')))
+        p.chop(1);
+    const QStringList parts = p.split(QLatin1Char('/'));
+    if (parts.isEmpty() || !parts.first().isEmpty())
+        return nullptr;
+    VYRItem *current = vault;
+    for (int i = 1; i < parts.size(); ++i) {
+        if (!VYRItem::isValidName(parts.at(i)))
+            return nullptr;
+        auto *container = qobject_cast<VYRItemContainer *>(current);
+        if (!container || (current != vault && current->className() != VYRFolderClass))
+            return nullptr;
+        current = container->findChild(parts.at(i));
+        if (!current)
+            return nullptr;
+    }
+    if (lastMustBeFolder && current != vault && current->className() != VYRFolderClass)
+        return nullptr;
+    return current;
+}
+
+} // namespace
+
+VYRSync::VYRSync()
+    : QObject(nullptr)
+{
+}
+
+void VYRSync::Cancel()
+{
+    cancel.store(true);
+}
+
+int VYRSync::getDiskFolderInfo(const QString &folder, SyncTable &d, QStringList *rejected,
+                               QSet<QString> *collisions)
+{
+    const QFileInfo info(folder);
+    if (folder.isEmpty() || !info.exists() || !info.isDir())
+        return 1;
+    const QString root = QDir(folder).absolutePath();
+    const int rootLen = root.size() + (root.endsWith(QLatin1Char('/')) ? 0 : 1);
+    scanDiskFolder(root, rootLen, d, rejected);
+
+    // Two disk names that fold to one vault name would be copied into the
+    // same item, each overwriting the other.
+    QSet<QString> folded, clash;
+    for (auto it = d.cbegin(); it != d.cend(); ++it) {
+        const QString lower = it.key().toLower();
+        if (folded.contains(lower))
+            clash.insert(lower);
+        else
+            folded.insert(lower);
+    }
+    if (!clash.isEmpty()) {
+        for (auto it = d.begin(); it != d.end();) {
+            if (inCollision(it.key(), clash)) {
+                if (rejected)
+                    rejected->append(it.key());
+                it = d.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    }
+    if (collisions)
+        *collisions = clash;
+    return 0;
+}
+
+void VYRSync::scanVaultFolder(const QString &prefix, SyncTable &v, SyncTable &d,
+                              VYRItemContainer *folder, QSet<QString> &skipped,
+                              QStringList *rejected, const QSet<QString> &collisions)
+{
+    if (!folder)
+        return;
+    const QList<VYRItem *> kids = folder->children();
+    for (VYRItem *child : kids) {
+        const QString name = child->getName();
+        const QString key = prefix + name;
+        if (!isSyncableName(name)) {
+            // Never joined to a disk path.
+            if (rejected && !name.startsWith(QLatin1Char('.')))
+                rejected->append(key);
+            continue;
+        }
+        const int kind = child->className();
+        if ((kind != VYRFolderClass && kind != VYRFileClass) || inCollision(key, collisions))
+            continue;
+        if (kind == VYRFolderClass) {
+            auto *sub = static_cast<VYRItemContainer *>(child);
+            if (!sub->isLoaded()) {
+                const auto it = d.constFind(key);
+                if (it != d.constEnd()) {
+                    if (it->hash != 0 && quint32(it->hash) == child->getHash()) {
+                        // Unchanged on both sides: the subtree is left
+                        // unloaded, and is known to exist on both sides.
+                        const QString below = key + QLatin1Char('/');
+                        skipped.insert(key);
+                        d.remove(key);
+                        for (auto di = d.begin(); di != d.end();) {
+                            if (di.key().startsWith(below, Qt::CaseInsensitive)) {
+                                skipped.insert(di.key());
+                                di = d.erase(di);
+                            } else {
+                                ++di;
+                            }
+                        }
+                        continue;
+                    }
+                    const int r = sub->load_imp();
+                    if (r != 0)
+                        LOG_E << "could not load" << key << "result" << r;
+                }
+            }
+        }
+        SyncFileInfo rec;
+        rec.name = key;
+        rec.modified = child->getModified();
+        rec.size = child->storedSize();
+        rec.hash = qint32(child->getHash());
+        rec.isFolder = kind == VYRFolderClass;
+        v.insert(key, rec);
+        if (rec.isFolder)
+            scanVaultFolder(key + QLatin1Char('/'), v, d, static_cast<VYRItemContainer *>(child),
+                            skipped, rejected, collisions);
+    }
+}
+
+bool VYRSync::compare(const SyncTable &v, SyncTable d, const SyncState &s, Changes &out,
+                      const std::atomic<bool> *cancelFlag)
+{
+    for (auto it = v.cbegin(); it != v.cend(); ++it) {
+        if (cancelFlag && cancelFlag->load())
+            return false;
+        const QString &key = it.key();
+        const SyncFileInfo &vr = it.value();
+        const auto di = d.find(key);
+        if (di != d.end()) {
+            if (!vr.isFolder && !di->isFolder) {
+                const qint64 ds = di->modified.toSecsSinceEpoch();
+                const qint64 vs = vr.modified.toSecsSinceEpoch();
+                if (ds > vs) {
+                    out.toVault.insert(key, *di);
+                    LOG_I << key << "newer on disk"
+                          << "v=" << timeText(vr.modified) << "d=" << timeText(di->modified);
+                } else if (vs > ds) {
+                    out.toDisk.insert(key, *di);
+                    LOG_I << key << "newer in vault"
+                          << "v=" << timeText(vr.modified) << "d=" << timeText(di->modified);
+                }
+            }
+            d.erase(di);
+        } else if (s.contains(key)) {
+            out.delFromVault.insert(key, vr);
+        } else {
+            out.toDisk.insert(key, vr);
+        }
+    }
+    for (auto it = d.cbegin(); it != d.cend(); ++it) {
+        if (cancelFlag && cancelFlag->load())
+            return false;
+        if (s.contains(it.key()))
+            out.delFromDisk.insert(it.key(), it.value());
+        else
+            out.toVault.insert(it.key(), it.value());
+    }
+    return true;
+}
+
+VYRItemContainer *VYRSync::findVaultFolder(VYRVault *vault, const QString &path)
+{
+    return qobject_cast<VYRItemContainer *>(walk(vault, path, true));
+}
+
+VYRItem *VYRSync::findVaultItem(VYRVault *vault, const QString &path)
+{
+    return walk(vault, path, false);
+}
+
+bool VYRSync::createVaultFolder(VYRVault *vault, const QString &path)
+{
+    const int slash = path.lastIndexOf(QLatin1Char('/'));
+    if (!vault || slash < 0) {
+        LOG_E << "Can't create a directory inside the Vault" << path;
+        return true;
+    }
+    const QString parentPath = path.left(slash + 1);
+    const QString name = path.mid(slash + 1);
+    VYRItemTryLocker locker(vault, true, -1);
+    VYRItemContainer *parent = findVaultFolder(vault, parentPath);
+    if (!parent) {
+        LOG_E << "Can't create a directory inside the Vault" << path;
+        return true;
+    }
+    if (findVaultItem(vault, path)) {
+        LOG_E << "Directory already exists" << path;
+        return true;
+    }
+    if (!VYRItem::isValidName(name) || !parent->canAddFolder()) {
+        LOG_E << "Can't create a directory inside the Vault" << path;
+        return true;
+    }
+    VYRFolder *folder = parent->addFolder_imp(name);
+    if (!folder) {
+        LOG_E << "Can't create a directory inside the Vault" << path;
+        return true;
+    }
+    folder->setLoaded(true);
+    vault->setSaveNeeded_imp();
+    vault->notifySyncProgress(name);
+    return false;
+}
+
+bool VYRSync::decryptVaultItem(VYRVault *vault, const QString &vaultPath, const QString &diskPath)
+{
+    // The vault is held only while the item is found; the file's own read
+    // lock keeps it from being changed or deleted while it is copied out.
+    auto vaultLock = std::make_unique<VYRItemTryLocker>(vault, false, VYRLockTimeouts::standard());
+    VYRItem *item = findVaultItem(vault, vaultPath);
+    if (!item || item->className() != VYRFileClass)
+        return true;
+    VYRItemTryLocker fileLock(item, false, VYRLockTimeouts::standard());
+    vaultLock.reset();
+    LOG_D << "decrypt" << vaultPath << "to" << diskPath;
+    vault->notifySyncProgress(vaultPath);
+    static_cast<VYRFile *>(item)->decrypt(diskPath);
+    return false;
+}
+
+bool VYRSync::encryptVaultItem(VYRVault *vault, const QString &vaultPath, const QString &diskPath)
+{
+    VYRItem *item = findVaultItem(vault, vaultPath);
+    if (item) {
+        if (item->className() != VYRFileClass)
+            return true;
+        LOG_D << "encrypt (existing)" << vaultPath << "from" << diskPath;
+        // A handle of the virtual drive holds the file's lock: wait for it
+        // rather than re-key the file under an open handle.
+        VYRItemTryLocker fileLock(item, true, VYRLockTimeouts::standard());
+        static_cast<VYRFile *>(item)->encrypt(diskPath);
+    } else {
+        const int slash = vaultPath.lastIndexOf(QLatin1Char('/'));
+        VYRItemContainer *parent =
+            slash < 0 ? nullptr : findVaultFolder(vault, vaultPath.left(slash + 1));
+        if (!parent || !parent->canAddFiles())
+            return true;
+        LOG_D << "encrypt (new)" << vaultPath << "from" << diskPath << "folder name is"
+              << parent->getName();
+        VYRFile *file = parent->addFile_imp(diskPath);
+        try {
+            VYRItemTryLocker fileLock(file, true, VYRLockTimeouts::standard());
+            file->encrypt(diskPath);
+        } catch (...) {
+            // An item without content would later be copied out over the
+            // disk file or offered for deletion.
+            parent->removeItemObject(file);
+            throw;
+        }
+    }
+    vault->notifySyncProgress(diskPath);
+    vault->setSaveNeeded_imp();
+    return false;
+}
+
+VYRSync::PeerOutcome VYRSync::syncPeer(VYRVault *vault, const SyncPeer &peer, const QString &host,
+                                       int &result)
+{
+    {
+        VYRItemTryLocker locker(vault, true, -1);
+        if (!findVaultFolder(vault, peer.vaultFolder)) {
+            LOG_E << "vault folder" << peer.vaultFolder << "not found, erasing from syncfile";
+            delSyncPeer(vault, peer.hostName, peer.diskFolder, peer.vaultFolder);
+            return PeerNext;
+        }
+    }
+    if (peer.hostName != host)
+        return PeerNext;
+    const QString start = tr("Starting synchronization on %1 %2 to %3")
+                              .arg(host, peer.diskFolder, peer.vaultFolder);
+    vault->notifySyncProgress(start);
+    LOG_I << start;
+    // The disk folder is joined to names below: it must be a plain local one.
+    if (!isValidLocalDiskFolder(peer.diskFolder)) {
+        LOG_E << "invalid disk folder" << peer.diskFolder;
+        vault->notifySyncProgress(tr("Sync failed: the peer does not exist"));
+        vault->notifySyncProgress(QStringLiteral("Done"));
+        result = 1;
+        return PeerStop;
+    }
+    const QString statePath = syncStateFilePath(vault, peer.id);
+    SyncState s;
+    if (statePath.isEmpty() || readSyncDBList(statePath, vault, s) != 0) {
+        vault->notifySyncProgress(tr("Failed to read sync state file"));
+        LOG_E << "Failed to read sync state file" << statePath;
+        return PeerNext;
+    }
+
+    SyncTable d;
+    QStringList rejected;
+    QSet<QString> collisions;
+    if (getDiskFolderInfo(peer.diskFolder, d, &rejected, &collisions) != 0) {
+        LOG_E << "getFolderInfo failed" << peer.diskFolder;
+        vault->notifySyncProgress(tr("Sync failed: the peer does not exist"));
+        vault->notifySyncProgress(QStringLiteral("Done"));
+        result = 1;
+        return PeerStop;
+    }
+    LOG_I << "disk contains" << d.size() << "files";
+
+    SyncTable v;
+    QSet<QString> skipped;
+    {
+        VYRItemTryLocker locker(vault, true, kRunScanTimeoutMs);
+        scanVaultFolder(QString(), v, d, findVaultFolder(vault, peer.vaultFolder), skipped,
+                        &rejected, collisions);
+    }
+    LOG_I << "vault contains" << v.size() << "files";
+    for (const QString &key : qAsConst(rejected)) {
+        LOG_W << "not synchronised, the name cannot be stored on both sides:" << key;
+        vault->notifySyncProgress(tr("Skipped %1: the name cannot be used on both sides").arg(key));
+    }
+
+    const QString diskBase = withSlash(peer.diskFolder);
+    const QString vaultBase = withSlash(peer.vaultFolder);
+
+    Changes c;
+    if (!compare(v, d, s, c, &cancel)) {
+        result = 1;
+        return PeerStop;
+    }
+    qint64 total = 0;
+    for (const SyncTable *t : {&c.toDisk, &c.toVault, &c.delFromDisk, &c.delFromVault})
+        for (const SyncFileInfo &rec : *t)
+            total += rec.size;
+    qint64 done = 0;
+    // Keys whose copy failed: they are not in sync, so they stay out of the
+    // new state (else the next run would offer them for deletion).
+    QSet<QString> failed;
+    auto reportFailure = [&](const QString &key, const QString &what) {
+        failed.insert(key);
+        LOG_E << "copy failed" << key << what;
+        vault->notifySyncProgress(tr("Copy of %1 failed: %2").arg(key, what));
+    };
+
+    // Folders on disk.
+    {
+        QStringList keys;
+        for (auto it = c.toDisk.cbegin(); it != c.toDisk.cend(); ++it)
+            if (it->isFolder)
+                keys << it.key();
+        sortShorterFirst(keys);
+        for (const QString &key : qAsConst(keys)) {
+            const QString path = diskBase + key;
+            LOG_I << "need to make path on disk" << path;
+            if (!Brendle::FileUtils::makePath(path))
+                reportFailure(key, tr("cannot create the folder"));
+        }
+    }
+
+    // Folders in the vault.
+    {
+        QStringList keys;
+        for (auto it = c.toVault.cbegin(); it != c.toVault.cend(); ++it) {
+            if (cancel.load()) {
+                result = 1;
+                return PeerStop;
+            }
+            if (it->isFolder) {
+                v.insert(it.key(), it.value());
+                keys << it.key();
+            }
+        }
+        sortShorterFirst(keys);
+        for (const QString &key : qAsConst(keys)) {
+            const QString path = vaultBase + key;
+            LOG_I << "need to make path in vault" << path;
+            bool bad = true;
+            try {
+                bad = createVaultFolder(vault, path);
+            } catch (const VYRException &e) {
+                LOG_E << "createVaultFolder" << path << e.message();
+            }
+            if (bad)
+                reportFailure(key, tr("cannot create the folder"));
+        }
+    }
+
+    // Files to disk.
+    for (auto it = c.toDisk.cbegin(); it != c.toDisk.cend(); ++it) {
+        if (cancel.load()) {
+            result = 1;
+            return PeerStop;
+        }
+        if (it->isFolder)
+            continue;
+        const QString vaultPath = vaultBase + it.key();
+        const QString diskPath = diskBase + it.key();
+        LOG_I << "need to copy" << vaultPath << "to disk" << diskPath;
+        vault->notifySyncProgress(tr("Copy %1 from vault to disk %2").arg(vaultPath, diskPath));
+        try {
+            if (decryptVaultItem(vault, vaultPath, diskPath))
+                reportFailure(it.key(), tr("not found in the vault"));
+        } catch (const VYRException &e) {
+            reportFailure(it.key(), e.message());
+        }
+        done += it->size;
+        if (total > 0)
+            emit syncProgress(int(done * 100 / total));
+    }
+
+    // Files to the vault, in key order.
+    {
+        QStringList keys = c.toVault.keys();
+        std::sort(keys.begin(), keys.end());
+        for (const QString &key : qAsConst(keys)) {
+            if (cancel.load()) {
+                result = 1;
+                return PeerStop;
+            }
+            const SyncFileInfo &rec = c.toVault[key];
+            if (rec.isFolder)
+                continue;
+            VYRItemTryLocker locker(vault, true, -1);
+            const QString diskPath = diskBase + key;
+            const QString vaultPath = vaultBase + key;
+            LOG_I << "need to copy" << diskPath << "to vault" << vaultPath;
+            done += rec.size;
+            if (total > 0)
+                emit syncProgress(int(done * 100 / total));
+            vault->notifySyncProgress(tr("Copy %1 from disk to vault %2").arg(diskPath, vaultPath));
+            try {
+                if (encryptVaultItem(vault, vaultPath, diskPath))
+                    reportFailure(key, tr("no folder for it in the vault"));
+                else
+                    v.insert(key, rec);
+            } catch (const VYRException &e) {
+                reportFailure(key, e.message());
+            }
+        }
+    }
+
+    // Deletion candidates: only reported, deepest first.
+    QStringList fromVault;
+    {
+        QStringList keys;
+        for (auto it = c.delFromVault.cbegin(); it != c.delFromVault.cend(); ++it) {
+            if (cancel.load()) {
+                result = 1;
+                return PeerStop;
+            }
+            v.remove(it.key());
+            keys << it.key();
+        }
+        sortLongerFirst(keys);
+        for (const QString &key : qAsConst(keys)) {
+            fromVault << vaultBase + key;
+            LOG_I << "delete from vault" << fromVault.last();
+        }
+    }
+    QStringList fromDisk;
+    {
+        QStringList keys;
+        for (auto it = c.delFromDisk.cbegin(); it != c.delFromDisk.cend(); ++it) {
+            if (cancel.load()) {
+                result = 1;
+                return PeerStop;
+            }
+            keys << it.key();
+        }
+        sortLongerFirst(keys);
+        for (const QString &key : qAsConst(keys)) {
+            fromDisk << diskBase + key;
+            LOG_I << "delete from disk" << fromDisk.last();
+        }
+    }
+    emit syncItemRemove(vault, total, fromVault, fromDisk);
+
+    // What is now on both sides: the vault scan after the copies, and the
+    // unchanged subtrees the scan did not enter.
+    SyncState next;
+    for (auto it = v.cbegin(); it != v.cend(); ++it)
+        if (!failed.contains(it.key()))
+            next.insert(it.key(), 0);
+    for (const QString &key : qAsConst(skipped))
+        next.insert(key, 0);
+    if (writeSyncDBList(statePath, vault, next) != 0) {
+        vault->notifySyncProgress(tr("Failed to write sync state file"));
+        LOG_E << "Failed to write sync state file" << statePath;
+    }
+    return PeerNext;
+}
+
+int VYRSync::syncFolders(VYRVault *vault)
+{
+    QMutexLocker guard(&syncMutex);
+    if (!vault)
+        return 1;
+    vault->notifySyncProgress(tr("Starting..."));
+    SyncPeerList peers;
+    if (readSyncList(peers, vault) != 0) {
+        LOG_E << "readSyncList failed";
+        return 1;
+    }
+    if (peers.isEmpty()) {
+        vault->notifySyncProgress(tr("No synchronization peers defined."));
+        vault->notifySyncProgress(QStringLiteral("Done"));
+        return 0;
+    }
+    const QString host = Utils::getHostName();
+    for (const SyncPeer &peer : qAsConst(peers)) {
+        int result = 0;
+        if (syncPeer(vault, peer, host, result) == PeerStop)
+            return result;
+    }
+    return 0;
+}
+
+int VYRSync::scanVault(VYRVault *vault)
+{
+    QMutexLocker guard(&syncMutex);
+    if (cancel.load() || !vault)
+        return 1;
+    SyncPeerList peers;
+    if (readSyncList(peers, vault) != 0) {
+        LOG_E << "readSyncList failed";
+        return 1;
+    }
+    if (peers.isEmpty()) {
+        emit vault->itemSyncScan(0);
+        return 0;
+    }
+    const QString host = Utils::getHostName();
+    for (const SyncPeer &peer : qAsConst(peers)) {
+        if (cancel.load())
+            return 1;
+        {
+            VYRItemTryLocker locker(vault, true, -1);
+            if (!findVaultFolder(vault, peer.vaultFolder)) {
+                LOG_E << "vault folder" << peer.vaultFolder << "not found, skipping";
+                continue;
+            }
+        }
+        if (peer.hostName != host)
+            continue;
+        const QString start =
+            tr("Starting scan on %1 %2 to %3").arg(host, peer.diskFolder, peer.vaultFolder);
+        vault->notifySyncProgress(start);
+        LOG_I << start;
+        const QString statePath = syncStateFilePath(vault, peer.id);
+        SyncState s;
+        if (statePath.isEmpty() || readSyncDBList(statePath, vault, s) != 0) {
+            vault->notifySyncProgress(tr("Failed to read sync state file"));
+            LOG_E << "Failed to read sync state file" << statePath;
+            continue;
+        }
+        SyncTable d;
+        QSet<QString> collisions;
+        if (!isValidLocalDiskFolder(peer.diskFolder)
+            || getDiskFolderInfo(peer.diskFolder, d, nullptr, &collisions) != 0) {
+            LOG_E << "getFolderInfo failed" << peer.diskFolder;
+            vault->notifySyncProgress(tr("Sync failed: the peer does not exist"));
+            return 1;
+        }
+        SyncTable v;
+        QSet<QString> skipped;
+        {
+            VYRItemTryLocker locker(vault, true, -1);
+            scanVaultFolder(QString(), v, d, findVaultFolder(vault, peer.vaultFolder), skipped,
+                            nullptr, collisions);
+        }
+        Changes c;
+        if (!compare(v, d, s, c, &cancel))
+            return 1;
+        const int sum = c.count();
+        LOG_D << "toDisk" << c.toDisk.size() << "toVault" << c.toVault.size() << "delFromVault"
+              << c.delFromVault.size() << "delFromDisk" << c.delFromDisk.size() << "total changes"
+              << sum;
+        vault->setSyncLists(sum, c.toDisk, c.toVault, c.delFromDisk, c.delFromVault);
+    }
+    return 0;
+}

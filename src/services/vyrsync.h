@@ -1,0 +1,84 @@
+#pragma once
+
+#include "syncfileinfo.h"
+#include "syncpeer.h"
+
+#include <QMutex>
+#include <QObject>
+#include <QSet>
+#include <QStringList>
+#include <atomic>
+
+class VYRItem;
+class VYRItemContainer;
+class VYRVault;
+
+// Runs and scans of every VYRSync object take turns on this one.
+extern QMutex syncMutex;
+
+// Two-way synchronisation of vault folders with plain disk folders. Runs and
+// scans are meant for pool threads; they reach the GUI only through queued
+// signals and never delete anything: deletion candidates are handed over
+// through syncItemRemove.
+class VYRSync : public QObject, public SyncPeerStore
+{
+    Q_OBJECT
+public:
+    VYRSync();
+    Q_DISABLE_COPY(VYRSync)
+
+    // 0 completed, 1 failed or cancelled.
+    int syncFolders(VYRVault *vault);
+    int scanVault(VYRVault *vault);
+
+    bool isCancelled() const { return cancel.load(); }
+
+    // The four lists of one comparison.
+    struct Changes
+    {
+        SyncTable toDisk, toVault, delFromDisk, delFromVault;
+        int count() const
+        {
+            return toDisk.size() + toVault.size() + delFromDisk.size() + delFromVault.size();
+        }
+    };
+
+    // 0, or 1 when the folder does not exist. Entries whose names cannot be
+    // vault item names are left out and listed in rejected (relative paths).
+    // So are names that differ only in case (the vault folds case): their
+    // lower-case keys go into collisions, to be left alone on both sides.
+    static int getDiskFolderInfo(const QString &folder, SyncTable &d,
+                                 QStringList *rejected = nullptr,
+                                 QSet<QString> *collisions = nullptr);
+    // Scans a vault folder into v; folders that are unchanged against d and
+    // not loaded are skipped, and their own keys and those below them are
+    // taken out of d and added to skipped. The caller holds the vault's lock.
+    static void scanVaultFolder(const QString &prefix, SyncTable &v, SyncTable &d,
+                                VYRItemContainer *folder, QSet<QString> &skipped,
+                                QStringList *rejected = nullptr,
+                                const QSet<QString> &collisions = QSet<QString>());
+    // False when cancelled (tested per record).
+    static bool compare(const SyncTable &v, SyncTable d, const SyncState &s, Changes &out,
+                        const std::atomic<bool> *cancelFlag = nullptr);
+
+    static VYRItemContainer *findVaultFolder(VYRVault *vault, const QString &path);
+    static VYRItem *findVaultItem(VYRVault *vault, const QString &path);
+    // True on failure.
+    static bool createVaultFolder(VYRVault *vault, const QString &path);
+    static bool decryptVaultItem(VYRVault *vault, const QString &vaultPath, const QString &diskPath);
+    static bool encryptVaultItem(VYRVault *vault, const QString &vaultPath, const QString &diskPath);
+
+signals:
+    void syncProgress(int value);
+    void syncItemRemove(VYRVault *vault, qlonglong totalSize, QStringList fromVault,
+                        QStringList fromDisk);
+
+public slots:
+    void Cancel();
+
+private:
+    enum PeerOutcome { PeerNext, PeerStop };
+    PeerOutcome syncPeer(VYRVault *vault, const SyncPeer &peer, const QString &host, int &result);
+
+    std::atomic<bool> cancel{false};
+};

@@ -1,0 +1,500 @@
+#include "appglobals.h"
+#include "fileutils.h"
+#include "utils.h"
+#include "vyrexception.h"
+#include "vyrfile.h"
+#include "vyrfolder.h"
+#include "vyritemtrylocker.h"
+#include "vyrsync.h"
+#include "vyrvault.h"
+
+#include <QtConcurrent>
+#include <QtTest>
+#include <QTemporaryDir>
+
+namespace {
+
+const QDateTime kBase = QDateTime::fromSecsSinceEpoch(1614834367);
+
+bool writeAll(const QString &path, const QByteArray &bytes, const QDateTime &mtime)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(bytes) != bytes.size()
+        || !f.flush())
+        return false;
+    f.close();
+    return Brendle::FileUtils::setFileTime(path, mtime) == 0;
+}
+
+QByteArray readAll(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+} // namespace
+
+class TestSync : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void newFilesReachTheOtherSide();
+    void secondRunCopiesNothing();
+    void newerSideWins_data();
+    void newerSideWins();
+    void deletionIsOnlyProposed_data();
+    void deletionIsOnlyProposed();
+    void scanCountsWithoutCopying();
+    void cancelledRunKeepsState();
+    void runsAndScansTakeTurns();
+    void peersOfOtherHostsAndMissingFolders();
+    void unchangedFolderIsSkippedButKept();
+    void failedCopyIsNotRecorded();
+    void unusableNamesAreSkipped();
+    void caseCollisionsAreLeftAlone();
+    void findByPath();
+
+private:
+    QString disk(const QString &rel) const { return m_disk + QLatin1Char('/') + rel; }
+    // A vault file with content and modification time; folders on the way
+    // are created.
+    void putVault(const QString &rel, const QByteArray &content, const QDateTime &mtime);
+    QByteArray vaultContent(const QString &rel);
+    // Runs one synchronisation; the deletion candidates and the progress
+    // lines that copied something land in the out arguments.
+    int run(QStringList *fromVault = nullptr, QStringList *fromDisk = nullptr,
+            QStringList *copies = nullptr, QStringList *lines = nullptr);
+    QByteArray stateBytes();
+
+    QScopedPointer<QTemporaryDir> m_dir;
+    VYRKey m_key;
+    VYRVault *m_vault = nullptr;
+    QString m_disk;
+    int m_serial = 0;
+};
+
+void TestSync::initTestCase()
+{
+    MountType.store(MountNone);
+    VYRLockTimeouts::setStandard(2000);
+    qRegisterMetaType<VYRVault *>();
+}
+
+void TestSync::init()
+{
+    m_dir.reset(new QTemporaryDir);
+    QVERIFY(m_dir->isValid());
+    const QString folder = m_dir->filePath(QStringLiteral("vault"));
+    QDir().mkpath(folder);
+    m_vault = new VYRVault(nullptr, QStringLiteral("Vault"), folder, 1, m_key);
+    m_vault->setVersion(3);
+    m_vault->setId(QUuid::createUuid());
+    m_vault->setLoaded(true);
+    m_disk = m_dir->filePath(QStringLiteral("disk"));
+    QVERIFY(QDir().mkpath(m_disk));
+    QCOMPARE(VYRSync::addSyncPeer(m_vault, Utils::getHostName(), m_disk, QStringLiteral("/")), 0);
+}
+
+void TestSync::cleanup()
+{
+    QThreadPool::globalInstance()->waitForDone();
+    m_vault->unload();
+    delete m_vault;
+    m_vault = nullptr;
+    m_dir.reset();
+}
+
+void TestSync::putVault(const QString &rel, const QByteArray &content, const QDateTime &mtime)
+{
+    const QStringList parts = rel.split(QLatin1Char('/'));
+    VYRItemContainer *folder = m_vault;
+    for (int i = 0; i + 1 < parts.size(); ++i) {
+        VYRItem *child = folder->findChild(parts.at(i));
+        folder = child ? qobject_cast<VYRItemContainer *>(child) : folder->addFolder(parts.at(i));
+        QVERIFY(folder);
+    }
+    const QString source =
+        m_dir->filePath(QStringLiteral("src%1/").arg(++m_serial)) + parts.last();
+    QVERIFY(writeAll(source, content, mtime));
+    VYRItem *existing = folder->findChild(parts.last());
+    VYRFile *file = existing ? qobject_cast<VYRFile *>(existing) : folder->addFile(source);
+    QVERIFY(file);
+    file->encrypt(source);
+}
+
+QByteArray TestSync::vaultContent(const QString &rel)
+{
+    auto *file = qobject_cast<VYRFile *>(VYRSync::findVaultItem(m_vault, QLatin1Char('/') + rel));
+    if (!file)
+        return "<missing>";
+    const QString out = m_dir->filePath(QStringLiteral("out%1").arg(++m_serial));
+    file->decrypt(out);
+    return readAll(out);
+}
+
+int TestSync::run(QStringList *fromVault, QStringList *fromDisk, QStringList *copies,
+                  QStringList *lines)
+{
+    VYRSync sync;
+    QSignalSpy removes(&sync, &VYRSync::syncItemRemove);
+    QSignalSpy progress(m_vault, &VYRVault::itemSyncProgress);
+    const int result = sync.syncFolders(m_vault);
+    if (!removes.isEmpty()) {
+        if (fromVault)
+            *fromVault = removes.last().at(2).toStringList();
+        if (fromDisk)
+            *fromDisk = removes.last().at(3).toStringList();
+    }
+    for (const QList<QVariant> &args : qAsConst(progress)) {
+        const QString line = args.at(0).toString();
+        if (lines)
+            *lines << line;
+        if (copies && line.startsWith(QLatin1String("Copy ")) && !line.contains(QLatin1String("failed")))
+            *copies << line;
+    }
+    return result;
+}
+
+QByteArray TestSync::stateBytes()
+{
+    SyncPeerList peers;
+    if (VYRSync::readSyncList(peers, m_vault) != 0 || peers.isEmpty())
+        return QByteArray();
+    return readAll(VYRSync::syncStateFilePath(m_vault, peers.first().id));
+}
+
+// ---- the main roads
+
+void TestSync::newFilesReachTheOtherSide()
+{
+    QVERIFY(writeAll(disk("a.txt"), "disk a", kBase));
+    QVERIFY(writeAll(disk("sub/deep/b.txt"), "disk b", kBase));
+    putVault(QStringLiteral("c.txt"), "vault c", kBase);
+    putVault(QStringLiteral("F/G/d.txt"), "vault d", kBase);
+
+    QStringList fromVault{QStringLiteral("x")}, fromDisk{QStringLiteral("x")}, copies;
+    QCOMPARE(run(&fromVault, &fromDisk, &copies), 0);
+    QCOMPARE(copies.size(), 4);
+    // A first run deletes nothing and offers nothing for deletion.
+    QVERIFY(fromVault.isEmpty());
+    QVERIFY(fromDisk.isEmpty());
+
+    QCOMPARE(vaultContent(QStringLiteral("a.txt")), QByteArray("disk a"));
+    QCOMPARE(vaultContent(QStringLiteral("sub/deep/b.txt")), QByteArray("disk b"));
+    QCOMPARE(readAll(disk("c.txt")), QByteArray("vault c"));
+    QCOMPARE(readAll(disk("F/G/d.txt")), QByteArray("vault d"));
+    QCOMPARE(QFileInfo(disk("c.txt")).lastModified().toSecsSinceEpoch(), kBase.toSecsSinceEpoch());
+    QVERIFY(VYRSync::findVaultFolder(m_vault, QStringLiteral("/sub/deep")));
+}
+
+void TestSync::secondRunCopiesNothing()
+{
+    QVERIFY(writeAll(disk("a.txt"), "disk a", kBase));
+    putVault(QStringLiteral("F/c.txt"), "vault c", kBase.addSecs(5));
+    QCOMPARE(run(), 0);
+
+    QStringList fromVault, fromDisk, copies;
+    QCOMPARE(run(&fromVault, &fromDisk, &copies), 0);
+    QVERIFY2(copies.isEmpty(), qPrintable(copies.join(QLatin1Char('\n'))));
+    QVERIFY(fromVault.isEmpty());
+    QVERIFY(fromDisk.isEmpty());
+    QCOMPARE(m_vault->getFileCount(), 2);
+}
+
+void TestSync::newerSideWins_data()
+{
+    QTest::addColumn<int>("diskShift");
+    QTest::addColumn<int>("vaultShift");
+    QTest::addColumn<QByteArray>("expected"); // on both sides afterwards, or empty: unchanged
+    QTest::newRow("disk newer") << 100 << 50 << QByteArray("new disk");
+    QTest::newRow("vault newer") << 50 << 100 << QByteArray("new vault");
+    QTest::newRow("equal seconds") << 70 << 70 << QByteArray();
+}
+
+void TestSync::newerSideWins()
+{
+    QFETCH(int, diskShift);
+    QFETCH(int, vaultShift);
+    QFETCH(QByteArray, expected);
+    QVERIFY(writeAll(disk("f.txt"), "original", kBase));
+    QCOMPARE(run(), 0);
+
+    QVERIFY(writeAll(disk("f.txt"), "new disk", kBase.addSecs(diskShift)));
+    putVault(QStringLiteral("f.txt"), "new vault", kBase.addSecs(vaultShift));
+    QStringList copies;
+    QCOMPARE(run(nullptr, nullptr, &copies), 0);
+    if (expected.isEmpty()) {
+        // Size and content are not compared: equal seconds copy nothing.
+        QVERIFY(copies.isEmpty());
+        QCOMPARE(readAll(disk("f.txt")), QByteArray("new disk"));
+        QCOMPARE(vaultContent(QStringLiteral("f.txt")), QByteArray("new vault"));
+    } else {
+        QCOMPARE(copies.size(), 1);
+        QCOMPARE(readAll(disk("f.txt")), expected);
+        QCOMPARE(vaultContent(QStringLiteral("f.txt")), expected);
+    }
+}
+
+void TestSync::deletionIsOnlyProposed_data()
+{
+    QTest::addColumn<bool>("onDisk"); // deleted on disk (else in the vault)
+    QTest::newRow("deleted on disk") << true;
+    QTest::newRow("deleted in vault") << false;
+}
+
+void TestSync::deletionIsOnlyProposed()
+{
+    QFETCH(bool, onDisk);
+    QVERIFY(writeAll(disk("D/x.txt"), "x", kBase));
+    QVERIFY(writeAll(disk("keep.txt"), "k", kBase));
+    QCOMPARE(run(), 0);
+
+    if (onDisk) {
+        QVERIFY(QFile::remove(disk("D/x.txt")));
+        QVERIFY(QDir(disk("D")).removeRecursively());
+    } else {
+        QVERIFY(m_vault->deleteItemByPath(QStringLiteral("/D")));
+        QVERIFY(!VYRSync::findVaultItem(m_vault, QStringLiteral("/D")));
+    }
+    const QByteArray before = stateBytes();
+    QStringList fromVault, fromDisk, copies;
+    QCOMPARE(run(&fromVault, &fromDisk, &copies), 0);
+    QVERIFY(copies.isEmpty());
+    if (onDisk) {
+        // Deepest first; nothing is removed by the run itself.
+        QCOMPARE(fromVault, QStringList({QStringLiteral("/D/x.txt"), QStringLiteral("/D")}));
+        QVERIFY(fromDisk.isEmpty());
+        QCOMPARE(vaultContent(QStringLiteral("D/x.txt")), QByteArray("x"));
+    } else {
+        QCOMPARE(fromDisk, QStringList({disk("D/x.txt"), disk("D")}));
+        QVERIFY(fromVault.isEmpty());
+        QCOMPARE(readAll(disk("D/x.txt")), QByteArray("x"));
+    }
+    QVERIFY(stateBytes() != before);
+
+    // The user refused: the candidates are out of the state, so the next run
+    // copies them back instead of offering them again.
+    fromVault.clear();
+    fromDisk.clear();
+    copies.clear();
+    QCOMPARE(run(&fromVault, &fromDisk, &copies), 0);
+    QVERIFY(fromVault.isEmpty());
+    QVERIFY(fromDisk.isEmpty());
+    QCOMPARE(copies.size(), 1);
+    QCOMPARE(readAll(disk("D/x.txt")), QByteArray("x"));
+    QCOMPARE(vaultContent(QStringLiteral("D/x.txt")), QByteArray("x"));
+}
+
+void TestSync::scanCountsWithoutCopying()
+{
+    QVERIFY(writeAll(disk("a.txt"), "a", kBase));
+    QVERIFY(writeAll(disk("b/c.txt"), "c", kBase));
+    putVault(QStringLiteral("v.txt"), "v", kBase);
+
+    VYRSync sync;
+    QSignalSpy scans(m_vault, &VYRVault::itemSyncScan);
+    QCOMPARE(sync.scanVault(m_vault), 0);
+    QCOMPARE(scans.size(), 1);
+    QCOMPARE(scans.first().at(0).toUInt(), 4u); // a.txt, b, b/c.txt to the vault; v.txt to disk
+    QCOMPARE(m_vault->getSyncCount(), 4);
+    QVERIFY(!QFile::exists(disk("v.txt")));
+    QVERIFY(!VYRSync::findVaultItem(m_vault, QStringLiteral("/a.txt")));
+    QVERIFY(!VYRSync::findVaultItem(m_vault, QStringLiteral("/b")));
+    QCOMPARE(stateBytes(), QByteArray("<missing>")); // no state file yet
+
+    QCOMPARE(run(), 0);
+    QCOMPARE(sync.scanVault(m_vault), 0);
+    QCOMPARE(scans.last().at(0).toUInt(), 0u);
+
+    // A cancelled service refuses to scan.
+    sync.Cancel();
+    QCOMPARE(sync.scanVault(m_vault), 1);
+}
+
+void TestSync::cancelledRunKeepsState()
+{
+    QVERIFY(writeAll(disk("a.txt"), "a", kBase));
+    QCOMPARE(run(), 0);
+    const QByteArray state = stateBytes();
+    QVERIFY(!state.isEmpty());
+    QVERIFY(writeAll(disk("b.txt"), "b", kBase));
+
+    VYRSync sync;
+    QSignalSpy removes(&sync, &VYRSync::syncItemRemove);
+    sync.Cancel();
+    QCOMPARE(sync.syncFolders(m_vault), 1);
+    QVERIFY(removes.isEmpty());
+    QCOMPARE(stateBytes(), state);
+    QVERIFY(!VYRSync::findVaultItem(m_vault, QStringLiteral("/b.txt")));
+}
+
+void TestSync::runsAndScansTakeTurns()
+{
+    QVERIFY(writeAll(disk("a.txt"), "a", kBase));
+    VYRSync sync;
+    QSignalSpy scans(m_vault, &VYRVault::itemSyncScan);
+    // A run in progress holds the mutex; a scan started meanwhile waits.
+    syncMutex.lock();
+    QFuture<int> scan = QtConcurrent::run(&sync, &VYRSync::scanVault, m_vault);
+    QTest::qWait(50);
+    const bool finishedEarly = scan.isFinished();
+    syncMutex.unlock();
+    QVERIFY(!finishedEarly);
+    QCOMPARE(scan.result(), 0);
+    QCOMPARE(scans.size(), 1); // recorded on the pool thread before the result
+    QCOMPARE(scans.last().at(0).toUInt(), 1u);
+    // The mutex is free again once the task is over.
+    QVERIFY(syncMutex.tryLock());
+    syncMutex.unlock();
+}
+
+void TestSync::peersOfOtherHostsAndMissingFolders()
+{
+    const QString otherDisk = m_dir->filePath(QStringLiteral("other"));
+    QVERIFY(writeAll(otherDisk + QStringLiteral("/o.txt"), "o", kBase));
+    QCOMPARE(VYRSync::addSyncPeer(m_vault, QStringLiteral("another-computer"), otherDisk,
+                                  QStringLiteral("/")),
+             0);
+    QCOMPARE(VYRSync::addSyncPeer(m_vault, Utils::getHostName(), otherDisk,
+                                  QStringLiteral("/Gone")),
+             0);
+    QCOMPARE(run(), 0);
+    QVERIFY(!VYRSync::findVaultItem(m_vault, QStringLiteral("/o.txt")));
+    SyncPeerList peers;
+    QCOMPARE(VYRSync::readSyncList(peers, m_vault), 0);
+    QCOMPARE(peers.size(), 2);
+    QCOMPARE(peers.at(1).hostName, QStringLiteral("another-computer"));
+
+    // A disk folder that vanished ends the run.
+    QVERIFY(QDir(m_disk).removeRecursively());
+    QStringList lines;
+    QCOMPARE(run(nullptr, nullptr, nullptr, &lines), 1);
+    QVERIFY(lines.contains(QStringLiteral("Sync failed: the peer does not exist")));
+}
+
+// ---- faults mended
+
+void TestSync::unchangedFolderIsSkippedButKept()
+{
+    putVault(QStringLiteral("F/x.txt"), "x", kBase);
+    putVault(QStringLiteral("F/y.txt"), "y", kBase);
+    putVault(QStringLiteral("Fx.txt"), "sibling", kBase);
+    QCOMPARE(run(), 0);
+
+    // Reopen the vault: its folders are then not loaded.
+    QCOMPARE(m_vault->saveVaultVersion(), 0);
+    QCOMPARE(m_vault->save(), 0);
+    const QString folder = m_vault->getPhysicalPath_imp();
+    m_vault->unload();
+    delete m_vault;
+    m_vault = new VYRVault(nullptr, QStringLiteral("Vault"), folder, 1, m_key);
+    QCOMPARE(m_vault->readVaultVersion(), 0);
+    QCOMPARE(m_vault->load(), 0);
+    VYRItemContainer *f = VYRSync::findVaultFolder(m_vault, QStringLiteral("/F"));
+    QVERIFY(f);
+    QVERIFY(!f->isLoaded());
+
+    // A sibling whose name starts with the folder's name is still compared.
+    QVERIFY(writeAll(disk("Fx.txt"), "sibling new", kBase.addSecs(60)));
+    QStringList fromVault, copies;
+    QCOMPARE(run(&fromVault, nullptr, &copies), 0);
+    QCOMPARE(copies.size(), 1);
+    QVERIFY(!f->isLoaded());
+    QCOMPARE(vaultContent(QStringLiteral("Fx.txt")), QByteArray("sibling new"));
+
+    // The skipped subtree stayed in the state: a deletion below it is seen
+    // as one, not undone by a copy.
+    QVERIFY(QFile::remove(disk("F/x.txt")));
+    copies.clear();
+    QCOMPARE(run(&fromVault, nullptr, &copies), 0);
+    QVERIFY(copies.isEmpty());
+    QCOMPARE(fromVault, QStringList{QStringLiteral("/F/x.txt")});
+    QVERIFY(!QFile::exists(disk("F/x.txt")));
+}
+
+void TestSync::failedCopyIsNotRecorded()
+{
+    putVault(QStringLiteral("lost.txt"), "lost", kBase);
+    putVault(QStringLiteral("fine.txt"), "fine", kBase);
+    auto *lost = qobject_cast<VYRFile *>(VYRSync::findVaultItem(m_vault, QStringLiteral("/lost.txt")));
+    QVERIFY(lost);
+    QVERIFY(QFile::remove(lost->getFullPhysicalFileName()));
+
+    QStringList fromVault, lines;
+    QCOMPARE(run(&fromVault, nullptr, nullptr, &lines), 0);
+    QVERIFY(lines.filter(QStringLiteral("lost.txt failed")).size() == 1);
+    QVERIFY(!QFile::exists(disk("lost.txt")));
+    QCOMPARE(readAll(disk("fine.txt")), QByteArray("fine"));
+
+    // Never synchronised, so never offered for deletion.
+    QCOMPARE(run(&fromVault), 0);
+    QVERIFY(fromVault.isEmpty());
+    QVERIFY(VYRSync::findVaultItem(m_vault, QStringLiteral("/lost.txt")));
+}
+
+void TestSync::unusableNamesAreSkipped()
+{
+    QVERIFY(writeAll(disk("bad:name.txt"), "bad", kBase));
+    QVERIFY(writeAll(disk(".hidden"), "hidden", kBase));
+    QVERIFY(writeAll(disk("good.txt"), "good", kBase));
+    putVault(QStringLiteral("dot/.profile"), "dot", kBase);
+
+    QStringList fromVault, fromDisk, lines;
+    QCOMPARE(run(&fromVault, &fromDisk, nullptr, &lines), 0);
+    QCOMPARE(vaultContent(QStringLiteral("good.txt")), QByteArray("good"));
+    QVERIFY(!VYRSync::findVaultItem(m_vault, QStringLiteral("/bad:name.txt")));
+    QVERIFY(!VYRSync::findVaultItem(m_vault, QStringLiteral("/.hidden")));
+    QVERIFY(!QFile::exists(disk("dot/.profile")));
+    QCOMPARE(lines.filter(QStringLiteral("bad:name.txt")).size(), 1);
+
+    QCOMPARE(run(&fromVault, &fromDisk), 0);
+    QVERIFY(fromVault.isEmpty());
+    QVERIFY(fromDisk.isEmpty());
+    QCOMPARE(readAll(disk("bad:name.txt")), QByteArray("bad"));
+}
+
+void TestSync::caseCollisionsAreLeftAlone()
+{
+    QVERIFY(writeAll(disk("Case.txt"), "upper", kBase));
+    QVERIFY(writeAll(disk("Dir/in.txt"), "in", kBase));
+    QCOMPARE(run(), 0);
+    QCOMPARE(vaultContent(QStringLiteral("Case.txt")), QByteArray("upper"));
+
+    // The vault folds case: either name would overwrite the other's item.
+    QVERIFY(writeAll(disk("case.txt"), "lower", kBase.addSecs(60)));
+    QVERIFY(writeAll(disk("dir/other.txt"), "other", kBase.addSecs(60)));
+    QStringList fromVault, fromDisk, copies, lines;
+    QCOMPARE(run(&fromVault, &fromDisk, &copies, &lines), 0);
+    QVERIFY(copies.isEmpty());
+    QVERIFY(fromVault.isEmpty());
+    QVERIFY(fromDisk.isEmpty());
+    QCOMPARE(lines.filter(QStringLiteral("Skipped")).size(), 6); // both names and all below them
+    QCOMPARE(vaultContent(QStringLiteral("Case.txt")), QByteArray("upper"));
+    QCOMPARE(readAll(disk("Case.txt")), QByteArray("upper"));
+    QVERIFY(!VYRSync::findVaultItem(m_vault, QStringLiteral("/Dir/other.txt")));
+}
+
+void TestSync::findByPath()
+{
+    putVault(QStringLiteral("Docs/Sub/file.txt"), "f", kBase);
+    QCOMPARE(VYRSync::findVaultFolder(m_vault, QStringLiteral("/")), m_vault);
+    QVERIFY(VYRSync::findVaultFolder(m_vault, QStringLiteral("/docs/SUB/")));
+    QVERIFY(!VYRSync::findVaultFolder(m_vault, QStringLiteral("/Docs/Sub/file.txt")));
+    QVERIFY(VYRSync::findVaultItem(m_vault, QStringLiteral("/Docs/Sub/FILE.txt")));
+    QVERIFY(!VYRSync::findVaultItem(m_vault, QStringLiteral("/Docs/Sub/file.txt/x")));
+    QVERIFY(!VYRSync::findVaultItem(m_vault, QStringLiteral("/Docs/../Docs")));
+    QVERIFY(!VYRSync::findVaultItem(m_vault, QStringLiteral("Docs")));
+
+    QVERIFY(!VYRSync::createVaultFolder(m_vault, QStringLiteral("/Docs/New")));
+    QVERIFY(VYRSync::createVaultFolder(m_vault, QStringLiteral("/Docs/new")));     // exists
+    QVERIFY(VYRSync::createVaultFolder(m_vault, QStringLiteral("/Missing/New")));  // no parent
+    QVERIFY(VYRSync::createVaultFolder(m_vault, QStringLiteral("/Docs/..")));      // bad name
+}
+
+QTEST_GUILESS_MAIN(TestSync)
+#include "tst_sync.moc"
