@@ -167,10 +167,8 @@ QVariant VYRSearchModel::data(const QModelIndex &index, int role) const
     }
 }
 
-QVariant VYRSearchModel::headerData(int section, Qt::Orientation orientation, int role) const
+QVariant vaultItemColumnHeader(int section)
 {
-    if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
-        return QVariant();
     switch (section) {
     case 0:
         return QCoreApplication::translate("MainWindowClass", "Name");
@@ -183,8 +181,15 @@ QVariant VYRSearchModel::headerData(int section, Qt::Orientation orientation, in
     case 4:
         return QCoreApplication::translate("MainWindowClass", "Size");
     case 5:
-        return QStringLiteral("");
+        return QString();
     default:
         return QVariant();
     }
+}
+
+QVariant VYRSearchModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
+        return QVariant();
+    return vaultItemColumnHeader(section);
 }

@@ -11,6 +11,9 @@ class VYRItem;
 // The flat table of search results shown in the main window's views. The
 // rows hold weak pointers: an item deleted while it is shown gives empty
 // cells at once and its row is removed when the GUI thread next runs.
+// The captions of the six columns that list vault items.
+QVariant vaultItemColumnHeader(int section);
+
 class VYRSearchModel : public QAbstractTableModel
 {
     Q_OBJECT

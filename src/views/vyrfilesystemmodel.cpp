@@ -1,5 +1,7 @@
 #include "vyrfilesystemmodel.h"
 
+#include "vyrsearchmodel.h"
+
 #include "iconprovider.h"
 #include "vyrexception.h"
 #include "vyrfilesystem.h"
@@ -223,22 +225,7 @@ QVariant VYRFileSystemModel::headerData(int section, Qt::Orientation orientation
 {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
         return QVariant();
-    switch (section) {
-    case 0:
-        return QCoreApplication::translate("MainWindowClass", "Name");
-    case 1:
-        return QCoreApplication::translate("MainWindowClass", "Type");
-    case 2:
-        return QCoreApplication::translate("MainWindowClass", "Date");
-    case 3:
-        return QCoreApplication::translate("MainWindowClass", "Date Created");
-    case 4:
-        return QCoreApplication::translate("MainWindowClass", "Size");
-    case 5:
-        return QString();
-    default:
-        return QVariant();
-    }
+    return vaultItemColumnHeader(section);
 }
 
 QString VYRFileSystemModel::wrapName(const QString &name)
