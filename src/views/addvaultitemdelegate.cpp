@@ -1,0 +1,54 @@
+#include "addvaultitemdelegate.h"
+
+#include "vyrfilesystemtreemodel.h"
+#include "vyritem.h"
+
+#include <QIcon>
+#include <QPainter>
+
+QRect AddVaultItemDelegate::s_addVaultRect;
+
+AddVaultItemDelegate::AddVaultItemDelegate(QObject *parent)
+    : QItemDelegate(parent)
+{
+}
+
+QRect AddVaultItemDelegate::addVaultRect()
+{
+    return s_addVaultRect;
+}
+
+void AddVaultItemDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
+                                 const QModelIndex &index) const
+{
+    VYRItem *item = nullptr;
+    if (index.isValid()) {
+        if (const auto *tree = dynamic_cast<const VYRFileSystemTreeModel *>(index.model()))
+            item = tree->itemFromIndex(index);
+    }
+
+    if (item && item->isVault()) {
+        const QAbstractItemModel *model = index.model();
+        const bool lastTopLevel = !index.parent().isValid()
+                                  && index.row() == model->rowCount(QModelIndex()) - 1;
+        if (lastTopLevel) {
+            const QRect row = option.rect;
+            const int x = row.right() + 11;
+            const int y = row.top();
+            s_addVaultRect = QRect(QPoint(x, y), QPoint(row.right() + 74, y + 63));
+
+            painter->save();
+            const QPixmap picture =
+                QIcon(QStringLiteral(":/res/icon_vault64x64.png")).pixmap(QSize(52, 52));
+            if (!picture.isNull())
+                painter->drawPixmap(QPoint(x, y), picture);
+            painter->setPen(QColor(Qt::gray));
+            painter->drawText(QPoint(x, y + 64), tr("Add a Vault"));
+            painter->restore();
+        }
+    } else {
+        s_addVaultRect = QRect();
+    }
+
+    QItemDelegate::paint(painter, option, index);
+}

@@ -1,0 +1,276 @@
+#include "vyrprogressdialog.h"
+#include "ui_vyrprogressdialog.h"
+
+#include "mainwindowservices.h"
+#include "vyrlogger.h"
+
+#include <QCloseEvent>
+#include <QElapsedTimer>
+
+#include <climits>
+
+namespace {
+
+qint64 systemClock()
+{
+    static QElapsedTimer timer;
+    if (!timer.isValid())
+        timer.start();
+    return timer.elapsed();
+}
+
+VYRProgressDialog::ClockSource &clockSource()
+{
+    static VYRProgressDialog::ClockSource source;
+    return source;
+}
+
+} // namespace
+
+void VYRProgressDialog::setClockSource(ClockSource source)
+{
+    clockSource() = std::move(source);
+}
+
+VYRProgressDialog::VYRProgressDialog(QWidget *parent, QList<VYRProgressDialog *> *openDialogs)
+    : QDialog(parent)
+    , ui(new Ui::VYRProgressDialog)
+    , m_openDialogs(openDialogs)
+{
+    ui->setupUi(this);
+    // The title hint keeps a title bar on window managers that would drop it
+    // with the customised flags alone; there is still no close button.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                   | Qt::MSWindowsFixedSizeDialogHint);
+    m_clock = clockSource() ? clockSource() : ClockSource(systemClock);
+    m_clockStart = m_clock();
+}
+
+VYRProgressDialog::~VYRProgressDialog()
+{
+    if (m_openDialogs && m_openDialogs->removeAll(this) > 0) {
+        const int shift = height() / 2;
+        for (VYRProgressDialog *dialog : qAsConst(*m_openDialogs))
+            dialog->setGeometry(dialog->geometry().translated(0, shift));
+    }
+}
+
+qint64 VYRProgressDialog::elapsed() const
+{
+    return m_clock() - m_clockStart;
+}
+
+void VYRProgressDialog::setTotalSize(qint64 size)
+{
+    m_totalSize = size;
+}
+
+void VYRProgressDialog::setBytesRemaining(qint64 bytes)
+{
+    m_bytesRemaining = bytes;
+}
+
+void VYRProgressDialog::setFileSize(qint64 size)
+{
+    m_fileSize = size;
+}
+
+void VYRProgressDialog::setShowPercent(bool show)
+{
+    m_showPercent = show;
+}
+
+void VYRProgressDialog::setLabels(const QString &information, const QString &fileName)
+{
+    m_labelsSet = true;
+    m_information = information;
+    m_fileName = fileName;
+    ui->lblInformation->setText(information);
+    ui->lblFileName->setText(fileName);
+}
+
+void VYRProgressDialog::setValue(int value)
+{
+    ui->progBarMain->setValue(value);
+}
+
+void VYRProgressDialog::setProgress(int p)
+{
+    if (m_showPercent)
+        ui->lblFilePercent->setText(QStringLiteral(" (%1%)").arg(p));
+
+    m_secondsLeft = 0;
+    quint64 value = 100;
+    if (m_totalSize > 0) {
+        // Out-of-range input from the owner must not wrap the unsigned sums.
+        const quint64 total = quint64(m_totalSize);
+        const quint64 percent = quint64(qBound(0, p, 100));
+        const quint64 remaining = quint64(qBound<qint64>(0, m_bytesRemaining, m_totalSize));
+        const quint64 current = qMin(quint64(qMax<qint64>(0, m_fileSize)) * percent / 100, remaining);
+        const quint64 done = total - remaining + current;
+        value = done * 100 / total;
+
+        const qint64 e = elapsed();
+        if (done != 0 && e > m_nextEstimate) {
+            // The first second is left out: it holds the start-up of the run.
+            m_rate = qint64(done / quint64(e - 1000) * 1000);
+            m_nextEstimate += 5000;
+        }
+
+        const quint64 left = remaining - current;
+        quint64 seconds = m_rate != 0 ? left / quint64(m_rate) : remaining / 300;
+        if (remaining > current)
+            ++seconds;
+        m_secondsLeft = int(qMin<quint64>(seconds, INT_MAX));
+    }
+
+    ui->progBarMain->setValue(int(value));
+    m_estimateState = EstimateState::Computed;
+    showEstimate();
+}
+
+QString VYRProgressDialog::estimateText(int secondsLeft)
+{
+    int number = secondsLeft;
+    QString unit = tr("seconds");
+    if (secondsLeft >= 3600) {
+        number = secondsLeft / 3600;
+        unit = tr("hours");
+    } else if (secondsLeft >= 60) {
+        number = secondsLeft / 60;
+        unit = tr("minutes");
+    }
+    return QStringLiteral("%1    %2 %3").arg(tr("Estimated Time to Complete:")).arg(number).arg(unit);
+}
+
+void VYRProgressDialog::showEstimate()
+{
+    switch (m_estimateState) {
+    case EstimateState::Form:
+        break;
+    case EstimateState::Reset:
+        ui->lblEstimate->setText(
+            QStringLiteral("%1    0 %2").arg(tr("Estimated Time to Complete:"), tr("minutes")));
+        break;
+    case EstimateState::Computed:
+        ui->lblEstimate->setText(estimateText(m_secondsLeft));
+        break;
+    }
+}
+
+void VYRProgressDialog::show()
+{
+    setWindowModality(Qt::NonModal);
+    QDialog::show();
+
+    const int h = height();
+    if (m_openDialogs) {
+        for (VYRProgressDialog *dialog : qAsConst(*m_openDialogs)) {
+            dialog->setGeometry(dialog->geometry().translated(0, -(h / 2)));
+            dialog->repaint();
+        }
+        if (!m_openDialogs->isEmpty())
+            setGeometry(m_openDialogs->last()->geometry().translated(0, h + 2));
+        if (!m_openDialogs->contains(this))
+            m_openDialogs->append(this);
+    }
+}
+
+void VYRProgressDialog::cancel()
+{
+    LOG_D << "progress dialog canceled";
+    m_canceled = true;
+    emit canceled();
+}
+
+void VYRProgressDialog::reject()
+{
+    if (!m_canceled)
+        cancel();
+    QDialog::reject();
+}
+
+void VYRProgressDialog::on_btnCancel_released()
+{
+    cancel();
+}
+
+void VYRProgressDialog::reset()
+{
+    m_labelsSet = true;
+    m_information.clear();
+    m_fileName.clear();
+    ui->lblInformation->clear();
+    ui->lblFileName->clear();
+    ui->lblFilePercent->clear();
+    m_estimateState = EstimateState::Reset;
+    showEstimate();
+    ui->progBarMain->setValue(0);
+    m_canceled = false;
+    m_secondsLeft = 0;
+    m_totalSize = 0;
+    m_bytesRemaining = 0;
+    m_fileSize = 0;
+    m_showPercent = false;
+    m_nextEstimate = 20000;
+    m_clock = clockSource() ? clockSource() : ClockSource(systemClock);
+    m_clockStart = m_clock();
+}
+
+void VYRProgressDialog::crypto_progress(int percent)
+{
+    if (isVisible())
+        setProgress(percent);
+}
+
+void VYRProgressDialog::crypto_Message(QString message)
+{
+    Q_UNUSED(message)
+    m_errorReported = true;
+}
+
+void VYRProgressDialog::crypto_AccessDeny_Message(QString message)
+{
+    Q_UNUSED(message)
+    m_accessDenyReported = true;
+}
+
+void VYRProgressDialog::retranslate()
+{
+    const QString percent = ui->lblFilePercent->text();
+    ui->retranslateUi(this);
+    if (m_labelsSet) {
+        ui->lblInformation->setText(m_information);
+        ui->lblFileName->setText(m_fileName);
+    }
+    ui->lblFilePercent->setText(percent);
+    showEstimate();
+}
+
+void VYRProgressDialog::changeEvent(QEvent *e)
+{
+    if (e->type() == QEvent::LanguageChange)
+        retranslate();
+    QDialog::changeEvent(e);
+}
+
+void VYRProgressDialog::closeEvent(QCloseEvent *e)
+{
+    // The window manager's close is the user's; the owner's close() after
+    // the run only hides the dialog.
+    if (e->spontaneous()) {
+        QDialog::closeEvent(e);
+        return;
+    }
+    e->accept();
+    setResult(QDialog::Rejected);
+}
+
+void connectToMainWindow(VYRProgressDialog *dialog, MainWindowServices *mainWindow)
+{
+    if (!dialog || !mainWindow)
+        return;
+    // Locking hides the dialog but does not stop the work it shows: the main
+    // window unloads the vaults once the work has ended.
+    QObject::connect(mainWindow, &MainWindowServices::appLocked, dialog, &QWidget::hide);
+}

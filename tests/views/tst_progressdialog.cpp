@@ -1,0 +1,355 @@
+#include "fakemainwindow.h"
+#include "vyrprogressdialog.h"
+
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+qint64 g_now = 0;
+}
+
+class TestProgressDialog : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanupTestCase();
+
+    void form();
+    void estimateText_data();
+    void estimateText();
+    void zeroTotalShowsFullBar();
+    void firstFileAtZeroUsesStartRate();
+    void rateMeasuredAfterTwentySecondsThenEveryFive();
+    void resetKeepsRateAndMarks();
+    void hiddenDialogIgnoresProgress();
+    void percentShownOnlyWhenAsked();
+    void badOwnerInputStaysInRange();
+    void cancelEmits_data();
+    void cancelEmits();
+    void ownerCloseDoesNotCancel();
+    void appLockedHidesWithoutCancel();
+    void stacksAndUnstacks();
+
+private:
+    static QLabel *label(QWidget *w, const char *name) { return w->findChild<QLabel *>(name); }
+    static QProgressBar *bar(QWidget *w) { return w->findChild<QProgressBar *>("progBarMain"); }
+};
+
+void TestProgressDialog::init()
+{
+    g_now = 0;
+    VYRProgressDialog::setClockSource([] { return g_now; });
+}
+
+void TestProgressDialog::cleanupTestCase()
+{
+    VYRProgressDialog::setClockSource({});
+}
+
+void TestProgressDialog::form()
+{
+    VYRProgressDialog d(nullptr, nullptr);
+    QCOMPARE(d.objectName(), QStringLiteral("VYRProgressDialog"));
+    QCOMPARE(d.minimumSize(), QSize(450, 120));
+    QCOMPARE(d.maximumSize(), QSize(450, 120));
+    QCOMPARE(d.windowModality(), Qt::ApplicationModal);
+    QVERIFY(d.windowTitle().isEmpty());
+    QVERIFY(!(d.windowFlags() & Qt::WindowCloseButtonHint));
+    QVERIFY(d.windowFlags() & Qt::CustomizeWindowHint);
+    QCOMPARE(label(&d, "lblInformation")->text(), QStringLiteral("Encrypting..."));
+    QCOMPARE(label(&d, "lblEstimate")->text(), QStringLiteral("Estimated Time to Complete:    0.00 minutes"));
+    auto *cancel = d.findChild<QPushButton *>("btnCancel");
+    QVERIFY(cancel);
+    QCOMPARE(cancel->text(), QStringLiteral("Cancel"));
+    QCOMPARE(d.rate(), qint64(1500000));
+    QVERIFY(!d.cancelRequested() && !d.cryptoErrorSeen() && !d.accessDeniedSeen());
+
+    d.reset();
+    QCOMPARE(label(&d, "lblEstimate")->text(), QStringLiteral("Estimated Time to Complete:    0 minutes"));
+    QVERIFY(label(&d, "lblInformation")->text().isEmpty());
+    QCOMPARE(bar(&d)->value(), 0);
+}
+
+void TestProgressDialog::estimateText_data()
+{
+    QTest::addColumn<int>("seconds");
+    QTest::addColumn<QString>("tail");
+    QTest::newRow("0") << 0 << "0 seconds";
+    QTest::newRow("59") << 59 << "59 seconds";
+    QTest::newRow("60") << 60 << "1 minutes";
+    QTest::newRow("3599") << 3599 << "59 minutes";
+    QTest::newRow("3600") << 3600 << "1 hours";
+    QTest::newRow("7199") << 7199 << "1 hours";
+}
+
+void TestProgressDialog::estimateText()
+{
+    QFETCH(int, seconds);
+    QFETCH(QString, tail);
+    QCOMPARE(VYRProgressDialog::estimateText(seconds), "Estimated Time to Complete:    " + tail);
+}
+
+void TestProgressDialog::zeroTotalShowsFullBar()
+{
+    VYRProgressDialog d(nullptr, nullptr);
+    d.reset();
+    d.setProgress(30);
+    QCOMPARE(bar(&d)->value(), 100);
+    QCOMPARE(d.secondsLeft(), 0);
+    QCOMPARE(label(&d, "lblEstimate")->text(), QStringLiteral("Estimated Time to Complete:    0 seconds"));
+}
+
+void TestProgressDialog::firstFileAtZeroUsesStartRate()
+{
+    VYRProgressDialog d(nullptr, nullptr);
+    d.reset();
+    const qint64 total = 10485760;
+    d.setTotalSize(total);
+    d.setBytesRemaining(total);
+    d.setFileSize(total);
+    g_now = 30000; // past the first measurement time, but nothing is done yet
+    d.setProgress(0);
+    QCOMPARE(d.rate(), qint64(1500000));
+    QCOMPARE(d.secondsLeft(), 7);
+    QCOMPARE(bar(&d)->value(), 0);
+    QCOMPARE(label(&d, "lblEstimate")->text(), QStringLiteral("Estimated Time to Complete:    7 seconds"));
+}
+
+void TestProgressDialog::rateMeasuredAfterTwentySecondsThenEveryFive()
+{
+    VYRProgressDialog d(nullptr, nullptr);
+    g_now = 5000; // the clock counts from reset, not from construction
+    d.reset();
+    const qint64 total = 100000000;
+    d.setTotalSize(total);
+    d.setBytesRemaining(total);
+    d.setFileSize(total);
+
+    g_now += 20000; // exactly 20 s: not measured yet
+    d.setProgress(40);
+    QCOMPARE(d.rate(), qint64(1500000));
+    QCOMPARE(d.secondsLeft(), 60000000 / 1500000 + 1);
+    QCOMPARE(bar(&d)->value(), 40);
+
+    g_now += 1000; // e = 21000: 42 MB over 20 counted seconds
+    d.setProgress(42);
+    QCOMPARE(d.rate(), qint64(42000000 / 20000 * 1000));
+    QCOMPARE(d.secondsLeft(), 58000000 / 2100000 + 1);
+
+    g_now += 4000; // e = 25000: not past the next time (25000)
+    d.setProgress(50);
+    QCOMPARE(d.rate(), qint64(2100000));
+
+    g_now += 1; // e = 25001
+    d.setProgress(60);
+    QCOMPARE(d.rate(), qint64(60000000 / 24001 * 1000));
+
+    // A second file: finished bytes come through the remaining count.
+    d.setBytesRemaining(total / 2);
+    d.setFileSize(total / 2);
+    d.setProgress(100);
+    QCOMPARE(bar(&d)->value(), 100);
+    QCOMPARE(d.secondsLeft(), 0);
+}
+
+void TestProgressDialog::resetKeepsRateAndMarks()
+{
+    VYRProgressDialog d(nullptr, nullptr);
+    d.reset();
+    d.setTotalSize(1000000);
+    d.setBytesRemaining(1000000);
+    d.setFileSize(1000000);
+    d.setShowPercent(true);
+    d.crypto_Message("failed");
+    d.crypto_AccessDeny_Message("denied");
+    d.cancel();
+    g_now = 21000;
+    d.setProgress(100); // 1 MB over 20 s
+    QCOMPARE(d.rate(), qint64(50000));
+
+    d.reset();
+    QCOMPARE(d.rate(), qint64(50000));
+    QVERIFY(d.cryptoErrorSeen());
+    QVERIFY(d.accessDeniedSeen());
+    QVERIFY(!d.cancelRequested());
+    QCOMPARE(d.bytesRemaining(), qint64(0));
+
+    // The measurement time starts over with the new clock.
+    d.setTotalSize(1000000);
+    d.setBytesRemaining(1000000);
+    d.setFileSize(1000000);
+    g_now += 20000;
+    d.setProgress(50);
+    QCOMPARE(d.rate(), qint64(50000));
+    QCOMPARE(d.secondsLeft(), 500000 / 50000 + 1);
+    QVERIFY(label(&d, "lblFilePercent")->text().isEmpty());
+}
+
+void TestProgressDialog::hiddenDialogIgnoresProgress()
+{
+    VYRProgressDialog d(nullptr, nullptr);
+    d.reset();
+    d.setTotalSize(1000);
+    d.setBytesRemaining(1000);
+    d.setFileSize(1000);
+    d.crypto_progress(50);
+    QCOMPARE(bar(&d)->value(), 0);
+    QCOMPARE(label(&d, "lblEstimate")->text(), QStringLiteral("Estimated Time to Complete:    0 minutes"));
+
+    d.show();
+    d.crypto_progress(50);
+    QCOMPARE(bar(&d)->value(), 50);
+}
+
+void TestProgressDialog::percentShownOnlyWhenAsked()
+{
+    VYRProgressDialog d(nullptr, nullptr);
+    d.reset();
+    d.setProgress(12);
+    QVERIFY(label(&d, "lblFilePercent")->text().isEmpty());
+    d.setShowPercent(true);
+    d.setProgress(12);
+    QCOMPARE(label(&d, "lblFilePercent")->text(), QStringLiteral(" (12%)"));
+    d.setLabels("Decrypting...", "a.txt");
+    QCOMPARE(label(&d, "lblInformation")->text(), QStringLiteral("Decrypting..."));
+    QCOMPARE(label(&d, "lblFileName")->text(), QStringLiteral("a.txt"));
+
+    // A change of language keeps the run's texts.
+    QEvent change(QEvent::LanguageChange);
+    QCoreApplication::sendEvent(&d, &change);
+    QCOMPARE(label(&d, "lblInformation")->text(), QStringLiteral("Decrypting..."));
+    QCOMPARE(label(&d, "lblFileName")->text(), QStringLiteral("a.txt"));
+    QCOMPARE(label(&d, "lblFilePercent")->text(), QStringLiteral(" (12%)"));
+    QCOMPARE(label(&d, "lblEstimate")->text(), QStringLiteral("Estimated Time to Complete:    0 seconds"));
+}
+
+void TestProgressDialog::badOwnerInputStaysInRange()
+{
+    VYRProgressDialog d(nullptr, nullptr);
+    d.reset();
+    d.setTotalSize(1000);
+    d.setBytesRemaining(5000); // more than the total
+    d.setFileSize(9000);       // larger than what remains
+    d.setProgress(150);
+    QVERIFY(bar(&d)->value() >= 0 && bar(&d)->value() <= 100);
+    QVERIFY(d.secondsLeft() >= 0);
+}
+
+void TestProgressDialog::cancelEmits_data()
+{
+    QTest::addColumn<int>("how");
+    QTest::newRow("slot") << 0;
+    QTest::newRow("button") << 1;
+    QTest::newRow("escape") << 2;
+    QTest::newRow("reject") << 3;
+}
+
+void TestProgressDialog::cancelEmits()
+{
+    QFETCH(int, how);
+    VYRProgressDialog d(nullptr, nullptr);
+    d.reset();
+    d.show();
+    QSignalSpy spy(&d, &VYRProgressDialog::canceled);
+    switch (how) {
+    case 0:
+        d.cancel();
+        break;
+    case 1:
+        QTest::mouseClick(d.findChild<QPushButton *>("btnCancel"), Qt::LeftButton);
+        break;
+    case 2:
+        QTest::keyClick(&d, Qt::Key_Escape);
+        break;
+    case 3:
+        d.reject();
+        QVERIFY(!d.isVisible());
+        break;
+    }
+    QCOMPARE(spy.count(), 1);
+    QVERIFY(d.cancelRequested());
+}
+
+void TestProgressDialog::ownerCloseDoesNotCancel()
+{
+    VYRProgressDialog d(nullptr, nullptr);
+    d.reset();
+    d.show();
+    QSignalSpy spy(&d, &VYRProgressDialog::canceled);
+    d.close();
+    QVERIFY(!d.isVisible());
+    QCOMPARE(spy.count(), 0);
+    QVERIFY(!d.cancelRequested());
+}
+
+void TestProgressDialog::appLockedHidesWithoutCancel()
+{
+    FakeMainWindow main;
+    auto *d = new VYRProgressDialog(&main, &main.progressDialogs());
+    connectToMainWindow(d, &main);
+    d->reset();
+    d->show();
+    QSignalSpy rejected(d, &QDialog::rejected);
+    QSignalSpy canceled(d, &VYRProgressDialog::canceled);
+    emit main.appLocked();
+    QCOMPARE(rejected.count(), 0);
+    QCOMPARE(canceled.count(), 0);
+    QVERIFY(!d->isVisible());
+    QVERIFY(!d->cancelRequested());
+    delete d;
+    QVERIFY(main.progressDialogs().isEmpty());
+}
+
+void TestProgressDialog::stacksAndUnstacks()
+{
+    FakeMainWindow main;
+    QList<VYRProgressDialog *> &open = main.progressDialogs();
+    auto first = std::make_unique<VYRProgressDialog>(&main, &open);
+    QVERIFY(open.isEmpty()); // only showing adds it
+    first->reset();
+    first->show();
+    QCOMPARE(first->windowModality(), Qt::NonModal);
+    QCOMPARE(open, QList<VYRProgressDialog *>() << first.get());
+    const QRect start = first->geometry();
+    const int h = start.height();
+    QCOMPARE(h, 120);
+
+    auto second = std::make_unique<VYRProgressDialog>(&main, &open);
+    second->show();
+    QCOMPARE(first->geometry(), start.translated(0, -h / 2));
+    QCOMPARE(second->geometry(), first->geometry().translated(0, h + 2));
+
+    auto third = std::make_unique<VYRProgressDialog>(&main, &open);
+    third->show();
+    QCOMPARE(open.size(), 3);
+    QCOMPARE(first->geometry(), start.translated(0, -h));
+    QCOMPARE(second->geometry().top(), first->geometry().bottom() + 1 + 2);
+    QCOMPARE(third->geometry().top(), second->geometry().bottom() + 1 + 2);
+    // The group stays about centred where the first one was.
+    const int centre = (first->geometry().top() + third->geometry().bottom()) / 2;
+    QVERIFY(qAbs(centre - start.center().y()) <= 2);
+
+    third.reset();
+    QCOMPARE(open, QList<VYRProgressDialog *>() << first.get() << second.get());
+    QCOMPARE(first->geometry(), start.translated(0, -h / 2));
+    QCOMPARE(second->geometry().top(), first->geometry().bottom() + 1 + 2);
+
+    // A dialog never shown is not in the list and moves nothing.
+    auto unshown = std::make_unique<VYRProgressDialog>(&main, &open);
+    unshown.reset();
+    QCOMPARE(first->geometry(), start.translated(0, -h / 2));
+
+    first.reset();
+    second.reset();
+    QVERIFY(open.isEmpty());
+}
+
+QTEST_MAIN(TestProgressDialog)
+#include "tst_progressdialog.moc"
