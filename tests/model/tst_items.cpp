@@ -155,11 +155,12 @@ void TestItems::hash()
     VYRFile *b = folder->addFile_imp();
     b->setName_imp(QStringLiteral("REPORT"));
     b->setSize(a->getSize());
-    b->setModified(a->getModified());
-    b->setCreated(a->getCreated());
+    // Modified times only move forward: give both the same later time.
+    const QDateTime later = QDateTime::currentDateTime().addSecs(3600);
+    a->setModified(later);
+    b->setModified(later);
     QCOMPARE(b->getModified(), a->getModified());
-    if (b->getModified() == a->getModified())
-        QCOMPARE(b->getHash(), a->getHash()); // the case of the name does not count
+    QCOMPARE(b->getHash(), a->getHash()); // the case of the name does not count
 
     const quint32 folderHash = folder->getHash();
     QCOMPARE(folderHash, qHash(QStringLiteral("f"), a->getHash() ^ b->getHash()));
