@@ -44,8 +44,8 @@ struct BlockBuffer
 // Moves the content from the current positions in blocks, transforming each
 // block at its file position in the encrypted file (the source's for
 // decryption, the target's for encryption).
-int transformBlocks(QFileDevice &source, QFileDevice &target, qint64 position, const char *nonce,
-                    int cipherId, const VYRKey &key)
+int transformSerial(QFileDevice &source, QFileDevice &target, qint64 position, const char *nonce,
+                    int cipherId, const VYRKey &key, const FileCipher::ChunkDone &afterChunk)
 {
     BlockBuffer buffer;
     char *buf = buffer.bytes.data();
@@ -63,6 +63,8 @@ int transformBlocks(QFileDevice &source, QFileDevice &target, qint64 position, c
             return ErrorCode::WriteError;
         }
         position += n;
+        if (afterChunk && !afterChunk(position))
+            return ErrorCode::Cancelled;
         if (n < FileCipher::BlockSize)
             return ErrorCode::NoError;
     }
@@ -74,8 +76,9 @@ int transformBlocks(QFileDevice &source, QFileDevice &target, qint64 position, c
 // around a small ring (a hand-over per block would cost more than it saves);
 // reads and writes move 64 KiB blocks, and the content ends with the first
 // read that returns less than it asked for, as in the loop above.
-int transformBlocksOverlapped(QFileDevice &source, QFileDevice &target, qint64 position,
-                              const char *nonce, int cipherId, const VYRKey &key)
+int transformOverlapped(QFileDevice &source, QFileDevice &target, qint64 position,
+                        const char *nonce, int cipherId, const VYRKey &key,
+                        const FileCipher::ChunkDone &afterChunk)
 {
     constexpr int kSlots = 4;
     constexpr int kBlocksPerSlot = 16;
@@ -180,6 +183,10 @@ int transformBlocksOverlapped(QFileDevice &source, QFileDevice &target, qint64 p
         position += slot.length;
         const bool last = slot.last;
         handOn(i, Transformed);
+        if (afterChunk && !afterChunk(position)) {
+            fail(ErrorCode::Cancelled);
+            break;
+        }
         if (last)
             break;
     }
@@ -188,16 +195,17 @@ int transformBlocksOverlapped(QFileDevice &source, QFileDevice &target, qint64 p
     return result;
 }
 
-int moveBlocks(QFileDevice &source, QFileDevice &target, qint64 position, const char *nonce,
-               int cipherId, const VYRKey &key)
+} // namespace
+
+int FileCipher::transformBlocks(QFileDevice &source, QFileDevice &target, qint64 position,
+                                const char *nonce, int cipherId, const VYRKey &key,
+                                const ChunkDone &afterChunk)
 {
     // Threads pay off from about one ring slot of content on.
-    const bool large = source.size() - source.pos() >= 16 * qint64(FileCipher::BlockSize);
-    return large ? transformBlocksOverlapped(source, target, position, nonce, cipherId, key)
-                 : transformBlocks(source, target, position, nonce, cipherId, key);
+    const bool large = source.size() - source.pos() >= 16 * qint64(BlockSize);
+    return large ? transformOverlapped(source, target, position, nonce, cipherId, key, afterChunk)
+                 : transformSerial(source, target, position, nonce, cipherId, key, afterChunk);
 }
-
-} // namespace
 
 int FileCipher::encryptFile(const QString &source, const QString &target, const QString &name,
                             int cipherId, VYRKey *key)
@@ -228,7 +236,7 @@ int FileCipher::encryptFile(const QString &source, const QString &target, const 
         LOG_E << "error during writeFileHeader";
         return 3;
     }
-    const int result = moveBlocks(in, out, VYRCrypto::FileHeaderSize, nonce, cipherId, *key);
+    const int result = transformBlocks(in, out, VYRCrypto::FileHeaderSize, nonce, cipherId, *key);
     if (result != ErrorCode::NoError)
         return result; // the save file discards what it has written
     in.close();
@@ -270,7 +278,7 @@ int FileCipher::decryptFile(const QString &source, const QString &target, int ci
     }
     LOG_D << "read header name" << name << time;
 
-    const int result = moveBlocks(in, out, VYRCrypto::FileHeaderSize, nonce, cipherId, key);
+    const int result = transformBlocks(in, out, VYRCrypto::FileHeaderSize, nonce, cipherId, key);
     if (result != ErrorCode::NoError)
         return fail(result);
     if (!out.flush()) {

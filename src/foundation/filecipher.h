@@ -2,6 +2,10 @@
 
 #include <QString>
 
+#include <functional>
+
+class QFileDevice;
+
 class VYRKey;
 
 // Whole-file encryption into and out of the user-file format: the 512-byte
@@ -22,4 +26,16 @@ public:
     // a failure no incomplete plain copy is left at the target. Throws
     // VYRException (code 1) when a file cannot be opened.
     static int decryptFile(const QString &source, const QString &target, int cipherId, VYRKey key);
+
+    // Moves the content of source, from its current position, to target in
+    // 64 KiB blocks, applying the file scheme to each block at its position
+    // in the encrypted file (the first block at position). Large contents
+    // run as a reader and a writer thread around the transform. afterChunk,
+    // when given, runs on the calling thread with the position reached after
+    // each transformed run of blocks and stops the move by returning false.
+    // 0 success, 14 write failed, 15 read failed, 16 stopped, 18 cipher failed.
+    using ChunkDone = std::function<bool(qint64 position)>;
+    static int transformBlocks(QFileDevice &source, QFileDevice &target, qint64 position,
+                               const char *nonce, int cipherId, const VYRKey &key,
+                               const ChunkDone &afterChunk = ChunkDone());
 };

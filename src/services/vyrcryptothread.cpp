@@ -1,5 +1,6 @@
 #include "vyrcryptothread.h"
 
+#include "filecipher.h"
 #include "fileutils.h"
 #include "vyrcrypto.h"
 #include "vyrexception.h"
@@ -18,18 +19,14 @@
 #include <QSaveFile>
 
 #include <cerrno>
-#include <condition_variable>
 #include <cstring>
 #include <fcntl.h>
 #include <memory>
-#include <mutex>
-#include <thread>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
 
-constexpr int kBlockSize = 65536;
 constexpr qint64 kFat32Limit = qint64(1) << 32;
 // How long one attempt on a busy file item waits before cancel is looked at.
 constexpr int kLockSliceMs = 100;
@@ -48,19 +45,6 @@ int fileSystemFlag(VYRVault *vault)
     const VYRCryptoThread::FileSystemFlagSource source = g_fsFlag.load();
     return source ? source(vault) : vault->getFileSystemFlag();
 }
-
-// Block buffers hold plain content at some point, so they are wiped.
-struct BlockBuffer
-{
-    explicit BlockBuffer(int blocks = 1) : bytes(blocks * kBlockSize, Qt::Uninitialized) {}
-    QByteArray bytes;
-    ~BlockBuffer()
-    {
-        volatile char *p = bytes.data();
-        for (int i = 0; i < bytes.size(); ++i)
-            p[i] = 0;
-    }
-};
 
 // A hidden file beside path, created new (never truncated) with the mode a
 // new file gets; its open descriptor goes to fd. Empty when the folder takes
@@ -93,201 +77,6 @@ bool isSafeTarget(const QString &path)
     const QStringList parts = QDir::fromNativeSeparators(path).split(QLatin1Char('/'));
     return !parts.contains(QStringLiteral(".."));
 }
-
-// Moves the content from source to target in blocks of 64 KiB, in order,
-// ending after the first short read (which may be empty). The caller
-// transforms each block in place between next() and put(). Large files run
-// as three stages, a reader and a writer thread around the caller's
-// transform, so that the cipher costs little more than a copy; the caller
-// still sees every block and can stop after any of them.
-class BlockPipe
-{
-public:
-    BlockPipe(QFileDevice &in, QFileDevice &out) : m_in(in), m_out(out)
-    {
-        if (in.size() - in.pos() >= kPipeFrom) {
-            m_reader = std::thread([this] { readStage(); });
-            m_writer = std::thread([this] { writeStage(); });
-        }
-    }
-    ~BlockPipe() { stop(); }
-    Q_DISABLE_COPY(BlockPipe)
-
-    // Ends both threads; nothing touches the files afterwards.
-    void stop()
-    {
-        {
-            std::lock_guard<std::mutex> lock(m_mutex);
-            m_stop = true;
-        }
-        m_changed.notify_all();
-        if (m_reader.joinable())
-            m_reader.join();
-        if (m_writer.joinable())
-            m_writer.join();
-    }
-
-    bool writeFailed()
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        return m_writeFailed;
-    }
-
-    // The next block to transform: its length, or -1 after a read error.
-    qint64 next(char **data)
-    {
-        if (!m_reader.joinable()) {
-            *data = m_single.bytes.data();
-            m_singleLength = m_in.read(*data, kBlockSize);
-            return m_singleLength;
-        }
-        if (!m_holding) {
-            std::unique_lock<std::mutex> lock(m_mutex);
-            m_changed.wait(lock, [this] { return m_slots[m_slot].state == Read || m_writeFailed; });
-            if (m_writeFailed)
-                return -1;
-            m_holding = true;
-            m_block = 0;
-        }
-        const Slot &slot = m_slots[m_slot];
-        if (m_block == slot.blocks)
-            return -1; // the read failed before this block
-        *data = const_cast<char *>(slot.bytes.bytes.constData()) + qint64(m_block) * kBlockSize;
-        return qMin<qint64>(kBlockSize, slot.length - qint64(m_block) * kBlockSize);
-    }
-
-    // The block from next() is transformed: on to the target. False when a
-    // write failed (now or before).
-    bool put()
-    {
-        if (!m_reader.joinable()) {
-            if (m_singleLength > 0 && m_out.write(m_single.bytes.constData(), m_singleLength) != m_singleLength) {
-                LOG_E << "error writing file" << m_out.errorString();
-                return false;
-            }
-            return true;
-        }
-        Slot &slot = m_slots[m_slot];
-        if (++m_block == slot.blocks) {
-            {
-                std::lock_guard<std::mutex> lock(m_mutex);
-                slot.state = Transformed;
-            }
-            m_changed.notify_all();
-            m_slot = (m_slot + 1) % kSlots;
-            m_holding = false;
-        }
-        std::lock_guard<std::mutex> lock(m_mutex);
-        return !m_writeFailed;
-    }
-
-    // After the last put(): waits until everything is written; false when a
-    // write failed.
-    bool finish()
-    {
-        if (!m_writer.joinable())
-            return true;
-        m_writer.join();
-        std::lock_guard<std::mutex> lock(m_mutex);
-        return !m_writeFailed;
-    }
-
-private:
-    static constexpr int kSlots = 4;
-    static constexpr int kBlocksPerSlot = 16;
-    static constexpr qint64 kPipeFrom = qint64(kBlocksPerSlot) * kBlockSize;
-    enum State { Empty, Read, Transformed };
-    struct Slot
-    {
-        BlockBuffer bytes{kBlocksPerSlot};
-        qint64 length = 0;
-        int blocks = 0;
-        bool error = false;
-        bool last = false;
-        State state = Empty;
-    };
-
-    // Waits for the slot to reach state; false when the pipe stops.
-    bool waitFor(int i, State state)
-    {
-        std::unique_lock<std::mutex> lock(m_mutex);
-        m_changed.wait(lock, [&] { return m_slots[i].state == state || m_stop || m_writeFailed; });
-        return !m_stop && !m_writeFailed;
-    }
-    void hand(int i, State state)
-    {
-        {
-            std::lock_guard<std::mutex> lock(m_mutex);
-            m_slots[i].state = state;
-        }
-        m_changed.notify_all();
-    }
-
-    void readStage()
-    {
-        for (int i = 0;; i = (i + 1) % kSlots) {
-            if (!waitFor(i, Empty))
-                return;
-            Slot &slot = m_slots[i];
-            slot.length = 0;
-            slot.blocks = 0;
-            slot.error = false;
-            slot.last = false;
-            while (slot.blocks < kBlocksPerSlot && !slot.last) {
-                const qint64 n = m_in.read(slot.bytes.bytes.data() + slot.length, kBlockSize);
-                if (n < 0) {
-                    LOG_E << "error reading file" << m_in.errorString();
-                    slot.error = true;
-                    break;
-                }
-                slot.length += n;
-                ++slot.blocks;
-                slot.last = n < kBlockSize;
-            }
-            const bool end = slot.last || slot.error;
-            hand(i, Read);
-            if (end)
-                return;
-        }
-    }
-
-    void writeStage()
-    {
-        for (int i = 0;; i = (i + 1) % kSlots) {
-            if (!waitFor(i, Transformed))
-                return;
-            const Slot &slot = m_slots[i];
-            if (slot.length > 0 && m_out.write(slot.bytes.bytes.constData(), slot.length) != slot.length) {
-                LOG_E << "error writing file" << m_out.errorString();
-                {
-                    std::lock_guard<std::mutex> lock(m_mutex);
-                    m_writeFailed = true;
-                }
-                m_changed.notify_all();
-                return;
-            }
-            const bool end = slot.last || slot.error;
-            hand(i, Empty);
-            if (end)
-                return;
-        }
-    }
-
-    QFileDevice &m_in;
-    QFileDevice &m_out;
-    BlockBuffer m_single;
-    qint64 m_singleLength = 0;
-    Slot m_slots[kSlots];
-    int m_slot = 0;
-    int m_block = 0;
-    bool m_holding = false;
-    std::mutex m_mutex;
-    std::condition_variable m_changed;
-    bool m_stop = false;
-    bool m_writeFailed = false;
-    std::thread m_reader;
-    std::thread m_writer;
-};
 
 } // namespace
 
@@ -462,6 +251,19 @@ int VYRCryptoThread::runDecrypt()
     return code;
 }
 
+int VYRCryptoThread::transformContent(QFileDevice &in, QFileDevice &out, const char *iv,
+                                      qint64 total)
+{
+    m_progressClock.start();
+    m_lastPercent = 0;
+    emit progress(0);
+    return FileCipher::transformBlocks(in, out, VYRCrypto::FileHeaderSize, iv, cipherId, key,
+                                       [&](qint64 reached) {
+        reportProgress(reached, total);
+        return !cancel.load();
+    });
+}
+
 int VYRCryptoThread::encrypt(const QString &source, const QString &destination,
                              const QString &headerName)
 {
@@ -491,36 +293,12 @@ int VYRCryptoThread::encrypt(const QString &source, const QString &destination,
     }
 
     const qint64 total = in.size() + VYRCrypto::FileHeaderSize;
-    qint64 position = VYRCrypto::FileHeaderSize;
-    m_progressClock.start();
-    m_lastPercent = 0;
-    emit progress(0);
-    BlockPipe pipe(in, out);
-    // The save file discards what it holds unless committed; it is left
-    // alone only once the pipe's threads are gone.
-    auto fail = [&](int code) {
-        pipe.stop();
+    // The save file discards what it holds unless committed.
+    const int moved = transformContent(in, out, iv, total);
+    if (moved != 0) {
         out.cancelWriting();
-        return code;
-    };
-    for (;;) {
-        char *buf = nullptr;
-        const qint64 n = pipe.next(&buf);
-        if (n < 0)
-            return fail(pipe.writeFailed() ? ErrorCode::WriteError : ErrorCode::ReadError);
-        if (VYRCrypto::applyFileScheme(buf, n, position, iv, cipherId, key) != 0)
-            return fail(ErrorCode::EncryptionError);
-        if (!pipe.put())
-            return fail(ErrorCode::WriteError);
-        position += n;
-        reportProgress(position, total);
-        if (cancel.load())
-            return fail(ErrorCode::Cancelled);
-        if (n < kBlockSize)
-            break;
+        return moved;
     }
-    if (!pipe.finish())
-        return fail(ErrorCode::WriteError);
     if (!out.flush() || !out.commit()) {
         LOG_E << "error writing file" << out.errorString();
         return ErrorCode::WriteError;
@@ -572,33 +350,9 @@ int VYRCryptoThread::decrypt(const QString &source, const QString &destination)
     };
 
     const qint64 total = in.size();
-    qint64 position = VYRCrypto::FileHeaderSize;
-    m_progressClock.start();
-    m_lastPercent = 0;
-    emit progress(0);
-    BlockPipe pipe(in, out);
-    auto fail = [&](int code) {
-        pipe.stop();
-        return discard(code);
-    };
-    for (;;) {
-        char *buf = nullptr;
-        const qint64 n = pipe.next(&buf);
-        if (n < 0)
-            return fail(pipe.writeFailed() ? ErrorCode::WriteError : ErrorCode::ReadError);
-        if (VYRCrypto::applyFileScheme(buf, n, position, iv, cipherId, key) != 0)
-            return fail(ErrorCode::EncryptionError);
-        if (!pipe.put())
-            return fail(ErrorCode::WriteError);
-        position += n;
-        reportProgress(position, total);
-        if (cancel.load())
-            return fail(ErrorCode::Cancelled);
-        if (n < kBlockSize)
-            break;
-    }
-    if (!pipe.finish())
-        return fail(ErrorCode::WriteError);
+    const int moved = transformContent(in, out, iv, total);
+    if (moved != 0)
+        return discard(moved);
     if (!out.flush()) {
         LOG_E << "error writing file" << out.errorString();
         return discard(ErrorCode::WriteError);

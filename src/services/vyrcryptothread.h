@@ -9,6 +9,7 @@
 #include <QThread>
 #include <atomic>
 
+class QFileDevice;
 class VYRVault;
 
 // Moves one file across the vault boundary per start: job 0 encrypts a disk
@@ -69,6 +70,9 @@ private:
     int runDecrypt();
     // Emits a new percentage at most every 100 ms; 100 always goes out.
     void reportProgress(qint64 position, qint64 total);
+    // The content after the header, with progress and cancel after each run
+    // of blocks; the result codes of FileCipher::transformBlocks.
+    int transformContent(QFileDevice &in, QFileDevice &out, const char *iv, qint64 total);
 
     QElapsedTimer m_progressClock;
     int m_lastPercent = 0;
