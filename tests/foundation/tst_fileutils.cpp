@@ -1,4 +1,5 @@
 #include "fileutils.h"
+#include "faultydevice.h"
 
 #include <QAtomicInt>
 #include <QDir>
@@ -8,8 +9,6 @@
 #include <QThreadPool>
 #include <QtTest>
 
-#include <csignal>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/types.h>
 #include <unistd.h>
@@ -49,24 +48,6 @@ bool makeLink(const QString &target, const QString &link)
     return QFile::link(target, link);
 }
 
-class FileSizeLimit
-{
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &m_old);
-        struct rlimit limit = m_old;
-        limit.rlim_cur = bytes;
-        m_ok = setrlimit(RLIMIT_FSIZE, &limit) == 0;
-    }
-    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &m_old); }
-    bool ok() const { return m_ok; }
-
-private:
-    struct rlimit m_old;
-    bool m_ok = false;
-};
 }
 
 class TestFileUtils : public QObject
@@ -447,8 +428,8 @@ void TestFileUtils::copyFileFailureKeepsDestination()
     QVERIFY(writeFile(path("big.bin"), QByteArray(256 * 1024, 'b')));
     QVERIFY(writeFile(path("dst.bin"), "old destination"));
     {
-        FileSizeLimit limit(64 * 1024);
-        QVERIFY(limit.ok());
+        ScopedFileSizeLimit limit(64 * 1024);
+        QVERIFY(limit.isActive());
         QVERIFY(!FileUtils::copyFile(path("big.bin"), path("dst.bin")));
     }
     QCOMPARE(readFile(path("dst.bin")), QByteArray("old destination"));

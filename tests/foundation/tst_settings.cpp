@@ -1,4 +1,5 @@
 #include "vyrsettings.h"
+#include "faultydevice.h"
 
 #include <QBuffer>
 #include <QDataStream>
@@ -9,8 +10,6 @@
 #include <QUuid>
 #include <QtTest>
 
-#include <csignal>
-#include <sys/resource.h>
 #include <unistd.h>
 
 // A list type of the same shape as the vault list, registered the way the item
@@ -77,26 +76,6 @@ QByteArray streamString(const QString &s)
     return out;
 }
 
-// Lowers the file size limit of this process for the lifetime of the object,
-// so that writes past it fail with EFBIG (also for root).
-class FileSizeLimit
-{
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &m_old);
-        struct rlimit limit = m_old;
-        limit.rlim_cur = bytes;
-        m_ok = setrlimit(RLIMIT_FSIZE, &limit) == 0;
-    }
-    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &m_old); }
-    bool ok() const { return m_ok; }
-
-private:
-    struct rlimit m_old;
-    bool m_ok = false;
-};
 }
 
 class TestSettings : public QObject
@@ -376,8 +355,8 @@ void TestSettings::failedWriteKeepsOldFileAndModified()
         result = store.write();
         QFile::setPermissions(m_dir->path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     } else if (kind == "limit") {
-        FileSizeLimit limit(16 * 1024);
-        QVERIFY(limit.ok());
+        ScopedFileSizeLimit limit(16 * 1024);
+        QVERIFY(limit.isActive());
         result = store.write();
     } else {
         result = store.write();

@@ -1,4 +1,5 @@
 #include "appglobals.h"
+#include "faultydevice.h"
 #include "filecipher.h"
 #include "utils.h"
 #include "volumes.h"
@@ -19,8 +20,6 @@
 #include <QThreadPool>
 #include <QtTest>
 
-#include <csignal>
-#include <sys/resource.h>
 
 namespace {
 
@@ -38,25 +37,6 @@ QByteArray readAll(const QString &path)
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
-
-// Every write beyond `bytes` fails while it is in scope: a disk that fills
-// up in the middle of a write.
-class FileSizeLimit
-{
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &m_old);
-        rlimit l = m_old;
-        l.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &l);
-    }
-    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &m_old); }
-
-private:
-    rlimit m_old;
-};
 
 bool failingRandom(unsigned char *, int)
 {
@@ -410,7 +390,7 @@ private slots:
             addListedVault("More", folder("local/More"));
         {
             // The disk fills up in the middle of the new list.
-            FileSizeLimit limit(rlim_t(old.size() + 100));
+            ScopedFileSizeLimit limit(old.size() + 100);
             QCOMPARE(m_root->saveToFile(listFile(), m_password), 1);
         }
         QCOMPARE(readAll(listFile()), old);
