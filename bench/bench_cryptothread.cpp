@@ -30,28 +30,8 @@ using BenchCopy::plainCopy;
 using BenchCopy::savedCopy;
 
 constexpr qint64 kSize = qint64(256) << 20;
-constexpr int kBlock = 65536;
+constexpr int kBlock = BenchCopy::kBlock;
 constexpr int kRounds = 3;
-
-bool makeSource(const QString &path)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::WriteOnly))
-        return false;
-    QByteArray block(kBlock, Qt::Uninitialized);
-    quint32 x = 2463534242u;
-    for (qint64 done = 0; done < kSize; done += kBlock) {
-        for (int i = 0; i < kBlock; ++i) {
-            x ^= x << 13;
-            x ^= x >> 17;
-            x ^= x << 5;
-            block[i] = char(x);
-        }
-        if (f.write(block) != kBlock)
-            return false;
-    }
-    return f.flush();
-}
 
 } // namespace
 
@@ -67,7 +47,7 @@ int main(int argc, char **argv)
     const QString source = dir.filePath(QStringLiteral("source.bin"));
     const QString copy = dir.filePath(QStringLiteral("copy.bin"));
     const QString out = dir.filePath(QStringLiteral("out.bin"));
-    if (!makeSource(source)) {
+    if (!BenchCopy::makeSource(source, kSize)) {
         std::fprintf(stderr, "cannot write the source in %s\n", qPrintable(dir.path()));
         return 1;
     }

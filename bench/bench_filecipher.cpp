@@ -22,7 +22,6 @@ using BenchCopy::plainCopy;
 using BenchCopy::savedCopy;
 
 constexpr qint64 kSize = qint64(256) << 20;
-constexpr int kBlock = 65536;
 
 double bestSeconds(const std::function<bool()> &run, int rounds = 3)
 {
@@ -35,26 +34,6 @@ double bestSeconds(const std::function<bool()> &run, int rounds = 3)
         best = qMin(best, t.nsecsElapsed() / 1e9);
     }
     return best;
-}
-
-bool makeSource(const QString &path)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::WriteOnly))
-        return false;
-    QByteArray block(kBlock, Qt::Uninitialized);
-    quint32 x = 2463534242u;
-    for (qint64 done = 0; done < kSize; done += kBlock) {
-        for (int i = 0; i < kBlock; ++i) {
-            x ^= x << 13;
-            x ^= x >> 17;
-            x ^= x << 5;
-            block[i] = char(x);
-        }
-        if (f.write(block) != kBlock)
-            return false;
-    }
-    return f.flush();
 }
 
 } // namespace
@@ -71,7 +50,7 @@ int main()
     const QString saved = dir.filePath(QStringLiteral("saved.bin"));
     const QString encrypted = dir.filePath(QStringLiteral("encrypted.bin"));
     const QString decrypted = dir.filePath(QStringLiteral("decrypted.bin"));
-    if (!makeSource(source)) {
+    if (!BenchCopy::makeSource(source, kSize)) {
         std::fprintf(stderr, "cannot write the 256 MiB source in %s\n", qPrintable(dir.path()));
         return 1;
     }

@@ -30,33 +30,7 @@ using BenchCopy::savedCopy;
 constexpr qint64 kLargeSize = qint64(256) << 20;
 constexpr int kSmallCount = 2000;
 constexpr int kSmallSize = 4096;
-constexpr int kBlock = 65536;
 constexpr int kRounds = 3;
-
-void fillPattern(QByteArray &block, quint32 &x)
-{
-    for (int i = 0; i < block.size(); ++i) {
-        x ^= x << 13;
-        x ^= x >> 17;
-        x ^= x << 5;
-        block[i] = char(x);
-    }
-}
-
-bool makeLarge(const QString &path)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::WriteOnly))
-        return false;
-    QByteArray block(kBlock, Qt::Uninitialized);
-    quint32 x = 2463534242u;
-    for (qint64 done = 0; done < kLargeSize; done += kBlock) {
-        fillPattern(block, x);
-        if (f.write(block) != kBlock)
-            return false;
-    }
-    return f.flush();
-}
 
 QStringList makeSmall(const QString &folder)
 {
@@ -66,7 +40,7 @@ QStringList makeSmall(const QString &folder)
     quint32 x = 88675123u;
     for (int i = 0; i < kSmallCount; ++i) {
         const QString path = folder + QStringLiteral("/file%1.bin").arg(i, 4, 10, QLatin1Char('0'));
-        fillPattern(block, x);
+        BenchCopy::fillPattern(block, x);
         QFile f(path);
         if (!f.open(QIODevice::WriteOnly) || f.write(block) != kSmallSize || !f.flush())
             return QStringList();
@@ -158,7 +132,7 @@ int main(int argc, char **argv)
     }
     const QString large = dir.filePath(QStringLiteral("large.bin"));
     const QStringList small = makeSmall(dir.filePath(QStringLiteral("small")));
-    if (!makeLarge(large) || small.isEmpty()) {
+    if (!BenchCopy::makeSource(large, kLargeSize) || small.isEmpty()) {
         std::fprintf(stderr, "cannot write the sources in %s\n", qPrintable(dir.path()));
         return 1;
     }

@@ -23,6 +23,33 @@ inline bool copyBlocks(QFileDevice &in, QFileDevice &out)
     }
 }
 
+// Fills block with pseudo-random bytes, continuing the sequence in x.
+inline void fillPattern(QByteArray &block, quint32 &x)
+{
+    for (int i = 0; i < block.size(); ++i) {
+        x ^= x << 13;
+        x ^= x >> 17;
+        x ^= x << 5;
+        block[i] = char(x);
+    }
+}
+
+// A file of size pseudo-random bytes, written in 64 KiB blocks.
+inline bool makeSource(const QString &path, qint64 size)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly))
+        return false;
+    QByteArray block(kBlock, Qt::Uninitialized);
+    quint32 x = 2463534242u;
+    for (qint64 done = 0; done < size; done += kBlock) {
+        fillPattern(block, x);
+        if (f.write(block) != kBlock)
+            return false;
+    }
+    return f.flush();
+}
+
 // A copy in 64 KiB blocks, not forced to the disk.
 inline bool plainCopy(const QString &source, const QString &target)
 {
