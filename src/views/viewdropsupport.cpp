@@ -167,10 +167,15 @@ void paintViewWatermark(QAbstractItemView *view)
             const bool atRoot = !shown || shown->className() == VYRFileSystemClass;
             painter.setPen(QColor(238, 238, 238));
             painter.setFont(QFont(QStringLiteral("Arial"), 18, QFont::Bold));
-            const int m = rtl ? 0 : -100;
-            painter.drawText(QRect(QPoint(m, 0), QPoint(m + w, h)), Qt::AlignHCenter | Qt::AlignVCenter,
-                             atRoot ? mainText("Add a vault here")
-                                    : mainText("Add a file or create a folder here"));
+            const QString text = atRoot ? mainText("Add a vault here")
+                                        : mainText("Add a file or create a folder here");
+            // Left of centre, clear of the picture, but never cut off at
+            // the left edge of a narrow pane.
+            int m = rtl ? 0 : -100;
+            const int textWidth = painter.fontMetrics().horizontalAdvance(text);
+            if (m + (w - textWidth) / 2 < 0)
+                m = 0;
+            painter.drawText(QRect(QPoint(m, 0), QPoint(m + w, h)), Qt::AlignHCenter | Qt::AlignVCenter, text);
         }
         painter.drawPixmap(rtl ? -50 : w - width(image) + 51, 0, image);
     } else if (name == QLatin1String("VYRSearchModel")) {
