@@ -19,11 +19,6 @@ QString firstText(const QDomDocument &document, const QString &tag)
     return nodes.isEmpty() ? QString() : nodes.at(0).toElement().text();
 }
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("UpdateConfigDialog", text);
-}
-
 } // namespace
 
 QUrl UpdateCheck::checkUrl(const Context &context)
@@ -126,11 +121,11 @@ QString UpdateCheck::manualCheckMessage(UpdateCheckResult result, const QString 
 {
     switch (result) {
     case NoUpdate:
-        return tr("Thank you for using %1\nYou are using %1 %2. There are currently no updates available.\nPlease try again later.")
+        return QCoreApplication::translate("UpdateConfigDialog", "Thank you for using %1\nYou are using %1 %2. There are currently no updates available.\nPlease try again later.")
             .arg(AppInfo::productName(), AppInfo::versionText());
     case ProxyRefused:
     case CheckFailed:
-        return tr("The update check failed: %1").arg(errorText);
+        return QCoreApplication::translate("UpdateConfigDialog", "The update check failed: %1").arg(errorText);
     default:
         return QString();
     }
