@@ -232,9 +232,11 @@ D["tick"] = svg(32, 32, f'<path d="M6 17L13 24L26.5 9" fill="none" stroke="{GREE
 D["step_done"] = svg(24, 24, f'<circle cx="12" cy="12" r="10" fill="{GREEN}"/>'
                               f'<path d="M7 12.5L10.5 16L17 8.5" fill="none" stroke="{WHITE}" stroke-width="2.6" '
                               f'stroke-linecap="round" stroke-linejoin="round"/>')
-D["step_active"] = svg(24, 24, f'<circle cx="12" cy="12" r="10" fill="{BLUE}"/>'
-                                f'<circle cx="12" cy="12" r="4" fill="{WHITE}"/>')
-D["step_inactive"] = svg(24, 24, f'<circle cx="12" cy="12" r="9" fill="{WHITE}" stroke="{GRAY}" stroke-width="2"/>')
+# The wizard writes the step number over the active (white) and the coming
+# (light grey) pictures, on its dark step list: both leave the middle plain.
+D["step_active"] = svg(24, 24, f'<circle cx="12" cy="12" r="11" fill="{BLUE_L}" fill-opacity="0.35"/>'
+                                f'<circle cx="12" cy="12" r="9.5" fill="{BLUE}"/>')
+D["step_inactive"] = svg(24, 24, f'<circle cx="12" cy="12" r="9" fill="none" stroke="{GRAY}" stroke-width="2"/>')
 
 D["harddrive"] = svg(32, 32, drive())
 # The location overlays are drawn at full size in the lower right quarter of
