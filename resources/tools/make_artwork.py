@@ -354,10 +354,18 @@ D["magnifier"] = svg(128, 128,
     f'<path d="M78 78L116 116" stroke="{STEEL_D}" stroke-width="16" stroke-linecap="round"/>'
     f'<circle cx="52" cy="52" r="36" fill="{BLUE_L}" stroke="{STEEL_D}" stroke-width="11"/>'
     f'<path d="M32 44a22 22 0 0 1 16-15" fill="none" stroke="{WHITE}" stroke-width="6" stroke-linecap="round"/>')
+def mix(c0, c1, t):
+    a = [int(c0[i:i + 2], 16) for i in (1, 3, 5)]
+    b = [int(c1[i:i + 2], 16) for i in (1, 3, 5)]
+    return "#" + "".join(f"{round(x + (y - x) * t):02x}" for x, y in zip(a, b))
+
+
+# The bars fade by colour, not by transparency: the animation format keeps
+# only fully clear or fully solid pixels.
 D["spinner"] = svg(32, 32, "".join(
     f'<line x1="{16 + 8 * math.cos(a):.2f}" y1="{16 + 8 * math.sin(a):.2f}" '
-    f'x2="{16 + 13 * math.cos(a):.2f}" y2="{16 + 13 * math.sin(a):.2f}" stroke="{BLUE}" '
-    f'stroke-width="3" stroke-linecap="round" stroke-opacity="{0.15 + 0.85 * i / 11:.2f}"/>'
+    f'x2="{16 + 13 * math.cos(a):.2f}" y2="{16 + 13 * math.sin(a):.2f}" '
+    f'stroke="{mix(BLUE_L, BLUE, i / 11)}" stroke-width="3" stroke-linecap="round"/>'
     for i, a in ((i, 2 * math.pi * i / 12 - math.pi / 2) for i in range(12))))
 
 D["top_bar"] = svg(16, 64, gradient_rect(16, 64, "#2d6597", "#1a3e61"))
