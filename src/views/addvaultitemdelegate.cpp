@@ -1,5 +1,6 @@
 #include "addvaultitemdelegate.h"
 
+#include "vyrfilesystemmodel.h"
 #include "vyrfilesystemtreemodel.h"
 #include "vyritem.h"
 
@@ -21,9 +22,12 @@ QRect AddVaultItemDelegate::addVaultRect()
 void AddVaultItemDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
                                  const QModelIndex &index) const
 {
+    // The vault list shows the table model, the folder tree the tree model.
     VYRItem *item = nullptr;
     if (index.isValid()) {
-        if (const auto *tree = dynamic_cast<const VYRFileSystemTreeModel *>(index.model()))
+        if (const auto *table = dynamic_cast<const VYRFileSystemModel *>(index.model()))
+            item = table->itemAt(index);
+        else if (const auto *tree = dynamic_cast<const VYRFileSystemTreeModel *>(index.model()))
             item = tree->itemFromIndex(index);
     }
 

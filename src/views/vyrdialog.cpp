@@ -4,7 +4,8 @@
 
 #include <QChildEvent>
 #include <QDialogButtonBox>
-#include <QInputEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QListView>
 #include <QPushButton>
 #include <QTreeView>
@@ -31,23 +32,66 @@ bool VYRActivityWatcher::isActivity(QEvent::Type type)
     }
 }
 
-void VYRActivityWatcher::note(QEvent *e)
+bool VYRActivityWatcher::Identity::operator==(const Identity &o) const
 {
-    const QEvent::Type type = e->type();
-    if (!isActivity(type))
-        return;
-    ulong timestamp = 0;
-    if (type != QEvent::EnterWhatsThisMode)
-        timestamp = static_cast<QInputEvent *>(e)->timestamp();
+    return event == o.event && type == o.type && timestamp == o.timestamp && key == o.key
+            && scanCode == o.scanCode && globalPos == o.globalPos && button == o.button;
+}
 
-    // A key event travels up the parents as one object; a mouse event is
-    // copied at each step but keeps its time stamp.
-    if (type == m_lastType && (e == m_lastEvent || (timestamp != 0 && timestamp == m_lastTimestamp)))
+VYRActivityWatcher::Identity VYRActivityWatcher::identify(QEvent *e)
+{
+    Identity id;
+    id.type = e->type();
+    switch (id.type) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease: {
+        // A key event travels up the parents as one object.
+        const auto *k = static_cast<QKeyEvent *>(e);
+        id.event = e;
+        id.timestamp = k->timestamp();
+        id.key = k->key();
+        id.scanCode = k->nativeScanCode();
+        break;
+    }
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::NonClientAreaMouseButtonPress:
+    case QEvent::NonClientAreaMouseButtonDblClick: {
+        // A mouse event is copied at each step up, keeping what it says.
+        const auto *m = static_cast<QMouseEvent *>(e);
+        id.timestamp = m->timestamp();
+        id.globalPos = m->globalPos();
+        id.button = int(m->button());
+        break;
+    }
+    default:
+        id.event = e;
+        break;
+    }
+    return id;
+}
+
+void VYRActivityWatcher::note(QObject *receiver, QEvent *e)
+{
+    if (!isActivity(e->type()))
         return;
-    m_lastEvent = e;
-    m_lastType = type;
-    m_lastTimestamp = timestamp;
-    m_onActivity();
+    // Qt reuses the memory of events and test drivers repeat time stamps, so
+    // neither alone tells two events apart. An event passed on to a parent,
+    // though, always goes from the widget that had it last to one of that
+    // widget's ancestors.
+    const Identity id = identify(e);
+    bool passedOn = false;
+    if (id == m_last && m_lastReceiver && receiver != m_lastReceiver) {
+        for (QObject *o = m_lastReceiver->parent(); o; o = o->parent())
+            if (o == receiver) {
+                passedOn = true;
+                break;
+            }
+    }
+    m_last = id;
+    m_lastReceiver = receiver;
+    if (!passedOn)
+        m_onActivity();
 }
 
 bool VYRActivityWatcher::eventFilter(QObject *watched, QEvent *e)
@@ -62,7 +106,7 @@ bool VYRActivityWatcher::eventFilter(QObject *watched, QEvent *e)
     default:
         // The dialog's own events are reported by its event().
         if (watched != m_dialog)
-            note(e);
+            note(watched, e);
         break;
     }
     return false;
@@ -104,7 +148,7 @@ void VYRDialog::On_UserAction()
 bool VYRDialog::event(QEvent *e)
 {
     if (m_watcher)
-        m_watcher->note(e);
+        m_watcher->note(this, e);
     return QDialog::event(e);
 }
 
@@ -144,7 +188,7 @@ void VYRFileDialog::On_UserAction()
 bool VYRFileDialog::event(QEvent *e)
 {
     if (m_watcher)
-        m_watcher->note(e);
+        m_watcher->note(this, e);
     return QFileDialog::event(e);
 }
 
@@ -180,7 +224,7 @@ void VYRInputDialog::On_textChanged(const QString &text)
 bool VYRInputDialog::event(QEvent *e)
 {
     if (m_watcher)
-        m_watcher->note(e);
+        m_watcher->note(this, e);
     if (e->type() == QEvent::Show)
         findOkButton();
     return QInputDialog::event(e);
@@ -231,7 +275,7 @@ void VYRMessageBox::On_UserAction()
 bool VYRMessageBox::event(QEvent *e)
 {
     if (m_watcher)
-        m_watcher->note(e);
+        m_watcher->note(this, e);
     return QMessageBox::event(e);
 }
 

@@ -24,8 +24,9 @@ public:
     VYRActivityWatcher(QWidget *dialog, std::function<void()> onActivity);
 
     static bool isActivity(QEvent::Type type);
-    // Reports e when it is activity not reported yet.
-    void note(QEvent *e);
+    // Reports e, delivered to receiver, unless it is the same user event as
+    // the one reported last, passed on to a parent.
+    void note(QObject *receiver, QEvent *e);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *e) override;
@@ -36,9 +37,22 @@ private:
 
     QWidget *m_dialog;
     std::function<void()> m_onActivity;
-    const QEvent *m_lastEvent = nullptr;
-    QEvent::Type m_lastType = QEvent::None;
-    ulong m_lastTimestamp = 0;
+    // What identifies the event reported last, and the widget that had it
+    // last: a parent of that widget may get the same event next.
+    struct Identity
+    {
+        const QEvent *event = nullptr;
+        QEvent::Type type = QEvent::None;
+        ulong timestamp = 0;
+        int key = 0;
+        quint32 scanCode = 0;
+        QPoint globalPos;
+        int button = 0;
+        bool operator==(const Identity &o) const;
+    };
+    static Identity identify(QEvent *e);
+    Identity m_last;
+    QPointer<QObject> m_lastReceiver;
 };
 
 class VYRDialog : public QDialog

@@ -44,6 +44,7 @@ VYRProgressDialog::VYRProgressDialog(QWidget *parent, QList<VYRProgressDialog *>
                    | Qt::MSWindowsFixedSizeDialogHint);
     m_clock = clockSource() ? clockSource() : ClockSource(systemClock);
     m_clockStart = m_clock();
+    m_formSize = minimumSize();
 }
 
 VYRProgressDialog::~VYRProgressDialog()
@@ -170,7 +171,7 @@ void VYRProgressDialog::show()
             dialog->repaint();
         }
         if (!m_openDialogs->isEmpty())
-            setGeometry(m_openDialogs->last()->geometry().translated(0, h + 2));
+            setGeometry(QRect(m_openDialogs->last()->geometry().translated(0, h + 2).topLeft(), size()));
         if (!m_openDialogs->contains(this))
             m_openDialogs->append(this);
     }
@@ -245,6 +246,27 @@ void VYRProgressDialog::retranslate()
     }
     ui->lblFilePercent->setText(percent);
     showEstimate();
+}
+
+void VYRProgressDialog::fitTexts()
+{
+    // The drawn size holds while the texts fit in it; a text that needs more
+    // room widens or heightens the dialog, which then keeps that size so that
+    // it does not jump about as file names change. The button's style sheet gives it a minimum width below its text's, and
+    // a layout squeezes a widget down to its minimum.
+    ui->btnCancel->setMinimumWidth(ui->btnCancel->sizeHint().width());
+    const QSize need = layout()->totalMinimumSize().expandedTo(m_formSize);
+    setMinimumSize(need);
+}
+
+bool VYRProgressDialog::event(QEvent *e)
+{
+    const bool result = QDialog::event(e);
+    // Fonts and the button's style sheet are final once the dialog is shown;
+    // a label whose text changed asks for a new layout.
+    if (e->type() == QEvent::Show || e->type() == QEvent::LayoutRequest)
+        fitTexts();
+    return result;
 }
 
 void VYRProgressDialog::changeEvent(QEvent *e)

@@ -67,6 +67,7 @@ private slots:
     void on_btnCancel_released();
 
 protected:
+    bool event(QEvent *e) override;
     void changeEvent(QEvent *e) override;
     void closeEvent(QCloseEvent *e) override;
 
@@ -75,6 +76,7 @@ private:
 
     qint64 elapsed() const;
     void showEstimate();
+    void fitTexts();
     void retranslate();
 
     bool m_errorReported = false;
@@ -94,6 +96,7 @@ private:
 
     // What the labels hold, so a change of language keeps the run's texts.
     bool m_labelsSet = false;
+    QSize m_formSize; // as drawn in the form
     QString m_information;
     QString m_fileName;
     EstimateState m_estimateState = EstimateState::Form;

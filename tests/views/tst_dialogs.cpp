@@ -99,6 +99,8 @@ private slots:
 
     void activityIsReportedOnce_data();
     void activityIsReportedOnce();
+    void separateEventsCountEach_data();
+    void separateEventsCountEach();
     void lockingRejects_data();
     void lockingRejects();
 
@@ -166,6 +168,40 @@ void TestDialogs::activityIsReportedOnce()
 
     // The input dialog's text changes restart the timer as well.
     QCOMPARE(mw.calls.count(QStringLiteral("startTimeOut")), spy.count() + (kind == InputDialog ? 1 : 0));
+    b.dialog->hide();
+}
+
+void TestDialogs::separateEventsCountEach_data()
+{
+    activityIsReportedOnce_data();
+}
+
+void TestDialogs::separateEventsCountEach()
+{
+    QFETCH(int, kind);
+    Built b = build(kind, m_dir->path());
+    b.dialog->show();
+    QVERIFY(QTest::qWaitForWindowExposed(b.dialog.get()));
+    b.keyTarget->setFocus();
+    QSignalSpy spy(b.dialog.get(), SIGNAL(userAction()));
+
+    // Each press is its own event, though Qt may build each in the same memory.
+    for (int i = 1; i <= 3; ++i) {
+        QTest::keyPress(b.keyTarget, Qt::Key_Shift, Qt::NoModifier);
+        QCOMPARE(spy.count(), i);
+    }
+
+    // Two clicks the window system stamped with the same time, each passed on
+    // from the child to the dialog: two activities.
+    spy.clear();
+    const QPoint at(2, 2);
+    for (int i = 1; i <= 2; ++i) {
+        QMouseEvent press(QEvent::MouseButtonPress, at, b.clickTarget->mapToGlobal(at), Qt::LeftButton,
+                          Qt::LeftButton, Qt::NoModifier);
+        press.setTimestamp(4242);
+        QApplication::sendEvent(b.clickTarget, &press);
+        QCOMPARE(spy.count(), i);
+    }
     b.dialog->hide();
 }
 

@@ -58,7 +58,8 @@ void TestProgressDialog::form()
     VYRProgressDialog d(nullptr, nullptr);
     QCOMPARE(d.objectName(), QStringLiteral("VYRProgressDialog"));
     QCOMPARE(d.minimumSize(), QSize(450, 120));
-    QCOMPARE(d.maximumSize(), QSize(450, 120));
+    // The drawn size is the least; the dialog grows where a text needs more.
+    QVERIFY(d.maximumWidth() > 450);
     QCOMPARE(d.windowModality(), Qt::ApplicationModal);
     QVERIFY(d.windowTitle().isEmpty());
     QVERIFY(!(d.windowFlags() & Qt::WindowCloseButtonHint));
@@ -324,7 +325,8 @@ void TestProgressDialog::stacksAndUnstacks()
     auto second = std::make_unique<VYRProgressDialog>(&main, &open);
     second->show();
     QCOMPARE(first->geometry(), start.translated(0, -h / 2));
-    QCOMPARE(second->geometry(), first->geometry().translated(0, h + 2));
+    // Each keeps the width its own texts need.
+    QCOMPARE(second->geometry().topLeft(), first->geometry().translated(0, h + 2).topLeft());
 
     auto third = std::make_unique<VYRProgressDialog>(&main, &open);
     third->show();

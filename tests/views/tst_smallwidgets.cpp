@@ -4,6 +4,7 @@
 #include "pushbuttonhandle.h"
 #include "sectiondelegate.h"
 #include "vyrfilesystem.h"
+#include "vyrfilesystemmodel.h"
 #include "vyrfilesystemtreemodel.h"
 #include "vyrfolder.h"
 #include "vyrvault.h"
@@ -39,12 +40,13 @@ private slots:
     void sectionNumberColour_data();
     void sectionNumberColour();
 
+    void addVaultRectOnLastVault_data();
     void addVaultRectOnLastVault();
     void addVaultRectClearedByFolder();
 
 private:
     VYRVault *makeVault(const QString &name);
-    QImage paintSection(int state, const QRect &row);
+    QImage paintSection(int state, const QRect &row, int index);
 
     QTemporaryDir m_dir;
 };
@@ -248,7 +250,7 @@ void TestSmallWidgets::sectionPictures()
     QCOMPARE(SectionDelegate::textColor(2), QColor(Qt::lightGray));
 }
 
-QImage TestSmallWidgets::paintSection(int state, const QRect &row)
+QImage TestSmallWidgets::paintSection(int state, const QRect &row, int index)
 {
     QStandardItemModel model(1, 1);
     QStandardItem *item = model.item(0);
@@ -257,7 +259,7 @@ QImage TestSmallWidgets::paintSection(int state, const QRect &row)
         model.setItem(0, item);
     }
     item->setData(QString(), SectionDelegate::TitleRole);
-    item->setData(4, SectionDelegate::IndexRole);
+    item->setData(index, SectionDelegate::IndexRole);
     item->setData(state, SectionDelegate::StateRole);
 
     QImage image(row.right() + 20, row.bottom() + 20, QImage::Format_ARGB32);
@@ -288,42 +290,58 @@ void TestSmallWidgets::sectionNumberColour()
     QFETCH(bool, numbered);
     QFETCH(QColor, colour);
 
-    const QString picture = SectionDelegate::pictureForState(state);
-    if (!picture.isEmpty() && QFile::exists(picture))
-        QSKIP("the step pictures are built in; the number cannot be told from them");
-
+    // The number is what differs between two steps of the same state; where
+    // a digit covers a pixel fully, the pixel has the text colour whatever
+    // the step picture under it.
     const QRect row(QPoint(0, 0), QPoint(199, 39));
-    const QImage image = paintSection(state, row);
+    const QImage five = paintSection(state, row, 4);
+    const QImage one = paintSection(state, row, 0);
     const QRect area = SectionDelegate::pictureRect(row);
-    int brightest = 0;
-    QColor brightestColour;
+    int differing = 0;
+    bool textColoured = false;
     for (int y = area.top(); y <= area.bottom(); ++y) {
         for (int x = area.left(); x <= area.right(); ++x) {
-            const QColor c = image.pixelColor(x, y);
-            if (c.red() > brightest) {
-                brightest = c.red();
-                brightestColour = c;
-            }
+            const QRgb a = five.pixel(x, y), b = one.pixel(x, y);
+            if (a == b)
+                continue;
+            ++differing;
+            textColoured = textColoured || a == colour.rgb() || b == colour.rgb();
         }
     }
     if (!numbered) {
-        QCOMPARE(brightest, 0);
+        QCOMPARE(differing, 0);
         return;
     }
-    if (brightest == 0)
+    if (differing == 0)
         QSKIP("no font to draw text with");
-    QCOMPARE(brightestColour.rgb(), colour.rgb());
+    QVERIFY(textColoured);
     // Nothing is drawn outside the row's own area but the title's overhang.
-    QCOMPARE(image.pixelColor(row.right() + 10, row.bottom() + 10), QColor(Qt::black));
+    QCOMPARE(five.pixelColor(row.right() + 10, row.bottom() + 10), QColor(Qt::black));
+}
+
+void TestSmallWidgets::addVaultRectOnLastVault_data()
+{
+    QTest::addColumn<bool>("table");
+    QTest::newRow("vault list (VYRFileSystemModel)") << true;
+    QTest::newRow("folder tree (VYRFileSystemTreeModel)") << false;
 }
 
 void TestSmallWidgets::addVaultRectOnLastVault()
 {
+    QFETCH(bool, table);
     makeVault(QStringLiteral("alpha"));
     makeVault(QStringLiteral("beta"));
     makeVault(QStringLiteral("gamma"));
-    VYRFileSystemTreeModel model;
-    model.refresh();
+    VYRFileSystemTreeModel treeModel;
+    VYRFileSystemModel tableModel;
+    QAbstractItemModel *shown = &treeModel;
+    if (table) {
+        tableModel.setRootContainer(VYRFileSystem::instance());
+        shown = &tableModel;
+    } else {
+        treeModel.refresh();
+    }
+    QAbstractItemModel &model = *shown;
     QCOMPARE(model.rowCount(), 3);
 
     AddVaultItemDelegate delegate;
