@@ -5,7 +5,7 @@ set -eu
 cd "$(dirname "$0")/.."
 quiet=0
 [ "${1:-}" = "-q" ] && quiet=1
-python3 - "$quiet" src/app/translations/*.ts <<'PY'
+python3 - "$quiet" resources/translations/*.ts <<'PY'
 import sys, xml.etree.ElementTree as ET
 quiet = sys.argv[1] == "1"
 for path in sys.argv[2:]:

@@ -6,5 +6,5 @@
 set -eu
 cd "$(dirname "$0")/.."
 for code in de_DE nl_NL es_ES fr_FR it_IT ja_JP ko_KR pt_PT sv_SE tk_TK zh_CN zh_TW ar_AR; do
-    lupdate -silent -locations none -no-obsolete src -ts "src/app/translations/pellory_${code}.ts"
+    lupdate -silent -locations none -no-obsolete src -ts "resources/translations/pellory_${code}.ts"
 done

@@ -1,12 +1,5 @@
 #include "languages.h"
 
-#include <QtGlobal>
-
-static void initTranslationResources()
-{
-    Q_INIT_RESOURCE(vyrtranslations);
-}
-
 const QStringList &Languages::languageNames()
 {
     static const QStringList names{
@@ -63,8 +56,3 @@ QString Languages::translatorResource(const QString &code)
     return QStringLiteral(":/res/") + translatorFile(code);
 }
 
-void Languages::registerTranslations()
-{
-    static const bool registered = (initTranslationResources(), true);
-    Q_UNUSED(registered);
-}

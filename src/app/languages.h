@@ -20,8 +20,5 @@ bool isRightToLeft(const QString &code);
 // "pellory_<code>.qm": the built-in translation of a code.
 QString translatorFile(const QString &code);
 QString translatorResource(const QString &code);
-// Makes the built-in translations available (a static library drops
-// resources nobody refers to).
-void registerTranslations();
 
 } // namespace Languages

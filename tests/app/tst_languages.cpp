@@ -47,7 +47,6 @@ private slots:
 
     void everyTranslationIsBuiltIn()
     {
-        Languages::registerTranslations();
         for (const QString &code : Languages::languageCodes()) {
             if (code == QLatin1String("en_US"))
                 continue;
