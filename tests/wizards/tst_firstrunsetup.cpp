@@ -88,6 +88,7 @@ private slots:
     void existingVault_data();
     void existingVault();
     void bothWithComputerVaultMakesDriveVaultWithRandomKey();
+    void bothTakesOverDriveVaultOnPasswordPage();
     void backFromCopyPageMakesNothingTwice();
     void failedListWriteStaysOnPasswordPage();
     void folderWithVaultFilesIsRefused();
@@ -98,14 +99,23 @@ private slots:
 void tst_FirstRunSetup::installTypes_data()
 {
     QTest::addColumn<int>("installType");
-    QTest::newRow("computer") << int(VYRRegister::InstallComputer);
-    QTest::newRow("flash drive") << int(VYRRegister::InstallFlashDrive);
-    QTest::newRow("both") << int(VYRRegister::InstallBoth);
+    QTest::addColumn<bool>("runningFromFlash");
+    QTest::newRow("computer") << int(VYRRegister::InstallComputer) << false;
+    QTest::newRow("flash drive") << int(VYRRegister::InstallFlashDrive) << false;
+    QTest::newRow("both") << int(VYRRegister::InstallBoth) << false;
+    // The application is on the drive already: nothing to copy, and the
+    // computer is left alone.
+    QTest::newRow("flash drive, run from it") << int(VYRRegister::InstallFlashDrive) << true;
 }
 
 void tst_FirstRunSetup::installTypes()
 {
     QFETCH(int, installType);
+    QFETCH(bool, runningFromFlash);
+    if (runningFromFlash) {
+        m_place.reset(new WizardPlace);
+        QVERIFY(m_place->build(true, true));
+    }
     ScriptedRegister w(m_place->setup());
     QSignalSpy downloads(&w, &VYRRegister::vyrDownload);
     toPasswordPage(w, installType, "my hint");
@@ -117,7 +127,7 @@ void tst_FirstRunSetup::installTypes()
 
     w.next();
     QVERIFY2(w.warnings.isEmpty(), qPrintable(w.warnings.join("; ")));
-    if (onDrive) {
+    if (onDrive && !runningFromFlash) {
         QCOMPARE(w.getCurrentPage(), int(VYRRegister::CopyPage));
         QCOMPARE(downloads.count(), 1);
         QCOMPARE(downloads.at(0).at(0).toUrl(), m_place->copier.packageUrl());
@@ -134,6 +144,11 @@ void tst_FirstRunSetup::installTypes()
     QCOMPARE(w.getDriveRoot(), onDrive ? m_place->usb.root() : QString());
     QVERIFY(masterKey == VYRKey(kPassword, false));
 
+    if (runningFromFlash) {
+        QVERIFY(!QFileInfo::exists(m_place->localSettings()));
+        QCOMPARE(names(checkedList(m_place->driveSettings())), QStringList("Flash Drive"));
+        return;
+    }
     // The computer always gets a list: for the drive alone it names the drive's vault.
     const VYRFileSystemEntryList localList = checkedList(m_place->localSettings());
     QStringList expectedLocal;
@@ -280,6 +295,36 @@ void tst_FirstRunSetup::bothWithComputerVaultMakesDriveVaultWithRandomKey()
             QVERIFY(!(e.key == VYRKey(kPassword, false)));
         }
     }
+}
+
+void tst_FirstRunSetup::bothTakesOverDriveVaultOnPasswordPage()
+{
+    VYRKey driveKey;
+    const QUuid id = WizardFiles::makeExistingVault(m_place->driveVault(), "Stick Vault", kOldPassword,
+                                                    &driveKey);
+    QVERIFY(!id.isNull());
+    ScriptedRegister w(m_place->setup());
+    toPasswordPage(w, VYRRegister::InstallBoth);
+    // Without a vault on the computer the drive is looked at on Next.
+    QVERIFY(w.questions.isEmpty());
+    w.yesNoAnswers << true;
+    w.passwordAnswers << kOldPassword;
+    w.next();
+    QCOMPARE(w.questions,
+             QStringList("A vault already exists on the flash drive. Do you want to use that vault?"));
+    QVERIFY2(w.warnings.isEmpty(), qPrintable(w.warnings.join("; ")));
+    QCOMPARE(w.getCurrentPage(), int(VYRRegister::CopyPage));
+    // The password of this page is the master password; the drive's vault
+    // keeps its own in its key chain.
+    QVERIFY(masterKey == VYRKey(kPassword, false));
+    const QHash<QString, QString> passwords{{"Stick Vault", kOldPassword}};
+    QCOMPARE(names(checkedList(m_place->driveSettings(), passwords)), QStringList("Stick Vault"));
+    const VYRFileSystemEntryList local = checkedList(m_place->localSettings(), passwords);
+    QCOMPARE(names(local), QStringList({"Stick Vault", "Personal Vault"}));
+    QCOMPARE(local.at(0).id, id);
+    QVERIFY(local.at(0).key == driveKey);
+    // The new vault gets the fresh random key, not the taken-over one.
+    QVERIFY(!(local.at(1).key == driveKey));
 }
 
 void tst_FirstRunSetup::backFromCopyPageMakesNothingTwice()
