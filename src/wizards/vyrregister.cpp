@@ -126,8 +126,16 @@ FirstRunPasswordRules VYRRegister::getRules() const
 void VYRRegister::changeEvent(QEvent *event)
 {
     QDialog::changeEvent(event);
-    if (event->type() == QEvent::LanguageChange)
-        ui->retranslateUi(this);
+    if (event->type() != QEvent::LanguageChange)
+        return;
+    // The form's empty design texts would wipe what the wizard filled in.
+    const QString host = ui->lblHostname->text();
+    const QString machine = ui->lblMachineGuid->text();
+    const QString mismatch = ui->lblPasswordMatch->text();
+    ui->retranslateUi(this);
+    ui->lblHostname->setText(host);
+    ui->lblMachineGuid->setText(machine);
+    ui->lblPasswordMatch->setText(mismatch);
 }
 
 // ---- pages, steps and buttons -------------------------------------------------

@@ -4,6 +4,10 @@
 #include "wizardfixture.h"
 
 #include <QAbstractItemModel>
+#include <QApplication>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QTimer>
 #include <QLabel>
 #include <QListView>
 #include <QProgressBar>
@@ -47,6 +51,7 @@ private slots:
     void installPage_data();
     void installPage();
     void keyboardFillsField();
+    void questionsAndPrompt();
     void renderPages();
 };
 
@@ -113,8 +118,10 @@ void tst_FirstRunWizard::form()
     QCOMPARE(model->index(2, 0).data(SectionDelegate::IndexRole).toInt(), 2);
 
     // A language change puts the design texts back until the next page switch.
+    w.widget<QLabel>("lblHostname")->setText("host");
     QEvent change(QEvent::LanguageChange);
     QCoreApplication::sendEvent(&w, &change);
+    QCOMPARE(w.widget<QLabel>("lblHostname")->text(), QString("host"));
     QCOMPARE(w.widget<QPushButton>("pushButtonNext")->text(), QString("Next Step"));
     QCOMPARE(w.widget<QPushButton>("pushButtonPrevious")->text(), QString("Previous Step"));
 }
@@ -395,6 +402,77 @@ void tst_FirstRunWizard::keyboardFillsField()
     // Without a keyboard the buttons are off.
     ScriptedRegister plain(m_place->setup());
     QVERIFY(!plain.widget<QToolButton>("btnVK1")->isEnabled());
+}
+
+namespace {
+
+// The wizard's own boxes and prompt, reached from outside.
+class OpenRegister : public VYRRegister
+{
+public:
+    using VYRRegister::VYRRegister;
+    using VYRRegister::askVaultPassword;
+    using VYRRegister::askYesNo;
+};
+
+// Runs check on the modal window that opens next, once it is shown.
+void onNextModal(std::function<void(QWidget *)> check)
+{
+    QTimer::singleShot(0, [check] {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (!modal) {
+            onNextModal(check);
+            return;
+        }
+        check(modal);
+    });
+}
+
+} // namespace
+
+void tst_FirstRunWizard::questionsAndPrompt()
+{
+    OpenRegister w(m_place->setup());
+    w.setWindowTitle("Wizard");
+    QString title, text, yes, no;
+    bool yesIsDefault = false;
+    onNextModal([&](QWidget *modal) {
+        auto *box = qobject_cast<QMessageBox *>(modal);
+        QVERIFY(box);
+        title = box->windowTitle();
+        text = box->text();
+        yes = box->button(QMessageBox::Ok)->text();
+        no = box->button(QMessageBox::Cancel)->text();
+        yesIsDefault = box->defaultButton() == box->button(QMessageBox::Ok);
+        box->button(QMessageBox::Ok)->click();
+    });
+    QVERIFY(w.askYesNo("Use it?"));
+    QCOMPARE(title, VYRRegister::productTitle());
+    QCOMPARE(text, QString("Use it?"));
+    QCOMPARE(yes, QString(" Yes "));
+    QCOMPARE(no, QString(" No "));
+    QVERIFY(yesIsDefault);
+
+    onNextModal([](QWidget *modal) { QTest::keyClick(modal, Qt::Key_Escape); });
+    QVERIFY(!w.askYesNo("Use it?"));
+
+    QString label;
+    QLineEdit::EchoMode echo = QLineEdit::Normal;
+    onNextModal([&](QWidget *modal) {
+        auto *prompt = qobject_cast<QInputDialog *>(modal);
+        QVERIFY(prompt);
+        title = prompt->windowTitle();
+        label = prompt->labelText();
+        echo = prompt->textEchoMode();
+        prompt->setTextValue(" secret ");
+        prompt->accept();
+    });
+    QString typed;
+    QVERIFY(w.askVaultPassword(&typed));
+    QCOMPARE(typed, QString(" secret "));
+    QCOMPARE(title, QString("Wizard"));
+    QCOMPARE(label, QString("Enter your password to unlock the vault:"));
+    QCOMPARE(echo, QLineEdit::Password);
 }
 
 void tst_FirstRunWizard::renderPages()
