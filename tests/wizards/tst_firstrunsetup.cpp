@@ -89,6 +89,7 @@ private slots:
     void existingVault();
     void bothWithComputerVaultMakesDriveVaultWithRandomKey();
     void bothTakesOverDriveVaultOnPasswordPage();
+    void failedStepWithDriveVaultTakenOverIsUndone();
     void backFromCopyPageMakesNothingTwice();
     void failedListWriteStaysOnPasswordPage();
     void folderWithVaultFilesIsRefused();
@@ -325,6 +326,37 @@ void tst_FirstRunSetup::bothTakesOverDriveVaultOnPasswordPage()
     QVERIFY(local.at(0).key == driveKey);
     // The new vault gets the fresh random key, not the taken-over one.
     QVERIFY(!(local.at(1).key == driveKey));
+}
+
+void tst_FirstRunSetup::failedStepWithDriveVaultTakenOverIsUndone()
+{
+    QVERIFY(!WizardFiles::makeExistingVault(m_place->driveVault(), "Stick Vault", kOldPassword, nullptr)
+                 .isNull());
+    const QByteArray keyChain = readBytes(m_place->driveVault() + "/keychain.dat");
+    ScriptedRegister w(m_place->setup());
+    toPasswordPage(w, VYRRegister::InstallBoth);
+    const QString blocker = m_place->localSettings() + "/filesystem.dat";
+    QVERIFY(QDir().mkpath(blocker));
+    w.yesNoAnswers << true << true;
+    w.passwordAnswers << kOldPassword << kOldPassword;
+    w.next();
+    QCOMPARE(w.getCurrentPage(), int(VYRRegister::PasswordPage));
+    QCOMPARE(w.warnings.size(), 1);
+    // The drive's vault is out of the list again, the list it got is gone,
+    // and the computer's new vault folder too; the drive's vault is untouched.
+    QVERIFY(VYRFileSystem::instance()->children().isEmpty());
+    QVERIFY(VYRFileSystem::instance()->vaultList().isEmpty());
+    QVERIFY(!QFileInfo::exists(m_place->driveSettings() + "/filesystem.dat"));
+    QVERIFY(!QFileInfo::exists(m_place->localVault()));
+    QCOMPARE(readBytes(m_place->driveVault() + "/keychain.dat"), keyChain);
+
+    // Trying again asks about the drive's vault again and sets it all up.
+    QVERIFY(QDir(blocker).removeRecursively());
+    w.next();
+    QCOMPARE(w.questions.size(), 2);
+    QCOMPARE(w.getCurrentPage(), int(VYRRegister::CopyPage));
+    QCOMPARE(names(checkedList(m_place->localSettings(), {{"Stick Vault", kOldPassword}})),
+             QStringList({"Stick Vault", "Personal Vault"}));
 }
 
 void tst_FirstRunSetup::backFromCopyPageMakesNothingTwice()
