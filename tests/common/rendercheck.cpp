@@ -59,7 +59,9 @@ QStringList RenderCheck::clippedTexts(QWidget *top)
             continue;
         if (auto *label = qobject_cast<QLabel *>(w)) {
             const QSize need = labelNeed(label);
-            if (tooSmall(need, label->contentsRect().size() + QSize(label->margin() * 2, label->margin() * 2)))
+            // The hint counts the frame, the margin and the contents margins
+            // (a style sheet's margin among them): it is the whole label's need.
+            if (tooSmall(need, label->size()))
                 problems << describe(w, label->text(), need, label->size());
         } else if (auto *button = qobject_cast<QAbstractButton *>(w)) {
             if (button->text().isEmpty())

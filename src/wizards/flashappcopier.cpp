@@ -1,0 +1,3 @@
+#include "flashappcopier.h"
+
+FlashAppCopier::~FlashAppCopier() = default;

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+#include <QUrl>
+
+#include <functional>
+
+// Puts a copy of the application onto a USB flash drive: the address of the
+// application package the main window downloads, unpacks and verifies, and
+// the copy of the unpacked files into the drive's root folder once it is
+// ready. The first-run wizard only asks for these two steps.
+class FlashAppCopier
+{
+public:
+    using Progress = std::function<void(qint64 copied, qint64 total)>;
+
+    virtual ~FlashAppCopier();
+
+    virtual QUrl packageUrl() const = 0;
+    // Copies the unpacked package into driveRoot (ending with "/"); false
+    // when a file could not be copied, with errorString saying which.
+    virtual bool copyApplication(const QString &driveRoot, const Progress &progress) = 0;
+    virtual QString errorString() const = 0;
+};
