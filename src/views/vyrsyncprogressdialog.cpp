@@ -78,9 +78,9 @@ void VYRSyncProgressDialog::setRepairMode(const QString &title)
 
 void VYRSyncProgressDialog::addSyncProgress(QString name)
 {
-    if (name.isEmpty())
-        ui->plainTextEdit->appendPlainText(tr("No items is synced"));
     ui->plainTextEdit->moveCursor(QTextCursor::End);
+    if (name.isEmpty())
+        ui->plainTextEdit->insertPlainText(tr("No items is synced") + QLatin1Char('\n'));
     ui->plainTextEdit->insertPlainText(name + QLatin1Char('\n'));
     ui->plainTextEdit->moveCursor(QTextCursor::End);
 }

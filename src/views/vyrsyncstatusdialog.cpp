@@ -19,9 +19,10 @@ VYRSyncStatusDialog::VYRSyncStatusDialog(QWidget *parent, VYRVault *pVault, VYRS
     VYR_ASSERT(pVault);
     VYR_ASSERT(pSync);
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+    ui->setupUi(this);
+    // After the form, whose own title is empty.
     setWindowTitle(QStringLiteral("VYR Brendle") + QChar(0x2122) + tr(" - Vault ") + vault->getName()
                    + tr(" synchronization status"));
-    ui->setupUi(this);
     ui->listWidget->verticalScrollBar()->setValue(ui->listWidget->verticalScrollBar()->maximum());
     fillList();
     QPushButton *refresh = ui->buttonBox->button(QDialogButtonBox::Retry);
