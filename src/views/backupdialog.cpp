@@ -14,6 +14,10 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
+#include <QFontMetrics>
+#include <QHeaderView>
+#include <QLayout>
+#include <QStyle>
 
 using Brendle::FileUtils;
 
@@ -46,6 +50,37 @@ BackupDialog::BackupDialog(QWidget *parent)
     ui->backupTreeWidget->setColumnWidth(ColProgress, 200);
     ui->backupTreeWidget->setColumnWidth(ColStatus, 50);
     connect(ui->backupTreeWidget, &QTreeWidget::itemClicked, this, &BackupDialog::setBackupSelectedState);
+    fitColumns();
+}
+
+void BackupDialog::fitColumns()
+{
+    // The fixed widths do not hold every header and status text at every
+    // font; those columns grow to fit (they never shrink).
+    QTreeWidget *tree = ui->backupTreeWidget;
+    const QFontMetrics fm(tree->font());
+    const int margin = 2 * tree->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, tree) + 8;
+    for (int column : {ColSize, ColLast, ColStatus}) {
+        const int before = tree->columnWidth(column);
+        tree->resizeColumnToContents(column); // header and rows
+        int width = qMax(before, tree->columnWidth(column));
+        if (column == ColStatus) {
+            for (const QString &text : {QCoreApplication::translate("VYRTreeWidget", "InProgress"),
+                                        QCoreApplication::translate("VYRTreeWidget", "Done!"), tr("Failed")})
+                width = qMax(width, fm.horizontalAdvance(text) + margin);
+        } else if (column == ColLast) {
+            width = qMax(width, fm.horizontalAdvance(tr("Just now")) + margin);
+        }
+        tree->setColumnWidth(column, width);
+    }
+    // The dialog widens rather than hide the last columns behind a scroll bar.
+    int total = 0;
+    for (int column = 0; column < tree->columnCount(); ++column)
+        total += tree->columnWidth(column);
+    const int room = tree->viewport()->width() > 0 && isVisible() ? tree->viewport()->width()
+                                                                 : width() - 2 * layout()->contentsMargins().left() - 2 * tree->frameWidth();
+    if (total > room)
+        resize(width() + total - room, height());
 }
 
 BackupDialog::~BackupDialog()
@@ -86,6 +121,7 @@ void BackupDialog::addVaultItem(VYRVault *vault, bool enabled)
     if (!enabled)
         item->setFlags(item->flags() & ~Qt::ItemIsEnabled);
     ui->backupTreeWidget->insertTopLevelItem(0, item);
+    fitColumns();
 }
 
 int BackupDialog::getLast(const QString &folder)
@@ -103,7 +139,8 @@ int BackupDialog::getLast(const QString &folder)
         if (Backup::getVaultNameFromFile(entry.absoluteFilePath(), name) != Backup::HeaderOk)
             continue;
         LOG_D << entry.fileName();
-        return int(entry.lastModified().date().daysTo(QDate::currentDate()));
+        // A folder dated in the future counts as today, never as "none".
+        return int(qMax<qint64>(0, entry.lastModified().date().daysTo(QDate::currentDate())));
     }
     return -1;
 }

@@ -53,6 +53,7 @@ public slots:
 
 private:
     static QString failureText(int result);
+    void fitColumns();
 
     qint64 progressDone = 0;
     qint64 totalBytes = 0;
