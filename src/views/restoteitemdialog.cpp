@@ -16,6 +16,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QLayout>
 #include <QLocale>
 #include <QSaveFile>
 
@@ -116,6 +117,16 @@ void RestoteItemDialog::fillRevisions(VYRVault *pVault, VYRFile *pItem)
                 addRow(entry.absoluteFilePath(), rows + k);
         }
     }
+
+    // The date's width depends on the locale's format.
+    QTreeWidget *tree = ui->treeItemList;
+    const int before = tree->columnWidth(ColDate);
+    tree->resizeColumnToContents(ColDate);
+    tree->setColumnWidth(ColDate, qMax(before, tree->columnWidth(ColDate)));
+    const int total = tree->columnWidth(ColName) + tree->columnWidth(ColSize) + tree->columnWidth(ColDate);
+    const int room = width() - 2 * layout()->contentsMargins().left() - 2 * tree->frameWidth();
+    if (total > room)
+        resize(width() + total - room, height());
 
     if (ui->treeItemList->topLevelItemCount() > 0) {
         ui->treeItemList->setCurrentItem(ui->treeItemList->topLevelItem(0));
