@@ -18,6 +18,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
+#include <QHBoxLayout>
 #include <QMap>
 #include <QUuid>
 
@@ -116,6 +117,37 @@ RestoreWizard::RestoreWizard(QWidget *parent)
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(titleText());
+    fitToPages();
+}
+
+void RestoreWizard::fitToPages()
+{
+    // The wizard keeps one fixed size; it grows from 500 by 300 only as far
+    // as the widest and the longest page need at the font in use.
+    const QMargins m = layout()->contentsMargins();
+    const int spacing = qMax(0, layout()->spacing());
+    const int left = qMax(ui->image->minimumWidth(), ui->image->sizeHint().width());
+    const int beside = m.left() + m.right() + left + ui->line->sizeHint().width() + 2 * spacing;
+    int stackWidth = 500 - beside;
+    for (int i = 0; i < ui->stackedWidget->count(); ++i) {
+        if (QLayout *page = ui->stackedWidget->widget(i)->layout()) {
+            stackWidth = qMax(stackWidth, page->totalMinimumSize().width());
+            // Button rows at their full size, not squeezed below it.
+            for (QHBoxLayout *row : page->findChildren<QHBoxLayout *>())
+                stackWidth = qMax(stackWidth, row->totalSizeHint().width() + page->contentsMargins().left()
+                                                  + page->contentsMargins().right());
+        }
+    }
+    int height = 300;
+    for (int i = 0; i < ui->stackedWidget->count(); ++i) {
+        QLayout *page = ui->stackedWidget->widget(i)->layout();
+        if (!page)
+            continue;
+        const int need = page->hasHeightForWidth() ? page->totalHeightForWidth(stackWidth)
+                                                   : page->totalMinimumSize().height();
+        height = qMax(height, need + m.top() + m.bottom());
+    }
+    setFixedSize(stackWidth + beside, height);
 }
 
 RestoreWizard::~RestoreWizard() = default;
@@ -200,6 +232,12 @@ void RestoreWizard::getListBackup(const QString &id)
         row->setText(2, FileUtils::sizeToString(FileUtils::dirSize(folder.absoluteFilePath())));
         row->setText(3, folder.lastModified().toString(QStringLiteral("dd/MM/yyyy HH mm ss AP")));
         ui->restoreTreeWidget->addTopLevelItem(row);
+    }
+    // The texts decide the widths; the tree scrolls when they need more room.
+    const int least[] = {90, 60, 70, 150};
+    for (int column = 0; column < 4; ++column) {
+        ui->restoreTreeWidget->resizeColumnToContents(column);
+        ui->restoreTreeWidget->setColumnWidth(column, qMax(least[column], ui->restoreTreeWidget->columnWidth(column)));
     }
 }
 

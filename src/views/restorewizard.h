@@ -87,6 +87,7 @@ protected:
 
 private:
     void showPage(Page page);
+    void fitToPages();
     void showPasswordPage();
     void cancelAndClose();
     // True when restoreKey opens the chosen backup's header and index.

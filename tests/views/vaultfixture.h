@@ -71,8 +71,11 @@ inline void collect(VYRItemContainer *folder, const QString &prefix, const QStri
         const QString path = prefix + child->getName();
         if (auto *file = qobject_cast<VYRFile *>(child))
             out.insert(path, content(file, scratch));
-        else if (auto *sub = qobject_cast<VYRItemContainer *>(child))
+        else if (auto *sub = qobject_cast<VYRItemContainer *>(child)) {
+            if (!sub->isLoaded() && sub->load() != 0)
+                out.insert(path, QByteArray("<folder not loadable>"));
             collect(sub, path + QLatin1Char('/'), scratch, out);
+        }
     }
 }
 
