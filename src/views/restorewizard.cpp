@@ -420,59 +420,81 @@ bool RestoreWizard::restore(QString &error)
         return false;
     }
 
-    // 2. The vault leaves the tree (its list entry stays until the
-    // restored one has loaded).
-    if (oldVault) {
-        oldVault->unload();
-        root->removeChild(oldVault);
-    }
-    auto putBack = [&]() {
-        if (!oldVault)
-            return;
-        root->attachItemLocked(oldVault);
-        if (oldVault->load() > 0)
-            LOG_E << "could not load the vault again" << oldVault->getName();
-    };
-
-    // 3. The copy takes the vault folder's place.
+    // From here on every failure, also an item lock that times out, puts
+    // back what was changed so far, in reverse order.
+    bool detached = false;
+    bool swapped = false;
     const bool existed = QFileInfo::exists(restoreFolder) || QFileInfo(restoreFolder).isSymLink();
-    if (existed ? !exchangeFolders(staging, restoreFolder) : !renamePath(staging, restoreFolder)) {
-        LOG_E << "could not put the restored folder in place" << restoreFolder;
-        FileUtils::removeDir(staging, false);
-        putBack();
-        error = tr("the vault folder %1 cannot be replaced").arg(restoreFolder);
-        return false;
-    }
-    // Now staging holds the former content, if there was any.
-    auto swapBack = [&]() {
-        if (existed) {
-            if (exchangeFolders(staging, restoreFolder))
-                FileUtils::removeDir(staging, false);
-            else
-                LOG_E << "could not put the former vault folder back" << staging;
-        } else {
+    VYRVault *newVault = nullptr;
+    auto rollBack = [&]() {
+        try {
+            if (newVault) {
+                newVault->unload();
+                root->removeChild(newVault);
+                delete newVault;
+                newVault = nullptr;
+            }
+        } catch (const VYRException &e) {
+            LOG_E << "could not take the restored vault off the tree" << e.message();
+        }
+        if (!swapped) {
+            FileUtils::removeDir(staging, false);
+        } else if (!existed) {
             FileUtils::removeDir(restoreFolder, false);
+        } else if (exchangeFolders(staging, restoreFolder)) {
+            // Now staging holds the restored copy again.
+            FileUtils::removeDir(staging, false);
+        } else {
+            LOG_E << "could not put the former vault folder back" << staging;
+        }
+        if (detached) {
+            try {
+                root->attachItemLocked(oldVault);
+                if (oldVault->load() > 0)
+                    LOG_E << "could not load the vault again" << oldVault->getName();
+            } catch (const VYRException &e) {
+                LOG_E << "could not load the vault again" << e.message();
+            }
         }
     };
 
-    // 4. The restored vault is registered and loaded.
-    VYRVault *newVault = root->addVault(vaultName, restoreFolder, currentCipherId.load(), restoreKey);
-    if (!newVault) {
-        swapBack();
-        putBack();
-        error = tr("the vault cannot be added");
-        return false;
-    }
-    if (newVault->readVaultVersion() != 0)
-        LOG_E << "the restored vault has no readable version file" << restoreFolder;
-    if (!QFileInfo::exists(restoreFolder + QStringLiteral("/vault.ico")))
-        WindowsUtils::setFolderIcon(restoreFolder);
-    if (newVault->load() > 0) {
-        root->removeChild(newVault);
-        delete newVault;
-        swapBack();
-        putBack();
-        error = tr("the restored vault cannot be loaded");
+    try {
+        // 2. The vault leaves the tree (its list entry stays until the
+        // restored one has loaded).
+        if (oldVault) {
+            root->removeChild(oldVault);
+            detached = true;
+            oldVault->unload();
+        }
+        // 3. The copy takes the vault folder's place; staging then holds
+        // the former content, if there was any.
+        swapped = existed ? exchangeFolders(staging, restoreFolder) : renamePath(staging, restoreFolder);
+        if (!swapped) {
+            LOG_E << "could not put the restored folder in place" << restoreFolder;
+            error = tr("the vault folder %1 cannot be replaced").arg(restoreFolder);
+            rollBack();
+            return false;
+        }
+        // 4. The restored vault is registered and loaded.
+        newVault = root->addVault(vaultName, restoreFolder, currentCipherId.load(), restoreKey);
+        if (!newVault) {
+            error = tr("the vault cannot be added");
+            rollBack();
+            return false;
+        }
+        if (newVault->readVaultVersion() != 0)
+            LOG_E << "the restored vault has no readable version file" << restoreFolder;
+        if (!QFileInfo::exists(restoreFolder + QStringLiteral("/vault.ico")))
+            WindowsUtils::setFolderIcon(restoreFolder);
+        if (newVault->load() > 0) {
+            error = tr("the restored vault cannot be loaded");
+            rollBack();
+            return false;
+        }
+    } catch (const VYRException &e) {
+        LOG_E << "restore failed" << e.message();
+        error = e.message();
+        rollBack();
         return false;
     }
     newVault->setName(vaultName);

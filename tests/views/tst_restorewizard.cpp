@@ -17,7 +17,9 @@
 #include <QTemporaryDir>
 #include <QThreadPool>
 #include <QTreeWidget>
+#include <QtConcurrent>
 #include <QtTest>
+#include <QSemaphore>
 
 using Brendle::FileUtils;
 
@@ -50,6 +52,7 @@ private slots:
     void failedCopyLeavesTheVault();
     void backupTheKeyCannotOpenIsRefused();
     void unloadableBackupPutsTheVaultBack();
+    void lockedVaultIsLeftAlone();
     void passwordPages();
     void unlistedVaultNames_data();
     void unlistedVaultNames();
@@ -334,6 +337,41 @@ void TestRestoreWizard::unloadableBackupPutsTheVaultBack()
     QCOMPARE(VaultFixture::contents(back, scratch()), original);
     QCOMPARE(m_root->vaultList().size(), 1);
     QThreadPool::globalInstance()->waitForDone();
+    QCOMPARE(hiddenBeside(a->getPhysicalPath()), QStringList());
+    delete w.data();
+}
+
+void TestRestoreWizard::lockedVaultIsLeftAlone()
+{
+    VYRVault *a = listed(QStringLiteral("A"));
+    const QMap<QString, QByteArray> original = VaultFixture::contents(a, scratch());
+    QVERIFY(!backupOf(a, QStringLiteral("2020-01-01_10-00-00"), 1).isEmpty());
+    const QStringList before = TestFiles::entries(a->getPhysicalPath());
+    VYRItem *letter = a->findChild(QStringLiteral("letter.txt"));
+
+    // Another thread has a file of the vault open while the restore begins.
+    QSemaphore held, release;
+    QFuture<void> holder = QtConcurrent::run([&] {
+        VYRItemTryLocker lock(letter, true, 1000);
+        held.release();
+        release.acquire();
+    });
+    held.acquire();
+    VYRLockTimeouts::setStandard(200);
+    QPointer<Wizard> w(new Wizard);
+    w->fillVaultList();
+    walkToConfirm(w, QStringLiteral("A"));
+    button(w, "btnRestore")->click();
+    release.release();
+    holder.waitForFinished();
+    VYRLockTimeouts::setStandard(2000);
+
+    QCOMPARE(w->failures.size(), 1);
+    QCOMPARE(page(w), int(RestoreWizard::PageConfirm));
+    QCOMPARE(m_root->findChild(QStringLiteral("A")), static_cast<VYRItem *>(a));
+    QVERIFY(a->isLoaded());
+    QCOMPARE(TestFiles::entries(a->getPhysicalPath()), before);
+    QCOMPARE(VaultFixture::contents(a, scratch()), original);
     QCOMPARE(hiddenBeside(a->getPhysicalPath()), QStringList());
     delete w.data();
 }
