@@ -607,6 +607,19 @@ VYRSync::PeerOutcome VYRSync::syncPeer(VYRVault *vault, const SyncPeer &peer, co
 
 int VYRSync::syncFolders(VYRVault *vault)
 {
+    int result = 1;
+    try {
+        result = runFolders(vault);
+    } catch (...) {
+        emit syncFinished(vault, 1);
+        throw;
+    }
+    emit syncFinished(vault, result);
+    return result;
+}
+
+int VYRSync::runFolders(VYRVault *vault)
+{
     QMutexLocker guard(&syncMutex);
     if (!vault)
         return 1;

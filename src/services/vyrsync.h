@@ -72,6 +72,10 @@ signals:
     void syncProgress(int value);
     void syncItemRemove(VYRVault *vault, qlonglong totalSize, QStringList fromVault,
                         QStringList fromDisk);
+    // The end of one run of syncFolders, after the syncItemRemove of its last
+    // peer: a vault of several peers is complete only now. Emitted for every
+    // outcome (result 1 also when the run ended with an exception).
+    void syncFinished(VYRVault *vault, int result);
 
 public slots:
     void Cancel();
@@ -79,6 +83,7 @@ public slots:
 private:
     enum PeerOutcome { PeerNext, PeerStop };
     PeerOutcome syncPeer(VYRVault *vault, const SyncPeer &peer, const QString &host, int &result);
+    int runFolders(VYRVault *vault);
 
     std::atomic<bool> cancel{false};
 };

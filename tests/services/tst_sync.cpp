@@ -58,6 +58,8 @@ private slots:
     void unusableNamesAreSkipped();
     void caseCollisionsAreLeftAlone();
     void findByPath();
+    void runReportsItsEnd_data();
+    void runReportsItsEnd();
 
 private:
     QString disk(const QString &rel) const { return m_disk + QLatin1Char('/') + rel; }
@@ -494,6 +496,51 @@ void TestSync::findByPath()
     QVERIFY(VYRSync::createVaultFolder(m_vault, QStringLiteral("/Docs/new")));     // exists
     QVERIFY(VYRSync::createVaultFolder(m_vault, QStringLiteral("/Missing/New")));  // no parent
     QVERIFY(VYRSync::createVaultFolder(m_vault, QStringLiteral("/Docs/..")));      // bad name
+}
+
+void TestSync::runReportsItsEnd_data()
+{
+    QTest::addColumn<QString>("situation");
+    QTest::addColumn<int>("result");
+    QTest::addColumn<int>("peerReports");
+    QTest::newRow("two peers") << "two peers" << 0 << 2;
+    QTest::newRow("no peers") << "no peers" << 0 << 0;
+    QTest::newRow("cancelled") << "cancelled" << 1 << 0;
+    QTest::newRow("disk folder gone") << "disk folder gone" << 1 << 0;
+}
+
+// A vault is complete only when the run of all its peers has ended: the
+// end is reported once, after the last peer's candidates, whatever the outcome.
+void TestSync::runReportsItsEnd()
+{
+    QFETCH(QString, situation);
+    QFETCH(int, result);
+    QFETCH(int, peerReports);
+    VYRSync sync;
+    if (situation == QLatin1String("two peers")) {
+        const QString second = m_dir->filePath(QStringLiteral("disk2"));
+        QVERIFY(QDir().mkpath(second));
+        QCOMPARE(VYRSync::addSyncPeer(m_vault, Utils::getHostName(), second, QStringLiteral("/")), 0);
+    } else if (situation == QLatin1String("no peers")) {
+        QCOMPARE(VYRSync::delSyncPeer(m_vault, Utils::getHostName(), m_disk, QStringLiteral("/")), 0);
+    } else if (situation == QLatin1String("cancelled")) {
+        sync.Cancel();
+        QVERIFY(writeAll(disk("a.txt"), "a", kBase));
+    } else {
+        QVERIFY(QDir(m_disk).removeRecursively());
+    }
+    QStringList order;
+    connect(&sync, &VYRSync::syncItemRemove, this, [&] { order << QStringLiteral("peer"); });
+    connect(&sync, &VYRSync::syncFinished, this, [&](VYRVault *v, int r) {
+        QCOMPARE(v, m_vault);
+        order << QStringLiteral("end %1").arg(r);
+    });
+    QCOMPARE(sync.syncFolders(m_vault), result);
+    QStringList expected;
+    for (int i = 0; i < peerReports; ++i)
+        expected << QStringLiteral("peer");
+    expected << QStringLiteral("end %1").arg(result);
+    QCOMPARE(order, expected);
 }
 
 QTEST_GUILESS_MAIN(TestSync)

@@ -1,0 +1,290 @@
+#include "backupdialog.h"
+#include "ui_backupdialog.h"
+
+#include "appglobals.h"
+#include "backup.h"
+#include "fileutils.h"
+#include "mainwindowservices.h"
+#include "progressitemdelegate.h"
+#include "vyrdialog.h"
+#include "vyrlogger.h"
+#include "vyrvault.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QFontMetrics>
+#include <QHeaderView>
+#include <QLayout>
+#include <QStyle>
+
+using Brendle::FileUtils;
+
+namespace {
+
+QString productName()
+{
+    return QStringLiteral("VYR Brendle") + QChar(0x2122);
+}
+
+bool isArchiveFolder(const QString &name)
+{
+    return name.section(QLatin1Char('.'), 0, 0).compare(QLatin1String("archive"), Qt::CaseInsensitive) == 0;
+}
+
+} // namespace
+
+BackupDialog::BackupDialog(QWidget *parent)
+    : QDialog(parent)
+    , ui(new Ui::BackupDialog)
+    , progressDelegate(new ProgressItemDelegate(ColProgress))
+{
+    ui->setupUi(this);
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+    setWindowTitle(QStringLiteral("%1 - Backup data").arg(productName()));
+    ui->backupTreeWidget->setRootIsDecorated(false);
+    ui->backupTreeWidget->setColumnWidth(ColCheck, 30);
+    ui->backupTreeWidget->setColumnWidth(ColName, 200);
+    ui->backupTreeWidget->setColumnWidth(ColProgress, 200);
+    ui->backupTreeWidget->setColumnWidth(ColStatus, 50);
+    connect(ui->backupTreeWidget, &QTreeWidget::itemClicked, this, &BackupDialog::setBackupSelectedState);
+    fitColumns();
+}
+
+void BackupDialog::fitColumns()
+{
+    // The fixed widths do not hold every header and status text at every
+    // font; those columns grow to fit (they never shrink).
+    QTreeWidget *tree = ui->backupTreeWidget;
+    const QFontMetrics fm(tree->font());
+    const int margin = 2 * tree->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, tree) + 8;
+    for (int column : {ColSize, ColLast, ColStatus}) {
+        const int before = tree->columnWidth(column);
+        tree->resizeColumnToContents(column); // header and rows
+        int width = qMax(before, tree->columnWidth(column));
+        if (column == ColStatus) {
+            for (const QString &text : {QCoreApplication::translate("VYRTreeWidget", "InProgress"),
+                                        QCoreApplication::translate("VYRTreeWidget", "Done!"), tr("Failed")})
+                width = qMax(width, fm.horizontalAdvance(text) + margin);
+        } else if (column == ColLast) {
+            width = qMax(width, fm.horizontalAdvance(tr("Just now")) + margin);
+        }
+        tree->setColumnWidth(column, width);
+    }
+    // The dialog widens rather than hide the last columns behind a scroll bar.
+    int total = 0;
+    for (int column = 0; column < tree->columnCount(); ++column)
+        total += tree->columnWidth(column);
+    const int room = tree->viewport()->width() > 0 && isVisible() ? tree->viewport()->width()
+                                                                 : width() - 2 * layout()->contentsMargins().left() - 2 * tree->frameWidth();
+    if (total > room)
+        resize(width() + total - room, height());
+}
+
+BackupDialog::~BackupDialog()
+{
+    // The rows may still name the delegate until the tree is gone.
+    ui.reset();
+    delete progressDelegate;
+}
+
+QString BackupDialog::lastBackupText(int days)
+{
+    if (days > 1)
+        return tr("%1 Days ago").arg(days);
+    if (days == 1)
+        return tr("Yesterday");
+    if (days == -1)
+        return tr("Never");
+    return tr("Today");
+}
+
+void BackupDialog::addVaultItem(VYRVault *vault, bool enabled)
+{
+    if (!vault)
+        return;
+    auto *item = new QTreeWidgetItem;
+    const QString id = vault->getId().toString();
+    item->setCheckState(ColCheck, Qt::Checked);
+    item->setData(ColCheck, Qt::UserRole, id);
+    item->setText(ColName, vault->getName());
+    item->setIcon(ColName, QIcon(QStringLiteral(":/res/vault.png")));
+    const QString folder = vault->getPhysicalPath();
+    item->setData(ColName, Qt::UserRole, folder);
+    item->setToolTip(ColName, folder);
+    item->setText(ColSize, FileUtils::sizeToString(vault->getDiskSize()));
+    item->setTextAlignment(ColSize, Qt::AlignRight | Qt::AlignVCenter);
+    item->setText(ColLast, lastBackupText(getLast(backupPath + QLatin1Char('/') + id)));
+    m_keys.insert(id, vault->getKey());
+    if (!enabled)
+        item->setFlags(item->flags() & ~Qt::ItemIsEnabled);
+    ui->backupTreeWidget->insertTopLevelItem(0, item);
+    fitColumns();
+}
+
+int BackupDialog::getLast(const QString &folder)
+{
+    LOG_D << folder;
+    const QFileInfoList entries =
+        QDir(folder).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Time);
+    for (const QFileInfo &entry : entries) {
+        if (isArchiveFolder(entry.fileName())) {
+            LOG_D << "skip archive";
+            continue;
+        }
+        // A folder without a readable header is a backup that failed.
+        QString name;
+        if (Backup::getVaultNameFromFile(entry.absoluteFilePath(), name) != Backup::HeaderOk)
+            continue;
+        LOG_D << entry.fileName();
+        // A folder dated in the future counts as today, never as "none".
+        return int(qMax<qint64>(0, entry.lastModified().date().daysTo(QDate::currentDate())));
+    }
+    return -1;
+}
+
+QString BackupDialog::failureText(int result)
+{
+    switch (result) {
+    case Backup::SourceMissing:
+        return tr("the vault folder does not exist");
+    case Backup::HeaderNotWritable:
+        return tr("the backup folder cannot be written");
+    default:
+        return tr("not every file could be copied");
+    }
+}
+
+void BackupDialog::on_btnBackup_clicked()
+{
+    ui->btnBackup->setEnabled(false);
+    m_running = true;
+    m_cancelled = false;
+    m_failures.clear();
+    QStringList done;
+    // The count and the check states are read as each row is reached, so
+    // a row unchecked during an earlier copy is passed over.
+    for (int row = 0; row < ui->backupTreeWidget->topLevelItemCount() && !m_cancelled; ++row) {
+        QTreeWidgetItem *item = ui->backupTreeWidget->topLevelItem(row);
+        const QString name = item->text(ColName);
+        const QString folder = item->data(ColName, Qt::UserRole).toString();
+        if (item->checkState(ColCheck) != Qt::Checked || !(item->flags() & Qt::ItemIsEnabled))
+            continue;
+        currentRow = row;
+        progressDone = 0;
+        ui->backupTreeWidget->setItemDelegateForRow(row, progressDelegate);
+        const int result = backupRow(name, folder, backupPath);
+        item = ui->backupTreeWidget->topLevelItem(row);
+        if (!item)
+            break;
+        if (result == Backup::Done) {
+            ui->backupTreeWidget->setProgress(ColProgress, ColStatus, 100, row);
+            item->setText(ColLast, tr("Just now"));
+        } else {
+            item->setText(ColStatus, tr("Failed"));
+            m_failures << tr("%1: %2").arg(name, failureText(result));
+        }
+    }
+    m_running = false;
+    ui->btnBackup->setEnabled(true);
+    if (m_cancelled)
+        return;
+    if (m_failures.isEmpty()) {
+        VYRMessageBox box(QMessageBox::Information, productName(), tr("Backup completed successfully."),
+                          QMessageBox::Ok, this);
+        connectToMainWindow(&box, MainWindowServices::instance());
+        box.exec();
+    } else {
+        VYRMessageBox box(QMessageBox::Warning, productName(),
+                          tr("These backups failed:") + QLatin1Char('\n') + m_failures.join(QLatin1Char('\n')),
+                          QMessageBox::Ok, this);
+        connectToMainWindow(&box, MainWindowServices::instance());
+        box.exec();
+    }
+    close();
+}
+
+int BackupDialog::backupRow(const QString &name, const QString &folder, const QString &root)
+{
+    QTreeWidgetItem *item = ui->backupTreeWidget->topLevelItem(currentRow);
+    if (!item)
+        return Backup::SourceMissing;
+    const QString id = item->data(ColCheck, Qt::UserRole).toString();
+    if (!m_keys.contains(id))
+        return Backup::HeaderNotWritable;
+    const VYRKey key = m_keys.value(id);
+    const QString vaultFolder = root + QLatin1Char('/') + id;
+    FileUtils::makePath(vaultFolder);
+
+    // Two backups started within one second get their own folders.
+    QDateTime start = QDateTime::currentDateTime();
+    backupName = start.toString(QStringLiteral("yyyy-MM-dd_hh-mm-ss"));
+    while (QFileInfo::exists(vaultFolder + QLatin1Char('/') + backupName)) {
+        start = start.addSecs(1);
+        backupName = start.toString(QStringLiteral("yyyy-MM-dd_hh-mm-ss"));
+    }
+    const QString target = vaultFolder + QLatin1Char('/') + backupName;
+
+    const MainWindowServices *mainWindow = MainWindowServices::instance();
+    if (mainWindow && mainWindow->RetentionBackup)
+        Backup::removeBackup(vaultFolder, mainWindow->NumberOfBackups);
+
+    Backup backup(this);
+    connect(&backup, &Backup::progress, this, &BackupDialog::setProgress);
+    totalBytes = FileUtils::dirSize(folder);
+    const int result = backup.folderToFolder(folder, target, name, totalBytes, key);
+    if (result != Backup::Done) {
+        LOG_E << "backup of" << name << "failed with" << result;
+        // Only the folder made for this backup: what it holds is incomplete.
+        if (QFileInfo::exists(target) && !FileUtils::removeDir(target, false))
+            LOG_E << "could not remove the incomplete backup" << target;
+    }
+    return result;
+}
+
+void BackupDialog::setProgress(qint64 delta)
+{
+    progressDone += delta;
+    const qint64 percent = totalBytes > 0 ? qMin<qint64>(100, progressDone * 100 / totalBytes) : 100;
+    ui->backupTreeWidget->setProgress(ColProgress, ColStatus, int(percent), currentRow);
+    QCoreApplication::processEvents();
+}
+
+void BackupDialog::setBackupSelectedState()
+{
+    bool any = false;
+    for (int row = 0; row < ui->backupTreeWidget->topLevelItemCount(); ++row)
+        any = any || ui->backupTreeWidget->topLevelItem(row)->checkState(ColCheck) == Qt::Checked;
+    ui->btnBackup->setEnabled(any && !m_running);
+}
+
+void BackupDialog::on_btnCancel_clicked()
+{
+    // A run stops after the row being copied.
+    m_cancelled = true;
+    reject();
+    close();
+}
+
+void BackupDialog::on_btnSelectAll_clicked()
+{
+    for (int row = 0; row < ui->backupTreeWidget->topLevelItemCount(); ++row)
+        ui->backupTreeWidget->topLevelItem(row)->setCheckState(ColCheck, Qt::Checked);
+    ui->btnBackup->setEnabled(!m_running);
+}
+
+void BackupDialog::on_btnUnselectAll_clicked()
+{
+    for (int row = 0; row < ui->backupTreeWidget->topLevelItemCount(); ++row)
+        ui->backupTreeWidget->topLevelItem(row)->setCheckState(ColCheck, Qt::Unchecked);
+    ui->btnBackup->setEnabled(false);
+}
+
+void BackupDialog::on_backupTreeWidget_itemDoubleClicked(QTreeWidgetItem *item, int)
+{
+    if (!item)
+        return;
+    item->setCheckState(ColCheck, item->checkState(ColCheck) == Qt::Checked ? Qt::Unchecked : Qt::Checked);
+}

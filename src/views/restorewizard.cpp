@@ -1,0 +1,575 @@
+#include "restorewizard.h"
+#include "ui_restorewizard.h"
+
+#include "appglobals.h"
+#include "backup.h"
+#include "fileutils.h"
+#include "mainwindowservices.h"
+#include "vyrcryptofile.h"
+#include "vyrdialog.h"
+#include "vyrexception.h"
+#include "vyrfilesystem.h"
+#include "vyrlogger.h"
+#include "vyrvault.h"
+#include "windowsutils.h"
+
+#include <QCoreApplication>
+#include <QDate>
+#include <QDir>
+#include <QDirIterator>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QMap>
+#include <QUuid>
+
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
+
+using Brendle::FileUtils;
+
+namespace {
+
+QString titleText()
+{
+    return QStringLiteral("%1 - Restore Wizard").arg(QStringLiteral("VYR Brendle") + QChar(0x2122));
+}
+
+bool isArchiveFolder(const QString &name)
+{
+    return name.section(QLatin1Char('.'), 0, 0).compare(QLatin1String("archive"), Qt::CaseInsensitive) == 0;
+}
+
+bool renamePath(const QString &from, const QString &to)
+{
+    return ::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
+}
+
+// Swaps two folders in one step where the file system can; elsewhere with
+// two renames (a moment in which the first path is missing).
+bool exchangeFolders(const QString &a, const QString &b)
+{
+    const QByteArray na = QFile::encodeName(a);
+    const QByteArray nb = QFile::encodeName(b);
+    if (::renameat2(AT_FDCWD, na.constData(), AT_FDCWD, nb.constData(), RENAME_EXCHANGE) == 0)
+        return true;
+    if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP)
+        return false;
+    const QString aside = a + QStringLiteral(".swap");
+    if (!renamePath(a, aside))
+        return false;
+    if (!renamePath(b, a)) {
+        renamePath(aside, a);
+        return false;
+    }
+    if (!renamePath(aside, b)) {
+        LOG_E << "could not finish the exchange of" << a << "and" << b;
+        return false;
+    }
+    return true;
+}
+
+// Moves the files of from that into lacks into the same places, so what a
+// backup does not hold (sync state, folder icons) stays with the vault.
+void carryOver(const QString &from, const QString &into)
+{
+    QDirIterator it(from, QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    const int prefix = from.size() + 1;
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const QString target = into + QLatin1Char('/') + path.mid(prefix);
+        const QFileInfo info(target);
+        if (info.exists() || info.isSymLink())
+            continue;
+        if (!FileUtils::makePath(info.absolutePath()) || !renamePath(path, target))
+            LOG_E << "could not keep" << path << "in the restored vault";
+    }
+}
+
+// A hidden name beside path, for a folder on its way in or out.
+QString besidePath(const QString &path, const QString &what)
+{
+    const QFileInfo info(path);
+    return info.absolutePath() + QStringLiteral("/.") + info.fileName() + QLatin1Char('.') + what
+           + QLatin1Char('-') + QUuid::createUuid().toString(QUuid::Id128).left(8);
+}
+
+} // namespace
+
+RestoreWizard::RestoreWizard(QWidget *parent)
+    : QDialog(parent)
+    , ui(new Ui::RestoreWizard)
+{
+    ui->setupUi(this);
+    showPage(PageChooseVault);
+    connect(ui->cboListVault, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &RestoreWizard::cboListVaultChanged);
+    ui->btnIntroNext->setEnabled(false);
+    ui->restoreTreeWidget->setColumnWidth(0, 90);
+    ui->restoreTreeWidget->setColumnWidth(1, 60);
+    ui->restoreTreeWidget->setColumnWidth(2, 70);
+    ui->restoreTreeWidget->setColumnWidth(3, 150);
+    ui->restoreTreeWidget->setRootIsDecorated(false);
+    backup = new Backup(this);
+    connect(backup, &Backup::progress, this, &RestoreWizard::setProgress);
+    connect(ui->restoreTreeWidget, &QTreeWidget::itemClicked, this, &RestoreWizard::restoreItemClicked);
+    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(titleText());
+    fitToPages();
+}
+
+void RestoreWizard::fitToPages()
+{
+    // The wizard keeps one fixed size; it grows from 500 by 300 only as far
+    // as the widest and the longest page need at the font in use.
+    const QMargins m = layout()->contentsMargins();
+    const int spacing = qMax(0, layout()->spacing());
+    const int left = qMax(ui->image->minimumWidth(), ui->image->sizeHint().width());
+    const int beside = m.left() + m.right() + left + ui->line->sizeHint().width() + 2 * spacing;
+    int stackWidth = 500 - beside;
+    for (int i = 0; i < ui->stackedWidget->count(); ++i) {
+        if (QLayout *page = ui->stackedWidget->widget(i)->layout()) {
+            stackWidth = qMax(stackWidth, page->totalMinimumSize().width());
+            // Button rows at their full size, not squeezed below it.
+            for (QHBoxLayout *row : page->findChildren<QHBoxLayout *>())
+                stackWidth = qMax(stackWidth, row->totalSizeHint().width() + page->contentsMargins().left()
+                                                  + page->contentsMargins().right());
+        }
+    }
+    int height = 300;
+    for (int i = 0; i < ui->stackedWidget->count(); ++i) {
+        QLayout *page = ui->stackedWidget->widget(i)->layout();
+        if (!page)
+            continue;
+        const int need = page->hasHeightForWidth() ? page->totalHeightForWidth(stackWidth)
+                                                   : page->totalMinimumSize().height();
+        height = qMax(height, need + m.top() + m.bottom());
+    }
+    setFixedSize(stackWidth + beside, height);
+}
+
+RestoreWizard::~RestoreWizard() = default;
+
+void RestoreWizard::showPage(Page page)
+{
+    ui->stackedWidget->setCurrentIndex(page);
+}
+
+QString RestoreWizard::safeVaultName(const QString &name)
+{
+    // The name is not covered by the backup's key check: anyone who can
+    // write to the backups could put a path into it.
+    if (VYRItem::isValidName(name) && FileUtils::isValidFileName(name)
+        && !name.startsWith(QLatin1Char('.')) && name.trimmed() == name)
+        return name;
+    return tr("Restored vault");
+}
+
+void RestoreWizard::fillVaultList()
+{
+    ui->cboListVault->clear();
+    ui->cboListVault->addItem(tr("Select the vault to restore"));
+    vaultList = VYRFileSystem::instance()->vaultList();
+    const QIcon icon(QStringLiteral(":/res/vault.png"));
+    for (const VYRFileSystemEntry &entry : qAsConst(vaultList))
+        ui->cboListVault->addItem(icon, entry.name);
+    ui->cboListVault->addItem(icon, tr("Other unlisted vault"));
+}
+
+void RestoreWizard::cboListVaultChanged(int index)
+{
+    ui->btnIntroNext->setEnabled(index > 0);
+}
+
+void RestoreWizard::on_btnIntroNext_clicked()
+{
+    ui->restoreTreeWidget->clear();
+    vaultName = ui->cboListVault->currentText();
+    const bool otherEntry = ui->cboListVault->currentIndex() == ui->cboListVault->count() - 1;
+    QString id;
+    if (!otherEntry) {
+        for (const VYRFileSystemEntry &entry : qAsConst(vaultList)) {
+            if (entry.name == vaultName) {
+                id = entry.id.toString();
+                vaultKey = entry.key;
+            }
+        }
+    }
+    if (!id.isEmpty()) {
+        unlisted = false;
+        ui->btnRestoreSelectedItem->setEnabled(false);
+        getListBackup(id);
+    } else {
+        LOG_E << "vault not found in filesystem";
+        unlisted = true;
+        getListBackupUnlisted();
+        ui->btnRestoreSelectedItem->setEnabled(false);
+    }
+    showPage(ui->restoreTreeWidget->topLevelItemCount() > 0 ? PageChooseBackup : PageNoBackups);
+}
+
+void RestoreWizard::getListBackup(const QString &id)
+{
+    const QFileInfoList folders = QDir(backupPath + QLatin1Char('/') + id)
+                                      .entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Time);
+    const QIcon icon(QStringLiteral(":/res/vault.png"));
+    for (const QFileInfo &folder : folders) {
+        if (isArchiveFolder(folder.fileName())) {
+            LOG_D << "skip archive folder";
+            continue;
+        }
+        auto *row = new QTreeWidgetItem;
+        QString name;
+        Backup::getVaultNameFromFile(folder.absoluteFilePath(), name);
+        row->setText(0, name);
+        row->setIcon(0, icon);
+        row->setData(0, Qt::UserRole, folder.absoluteFilePath());
+        row->setToolTip(0, folder.absoluteFilePath());
+        const qint64 days = folder.lastModified().date().daysTo(QDate::currentDate());
+        row->setText(1, days > 1 ? tr("%1 Days ago").arg(days) : days == 1 ? tr("Yesterday") : tr("Today"));
+        row->setText(2, FileUtils::sizeToString(FileUtils::dirSize(folder.absoluteFilePath())));
+        row->setText(3, folder.lastModified().toString(QStringLiteral("dd/MM/yyyy HH mm ss AP")));
+        ui->restoreTreeWidget->addTopLevelItem(row);
+    }
+    // The texts decide the widths; the tree scrolls when they need more room.
+    const int least[] = {90, 60, 70, 150};
+    for (int column = 0; column < 4; ++column) {
+        ui->restoreTreeWidget->resizeColumnToContents(column);
+        ui->restoreTreeWidget->setColumnWidth(column, qMax(least[column], ui->restoreTreeWidget->columnWidth(column)));
+    }
+}
+
+void RestoreWizard::getListBackupUnlisted()
+{
+    QMap<QString, QString> folders;
+    const QFileInfoList entries =
+        QDir(backupPath).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Time);
+    for (const QFileInfo &entry : entries)
+        folders.insert(entry.fileName().section(QLatin1Char('.'), 0, 0), entry.absoluteFilePath());
+    for (const VYRFileSystemEntry &entry : VYRFileSystem::instance()->vaultList())
+        folders.remove(entry.id.toString());
+    for (auto it = folders.cbegin(); it != folders.cend(); ++it)
+        getListBackup(it.key());
+}
+
+void RestoreWizard::restoreItemClicked(QTreeWidgetItem *item, int)
+{
+    if (item)
+        ui->btnRestoreSelectedItem->setEnabled(true);
+}
+
+void RestoreWizard::showPasswordPage()
+{
+    showPage(PagePassword);
+    ui->ledPassword->clear();
+    ui->btnPasswordNext->setEnabled(false);
+    ui->ledPassword->setFocus();
+}
+
+void RestoreWizard::on_btnRestoreSelectedItem_clicked()
+{
+    QTreeWidgetItem *row = ui->restoreTreeWidget->currentItem();
+    if (!row)
+        return;
+    backupFolder = row->data(0, Qt::UserRole).toString();
+    if (unlisted)
+        vaultName = row->text(0);
+    const int result = unlisted ? Backup::checkKey(backupFolder, masterKey, restoreKey)
+                                : Backup::checkKey(backupFolder, masterKey, vaultKey, restoreKey);
+    if (result == 0) {
+        LOG_D << "the key is correct";
+        showPage(PageConfirm);
+    } else {
+        LOG_E << "the key is incorrect";
+        showPasswordPage();
+    }
+}
+
+void RestoreWizard::on_ledPassword_textEdited(const QString &text)
+{
+    ui->btnPasswordNext->setEnabled(!text.isEmpty());
+}
+
+void RestoreWizard::on_btnPasswordNext_clicked()
+{
+    const VYRKey key(ui->ledPassword->text(), false);
+    ui->ledPassword->clear();
+    ui->btnPasswordNext->setEnabled(false);
+    showPage(Backup::checkKey(backupFolder, key, restoreKey) == 0 ? PageConfirm : PageWrongPassword);
+}
+
+bool RestoreWizard::keyFitsBackup(QString &error) const
+{
+    QByteArray iv;
+    qint32 check = 0;
+    QString name;
+    VYRKey wrapped;
+    if (Backup::readHeader(backupFolder, iv, check, name, wrapped) != Backup::HeaderOk
+        || Backup::checkMagic(iv, check, restoreKey)) {
+        error = tr("the backup cannot be read with this key");
+        return false;
+    }
+    // The header alone proves little about the files: the index must open
+    // with the key too, or the restored vault would not load.
+    VYRCryptoFile index(backupFolder + QStringLiteral("/index.dat"));
+    int cipherId = 0;
+    int version = 0;
+    VYRKey key = restoreKey;
+    if (index.open(QIODevice::ReadOnly, &cipherId, &key, &version, QString()) != 0) {
+        error = tr("the backup's index cannot be read with this key");
+        return false;
+    }
+    return true;
+}
+
+QString RestoreWizard::chooseParentFolder()
+{
+    VYRFileDialog dialog(this, tr("Please choose the folder where you want to save the vault."),
+                         QStringLiteral("/"), QString());
+    connectToMainWindow(&dialog, MainWindowServices::instance());
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOption(QFileDialog::ShowDirsOnly, true);
+    dialog.setOption(QFileDialog::DontResolveSymlinks, true);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return QString();
+    return dialog.selectedFiles().first();
+}
+
+void RestoreWizard::showFailure(const QString &text)
+{
+    VYRMessageBox box(QMessageBox::Warning, titleText(), tr("The backup could not be restored: %1").arg(text),
+                      QMessageBox::Ok, this);
+    connectToMainWindow(&box, MainWindowServices::instance());
+    box.exec();
+}
+
+void RestoreWizard::on_btnRestore_clicked()
+{
+    progressDone = 0;
+    QString error;
+    if (!keyFitsBackup(error)) {
+        showFailure(error);
+        return;
+    }
+    m_restoring = true;
+    bool ok = false;
+    try {
+        ok = restore(error);
+    } catch (const VYRException &e) {
+        LOG_E << "restore failed" << e.message();
+        error = e.message();
+    }
+    m_restoring = false;
+    if (ok) {
+        showPage(PageDone);
+        emit fileSystemChanged(VYRFileSystem::instance());
+    } else if (!error.isEmpty()) {
+        showPage(PageConfirm);
+        showFailure(error);
+    }
+}
+
+bool RestoreWizard::restore(QString &error)
+{
+    VYRFileSystem *root = VYRFileSystem::instance();
+    VYRVault *oldVault = nullptr;
+    QString name = vaultName;
+    if (unlisted) {
+        name = root->makeUniqueVaultName(safeVaultName(vaultName));
+        const QString chosen = chooseParentFolder();
+        if (chosen.isEmpty())
+            return false; // the user chose no folder: no failure to report
+        const QString parent = QDir::cleanPath(QFileInfo(chosen).absoluteFilePath());
+        restoreFolder = parent + QLatin1Char('/') + name;
+        if (QFileInfo(restoreFolder).absolutePath() != parent) {
+            error = tr("the vault name cannot be used as a folder name");
+            return false;
+        }
+    } else {
+        VYRItem *item = root->findChild(vaultName);
+        oldVault = item && item->isVault() ? static_cast<VYRVault *>(item) : nullptr;
+        if (!oldVault) {
+            LOG_E << "vault not found in filesystem";
+            return false;
+        }
+        restoreFolder = oldVault->getPhysicalPath();
+        if (!QDir::isAbsolutePath(restoreFolder)) {
+            error = tr("the vault folder is not available");
+            return false;
+        }
+    }
+    vaultName = name;
+
+    // 1. The copy goes into a hidden folder beside the vault folder.
+    showPage(PageRestoring);
+    ui->progressBar->setValue(0);
+    const QString parentFolder = QFileInfo(restoreFolder).absolutePath();
+    if (!FileUtils::makePath(parentFolder)) {
+        error = tr("the folder %1 cannot be created").arg(parentFolder);
+        return false;
+    }
+    const QString staging = besidePath(restoreFolder, QStringLiteral("restore"));
+    totalBytes = FileUtils::dirSize(backupFolder);
+    const int copied = backup->folderToFolder(backupFolder, staging);
+    if (copied != Backup::Done) {
+        FileUtils::removeDir(staging, false);
+        error = copied == Backup::SourceMissing ? tr("the backup folder does not exist")
+                                                : tr("not every file could be copied");
+        return false;
+    }
+
+    // From here on every failure, also an item lock that times out, puts
+    // back what was changed so far, in reverse order.
+    bool detached = false;
+    bool swapped = false;
+    const bool existed = QFileInfo::exists(restoreFolder) || QFileInfo(restoreFolder).isSymLink();
+    VYRVault *newVault = nullptr;
+    auto rollBack = [&]() {
+        try {
+            if (newVault) {
+                newVault->unload();
+                root->removeChild(newVault);
+                delete newVault;
+                newVault = nullptr;
+            }
+        } catch (const VYRException &e) {
+            LOG_E << "could not take the restored vault off the tree" << e.message();
+        }
+        if (!swapped) {
+            FileUtils::removeDir(staging, false);
+        } else if (!existed) {
+            FileUtils::removeDir(restoreFolder, false);
+        } else if (exchangeFolders(staging, restoreFolder)) {
+            // Now staging holds the restored copy again.
+            FileUtils::removeDir(staging, false);
+        } else {
+            LOG_E << "could not put the former vault folder back" << staging;
+        }
+        if (detached) {
+            try {
+                root->attachItemLocked(oldVault);
+                if (oldVault->load() > 0)
+                    LOG_E << "could not load the vault again" << oldVault->getName();
+            } catch (const VYRException &e) {
+                LOG_E << "could not load the vault again" << e.message();
+            }
+        }
+    };
+
+    try {
+        // 2. The vault leaves the tree (its list entry stays until the
+        // restored one has loaded).
+        if (oldVault) {
+            root->removeChild(oldVault);
+            detached = true;
+            oldVault->unload();
+        }
+        // 3. The copy takes the vault folder's place; staging then holds
+        // the former content, if there was any.
+        swapped = existed ? exchangeFolders(staging, restoreFolder) : renamePath(staging, restoreFolder);
+        if (!swapped) {
+            LOG_E << "could not put the restored folder in place" << restoreFolder;
+            error = tr("the vault folder %1 cannot be replaced").arg(restoreFolder);
+            rollBack();
+            return false;
+        }
+        // 4. The restored vault is registered and loaded.
+        newVault = root->addVault(vaultName, restoreFolder, currentCipherId.load(), restoreKey);
+        if (!newVault) {
+            error = tr("the vault cannot be added");
+            rollBack();
+            return false;
+        }
+        if (newVault->readVaultVersion() != 0)
+            LOG_E << "the restored vault has no readable version file" << restoreFolder;
+        if (!QFileInfo::exists(restoreFolder + QStringLiteral("/vault.ico")))
+            WindowsUtils::setFolderIcon(restoreFolder);
+        if (newVault->load() > 0) {
+            error = tr("the restored vault cannot be loaded");
+            rollBack();
+            return false;
+        }
+    } catch (const VYRException &e) {
+        LOG_E << "restore failed" << e.message();
+        error = e.message();
+        rollBack();
+        return false;
+    }
+    newVault->setName(vaultName);
+    if (oldVault) {
+        root->removeVaultItem(oldVault->getName());
+        delete oldVault;
+        oldVault = nullptr;
+    }
+    root->addVaultItem(newVault);
+    if (existed) {
+        carryOver(staging, restoreFolder);
+        FileUtils::removeDelayed(staging, false);
+    }
+
+    if (newVault->isLoaded() && newVault->save() > 0) {
+        VYRMessageBox box(QMessageBox::Information, titleText(),
+                          tr("Unable to write vault structure. This program cannot continue."),
+                          QMessageBox::Ok, this);
+        connectToMainWindow(&box, MainWindowServices::instance());
+        box.exec();
+        return false;
+    }
+    return true;
+}
+
+void RestoreWizard::setProgress(qint64 delta)
+{
+    progressDone += delta;
+    const qint64 percent = totalBytes > 0 ? qMin<qint64>(100, progressDone * 100 / totalBytes) : 100;
+    ui->progressBar->setValue(int(percent));
+    QCoreApplication::processEvents();
+}
+
+void RestoreWizard::reject()
+{
+    if (m_restoring)
+        return;
+    QDialog::reject();
+}
+
+void RestoreWizard::cancelAndClose()
+{
+    reject();
+    close();
+}
+
+void RestoreWizard::on_btnClose_clicked()
+{
+    reject();
+    emit updateRestore();
+}
+
+void RestoreWizard::on_btnIntroCancel_clicked() { cancelAndClose(); }
+void RestoreWizard::on_btnSelectVaultCancel_clicked() { cancelAndClose(); }
+void RestoreWizard::on_btnPasswordCancel_clicked() { cancelAndClose(); }
+void RestoreWizard::on_btnIncorrectPasswordCancel_clicked() { cancelAndClose(); }
+void RestoreWizard::on_btnRestoreCancel_clicked() { cancelAndClose(); }
+void RestoreWizard::on_btnRestoreErrorCancel_clicked() { cancelAndClose(); }
+
+void RestoreWizard::on_btnSelectVaultBack_clicked() { showPage(PageChooseVault); }
+void RestoreWizard::on_btnRestoreErrorBack_clicked() { showPage(PageChooseVault); }
+
+void RestoreWizard::on_btnPasswordBack_clicked()
+{
+    showPage(PageChooseBackup);
+    ui->btnRestoreSelectedItem->setEnabled(false);
+}
+
+void RestoreWizard::on_btnRestoreBack_clicked()
+{
+    showPage(PageChooseBackup);
+    ui->btnRestoreSelectedItem->setEnabled(false);
+}
+
+void RestoreWizard::on_btnIncorrectPassword_clicked()
+{
+    showPasswordPage();
+}

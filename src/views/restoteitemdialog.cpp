@@ -1,0 +1,254 @@
+#include "restoteitemdialog.h"
+#include "ui_restoteitemdialog.h"
+
+#include "appglobals.h"
+#include "fileutils.h"
+#include "mainwindowservices.h"
+#include "vyrarchive.h"
+#include "vyrdialog.h"
+#include "vyrexception.h"
+#include "vyrfile.h"
+#include "vyritemcontainer.h"
+#include "vyritemtrylocker.h"
+#include "vyrlogger.h"
+#include "vyrvault.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QLayout>
+#include <QLocale>
+#include <QSaveFile>
+
+using Brendle::FileUtils;
+
+namespace {
+
+constexpr int kChunk = 65536;
+constexpr qint64 kHeaderSize = 512;
+
+QString titleText()
+{
+    return QStringLiteral("%1 - Restore Previous Version").arg(QStringLiteral("VYR Brendle") + QChar(0x2122));
+}
+
+} // namespace
+
+RestoteItemDialog::RestoteItemDialog(QWidget *parent)
+    : QDialog(parent)
+    , ui(new Ui::RestoteItemDialog)
+{
+    ui->setupUi(this);
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+    setWindowTitle(titleText());
+    ui->treeItemList->setRootIsDecorated(false);
+    ui->treeItemList->setSelectionMode(QAbstractItemView::SingleSelection);
+    ui->treeItemList->setColumnWidth(ColName, 250);
+    ui->treeItemList->setColumnWidth(ColSize, 70);
+    ui->treeItemList->setColumnWidth(ColDate, 100);
+    connect(ui->treeItemList, &QTreeWidget::itemClicked, this, &RestoteItemDialog::restoreItemClicked);
+    ui->btnRestore->setEnabled(false);
+    ui->progressBar->setValue(0);
+}
+
+RestoteItemDialog::~RestoteItemDialog() = default;
+
+void RestoteItemDialog::addRow(const QString &path, int revision)
+{
+    const QFileInfo info(path);
+    auto *row = new QTreeWidgetItem;
+    row->setText(ColName, tr("%1 (Revision %2) ").arg(item->getName()).arg(revision));
+    row->setData(ColName, Qt::UserRole, info.absoluteFilePath());
+    row->setText(ColSize, FileUtils::sizeToString(info.size()));
+    row->setData(ColSize, Qt::UserRole, info.size());
+    row->setTextAlignment(ColSize, Qt::AlignRight);
+    const QDateTime modified = info.lastModified().toLocalTime();
+    row->setText(ColDate, QLocale::system().toString(modified, QLocale::ShortFormat));
+    row->setData(ColDate, Qt::UserRole, modified);
+    ui->treeItemList->addTopLevelItem(row);
+}
+
+void RestoteItemDialog::fillRevisions(VYRVault *pVault, VYRFile *pItem)
+{
+    ui->treeItemList->clear();
+    vault = pVault;
+    item = pItem;
+    if (!vault || !item)
+        return;
+    physicalPath = item->getFullPhysicalFileName();
+    if (physicalPath.isEmpty())
+        return;
+    const QFileInfo live(physicalPath);
+    const QString base = live.fileName().left(32);
+    int rows = 0;
+
+    if (vault->getVersion() >= 3) {
+        const QStringList names =
+            QDir(live.absolutePath())
+                .entryList(QStringList() << base + QLatin1Char('*'),
+                           QDir::Files | QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot,
+                           QDir::Name | QDir::IgnoreCase | QDir::Reversed);
+        for (const QString &name : names) {
+            // Only real versions: a half-written temporary file is none.
+            if (!name.startsWith(base) || !VYRArchive::isVersionName(name))
+                continue;
+            addRow(live.absolutePath() + QLatin1Char('/') + name, rows++);
+        }
+    }
+
+    // Copies in the archive that vaults kept before they held versions.
+    const QString archive = VYRArchive::archiveFolder(backupPath, vault->getId()) + QLatin1Char('/')
+                            + live.absoluteDir().dirName();
+    if (!backupPath.isEmpty() && QFileInfo(archive).isDir()) {
+        const QFileInfoList entries =
+            QDir(archive).entryInfoList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+        for (const QFileInfo &entry : entries) {
+            const QString name = entry.fileName();
+            if (!name.startsWith(base))
+                continue;
+            if (name.size() == base.size()) {
+                addRow(entry.absoluteFilePath(), rows);
+                continue;
+            }
+            bool ok = false;
+            const int k = name.mid(base.size() + 1).toInt(&ok);
+            if (name.at(base.size()) == QLatin1Char('.') && ok && k > 0)
+                addRow(entry.absoluteFilePath(), rows + k);
+        }
+    }
+
+    // The date's width depends on the locale's format.
+    QTreeWidget *tree = ui->treeItemList;
+    const int before = tree->columnWidth(ColDate);
+    tree->resizeColumnToContents(ColDate);
+    tree->setColumnWidth(ColDate, qMax(before, tree->columnWidth(ColDate)));
+    const int total = tree->columnWidth(ColName) + tree->columnWidth(ColSize) + tree->columnWidth(ColDate);
+    const int room = width() - 2 * layout()->contentsMargins().left() - 2 * tree->frameWidth();
+    if (total > room)
+        resize(width() + total - room, height());
+
+    if (ui->treeItemList->topLevelItemCount() > 0) {
+        ui->treeItemList->setCurrentItem(ui->treeItemList->topLevelItem(0));
+        ui->btnRestore->setEnabled(true);
+    }
+}
+
+void RestoteItemDialog::restoreItemClicked(QTreeWidgetItem *clicked, int)
+{
+    ui->progressBar->setValue(0);
+    if (clicked)
+        ui->btnRestore->setEnabled(true);
+}
+
+void RestoteItemDialog::on_btnCancel_clicked()
+{
+    m_abort = true;
+    reject();
+}
+
+void RestoteItemDialog::fail(const QString &text)
+{
+    VYRMessageBox box(QMessageBox::Warning, titleText(),
+                      tr("The previous version could not be restored: %1").arg(text), QMessageBox::Ok, this);
+    connectToMainWindow(&box, MainWindowServices::instance());
+    box.exec();
+}
+
+bool RestoteItemDialog::replaceContent(const QString &versionPath, QString &error)
+{
+    QFile in(versionPath);
+    if (!in.open(QIODevice::ReadOnly)) {
+        LOG_E << "failed open file" << versionPath << in.errorString();
+        error = in.errorString();
+        return false;
+    }
+    // The new content is written beside the physical file and takes its
+    // place only when complete: a failed copy leaves the current content.
+    QSaveFile out(physicalPath);
+    if (!out.open(QIODevice::WriteOnly)) {
+        LOG_E << "failed open file" << physicalPath << out.errorString();
+        error = out.errorString();
+        return false;
+    }
+    const qint64 total = in.size();
+    QByteArray buffer(kChunk, Qt::Uninitialized);
+    qint64 copied = 0;
+    ui->progressBar->setRange(0, 100);
+    while (copied < total) {
+        const qint64 n = in.read(buffer.data(), kChunk);
+        if (n <= 0) {
+            LOG_E << "error reading" << versionPath << in.errorString();
+            error = in.errorString();
+            out.cancelWriting();
+            return false;
+        }
+        ui->progressBar->setValue(int(copied * 100 / total));
+        QCoreApplication::processEvents();
+        if (m_abort) {
+            out.cancelWriting();
+            error = tr("cancelled");
+            return false;
+        }
+        if (out.write(buffer.constData(), n) != n) {
+            LOG_E << "error writing" << physicalPath << out.errorString();
+            error = out.errorString();
+            out.cancelWriting();
+            return false;
+        }
+        copied += n;
+    }
+    if (!out.commit()) {
+        LOG_E << "error writing" << physicalPath << out.errorString();
+        error = out.errorString();
+        return false;
+    }
+    return true;
+}
+
+void RestoteItemDialog::on_btnRestore_clicked()
+{
+    ui->btnRestore->setEnabled(false);
+    QTreeWidgetItem *row = ui->treeItemList->currentItem();
+    if (!row || !item || !vault || physicalPath.isEmpty())
+        return;
+    const QString versionPath = row->data(ColName, Qt::UserRole).toString();
+    const QDateTime date = row->data(ColDate, Qt::UserRole).toDateTime();
+    m_abort = false;
+    QString error;
+    bool ok = false;
+    try {
+        // Nothing else may have the physical file open while it is replaced.
+        VYRItemTryLocker locker(item, true, VYRLockTimeouts::standard());
+        ok = replaceContent(versionPath, error);
+        if (ok) {
+            const qint64 diskSize = QFileInfo(physicalPath).size();
+            item->setDiskSize(diskSize);
+            item->setSize(qMax<qint64>(0, diskSize - kHeaderSize));
+            item->invalidateSize();
+            // The version's date, also when it is older than the item's.
+            item->assignTimes(item->getCreated(), date);
+        }
+    } catch (const VYRException &e) {
+        LOG_E << "restore of a previous version failed" << e.message();
+        error = e.message();
+        ok = false;
+    }
+    if (!ok) {
+        if (!m_abort) {
+            fail(error);
+            ui->btnRestore->setEnabled(true);
+        }
+        return;
+    }
+    try {
+        if (VYRItemContainer *parent = item->parentContainer())
+            parent->markModifiedLocked();
+        if (vault->save() != 0)
+            LOG_E << "could not save the vault after restoring a previous version";
+    } catch (const VYRException &e) {
+        LOG_E << "could not save the vault after restoring a previous version" << e.message();
+    }
+    ui->progressBar->setValue(100);
+    close();
+}

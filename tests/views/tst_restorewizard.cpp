@@ -1,0 +1,509 @@
+#include "appglobals.h"
+#include "backup.h"
+#include "backupdialog.h"
+#include "fakemainwindow.h"
+#include "faultydevice.h"
+#include "modalanswerer.h"
+#include "rendercheck.h"
+#include "restorewizard.h"
+#include "vaultfixture.h"
+#include "vyrfilesystem.h"
+#include "vyritemtrylocker.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTemporaryDir>
+#include <QThreadPool>
+#include <QTreeWidget>
+#include <QtConcurrent>
+#include <QtTest>
+#include <QSemaphore>
+
+using Brendle::FileUtils;
+
+namespace {
+
+// The wizard with the folder chooser and the failure box answered by the test.
+class Wizard : public RestoreWizard
+{
+public:
+    QString chosen;
+    QStringList failures;
+
+protected:
+    QString chooseParentFolder() override { return chosen; }
+    void showFailure(const QString &text) override { failures << text; }
+};
+
+} // namespace
+
+class TestRestoreWizard : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void vaultAndBackupPages();
+    void backupDamageRestoreRoundTrip();
+    void failedCopyLeavesTheVault();
+    void backupTheKeyCannotOpenIsRefused();
+    void unloadableBackupPutsTheVaultBack();
+    void lockedVaultIsLeftAlone();
+    void passwordPages();
+    void unlistedVaultNames_data();
+    void unlistedVaultNames();
+    void cancelCloses();
+    void rendering();
+
+private:
+    VYRVault *listed(const QString &name);
+    // A backup of the vault in its backup folder, dated days ago.
+    QString backupOf(VYRVault *v, const QString &folderName, int daysAgo, const QString &storedName = QString());
+    QString scratch() const { return m_dir->filePath(QStringLiteral("scratch")); }
+    int page(RestoreWizard *w) { return w->findChild<QStackedWidget *>()->currentIndex(); }
+    QPushButton *button(RestoreWizard *w, const char *name) { return w->findChild<QPushButton *>(name); }
+    QTreeWidget *backups(RestoreWizard *w) { return w->findChild<QTreeWidget *>(QStringLiteral("restoreTreeWidget")); }
+    // Page 0 to the confirmation page for the vault entry and the first backup row.
+    void walkToConfirm(Wizard *w, const QString &entry);
+    QStringList hiddenBeside(const QString &folder);
+
+    QScopedPointer<QTemporaryDir> m_dir;
+    QScopedPointer<FakeMainWindow> m_main;
+    VYRFileSystem *m_root = nullptr;
+};
+
+void TestRestoreWizard::initTestCase()
+{
+    MountType.store(MountNone);
+    VYRLockTimeouts::setStandard(2000);
+    m_root = VYRFileSystem::instance();
+}
+
+void TestRestoreWizard::init()
+{
+    m_main.reset(new FakeMainWindow);
+    m_dir.reset(new QTemporaryDir);
+    QVERIFY(m_dir->isValid());
+    backupPath = m_dir->filePath(QStringLiteral("Backup"));
+    masterKey = VYRKey(QStringLiteral("master password"), false);
+    currentCipherId.store(3);
+}
+
+void TestRestoreWizard::cleanup()
+{
+    QThreadPool::globalInstance()->waitForDone();
+    for (VYRItem *child : m_root->children()) {
+        if (auto *vault = qobject_cast<VYRVault *>(child))
+            vault->unload();
+        m_root->removeChild(child);
+        delete child;
+    }
+    m_root->clearVaultList();
+    m_dir.reset();
+    m_main.reset();
+}
+
+VYRVault *TestRestoreWizard::listed(const QString &name)
+{
+    VYRVault *v = VaultFixture::make(m_root, name, m_dir->filePath(QStringLiteral("vaults/") + name));
+    VaultFixture::put(v, QStringLiteral("letter.txt"), "Dear " + name.toUtf8(), scratch());
+    VaultFixture::put(v, QStringLiteral("Docs/big.bin"), TestFiles::pattern(200000, 5), scratch());
+    VaultFixture::put(v, QStringLiteral("Docs/Deep/empty.txt"), QByteArray(), scratch());
+    if (!VaultFixture::save(v))
+        qWarning("vault not saved");
+    m_root->addVaultItem(v);
+    return v;
+}
+
+QString TestRestoreWizard::backupOf(VYRVault *v, const QString &folderName, int daysAgo, const QString &storedName)
+{
+    const QString target = backupPath + QLatin1Char('/') + v->getId().toString() + QLatin1Char('/') + folderName;
+    Backup backup;
+    if (backup.folderToFolder(v->getPhysicalPath(), target, storedName.isNull() ? v->getName() : storedName, 1,
+                              v->getKey())
+        != 0)
+        return QString();
+    FileUtils::setFileTime(target, QDateTime::currentDateTime().addDays(-daysAgo));
+    return target;
+}
+
+void TestRestoreWizard::walkToConfirm(Wizard *w, const QString &entry)
+{
+    auto *combo = w->findChild<QComboBox *>();
+    combo->setCurrentIndex(combo->findText(entry));
+    button(w, "btnIntroNext")->click();
+    QCOMPARE(page(w), int(RestoreWizard::PageChooseBackup));
+    backups(w)->setCurrentItem(backups(w)->topLevelItem(0));
+    emit backups(w)->itemClicked(backups(w)->topLevelItem(0), 0);
+    button(w, "btnRestoreSelectedItem")->click();
+    QCOMPARE(page(w), int(RestoreWizard::PageConfirm));
+}
+
+QStringList TestRestoreWizard::hiddenBeside(const QString &folder)
+{
+    return QDir(QFileInfo(folder).absolutePath()).entryList(QStringList() << QStringLiteral(".*"),
+                                                            QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+}
+
+void TestRestoreWizard::vaultAndBackupPages()
+{
+    VYRVault *a = listed(QStringLiteral("A"));
+    listed(QStringLiteral("B"));
+    QVERIFY(!backupOf(a, QStringLiteral("2020-01-01_10-00-00"), 3).isEmpty());
+    QVERIFY(!backupOf(a, QStringLiteral("2020-01-02_10-00-00"), 1).isEmpty());
+    QVERIFY(TestFiles::writeAll(backupPath + "/" + a->getId().toString() + "/archive/ab/x", "version"));
+
+    QPointer<Wizard> w(new Wizard);
+    w->fillVaultList();
+    QCOMPARE(w->windowTitle(), QStringLiteral("VYR Brendle\u2122 - Restore Wizard"));
+    QVERIFY(w->width() >= 500);
+    QVERIFY(w->height() >= 300);
+    QCOMPARE(w->minimumSize(), w->maximumSize());
+    auto *combo = w->findChild<QComboBox *>();
+    QStringList entries;
+    for (int i = 0; i < combo->count(); ++i)
+        entries << combo->itemText(i);
+    QCOMPARE(entries, (QStringList{"Select the vault to restore", "A", "B", "Other unlisted vault"}));
+    QVERIFY(!button(w, "btnIntroNext")->isEnabled());
+
+    combo->setCurrentIndex(2);
+    QVERIFY(button(w, "btnIntroNext")->isEnabled());
+    button(w, "btnIntroNext")->click();
+    QCOMPARE(page(w), int(RestoreWizard::PageNoBackups));
+    button(w, "btnRestoreErrorBack")->click();
+    QCOMPARE(page(w), int(RestoreWizard::PageChooseVault));
+
+    combo->setCurrentIndex(1);
+    button(w, "btnIntroNext")->click();
+    QCOMPARE(page(w), int(RestoreWizard::PageChooseBackup));
+    QTreeWidget *t = backups(w);
+    QCOMPARE(t->topLevelItemCount(), 2);
+    QTreeWidgetItem *newest = t->topLevelItem(0);
+    QCOMPARE(newest->text(0), QStringLiteral("A"));
+    QCOMPARE(newest->text(1), QStringLiteral("Yesterday"));
+    QCOMPARE(t->topLevelItem(1)->text(1), QStringLiteral("3 Days ago"));
+    const QString folder = backupPath + "/" + a->getId().toString() + "/2020-01-02_10-00-00";
+    QCOMPARE(newest->data(0, Qt::UserRole).toString(), folder);
+    QCOMPARE(newest->toolTip(0), folder);
+    QCOMPARE(newest->text(2), FileUtils::sizeToString(FileUtils::dirSize(folder)));
+    QCOMPARE(newest->text(3), QFileInfo(folder).lastModified().toString(QStringLiteral("dd/MM/yyyy HH mm ss AP")));
+    QVERIFY(!button(w, "btnRestoreSelectedItem")->isEnabled());
+    emit t->itemClicked(newest, 0);
+    QVERIFY(button(w, "btnRestoreSelectedItem")->isEnabled());
+    button(w, "btnSelectVaultBack")->click();
+    QCOMPARE(page(w), int(RestoreWizard::PageChooseVault));
+    delete w.data();
+}
+
+void TestRestoreWizard::backupDamageRestoreRoundTrip()
+{
+    VYRVault *a = listed(QStringLiteral("A"));
+    const QMap<QString, QByteArray> original = VaultFixture::contents(a, scratch());
+    QCOMPARE(original.size(), 3);
+    const QString folder = a->getPhysicalPath();
+    const QUuid id = a->getId();
+    {
+        auto *dialog = new BackupDialog;
+        dialog->addVaultItem(a, true);
+        ModalAnswerer answerer;
+        dialog->findChild<QPushButton *>(QStringLiteral("btnBackup"))->click();
+        QCOMPARE(answerer.texts(), QStringList{QStringLiteral("Backup completed successfully.")});
+    }
+
+    // Damage: the index overwritten, a content file gone; a sync state file
+    // that no backup holds.
+    QVERIFY(TestFiles::writeAll(folder + "/index.dat", "garbage"));
+    auto *letter = qobject_cast<VYRFile *>(a->findChild(QStringLiteral("letter.txt")));
+    QVERIFY(QFile::remove(letter->getFullPhysicalFileName()));
+    QVERIFY(TestFiles::writeAll(folder + "/0123456789abcdef0123456789abcdef.sync", "state"));
+
+    QPointer<Wizard> w(new Wizard);
+    w->fillVaultList();
+    QSignalSpy changed(w.data(), &RestoreWizard::fileSystemChanged);
+    QSignalSpy closed(w.data(), &RestoreWizard::updateRestore);
+    walkToConfirm(w, QStringLiteral("A"));
+    button(w, "btnRestore")->click();
+    QCOMPARE(w->failures, QStringList());
+    QCOMPARE(page(w), int(RestoreWizard::PageDone));
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(changed.first().first().value<VYRItemContainer *>(), static_cast<VYRItemContainer *>(m_root));
+
+    auto *restored = qobject_cast<VYRVault *>(m_root->findChild(QStringLiteral("A")));
+    QVERIFY(restored);
+    QCOMPARE(m_root->children().size(), 1);
+    QVERIFY(restored->isLoaded());
+    QCOMPARE(restored->getId(), id);
+    QCOMPARE(restored->getPhysicalPath(), folder);
+    QCOMPARE(VaultFixture::contents(restored, scratch()), original);
+    QCOMPARE(m_root->vaultList().size(), 1);
+    QCOMPARE(m_root->vaultList().first().name, QStringLiteral("A"));
+    QCOMPARE(m_root->vaultList().first().id, id);
+    QCOMPARE(TestFiles::readAll(folder + "/0123456789abcdef0123456789abcdef.sync"), QByteArray("state"));
+    QThreadPool::globalInstance()->waitForDone();
+    QCOMPARE(hiddenBeside(folder), QStringList());
+
+    // A fresh load from disk agrees.
+    QScopedPointer<VYRVault> again(new VYRVault(nullptr, QStringLiteral("A"), folder, 1, restored->getKey()));
+    QCOMPARE(again->readVaultVersion(), 0);
+    QCOMPARE(again->load(), 0);
+    QCOMPARE(VaultFixture::contents(again.data(), scratch()), original);
+    again->unload();
+
+    button(w, "btnClose")->click();
+    QCOMPARE(closed.count(), 1);
+    QTRY_VERIFY(!w);
+}
+
+void TestRestoreWizard::failedCopyLeavesTheVault()
+{
+    VYRVault *a = listed(QStringLiteral("A"));
+    const QMap<QString, QByteArray> original = VaultFixture::contents(a, scratch());
+    QVERIFY(!backupOf(a, QStringLiteral("2020-01-01_10-00-00"), 1).isEmpty());
+    const QStringList before = TestFiles::entries(a->getPhysicalPath());
+
+    QPointer<Wizard> w(new Wizard);
+    w->fillVaultList();
+    walkToConfirm(w, QStringLiteral("A"));
+    {
+        ScopedFileSizeLimit limit(100000);
+        QVERIFY(limit.isActive());
+        button(w, "btnRestore")->click();
+    }
+    QCOMPARE(w->failures.size(), 1);
+    QVERIFY(w->failures.first().contains(QStringLiteral("not every file could be copied")));
+    QCOMPARE(page(w), int(RestoreWizard::PageConfirm));
+    QCOMPARE(m_root->findChild(QStringLiteral("A")), static_cast<VYRItem *>(a));
+    QVERIFY(a->isLoaded());
+    QCOMPARE(m_root->vaultList().size(), 1);
+    QCOMPARE(TestFiles::entries(a->getPhysicalPath()), before);
+    QCOMPARE(VaultFixture::contents(a, scratch()), original);
+    QCOMPARE(hiddenBeside(a->getPhysicalPath()), QStringList());
+    delete w.data();
+}
+
+void TestRestoreWizard::backupTheKeyCannotOpenIsRefused()
+{
+    VYRVault *a = listed(QStringLiteral("A"));
+    const QString backup = backupOf(a, QStringLiteral("2020-01-01_10-00-00"), 1);
+    QVERIFY(!backup.isEmpty());
+    // The header still proves the key, but the index is of another vault.
+    VYRVault *other = VaultFixture::make(nullptr, QStringLiteral("Other"), m_dir->filePath("other"));
+    QVERIFY(VaultFixture::save(other));
+    QVERIFY(QFile::remove(backup + "/index.dat"));
+    QVERIFY(QFile::copy(other->getPhysicalPath() + "/index.dat", backup + "/index.dat"));
+    other->unload();
+    delete other;
+    const QStringList before = TestFiles::entries(a->getPhysicalPath());
+
+    QPointer<Wizard> w(new Wizard);
+    w->fillVaultList();
+    walkToConfirm(w, QStringLiteral("A"));
+    button(w, "btnRestore")->click();
+    QCOMPARE(w->failures.size(), 1);
+    QVERIFY(w->failures.first().contains(QStringLiteral("index")));
+    QCOMPARE(page(w), int(RestoreWizard::PageConfirm));
+    QVERIFY(a->isLoaded());
+    QCOMPARE(TestFiles::entries(a->getPhysicalPath()), before);
+    QCOMPARE(hiddenBeside(a->getPhysicalPath()), QStringList());
+    delete w.data();
+}
+
+void TestRestoreWizard::unloadableBackupPutsTheVaultBack()
+{
+    VYRVault *a = listed(QStringLiteral("A"));
+    const QMap<QString, QByteArray> original = VaultFixture::contents(a, scratch());
+    const QString backup = backupOf(a, QStringLiteral("2020-01-01_10-00-00"), 1);
+    QVERIFY(!backup.isEmpty());
+    // The index opens with the key but its payload is cut short.
+    QFile index(backup + "/index.dat");
+    QVERIFY(index.open(QIODevice::ReadWrite));
+    QVERIFY(index.resize(40));
+    index.close();
+
+    QPointer<Wizard> w(new Wizard);
+    w->fillVaultList();
+    walkToConfirm(w, QStringLiteral("A"));
+    button(w, "btnRestore")->click();
+    QCOMPARE(w->failures.size(), 1);
+    QVERIFY(w->failures.first().contains(QStringLiteral("cannot be loaded")));
+    auto *back = qobject_cast<VYRVault *>(m_root->findChild(QStringLiteral("A")));
+    QCOMPARE(back, a);
+    QCOMPARE(m_root->children().size(), 1);
+    QVERIFY(back->isLoaded());
+    QCOMPARE(VaultFixture::contents(back, scratch()), original);
+    QCOMPARE(m_root->vaultList().size(), 1);
+    QThreadPool::globalInstance()->waitForDone();
+    QCOMPARE(hiddenBeside(a->getPhysicalPath()), QStringList());
+    delete w.data();
+}
+
+void TestRestoreWizard::lockedVaultIsLeftAlone()
+{
+    VYRVault *a = listed(QStringLiteral("A"));
+    const QMap<QString, QByteArray> original = VaultFixture::contents(a, scratch());
+    QVERIFY(!backupOf(a, QStringLiteral("2020-01-01_10-00-00"), 1).isEmpty());
+    const QStringList before = TestFiles::entries(a->getPhysicalPath());
+    VYRItem *letter = a->findChild(QStringLiteral("letter.txt"));
+
+    // Another thread has a file of the vault open while the restore begins.
+    QSemaphore held, release;
+    QFuture<void> holder = QtConcurrent::run([&] {
+        VYRItemTryLocker lock(letter, true, 1000);
+        held.release();
+        release.acquire();
+    });
+    held.acquire();
+    VYRLockTimeouts::setStandard(200);
+    QPointer<Wizard> w(new Wizard);
+    w->fillVaultList();
+    walkToConfirm(w, QStringLiteral("A"));
+    button(w, "btnRestore")->click();
+    release.release();
+    holder.waitForFinished();
+    VYRLockTimeouts::setStandard(2000);
+
+    QCOMPARE(w->failures.size(), 1);
+    QCOMPARE(page(w), int(RestoreWizard::PageConfirm));
+    QCOMPARE(m_root->findChild(QStringLiteral("A")), static_cast<VYRItem *>(a));
+    QVERIFY(a->isLoaded());
+    QCOMPARE(TestFiles::entries(a->getPhysicalPath()), before);
+    QCOMPARE(VaultFixture::contents(a, scratch()), original);
+    QCOMPARE(hiddenBeside(a->getPhysicalPath()), QStringList());
+    delete w.data();
+}
+
+void TestRestoreWizard::passwordPages()
+{
+    VYRVault *a = listed(QStringLiteral("A"));
+    QVERIFY(!backupOf(a, QStringLiteral("2020-01-01_10-00-00"), 1).isEmpty());
+    // The password changed since the backup.
+    masterKey = VYRKey(QStringLiteral("new password"), false);
+
+    // A listed vault proves itself with its own key.
+    {
+        QPointer<Wizard> w(new Wizard);
+        w->fillVaultList();
+        walkToConfirm(w, QStringLiteral("A"));
+        delete w.data();
+    }
+
+    // No longer listed: only the password of the backup's time opens it.
+    a->unload();
+    m_root->removeChild(a);
+    m_root->removeVaultItem(QStringLiteral("A"));
+    delete a;
+    QPointer<Wizard> w(new Wizard);
+    w->fillVaultList();
+    auto *combo = w->findChild<QComboBox *>();
+    combo->setCurrentIndex(combo->count() - 1);
+    button(w, "btnIntroNext")->click();
+    QCOMPARE(page(w), int(RestoreWizard::PageChooseBackup));
+    QCOMPARE(backups(w)->topLevelItem(0)->text(0), QStringLiteral("A"));
+    backups(w)->setCurrentItem(backups(w)->topLevelItem(0));
+    emit backups(w)->itemClicked(backups(w)->topLevelItem(0), 0);
+    button(w, "btnRestoreSelectedItem")->click();
+    QCOMPARE(page(w), int(RestoreWizard::PagePassword));
+    auto *password = w->findChild<QLineEdit *>(QStringLiteral("ledPassword"));
+    QCOMPARE(password->echoMode(), QLineEdit::Password);
+    QVERIFY(password->text().isEmpty());
+    QVERIFY(!button(w, "btnPasswordNext")->isEnabled());
+
+    QTest::keyClicks(password, QStringLiteral("new password"));
+    QVERIFY(button(w, "btnPasswordNext")->isEnabled());
+    button(w, "btnPasswordNext")->click();
+    QCOMPARE(page(w), int(RestoreWizard::PageWrongPassword));
+    button(w, "btnIncorrectPassword")->click();
+    QCOMPARE(page(w), int(RestoreWizard::PagePassword));
+    QVERIFY(password->text().isEmpty());
+    QVERIFY(!button(w, "btnPasswordNext")->isEnabled());
+
+    QTest::keyClicks(password, QStringLiteral("master password"));
+    button(w, "btnPasswordNext")->click();
+    QCOMPARE(page(w), int(RestoreWizard::PageConfirm));
+    button(w, "btnRestoreBack")->click();
+    QCOMPARE(page(w), int(RestoreWizard::PageChooseBackup));
+    QVERIFY(!button(w, "btnRestoreSelectedItem")->isEnabled());
+    delete w.data();
+}
+
+void TestRestoreWizard::unlistedVaultNames_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("restoredAs");
+    QTest::newRow("plain") << "Lost" << "Lost";
+    QTest::newRow("name of a listed vault") << "A" << "A_1";
+    QTest::newRow("path") << "../../escaped" << "Restored vault";
+    QTest::newRow("empty") << "" << "Restored vault";
+    QTest::newRow("hidden") << ".hidden" << "Restored vault";
+}
+
+void TestRestoreWizard::unlistedVaultNames()
+{
+    QFETCH(QString, stored);
+    QFETCH(QString, restoredAs);
+    listed(QStringLiteral("A"));
+    // A vault that is no longer listed, known only by its backup.
+    VYRVault *gone = VaultFixture::make(nullptr, QStringLiteral("Gone"), m_dir->filePath("gone"));
+    VaultFixture::put(gone, QStringLiteral("kept.txt"), "kept", scratch());
+    QVERIFY(VaultFixture::save(gone));
+    const QMap<QString, QByteArray> original = VaultFixture::contents(gone, scratch());
+    QVERIFY(!backupOf(gone, QStringLiteral("2020-01-01_10-00-00"), 1, stored).isEmpty());
+    gone->unload();
+    delete gone;
+
+    const QString chosen = m_dir->filePath(QStringLiteral("restored/into"));
+    QVERIFY(QDir().mkpath(chosen));
+    QPointer<Wizard> w(new Wizard);
+    w->chosen = chosen;
+    w->fillVaultList();
+    walkToConfirm(w, QStringLiteral("Other unlisted vault"));
+    button(w, "btnRestore")->click();
+    QCOMPARE(w->failures, QStringList());
+    QCOMPARE(page(w), int(RestoreWizard::PageDone));
+
+    QCOMPARE(QDir(chosen).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList{restoredAs});
+    QCOMPARE(QDir(m_dir->filePath("restored")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+             QStringList{QStringLiteral("into")});
+    auto *restored = qobject_cast<VYRVault *>(m_root->findChild(restoredAs));
+    QVERIFY(restored);
+    QCOMPARE(restored->getName(), restoredAs);
+    QCOMPARE(restored->getPhysicalPath(), chosen + QLatin1Char('/') + restoredAs);
+    QCOMPARE(VaultFixture::contents(restored, scratch()), original);
+    QVERIFY(m_root->findEntry(restoredAs));
+    delete w.data();
+}
+
+void TestRestoreWizard::cancelCloses()
+{
+    QPointer<Wizard> w(new Wizard);
+    w->fillVaultList();
+    w->show();
+    QSignalSpy rejected(w.data(), &QDialog::rejected);
+    button(w, "btnIntroCancel")->click();
+    QCOMPARE(rejected.count(), 1);
+    QTRY_VERIFY(!w);
+}
+
+void TestRestoreWizard::rendering()
+{
+    VYRVault *a = listed(QStringLiteral("Family photos"));
+    QVERIFY(!backupOf(a, QStringLiteral("2020-01-01_10-00-00"), 1).isEmpty());
+    QPointer<Wizard> w(new Wizard);
+    w->fillVaultList();
+    w->findChild<QComboBox *>()->setCurrentIndex(1);
+    button(w, "btnIntroNext")->click();
+    auto *stack = w->findChild<QStackedWidget *>();
+    for (int i = 0; i < stack->count(); ++i) {
+        stack->setCurrentIndex(i);
+        QCOMPARE(RenderCheck::clippedTexts(w).join(QLatin1Char('\n')) + QString::number(i), QString::number(i));
+        RenderCheck::saveScreenshot(w, QStringLiteral("restorewizard-page%1").arg(i));
+    }
+    delete w.data();
+}
+
+QTEST_MAIN(TestRestoreWizard)
+#include "tst_restorewizard.moc"
