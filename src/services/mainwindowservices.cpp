@@ -38,6 +38,11 @@ bool MainWindowServices::canWriteTo(const QFileInfo &folder)
     return dir.rmdir(probe);
 }
 
+QWidget *MainWindowServices::openRepairProgress(QWidget *, QObject *)
+{
+    return nullptr;
+}
+
 void assertFailed(const char *file, int line, const char *function, const char *condition)
 {
     std::fprintf(stderr, "Assertion failed at %s:%d inside %s Condition: %s\n", file, line,

@@ -80,6 +80,7 @@ OptionsDialog::OptionsDialog(MainWindowServices *parent)
     // Every tab title and the longest mount explanation stay readable.
     ui->tabWidget->setUsesScrollButtons(false);
     ui->lblMountInfo->setMinimumHeight(ui->lblMountInfo->fontMetrics().lineSpacing() * 3);
+    ensurePolished();
     resize(size().expandedTo(sizeHint()));
     on_cboMountType_currentIndexChanged(ui->cboMountType->currentIndex());
     // Showing the stored state is no change of it, so nothing is written.
