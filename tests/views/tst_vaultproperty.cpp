@@ -531,8 +531,12 @@ void TestVaultProperty::upgrade()
         VyrVaultProperty dialog(m_mw);
         dialog.setVault(m_vault.get());
         m_mw->messageBoxAnswers.enqueue(answer);
-        QTimer::singleShot(0, &dialog, [&] { child<QPushButton>(&dialog, "btnUpgrade")->click(); });
-        QTimer::singleShot(50, &dialog, &QDialog::accept);
+        // No upgrade leaves the dialog open; it is then closed with accept.
+        QTimer::singleShot(0, &dialog, [&] {
+            child<QPushButton>(&dialog, "btnUpgrade")->click();
+            if (dialog.isVisible())
+                dialog.accept();
+        });
         QCOMPARE(dialog.exec(), answer == QMessageBox::Yes ? int(QDialog::Rejected) : int(QDialog::Accepted));
         QCOMPARE(m_vault->getVersion(), answer == QMessageBox::Yes ? 3 : 2);
     }
