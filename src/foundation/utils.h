@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+class QAction;
+
 // One entry of an expanded selection of files and folders; also the file
 // record of the encryption worker.
 struct DirTreeEntry {
@@ -56,6 +58,11 @@ public:
     // device replaces an earlier one.
     static QHash<QString, UsbDriveInfo> getUsbDrives();
     static QHash<QString, UsbDriveInfo> getUsbDrives(const Platform::Volumes &volumes);
+
+    // Gives the synchronise action its picture and tool tip for the number
+    // of files waiting to be synchronised. It draws with the icon provider,
+    // so it lives in the views library (syncstatusicon.cpp).
+    static void syncStatusIcon(QAction *action, int pendingCount);
 
 private:
     static bool diskSpace(const QString &path, qint64 *bytes, bool total);

@@ -70,6 +70,11 @@ bool MainWindowServices::decryptItemsWritten(const QList<VYRItem *> &items,
     return true;
 }
 
+QWidget *MainWindowServices::openRepairProgress(QWidget *, QObject *)
+{
+    return nullptr;
+}
+
 void assertFailed(const char *file, int line, const char *function, const char *condition)
 {
     std::fprintf(stderr, "Assertion failed at %s:%d inside %s Condition: %s\n", file, line,

@@ -63,6 +63,12 @@ public:
     virtual void onLocalFilesChanged(const QString &path) = 0;
     virtual void syncDirView() = 0;
 
+    // Opens the progress window of a vault repair as a child of parent and
+    // connects it to the repair's signals (repairProgress(QString),
+    // repairDone(), and its own cancel to cancel_repair()). The repair
+    // deletes the window when it returns. The default opens none.
+    virtual QWidget *openRepairProgress(QWidget *parent, QObject *repair);
+
     // Shows the failed-precondition box with its offer to send a report.
     virtual void reportAssertion(const QString &file, int line, const QString &function,
                                  const QString &condition) = 0;

@@ -81,6 +81,11 @@ public:
     void unloadVaultsIfLocked() override { calls << QStringLiteral("unloadVaultsIfLocked"); }
     void onLocalFilesChanged(const QString &) override { calls << QStringLiteral("onLocalFilesChanged"); }
     void syncDirView() override { calls << QStringLiteral("syncDirView"); }
+    QWidget *openRepairProgress(QWidget *, QObject *) override
+    {
+        calls << QStringLiteral("openRepairProgress");
+        return nullptr;
+    }
     void reportAssertion(const QString &file, int line, const QString &, const QString &condition) override
     {
         calls << QStringLiteral("reportAssertion:%1:%2:%3").arg(file).arg(line).arg(condition);

@@ -1,0 +1,190 @@
+#include "changepassworddialog.h"
+
+#include "ui_changepassworddialog.h"
+
+#include "appglobals.h"
+#include "mainwindowservices.h"
+#include "passwordrules.h"
+#include "virkeypaddialog.h"
+#include "vyrfilesystem.h"
+#include "vyrlogger.h"
+#include "vyrsettings.h"
+
+#include <QCoreApplication>
+#include <QMessageBox>
+#include <QPushButton>
+
+ChangePasswordDialog::ChangePasswordDialog(QWidget *parent)
+    : VYRDialog(parent), ui(new Ui::ChangePasswordDialog), mainWindow(parent)
+{
+    ui->setupUi(this);
+    retranslateButtons();
+    QPushButton *ok = ui->buttonBox->button(QDialogButtonBox::Ok);
+    ok->setEnabled(false);
+    ok->setStyleSheet(QStringLiteral("QPushButton:enabled { background:%1;color:%2 } "
+                                     "QPushButton:disabled  { color: rgb(200, 200, 200);}")
+                          .arg(QStringLiteral("#f0772e"), QStringLiteral("#ffffff")));
+    for (QLineEdit *edit : {ui->lnePassword, ui->lneRePassword, ui->lneCurPwd}) {
+        connect(edit, &QLineEdit::editingFinished, this, &VYRDialog::On_UserAction);
+        connect(edit, &QLineEdit::textChanged, this, &VYRDialog::On_UserAction);
+        connect(edit, &QLineEdit::cursorPositionChanged, this, &VYRDialog::On_UserAction);
+    }
+    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+}
+
+ChangePasswordDialog::~ChangePasswordDialog()
+{
+    clearPasswords();
+}
+
+void ChangePasswordDialog::retranslateButtons()
+{
+    ui->buttonBox->button(QDialogButtonBox::Ok)
+        ->setText(QCoreApplication::translate("MainWindowClass", "OK"));
+    ui->buttonBox->button(QDialogButtonBox::Cancel)
+        ->setText(QCoreApplication::translate("MainWindowClass", "Cancel"));
+}
+
+QString ChangePasswordDialog::currentPassword() const { return ui->lneCurPwd->text(); }
+QString ChangePasswordDialog::newPassword() const { return ui->lnePassword->text(); }
+QString ChangePasswordDialog::passwordHint() const { return ui->passwordHint->text(); }
+
+bool ChangePasswordDialog::isOkEnabled() const
+{
+    return ui->buttonBox->button(QDialogButtonBox::Ok)->isEnabled();
+}
+
+bool ChangePasswordDialog::savePasswordHint()
+{
+    VYRSettings *settings = VYRSettings::instance();
+    settings->setValue(QStringLiteral("passwordhint"), passwordHint());
+    if (settings->write() != 0) {
+        LOG_E << "cannot write the settings file" << settings->fileName();
+        return false;
+    }
+    return true;
+}
+
+void ChangePasswordDialog::clearPasswords()
+{
+    for (QLineEdit *edit : {ui->lneCurPwd, ui->lnePassword, ui->lneRePassword})
+        edit->clear();
+}
+
+QString ChangePasswordDialog::wrongPasswordText()
+{
+    return QCoreApplication::translate(
+        "MainWindowClass", "The current password entered is invalid. Please try again.");
+}
+
+int ChangePasswordDialog::changeMasterPassword(const QString &vaultListFile,
+                                               const QString &current,
+                                               const QString &newPassword)
+{
+    const VYRKey currentKey(current, false);
+    if (currentKey != masterKey)
+        return WrongCurrentPassword;
+    const VYRKey newKey(newPassword, false);
+    if (VYRFileSystem::instance()->saveToFile(vaultListFile, newKey) != 0) {
+        LOG_E << "the vault list could not be written under the new password";
+        return VaultListNotWritten;
+    }
+    masterKey = newKey;
+    return Changed;
+}
+
+void ChangePasswordDialog::accept()
+{
+    emit userAction();
+    VYRDialog::accept();
+}
+
+void ChangePasswordDialog::reject()
+{
+    emit userAction();
+    clearPasswords();
+    VYRDialog::reject();
+}
+
+void ChangePasswordDialog::on_lnePassword_textChanged(const QString &)
+{
+    checkPassword();
+}
+
+void ChangePasswordDialog::on_lneRePassword_textChanged(const QString &)
+{
+    checkPassword();
+}
+
+void ChangePasswordDialog::on_passwordHint_textChanged(const QString &)
+{
+    checkPassword();
+}
+
+void ChangePasswordDialog::checkPassword()
+{
+    const QString p = ui->lnePassword->text();
+    const QString r = ui->lneRePassword->text();
+    lengthOk = p.length() > 6;
+    ui->chk6Character->setChecked(lengthOk);
+    upperLowerOk = passwordHasLower(p) && passwordHasUpper(p);
+    ui->chkUpperLower->setChecked(upperLowerOk);
+    digitOk = passwordHasDigit(p);
+    ui->chkNumeric->setChecked(digitOk);
+    specialOk = passwordHasSpecial(p);
+    ui->chkSpecialCharacter->setChecked(specialOk);
+    matchOk = p == r;
+    // The hint is kept in the clear in the settings file, so it must not
+    // give the password away.
+    const QString hint = ui->passwordHint->text();
+    hintOk = p.isEmpty() || !hint.contains(p, Qt::CaseInsensitive);
+    if (!matchOk && !p.isEmpty() && !r.isEmpty())
+        ui->lblPasswordMatch->setText(
+            QCoreApplication::translate("MainWindowClass", "Passwords do not match"));
+    else if (!hintOk)
+        ui->lblPasswordMatch->setText(tr("The hint must not contain the password"));
+    else
+        ui->lblPasswordMatch->clear();
+
+    const bool ascii = !passwordHasNonAscii(p);
+    if (!ascii) {
+        // Clearing runs this check again through the change signal.
+        ui->lnePassword->clear();
+        QMessageBox::warning(this, mainWindow ? mainWindow->windowTitle() : QString(),
+                             QCoreApplication::translate("MainWindowClass",
+                                                         "Please use English characters"),
+                             QMessageBox::Ok);
+        return;
+    }
+    ui->buttonBox->button(QDialogButtonBox::Ok)
+        ->setEnabled(lengthOk && upperLowerOk && digitOk && specialOk && matchOk && hintOk);
+}
+
+void ChangePasswordDialog::fillFromKeypad(QLineEdit *edit)
+{
+    Vir_KeyPad_Dialog keypad(this);
+    keypad.setWindowTitle(windowTitle()
+                          + QCoreApplication::translate("MainWindowClass", " - Virtual Keyboard"));
+    MainWindowServices *services = qobject_cast<MainWindowServices *>(mainWindow);
+    if (!services)
+        services = MainWindowServices::instance();
+    if (services)
+        connect(services, &MainWindowServices::appLocked, &keypad, &QDialog::reject);
+    connect(&keypad, &Vir_KeyPad_Dialog::userAction, this, &VYRDialog::On_UserAction);
+    if (keypad.exec() == QDialog::Accepted)
+        edit->setText(keypad.text());
+    emit userAction();
+}
+
+void ChangePasswordDialog::on_btnVK1_clicked() { fillFromKeypad(ui->lneCurPwd); }
+void ChangePasswordDialog::on_btnVK2_clicked() { fillFromKeypad(ui->lnePassword); }
+void ChangePasswordDialog::on_btnVK3_clicked() { fillFromKeypad(ui->lneRePassword); }
+
+void ChangePasswordDialog::changeEvent(QEvent *e)
+{
+    VYRDialog::changeEvent(e);
+    if (e->type() == QEvent::LanguageChange) {
+        ui->retranslateUi(this);
+        retranslateButtons();
+    }
+}

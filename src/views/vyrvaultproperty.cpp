@@ -1,0 +1,269 @@
+#include "vyrvaultproperty.h"
+
+#include "ui_vyrvaultproperty.h"
+
+#include "fileutils.h"
+#include "mainwindowservices.h"
+#include "utils.h"
+#include "vaultrepair.h"
+#include "vyrcrypto.h"
+#include "vyrkeychain.h"
+#include "vyrlogger.h"
+#include "vyrsettings.h"
+#include "vyrsync.h"
+#include "vyrvault.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QHeaderView>
+
+VyrVaultProperty::VyrVaultProperty(MainWindowServices *parent)
+    : VYRDialog(parent), ui(new Ui::VyrVaultProperty), mainWindow(parent)
+{
+    ui->setupUi(this);
+    // 100 pixels each, or what a caption needs at the desktop's font.
+    for (int column = 0; column < 3; ++column)
+        ui->treeWidget->setColumnWidth(column, qMax(100, ui->treeWidget->header()->sectionSizeHint(column)));
+    for (QAbstractButton *b : {static_cast<QAbstractButton *>(ui->btnadd),
+                               static_cast<QAbstractButton *>(ui->btnClose),
+                               static_cast<QAbstractButton *>(ui->btnRemove),
+                               static_cast<QAbstractButton *>(ui->btnSyncNow)})
+        connect(b, &QAbstractButton::released, this, &VYRDialog::On_UserAction);
+    connect(ui->treeWidget, &QTreeWidget::itemClicked, this, &VYRDialog::On_UserAction);
+    connect(ui->tabWidget, &QTabWidget::currentChanged, this, &VYRDialog::On_UserAction);
+    ui->tabWidget->setCurrentWidget(ui->tab);
+    ui->btnCopyKey->setEnabled(
+        VYRSettings::globalValue(VYRSettings::settingsKey(QStringLiteral("vaultpassword")), false).toBool());
+    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+    ensurePolished();
+    resize(size().expandedTo(sizeHint()));
+}
+
+VyrVaultProperty::~VyrVaultProperty() = default;
+
+void VyrVaultProperty::setSettingsFilePath(const QString &path)
+{
+    settingsFilePath = path;
+}
+
+void VyrVaultProperty::setVault(VYRVault *v)
+{
+    vault = v;
+    const QString physical = v->getPhysicalPath();
+    ui->lbFullPhysicalPath->setText(tr("Full Physical Path:") + QStringLiteral(" %1").arg(physical));
+    ui->lbFullPhysicalPath->setToolTip(physical);
+    QString encryption = tr("Type of encryption:");
+    if (QFileInfo::exists(v->getIndexFileName()))
+        encryption += QStringLiteral(" %1").arg(VYRCipherProps(v->getCipherId()).name);
+    ui->lbencryption->setText(encryption);
+    ui->lbNumItem->setText(tr("Total number of files:") + QStringLiteral(" %1").arg(v->getFileCount(v)));
+    ui->lbTotalSpace->setText(tr("Total storage space:")
+                              + QStringLiteral(" %1").arg(Brendle::FileUtils::sizeToString(v->getDiskSize())));
+    const int version = v->getVersion();
+    ui->lbVaultVersion->setText(tr("Vault version:") + QStringLiteral(" %1").arg(version));
+    ui->btnUpgrade->setVisible(version < 3);
+
+    ui->treeWidget->clear();
+    SyncPeerList peers;
+    if (VYRSync::readSyncList(peers, v) != 0) {
+        LOG_E << "readSyncList failed";
+    } else {
+        for (const SyncPeer &peer : qAsConst(peers))
+            addPeerRow(peer.hostName, peer.diskFolder, peer.vaultFolder);
+    }
+
+    const QString name = v->getName();
+    const bool versioning =
+        VYRSettings::globalValue(VYRSettings::settingsKey(name + QStringLiteral("/versioning")), false).toBool();
+    ui->cbEnableVersioning->setChecked(versioning);
+    ui->sbNumberOfVersions->setEnabled(versioning);
+    ui->sbNumberOfVersions->setValue(
+        VYRSettings::globalValue(VYRSettings::settingsKey(name + QStringLiteral("/NumberOfVersions")), 0).toInt());
+    ensurePolished();
+    resize(size().expandedTo(sizeHint()));
+}
+
+void VyrVaultProperty::addPeerRow(const QString &host, const QString &diskFolder, const QString &vaultFolder)
+{
+    auto *row = new QTreeWidgetItem(QStringList{host, diskFolder, vaultFolder});
+    row->setToolTip(1, diskFolder);
+    ui->treeWidget->addTopLevelItem(row);
+}
+
+void VyrVaultProperty::message(QMessageBox::Icon icon, const QString &text)
+{
+    const QString ok = QCoreApplication::translate("MainWindowClass", "OK");
+    if (mainWindow)
+        mainWindow->showMessage(icon, windowTitle(), text, {ok});
+    else
+        QMessageBox(icon, windowTitle(), text, QMessageBox::Ok, this).exec();
+}
+
+void VyrVaultProperty::on_btnClose_clicked()
+{
+    reject();
+}
+
+void VyrVaultProperty::on_btnadd_clicked()
+{
+    VYR_ASSERT(vault);
+    VYRFileDialog dialog(this, tr("Please choose a folder to synchronise with:"), QDir::homePath(), QString());
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOptions(dialog.options() | QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
+    if (mainWindow)
+        connectToMainWindow(&dialog, mainWindow);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return;
+    const QString folder = dialog.selectedFiles().first();
+    const QString host = Utils::getHostName();
+    if (VYRSync::addSyncPeer(vault, host, folder, QStringLiteral("/")) != 0) {
+        LOG_E << "addSyncPeer failed";
+        return;
+    }
+    addPeerRow(host, folder, QStringLiteral("/"));
+}
+
+void VyrVaultProperty::on_btnRemove_clicked()
+{
+    VYR_ASSERT(vault);
+    QTreeWidgetItem *row = ui->treeWidget->currentItem();
+    if (!row)
+        return;
+    if (VYRSync::delSyncPeer(vault, row->text(0), row->text(1), row->text(2)) != 0) {
+        // The stored list still holds the peer, so its row stays.
+        LOG_E << "delSyncPeer failed";
+        return;
+    }
+    delete row;
+}
+
+QString VyrVaultProperty::ownPasswordFailureText()
+{
+    return tr("The vault password could not be stored. The vault still opens as before.");
+}
+
+bool VyrVaultProperty::storeOwnPassword(const QString &password)
+{
+    const VYRKey vaultKey = vault->getKey();
+    if (!vaultKey.isValid()) {
+        LOG_E << "the vault has no key to store";
+        return false;
+    }
+    const VYRKey passwordKey(password, false);
+    // A copy of its own, so the vault's key is never wrapped in place.
+    VYRKey wrapped = VYRKey::fromBytes(vaultKey.bytes());
+    wrapped.encrypt(passwordKey);
+    VYRKeyChain chain(vault->getKeychainFileName());
+    if (chain.setKey(QString(), wrapped) != 0) {
+        LOG_E << "error during setKey";
+        return false;
+    }
+    // What is on disk must open to the vault key with this password.
+    VYRKeyChain check(vault->getKeychainFileName());
+    VYRKey stored;
+    if (check.getKey(QString(), &stored) != 0)
+        return false;
+    stored.decrypt(passwordKey);
+    return stored == vaultKey && vault->getKey() == vaultKey;
+}
+
+void VyrVaultProperty::on_btnCopyKey_clicked()
+{
+    if (!vault)
+        return;
+    VYRInputDialog input(this, windowTitle(), tr("Please enter a new password to encrypt the key:"));
+    input.setTextEchoMode(QLineEdit::Password);
+    if (mainWindow)
+        connectToMainWindow(&input, mainWindow);
+    QString password;
+    if (input.exec() == QDialog::Accepted)
+        password = input.textValue().trimmed();
+    input.setTextValue(QString());
+    if (password.isEmpty()) {
+        message(QMessageBox::Warning, tr("Please try again and enter a password"));
+        return;
+    }
+    if (!storeOwnPassword(password))
+        message(QMessageBox::Critical, ownPasswordFailureText());
+    password.fill(QChar(0));
+}
+
+void VyrVaultProperty::on_btnSyncNow_clicked()
+{
+    LOG_D << "button sync now clicked!";
+    if (!vault)
+        return;
+    QList<VYRVault *> vaults{vault.data()};
+    emit syncNow(vaults);
+}
+
+void VyrVaultProperty::on_btnUpgrade_clicked()
+{
+    LOG_D << "button Upgrade clicked!";
+    if (!vault || !mainWindow)
+        return;
+    const int answer = mainWindow->execMessageBox(
+        QMessageBox::Question, windowTitle(), tr("Do you want to upgrade the vault to the most recent version?"),
+        QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+    if (answer != QMessageBox::Yes)
+        return;
+    if (vault->upgradeVault() != 0)
+        message(QMessageBox::Critical, tr("The vault could not be upgraded. It is left as it was."));
+    reject();
+}
+
+void VyrVaultProperty::cancel_repair()
+{
+    repairCancelled = true;
+}
+
+void VyrVaultProperty::on_cbEnableVersioning_clicked(bool checked)
+{
+    ui->sbNumberOfVersions->setEnabled(checked);
+}
+
+void VyrVaultProperty::on_btnSetVaultVersions_clicked()
+{
+    if (!vault)
+        return;
+    VYRSettings *settings = VYRSettings::instance();
+    if (!settingsFilePath.isEmpty())
+        settings->setFileName(settingsFilePath);
+    const QString name = vault->getName();
+    settings->setValue(name + QStringLiteral("/versioning"), ui->cbEnableVersioning->isChecked() ? 1 : 0);
+    settings->setValue(name + QStringLiteral("/NumberOfVersions"), ui->sbNumberOfVersions->value());
+    if (settings->write() != 0)
+        LOG_E << "cannot write the settings file" << settings->fileName();
+}
+
+void VyrVaultProperty::on_btnRepair_clicked()
+{
+    if (!vault)
+        return;
+    repairCancelled = false;
+    QScopedPointer<QWidget> window(mainWindow ? mainWindow->openRepairProgress(this, this) : nullptr);
+    QCoreApplication::processEvents();
+    // Locking the application stops the repair before it changes the vault.
+    QMetaObject::Connection lock;
+    if (mainWindow)
+        lock = connect(mainWindow, &MainWindowServices::appLocked, this, &VyrVaultProperty::cancel_repair);
+    VaultRepair repair(vault);
+    repair.setCancelFlag(&repairCancelled);
+    connect(&repair, &VaultRepair::progress, this, &VyrVaultProperty::repairProgress);
+    m_lastRepairResult = repair.run();
+    m_lastRepairUnreadable = repair.unreadableFiles();
+    disconnect(lock);
+    emit repairDone();
+    QCoreApplication::processEvents();
+}
+
+void VyrVaultProperty::changeEvent(QEvent *e)
+{
+    VYRDialog::changeEvent(e);
+    if (e->type() == QEvent::LanguageChange) {
+        ui->retranslateUi(this);
+        if (vault)
+            setVault(vault);
+    }
+}
