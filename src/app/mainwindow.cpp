@@ -92,6 +92,8 @@ MainWindow::Locations MainWindow::locations()
         l.documentsLocation = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (l.applicationFilePath.isEmpty())
         l.applicationFilePath = QCoreApplication::applicationFilePath();
+    if (l.arguments.isEmpty())
+        l.arguments = QCoreApplication::arguments();
     return l;
 }
 
@@ -185,8 +187,8 @@ int MainWindow::init()
     localeCodes = languageCodes;
     searchIndexBuilt = false;
 
-    const QStringList arguments = QCoreApplication::arguments();
     const Locations where = locations();
+    const QStringList arguments = where.arguments;
     const QString appDir = QFileInfo(where.applicationFilePath).absolutePath();
     const CommandLine command = parseCommandLine(arguments);
 
@@ -201,11 +203,14 @@ int MainWindow::init()
                        QMessageBox::Ok, QMessageBox::Ok);
     }
 
-    LOG_I << "Starting " << appName << " version: " << QString::fromLatin1(appVersion) + QLatin1Char('W');
-    LOG_I << "Date: " << QDateTime::currentDateTime().toString(QStringLiteral("dd.MM.yyyy hh:mm"));
-    LOG_I << "Qt library version: " << qVersion();
-    LOG_I << "OpenSSL system library:" << VYRCrypto::libraryVersion();
-    LOG_I << "OpenSSL version:" << VYRCrypto::buildVersion();
+    const QString start = QStringLiteral("Starting ") + QLatin1String(appName) + QStringLiteral(" version: ")
+                          + QLatin1String(appVersion) + QLatin1Char('W');
+    LOG_I << qPrintable(start);
+    LOG_I << qPrintable(QStringLiteral("Date: ")
+                        + QDateTime::currentDateTime().toString(QStringLiteral("dd.MM.yyyy hh:mm")));
+    LOG_I << qPrintable(QStringLiteral("Qt library version: ") + QLatin1String(qVersion()));
+    LOG_I << qPrintable(QStringLiteral("OpenSSL system library:") + VYRCrypto::libraryVersion());
+    LOG_I << qPrintable(QStringLiteral("OpenSSL version:") + VYRCrypto::buildVersion());
     VYRLogger::LogPlatformInfo();
 
     if (command.languageForced) {
@@ -388,7 +393,11 @@ void MainWindow::setUpViews()
     ui->treeView->setSelectionMode(QAbstractItemView::ExtendedSelection);
     ui->treeView->hideColumn(1);
     ui->treeView->hideColumn(3);
-    const int widths[][2] = {{0, 250}, {2, 140}, {3, 140}, {4, 70}, {5, 70}};
+    // The date columns are 140 pixels, or what a date and time needs at the
+    // font in use.
+    const int dateWidth = qMax(140, ui->treeView->fontMetrics().horizontalAdvance(
+                                        QStringLiteral("00 MMM 0000 00:00")) + 24);
+    const int widths[][2] = {{0, 250}, {2, dateWidth}, {3, dateWidth}, {4, 70}, {5, 70}};
     for (const auto &w : widths)
         ui->treeView->header()->resizeSection(w[0], w[1]);
     ui->treeView->sortByColumn(0, Qt::AscendingOrder);
@@ -412,7 +421,7 @@ void MainWindow::setUpViews()
     ui->fsTreeView->hideColumn(1);
     ui->fsTreeView->hideColumn(2);
     ui->fsTreeView->header()->resizeSection(0, 250);
-    ui->fsTreeView->header()->resizeSection(3, 140);
+    ui->fsTreeView->header()->resizeSection(3, dateWidth);
     ui->fsTreeView->header()->resizeSection(4, 60);
     ui->fsTreeView->sortByColumn(0, Qt::AscendingOrder);
     ui->fsTreeView->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -476,8 +485,9 @@ int MainWindow::runFirstRun()
     }
     if (result == FirstRunSettingsOnly)
         return 0;
-    // The folder goes, the lock file in it included; the lock object still
-    // releases cleanly.
+    // The folder goes, and the lock file in it with it.
+    if (lockFile)
+        lockFile->unlock();
     Brendle::FileUtils::removePath(settingsPath, false);
     return 1;
 }
@@ -554,6 +564,7 @@ void MainWindow::showHowToNotice() {}
 
 void MainWindow::showVaultPage()
 {
+    unlocked = true;
     ui->centralStackedWidget->setCurrentIndex(1);
     on_actionThumbnail_triggered();
     ui->actionDetails->setChecked(true);

@@ -53,6 +53,7 @@ public:
         QString dataLocation;      // per-user application data
         QString documentsLocation; // the user's documents folder
         QString applicationFilePath;
+        QStringList arguments;     // the command line, program name first
     };
     static void setLocations(const Locations &locations);
     static Locations locations();
@@ -138,7 +139,8 @@ public:
     void enterContainer(VYRItemContainer *container);
 
     // ---- Pages. The vault page as a completed login or first run leaves
-    // it: view actions and search on, the full Tools menu, the timer armed.
+    // it: unlocked, view actions and search on, the full Tools menu, the
+    // timer armed.
     void showVaultPage();
     void showLoginActions(bool on);
     bool canCopySelection();
@@ -228,6 +230,7 @@ private:
     // Rule sets of the action state.
     void applyContainerRules(VYRItemContainer *c);
     void applySelectionRules();
+    void applyEmptySelectionRules(VYRItemContainer *c);
     void useVaultKeys(bool vault);
     void setColumnVisible(int column, bool visible);
     void reapplyCheckedMode();

@@ -329,9 +329,28 @@ void MainWindow::applyContainerRules(VYRItemContainer *c)
     ui->actionMoveHome->setEnabled(c->className() != VYRFileSystemClass);
     ui->actionMoveBack->setEnabled(historyIndex > 0);
     ui->actionMoveForward->setEnabled(historyIndex < navigationHistory->size());
+    // A newly shown container has no selection yet; the selection rules for
+    // none apply, so nothing keeps the state of the container shown before.
+    if (s.isEmpty())
+        applyEmptySelectionRules(c);
 }
 
 // ---- Rule set B: the selection -------------------------------------------
+
+void MainWindow::applyEmptySelectionRules(VYRItemContainer *c)
+{
+    const bool addFolder = c->canAddFolder();
+    const bool addFiles = c->canAddFiles();
+    ui->actionNew_Folder->setEnabled(addFolder);
+    ui->actionAddSyncPeer->setEnabled(addFolder);
+    ui->actionBackupVault->setEnabled(addFolder);
+    ui->actionAdd_Files->setEnabled(addFiles);
+    ui->actionVaultProperty->setEnabled(addFiles);
+    ui->lblStatusIcon->setVisible(addFiles);
+    ui->lblStatusText->setVisible(addFiles);
+    ui->actionRestoreItem->setVisible(false);
+    ui->actionOpenInExplorer->setVisible(false);
+}
 
 void MainWindow::useVaultKeys(bool vault)
 {
@@ -365,17 +384,7 @@ void MainWindow::applySelectionRules()
         ui->fsTreeView->selectionModel()->clearSelection();
 
     if (s.isEmpty()) {
-        const bool addFolder = c->canAddFolder();
-        const bool addFiles = c->canAddFiles();
-        ui->actionNew_Folder->setEnabled(addFolder);
-        ui->actionAddSyncPeer->setEnabled(addFolder);
-        ui->actionBackupVault->setEnabled(addFolder);
-        ui->actionAdd_Files->setEnabled(addFiles);
-        ui->actionVaultProperty->setEnabled(addFiles);
-        ui->lblStatusIcon->setVisible(addFiles);
-        ui->lblStatusText->setVisible(addFiles);
-        ui->actionRestoreItem->setVisible(false);
-        ui->actionOpenInExplorer->setVisible(false);
+        applyEmptySelectionRules(c);
     } else if (s.size() == 1) {
         VYRItem *item = s.first();
         try {
@@ -787,7 +796,7 @@ void MainWindow::on_qSearchLed_textChanged(const QString &text)
             restoreVaultModel();
             ui->qSearchLed->setFocus(Qt::OtherFocusReason);
         } else {
-            VYRSearchModel *results = VYRSearchModel::instance(this);
+            VYRSearchModel *results = VYRSearchModel::instance(); // process-wide, outlives the window
             results->setResults(VYRSearchIndex::instance()->search(text));
             for (QAbstractItemView *view : {static_cast<QAbstractItemView *>(ui->treeView),
                                             static_cast<QAbstractItemView *>(ui->listView)}) {

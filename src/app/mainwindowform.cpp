@@ -171,7 +171,8 @@ void Ui_MainWindowClass::setupUi(QMainWindow *window)
     auto *passwordRow = new QHBoxLayout;
     ledPassword = new QLineEdit(loginScreenWidget);
     ledPassword->setObjectName(QStringLiteral("ledPassword"));
-    ledPassword->setFixedWidth(150);
+    // Wide enough for its placeholder text at the default fonts.
+    ledPassword->setFixedWidth(180);
     ledPassword->setEchoMode(QLineEdit::Password);
     passwordRow->addWidget(ledPassword);
     btnVirKeyBoard = new QPushButton(loginScreenWidget);
@@ -289,13 +290,16 @@ void Ui_MainWindowClass::setupUi(QMainWindow *window)
     locationRow->setSpacing(0);
     auto *locationBox = new QVBoxLayout;
     locationBox->setContentsMargins(0, 0, 0, 0);
+    locationBox->setSpacing(0);
     locationBox->addItem(new QSpacerItem(20, 5, QSizePolicy::Minimum, QSizePolicy::Fixed));
     for (QAction *action : {actionBrowseComputer, actionBrowseDesktop, actionBrowseMyDocuments}) {
         auto *button = new QToolButton(locationColumn);
         button->setDefaultAction(action);
         button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
         button->setAutoRaise(true);
-        button->setFixedHeight(22);
+        // 22 pixels at the least; more where the font needs it.
+        button->ensurePolished();
+        button->setFixedHeight(qMax(22, button->sizeHint().height()));
         locationBox->addWidget(button);
     }
     locationBox->addItem(new QSpacerItem(20, 5, QSizePolicy::Minimum, QSizePolicy::Fixed));
@@ -309,6 +313,8 @@ void Ui_MainWindowClass::setupUi(QMainWindow *window)
     fsDirView->setObjectName(QStringLiteral("fsDirView"));
     fsDirView->setFrameShape(QFrame::NoFrame);
     fsDirView->setHeaderHidden(true);
+    // The drive tree gives up height first when the pane is low.
+    fsDirView->setMinimumHeight(24);
     dirBox->addWidget(fsDirView);
     locationBox->addLayout(dirBox);
     locationRow->addLayout(locationBox);
@@ -340,17 +346,19 @@ void Ui_MainWindowClass::setupUi(QMainWindow *window)
     main_ToolBar->setMovable(false);
     main_ToolBar->setFloatable(false);
     main_ToolBar->setIconSize(QSize(32, 32));
-    main_ToolBar->setFixedHeight(42);
+    // 42 pixels leave a bold text beside a 32-pixel icon one pixel short at
+    // the default fonts.
+    main_ToolBar->setFixedHeight(44);
     main_ToolBar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     main_ToolBar->setContentsMargins(5, 0, 5, 0);
     main_ToolBar->setStyleSheet(
         QStringLiteral("QToolButton {background-color: transparent; color:white; font: bold;}"));
     auto *fixedSpacer = new QWidget(main_ToolBar);
-    fixedSpacer->setFixedSize(10, 42);
+    fixedSpacer->setFixedSize(10, 44);
     main_ToolBar->addWidget(fixedSpacer);
     auto *stretch = new QWidget(main_ToolBar);
     stretch->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    stretch->setFixedHeight(42);
+    stretch->setFixedHeight(44);
     toolBarStretchAction = main_ToolBar->addWidget(stretch);
     lblLogo = new QLabel(main_ToolBar);
     lblLogo->setObjectName(QStringLiteral("lblLogo"));
