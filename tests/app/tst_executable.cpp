@@ -34,6 +34,8 @@ private:
     QList<Window> windows();
     Window waitForWindow(qint64 pid, int timeoutMs);
     bool requestClose(quint32 window);
+    // A window that is not mapped yet may miss the request: it is repeated.
+    bool closeAndWait(quint32 window, QProcess *process);
     QProcess *startProgram();
 
     QTemporaryDir m_home;
@@ -65,6 +67,13 @@ void TestExecutable::initTestCase()
 
 void TestExecutable::cleanupTestCase()
 {
+    // A failed check leaves programs running; they go before their server.
+    for (QProcess *p : findChildren<QProcess *>()) {
+        if (p != &m_server && p->state() != QProcess::NotRunning) {
+            p->kill();
+            p->waitForFinished(5000);
+        }
+    }
     if (m_server.state() == QProcess::Running) {
         m_server.terminate();
         m_server.waitForFinished(5000);
@@ -143,7 +152,7 @@ bool TestExecutable::requestClose(quint32 window)
     auto atom = [c](const char *name) {
         xcb_intern_atom_reply_t *r =
             xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, uint16_t(std::strlen(name)), name), nullptr);
-        const xcb_atom_t a = r ? r->atom : XCB_ATOM_NONE;
+        const xcb_atom_t a = r ? r->atom : xcb_atom_t(XCB_ATOM_NONE);
         std::free(r);
         return a;
     };
@@ -165,25 +174,37 @@ bool TestExecutable::requestClose(quint32 window)
 #endif
 }
 
+bool TestExecutable::closeAndWait(quint32 window, QProcess *process)
+{
+    for (int attempt = 0; attempt < 40; ++attempt) {
+        if (!requestClose(window))
+            return false;
+        if (process->waitForFinished(500))
+            return true;
+    }
+    return false;
+}
+
 void TestExecutable::startSecondStartAndClose()
 {
     const QString title = QStringLiteral("VYR Brendle\u2122");
     QProcess *first = startProgram();
     QVERIFY(first->waitForStarted());
     const Window main = waitForWindow(first->processId(), 30000);
-    QVERIFY2(main.id, first->readAll().constData());
+    QVERIFY(main.id);
     QCOMPARE(main.title, title);
 
     // A second start on the same settings sees the lock, says so and ends.
     QProcess *second = startProgram();
     QVERIFY(second->waitForStarted());
     const Window box = waitForWindow(second->processId(), 30000);
-    QVERIFY2(box.id, second->readAll().constData());
+    QByteArray secondOutput;
+    QVERIFY(box.id);
     QCOMPARE(box.title, title);
-    QTRY_VERIFY_WITH_TIMEOUT(second->readAll().contains("Application already running")
+    QTRY_VERIFY_WITH_TIMEOUT((secondOutput += second->readAll()).contains("Application already running")
                                  || second->state() != QProcess::Running, 10000);
-    QVERIFY(requestClose(box.id));
-    QVERIFY(second->waitForFinished(20000));
+    QVERIFY2(secondOutput.contains("Application already running"), secondOutput.constData());
+    QVERIFY(closeAndWait(box.id, second));
     QCOMPARE(second->exitStatus(), QProcess::NormalExit);
     QCOMPARE(second->exitCode(), 0);
     QCOMPARE(first->state(), QProcess::Running);
@@ -193,8 +214,7 @@ void TestExecutable::startSecondStartAndClose()
     QVERIFY(QFileInfo::exists(settings + QStringLiteral("/lock")));
 
     // Closing the window ends the program with 0 and stores the settings.
-    QVERIFY(requestClose(main.id));
-    QVERIFY2(first->waitForFinished(30000), first->readAll().constData());
+    QVERIFY(closeAndWait(main.id, first));
     QCOMPARE(first->exitStatus(), QProcess::NormalExit);
     QCOMPARE(first->exitCode(), 0);
     VYRSettings stored;
