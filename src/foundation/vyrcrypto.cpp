@@ -337,3 +337,13 @@ void VYRCrypto::setRandomSource(RandomSource source)
 {
     g_randomSource.store(source);
 }
+
+QString VYRCrypto::libraryVersion()
+{
+    return QString::fromLatin1(OpenSSL_version(OPENSSL_VERSION));
+}
+
+QString VYRCrypto::buildVersion()
+{
+    return QStringLiteral(OPENSSL_VERSION_TEXT);
+}

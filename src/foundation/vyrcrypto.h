@@ -83,4 +83,8 @@ public:
     static int readFileIV(QIODevice *device, char *ivBlock16);
     // out := 8 random bytes and 8 zeros; 0, or 1 when the generator fails.
     static int generateIV(QByteArray *out);
+
+    // The OpenSSL library in use and the one the program was built with.
+    static QString libraryVersion();
+    static QString buildVersion();
 };

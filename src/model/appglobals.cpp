@@ -9,7 +9,7 @@ std::atomic<int> currentCipherId{3};
 
 QString backupPathForLocation(int backupLocation)
 {
-    if (backupLocation == 1)
+    if (backupLocation != 0)
         return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
                + QStringLiteral("/VYRBrendle/Backup");
     return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)

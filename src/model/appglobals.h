@@ -23,5 +23,5 @@ extern std::atomic<int> MountType;
 extern std::atomic<int> currentCipherId;
 
 // The backup root for a BackupLocation setting: 0 the per-user application
-// data folder, 1 the documents folder.
+// data folder, any other value the documents folder.
 QString backupPathForLocation(int backupLocation);

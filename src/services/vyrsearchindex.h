@@ -38,6 +38,8 @@ public:
     void rebuildSearchIndex();
     // Stops a running rebuild and empties the index.
     void truncateSearchIndex();
+    // Asks a running rebuild to stop at its next container; returns at once.
+    void cancel() { m_cancel.store(1); }
 
     // The number of (prefix, item) entries.
     int count();

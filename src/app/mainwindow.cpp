@@ -1,0 +1,765 @@
+#include "mainwindow.h"
+
+#include "addvaultitemdelegate.h"
+#include "appglobals.h"
+#include "appvalues.h"
+#include "dokanworker.h"
+#include "fileutils.h"
+#include "localfilesystemmodel.h"
+#include "mainwindowform.h"
+#include "pushbuttonhandle.h"
+#include "vyrcrypto.h"
+#include "vyrexception.h"
+#include "vyrfilesystem.h"
+#include "vyrfilesystemmodel.h"
+#include "vyrfilesystemtreemodel.h"
+#include "vyrfilewatcher.h"
+#include "vyrlogger.h"
+#include "vyritemtrylocker.h"
+#include "vyrsearchindex.h"
+#include "vyrsettings.h"
+#include "vyrstickmanager.h"
+#include "vyrvault.h"
+
+#include <QApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QFileSystemModel>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLockFile>
+#include <QSpacerItem>
+#include <QSplitterHandle>
+#include <QStandardPaths>
+#include <QThreadPool>
+#include <QTimer>
+#include <QTranslator>
+#include <QtConcurrent>
+
+namespace {
+
+const char *const appName = "VYRBrendle";
+const char *const appVersion = "6.2.36";
+
+MainWindow::Locations &locationStore()
+{
+    static MainWindow::Locations store;
+    return store;
+}
+
+MainWindow::MessageAnswerer &answererStore()
+{
+    static MainWindow::MessageAnswerer answerer;
+    return answerer;
+}
+
+MainWindow::DelayFunction &delayStore()
+{
+    static MainWindow::DelayFunction delayFunction;
+    return delayFunction;
+}
+
+MainWindow::FirstRunWizard &wizardStore()
+{
+    static MainWindow::FirstRunWizard wizard;
+    return wizard;
+}
+
+int g_minuteLength = 60000;
+
+bool hasSwitch(const QStringList &arguments, const QString &name)
+{
+    for (int i = 1; i < arguments.size(); ++i) {
+        if (arguments.at(i).compare(name, Qt::CaseInsensitive) == 0)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+// ---- Seams ---------------------------------------------------------------
+
+void MainWindow::setLocations(const Locations &l) { locationStore() = l; }
+
+MainWindow::Locations MainWindow::locations()
+{
+    Locations l = locationStore();
+    if (l.dataLocation.isEmpty())
+        l.dataLocation = QStandardPaths::writableLocation(QStandardPaths::DataLocation);
+    if (l.documentsLocation.isEmpty())
+        l.documentsLocation = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (l.applicationFilePath.isEmpty())
+        l.applicationFilePath = QCoreApplication::applicationFilePath();
+    if (l.arguments.isEmpty())
+        l.arguments = QCoreApplication::arguments();
+    return l;
+}
+
+void MainWindow::setMessageAnswerer(const MessageAnswerer &answerer) { answererStore() = answerer; }
+const MainWindow::MessageAnswerer &MainWindow::messageAnswerer() { return answererStore(); }
+void MainWindow::setMinuteLength(int ms) { g_minuteLength = qMax(1, ms); }
+int MainWindow::minuteLength() { return g_minuteLength; }
+void MainWindow::setDelayFunction(const DelayFunction &d) { delayStore() = d; }
+void MainWindow::setFirstRunWizard(const FirstRunWizard &wizard) { wizardStore() = wizard; }
+
+void MainWindow::wait(int ms)
+{
+    if (delayStore())
+        delayStore()(ms);
+    else
+        delay(ms);
+}
+
+MainWindow::CommandLine MainWindow::parseCommandLine(const QStringList &arguments)
+{
+    CommandLine c;
+    c.debugLog = hasSwitch(arguments, QStringLiteral("-d")) || hasSwitch(arguments, QStringLiteral("-dd"));
+    c.reset = hasSwitch(arguments, QStringLiteral("-r"));
+    // Only the lower-case switch counts, and only with a value after it.
+    const int at = arguments.indexOf(QStringLiteral("-lang"));
+    if (at >= 1 && at + 1 < arguments.size()) {
+        c.languageForced = true;
+        c.language = arguments.at(at + 1);
+    }
+    return c;
+}
+
+// ---- Construction --------------------------------------------------------
+
+MainWindow::MainWindow(QWidget *parent) : MainWindowServices(parent), ui(new Ui_MainWindowClass)
+{
+    ui->setupUi(this);
+    setWindowTitle(productTitle());
+
+    addVaultDelegate = new AddVaultItemDelegate;
+    ui->listView->setItemDelegate(addVaultDelegate);
+#if VYR_HAVE_ITEM_VIEWS
+    connect(ui->listView, SIGNAL(mbLeftClicked(QPoint)), this, SLOT(onActionAddVault(QPoint)));
+#endif
+
+    // The arrow button in the middle of the handle between the two panes.
+    QSplitterHandle *handle = ui->mainSplitter->handle(1);
+    auto *handleBox = new QHBoxLayout(handle);
+    handleBox->setSpacing(0);
+    handleBox->setContentsMargins(0, 0, 0, 0);
+    handleBox->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
+    pbHandle = new PushButtonHandle(handle);
+    pbHandle->setObjectName(QStringLiteral("pbHandle"));
+    pbHandle->setFixedSize(40, 25);
+    pbHandle->setCheckable(true);
+    pbHandle->setChecked(false);
+    handleBox->addWidget(pbHandle);
+    handleBox->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
+    connect(pbHandle, &QPushButton::clicked, this, &MainWindow::pbHandleClicked);
+    connect(ui->mainSplitter, &QSplitter::splitterMoved, this, &MainWindow::onMoveSplitter);
+}
+
+// ---- Start-up ------------------------------------------------------------
+
+int MainWindow::init()
+{
+    QT_WARNING_PUSH
+    QT_WARNING_DISABLE_DEPRECATED
+    qsrand(uint(QDateTime::currentSecsSinceEpoch()));
+    QT_WARNING_POP
+    doNotShowHowTo = false;
+    unlocked = false;
+    vaultEntered = false;
+    languageForced = false;
+    ui->btnVirKeyBoard->setFocus(Qt::OtherFocusReason);
+
+#if VYR_HAVE_ITEM_VIEWS
+    ui->treeView->mainWindow = this;
+    ui->listView->mainWindow = this;
+    ui->dirView->mainWindow = this;
+    ui->fsDirView->mainWindow = this;
+    ui->fsTreeView->mainWindow = this;
+#endif
+
+    delete navigationHistory;
+    navigationHistory = new QList<QString>;
+    historyIndex = 0;
+    historyFresh = true;
+    failedLoginAttempts = 0;
+    fileWatcher = new VYRFileWatcher(this);
+    localeCodes = languageCodes;
+    searchIndexBuilt = false;
+
+    const Locations where = locations();
+    const QStringList arguments = where.arguments;
+    const QString appDir = QFileInfo(where.applicationFilePath).absolutePath();
+    const CommandLine command = parseCommandLine(arguments);
+
+    if (command.debugLog) {
+        const QString folder = Brendle::FileUtils::isWritableDir(appDir) ? appDir : where.documentsLocation;
+        const QString logFile = folder + QLatin1Char('/') + QLatin1String(appName) + QStringLiteral(".log");
+        VYRLogger::setLogFileName(logFile);
+        VYRLogger::setLevel(1);
+        VYRLogger::startFileLogging();
+        execMessageBox(QMessageBox::Information, productTitle(),
+                       tr("Logging enabled. The logfile will be created here:\n%1").arg(logFile),
+                       QMessageBox::Ok, QMessageBox::Ok);
+    }
+
+    const QString start = QStringLiteral("Starting ") + QLatin1String(appName) + QStringLiteral(" version: ")
+                          + QLatin1String(appVersion) + QLatin1Char('W');
+    LOG_I << qPrintable(start);
+    LOG_I << qPrintable(QStringLiteral("Date: ")
+                        + QDateTime::currentDateTime().toString(QStringLiteral("dd.MM.yyyy hh:mm")));
+    LOG_I << qPrintable(QStringLiteral("Qt library version: ") + QLatin1String(qVersion()));
+    LOG_I << qPrintable(QStringLiteral("OpenSSL system library:") + VYRCrypto::libraryVersion());
+    LOG_I << qPrintable(QStringLiteral("OpenSSL version:") + VYRCrypto::buildVersion());
+    VYRLogger::LogPlatformInfo();
+
+    if (command.languageForced) {
+        languageForced = true;
+        currentLanguage = command.language;
+        if (currentLanguage != QLatin1String("en_US")) {
+            translatorFile = QStringLiteral("pellory_") + currentLanguage + QStringLiteral(".qm");
+            LOG_D << "Install translator" << translatorFile;
+            installTranslator(QStringLiteral(":/res/") + translatorFile);
+        }
+        qApp->setLayoutDirection(currentLanguage.startsWith(QLatin1String("ar")) ? Qt::RightToLeft
+                                                                                 : Qt::LeftToRight);
+    }
+
+    setUpViews();
+    VYRStickManager::update();
+    dataLocation = where.dataLocation;
+
+    runningFromFlash = VYRStickManager::isOnFlashDrive(where.applicationFilePath);
+    if (runningFromFlash) {
+        flashMountPoint = VYRStickManager::findSerialByPath(where.applicationFilePath);
+        settingsPath = flashMountPoint + QStringLiteral("VYRBrendle Settings");
+    } else {
+        settingsPath = dataLocation + QStringLiteral("/VYRBrendle Settings");
+    }
+    settingFilePath = settingsPath + QStringLiteral("/config.dat");
+    LOG_D << "mountPoint" << flashMountPoint;
+    LOG_D << "settingsPath" << settingsPath;
+    LOG_D << "settingFilePath" << settingFilePath;
+
+    // The folder must exist for the lock file, also on the very first start,
+    // so that two first starts cannot both run the wizard.
+    Brendle::FileUtils::makePath(settingsPath);
+    auto takeLock = [this]() {
+        if (!lockFile) {
+            lockFile = new QLockFile(settingsPath + QStringLiteral("/lock"));
+            lockFile->setStaleLockTime(0);
+            LOG_D << "placing lock file" << settingsPath + QStringLiteral("/lock");
+            lockFile->tryLock(0);
+        }
+        return !(lockFile->error() == QLockFile::LockFailedError);
+    };
+
+    // "-r" never removes the settings of an instance that is running: the
+    // lock is taken first, and only a free lock lets the file go.
+    bool lockHeldElsewhere = false;
+    if (command.reset) {
+        lockHeldElsewhere = !takeLock();
+        if (!lockHeldElsewhere) {
+            LOG_I << "Option -r detected, removing config file" << settingFilePath;
+            Brendle::FileUtils::removePath(settingFilePath, false);
+        }
+    }
+
+    if (!lockHeldElsewhere) {
+        readSettings();
+        if (!languageForced)
+            setLanguage();
+    }
+
+    if (lockHeldElsewhere || !takeLock()) {
+        LOG_I << "Application already running";
+        showMessage(QMessageBox::Warning, productTitle(),
+                    tr("%1 is already running.").arg(QLatin1String(appName)),
+                    QStringList() << QApplication::translate("MainWindowClass", "OK"));
+        return 1;
+    }
+    if (!lockFile->isLocked())
+        LOG_W << "no lock file, error" << int(lockFile->error());
+
+    // Packages are unpacked into the private package folder only.
+    const QString packages = updatePackagePath();
+    if (QFileInfo::exists(packages))
+        Brendle::FileUtils::removePath(packages, false);
+
+    if (autoCheckUpdate())
+        return 1;
+
+    backupPath = (BackupLocation == 0 ? where.dataLocation
+                                      : where.documentsLocation + QLatin1Char('/') + QLatin1String(appName))
+                 + QStringLiteral("/Backup");
+
+    bool firstRunDone = false;
+    if (!QFileInfo::exists(settingFilePath)) {
+        LOG_D << "Register new device";
+        const int result = runFirstRun();
+        if (result != 0)
+            return 1;
+        VYRSettings::instance()->read();
+        firstRunDone = unlocked;
+    }
+
+    setTempPath();
+
+    inactivityTimer = new QTimer(this);
+    inactivityTimer->setSingleShot(true);
+    connect(inactivityTimer, &QTimer::timeout, this, &MainWindow::timeout_timer);
+
+    if (ui->centralStackedWidget->currentIndex() == 0 && QFileInfo::exists(settingFilePath)) {
+        try {
+            VYRFileSystem::instance()->unloadChildren();
+            LOG_D << "File" << settingFilePath << "read succesfull";
+        } catch (const VYRException &e) {
+            LOG_E << "Exception:" << e.message();
+            warn(e.message());
+        }
+    }
+
+    ui->actionDetails->setEnabled(unlocked);
+    ui->actionList->setEnabled(unlocked);
+    ui->actionThumbnail->setEnabled(unlocked);
+    ui->qSearchLed->setEnabled(unlocked);
+
+    if (QThreadPool::globalInstance()->maxThreadCount() < 16)
+        QThreadPool::globalInstance()->setMaxThreadCount(16);
+
+    QHeaderView *header = ui->treeView->header();
+    ui->actionShowName->setChecked(!header->isSectionHidden(0));
+    ui->actionShowType->setChecked(!header->isSectionHidden(1));
+    ui->actionShowDateModified->setChecked(!header->isSectionHidden(2));
+    ui->actionShowDateCreated->setChecked(!header->isSectionHidden(3));
+    ui->actionShowOriginalSize->setChecked(!header->isSectionHidden(4));
+
+    setWindowTitle(productTitle());
+    ui->main_ToolBar->insertAction(ui->toolBarStretchAction, ui->actionLock);
+    ui->main_ToolBar->insertAction(ui->toolBarStretchAction, ui->actionSynchronize);
+
+    if (firstRunDone) {
+        showHowToNotice();
+        showVaultPage();
+    } else {
+        showLoginActions(false);
+        inactivityTimer->setInterval(5 * g_minuteLength);
+        updateView(VYRFileSystem::instance());
+        ui->ledPassword->setFocus(Qt::OtherFocusReason);
+    }
+
+    connect(ui->passwordHint, &QPushButton::clicked, this, &MainWindow::showPasswordHint);
+    ui->passwordHint->setVisible(!storedPasswordHint.isEmpty());
+
+    connect(ui->treeView->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &MainWindow::vyrSelectionChanged);
+    connect(ui->listView->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &MainWindow::vyrSelectionChanged);
+    addAction(ui->actionPasteItem);
+    startTimeOut();
+    setContextMenuPolicy(Qt::NoContextMenu);
+
+    DokanWorker::registerWithVaults();
+    connect(this, &MainWindow::on_Cancel, &sync, &VYRSync::Cancel);
+    connect(this, &MainWindow::on_Cancel, this, []() { VYRSearchIndex::instance()->cancel(); });
+    connect(this, &MainWindow::appLocked, this, []() { VYRSearchIndex::instance()->cancel(); });
+    return 0;
+}
+
+void MainWindow::setUpViews()
+{
+    localDirModel = new QFileSystemModel(ui->fsDirView);
+    localDirModel->setObjectName(QStringLiteral("localDirModel"));
+    localDirModel->setFilter(QDir::Filters(0x6604));
+    localDirModel->setRootPath(QString());
+    ui->fsDirView->setModel(localDirModel);
+    ui->fsDirView->setSortingEnabled(true);
+    ui->fsDirView->hideColumn(1);
+    ui->fsDirView->hideColumn(2);
+    ui->fsDirView->hideColumn(3);
+    ui->fsDirView->sortByColumn(0, Qt::AscendingOrder);
+
+    VYRFileSystemTreeModel *treeModel = VYRFileSystemTreeModel::instance();
+    treeModel->setView(ui->dirView);
+    ui->dirView->setModel(treeModel);
+    ui->dirView->setRootIsDecorated(true);
+    ui->dirView->setSortingEnabled(false);
+    ui->dirView->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(ui->dirView, &QWidget::customContextMenuRequested, this, &MainWindow::showDirViewContextMenu);
+
+    VYRFileSystemModel *model = VYRFileSystemModel::instance();
+    ui->treeView->setModel(model);
+    ui->treeView->setRootIsDecorated(false);
+    ui->treeView->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    ui->treeView->hideColumn(1);
+    ui->treeView->hideColumn(3);
+    // The date columns are 140 pixels, or what a date and time needs at the
+    // font in use.
+    const int dateWidth = qMax(140, ui->treeView->fontMetrics().horizontalAdvance(
+                                        QStringLiteral("00 MMM 0000 00:00")) + 24);
+    const int widths[][2] = {{0, 250}, {2, dateWidth}, {3, dateWidth}, {4, 70}, {5, 70}};
+    for (const auto &w : widths)
+        ui->treeView->header()->resizeSection(w[0], w[1]);
+    ui->treeView->sortByColumn(0, Qt::AscendingOrder);
+    ui->treeView->setSortingEnabled(true);
+    ui->treeView->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(ui->treeView, &QWidget::customContextMenuRequested, this, &MainWindow::showContextMenu);
+    ui->treeView->header()->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(ui->treeView->header(), &QWidget::customContextMenuRequested, this,
+            &MainWindow::showHeaderContextMenu);
+
+    ui->listView->setModel(model);
+    ui->listView->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    ui->listView->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(ui->listView, &QWidget::customContextMenuRequested, this, &MainWindow::showContextMenu);
+
+    localModel = new LocalFileSystemModel(this);
+    localModel->setObjectName(QStringLiteral("LocalFileSystemModel"));
+    ui->fsTreeView->setModel(localModel);
+    ui->fsTreeView->setRootIsDecorated(false);
+    ui->fsTreeView->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    ui->fsTreeView->hideColumn(1);
+    ui->fsTreeView->hideColumn(2);
+    ui->fsTreeView->header()->resizeSection(0, 250);
+    ui->fsTreeView->header()->resizeSection(3, dateWidth);
+    ui->fsTreeView->header()->resizeSection(4, 60);
+    ui->fsTreeView->sortByColumn(0, Qt::AscendingOrder);
+    ui->fsTreeView->setContextMenuPolicy(Qt::CustomContextMenu);
+
+    connect(model, &VYRFileSystemModel::modelSorted, this, &MainWindow::onModelSorted);
+    activeModel = model;
+}
+
+void MainWindow::readSettings()
+{
+    VYRSettings *s = VYRSettings::instance();
+    s->setFileName(settingFilePath);
+    s->read();
+    LOG_I << "read checkUpdate" << s->value(QStringLiteral("CheckUpdate")).toInt();
+    ui->mainSplitter->restoreState(s->value(QStringLiteral("comp_splitterSizes")).toByteArray());
+    const QByteArray treeHeader = s->value(QStringLiteral("treeHeader"), QByteArray()).toByteArray();
+    if (!treeHeader.isEmpty())
+        ui->treeView->header()->restoreState(treeHeader);
+    ui->fsTreeView->header()->restoreState(
+        s->value(QStringLiteral("comp_treeHeader"), QByteArray()).toByteArray());
+    encryptionMethod = s->value(QStringLiteral("encryptionMethod"), 3).toInt();
+    if (!languageForced && s->contains(QStringLiteral("Settings/Language")))
+        currentLanguage = s->value(QStringLiteral("Language")).toString();
+    storedPasswordHint = s->value(QStringLiteral("passwordhint"), QString()).toString();
+    doNotShowHowTo = s->value(QStringLiteral("doNotShowHowTo"), false).toBool();
+    minuteOfTimeOut = s->value(QStringLiteral("MinuteOfTimeOut"), 10).toInt();
+    expiredDate.setLastChangedDate(s->value(QStringLiteral("LastChangedPasswordDate")).toDateTime());
+    expiredDate.setRemindDays(s->value(QStringLiteral("DayOfChangePasswordRemind")).toInt());
+    BackupLocation = s->value(QStringLiteral("BackupLocation"), 0).toInt();
+    NumberOfBackups = s->value(QStringLiteral("NumberOfBackups"), 5).toInt();
+    RetentionBackup = s->value(QStringLiteral("RetentionBackup"), false).toBool();
+    MountType.store(s->value(QStringLiteral("MountType"), 1).toInt());
+}
+
+void MainWindow::writeSettings()
+{
+    VYRSettings *s = VYRSettings::instance();
+    s->setFileName(settingFilePath);
+    s->setValue(QStringLiteral("comp_splitterSizes"), ui->mainSplitter->saveState());
+    s->setValue(QStringLiteral("treeHeader"), ui->treeView->header()->saveState());
+    s->setValue(QStringLiteral("comp_treeHeader"), ui->fsTreeView->header()->saveState());
+    const int checkUpdate = s->value(QStringLiteral("CheckUpdate")).toInt();
+    LOG_I << "wrinting checkUpdate" << checkUpdate;
+    if (checkUpdate == 0) {
+        s->setValue(QStringLiteral("DateCheckUpdate"), QDate::currentDate());
+        s->setValue(QStringLiteral("CheckUpdate"), 1);
+        LOG_I << "reset update to 1";
+    }
+    if (s->isModified() && s->write() != 0)
+        LOG_E << "the settings could not be written to" << settingFilePath;
+}
+
+int MainWindow::runFirstRun()
+{
+    Brendle::FileUtils::makePath(settingsPath);
+    const int result = showFirstRunWizard();
+    if (result == FirstRunAccepted) {
+        unlocked = true;
+        // The wizard's vaults are loaded by the login procedure's loader.
+        return 0;
+    }
+    if (result == FirstRunSettingsOnly)
+        return 0;
+    // The folder goes, and the lock file in it with it.
+    if (lockFile)
+        lockFile->unlock();
+    Brendle::FileUtils::removePath(settingsPath, false);
+    return 1;
+}
+
+int MainWindow::showFirstRunWizard()
+{
+    if (wizardStore())
+        return wizardStore()(this);
+    // Until the wizard exists: an empty settings file, and the window opens
+    // on the login page.
+    VYRSettings empty;
+    empty.setFileName(settingFilePath);
+    if (empty.write() != 0) {
+        warn(tr("The settings file %1 could not be written.").arg(settingFilePath));
+        return FirstRunCancelled;
+    }
+    return FirstRunSettingsOnly;
+}
+
+void MainWindow::setTempPath()
+{
+    LOG_I << "Application path" << QCoreApplication::applicationFilePath();
+    // Per user and private (0700): decrypted copies never sit in a folder
+    // another user could have made.
+    tempPath = Brendle::FileUtils::userTempPath(QStringLiteral("VYR Brendle"));
+    if (!Brendle::FileUtils::setTempPath(tempPath))
+        warn(tr("The temporary folder %1 could not be made private; opened files cannot be shown.")
+                 .arg(tempPath));
+    // Left over from a run that ended without clean-up.
+    wipeTempFolder();
+}
+
+void MainWindow::wipeTempFolder()
+{
+    const QString folder = Brendle::FileUtils::tempPath();
+    if (folder.isEmpty() || folder != tempPath)
+        return;
+    const QFileInfoList entries = QDir(folder).entryInfoList(
+        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    for (const QFileInfo &entry : entries)
+        Brendle::FileUtils::removePath(entry.absoluteFilePath(), true);
+}
+
+void MainWindow::installTranslator(const QString &path)
+{
+    auto *next = new QTranslator(this);
+    if (!next->load(path)) {
+        LOG_W << "translation not found" << path;
+        delete next;
+        return;
+    }
+    if (translator) {
+        QCoreApplication::removeTranslator(translator);
+        delete translator;
+    }
+    translator = next;
+    QCoreApplication::installTranslator(translator);
+    ui->retranslateUi(this);
+}
+
+void MainWindow::setLanguage()
+{
+    // The language machinery (system locale, the combo) comes with the
+    // interface languages; a stored code is already in currentLanguage.
+}
+
+bool MainWindow::autoCheckUpdate()
+{
+    // The automatic update check is not part of this build yet.
+    return false;
+}
+
+void MainWindow::showHowToNotice() {}
+
+void MainWindow::showVaultPage()
+{
+    unlocked = true;
+    ui->centralStackedWidget->setCurrentIndex(1);
+    on_actionThumbnail_triggered();
+    ui->actionDetails->setChecked(true);
+    ui->actionThumbnail->setChecked(false);
+    ui->actionDetails->setEnabled(true);
+    ui->actionList->setEnabled(true);
+    ui->actionThumbnail->setEnabled(true);
+    ui->qSearchLed->setEnabled(true);
+    ui->menuTool->addSeparator();
+    ui->menuTool->addAction(ui->actionChange_Password);
+    ui->menuTool->addAction(ui->actionBackupAllVault);
+    ui->menuTool->addAction(ui->actionRestore_Vault);
+    ui->menuTool->addSeparator();
+    ui->menuTool->addAction(ui->actionOptions);
+    showLoginActions(true);
+    if (inactivityTimer)
+        inactivityTimer->setInterval(minuteOfTimeOut * g_minuteLength);
+    setWindowTitle(productTitle());
+    updateView(VYRFileSystem::instance());
+    searchIndexBuilt = false;
+    ui->qSearchLed->setFocus(Qt::OtherFocusReason);
+    startTimeOut();
+}
+
+void MainWindow::showLoginActions(bool on)
+{
+    ui->actionLock->setVisible(on);
+    ui->actionSynchronize->setVisible(on);
+}
+
+// ---- Shutdown ------------------------------------------------------------
+
+MainWindow::~MainWindow()
+{
+    LOG_D << "Application shutdown";
+    emit on_Cancel();
+    if (inactivityTimer)
+        inactivityTimer->stop();
+
+    if (aborted) {
+        LOG_D << "cleanup after abort";
+    } else if (lockFile && QFileInfo::exists(settingFilePath)) {
+        writeSettings();
+        lockFile->unlock();
+    }
+
+    // Pool tasks (scans of this window's sync service, saves, the search
+    // rebuild) use what is freed below; they end before anything goes.
+    QThreadPool::globalInstance()->waitForDone();
+
+    const QList<VYRItem *> vaults = VYRFileSystem::instance()->children();
+    for (VYRItem *item : vaults) {
+        if (auto *vault = qobject_cast<VYRVault *>(item))
+            saveAndUnloadVault(vault, false);
+    }
+    DokanWorker::unmountAll();
+    QThreadPool::globalInstance()->waitForDone();
+
+    if (fileWatcher)
+        fileWatcher->removeAll();
+    wipeTempFolder();
+
+    delete lockFile;
+    lockFile = nullptr;
+    delete inactivityTimer;
+    inactivityTimer = nullptr;
+    delete fileWatcher;
+    fileWatcher = nullptr;
+    ui->listView->setItemDelegate(nullptr);
+    delete addVaultDelegate;
+    addVaultDelegate = nullptr;
+    delete navigationHistory;
+    navigationHistory = nullptr;
+    // The process-wide models outlive the views; let go of them first.
+    ui->treeView->setModel(nullptr);
+    ui->listView->setModel(nullptr);
+    ui->dirView->setModel(nullptr);
+    delete ui;
+    ui = nullptr;
+}
+
+// ---- Small slots of the frame --------------------------------------------
+
+void MainWindow::on_actionExit_triggered()
+{
+    close();
+    QCoreApplication::exit(0);
+}
+
+void MainWindow::pbHandleClicked(bool checked)
+{
+    if (checked)
+        ui->mainSplitter->setSizes({350, 250});
+    else
+        ui->mainSplitter->setSizes({600, 0});
+}
+
+void MainWindow::onMoveSplitter(int pos, int index)
+{
+    if (index != 1)
+        return;
+    pbHandle->updateArrow(pos, ui->mainSplitter->handleWidth(), ui->mainSplitter->height());
+}
+
+void MainWindow::showPasswordHint()
+{
+    showMessage(QMessageBox::Information, windowTitle(), storedPasswordHint,
+                QStringList() << QApplication::translate("MainWindowClass", "OK"));
+}
+
+void MainWindow::warn(const QString &text)
+{
+    execMessageBox(QMessageBox::Warning, windowTitle(), text, QMessageBox::Ok, QMessageBox::Ok);
+}
+
+// ---- Hooks that later actions fill ---------------------------------------
+
+bool MainWindow::encryptItems(const QString &, const QStringList &)
+{
+    LOG_W << "adding files is not available in this build";
+    return false;
+}
+
+bool MainWindow::decryptItems(const QList<VYRItem *> &, const QString &)
+{
+    LOG_W << "extracting files is not available in this build";
+    return false;
+}
+
+bool MainWindow::copyItems(const QStringList &, const QString &, bool)
+{
+    LOG_W << "copying local files is not available in this build";
+    return false;
+}
+
+bool MainWindow::confirmDelete()
+{
+    return execMessageBox(QMessageBox::Question, windowTitle(),
+                          tr("Are you sure you want to delete the file?"),
+                          QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
+           == QMessageBox::Yes;
+}
+
+void MainWindow::onLocalFilesChanged(const QString &path)
+{
+    if (localModel && !path.isEmpty())
+        localModel->on_directoryChanged(path);
+}
+
+void MainWindow::reportAssertion(const QString &file, int line, const QString &function,
+                                 const QString &condition)
+{
+    showMessage(QMessageBox::Critical, productTitle(),
+                tr("Assertion failed at %1:%2 inside %3 Condition: %4")
+                    .arg(file)
+                    .arg(line)
+                    .arg(function, condition),
+                QStringList() << QApplication::translate("MainWindowClass", "OK"));
+}
+
+void MainWindow::fileSystemChanged(VYRItemContainer *container)
+{
+    onContainerModified(container ? container : VYRFileSystem::instance());
+    updateView(VYRFileSystem::instance());
+    syncDirView();
+}
+
+void MainWindow::updateRestore()
+{
+    onContainerModified(VYRFileSystem::instance());
+}
+
+void MainWindow::syncVaults(QList<VYRVault *> &)
+{
+    LOG_W << "synchronisation from the main window is not available in this build";
+}
+
+void MainWindow::SaveResetConfirmDelete()
+{
+    VYRSettings::instance()->setValue(QStringLiteral("DoNotAsk"), false);
+    VYRSettings::instance()->write();
+}
+
+void MainWindow::vault_changed(VYRVault *vault)
+{
+    if (vault && shownContainer() && shownContainer()->getVaultContainer() == vault)
+        updateView(shownContainer());
+}
+
+void MainWindow::vault_refresh(const QString &path)
+{
+    updateContainer(path);
+}
+
+void MainWindow::vault_damaged(VYRVault *vault)
+{
+    LOG_W << "vault index changed outside" << (vault ? vault->getName() : QString());
+}

@@ -1,0 +1,292 @@
+#pragma once
+
+#include "mainwindowservices.h"
+#include "vyrexpireddate.h"
+#include "vyrkey.h"
+#include "vyrsync.h"
+
+#include <QFutureWatcher>
+#include <QList>
+#include <QNetworkAccessManager>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+class AddVaultItemDelegate;
+class LocalFileSystemModel;
+class PushButtonHandle;
+class QAbstractItemModel;
+class QAbstractItemView;
+class QFileSystemModel;
+class QLockFile;
+class QMessageBox;
+class QTimer;
+class QTranslator;
+class Ui_MainWindowClass;
+class VYRFileWatcher;
+class VYRItem;
+class VYRItemContainer;
+class VYRVault;
+
+// The application's one top-level window and the controller of everything
+// the user does: start-up and shutdown, the login and vault pages, every
+// menu, tool-bar and context-menu action, the lock and the inactivity timer.
+class MainWindow : public MainWindowServices
+{
+    Q_OBJECT
+public:
+    // What the command line asks for.
+    struct CommandLine
+    {
+        bool debugLog = false;     // "-d" or "-dd", any letter case
+        bool languageForced = false;
+        QString language;          // the value after "-lang"
+        bool reset = false;        // "-r", any letter case
+    };
+    static CommandLine parseCommandLine(const QStringList &arguments);
+
+    // Where the process-dependent folders come from; tests point them into
+    // temporary folders. Empty fields take the platform's own locations.
+    struct Locations
+    {
+        QString dataLocation;      // per-user application data
+        QString documentsLocation; // the user's documents folder
+        QString applicationFilePath;
+        QStringList arguments;     // the command line, program name first
+    };
+    static void setLocations(const Locations &locations);
+    static Locations locations();
+
+    // Answers a box the window is about to show, instead of the user: called
+    // once the box is on screen; it clicks a button or leaves the box open.
+    using MessageAnswerer = std::function<void(QMessageBox *box)>;
+    static void setMessageAnswerer(const MessageAnswerer &answerer);
+    static const MessageAnswerer &messageAnswerer();
+
+    // Milliseconds of one "minute" of the inactivity lock (60000; tests
+    // shrink it) and the wait that processes events (the splash, later the
+    // login lock-out).
+    static void setMinuteLength(int ms);
+    static int minuteLength();
+    using DelayFunction = std::function<void(int ms)>;
+    static void setDelayFunction(const DelayFunction &delay);
+    static void wait(int ms);
+
+    // The first-run wizard: QDialog::Accepted when a password and a first
+    // vault were made. Until the wizard is built, the stand-in writes an
+    // empty settings file and the window starts on the login page.
+    using FirstRunWizard = std::function<int(MainWindow *window)>;
+    static void setFirstRunWizard(const FirstRunWizard &wizard);
+    enum FirstRunResult { FirstRunCancelled = 0, FirstRunAccepted = 1, FirstRunSettingsOnly = 2 };
+
+    explicit MainWindow(QWidget *parent = nullptr);
+    ~MainWindow() override;
+
+    int init();
+    bool aborted = false;
+
+    Ui_MainWindowClass *form() const { return ui; }
+    QString settingsFolder() const { return settingsPath; }
+    QString settingsFile() const { return settingFilePath; }
+    bool isUnlocked() const { return unlocked; }
+    QTimer *inactivityTimerObject() const { return inactivityTimer; }
+    const QList<QString> &history() const { return *navigationHistory; }
+    int historyPosition() const { return historyIndex; }
+
+    // ---- Message boxes (the window's modal boxes; the lock rejects them).
+    int showMessage(QMessageBox::Icon icon, const QString &title, const QString &text,
+                    const QStringList &buttons) override;
+    int execMessageBox(QMessageBox::Icon icon, const QString &title, const QString &text,
+                       QMessageBox::StandardButtons buttons,
+                       QMessageBox::StandardButton defaultButton) override;
+    // Runs a modal dialog under the lock protocol (activity restarts the
+    // inactivity timer, the lock rejects it) and as a nested loop that the
+    // lock waits for before it frees any item.
+    int execDialog(QDialog *dialog);
+
+    // Held by every action that waits with events processed (a box, a
+    // dialog, a worker run): a lock meanwhile switches to the login page at
+    // once but frees the vault items only when the last scope ends, so no
+    // outer frame is left holding freed items. Such an action looks its
+    // items up again by path once its wait returns.
+    class NestedLoopScope
+    {
+    public:
+        explicit NestedLoopScope(MainWindow *window);
+        ~NestedLoopScope();
+        Q_DISABLE_COPY(NestedLoopScope)
+    private:
+        QPointer<MainWindow> m_window;
+    };
+    bool lockPending() const { return m_lockPending; }
+
+    // ---- Views, navigation and refresh.
+    VYRItem *getCurrentItem();
+    VYRItemContainer *getCurrentContainer();
+    QList<VYRItem *> getSelectedItems();
+    VYRItemContainer *shownContainer() const;
+    void updateView(VYRItemContainer *container) override;
+    void onContainerModified(VYRItemContainer *container) override;
+    void syncDirView() override;
+    void updateContainer(const QString &containerPath) override;
+    void unloadVaultsIfLocked() override;
+    void resetView();
+    void restoreVaultModel();
+    bool showingSearchResults() const;
+    // Enters a container as a double click does: the view shows it and the
+    // history gains its path unless it is the last entry.
+    void enterContainer(VYRItemContainer *container);
+
+    // ---- Pages. The vault page as a completed login or first run leaves
+    // it: unlocked, view actions and search on, the full Tools menu, the
+    // timer armed.
+    void showVaultPage();
+    void showLoginActions(bool on);
+    bool canCopySelection();
+    static bool hasNoVaults(const QList<VYRItem *> &items);
+    static bool canDeleteAll(const QList<VYRItem *> &items);
+    // The paste test; true when the application clipboard holds vault items
+    // that the current container can take.
+    bool canPaste();
+
+    // ---- Later actions plug in here.
+    bool encryptItems(const QString &containerPath, const QStringList &localPaths) override;
+    bool decryptItems(const QList<VYRItem *> &items, const QString &localFolder) override;
+    bool copyItems(const QStringList &localPaths, const QString &targetFolder, bool move) override;
+    bool confirmDelete() override;
+    void onLocalFilesChanged(const QString &path) override;
+    void reportAssertion(const QString &file, int line, const QString &function,
+                         const QString &condition) override;
+
+signals:
+    void updateDownloadProgress(qint64 received, qint64 total);
+    void copyAppToFlash();
+    void downloadFail(QString message);
+    void on_Cancel();
+    void syncProgress(int percent);
+    void syncRemove(VYRVault *vault, qint64 total, QStringList vaultItems, QStringList diskItems);
+
+public slots:
+    void fileSystemChanged(VYRItemContainer *container) override;
+    void updateRestore() override;
+    void syncVaults(QList<VYRVault *> &vaults) override;
+    void SaveResetConfirmDelete() override;
+    void updateSyncIcon() override;
+    void rebuildSearchIndexFinished();
+    void stopTimeOut();
+    void startTimeOut() override;
+    void timeout_timer();
+    void on_actionExit_triggered();
+    void on_actionList_triggered();
+    void on_actionDetails_triggered();
+    void on_actionThumbnail_triggered();
+    void on_treeView_clicked(const QModelIndex &index);
+    void on_dirView_clicked(const QModelIndex &index);
+    void on_listView_clicked(const QModelIndex &index);
+    void on_listView_doubleClicked(const QModelIndex &index);
+    void on_treeView_doubleClicked(const QModelIndex &index);
+    void showContextMenu(const QPoint &pos);
+    void showHeaderContextMenu(const QPoint &pos);
+    void on_actionMoveHome_triggered();
+    void on_actionMoveBack_triggered();
+    void on_actionMoveForward_triggered();
+    void on_actionLock_triggered();
+    void on_qSearchLed_textChanged(const QString &text);
+    void vyrSelectionChanged();
+    void on_actionShowName_triggered();
+    void on_actionShowType_triggered();
+    void on_actionShowDateModified_triggered();
+    void on_actionShowDateCreated_triggered();
+    void on_actionShowOriginalSize_triggered();
+    void on_actionSelectAll_triggered();
+    void showDirViewContextMenu(const QPoint &pos);
+    void onModelSorted();
+    void pbHandleClicked(bool checked);
+    void onMoveSplitter(int pos, int index);
+    void vault_changed(VYRVault *vault);
+    void vault_refresh(const QString &path);
+    void vault_damaged(VYRVault *vault);
+    void showPasswordHint();
+
+private:
+    friend class NestedLoopScope;
+
+    void readSettings();
+    void writeSettings();
+    int runFirstRun();
+    int showFirstRunWizard();
+    void setTempPath();
+    void setUpViews();
+    void installTranslator(const QString &path);
+    void setLanguage();
+    bool autoCheckUpdate();
+    void showHowToNotice();
+    void updateVaultStats(VYRItemContainer *container);
+    // Every entry below the private temporary folder, wiped and removed.
+    void wipeTempFolder();
+    void warn(const QString &text);
+
+    // Rule sets of the action state.
+    void applyContainerRules(VYRItemContainer *c);
+    void applySelectionRules();
+    void applyEmptySelectionRules(VYRItemContainer *c);
+    void useVaultKeys(bool vault);
+    void setColumnVisible(int column, bool visible);
+    void reapplyCheckedMode();
+    void applyIconsSettings();
+    void applyListSettings();
+    void carryCurrentIndex(QAbstractItemView *from, QAbstractItemView *to);
+    QModelIndex findDirViewItem(const QModelIndex &start, const QString &path);
+    VYRItem *itemForIndex(const QModelIndex &index) const;
+    QAbstractItemView *visibleVaultView() const;
+
+    // The lock: switching to the login page happens at once; saving and
+    // unloading waits until no nested loop is running.
+    void finishLock();
+    // Saves a changed vault (asking again when that fails) and unloads it.
+    void saveAndUnloadVault(VYRVault *vault, bool disconnect);
+    void cancelRunningWork();
+    void clearVaultClipboard();
+    void armBox(QMessageBox *box);
+    int execBox(QMessageBox *box);
+    void enterNestedLoop();
+    void leaveNestedLoop();
+
+    VYRKey selectedVaultKey;
+    bool unlocked = false;
+    bool vaultEntered = false;
+    QString storedPasswordHint;
+    QPointer<VYRVault> selectedVault;
+    Ui_MainWindowClass *ui = nullptr;
+    QList<QString> *navigationHistory = nullptr;
+    int historyIndex = 0;
+    bool historyFresh = true;
+    VYRFileWatcher *fileWatcher = nullptr;
+    QTimer *inactivityTimer = nullptr;
+    VYRExpiredDate expiredDate;
+    QFileSystemModel *localDirModel = nullptr;
+    LocalFileSystemModel *localModel = nullptr;
+    QAbstractItemModel *activeModel = nullptr;
+    QString translatorFile;
+    QTranslator *translator = nullptr;
+    bool languageForced = false;
+    int minuteOfTimeOut = 10;
+    QLockFile *lockFile = nullptr;
+    int failedLoginAttempts = 0;
+    QString settingsPath;
+    QString settingFilePath;
+    QString dataLocation;
+    bool doNotShowHowTo = false;
+    QStringList localeCodes;
+    QNetworkAccessManager networkManager;
+    VYRSync sync;
+    PushButtonHandle *pbHandle = nullptr;
+    bool searchIndexBuilt = false;
+    QPointer<QMessageBox> searchWaitBox;
+    QFutureWatcher<void> searchWatcher;
+    AddVaultItemDelegate *addVaultDelegate = nullptr;
+
+    int m_nestedLoops = 0;
+    bool m_lockPending = false;
+};

@@ -1,0 +1,284 @@
+// The window's modal boxes, the lock and the inactivity timer.
+
+#include "mainwindow.h"
+
+#include "mainwindowform.h"
+#include "vyrdialog.h"
+#include "vyrexception.h"
+#include "vyrfilesystem.h"
+#include "vyrfilewatcher.h"
+#include "vyrlogger.h"
+#include "vyrprogressdialog.h"
+#include "vyrsearchindex.h"
+#include "vyrvault.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QClipboard>
+#include <QMimeData>
+#include <QPushButton>
+#include <QTimer>
+#include <QtConcurrent>
+
+// ---- Nested loops ----------------------------------------------------------
+
+MainWindow::NestedLoopScope::NestedLoopScope(MainWindow *window) : m_window(window)
+{
+    if (m_window)
+        m_window->enterNestedLoop();
+}
+
+MainWindow::NestedLoopScope::~NestedLoopScope()
+{
+    if (m_window)
+        m_window->leaveNestedLoop();
+}
+
+void MainWindow::enterNestedLoop()
+{
+    ++m_nestedLoops;
+}
+
+void MainWindow::leaveNestedLoop()
+{
+    if (--m_nestedLoops == 0 && m_lockPending) {
+        // Queued: the frame that opened the loop still runs and may hold
+        // items; the unload waits until control is back in the event loop.
+        QTimer::singleShot(0, this, &MainWindow::finishLock);
+    }
+}
+
+// ---- Message boxes -------------------------------------------------------
+
+void MainWindow::armBox(QMessageBox *box)
+{
+    connect(box, SIGNAL(userAction()), this, SLOT(startTimeOut()));
+    connect(this, SIGNAL(appLocked()), box, SLOT(reject()));
+    if (inactivityTimer) {
+        if (inactivityTimer->isActive())
+            inactivityTimer->stop();
+        if (ui->centralStackedWidget->currentIndex() != 0)
+            inactivityTimer->start();
+    }
+    // A window of its own above all others.
+    box->setWindowFlags(Qt::WindowStaysOnTopHint);
+}
+
+int MainWindow::execBox(QMessageBox *box)
+{
+    if (messageAnswerer()) {
+        QPointer<QMessageBox> guard(box);
+        QTimer::singleShot(0, box, [guard]() {
+            if (guard && messageAnswerer())
+                messageAnswerer()(guard.data());
+        });
+    }
+    NestedLoopScope scope(this);
+    const int result = box->exec();
+    if (inactivityTimer && inactivityTimer->isActive())
+        inactivityTimer->stop();
+    return result;
+}
+
+int MainWindow::showMessage(QMessageBox::Icon icon, const QString &title, const QString &text,
+                            const QStringList &buttons)
+{
+    VYRMessageBox box(icon, title, text, QMessageBox::NoButton, nullptr,
+                      Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
+    for (const QString &label : buttons)
+        box.addButton(label, QMessageBox::ActionRole);
+    armBox(&box);
+    execBox(&box);
+    QAbstractButton *clicked = box.clickedButton();
+    if (!clicked)
+        return -1;
+    const int at = box.buttons().indexOf(clicked);
+    if (at >= 0)
+        LOG_D << "showMessage returned " << at;
+    return at;
+}
+
+int MainWindow::execMessageBox(QMessageBox::Icon icon, const QString &title, const QString &text,
+                               QMessageBox::StandardButtons buttons,
+                               QMessageBox::StandardButton defaultButton)
+{
+    VYRMessageBox box(icon, title, text, buttons, nullptr,
+                      Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
+    armBox(&box);
+    box.setDefaultButton(defaultButton);
+    if (QAbstractButton *yes = box.button(QMessageBox::Yes))
+        yes->setText(tr(" Yes "));
+    if (QAbstractButton *no = box.button(QMessageBox::No))
+        no->setText(tr(" No "));
+    const int result = execBox(&box);
+    return box.clickedButton() ? result : 0;
+}
+
+int MainWindow::execDialog(QDialog *dialog)
+{
+    connect(dialog, SIGNAL(userAction()), this, SLOT(startTimeOut()));
+    connect(this, SIGNAL(appLocked()), dialog, SLOT(reject()));
+    NestedLoopScope scope(this);
+    return dialog->exec();
+}
+
+// ---- Inactivity ------------------------------------------------------------
+
+void MainWindow::startTimeOut()
+{
+    if (!inactivityTimer)
+        return;
+    if (inactivityTimer->isActive())
+        inactivityTimer->stop();
+    if (ui->centralStackedWidget->currentIndex() != 0)
+        inactivityTimer->start();
+}
+
+void MainWindow::stopTimeOut()
+{
+    if (inactivityTimer && inactivityTimer->isActive())
+        inactivityTimer->stop();
+}
+
+void MainWindow::timeout_timer()
+{
+    if (inactivityTimer && inactivityTimer->interval() != 0)
+        on_actionLock_triggered();
+}
+
+// ---- The lock ---------------------------------------------------------------
+
+void MainWindow::on_actionLock_triggered()
+{
+    unlocked = false;
+    vaultEntered = false;
+    ui->qSearchLed->setText(QString());
+    emit appLocked();
+    const QList<QMessageBox *> boxes = findChildren<QMessageBox *>();
+    for (QMessageBox *box : boxes)
+        box->reject();
+    ui->centralStackedWidget->setCurrentIndex(0);
+    ui->statusBar->clearMessage();
+    ui->qSearchLed->setEnabled(false);
+    // Running add and extract runs stop; their copies of local or vault
+    // paths must not stay on screen above the login page.
+    cancelRunningWork();
+    clearVaultClipboard();
+    if (fileWatcher)
+        fileWatcher->removeAll();
+    wipeTempFolder();
+    ui->actionDetails->setEnabled(false);
+    ui->actionList->setEnabled(false);
+    ui->actionThumbnail->setEnabled(false);
+
+    m_lockPending = true;
+    if (m_nestedLoops == 0)
+        finishLock();
+    else
+        LOG_D << "lock waits for" << m_nestedLoops << "open loops before unloading";
+
+    updateView(VYRFileSystem::instance());
+    showLoginActions(false);
+    ui->lblStatusIcon->hide();
+    ui->lblStatusText->setText(QString());
+    ui->lblStatusText->hide();
+    ui->passwordHint->setVisible(!storedPasswordHint.isEmpty());
+    ui->ledPassword->setFocus(Qt::OtherFocusReason);
+    QtConcurrent::run([]() { VYRSearchIndex::instance()->truncateSearchIndex(); });
+}
+
+void MainWindow::finishLock()
+{
+    if (!m_lockPending || m_nestedLoops > 0)
+        return;
+    m_lockPending = false;
+    // Search results may name items of the vaults that go now.
+    restoreVaultModel();
+    const QList<VYRItem *> vaults = VYRFileSystem::instance()->children();
+    for (VYRItem *item : vaults) {
+        if (auto *vault = qobject_cast<VYRVault *>(item))
+            saveAndUnloadVault(vault, true);
+    }
+    updateView(VYRFileSystem::instance());
+}
+
+void MainWindow::saveAndUnloadVault(VYRVault *vault, bool disconnectSignals)
+{
+    QPointer<VYRVault> guard(vault);
+    if (!vault->isLoaded())
+        return;
+    const QString name = vault->getName();
+    bool changed = true;
+    try {
+        changed = vault->isModified();
+    } catch (const VYRException &e) {
+        // Unknown: try to save rather than lose changes.
+        LOG_E << "vault" << name << e.message();
+    }
+    // Off the virtual drive first: nothing can reach the vault while a
+    // question about it is open.
+    vault->setLoaded(false);
+    while (changed) {
+        int result = 0;
+        QString reason;
+        try {
+            result = vault->save();
+        } catch (const VYRException &e) {
+            result = e.code() ? e.code() : 1;
+            reason = e.message();
+        }
+        if (result == 0)
+            break;
+        LOG_E << "vault" << name << "could not be saved" << result << reason;
+        const QString text =
+            tr("The changes to the vault %1 could not be saved.").arg(name)
+            + (reason.isEmpty() ? QString() : QStringLiteral("\n") + reason);
+        const int answer = showMessage(QMessageBox::Warning, windowTitle(), text,
+                                       QStringList() << tr("Try Again") << tr("Discard Changes"));
+        if (!guard)
+            return;
+        if (answer != 0)
+            break;
+    }
+    try {
+        vault->unload();
+    } catch (const VYRException &e) {
+        warn(e.message());
+    }
+    if (disconnectSignals && guard)
+        disconnect(vault, nullptr, this, nullptr);
+}
+
+void MainWindow::unloadVaultsIfLocked()
+{
+    if (ui->centralStackedWidget->currentIndex() != 0)
+        return;
+    m_lockPending = false;
+    try {
+        restoreVaultModel();
+        const QList<VYRItem *> vaults = VYRFileSystem::instance()->children();
+        for (VYRItem *item : vaults) {
+            if (auto *vault = qobject_cast<VYRVault *>(item))
+                saveAndUnloadVault(vault, false);
+        }
+        VYRFileSystem::instance()->unloadChildren();
+        updateView(VYRFileSystem::instance());
+    } catch (const VYRException &e) {
+        warn(e.message());
+    }
+}
+
+void MainWindow::cancelRunningWork()
+{
+    const QList<VYRProgressDialog *> open = progressDialogs();
+    for (VYRProgressDialog *dialog : open)
+        dialog->cancel();
+}
+
+void MainWindow::clearVaultClipboard()
+{
+    QClipboard *clipboard = QApplication::clipboard();
+    const QMimeData *data = clipboard ? clipboard->mimeData() : nullptr;
+    if (data && (data->hasFormat(QStringLiteral("application/x-vyritem")) || clipboard->ownsClipboard()))
+        clipboard->clear();
+}
