@@ -1,5 +1,7 @@
 #pragma once
 
+#include "fileutils.h"
+
 #include <QDataStream>
 #include <QFile>
 #include <QObject>
@@ -26,6 +28,6 @@ public:
 private:
     bool unpackRecords(const QString &destination);
 
-    QFile file;
+    Brendle::RegularFile file;
     QDataStream dataStream;
 };

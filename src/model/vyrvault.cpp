@@ -2,6 +2,7 @@
 
 #include "appglobals.h"
 #include "fileutils.h"
+#include "storeddata.h"
 #include "vaultdriveworker.h"
 #include "vyrcrypto.h"
 #include "vyrcryptofile.h"
@@ -315,7 +316,7 @@ int VYRVault::readVaultVersion()
         VYRItemTryLocker locker(this, false, VYRLockTimeouts::standard());
         fileName = getVersionFileName();
     }
-    QFile file(QDir::isAbsolutePath(getPhysicalPath_imp()) ? fileName : QString());
+    Brendle::RegularFile file(QDir::isAbsolutePath(getPhysicalPath_imp()) ? fileName : QString());
     if (!file.open(QIODevice::ReadOnly)) {
         LOG_E << "Cannot read version file" << fileName;
         LOG_E << "error" << file.errorString();
@@ -494,6 +495,12 @@ int VYRVault::load_imp()
             LOG_E << "could not read index file. crypto read returned" << "truncated index";
             return 1;
         }
+        // The compressed stream is the whole payload: anything after it
+        // means the file is not what was written.
+        if (!fileStream.atEnd()) {
+            LOG_E << "could not read index file. crypto read returned" << "bytes after the index";
+            return 1;
+        }
         plain = qUncompress(compressed);
         if (plain.isEmpty()) {
             LOG_E << "could not read index file. crypto read returned" << "damaged index";
@@ -508,7 +515,9 @@ int VYRVault::load_imp()
     qint32 location = 0;
     QString name;
     QDateTime created, modified;
-    *in >> location >> name >> created >> modified;
+    *in >> location >> name;
+    if (StoredData::readDateTime(*in, created))
+        StoredData::readDateTime(*in, modified);
     if (in->status() != QDataStream::Ok) {
         LOG_E << "could not read index file. crypto read returned" << "truncated index";
         return 1;
