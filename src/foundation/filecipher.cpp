@@ -211,7 +211,7 @@ int FileCipher::encryptFile(const QString &source, const QString &target, const 
                             int cipherId, VYRKey *key)
 {
     LOG_D << "encrypting" << source << "to" << target;
-    QFile in(source);
+    Brendle::RegularFile in(source);
     if (!in.open(QIODevice::ReadOnly))
         throwCannotRead(source);
 
@@ -251,7 +251,7 @@ int FileCipher::encryptFile(const QString &source, const QString &target, const 
 int FileCipher::decryptFile(const QString &source, const QString &target, int cipherId, VYRKey key)
 {
     LOG_D << "decrypting" << source << "to" << target;
-    QFile in(source);
+    Brendle::RegularFile in(source);
     if (!in.open(QIODevice::ReadOnly))
         throwCannotRead(source);
     QFile out(target);

@@ -50,6 +50,7 @@ public:
             ::close(m_fd);
     }
     int get() const { return m_fd; }
+    void release() { m_fd = -1; }
 
 private:
     Q_DISABLE_COPY(FdCloser)
@@ -229,6 +230,91 @@ bool FileUtils::makePath(const QString &path)
     return QDir().mkpath(path);
 }
 
+bool RegularFile::open(OpenMode mode)
+{
+    if (isOpen()) {
+        setErrorString(QStringLiteral("the file is already open"));
+        return false;
+    }
+    const QString name = QFile::fileName();
+    if (name.isEmpty()) {
+        setErrorString(QStringLiteral("no file name"));
+        return false;
+    }
+    if (mode & (Append | NewOnly))
+        mode |= WriteOnly;
+    const bool read = mode & ReadOnly;
+    const bool write = mode & WriteOnly;
+    if (!read && !write) {
+        setErrorString(QStringLiteral("neither read nor write access"));
+        return false;
+    }
+
+    // O_NONBLOCK keeps the open of a FIFO or a device from waiting for the
+    // other end; it means nothing for a regular file and is cleared below.
+    int flags = O_CLOEXEC | O_NONBLOCK;
+    flags |= read && write ? O_RDWR : (write ? O_WRONLY : O_RDONLY);
+    if (write) {
+        if (mode & NewOnly)
+            flags |= O_CREAT | O_EXCL;
+        else if (!(mode & ExistingOnly))
+            flags |= O_CREAT;
+        // As QFile: write-only truncates unless reading, appending or new.
+        if ((mode & Truncate) || !(mode & (ReadOnly | Append | NewOnly)))
+            flags |= O_TRUNC;
+        if (mode & Append)
+            flags |= O_APPEND;
+    }
+    const QByteArray encoded = QFile::encodeName(name);
+    int fd = -1;
+    do {
+        fd = ::open(encoded.constData(), flags, 0666);
+    } while (fd < 0 && errno == EINTR);
+    if (fd < 0) {
+        // ENXIO: a FIFO opened for writing with nobody reading it.
+        setErrorString(errno == ENXIO ? QStringLiteral("not a regular file")
+                                      : QString::fromLocal8Bit(std::strerror(errno)));
+        return false;
+    }
+    FdCloser closer(fd);
+    struct stat st;
+    if (::fstat(fd, &st) != 0) {
+        setErrorString(QString::fromLocal8Bit(std::strerror(errno)));
+        return false;
+    }
+    if (!S_ISREG(st.st_mode)) {
+        LOG_E << "not a regular file, refused" << name;
+        setErrorString(QStringLiteral("not a regular file"));
+        return false;
+    }
+    const int fileFlags = ::fcntl(fd, F_GETFL);
+    if (fileFlags < 0 || ::fcntl(fd, F_SETFL, fileFlags & ~O_NONBLOCK) != 0) {
+        setErrorString(QString::fromLocal8Bit(std::strerror(errno)));
+        return false;
+    }
+    // The descriptor already did the creating and truncating.
+    if (!QFile::open(fd, mode & ~(Truncate | NewOnly | ExistingOnly), AutoCloseHandle))
+        return false;
+    closer.release();
+    m_openedName = name;
+    return true;
+}
+
+void RegularFile::close()
+{
+    QFile::close();
+    // Give the closed device its name back, so it can be removed or opened again.
+    if (!m_openedName.isEmpty() && QFile::fileName().isEmpty())
+        QFile::setFileName(m_openedName);
+    m_openedName.clear();
+}
+
+QString RegularFile::fileName() const
+{
+    const QString name = QFile::fileName();
+    return name.isEmpty() ? m_openedName : name;
+}
+
 bool FileUtils::isRealDir(const QFileInfo &info)
 {
     return info.isDir() && !info.isSymLink();
@@ -241,7 +327,7 @@ bool FileUtils::isFileOrLink(const QFileInfo &info)
 
 bool FileUtils::copyFile(const QString &source, const QString &destination)
 {
-    QFile in(source);
+    RegularFile in(source);
     if (!in.open(QIODevice::ReadOnly))
         return false;
     struct stat sourceStat;

@@ -1,12 +1,34 @@
 #pragma once
 
 #include <QDateTime>
+#include <QFile>
 #include <QFileInfo>
 #include <QString>
 #include <QStringList>
 #include <QUuid>
 
 namespace Brendle {
+
+// A file device for the stored files of the system (container and user
+// files, settings, key chain, version and index files, sync lists, packages).
+// open() refuses at once anything that is not a regular file: the path is
+// opened non-blocking, so a FIFO or a device in its place cannot make the
+// open wait, and the type is checked on the open descriptor, so a name
+// swapped after a check cannot slip through. The modes are QFile's.
+class RegularFile : public QFile
+{
+    Q_OBJECT
+public:
+    RegularFile() = default;
+    explicit RegularFile(const QString &name, QObject *parent = nullptr) : QFile(name, parent) {}
+
+    bool open(OpenMode mode) override;
+    void close() override;
+    QString fileName() const override;
+
+private:
+    QString m_openedName; // the device opened from a descriptor has no name of its own
+};
 
 // File and folder helpers used all over the system. Paths may use either
 // separator.

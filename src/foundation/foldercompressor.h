@@ -1,5 +1,7 @@
 #pragma once
 
+#include "fileutils.h"
+
 #include <QDataStream>
 #include <QFile>
 #include <QObject>
@@ -32,6 +34,6 @@ public:
 private:
     bool unpackRecords(const QString &destination);
 
-    QFile file;
+    Brendle::RegularFile file;
     QDataStream dataStream;
 };

@@ -1,6 +1,7 @@
 #include "signaturecheck.h"
 
 #include "buildconfig.h"
+#include "fileutils.h"
 #include "vyrlogger.h"
 
 #include <QFile>
@@ -87,7 +88,7 @@ Result verifyDetached(const QString &path, const QList<QByteArray> &trustedKeysP
         say(QStringLiteral("no signature file"));
         return Result::NotSigned;
     }
-    QFile sigFile(sigPath);
+    Brendle::RegularFile sigFile(sigPath);
     if (!sigFile.open(QIODevice::ReadOnly)) {
         say(sigFile.errorString());
         return Result::Unreadable;
@@ -101,7 +102,7 @@ Result verifyDetached(const QString &path, const QList<QByteArray> &trustedKeysP
         say(QStringLiteral("no trusted signing key is configured"));
         return Result::NotTrusted;
     }
-    QFile file(path);
+    Brendle::RegularFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         say(file.errorString());
         return Result::Unreadable;

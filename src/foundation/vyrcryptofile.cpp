@@ -30,11 +30,11 @@ quint32 getLE32(const char *in)
 
 } // namespace
 
-VYRCryptoFile::VYRCryptoFile(const QString &fileName, QObject *parent) : QFile(fileName, parent) {}
+VYRCryptoFile::VYRCryptoFile(const QString &fileName, QObject *parent) : RegularFile(fileName, parent) {}
 
 VYRCryptoFile::~VYRCryptoFile()
 {
-    QFile::close();
+    RegularFile::close();
     stopEncrypting();
 }
 
@@ -79,7 +79,7 @@ int VYRCryptoFile::openForWriting(OpenMode mode, int cipherId, VYRKey *key, int 
         LOG_E << "Could not create random bytes.";
         return NoRandomBytes;
     }
-    if (!QFile::open(mode | QIODevice::Unbuffered))
+    if (!RegularFile::open(mode | QIODevice::Unbuffered))
         return CannotOpen;
     if (!name.isEmpty()
         && VYRCrypto::writeFileHeader(this, nonce, QDateTime(), name, cipherId, key) != 0) {
@@ -120,7 +120,7 @@ int VYRCryptoFile::openForReading(OpenMode mode, int *cipherId, VYRKey *key, int
         LOG_E << "VYRCryptoFile::open without key" << fileName();
         return CannotOpen;
     }
-    if (!QFile::open(mode | QIODevice::Unbuffered))
+    if (!RegularFile::open(mode | QIODevice::Unbuffered))
         return CannotOpen;
 
     const bool named = !name.isEmpty();
@@ -185,7 +185,7 @@ void VYRCryptoFile::stopEncrypting()
 
 int VYRCryptoFile::fail(int code)
 {
-    QFile::close();
+    RegularFile::close();
     stopEncrypting();
     return code;
 }

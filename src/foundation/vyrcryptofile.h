@@ -1,5 +1,7 @@
 #pragma once
 
+#include "fileutils.h"
+
 #include <QByteArray>
 #include <QFile>
 #include <QString>
@@ -11,7 +13,7 @@ class VYRKey;
 // scheme at its file positions. The named form puts a 512-byte user-file
 // header in front. Reads and writes through the device interface are
 // encrypted and decrypted transparently.
-class VYRCryptoFile : public QFile
+class VYRCryptoFile : public Brendle::RegularFile
 {
     Q_OBJECT
 public:

@@ -1,5 +1,6 @@
 // The 512-byte header that begins every user file and every named container
 // file: nonce, version, cipher id, then time and name encrypted with the file
+#include "fileutils.h"
 // scheme at their own file positions.
 #include "vyrcrypto.h"
 
@@ -200,7 +201,7 @@ int VYRCrypto::readFileHeader(const QString &fileName, QDateTime *time, QString 
         LOG_E << "readFileHeader without key";
         return 3;
     }
-    QFile file(fileName);
+    Brendle::RegularFile file(fileName);
     if (!file.open(QIODevice::ReadOnly)) {
         LOG_E << "error during readFileHeader" << file.errorString();
         return 3;

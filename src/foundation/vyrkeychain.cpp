@@ -1,5 +1,6 @@
 #include "vyrkeychain.h"
 
+#include "fileutils.h"
 #include "vyrlogger.h"
 
 #include <QDataStream>
@@ -25,7 +26,7 @@ VYRKeyChain::~VYRKeyChain() = default;
 
 int VYRKeyChain::read()
 {
-    QFile file(m_path);
+    Brendle::RegularFile file(m_path);
     if (!file.exists())
         return 0;
     if (!file.open(QIODevice::ReadOnly)) {

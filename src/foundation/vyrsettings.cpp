@@ -1,5 +1,7 @@
 #include "vyrsettings.h"
 
+#include "fileutils.h"
+#include "storeddata.h"
 #include "vyrexception.h"
 #include "vyrlogger.h"
 
@@ -28,18 +30,6 @@ QVector<VYRSettings::TypeRegistrar> &registrars()
 {
     static QVector<VYRSettings::TypeRegistrar> list;
     return list;
-}
-
-// The stream reader keeps a key that occurs twice as two entries.
-bool hasDuplicateKeys(const QMap<QString, QVariant> &values)
-{
-    const QString *previous = nullptr;
-    for (auto it = values.constBegin(); it != values.constEnd(); ++it) {
-        if (previous && *previous == it.key())
-            return true;
-        previous = &it.key();
-    }
-    return false;
 }
 
 void prepareStream(QDataStream &stream)
@@ -114,7 +104,7 @@ int VYRSettings::read()
     m_values.clear();
     m_modified = false;
 
-    QFile file(m_fileName);
+    Brendle::RegularFile file(m_fileName);
     if (m_fileName.isEmpty() || !file.exists()) {
         LOG_I << "no settings file found";
         return 0;
@@ -128,11 +118,23 @@ int VYRSettings::read()
         QMap<QString, QVariant> values;
         QDataStream in(&file);
         prepareStream(in);
-        in >> values;
         // The file holds the map and nothing else; a short, corrupt or
-        // over-long file, or one with a key twice, is not taken as settings.
-        const bool damaged = in.status() != QDataStream::Ok || !in.atEnd()
-                             || hasDuplicateKeys(values);
+        // over-long file, one with a key twice, or a value Qt would take in
+        // without a check (an unknown type, an impossible date), is not
+        // taken as settings.
+        bool damaged = false;
+        quint32 count = 0;
+        in >> count;
+        for (quint32 i = 0; i < count && !damaged; ++i) {
+            QString key;
+            QVariant value;
+            in >> key;
+            damaged = in.status() != QDataStream::Ok || !StoredData::readVariant(in, value)
+                      || values.contains(key);
+            if (!damaged)
+                values.insert(key, value);
+        }
+        damaged = damaged || in.status() != QDataStream::Ok || !in.atEnd();
         if (damaged || file.error() != QFileDevice::NoError) {
             LOG_E << "error reading settings" << m_fileName
                   << (damaged ? QStringLiteral("the file is damaged") : file.errorString());

@@ -364,7 +364,7 @@ void VYRFile::copyContentFrom(VYRFile *source)
     if (from == to)
         return;
 
-    QFile in(from);
+    Brendle::RegularFile in(from);
     if (!in.open(QIODevice::ReadOnly)) {
         LOG_E << "cannot open file for read" << from;
         throw VYRException(QStringLiteral("Encrypted file doesn't exist."));
@@ -464,7 +464,7 @@ bool VYRFile::open(QIODevice::OpenMode mode)
     if (isOpen())
         close();
     if (!m_device)
-        m_device.reset(new QFile);
+        m_device.reset(new Brendle::RegularFile);
     std::fill(std::begin(m_nonce), std::end(m_nonce), 0);
     m_bytesStreamed = 0;
 

@@ -429,7 +429,7 @@ int VYRFileSystem::getVaultLocationType(const QString &path)
 
 int VYRFileSystem::getVaultInfo(const QString &versionFile, QUuid &id, QString &name, int &cipherId)
 {
-    QFile file(versionFile);
+    Brendle::RegularFile file(versionFile);
     if (!file.open(QIODevice::ReadOnly)) {
         LOG_E << "Cannot read version file" << versionFile << "error" << file.errorString();
         return 1;
@@ -793,7 +793,7 @@ int reencryptVaultFile(const QString &sourcePhysical, int sourceCipherId, const 
                        const QString &targetPhysical, const QString &headerName,
                        int targetCipherId, const VYRKey &targetKey)
 {
-    QFile in(sourcePhysical);
+    Brendle::RegularFile in(sourcePhysical);
     if (!in.open(QIODevice::ReadOnly)) {
         LOG_E << "cannot open file for read" << sourcePhysical;
         return ErrorCode::ReadError;

@@ -1,5 +1,6 @@
 #include "vyritem.h"
 
+#include "storeddata.h"
 #include "vyrexception.h"
 #include "vyritemcontainer.h"
 #include "vyritemtrylocker.h"
@@ -124,7 +125,10 @@ void VYRItem::deserialize(QDataStream &in, int version)
     qint64 diskSize = 0;
     QDateTime created;
     QDateTime modified;
-    in >> name >> id >> size >> diskSize >> created >> modified;
+    in >> name >> id >> size >> diskSize;
+    // Qt takes an impossible date without a check; writing it back crashes.
+    if (StoredData::readDateTime(in, created))
+        StoredData::readDateTime(in, modified);
     qint32 hash = 0;
     if (version > 2)
         in >> hash;

@@ -2,6 +2,7 @@
 
 #include "appglobals.h"
 #include "fileutils.h"
+#include "storeddata.h"
 #include "vaultdriveworker.h"
 #include "vyrcrypto.h"
 #include "vyrcryptofile.h"
@@ -17,11 +18,13 @@
 #include <QFileInfo>
 #include <QListWidgetItem>
 #include <QSaveFile>
+#include <QScopeGuard>
 #include <QThread>
 #include <QThreadPool>
 #include <QUuid>
 #include <QtConcurrent>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -315,7 +318,7 @@ int VYRVault::readVaultVersion()
         VYRItemTryLocker locker(this, false, VYRLockTimeouts::standard());
         fileName = getVersionFileName();
     }
-    QFile file(QDir::isAbsolutePath(getPhysicalPath_imp()) ? fileName : QString());
+    Brendle::RegularFile file(QDir::isAbsolutePath(getPhysicalPath_imp()) ? fileName : QString());
     if (!file.open(QIODevice::ReadOnly)) {
         LOG_E << "Cannot read version file" << fileName;
         LOG_E << "error" << file.errorString();
@@ -494,6 +497,12 @@ int VYRVault::load_imp()
             LOG_E << "could not read index file. crypto read returned" << "truncated index";
             return 1;
         }
+        // The compressed stream is the whole payload: anything after it
+        // means the file is not what was written.
+        if (!fileStream.atEnd()) {
+            LOG_E << "could not read index file. crypto read returned" << "bytes after the index";
+            return 1;
+        }
         plain = qUncompress(compressed);
         if (plain.isEmpty()) {
             LOG_E << "could not read index file. crypto read returned" << "damaged index";
@@ -508,7 +517,9 @@ int VYRVault::load_imp()
     qint32 location = 0;
     QString name;
     QDateTime created, modified;
-    *in >> location >> name >> created >> modified;
+    *in >> location >> name;
+    if (StoredData::readDateTime(*in, created))
+        StoredData::readDateTime(*in, modified);
     if (in->status() != QDataStream::Ok) {
         LOG_E << "could not read index file. crypto read returned" << "truncated index";
         return 1;
@@ -561,6 +572,7 @@ int VYRVault::load_imp()
     }
     file.close();
     clearModified_imp();
+    rememberOwnIndex(indexName);
     addIndexWatcher_imp(indexName, this);
     if (vaultVersion >= 3) {
         QDir().mkpath(getIndexDirName());
@@ -684,6 +696,7 @@ int VYRVault::saveLocked()
         addIndexWatcher_imp(indexName, this);
         return ErrorCode::WriteError;
     }
+    rememberOwnIndex(indexName);
     addIndexWatcher_imp(indexName, this);
     if (version >= 3) {
         QDir().mkpath(getIndexDirName());
@@ -816,13 +829,31 @@ void VYRVault::heartbeat()
             }
         }
         if (saveDue) {
-            QFuture<int> task = QtConcurrent::run([this] { return save(); });
+            // However the save ends, the mark goes and the next due tick may
+            // save again (the vault stays marked changed after a failure).
+            const auto saveEnded = qScopeGuard([this] {
+                m_saving.store(false);
+                restartSaveStopwatch();
+            });
+            // An exception must not leave the task: the future would hand
+            // it on as an unhandled one, past every handler of the tick.
+            QFuture<int> task = QtConcurrent::run([this]() -> int {
+                try {
+                    return save();
+                } catch (const VYRException &e) {
+                    LOG_E << "saving the vault index failed:" << e.what();
+                    return e.code() != 0 ? e.code() : ErrorCode::WriteError;
+                } catch (const std::exception &e) {
+                    LOG_E << "saving the vault index failed:" << e.what();
+                } catch (...) {
+                    LOG_E << "saving the vault index failed";
+                }
+                return ErrorCode::WriteError;
+            });
             while (!task.isFinished())
                 delay(100);
             if (task.result() != 0)
                 LOG_E << "saving the vault index failed; it stays marked for saving";
-            m_saving.store(false);
-            restartSaveStopwatch();
         }
         if (!refreshText.isEmpty())
             emit vaultRefresh(refreshText);
@@ -895,6 +926,27 @@ void VYRVault::removeIndexWatcher_imp(const QString &path)
     m_indexMap.remove(path);
 }
 
+QString VYRVault::fileStamp(const QString &path)
+{
+    struct stat st;
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+        return QString();
+    // A replaced file is a new inode; a file written in place has a new time.
+    return QStringLiteral("%1:%2:%3.%4:%5")
+        .arg(st.st_dev)
+        .arg(st.st_ino)
+        .arg(st.st_mtim.tv_sec)
+        .arg(st.st_mtim.tv_nsec)
+        .arg(st.st_size);
+}
+
+void VYRVault::rememberOwnIndex(const QString &path)
+{
+    const QString stamp = fileStamp(path);
+    QMutexLocker map(&m_indexMapMutex);
+    m_ownIndexStamp = stamp;
+}
+
 VYRItemContainer *VYRVault::indexOwner(const QString &path)
 {
     QMutexLocker map(&m_indexMapMutex);
@@ -934,10 +986,18 @@ void VYRVault::indexFileChanged(const QString &path)
         return;
     }
     VYRItemContainer *owner = indexOwner(path);
-    if (!owner || owner == this)
+    if (!owner)
         return;
+    if (owner == this) {
+        // index.dat itself (versions 1 and 2 watch it): another program, or
+        // another instance on the same folder, wrote it.
+        QMutexLocker map(&m_indexMapMutex);
+        if (fileStamp(path) == m_ownIndexStamp)
+            return;
+    }
     owner->load();
-    requestRefresh_imp(owner->getVaultPath_imp(), false);
+    const QString folder = owner->getVaultPath_imp();
+    requestRefresh_imp(folder.isEmpty() ? QStringLiteral("/") : folder, false);
     if (m_version.load() < 3)
         watchPath(path);
     QMutexLocker map(&m_indexMapMutex);

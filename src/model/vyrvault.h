@@ -161,6 +161,8 @@ private:
     void unwatchPath(const QString &path);
     VYRItemContainer *indexOwner(const QString &path);
     int saveLocked();
+    static QString fileStamp(const QString &path);
+    void rememberOwnIndex(const QString &path);
 
     VYRKey m_key;
     std::atomic<int> m_cipherId;
@@ -184,6 +186,9 @@ private:
     std::atomic<bool> m_saveStopwatchValid{false};
     QFileSystemWatcher m_indexWatcher;
     QHash<QString, VYRItemContainer *> m_indexMap;
+    // index.dat as this object last wrote or read it: a change notice for
+    // that file is its own write, not a change from outside.
+    QString m_ownIndexStamp;
     std::atomic<int> m_version{CurrentVersion};
     std::atomic<int> m_upgradeTarget{0};
 

@@ -46,7 +46,7 @@ int readVaultInfo(const QString &folder, QByteArray *iv, qint32 *check, QString 
             LOG_E << "unable to open file" << path << "not a regular file";
         return Backup::HeaderCannotOpen;
     }
-    QFile file(path);
+    Brendle::RegularFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         if (logFailures)
             LOG_E << "unable to open file" << path << file.errorString();
@@ -257,7 +257,7 @@ int Backup::copyTree(const QString &source, const QString &target, const QString
 
 int Backup::copy(const QString &source, const QString &target)
 {
-    QFile in(source);
+    Brendle::RegularFile in(source);
     if (!in.open(QIODevice::ReadOnly)) {
         LOG_E << "cannot open file for read" << source << in.errorString();
         return SourceUnreadable;

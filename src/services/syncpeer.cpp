@@ -187,7 +187,7 @@ bool parseState(const QByteArray &payload, SyncState *state)
 // The older state files hold the same stream without a container.
 int readPlainState(const QString &path, SyncState *state)
 {
-    QFile file(path);
+    Brendle::RegularFile file(path);
     if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxPayload)
         return VYRCryptoFile::NotContainer;
     const QByteArray payload = file.readAll();

@@ -311,7 +311,7 @@ int VYRCryptoThread::decrypt(const QString &source, const QString &destination)
     LOG_D << "threaded decrypting" << source << "to" << destination;
     if (!QFileInfo(source).isFile())
         return ErrorCode::FileNotFound;
-    QFile in(source);
+    Brendle::RegularFile in(source);
     if (!in.open(QIODevice::ReadOnly)) {
         emit VYRFileAccessDeny(tr("Cannot open file for read %1\nError: %2").arg(source, in.errorString()));
         return ErrorCode::AccessDenied;

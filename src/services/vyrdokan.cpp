@@ -536,7 +536,7 @@ int MirrorCreateFile(const QString &fileName, quint32 accessMode, quint32 shareM
     const QString physical = item->getFullPhysicalFileName_imp();
     if (!physical.isEmpty() && state->write)
         Brendle::FileUtils::makePath(Brendle::FileUtils::absolutePath(physical));
-    state->file.reset(new QFile(physical));
+    state->file.reset(new Brendle::RegularFile(physical));
     if (physical.isEmpty() || !state->file->open(mode | QIODevice::Unbuffered)) {
         qDebug() << "open failed with error" << state->file->errorString();
         discardCreated();

@@ -4,6 +4,14 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <atomic>
+#include <chrono>
+#include <csignal>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
+
 namespace TestFiles {
 
 QByteArray readAll(const QString &path)
@@ -39,4 +47,39 @@ QStringList entries(const QString &folder)
                                   QDir::Name);
 }
 
+bool returnsAtOnceOnFifo(const QString &path, const std::function<void()> &call, int ms)
+{
+    const QByteArray name = QFile::encodeName(path);
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    ::unlink(name.constData());
+    if (::mkfifo(name.constData(), 0600) != 0)
+        return false;
+    // A writer set free below may write into a FIFO nobody reads any more.
+    std::signal(SIGPIPE, SIG_IGN);
+    std::atomic<bool> done{false};
+    std::thread worker([&] {
+        call();
+        done.store(true);
+    });
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+    while (!done.load() && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    const bool atOnce = done.load();
+    // Opened from both ends at once, then closed: a blocked open returns, a
+    // blocked read sees the end of the data, a blocked write its failure.
+    for (int round = 0; !done.load() && round < 1000; ++round) {
+        const int fd = ::open(name.constData(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
+        char sink[4096];
+        for (int i = 0; i < 10 && fd >= 0; ++i) {
+            while (::read(fd, sink, sizeof sink) > 0) {
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        if (fd >= 0)
+            ::close(fd);
+    }
+    worker.join();
+    return atOnce;
 }
+
+} // namespace TestFiles

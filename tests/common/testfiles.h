@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 // Small file helpers the tests share.
 namespace TestFiles {
 QByteArray readAll(const QString &path);
@@ -14,4 +16,10 @@ QByteArray pattern(int size, quint32 seed);
 // Everything in a folder, hidden entries included, sorted by name: a
 // left-over temporary file shows up here.
 QStringList entries(const QString &folder);
+
+// Makes a FIFO at path (replacing a file there) and runs call on another
+// thread. True when call returned within ms; otherwise the FIFO is opened
+// from the other end until call has returned (so a blocked reader or writer
+// is set free and the test can go on) and false is returned.
+bool returnsAtOnceOnFifo(const QString &path, const std::function<void()> &call, int ms = 2000);
 }

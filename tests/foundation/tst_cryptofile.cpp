@@ -403,8 +403,9 @@ void TestCryptoFile::headerWriteFailures_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<qint64>("limit");
     QTest::addColumn<int>("result");
-    QTest::newRow("dev/full, plain") << QString() << qint64(-1) << 14;
-    QTest::newRow("dev/full, named") << QStringLiteral("/x/") << qint64(-1) << 4;
+    // A device in place of the file is refused before anything is written.
+    QTest::newRow("dev/full, plain") << QString() << qint64(-1) << 1;
+    QTest::newRow("dev/full, named") << QStringLiteral("/x/") << qint64(-1) << 1;
     QTest::newRow("plain header short") << QString() << qint64(10) << 14;
     QTest::newRow("key check short") << QString() << qint64(22) << 14;
     QTest::newRow("named header short") << QStringLiteral("/x/") << qint64(300) << 4;

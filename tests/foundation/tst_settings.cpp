@@ -9,6 +9,7 @@
 #include <QThreadPool>
 #include <QUuid>
 #include <QtTest>
+#include <QTimeZone>
 
 #include <unistd.h>
 
@@ -171,6 +172,16 @@ void TestSettings::roundTrip_data()
     QTest::newRow("date") << QVariant(QDate(2024, 2, 29));
     QTest::newRow("string list") << QVariant(QStringList{"a", "", "b/c"});
     QTest::newRow("qint64") << QVariant(qint64(1) << 40);
+    QTest::newRow("date-time offset")
+        << QVariant(QDateTime(QDate(2020, 1, 2), QTime(3, 4, 5), Qt::OffsetFromUTC, -5 * 3600));
+    QTest::newRow("date-time zone")
+        << QVariant(QDateTime(QDate(2022, 6, 1), QTime(8, 0), QTimeZone("Europe/Amsterdam")));
+    QTest::newRow("date-time fixed zone")
+        << QVariant(QDateTime(QDate(2022, 6, 1), QTime(8, 0), QTimeZone(7200)));
+    QTest::newRow("time") << QVariant(QTime(23, 59, 59, 999));
+    QTest::newRow("null time") << QVariant(QTime());
+    QTest::newRow("list with dates")
+        << QVariant(QVariantList{QDate(2000, 1, 1), QVariantMap{{"t", QDateTime(QDate(1999, 12, 31), QTime(1, 2), Qt::UTC)}}});
 
     TestEntryList list;
     list.append({QUuid::createUuid(), "Vault", 3});
@@ -289,6 +300,43 @@ void TestSettings::damagedFileIsReadError_data()
            << QVariant(2);
     }
     QTest::newRow("key twice") << twice;
+
+    // Values Qt reads without a check; writing them back crashes (or they
+    // stand for nothing). The count, the key "Settings/X", then the value.
+    const QByteArray head = QByteArray::fromHex("000000010000001400530065007400740069006e00670073002f0058");
+    QTest::newRow("time spec out of range")
+        << head + QByteArray::fromHex("000000100000000000002585e200000000ff");
+    QTest::newRow("time spec 4") << head + QByteArray::fromHex("000000100000000000002585e20000000004");
+    QTest::newRow("unknown type id, null") << head + QByteArray::fromHex("0000987b01");
+    QTest::newRow("unknown type id below user types") << head + QByteArray::fromHex("0000007d00");
+    QTest::newRow("type id above user types") << head + QByteArray::fromHex("0000040100");
+    QTest::newRow("date out of range")
+        << head + QByteArray::fromHex("000000100000ffffffffffffff0000000000");
+    QTest::newRow("time of day out of range")
+        << head + QByteArray::fromHex("000000100000000000002585e205265c0001");
+    QTest::newRow("time without a date")
+        << head + QByteArray::fromHex("0000001000800000000000000000000e1000");
+    QTest::newRow("offset out of range")
+        << head + QByteArray::fromHex("000000100000000000002585e20000000002000186a0");
+    {
+        QByteArray zone = head + QByteArray::fromHex("000000100000000000002585e20000000003");
+        QDataStream ds(&zone, QIODevice::WriteOnly | QIODevice::Append);
+        ds.setVersion(QDataStream::Qt_5_9);
+        ds << QString("No/Such_Zone");
+        QTest::newRow("unknown zone") << zone;
+    }
+    QTest::newRow("plain date out of range") << head + QByteArray::fromHex("0000000e007fffffffffffffff");
+    QTest::newRow("plain time out of range") << head + QByteArray::fromHex("0000000f00ffff0000");
+    QTest::newRow("bad date in a list")
+        << head + QByteArray::fromHex("0000000900" "00000001" "000000100000000000002585e200000000ff");
+    {
+        QByteArray map = head + QByteArray::fromHex("0000000800" "00000001");
+        QDataStream ds(&map, QIODevice::WriteOnly | QIODevice::Append);
+        ds.setVersion(QDataStream::Qt_5_9);
+        ds << QString("k");
+        map += QByteArray::fromHex("0000987b00");
+        QTest::newRow("unknown type in a map") << map;
+    }
 
     QByteArray oddString = good;
     oddString[3 + 4] = char(oddString[3 + 4] | 1); // key length in bytes made odd

@@ -63,16 +63,20 @@ private slots:
     void failedSaveKeepsOldIndexAndChange();
     void debouncedSaving();
     void changeDuringSaveIsSavedLater();
+    void failedAutomaticSaveIsRetried();
     void lookups();
     void lockedLookupTimesOut();
     void refreshRequests();
     void upgradeFromVersion2();
     void interruptedUpgradeStillLoads();
+    void indexChangedOutsideIsReloaded_data();
     void indexChangedOutsideIsReloaded();
     void noFolderNoFiles();
     void canDeleteAndUnload();
     void syncReport();
     void stopTimersFromOtherThread();
+    void storedFileReplacedByFifo_data();
+    void storedFileReplacedByFifo();
 
 private:
     VYRVault *makeVault(int cipherId, int version = 3);
@@ -238,6 +242,28 @@ void TestVault::loadFailures_data()
     QTest::newRow("payload cut") << "truncate:-20" << 1;
     QTest::newRow("bit flipped") << "flip" << 1;
     QTest::newRow("missing") << "remove" << 1;
+    QTest::newRow("bytes after the index") << "append" << 1;
+    QTest::newRow("impossible date in the header") << "forge:header" << 1;
+    QTest::newRow("impossible date in a record") << "forge:record" << 1;
+}
+
+namespace {
+// An index.dat of version 3 whose stream is the given bytes.
+void forgeIndex(const QString &index, const QByteArray &stream, VYRKey key)
+{
+    VYRCryptoFile file(index);
+    QCOMPARE(file.open(QIODevice::WriteOnly | QIODevice::Truncate, 3, &key, 3), 0);
+    QDataStream out(&file);
+    out.setVersion(QDataStream::Qt_5_9);
+    out << qCompress(stream, 6);
+    QCOMPARE(out.status(), QDataStream::Ok);
+}
+
+// A QDateTime in its stream form with a time spec Qt does not know.
+QByteArray badDate()
+{
+    return QByteArray::fromHex("00000000002585e200000000ff");
+}
 }
 
 void TestVault::loadFailures()
@@ -261,6 +287,27 @@ void TestVault::loadFailures()
         writeAll(index, bytes);
     } else if (damage == "remove") {
         QFile::remove(index);
+    } else if (damage == "append") {
+        QFile f(index);
+        QVERIFY(f.open(QIODevice::Append));
+        QCOMPARE(f.write(QByteArray(16, 'x')), qint64(16));
+    } else if (damage.startsWith("forge:")) {
+        QByteArray stream;
+        QDataStream out(&stream, QIODevice::WriteOnly);
+        out.setVersion(QDataStream::Qt_5_9);
+        const QDateTime now = QDateTime::currentDateTime();
+        out << qint32(VaultLocationLocal) << QStringLiteral("Forged");
+        if (damage == "forge:header") {
+            out.writeRawData(badDate().constData(), badDate().size());
+            out << now;
+        } else {
+            out << now << now;
+            out << qint32(VYRFileClass) << QString() << QStringLiteral("f.txt") << QUuid::createUuid()
+                << qint64(1) << qint64(513);
+            out.writeRawData(badDate().constData(), badDate().size());
+            out << now << qint32(0);
+        }
+        forgeIndex(index, stream, m_key);
     }
     QScopedPointer<VYRVault> back(reopen(vault.data(), key));
     QCOMPARE(back->readVaultVersion(), 0);
@@ -352,6 +399,36 @@ void TestVault::changeDuringSaveIsSavedLater()
     QCOMPARE(vault->save(), 0);
     vault->addFolder(QStringLiteral("y"));
     QVERIFY(vault->isModified());
+}
+
+void TestVault::failedAutomaticSaveIsRetried()
+{
+    QScopedPointer<VYRVault> vault(makeVault(3));
+    QCOMPARE(vault->save(), 0);
+    const QByteArray saved = readAll(vault->getIndexFileName());
+    auto tick = [&] { QMetaObject::invokeMethod(vault.data(), "heartbeat", Qt::DirectConnection); };
+    g_now += 10000;
+    vault->addFolder(QStringLiteral("pending"));
+    vault->setSaveNeeded();
+    g_now += 6000;
+    {
+        // The GUI thread holds the vault: the save task's lock times out
+        // and throws inside the task.
+        VYRItemTryLocker held(vault.data(), true, 1000);
+        tick();
+        QVERIFY(!vault->isSaving());
+        QVERIFY(vault->isModified());
+        QCOMPARE(readAll(vault->getIndexFileName()), saved);
+    }
+    tick(); // not due yet: the failed save restarted the delay
+    QCOMPARE(readAll(vault->getIndexFileName()), saved);
+    g_now += 6000;
+    tick();
+    QVERIFY(readAll(vault->getIndexFileName()) != saved);
+    QVERIFY(!vault->isModified());
+    QScopedPointer<VYRVault> back(reopen(vault.data(), m_key));
+    QCOMPARE(back->load(), 0);
+    QVERIFY(back->findChild(QStringLiteral("pending")));
 }
 
 void TestVault::lookups()
@@ -489,23 +566,48 @@ void TestVault::interruptedUpgradeStillLoads()
     QCOMPARE(describe(back.data()), before);
 }
 
+void TestVault::indexChangedOutsideIsReloaded_data()
+{
+    QTest::addColumn<int>("version");
+    QTest::addColumn<QString>("folder"); // where the other instance adds a folder
+    QTest::newRow("v3, folder index") << 3 << "/Docs";
+    QTest::newRow("v2, folder index") << 2 << "/Docs";
+    QTest::newRow("v2, index.dat") << 2 << "/";
+    QTest::newRow("v1, index.dat") << 1 << "/";
+}
+
 void TestVault::indexChangedOutsideIsReloaded()
 {
-    QScopedPointer<VYRVault> a(makeVault(3));
+    QFETCH(int, version);
+    QFETCH(QString, folder);
+    QScopedPointer<VYRVault> a(makeVault(3, version));
     fill(a.data());
     QCOMPARE(a->saveVaultVersion(), 0);
     QCOMPARE(a->save(), 0);
+    QVERIFY(a->getContainerByPath("/Docs")->findChild(QStringLiteral("a.pdf"))); // loaded
+    QSignalSpy refreshes(a.data(), &VYRVault::vaultRefresh);
+
+    // Its own save is not taken for a change from outside.
+    a->addFolder(QStringLiteral("own"));
+    QCOMPARE(a->save(), 0);
+    a->addFolder(QStringLiteral("unsaved"));
+    QTest::qWait(500);
+    QVERIFY(a->findChild(QStringLiteral("unsaved")));
 
     QScopedPointer<VYRVault> b(reopen(a.data(), m_key));
     QCOMPARE(b->readVaultVersion(), 0);
     QCOMPARE(b->load(), 0);
-    VYRItemContainer *docsB = b->getContainerByPath("/Docs");
-    QVERIFY(docsB);
-    docsB->addFolder(QStringLiteral("from outside"));
+    VYRItemContainer *targetB = b->getContainerByPath(folder);
+    QVERIFY(targetB);
+    targetB->addFolder(QStringLiteral("from outside"));
     QCOMPARE(b->save(), 0);
 
-    VYRItemContainer *docsA = a->getContainerByPath("/Docs");
-    QTRY_VERIFY_WITH_TIMEOUT(docsA->findChild(QStringLiteral("from outside")) != nullptr, 5000);
+    VYRItemContainer *targetA = a->getContainerByPath(folder);
+    QTRY_VERIFY_WITH_TIMEOUT(targetA->findChild(QStringLiteral("from outside")) != nullptr, 5000);
+    QVERIFY(a->getContainerByPath("/Docs")->findChild(QStringLiteral("a.pdf")));
+    g_now += 1000;
+    QMetaObject::invokeMethod(a.data(), "heartbeat", Qt::DirectConnection);
+    QVERIFY(!refreshes.isEmpty());
 }
 
 void TestVault::noFolderNoFiles()
@@ -581,6 +683,74 @@ void TestVault::stopTimersFromOtherThread()
     QVERIFY(vault->heartbeatActive());
     vault->stopTimers();
     QVERIFY(!vault->heartbeatActive());
+}
+
+void TestVault::storedFileReplacedByFifo_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::newRow("version.dat") << "version";
+    QTest::newRow("index.dat") << "index";
+    QTest::newRow("folder index") << "folder";
+    QTest::newRow("user file, extracted") << "decrypt";
+    QTest::newRow("user file, streamed") << "stream";
+}
+
+// Anyone who can create a file in the vault folder must not be able to
+// freeze the application by putting a FIFO in place of a stored file.
+void TestVault::storedFileReplacedByFifo()
+{
+    QFETCH(QString, file);
+    QScopedPointer<VYRVault> vault(makeVault(3));
+    fill(vault.data());
+    QCOMPARE(vault->saveVaultVersion(), 0);
+    QCOMPARE(vault->save(), 0);
+    QScopedPointer<VYRVault> back(reopen(vault.data(), m_key));
+    QString path;
+    if (file == "version") {
+        path = vault->getVersionFileName();
+    } else {
+        QCOMPARE(back->readVaultVersion(), 0);
+        if (file == "index") {
+            path = vault->getIndexFileName();
+        } else {
+            QCOMPARE(back->load(), 0);
+            auto *docs = back->getContainerByPath("/Docs");
+            QVERIFY(docs);
+            if (file == "folder") {
+                path = docs->getIndexFilePhysicalName(false);
+            } else {
+                auto *pdf = qobject_cast<VYRFile *>(docs->findChild(QStringLiteral("a.pdf")));
+                QVERIFY(pdf);
+                path = pdf->getFullPhysicalFileName_imp();
+            }
+        }
+    }
+    vault.reset();
+    int result = 0;
+    auto call = [&] {
+        try {
+            if (file == "version") {
+                result = back->readVaultVersion();
+            } else if (file == "index") {
+                result = back->load();
+            } else if (file == "folder") {
+                auto *docs = back->getContainerByPath("/Docs");
+                docs->unloadChildren();
+                result = docs->load();
+            } else {
+                auto *pdf = qobject_cast<VYRFile *>(back->getContainerByPath("/Docs")->findChild(
+                    QStringLiteral("a.pdf")));
+                if (file == "decrypt")
+                    pdf->decrypt(m_dir->filePath(QStringLiteral("out.pdf")));
+                else
+                    result = pdf->open(QIODevice::ReadOnly) ? 0 : 1;
+            }
+        } catch (const VYRException &) {
+            result = -1;
+        }
+    };
+    QVERIFY(TestFiles::returnsAtOnceOnFifo(path, call));
+    QVERIFY(result != 0);
 }
 
 QTEST_MAIN(TestVault)
