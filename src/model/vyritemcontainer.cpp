@@ -292,7 +292,14 @@ void VYRItemContainer::childRenamed(VYRItem *child, const QString &oldName)
     const QString newKey = child->getName().toCaseFolded();
     if (oldKey == newKey)
         return;
-    if (m_nameDuplicates > 0 || m_nameIndex.contains(newKey) || m_nameIndex.value(oldKey) != child) {
+    if (m_nameIndex.value(oldKey) != child) {
+        // Not in the table: a child still being made (not in the list yet),
+        // or a later one of two names that differ in case.
+        if (m_nameDuplicates > 0)
+            m_nameIndexValid = false;
+        return;
+    }
+    if (m_nameDuplicates > 0 || m_nameIndex.contains(newKey)) {
         m_nameIndexValid = false;
         return;
     }

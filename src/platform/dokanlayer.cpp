@@ -629,8 +629,12 @@ int opOpendir(const char *path, struct fuse_file_info *fi)
 }
 
 int opReaddir(const char *path, void *buf, fuse_fill_dir_t filler, off_t, struct fuse_file_info *fi,
-              enum fuse_readdir_flags)
+              enum fuse_readdir_flags flags)
 {
+    // Plain listings: the path-based library answers a listing with
+    // attributes by a look-up of every name, which costs more than it saves.
+    (void)flags;
+    const auto fillFlags = fuse_fill_dir_flags(0);
     DokanSession *s = currentSession();
     Call call(s);
     if (!call.ok())
@@ -659,7 +663,7 @@ int opReaddir(const char *path, void *buf, fuse_fill_dir_t filler, off_t, struct
         inf.fileSize = entry.fileSize;
         struct stat st;
         fillStat(inf, &st);
-        filler(buf, name.constData(), &st, 0, fuse_fill_dir_flags(0));
+        filler(buf, name.constData(), &st, 0, fillFlags);
         return 0;
     };
     const int status = guarded([&] { return s->ops.findFiles(p, fill, &h->info); });

@@ -18,6 +18,7 @@
 #include <QHash>
 #include <QThread>
 
+#include <climits>
 #include <cstring>
 #include <memory>
 #include <mutex>
@@ -74,6 +75,9 @@ struct Busy
 {
 };
 
+// An attempt that wants to run again at once, with other locks.
+constexpr int kRunAgain = INT_MIN;
+
 // One try of an item lock; Busy when another owner holds it.
 Locker tryLock(VYRItem *item, bool write, ItemLockOwner owner = ItemLockOwner::currentThread())
 {
@@ -92,7 +96,10 @@ int retryLocked(int timeoutMs, F &&attempt)
     watch.start();
     for (;;) {
         try {
-            return attempt();
+            const int result = attempt();
+            if (result == kRunAgain)
+                continue;
+            return result;
         } catch (const Busy &) {
         } catch (const VYRException &e) {
             if (e.code() != ErrorCode::ItemLocked)
@@ -557,7 +564,7 @@ int MirrorCreateFile(const QString &fileName, quint32 accessMode, quint32 shareM
             VYRItem *item = folder->findChild(name);
             if (item && creating) {
                 creating = false;
-                throw Busy{}; // made meanwhile: opened under the folder's read lock
+                return kRunAgain; // made meanwhile: opened under the folder's read lock
             }
             if (item) {
                 if (item->className() != VYRFileClass) {
@@ -590,7 +597,7 @@ int MirrorCreateFile(const QString &fileName, quint32 accessMode, quint32 shareM
                     return DokanStatus::FileNotFound;
                 if (!creating) {
                     creating = true;
-                    throw Busy{}; // again, with the folder held for writing
+                    return kRunAgain; // with the folder held for writing
                 }
                 if (!folder->canAddFiles())
                     return DokanStatus::AccessDenied;
