@@ -1,10 +1,12 @@
 // The virtual drive against the disk it lives on: sequential write and read
-// of one large file and random 4 KiB reads, through a mounted vault (FUSE
-// round trips and the cipher included) and directly on the folder that
-// holds the vault, in the same run. Prints MB/s or reads per second and the
-// ratio mount / direct.
+// of one large file (warm: read a second time; and from the disk), random
+// 4 KiB reads of the warm file, creating many small files in one folder and
+// stat of each of them, through a mounted vault (FUSE round trips and the
+// cipher included) and directly on the folder that holds the vault, in the
+// same run. Prints MB/s or operations per second and the ratio mount /
+// direct, with the target ratio of each row.
 //
-// bench_virtualdrive [MiB] [cipher id]   (defaults: 256, 3)
+// bench_virtualdrive [MiB] [cipher id] [files]   (defaults: 256, 3, 10000)
 
 #include "appglobals.h"
 #include "dokanlayer.h"
@@ -29,6 +31,7 @@
 #include <vector>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -102,6 +105,41 @@ double randomReads(const QString &path, qint64 size)
     return t.nsecsElapsed() / 1e9;
 }
 
+// Seconds for creating count files of 100 bytes in folder.
+double createFiles(const QString &folder, int count)
+{
+    const QByteArray data(100, 'f');
+    QElapsedTimer t;
+    t.start();
+    for (int i = 0; i < count; ++i) {
+        const int fd = ::open(native(folder + QStringLiteral("/f%1").arg(i)).constData(),
+                              O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        if (fd < 0 || ::write(fd, data.constData(), size_t(data.size())) != data.size()) {
+            if (fd >= 0)
+                ::close(fd);
+            return -1;
+        }
+        ::close(fd);
+    }
+    return t.nsecsElapsed() / 1e9;
+}
+
+// Seconds for a stat of each of those files, after the names were listed
+// once (as ls -l does).
+double statFiles(const QString &folder, int count)
+{
+    QElapsedTimer t;
+    t.start();
+    if (QDir(folder).entryList(QDir::Files).size() != count)
+        return -1;
+    struct stat st;
+    for (int i = 0; i < count; ++i) {
+        if (::stat(native(folder + QStringLiteral("/f%1").arg(i)).constData(), &st) != 0 || st.st_size != 100)
+            return -1;
+    }
+    return t.nsecsElapsed() / 1e9;
+}
+
 // The next read of the file comes from the disk, not the page cache.
 void dropCache(const QString &path)
 {
@@ -113,10 +151,13 @@ void dropCache(const QString &path)
     }
 }
 
-void report(const char *what, double mount, double direct, const char *unit)
+void report(const char *what, double mount, double direct, const char *unit, double target = 0)
 {
-    std::printf("%-30s mount %10.1f %s   direct %10.1f %s   ratio %.3f\n", what, mount, unit, direct, unit,
-                direct > 0 ? mount / direct : 0.0);
+    const double ratio = direct > 0 ? mount / direct : 0.0;
+    std::printf("%-30s mount %10.1f %s   direct %10.1f %s   ratio %.3f", what, mount, unit, direct, unit, ratio);
+    if (target > 0)
+        std::printf("   target %.3f %s", target, ratio >= target ? "met" : "NOT met");
+    std::printf("\n");
 }
 
 } // namespace
@@ -131,6 +172,7 @@ int main(int argc, char **argv)
     const qint64 mib = argc > 1 ? QByteArray(argv[1]).toLongLong() : 256;
     const int cipherId = argc > 2 ? QByteArray(argv[2]).toInt() : 3;
     const qint64 size = qMax<qint64>(1, mib) * kChunk;
+    const int files = argc > 3 ? qMax(1, QByteArray(argv[3]).toInt()) : 10000;
     if (!dokanAvailable()) {
         std::fprintf(stderr, "FUSE is not available here\n");
         return 1;
@@ -167,22 +209,35 @@ int main(int argc, char **argv)
         if (auto *file = locker ? qobject_cast<VYRFile *>(locker->item()) : nullptr)
             physical = file->getFullPhysicalFileName_imp();
     }
+    readFile(viaMount, size);
+    readFile(direct, size);
     const double rm = readFile(viaMount, size);
     const double rd = readFile(direct, size);
+    const double am = randomReads(viaMount, size);
+    const double ad = randomReads(direct, size);
     dropCache(physical);
     dropCache(direct);
     const double rmCold = readFile(viaMount, size);
     const double rdCold = readFile(direct, size);
-    const double am = randomReads(viaMount, size);
-    const double ad = randomReads(direct, size);
-    if (wm <= 0 || wd <= 0 || rm <= 0 || rd <= 0 || am <= 0 || ad <= 0 || rmCold <= 0 || rdCold <= 0) {
+    QDir().mkpath(mp + QStringLiteral("/many"));
+    QDir().mkpath(folder + QStringLiteral("/many"));
+    const double cm = createFiles(mp + QStringLiteral("/many"), files);
+    const double cd = createFiles(folder + QStringLiteral("/many"), files);
+    QThread::msleep(200);
+    const double sm = statFiles(mp + QStringLiteral("/many"), files);
+    const double sd = statFiles(folder + QStringLiteral("/many"), files);
+    if (wm <= 0 || wd <= 0 || rm <= 0 || rd <= 0 || am <= 0 || ad <= 0 || rmCold <= 0 || rdCold <= 0 || cm <= 0
+        || cd <= 0 || sm <= 0 || sd <= 0) {
         std::fprintf(stderr, "a transfer failed\n");
     } else {
-        report("sequential write", mb / wm, mb / wd, "MB/s");
-        report("sequential read", mb / rm, mb / rd, "MB/s");
+        report("sequential write", mb / wm, mb / wd, "MB/s", 0.5);
+        report("warm sequential read", mb / rm, mb / rd, "MB/s", 0.5);
+        report("random 4 KiB reads, warm", kRandomReads / am, kRandomReads / ad, "op/s", 0.3);
         report("sequential read (from disk)", mb / rmCold, mb / rdCold, "MB/s");
-        report("random 4 KiB reads", kRandomReads / am, kRandomReads / ad, "op/s");
+        report("create files of 100 bytes", files / cm, files / cd, "op/s", 0.1);
+        report("stat files in one folder", files / sm, files / sd, "op/s", 1.0 / 3);
     }
+    QDir(folder + QStringLiteral("/many")).removeRecursively();
     QFile::remove(direct);
     QFile::remove(viaMount);
     vault->setLoaded(false);

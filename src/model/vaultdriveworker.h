@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 #include <functional>
 
 class VYRVault;
@@ -16,6 +18,9 @@ public:
     virtual int mountDisk(VYRVault *vault) = 0;
     // 0 when the mount point was removed, 1 when not possible.
     virtual int unmount() = 0;
+    // The program itself changed, added or removed the item at this vault
+    // path: whatever the system cached of it through the mount is dropped.
+    virtual void itemChanged(const QString &vaultPath) { (void)vaultPath; }
     // Releases the worker once its loop has ended.
     virtual void release() { delete this; }
 

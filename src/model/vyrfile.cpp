@@ -276,6 +276,7 @@ void VYRFile::encrypt(const QString &diskPath)
     assignTimes(Brendle::FileUtils::created(diskPath), Brendle::FileUtils::lastModified(diskPath));
     if (VYRItemContainer *parent = parentContainer())
         parent->markModified();
+    vault->notifyMountedChange(getVaultPath_imp());
 }
 
 void VYRFile::decrypt(const QString &diskPath)
@@ -440,6 +441,7 @@ void VYRFile::copyContentFrom(VYRFile *source)
     assignTimes(source->getCreated(), source->getModified());
     if (VYRItemContainer *parent = parentContainer())
         parent->markModified();
+    targetVault->notifyMountedChange(getVaultPath_imp());
 }
 
 // ---- streaming

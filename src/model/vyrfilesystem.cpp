@@ -198,6 +198,7 @@ VYRVault *VYRFileSystem::createVault_imp(const QString &name, const QString &phy
     const QString unique = makeUniqueVaultName(name);
     auto *vault = new VYRVault(this, unique, physicalPath, cipherId, key);
     m_children.append(vault);
+    nameIndexAdd(vault);
     markModified();
     return vault;
 }

@@ -18,6 +18,7 @@
 #include <QtEndian>
 
 #include <unistd.h>
+#include <vector>
 
 namespace {
 void setStreamFormat(QDataStream &stream)
@@ -93,6 +94,121 @@ int VYRItemContainer::save()
     return r;
 }
 
+// One folder index, serialised and waiting to be written.
+struct PendingIndexWrite
+{
+    VYRItemContainer *container = nullptr; // valid while state->alive
+    VYRItemContainer *vault = nullptr;     // outlives every save of its folders
+    std::shared_ptr<VYRItemContainer::IndexFileState> state;
+    QString indexPath;
+    QString tmpPath;
+    QString watchPath;
+    QString headerName;
+    QByteArray records;
+    int version = 0;
+    int cipherId = 0;
+    VYRKey key;
+    quint64 serial = 0;
+
+    // Encrypts and writes the temporary file, syncs it and puts it in place.
+    int write() const;
+};
+
+namespace {
+thread_local std::vector<PendingIndexWrite> *t_batch = nullptr;
+}
+
+struct IndexWriteBatch::Data
+{
+    std::vector<PendingIndexWrite> writes;
+    std::vector<PendingIndexWrite> *outer = nullptr;
+};
+
+IndexWriteBatch::IndexWriteBatch() : d(new Data)
+{
+    d->outer = t_batch;
+    t_batch = &d->writes;
+}
+
+IndexWriteBatch::~IndexWriteBatch()
+{
+    t_batch = d->outer;
+}
+
+bool IndexWriteBatch::isEmpty() const
+{
+    return d->writes.empty();
+}
+
+int IndexWriteBatch::commit()
+{
+    if (t_batch == &d->writes)
+        t_batch = d->outer;
+    int result = 0;
+    for (const PendingIndexWrite &w : d->writes) {
+        if (w.write() != 0)
+            result = 1;
+    }
+    d->writes.clear();
+    return result;
+}
+
+int PendingIndexWrite::write() const
+{
+    // The folder may be deleted while its index is written: the state keeps
+    // that from happening in the middle, and a deleted folder gets no file.
+    std::lock_guard<std::mutex> guard(state->mutex);
+    if (!state->alive)
+        return 0;
+    const auto fail = [&](VYRCryptoFile *file) {
+        if (file)
+            file->close();
+        QFile::remove(tmpPath);
+        container->m_lastSaveResult.store(1);
+        // The folder and its ancestors stay marked for the next save.
+        container->markModified();
+        return 1;
+    };
+    VYRCryptoFile file(tmpPath);
+    VYRKey fileKey = key;
+    const int r = file.open(QIODevice::WriteOnly | QIODevice::Truncate, cipherId, &fileKey, version, headerName);
+    if (r != 0) {
+        LOG_E << "could not write index list" << r << file.errorString();
+        return fail(nullptr);
+    }
+    bool written;
+    if (version >= 3) {
+        QDataStream out(&file);
+        setStreamFormat(out);
+        out << qCompress(records, 6);
+        written = out.status() == QDataStream::Ok;
+    } else {
+        written = file.write(records) == records.size();
+    }
+    written = written && file.flush() && ::fsync(file.handle()) == 0;
+    file.close();
+    if (!written || file.error() != QFileDevice::NoError) {
+        LOG_E << "could not write index list" << tmpPath << file.errorString();
+        return fail(&file);
+    }
+    vault->removeIndexWatcher_imp(indexPath);
+    if (!Brendle::FileUtils::moveFile(tmpPath, indexPath)) {
+        LOG_E << "rename" << tmpPath << "to" << indexPath << "failed";
+        if (QFileInfo::exists(watchPath))
+            vault->addIndexWatcher_imp(watchPath, container);
+        return fail(&file);
+    }
+    container->setIndexTime(Brendle::FileUtils::lastModified(indexPath));
+    vault->addIndexWatcher_imp(watchPath, container);
+    // Only the changes serialised here are on disk; a later one keeps the
+    // folder marked.
+    quint64 saved = container->m_savedSerial.load();
+    while (saved < serial && !container->m_savedSerial.compare_exchange_weak(saved, serial)) {
+    }
+    container->m_lastSaveResult.store(0);
+    return 0;
+}
+
 int VYRItemContainer::save_imp()
 {
     int result = 0;
@@ -113,41 +229,37 @@ int VYRItemContainer::save_imp()
         LOG_E << "getVault failed";
         return 1;
     }
-    const QString indexPath = calculateIndexPath(vault, true);
-    const QString tmpPath = indexPath + QLatin1String(".tmp");
-    if (!Brendle::FileUtils::makePath(Brendle::FileUtils::absolutePath(indexPath))) {
-        LOG_E << "could not create the folder of" << indexPath;
+    PendingIndexWrite w;
+    w.container = this;
+    w.vault = vault;
+    w.state = m_indexState;
+    w.indexPath = calculateIndexPath(vault, true);
+    w.tmpPath = w.indexPath + QLatin1String(".tmp");
+    w.watchPath = calculateIndexPath(vault, false);
+    w.headerName = getVaultPath_imp() + QLatin1Char('/');
+    if (!Brendle::FileUtils::makePath(Brendle::FileUtils::absolutePath(w.indexPath))) {
+        LOG_E << "could not create the folder of" << w.indexPath;
         return 1;
     }
-    const int version = vault->getVersion(true);
+    w.version = vault->getVersion(true);
+    w.cipherId = vault->getCipherId();
+    w.key = vault->getKey();
 
     // Two saves of one folder must not share the temporary file.
     std::lock_guard<std::mutex> saveGuard(m_saveMutex);
     // Only the changes made before this point are in the file; a later
     // change keeps the folder marked.
-    const quint64 serial = m_changeSerial.load();
+    w.serial = m_changeSerial.load();
 
-    vault->removeIndexWatcher(indexPath);
     vault->notifySyncProgress(QCoreApplication::translate("VYRItemContainer", "Updating folder info")
                               + QLatin1Char(' ') + getFullPath_imp());
-    const QString watchPath = calculateIndexPath(vault, false);
-    const auto fail = [&](VYRCryptoFile *file) {
-        if (file)
-            file->close();
-        QFile::remove(tmpPath);
-        if (QFileInfo::exists(watchPath))
-            vault->addIndexWatcher(watchPath, this);
-        return 1;
-    };
-
-    QByteArray records;
     {
-        QBuffer buffer(&records);
+        QBuffer buffer(&w.records);
         buffer.open(QIODevice::WriteOnly);
         QDataStream stream(&buffer);
         setStreamFormat(stream);
         for (VYRItem *child : qAsConst(m_children)) {
-            child->serialize_imp(stream, version);
+            child->serialize_imp(stream, w.version);
             if (child->className() == VYRFolderClass
                 && static_cast<VYRItemContainer *>(child)->lastSaveResult() != 0) {
                 // The child stays marked, and so does this folder (its
@@ -158,44 +270,16 @@ int VYRItemContainer::save_imp()
         }
         if (stream.status() != QDataStream::Ok) {
             LOG_E << "could not serialise folder" << getName();
-            return fail(nullptr);
+            return 1;
         }
     }
-
-    VYRCryptoFile file(tmpPath);
-    VYRKey key = vault->getKey();
-    const int r = file.open(QIODevice::WriteOnly | QIODevice::Truncate, vault->getCipherId(), &key,
-                            version, getVaultPath_imp() + QLatin1Char('/'));
-    if (r != 0) {
-        LOG_E << "could not write index list" << r << file.errorString();
-        return fail(nullptr);
-    }
-    bool written;
-    if (version >= 3) {
-        QDataStream out(&file);
-        setStreamFormat(out);
-        out << qCompress(records, 6);
-        written = out.status() == QDataStream::Ok;
-    } else {
-        written = file.write(records) == records.size();
-    }
-    written = written && file.flush() && ::fsync(file.handle()) == 0;
-    file.close();
-    if (!written || file.error() != QFileDevice::NoError) {
-        LOG_E << "could not write index list" << tmpPath << file.errorString();
-        return fail(&file);
-    }
-    if (!Brendle::FileUtils::moveFile(tmpPath, indexPath)) {
-        LOG_E << "rename" << tmpPath << "to" << indexPath << "failed";
-        return fail(&file);
-    }
-
-    setIndexTime(Brendle::FileUtils::lastModified(indexPath));
-    vault->addIndexWatcher(watchPath, this);
     invalidateSize();
-    m_savedSerial.store(serial);
     storeSize(getSize_imp());
-    return result;
+    if (t_batch) {
+        t_batch->push_back(std::move(w));
+        return result;
+    }
+    return w.write() != 0 ? 1 : result;
 }
 
 int VYRItemContainer::load()
@@ -276,6 +360,7 @@ int VYRItemContainer::load_imp()
         }
         items.clear();
         m_children = oldChildren;
+        nameIndexReset();
         m_changeSerial.store(changeSerial);
         m_savedSerial.store(savedSerial);
     };
@@ -301,6 +386,7 @@ int VYRItemContainer::load_imp()
 
     unloadChildren_imp();
     m_children = items;
+    nameIndexReset();
     setLoaded(true);
     setIndexTime(Brendle::FileUtils::lastModified(indexPath));
     vault->addIndexWatcher_imp(indexPath, this);
@@ -359,6 +445,7 @@ VYRItem *VYRItemContainer::createItemFromStream(QDataStream &in, int version,
     }
     if (VYRItem *existing = target->findEqualChild(item)) {
         target->m_children.removeOne(existing);
+        target->nameIndexReset();
         target->markModified();
         discard(item);
         item = existing;

@@ -63,9 +63,10 @@ quint32 VYRItem::calculateHash()
 
 QString VYRItem::getPath() const
 {
-    if (!m_parent)
+    VYRItemContainer *parent = m_parent.load();
+    if (!parent)
         return getName();
-    const QString parentPath = m_parent->getPath();
+    const QString parentPath = parent->getPath();
     return parentPath.isEmpty() ? getName() : parentPath + QLatin1Char('/') + getName();
 }
 
@@ -77,9 +78,10 @@ QString VYRItem::getFullPath()
 
 QString VYRItem::getFullPath_imp() const
 {
-    if (!m_parent)
+    VYRItemContainer *parent = m_parent.load();
+    if (!parent)
         return getName();
-    const QString parentPath = m_parent->getFullPath_imp();
+    const QString parentPath = parent->getFullPath_imp();
     return parentPath.isEmpty() ? getName() : parentPath + QLatin1Char('/') + getName();
 }
 
@@ -93,9 +95,10 @@ QString VYRItem::getVaultPath()
 
 QString VYRItem::getVaultPath_imp() const
 {
-    if (className() == VYRVaultClass || !m_parent)
+    VYRItemContainer *parent = m_parent.load();
+    if (className() == VYRVaultClass || !parent)
         return QString();
-    return m_parent->getVaultPath_imp() + QLatin1Char('/') + getName();
+    return parent->getVaultPath_imp() + QLatin1Char('/') + getName();
 }
 
 bool VYRItem::isLocked(bool write, int timeoutMs, ItemLockOwner owner)
@@ -159,11 +162,15 @@ void VYRItem::setName(const QString &name)
 void VYRItem::setName_imp(const QString &name)
 {
     checkName(name);
+    QString old;
     {
         std::lock_guard<std::mutex> guard(m_fieldMutex);
+        old = m_name;
         m_name = name;
     }
     invalidateHash();
+    if (VYRItemContainer *parent = m_parent.load())
+        parent->childRenamed(this, old);
 }
 
 void VYRItem::setId(const QUuid &id)
@@ -194,8 +201,9 @@ void VYRItem::setCreated(const QDateTime &t)
         std::lock_guard<std::mutex> guard(m_fieldMutex);
         m_created = t;
     }
-    if (m_parent && m_parent->getCreated() < t)
-        m_parent->setCreated(t);
+    VYRItemContainer *parent = m_parent.load();
+    if (parent && parent->getCreated() < t)
+        parent->setCreated(t);
 }
 
 void VYRItem::setModified(const QDateTime &t)
@@ -207,8 +215,8 @@ void VYRItem::setModified(const QDateTime &t)
         m_modified = t;
     }
     invalidateHash();
-    if (m_parent)
-        m_parent->setModified(t);
+    if (VYRItemContainer *parent = m_parent.load())
+        parent->setModified(t);
 }
 
 void VYRItem::setSize(qint64 size)
@@ -224,7 +232,7 @@ void VYRItem::setDiskSize(qint64 size)
 
 void VYRItem::invalidateSize()
 {
-    for (VYRItem *item = this; item; item = item->m_parent)
+    for (VYRItem *item = this; item; item = item->m_parent.load())
         item->m_sizeStale.store(true);
 }
 
@@ -232,7 +240,7 @@ void VYRItem::invalidateHash()
 {
     // A container's hash is made of its children's, so a change must reach
     // every ancestor; otherwise a stale folder hash hides the change.
-    for (VYRItem *item = this; item; item = item->m_parent)
+    for (VYRItem *item = this; item; item = item->m_parent.load())
         item->m_hash.store(0);
 }
 
@@ -240,7 +248,7 @@ VYRItemContainer *VYRItem::getVaultContainer() const
 {
     const VYRItem *item = this;
     while (item && item->className() != VYRVaultClass)
-        item = item->m_parent;
+        item = item->m_parent.load();
     return item ? static_cast<VYRItemContainer *>(const_cast<VYRItem *>(item)) : nullptr;
 }
 
@@ -253,7 +261,8 @@ int VYRItem::getVault(VYRVault *&vault) const
 
 QString VYRItem::getParentPath() const
 {
-    return m_parent ? m_parent->getFullPath_imp() : QString();
+    VYRItemContainer *parent = m_parent.load();
+    return parent ? parent->getFullPath_imp() : QString();
 }
 
 bool VYRItem::equals(const VYRItem *other) const
@@ -267,8 +276,18 @@ bool VYRItem::equals(const VYRItem *other) const
 void VYRItem::probeAncestorLocks(bool write, int timeoutMs, ItemLockOwner owner)
 {
     RWTryLocker probe(&m_lock, write, timeoutMs, owner);
-    if (m_parent)
-        m_parent->probeAncestorLocks(write, timeoutMs, owner);
+    if (VYRItemContainer *parent = m_parent.load())
+        parent->probeAncestorLocks(write, timeoutMs, owner);
+}
+
+bool VYRItem::ancestorsFree(int timeoutMs, ItemLockOwner owner)
+{
+    for (VYRItem *item = this; item; item = item->m_parent.load()) {
+        if (!item->m_lock.tryLockForRead(timeoutMs, owner))
+            return false;
+        item->m_lock.unlock();
+    }
+    return true;
 }
 
 bool VYRItem::isValidName(const QString &name)

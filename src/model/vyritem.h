@@ -91,14 +91,17 @@ public:
     VYRItemContainer *getVaultContainer() const;
     QString getParentPath() const;
     bool equals(const VYRItem *other) const;
-    VYRItemContainer *parentContainer() const { return m_parent; }
-    void setParentContainer(VYRItemContainer *parent) { m_parent = parent; }
+    VYRItemContainer *parentContainer() const { return m_parent.load(); }
+    void setParentContainer(VYRItemContainer *parent) { m_parent.store(parent); }
 
     ItemReadWriteLock &lock() { return m_lock; }
     // Probes the item's own lock and each ancestor's; code 13 at the first
     // that another owner holds in a conflicting way.
     void probeAncestorLocks(bool write, int timeoutMs,
                             ItemLockOwner owner = ItemLockOwner::currentThread());
+    // The same probe for reading without an exception: false at the first
+    // lock that another owner holds for writing.
+    bool ancestorsFree(int timeoutMs, ItemLockOwner owner);
 
     // A name that may become part of a path: not empty, no "/" and no NUL,
     // not "." or "..".
@@ -121,7 +124,9 @@ private:
     std::atomic<qint64> m_diskSize{0};
     QDateTime m_created;
     QDateTime m_modified;
-    VYRItemContainer *m_parent = nullptr;
+    // Read without the item lock by the drive and the views; changed under
+    // the folders' write locks.
+    std::atomic<VYRItemContainer *> m_parent{nullptr};
     ItemReadWriteLock m_lock;
     std::atomic<bool> m_markedForDeletion{false};
     std::atomic<bool> m_sizeStale{false};

@@ -7,6 +7,7 @@
 #include "vyrfolder.h"
 #include "vyritemtrylocker.h"
 #include "vyrlogger.h"
+#include "vyrvault.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -45,6 +46,11 @@ VYRItemContainer::~VYRItemContainer()
     // Our own className() is gone by now, so the vault is looked up from the
     // parent. Children are not deleted here: the container operations did
     // that (or handed them on) before.
+    {
+        // An index write that is still to come leaves this container alone.
+        std::lock_guard<std::mutex> guard(m_indexState->mutex);
+        m_indexState->alive = false;
+    }
     VYRItemContainer *parent = parentContainer();
     VYRItemContainer *vault = parent ? parent->getVaultContainer() : nullptr;
     if (vault)
@@ -208,11 +214,120 @@ bool VYRItemContainer::hasChild(const QString &name)
 VYRItem *VYRItemContainer::findChild(const QString &name)
 {
     ensureLoaded();
-    for (VYRItem *child : qAsConst(m_children)) {
-        if (child->getName().compare(name, Qt::CaseInsensitive) == 0)
-            return child;
+    return findLoadedChild(name);
+}
+
+void VYRItemContainer::notifyDrive(const QString &vaultPath) const
+{
+    VYRVault *vault = nullptr;
+    if (getVault(vault) == 0 && vault)
+        vault->notifyMountedChange(vaultPath);
+}
+
+// ---- name look-up
+
+void VYRItemContainer::buildNameIndex() const
+{
+    m_nameIndex.clear();
+    m_nameIndex.reserve(m_children.size());
+    m_nameDuplicates = 0;
+    for (VYRItem *child : m_children) {
+        const QString key = child->getName().toCaseFolded();
+        if (m_nameIndex.contains(key))
+            ++m_nameDuplicates;
+        else
+            m_nameIndex.insert(key, child);
     }
-    return nullptr;
+    m_nameIndexValid = true;
+}
+
+VYRItem *VYRItemContainer::findLoadedChild(const QString &name) const
+{
+    std::lock_guard<std::mutex> guard(m_nameIndexMutex);
+    if (!m_nameIndexValid)
+        buildNameIndex();
+    return m_nameIndex.value(name.toCaseFolded(), nullptr);
+}
+
+void VYRItemContainer::nameIndexAdd(VYRItem *child)
+{
+    std::lock_guard<std::mutex> guard(m_nameIndexMutex);
+    if (!m_nameIndexValid)
+        return;
+    const QString key = child->getName().toCaseFolded();
+    if (m_nameIndex.contains(key))
+        ++m_nameDuplicates;
+    else
+        m_nameIndex.insert(key, child); // appended: no earlier child has the name
+}
+
+void VYRItemContainer::nameIndexRemove(VYRItem *child)
+{
+    std::lock_guard<std::mutex> guard(m_nameIndexMutex);
+    if (!m_nameIndexValid)
+        return;
+    const QString key = child->getName().toCaseFolded();
+    if (m_nameIndex.value(key) != child)
+        return; // a later duplicate, or not indexed
+    if (m_nameDuplicates > 0) {
+        m_nameIndexValid = false; // another child of that name may take its place
+        return;
+    }
+    m_nameIndex.remove(key);
+}
+
+void VYRItemContainer::nameIndexReset()
+{
+    std::lock_guard<std::mutex> guard(m_nameIndexMutex);
+    m_nameIndexValid = false;
+    m_nameIndex.clear();
+}
+
+void VYRItemContainer::childRenamed(VYRItem *child, const QString &oldName)
+{
+    std::lock_guard<std::mutex> guard(m_nameIndexMutex);
+    if (!m_nameIndexValid)
+        return;
+    const QString oldKey = oldName.toCaseFolded();
+    const QString newKey = child->getName().toCaseFolded();
+    if (oldKey == newKey)
+        return;
+    if (m_nameIndex.value(oldKey) != child) {
+        // Not in the table: a child still being made (not in the list yet),
+        // or a later one of two names that differ in case.
+        if (m_nameDuplicates > 0)
+            m_nameIndexValid = false;
+        return;
+    }
+    if (m_nameDuplicates > 0 || m_nameIndex.contains(newKey)) {
+        m_nameIndexValid = false;
+        return;
+    }
+    m_nameIndex.remove(oldKey);
+    m_nameIndex.insert(newKey, child);
+}
+
+bool VYRItemContainer::descendantsFree(bool write, int timeoutMs, ItemLockOwner owner)
+{
+    const bool free = write ? lock().tryLockForWrite(timeoutMs, owner) : lock().tryLockForRead(timeoutMs, owner);
+    if (!free)
+        return false;
+    bool ok = true;
+    if (write) {
+        for (VYRItem *child : qAsConst(m_children)) {
+            auto *sub = qobject_cast<VYRItemContainer *>(child);
+            const bool childFree = sub ? sub->descendantsFree(write, timeoutMs, owner)
+                                       : child->lock().tryLockForWrite(timeoutMs, owner);
+            if (!childFree) {
+                ok = false;
+                break;
+            }
+            if (!sub)
+                child->lock().unlock();
+        }
+    }
+    lock().unlock();
+    return ok;
 }
 
 VYRItem *VYRItemContainer::findChildExact(const QString &name) const
@@ -386,6 +501,7 @@ VYRFolder *VYRItemContainer::addFolder_imp(const QString &name)
     auto *folder = new VYRFolder(this, unique);
     folder->setLoaded(true);
     m_children.append(folder);
+    nameIndexAdd(folder);
     markModified();
     return folder;
 }
@@ -407,6 +523,7 @@ VYRFile *VYRItemContainer::addFile_imp()
     requireLoaded();
     auto *file = new VYRFile(this);
     m_children.append(file);
+    nameIndexAdd(file);
     markModified();
     return file;
 }
@@ -418,6 +535,7 @@ VYRFile *VYRItemContainer::addFile_imp(const QString &diskPath)
         LOG_E << "Name already exists";
     auto *file = new VYRFile(this, diskPath);
     m_children.append(file);
+    nameIndexAdd(file);
     markModified();
     return file;
 }
@@ -426,6 +544,7 @@ void VYRItemContainer::attachItem(VYRItem *item)
 {
     item->setParentContainer(this);
     m_children.append(item);
+    nameIndexAdd(item);
     markModified();
 }
 
@@ -458,11 +577,14 @@ void VYRItemContainer::renameItem_imp(const QString &oldName, const QString &new
         LOG_E << "Name already exists" << newName;
         throw VYRException(QCoreApplication::translate("MainWindowClass", "Duplicate item name."));
     }
+    const QString oldPath = child->getVaultPath_imp();
     {
         VYRItemTryLocker childLocker(child, true, VYRLockTimeouts::standard(), true);
         child->setName_imp(newName);
     }
     child->parentContainer()->markModifiedLocked();
+    notifyDrive(oldPath);
+    notifyDrive(child->getVaultPath_imp());
 }
 
 // ---- removing and deleting
@@ -473,6 +595,7 @@ void VYRItemContainer::deleteAllCollect(QStringList &paths)
     // otherwise stay behind on disk.
     if (ensureLoaded() != 0)
         LOG_E << "deleting" << getName() << "without reading its index; its files stay on disk";
+    nameIndexReset();
     while (!m_children.isEmpty()) {
         VYRItem *child = m_children.takeFirst();
         if (auto *file = qobject_cast<VYRFile *>(child)) {
@@ -502,13 +625,7 @@ bool VYRItemContainer::deleteItem(const QString &name)
 bool VYRItemContainer::deleteItem_imp(const QString &name)
 {
     requireLoaded();
-    VYRItem *child = nullptr;
-    for (VYRItem *c : qAsConst(m_children)) {
-        if (c->getName().compare(name, Qt::CaseInsensitive) == 0) {
-            child = c;
-            break;
-        }
-    }
+    VYRItem *child = findLoadedChild(name);
     if (!child)
         return false;
     QStringList paths;
@@ -527,10 +644,13 @@ bool VYRItemContainer::deleteItem_imp(const QString &name)
         if (auto *file = qobject_cast<VYRFile *>(child))
             paths << file->getFullPhysicalFileName_imp();
     }
+    nameIndexRemove(child);
+    const QString gonePath = child->getVaultPath_imp();
     m_children.removeOne(child);
     delete child;
     removeCollected(paths);
     markModified();
+    notifyDrive(gonePath);
     return true;
 }
 
@@ -556,6 +676,7 @@ void VYRItemContainer::removeChild(VYRItem *item)
 
 void VYRItemContainer::removeChild_imp(VYRItem *item)
 {
+    nameIndexRemove(item);
     if (m_children.removeOne(item))
         markModified();
 }
@@ -578,6 +699,7 @@ void VYRItemContainer::removeItemObject(VYRItem *item)
         return;
     if (auto *sub = qobject_cast<VYRItemContainer *>(item))
         sub->unloadChildren_imp();
+    nameIndexRemove(item);
     m_children.removeOne(item);
     delete item;
     markModified();
@@ -591,6 +713,7 @@ void VYRItemContainer::unloadChildren()
 
 void VYRItemContainer::unloadChildren_imp()
 {
+    nameIndexReset();
     while (!m_children.isEmpty()) {
         VYRItem *child = m_children.takeFirst();
         if (auto *sub = qobject_cast<VYRItemContainer *>(child))
@@ -670,6 +793,7 @@ void VYRItemContainer::sortChildren_imp(int column, int order)
                          [&d](const Key &a, const Key &b) { return d(a, b) > 0; });
     for (int i = 0; i < m_children.size(); ++i)
         m_children[i] = keys[size_t(i)].item;
+    nameIndexReset(); // the first of two names that differ in case may change
 }
 
 // ---- walks

@@ -3,14 +3,17 @@
 #include "vyritem.h"
 #include "vyrkey.h"
 
+#include <QHash>
 #include <QList>
 #include <QStringList>
 #include <atomic>
 #include <functional>
+#include <memory>
 #include <mutex>
 
 class VYRFile;
 class VYRFolder;
+struct PendingIndexWrite;
 class VYRVault;
 struct DirTreeEntry;
 
@@ -129,10 +132,32 @@ public:
                                       int cipherId, const VYRKey &key);
 
     qint64 calculateSize_imp();
+    // The descendant probe without an exception: false when another owner
+    // holds this container or a loaded item below it in a conflicting way.
+    bool descendantsFree(bool write, int timeoutMs, ItemLockOwner owner);
+    // Keeps the name look-up right when a child takes another name.
+    void childRenamed(VYRItem *child, const QString &oldName);
+    // What outlives the container for an index write that finishes later:
+    // the write checks under its mutex that the container is still there.
+    struct IndexFileState
+    {
+        std::mutex mutex;
+        bool alive = true;
+    };
     // Result of the last index write of this container (0 = written or nothing to write).
     int lastSaveResult() const { return m_lastSaveResult.load(); }
 
 protected:
+    // The look-up of a name among the children in memory, case-insensitive:
+    // the first child in list order with that name. Every change of the
+    // child list passes through the three below (or drops the whole table).
+    VYRItem *findLoadedChild(const QString &name) const;
+    void nameIndexAdd(VYRItem *child);
+    void nameIndexRemove(VYRItem *child);
+    void nameIndexReset();
+    // The vault's mounted drive learns of a change the program made.
+    void notifyDrive(const QString &vaultPath) const;
+
     // Loads the children once, also when several readers ask at once;
     // 0 when loaded. A failed load is logged and tried again next time.
     int ensureLoaded();
@@ -159,6 +184,38 @@ protected:
     std::recursive_mutex m_loadMutex;
     std::mutex m_saveMutex;
     std::atomic<int> m_lastSaveResult{0};
+    std::shared_ptr<IndexFileState> m_indexState = std::make_shared<IndexFileState>();
+
+private:
+    friend struct PendingIndexWrite;
+    void buildNameIndex() const;
+    // Case-folded name -> the first child of that name. Built on demand;
+    // readers share the container lock, so the table has a mutex of its own.
+    mutable std::mutex m_nameIndexMutex;
+    mutable QHash<QString, VYRItem *> m_nameIndex;
+    mutable bool m_nameIndexValid = false;
+    // Children whose folded name another child already has.
+    mutable int m_nameDuplicates = 0;
+};
+
+// Gathers the folder index writes that the saves on this thread prepare
+// while it exists: the records are serialised under the folders' locks,
+// and commit() encrypts, writes and syncs them afterwards without any item
+// lock held, so the drive and the views are not kept waiting by the disk.
+class IndexWriteBatch
+{
+public:
+    IndexWriteBatch();
+    ~IndexWriteBatch(); // drops what was not committed; those folders stay marked
+    Q_DISABLE_COPY(IndexWriteBatch)
+    // Writes every gathered index, children before parents; 0 when all were
+    // written, 1 when one failed (it stays marked for the next save).
+    int commit();
+    bool isEmpty() const;
+
+private:
+    struct Data;
+    std::unique_ptr<Data> d;
 };
 
 // The per-folder step of the vault upgrade: writes the folder's index at the

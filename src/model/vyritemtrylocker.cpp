@@ -2,6 +2,7 @@
 
 #include "vyrexception.h"
 #include "vyritem.h"
+#include "vyritemcontainer.h"
 #include "vyrlogger.h"
 
 #include <QElapsedTimer>
@@ -59,34 +60,53 @@ void VYRItemTryLocker::acquire(bool write, int timeoutMs, bool checkDescendants)
     m_lock = &m_item->lock();
     QElapsedTimer watch;
     watch.start();
+    bool waitLogged = false;
     for (;;) {
         {
             std::lock_guard<std::recursive_mutex> guard(itemMutex());
             m_locked = write ? m_lock->tryLockForWrite(kTryMs, m_owner)
                              : m_lock->tryLockForRead(kTryMs, m_owner);
             if (m_locked) {
-                try {
-                    m_item->probeAncestorLocks(false, kTryMs, m_owner);
-                    if (checkDescendants)
-                        m_item->isLocked(write, kTryMs, m_owner);
-                    m_treeOk = true;
-                } catch (const VYRException &e) {
+                // A busy lock is the expected case here: probed without
+                // exceptions, and logged once per locker, not per try.
+                m_treeOk = treeFree(write, checkDescendants);
+                if (!m_treeOk) {
                     m_lock->unlock();
                     m_locked = false;
-                    LOG_D << "Waiting for VYRItem to unlock.";
-                    if (e.code() != ErrorCode::ItemLocked)
-                        throw VYRException(e);
                 }
             }
         }
         if (ok())
             return;
+        if (m_once)
+            return;
+        if (!waitLogged) {
+            LOG_D << "Waiting for VYRItem to unlock.";
+            waitLogged = true;
+        }
         if (timeoutMs >= 0 && watch.elapsed() >= timeoutMs)
             break;
         QThread::msleep(kBackOffMs);
     }
     LOG_D << QThread::currentThreadId() << "Lock timeout  on " << m_ownerText;
     throw VYRException(ErrorCode::ItemLocked);
+}
+
+VYRItemTryLocker::VYRItemTryLocker(VYRItem *item, bool write, ItemLockOwner owner, TryOnce)
+    : m_item(item), m_owner(owner), m_ownerText("N\\A"), m_once(true)
+{
+    acquire(write, kTryMs, false);
+}
+
+bool VYRItemTryLocker::treeFree(bool write, bool checkDescendants)
+{
+    if (!m_item->ancestorsFree(kTryMs, m_owner))
+        return false;
+    if (!checkDescendants)
+        return true;
+    if (auto *container = qobject_cast<VYRItemContainer *>(m_item))
+        return container->descendantsFree(write, kTryMs, m_owner);
+    return true;
 }
 
 VYRItemTryLocker::~VYRItemTryLocker()

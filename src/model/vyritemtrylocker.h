@@ -33,6 +33,9 @@ public:
     // The same for a hold that belongs to a token rather than to the thread.
     VYRItemTryLocker(VYRItem *item, bool write, int timeoutMs, bool checkDescendants,
                      ItemLockOwner owner);
+    // One attempt only, without an exception: ok() tells whether it holds.
+    struct TryOnce {};
+    VYRItemTryLocker(VYRItem *item, bool write, ItemLockOwner owner, TryOnce);
     // May run on another thread than the constructor.
     ~VYRItemTryLocker();
     Q_DISABLE_COPY(VYRItemTryLocker)
@@ -42,6 +45,7 @@ public:
 
 private:
     void acquire(bool write, int timeoutMs, bool checkDescendants);
+    bool treeFree(bool write, bool checkDescendants);
 
     VYRItem *m_item;
     ItemReadWriteLock *m_lock = nullptr;
@@ -49,6 +53,7 @@ private:
     bool m_treeOk = false;
     ItemLockOwner m_owner;
     const char *m_ownerText;
+    bool m_once = false;
 };
 
 // The process-wide recursive mutex each locker attempt holds.

@@ -209,6 +209,15 @@ void VYRVault::setMountPath(const QString &path)
     m_mountPath = path;
 }
 
+void VYRVault::notifyMountedChange(const QString &vaultPath)
+{
+    // Under the mutex the worker cannot be released (unmounting takes it out
+    // under the same mutex first).
+    QMutexLocker fields(&m_fieldsMutex);
+    if (m_driveWorker)
+        m_driveWorker->itemChanged(vaultPath);
+}
+
 bool VYRVault::isMounted()
 {
     QMutexLocker locker(&m_fieldsMutex);
@@ -569,6 +578,7 @@ int VYRVault::load_imp()
             item->setParentContainer(this);
             m_children.append(item);
         }
+        nameIndexReset();
     }
     file.close();
     clearModified_imp();
@@ -592,12 +602,15 @@ int VYRVault::load_imp()
 
 int VYRVault::save()
 {
-    VYRItemTryLocker locker(this, false, VYRLockTimeouts::standard());
     QMutexLocker saving(&m_saveMutex); // never two saves of one vault at once
-    return saveLocked();
+    std::unique_ptr<VYRItemTryLocker> locker(new VYRItemTryLocker(this, false, VYRLockTimeouts::standard()));
+    // The tree is serialised under the lock; the files are written and
+    // synced after it is released.
+    IndexWriteBatch batch;
+    return saveLocked(&batch, [&locker] { locker.reset(); });
 }
 
-int VYRVault::saveLocked()
+int VYRVault::saveLocked(IndexWriteBatch *batch, const std::function<void()> &unlock)
 {
     LOG_D << "saving vault";
     if (!m_hasTree.load()) {
@@ -612,7 +625,6 @@ int VYRVault::saveLocked()
         return ErrorCode::WriteError;
     }
     const QString indexName = folder + QStringLiteral("/index.dat");
-    removeIndexWatcher_imp(indexName);
 
     // Changes that arrive while the index is written count again: the
     // container is clean afterwards only up to the change seen here.
@@ -622,18 +634,11 @@ int VYRVault::saveLocked()
     VYRCryptoFile file(tempName);
     VYRKey key = m_key;
     const int version = m_version.load();
-    const int r = file.open(QIODevice::WriteOnly | QIODevice::Truncate, m_cipherId.load(), &key,
-                            version, QString());
-    if (r != 0) {
-        LOG_E << "could not write index list" << r << file.errorString();
-        m_saving.store(false);
-        addIndexWatcher_imp(indexName, this);
-        return r;
-    }
-
+    const int cipherId = m_cipherId.load();
     // The payload starts right after the header and its key check; the bulk
     // writer wants the buffer aligned to the cipher block of that position.
-    const int l = int(file.pos() & 15);
+    // (an index.dat header has no name part).
+    const int l = (VYRCryptoFile::HeaderSize + VYRCryptoFile::KeyCheckSize) & 15;
     QByteArray stream;
     bool ok = true;
     try {
@@ -658,6 +663,27 @@ int VYRVault::saveLocked()
         ok = false;
     }
 
+    if (unlock)
+        unlock();
+    if (ok && batch && batch->commit() != 0)
+        ok = false; // a folder index is missing: index.dat stays as it was
+
+    int r = 0;
+    if (ok) {
+        r = file.open(QIODevice::WriteOnly | QIODevice::Truncate, cipherId, &key, version, QString());
+        if (r != 0) {
+            LOG_E << "could not write index list" << r << file.errorString();
+            m_saving.store(false);
+            return r;
+        }
+        if (int(file.pos() & 15) != l) {
+            LOG_E << "could not write index list" << "unexpected header length";
+            file.close();
+            QFile::remove(tempName);
+            m_saving.store(false);
+            return ErrorCode::WriteError;
+        }
+    }
     QByteArray payload;
     if (ok) {
         if (version >= 3) {
@@ -686,10 +712,10 @@ int VYRVault::saveLocked()
         LOG_E << "could not write index list" << tempName;
         QFile::remove(tempName);
         m_saving.store(false);
-        addIndexWatcher_imp(indexName, this);
         return ErrorCode::WriteError;
     }
 
+    removeIndexWatcher_imp(indexName);
     if (!Brendle::FileUtils::moveFile(tempName, indexName)) {
         LOG_E << "rename" << tempName << "to" << indexName << "failed";
         m_saving.store(false);
@@ -978,10 +1004,48 @@ void VYRVault::indexChanged(const QString &path)
     }
 }
 
+// True when an index file is one this vault wrote itself (or no folder owns
+// it): its time is the one recorded when it was written or read.
+bool VYRVault::indexIsOurOwn(const QString &path)
+{
+    VYRItemContainer *owner = indexOwner(path);
+    if (!owner)
+        return true;
+    if (owner == this) {
+        // index.dat: replaced by another instance on the same folder when
+        // its stamp is no longer the one of our last read or write.
+        const QString stamp = fileStamp(path);
+        QMutexLocker map(&m_indexMapMutex);
+        return stamp == m_ownIndexStamp;
+    }
+    const QDateTime stamp = QFileInfo(path).lastModified();
+    QMutexLocker map(&m_indexMapMutex);
+    // The owner is looked at only while the map still names it: a container
+    // takes itself out of the map before it goes.
+    return m_indexMap.value(path, nullptr) == owner && stamp == owner->getIndexTime();
+}
+
 void VYRVault::indexFileChanged(const QString &path)
 {
+    // Most changes are our own saves: those are recognised without taking
+    // the vault's write lock, which would hold up the drive and the views.
+    const bool dir = m_version.load() >= 3 && path == getIndexDirName();
+    if (dir) {
+        const QFileInfoList entries = QDir(path).entryInfoList(QDir::Files | QDir::Hidden | QDir::System);
+        bool foreign = false;
+        for (const QFileInfo &info : entries) {
+            if (!indexIsOurOwn(info.absoluteFilePath())) {
+                foreign = true;
+                break;
+            }
+        }
+        if (!foreign)
+            return;
+    } else if (indexIsOurOwn(path)) {
+        return;
+    }
     VYRItemTryLocker locker(this, true, VYRLockTimeouts::standard());
-    if (m_version.load() >= 3 && path == getIndexDirName()) {
+    if (dir) {
         rescanIndexDir(path);
         return;
     }
@@ -1116,7 +1180,7 @@ int VYRVault::upgradeVault()
         m_version.store(previousVersion);
         return 1;
     }
-    if (saveLocked() != 0) {
+    if (saveLocked(nullptr, {}) != 0) {
         // index.dat is still the old form: the version file must say so.
         m_version.store(previousVersion);
         saveVaultVersion();

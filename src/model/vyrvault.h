@@ -14,8 +14,10 @@
 #include <QStringList>
 #include <QTimer>
 #include <atomic>
+#include <functional>
 
 class QListWidgetItem;
+class IndexWriteBatch;
 class VYRItemTryLocker;
 class VaultDriveWorker;
 
@@ -84,6 +86,9 @@ public:
     QString getIndexDirName() const;
     bool physicalPathExists();
 
+    // Tells the mounted drive that the program changed the item at this
+    // vault path behind it (content, name or existence).
+    void notifyMountedChange(const QString &vaultPath);
     QString getMountPath();
     void setMountPath(const QString &path);
     bool isMounted();
@@ -160,9 +165,10 @@ private:
     void watchPath(const QString &path);
     void unwatchPath(const QString &path);
     VYRItemContainer *indexOwner(const QString &path);
-    int saveLocked();
     static QString fileStamp(const QString &path);
     void rememberOwnIndex(const QString &path);
+    bool indexIsOurOwn(const QString &path);
+    int saveLocked(IndexWriteBatch *batch, const std::function<void()> &unlock);
 
     VYRKey m_key;
     std::atomic<int> m_cipherId;

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QStandardPaths>
 #include <QTextCodec>
 
@@ -240,6 +241,14 @@ struct Handle
     bool dirty = false;    // written since the last flush
 };
 
+// Size and time of a file as the kernel's page cache last saw it.
+struct CacheStamp
+{
+    quint64 size = 0;
+    quint64 lastWriteTime = 0;
+    bool operator==(const CacheStamp &o) const { return size == o.size && lastWriteTime == o.lastWriteTime; }
+};
+
 } // namespace
 
 class DokanSession
@@ -264,6 +273,9 @@ public:
 
     std::mutex handlesMutex;
     std::unordered_map<Handle *, std::shared_ptr<Handle>> handles;
+    // Per path, under handlesMutex: what the cached pages of that file show.
+    // An open whose file still looks like this keeps the pages.
+    QHash<QString, CacheStamp> cacheStamps;
 
     // Guarded by the registry mutex.
     bool loopStarted = false;
@@ -320,11 +332,14 @@ DokanSession *currentSession()
     return static_cast<DokanSession *>(fuse_get_context()->private_data);
 }
 
+thread_local int t_callDepth = 0;
+
 class Call
 {
 public:
     explicit Call(DokanSession *session) : m_session(session)
     {
+        ++t_callDepth;
         std::lock_guard<std::mutex> lock(m_session->gateMutex);
         m_ok = !m_session->revoked;
         if (m_ok)
@@ -332,6 +347,7 @@ public:
     }
     ~Call()
     {
+        --t_callDepth;
         if (!m_ok)
             return;
         std::lock_guard<std::mutex> lock(m_session->gateMutex);
@@ -551,12 +567,20 @@ void *opInit(struct fuse_conn_info *conn, struct fuse_config *cfg)
     cfg->entry_timeout = 1.0;
     cfg->attr_timeout = 1.0;
     cfg->negative_timeout = 0.0;
+    // The page cache is kept per open (see openHandle); changes that do not
+    // come through the mount are announced with dokanNotifyChanged.
     cfg->kernel_cache = 0;
     cfg->auto_cache = 0;
     cfg->direct_io = 0;
     if (conn->capable & FUSE_CAP_ATOMIC_O_TRUNC)
         conn->want |= FUSE_CAP_ATOMIC_O_TRUNC; // O_TRUNC reaches createFile
+    // Writes stay with the callbacks as they happen: sizes, times and the
+    // folder's record follow every write, and errors such as a full disk
+    // reach the program that wrote.
     conn->want &= ~FUSE_CAP_WRITEBACK_CACHE;
+    // Fewer, larger requests: each one costs a round trip through the kernel.
+    conn->max_write = std::min<unsigned>(conn->max_write ? std::max(conn->max_write, 1u << 20) : (1u << 20), 1u << 20);
+    conn->max_readahead = std::max<unsigned>(conn->max_readahead, 1u << 20);
     return fuse_get_context()->private_data;
 }
 
@@ -605,8 +629,12 @@ int opOpendir(const char *path, struct fuse_file_info *fi)
 }
 
 int opReaddir(const char *path, void *buf, fuse_fill_dir_t filler, off_t, struct fuse_file_info *fi,
-              enum fuse_readdir_flags)
+              enum fuse_readdir_flags flags)
 {
+    // Plain listings: the path-based library answers a listing with
+    // attributes by a look-up of every name, which costs more than it saves.
+    (void)flags;
+    const auto fillFlags = fuse_fill_dir_flags(0);
     DokanSession *s = currentSession();
     Call call(s);
     if (!call.ok())
@@ -635,7 +663,7 @@ int opReaddir(const char *path, void *buf, fuse_fill_dir_t filler, off_t, struct
         inf.fileSize = entry.fileSize;
         struct stat st;
         fillStat(inf, &st);
-        filler(buf, name.constData(), &st, 0, fuse_fill_dir_flags(0));
+        filler(buf, name.constData(), &st, 0, fillFlags);
         return 0;
     };
     const int status = guarded([&] { return s->ops.findFiles(p, fill, &h->info); });
@@ -659,7 +687,16 @@ int releaseHandle(const char *path, struct fuse_file_info *fi)
         s->handles.erase(it);
     }
     std::lock_guard<std::mutex> lock(h->mutex);
-    handlePath(s, h.get(), path);
+    const QString p = handlePath(s, h.get(), path);
+    if (!h->info.isDirectory && !h->unlinked && h->info.context != 0) {
+        // What this handle wrote is in the page cache: a later open of the
+        // unchanged file keeps it.
+        DokanFileInformation inf;
+        if (fileInformation(s, p, h.get(), &inf) >= 0) {
+            std::lock_guard<std::mutex> guard(s->handlesMutex);
+            s->cacheStamps.insert(p, {inf.fileSize, inf.lastWriteTime});
+        }
+    }
     closeHandle(s, h.get());
     return 0;
 }
@@ -695,6 +732,18 @@ int openHandle(const char *path, struct fuse_file_info *fi, quint32 disposition)
     }
     fi->direct_io = 0;
     fi->keep_cache = 0;
+    DokanFileInformation inf;
+    if (disposition == DokanDisposition::OpenExisting && fileInformation(s, h->path, h.get(), &inf) >= 0) {
+        const CacheStamp now{inf.fileSize, inf.lastWriteTime};
+        std::lock_guard<std::mutex> guard(s->handlesMutex);
+        auto it = s->cacheStamps.find(h->path);
+        if (it != s->cacheStamps.end() && *it == now)
+            fi->keep_cache = 1;
+        s->cacheStamps.insert(h->path, now);
+    } else {
+        std::lock_guard<std::mutex> guard(s->handlesMutex);
+        s->cacheStamps.remove(h->path);
+    }
     registerHandle(s, h, fi);
     return 0;
 }
@@ -769,15 +818,11 @@ int opFlush(const char *path, struct fuse_file_info *fi)
     Call call(s);
     if (!call.ok())
         return -EIO;
-    Handle *h = handleOf(fi);
-    if (!h)
-        return 0;
-    std::lock_guard<std::mutex> lock(h->mutex);
-    if (!h->dirty || !s->ops.flushFileBuffers)
-        return 0;
-    h->dirty = false;
-    const QString p = handlePath(s, h, path);
-    return toFuse(guarded([&] { return s->ops.flushFileBuffers(p, &h->info); }));
+    // close(2) does not sync, as on a local file system: fsync does, and
+    // the unmount syncs what is left.
+    (void)path;
+    (void)fi;
+    return 0;
 }
 
 int opFsync(const char *path, int, struct fuse_file_info *fi)
@@ -1536,8 +1581,15 @@ QStringList dokanActiveMountPoints()
     return list;
 }
 
+bool dokanInCallback()
+{
+    return t_callDepth > 0;
+}
+
 void dokanNotifyChanged(const QString &mountPoint, const QString &path)
 {
+    if (dokanInCallback())
+        return; // the request itself tells the kernel what it changed
     const std::shared_ptr<DokanSession> s = findSession(resolvedPath(mountPoint));
     if (!s)
         return;

@@ -206,7 +206,12 @@ using DokanFillFindData = std::function<int(const DokanFindData &entry)>;
 // - moveFile: replaceIfExisting is false for RENAME_NOREPLACE. The layer has
 //   already refused a file over a folder, a folder over a file and a folder
 //   over a non-empty folder; the kernel refuses a folder into itself.
-// - flushFileBuffers: on close(2) after writes, and on fsync.
+// - flushFileBuffers: on fsync only (close(2) does not sync, as on a local
+//   file system).
+// - Page cache: an open keeps the kernel's cached pages of a file when its
+//   size and time are what they were when the file was last opened or
+//   closed; a program that changes files of a mounted vault itself calls
+//   dokanNotifyChanged.
 // - lockFile, unlockFile and setAllocationSize are never called through FUSE
 //   (the kernel keeps byte-range locks itself; fallocate is refused).
 struct DokanOperations
@@ -292,9 +297,12 @@ bool dokanIsMountPoint(const QString &path);
 QStringList dokanActiveMountPoints();
 
 // Tells the kernel that a path of a mount changed behind its back (an item
-// renamed or deleted in the program's own window), so cached names and
-// attributes are dropped. Not from a callback.
+// replaced, renamed or deleted in the program's own window), so its cached
+// attributes and pages are dropped. Does nothing on a request thread of the
+// layer: a change a request makes is known to the kernel already.
 void dokanNotifyChanged(const QString &mountPoint, const QString &path);
+// True on a request thread while it serves a request.
+bool dokanInCallback();
 
 // Where the layer's own messages go (mount failures, skipped names, the
 // FUSE library's output). level: 0 debug, 1 info, 2 error. Default: qDebug

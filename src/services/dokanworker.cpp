@@ -16,7 +16,9 @@
 #include <QMutexLocker>
 #include <QStandardPaths>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -257,6 +259,17 @@ int DokanWorker::unmount()
     }
     if (isRunning() && !wait(kLoopWaitMs))
         LOG_E << "the request loop of" << m_mountPoint << "has not ended";
+    // Files written through the drive are synced on fsync only; what the
+    // programs left unsynced reaches the disk now.
+    if (m_vault) {
+        const int folder = ::open(QFile::encodeName(m_vault->getPhysicalPath_imp()).constData(),
+                                  O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (folder >= 0) {
+            if (::syncfs(folder) != 0)
+                LOG_E << "syncing the vault's files failed";
+            ::close(folder);
+        }
+    }
     if (vyrDokanOpenHandleCount() > 0)
         LOG_D << "open handles of other drives:" << vyrDokanOpenHandleCount();
     // Only an empty folder that is no longer a mount point, and never
@@ -271,6 +284,15 @@ int DokanWorker::unmount()
         workers().removeAll(this);
     }
     return busy || dokanIsMountPoint(m_mountPoint) ? 1 : 0;
+}
+
+void DokanWorker::itemChanged(const QString &vaultPath)
+{
+    if (!m_mounted)
+        return;
+    dokanNotifyChanged(m_mountPoint, vaultPath.isEmpty() ? QStringLiteral("/") : vaultPath);
+    const int slash = vaultPath.lastIndexOf(QLatin1Char('/'));
+    dokanNotifyChanged(m_mountPoint, slash <= 0 ? QStringLiteral("/") : vaultPath.left(slash));
 }
 
 void DokanWorker::release()

@@ -31,6 +31,7 @@ public:
     // request may reach it afterwards) and its folder is kept.
     int unmount() override;
     void release() override;
+    void itemChanged(const QString &vaultPath) override;
 
     QString mountPoint() const { return m_mountPoint; }
 

@@ -18,9 +18,12 @@
 #include <QHash>
 #include <QThread>
 
+#include <climits>
 #include <cstring>
 #include <memory>
 #include <mutex>
+#include <unordered_map>
+#include <shared_mutex>
 #include <vector>
 
 #include <errno.h>
@@ -66,6 +69,24 @@ int lockedResult(const VYRException &e, int otherwise)
     return otherwise;
 }
 
+// A lock of one attempt was busy. The expected case under load: it is
+// neither a VYRException nor logged; the attempt is simply run again.
+struct Busy
+{
+};
+
+// An attempt that wants to run again at once, with other locks.
+constexpr int kRunAgain = INT_MIN;
+
+// One try of an item lock; Busy when another owner holds it.
+Locker tryLock(VYRItem *item, bool write, ItemLockOwner owner = ItemLockOwner::currentThread())
+{
+    Locker l(new VYRItemTryLocker(item, write, owner, VYRItemTryLocker::TryOnce{}));
+    if (!l->ok())
+        throw Busy{};
+    return l;
+}
+
 // Runs one attempt that takes its locks with short tries; an attempt that
 // meets a held lock lets go of everything and is run again until timeoutMs.
 template <typename F>
@@ -75,10 +96,18 @@ int retryLocked(int timeoutMs, F &&attempt)
     watch.start();
     for (;;) {
         try {
-            return attempt();
+            const int result = attempt();
+            if (result == kRunAgain)
+                continue;
+            return result;
+        } catch (const Busy &) {
         } catch (const VYRException &e) {
-            if (e.code() != ErrorCode::ItemLocked || (timeoutMs >= 0 && watch.elapsed() >= timeoutMs))
+            if (e.code() != ErrorCode::ItemLocked)
                 throw;
+        }
+        if (timeoutMs >= 0 && watch.elapsed() >= timeoutMs) {
+            LOG_D << "a drive request gave up waiting for an item lock";
+            throw VYRException(ErrorCode::ItemLocked);
         }
         QThread::msleep(kTryMs);
     }
@@ -95,8 +124,7 @@ VYRItemContainer *lockFolder(VYRVault *vault, const QString &folderPath, bool wr
     VYRItemContainer *current = vault;
     for (int i = 0; i <= parts.size(); ++i) {
         const bool last = i == parts.size();
-        held.emplace_back(last ? new VYRItemTryLocker(current, write, kTryMs, false, owner)
-                               : new VYRItemTryLocker(current, false, kTryMs, false));
+        held.push_back(last ? tryLock(current, write, owner) : tryLock(current, false));
         if (last)
             return current;
         VYRItem *child = current->findChild(parts.at(i));
@@ -170,34 +198,94 @@ void fillInformation(VYRItem *item, qint64 size, DokanFileInformation *out)
 
 // ---------------------------------------------------------------- open items
 
-// Which items open handles refer to. An item deleted while open is taken out
-// of its folder at once (its name is free again, as programs expect after
-// unlink) and deleted with its physical file when its last handle closes.
+// What the handles of one file share: its nonce and its plain size. A
+// truncation to nothing gives the file a new nonce, which every handle must
+// use from then on, and a write past the end fills the gap from the one size
+// all handles agree on.
+struct SharedFile
+{
+    // Shared: transfers inside the content. Exclusive: anything that moves
+    // the size or writes a new header.
+    std::shared_mutex mutex;
+    bool initialized = false;
+    char nonce[16] = {};
+    std::atomic<qint64> size{0};
+};
+
+// Which items open handles refer to. All handles of one item share one hold
+// of its lock (a write hold once any of them writes), so programs may open a
+// file as often as they like, while the program's own work on the item
+// (replacing, deleting, synchronising, extracting) still finds it held.
+// An item deleted while open is taken out of its folder at once (its name is
+// free again, as programs expect after unlink) and deleted with its physical
+// file when its last handle closes.
 struct OpenEntry
 {
     int handles = 0;
     bool detached = false;
     QString physical;
+    ItemLockOwner token;
+    Locker hold;
+    bool holdWrite = false;
+    std::shared_ptr<SharedFile> shared;
 };
 
+// Guards the open items and every change of an open item's parent by the
+// drive (moves, detaching), so a handle reads its folder chain safely.
 std::mutex &openMutex()
 {
     static std::mutex m;
     return m;
 }
 
-QHash<VYRItem *, OpenEntry> &openItems()
+std::unordered_map<VYRItem *, OpenEntry> &openItems()
 {
-    static QHash<VYRItem *, OpenEntry> items;
+    static std::unordered_map<VYRItem *, OpenEntry> items;
     return items;
 }
 
 std::atomic<int> g_contexts{0};
 
-void registerOpen(VYRItem *item)
+// Under the lock of the item's folder (owner may hold that folder for
+// writing): one more handle on the item. Busy when the lock it needs is held
+// by anyone else.
+std::shared_ptr<SharedFile> registerOpen(VYRItem *item, bool write, ItemLockOwner owner)
 {
     std::lock_guard<std::mutex> lock(openMutex());
-    ++openItems()[item].handles;
+    auto it = openItems().find(item);
+    if (it == openItems().end()) {
+        OpenEntry entry;
+        entry.token = owner;
+        entry.hold = tryLock(item, write, owner);
+        entry.holdWrite = write;
+        entry.shared = std::make_shared<SharedFile>();
+        entry.handles = 1;
+        return openItems().emplace(item, std::move(entry)).first->second.shared;
+    }
+    OpenEntry &entry = it->second;
+    if (!entry.hold) {
+        entry.hold = tryLock(item, write, entry.token);
+        entry.holdWrite = write;
+    } else if (write && !entry.holdWrite) {
+        // From the handles' shared read to a write hold: only when no one
+        // else holds the item at all.
+        if (item->lock().lockCount() != 1)
+            throw Busy{};
+        entry.hold.reset();
+        try {
+            entry.hold = tryLock(item, true, entry.token);
+            entry.holdWrite = true;
+        } catch (const Busy &) {
+            try {
+                entry.hold = tryLock(item, false, entry.token);
+            } catch (const Busy &) {
+                LOG_W << "the readers of an open file lost their lock";
+            }
+            throw;
+        }
+    }
+    ++entry.handles;
+    return entry.shared;
 }
 
 // Under the write lock of the item's folder: takes an open item out of the
@@ -210,30 +298,34 @@ bool detachIfOpen(VYRItemContainer *folder, VYRItem *item, VYRVault *vault)
     if (it == openItems().end())
         return false;
     if (auto *file = qobject_cast<VYRFile *>(item))
-        it->physical = file->getFullPhysicalFileName_imp();
-    it->detached = true;
+        it->second.physical = file->getFullPhysicalFileName_imp();
+    it->second.detached = true;
     folder->removeChild_imp(item);
     // The old folder may go before the last handle: the vault outlives them all.
     item->setParentContainer(vault);
     return true;
 }
 
-// After the handle let go of the item's lock.
+// A handle let go of the item.
 void unregisterOpen(VYRItem *item)
 {
     QString physical;
     bool remove = false;
+    Locker hold;
     {
         std::lock_guard<std::mutex> lock(openMutex());
         auto it = openItems().find(item);
         if (it == openItems().end())
             return;
-        if (--it->handles > 0)
+        if (--it->second.handles > 0)
             return;
-        remove = it->detached;
-        physical = it->physical;
+        remove = it->second.detached;
+        physical = it->second.physical;
+        hold = std::move(it->second.hold);
         openItems().erase(it);
     }
+    // The lock goes first: deleting a detached item needs no lock of its own.
+    hold.reset();
     if (remove) {
         LOG_D << "deleting a file removed while it was open";
         if (!physical.isEmpty())
@@ -252,12 +344,10 @@ struct State
 
     QString name;
     QString path;
-    qint64 size = 0;
-    Locker locker;
     VYRFile *item = nullptr;
     VYRVault *vault = nullptr;
+    std::shared_ptr<SharedFile> shared;
     std::unique_ptr<QFile> file;
-    char nonce[16] = {};
     VYRKey key;
     int cipherId = 0;
     bool write = false;
@@ -265,6 +355,7 @@ struct State
     bool timeSet = false;     // the times were set after the last change
     bool deleteOnClose = false;
     bool registered = false;
+    bool synced = true;       // nothing written since the last sync
     QElapsedTimer sinceTouch;
 };
 
@@ -273,11 +364,8 @@ State::~State()
     if (file)
         file->close();
     file.reset();
-    VYRItem *it = item;
-    // The lock goes first: deleting a detached item needs no lock of its own.
-    locker.reset();
-    if (registered && it)
-        unregisterOpen(it);
+    if (registered && item)
+        unregisterOpen(item);
     --g_contexts;
     LOG_D << QThread::currentThreadId() << "State destructor called";
 }
@@ -319,14 +407,14 @@ bool writeAllAt(int handle, const char *data, qint64 length, qint64 position, in
 }
 
 // Encrypted zeros over [from, to) of the plain content: a grown file reads
-// zeros in the gap, not the raw keystream.
+// zeros in the gap, not the raw keystream. The shared file is held exclusively.
 bool writeZeros(State *s, qint64 from, qint64 to, int *err)
 {
     std::vector<char> zeros;
     while (from < to) {
         const qint64 n = qMin<qint64>(kZeroChunk, to - from);
         zeros.assign(size_t(n), 0);
-        VYRCrypto::applyFileScheme(zeros.data(), n, from + kHeader, s->nonce, s->cipherId, s->key);
+        VYRCrypto::applyFileScheme(zeros.data(), n, from + kHeader, s->shared->nonce, s->cipherId, s->key);
         if (!writeAllAt(fd(s), zeros.data(), n, from + kHeader, err))
             return false;
         from += n;
@@ -335,7 +423,7 @@ bool writeZeros(State *s, qint64 from, qint64 to, int *err)
 }
 
 // A fresh nonce and header: the whole content is new, so no keystream of
-// the old content is used again.
+// the old content is used again. The shared file is held exclusively.
 int writeNewHeader(State *s)
 {
     char nonce[8];
@@ -343,27 +431,55 @@ int writeNewHeader(State *s)
         qDebug() << "Could not create random bytes.";
         return DokanStatus::GeneralFailure;
     }
-    std::memset(s->nonce, 0, sizeof s->nonce);
-    std::memcpy(s->nonce, nonce, sizeof nonce);
+    std::memset(s->shared->nonce, 0, sizeof s->shared->nonce);
+    std::memcpy(s->shared->nonce, nonce, sizeof nonce);
     const QDateTime now = QDateTime::currentDateTime();
-    if (VYRCrypto::writeFileHeader(s->file.get(), s->nonce, now, s->path, s->cipherId, &s->key) != 0
+    errno = 0;
+    if (VYRCrypto::writeFileHeader(s->file.get(), s->shared->nonce, now, s->path, s->cipherId, &s->key) != 0
         || !s->file->flush()) {
-        LOG_E << "error during writeFileHeader";
-        return DokanStatus::FileInvalid;
+        const int err = errno;
+        LOG_E << "error during writeFileHeader" << strerror(err);
+        return ioErrorResult(err);
     }
     return DokanStatus::Success;
 }
 
+// Marks the folder that holds the handle's item as changed, so the next
+// save writes its index with the item's new size and times; and, when
+// asked, the views of that folder for a refresh. The folder is read under
+// the mutex that the drive's moves and deletions of open items hold, and
+// items the program itself moves or deletes are never open here (their
+// locks are held), so the folder cannot go while it is marked.
+void noteChange(State *s, bool refresh)
+{
+    QString folderPath;
+    {
+        std::lock_guard<std::mutex> lock(openMutex());
+        VYRItemContainer *folder = s->item->parentContainer();
+        if (!folder)
+            return;
+        folder->markModified();
+        if (refresh)
+            folderPath = s->item->getParentPath();
+    }
+    if (refresh) {
+        s->vault->requestRefresh_imp(folderPath, false);
+        s->vault->setSaveNeeded_imp();
+    }
+}
+
 void touch(State *s)
 {
+    s->modified = true;
+    s->timeSet = false;
+    s->synced = false;
     // Writes come in pieces of at most a few hundred KiB: one clock read a
     // second is plenty.
     if (!s->sinceTouch.isValid() || s->sinceTouch.elapsed() >= 1000) {
         s->item->setModified(QDateTime::currentDateTime());
         s->sinceTouch.start();
+        noteChange(s, false);
     }
-    s->modified = true;
-    s->timeSet = false;
 }
 
 void refreshParent(VYRVault *vault, VYRItem *item)
@@ -430,15 +546,15 @@ int MirrorCreateFile(const QString &fileName, quint32 accessMode, quint32 shareM
     state->key = vault->getKey();
     state->cipherId = vault->getCipherId();
     bool created = false;
-    bool truncate = false;
     QIODevice::OpenMode mode = QIODevice::NotOpen;
 
     int result = DokanStatus::Success;
+    // The folder is only write-locked when the file is to be made in it.
+    bool creating = false;
     try {
         result = retryLocked(VYRLockTimeouts::drive(), [&]() -> int {
             LockChain held;
-            VYRItemContainer *folder =
-                lockFolder(vault, folderPath, mayCreate, mayCreate ? owner : ItemLockOwner::currentThread(), held);
+            VYRItemContainer *folder = lockFolder(vault, folderPath, creating, creating ? owner : ItemLockOwner::currentThread(), held);
             if (!folder) {
                 if (!mayCreate)
                     return DokanStatus::FileNotFound;
@@ -446,6 +562,10 @@ int MirrorCreateFile(const QString &fileName, quint32 accessMode, quint32 shareM
                 return DokanStatus::PathNotFound;
             }
             VYRItem *item = folder->findChild(name);
+            if (item && creating) {
+                creating = false;
+                return kRunAgain; // made meanwhile: opened under the folder's read lock
+            }
             if (item) {
                 if (item->className() != VYRFileClass) {
                     if (d == DokanDisposition::OpenExisting || d == DokanDisposition::OpenAlways) {
@@ -470,11 +590,15 @@ int MirrorCreateFile(const QString &fileName, quint32 accessMode, quint32 shareM
                 default:
                     return DokanStatus::InvalidParameter;
                 }
-                state->locker.reset(new VYRItemTryLocker(item, state->write, kTryMs, false, owner));
+                state->shared = registerOpen(item, state->write, owner);
                 state->item = static_cast<VYRFile *>(item);
             } else {
                 if (d == DokanDisposition::OpenExisting || d == DokanDisposition::TruncateExisting)
                     return DokanStatus::FileNotFound;
+                if (!creating) {
+                    creating = true;
+                    return kRunAgain; // with the folder held for writing
+                }
                 if (!folder->canAddFiles())
                     return DokanStatus::AccessDenied;
                 // A bare name: its file-name part is the name itself.
@@ -490,13 +614,12 @@ int MirrorCreateFile(const QString &fileName, quint32 accessMode, quint32 shareM
                     return DokanStatus::FileInvalid;
                 }
                 // The folder is held by the same owner, so this cannot wait.
-                state->locker.reset(new VYRItemTryLocker(file, true, kTryMs, false, owner));
+                state->shared = registerOpen(file, true, owner);
                 state->item = file;
                 created = true;
                 mode = QIODevice::ReadWrite | QIODevice::Truncate;
                 LOG_D << "Created File " + path + " and locked it for writing";
             }
-            registerOpen(state->item);
             state->registered = true;
             return DokanStatus::Success;
         });
@@ -523,10 +646,16 @@ int MirrorCreateFile(const QString &fileName, quint32 accessMode, quint32 shareM
             return;
         try {
             retryLocked(VYRLockTimeouts::standard(), [&]() -> int {
+                std::lock_guard<std::mutex> tree(openMutex());
                 VYRItemContainer *folder = item->parentContainer();
-                VYRItemTryLocker folderLock(folder, true, kTryMs, false);
-                if (folder->children().contains(item))
-                    detachIfOpen(folder, item, vault);
+                Locker folderLock = tryLock(folder, true);
+                if (folder->children().contains(item)) {
+                    OpenEntry &entry = openItems()[item];
+                    entry.detached = true;
+                    entry.physical = item->getFullPhysicalFileName_imp();
+                    folder->removeChild_imp(item);
+                    item->setParentContainer(vault);
+                }
                 return 0;
             });
         } catch (const VYRException &) {
@@ -537,33 +666,46 @@ int MirrorCreateFile(const QString &fileName, quint32 accessMode, quint32 shareM
     if (!physical.isEmpty() && state->write)
         Brendle::FileUtils::makePath(Brendle::FileUtils::absolutePath(physical));
     state->file.reset(new Brendle::RegularFile(physical));
+    errno = 0;
     if (physical.isEmpty() || !state->file->open(mode | QIODevice::Unbuffered)) {
+        const int err = errno;
         qDebug() << "open failed with error" << state->file->errorString();
         discardCreated();
-        return DokanStatus::FileNotFound;
+        return (err == ENOSPC || err == EDQUOT) ? int(DokanStatus::DiskFull) : int(DokanStatus::FileNotFound);
     }
     // Programs mostly read files from start to end; the larger read-ahead of
     // the physical file keeps the disk ahead of the drive's requests.
     ::posix_fadvise(state->file->handle(), 0, 0, POSIX_FADV_SEQUENTIAL);
-    truncate = (mode & QIODevice::Truncate) || (state->write && state->file->size() < kHeader);
+    SharedFile *shared = state->shared.get();
+    std::unique_lock<std::shared_mutex> exclusive(shared->mutex);
+    const bool truncate = (mode & QIODevice::Truncate) || (state->write && state->file->size() < kHeader);
     if (truncate) {
+        errno = 0;
         const int r = (mode & QIODevice::Truncate) || state->file->resize(0) ? writeNewHeader(state.get())
-                                                                              : int(DokanStatus::FileInvalid);
+                                                                              : ioErrorResult(errno);
         if (r != DokanStatus::Success) {
+            exclusive.unlock();
             discardCreated();
             return r;
         }
-        state->size = 0;
+        shared->size = 0;
+        shared->initialized = true;
         item->setSize(0);
         item->setDiskSize(kHeader);
         const QDateTime now = QDateTime::currentDateTime();
         item->setCreated(now);
         assignModified(item, now);
         state->modified = true;
-    } else {
-        VYRCrypto::readFileIV(state->file.get(), state->nonce);
-        state->size = item->storedSize();
+        state->synced = false;
+        exclusive.unlock();
+        noteChange(state.get(), false);
+    } else if (!shared->initialized) {
+        VYRCrypto::readFileIV(state->file.get(), shared->nonce);
+        shared->size = item->storedSize();
+        shared->initialized = true;
     }
+    if (exclusive.owns_lock())
+        exclusive.unlock();
     LOG_D << "Opened File " + path + " and locked it for " + (state->write ? "writing" : "reading");
     info->context = reinterpret_cast<quint64>(state.release());
     LOG_D << "CreateFile returned" << QString::number(DokanStatus::Success, 16);
@@ -668,7 +810,7 @@ int MyDeleteFile(const QString &fileName, DokanFileInfo *info)
                 return DokanStatus::IsADirectory;
             if (!detachIfOpen(folder, item, vault)) {
                 // Anyone else who holds the file (an extraction, say) keeps it.
-                { VYRItemTryLocker probe(item, true, kTryMs, false); }
+                tryLock(item, true);
                 folder->deleteItem_imp(item->getName());
             }
             vault->requestRefresh_imp(folderPath, false);
@@ -706,7 +848,7 @@ int MyDeleteDirectory(const QString &fileName, DokanFileInfo *info)
             // Removing a folder never takes its content with it.
             if (sub->getCount_imp() != 0)
                 return DokanStatus::DirNotEmpty;
-            { VYRItemTryLocker probe(sub, true, kTryMs, false); }
+            tryLock(sub, true);
             folder->deleteItem_imp(item->getName());
             vault->requestRefresh_imp(folderPath, false);
             vault->setSaveNeeded_imp();
@@ -733,16 +875,22 @@ int MirrorCloseFile(const QString &fileName, DokanFileInfo *info)
     if (state->modified) {
         if (!state->timeSet)
             item->setModified(QDateTime::currentDateTime());
-        refreshParent(vault, item);
-        vault->setSaveNeeded_imp();
+        noteChange(state.get(), true);
     }
     if (state->deleteOnClose) {
         LOG_D << " CloseFile isMarkedForDeletion";
         // By the object, not by the path: the file may have been renamed.
         try {
             retryLocked(VYRLockTimeouts::standard(), [&]() -> int {
-                VYRItemContainer *folder = item->parentContainer();
-                VYRItemTryLocker folderLock(folder, true, kTryMs, false);
+                VYRItemContainer *folder = nullptr;
+                Locker folderLock;
+                {
+                    // The folder stays the item's while the mutex is held,
+                    // and a folder that holds an item is not deleted.
+                    std::lock_guard<std::mutex> tree(openMutex());
+                    folder = item->parentContainer();
+                    folderLock = tryLock(folder, true);
+                }
                 if (folder->children().contains(item)) {
                     detachIfOpen(folder, item, vault);
                     vault->setSaveNeeded_imp();
@@ -776,6 +924,7 @@ int MirrorReadFile(const QString &, void *buffer, quint32 bufferLength, quint32 
     }
     char *buf = static_cast<char *>(buffer);
     qint64 done = 0;
+    std::shared_lock<std::shared_mutex> shared(s->shared->mutex);
     while (done < bufferLength) {
         const ssize_t n = ::pread(handle, buf + done, size_t(bufferLength - done), off_t(offset + kHeader + done));
         if (n < 0) {
@@ -789,7 +938,7 @@ int MirrorReadFile(const QString &, void *buffer, quint32 bufferLength, quint32 
         done += n;
     }
     if (done > 0)
-        VYRCrypto::applyFileScheme(buf, done, offset + kHeader, s->nonce, s->cipherId, s->key);
+        VYRCrypto::applyFileScheme(buf, done, offset + kHeader, s->shared->nonce, s->cipherId, s->key);
     *readLength = quint32(done);
     return DokanStatus::Success;
 }
@@ -811,26 +960,42 @@ int MirrorWriteFile(const QString &, void *buffer, quint32 numberOfBytesToWrite,
         return DokanStatus::FileInvalid;
     }
     int err = 0;
-    if (offset > s->size && !writeZeros(s, s->size, offset, &err)) {
+    SharedFile *shared = s->shared.get();
+    const qint64 end = offset + qint64(numberOfBytesToWrite);
+    // Inside the content the handles write side by side; a write that moves
+    // the end has the file to itself.
+    std::shared_lock<std::shared_mutex> inside(shared->mutex);
+    std::unique_lock<std::shared_mutex> growing(shared->mutex, std::defer_lock);
+    if (end > shared->size) {
+        inside.unlock();
+        growing.lock();
+    }
+    const qint64 size = shared->size;
+    if (offset > size && !writeZeros(s, size, offset, &err)) {
         LOG_E << " write error during write" << strerror(err);
         return ioErrorResult(err);
     }
     char *buf = static_cast<char *>(buffer);
-    VYRCrypto::applyFileScheme(buf, numberOfBytesToWrite, offset + kHeader, s->nonce, s->cipherId, s->key);
+    VYRCrypto::applyFileScheme(buf, numberOfBytesToWrite, offset + kHeader, shared->nonce, s->cipherId, s->key);
     if (!writeAllAt(handle, buf, numberOfBytesToWrite, offset + kHeader, &err)) {
         LOG_E << " write error during write" << strerror(err);
         return ioErrorResult(err);
     }
     *numberOfBytesWritten = numberOfBytesToWrite;
-    const qint64 end = offset + qint64(numberOfBytesToWrite);
-    if (end > s->size) {
+    const bool grew = end > size;
+    if (grew) {
         s->item->setSize(end);
         s->item->setDiskSize(end + kHeader);
-        s->size = end;
-    } else if (offset > s->size) {
-        s->size = offset;
+        shared->size = end;
     }
+    if (growing.owns_lock())
+        growing.unlock();
+    else
+        inside.unlock();
     touch(s);
+    // The folder's index records the size: it must be written again.
+    if (grew)
+        noteChange(s, false);
     return DokanStatus::Success;
 }
 
@@ -844,9 +1009,11 @@ int MirrorFlushFileBuffers(const QString &fileName, DokanFileInfo *info)
         return DokanStatus::GeneralFailure;
     }
     if (::fdatasync(handle) != 0) {
-        LOG_E << "error during flush file buffers" << strerror(errno);
-        return DokanStatus::GeneralFailure;
+        const int err = errno;
+        LOG_E << "error during flush file buffers" << strerror(err);
+        return err == ENOSPC || err == EDQUOT ? int(DokanStatus::DiskFull) : int(DokanStatus::GeneralFailure);
     }
+    s->synced = true;
     return DokanStatus::Success;
 }
 
@@ -855,7 +1022,7 @@ int MirrorGetFileInformation(const QString &fileName, DokanFileInformation *buff
     const QString path = dokanPathToQString(fileName);
     LOG_T << "GetFileInformation on" << path;
     if (State *s = stateOf(info)) {
-        fillInformation(s->item, s->size, buffer);
+        fillInformation(s->item, s->shared->size, buffer);
         return DokanStatus::Success;
     }
     VYRVault *vault = vaultOf(info);
@@ -931,6 +1098,7 @@ int MirrorSetFileTime(const QString &fileName, const quint64 *creationTime, cons
     if (State *s = stateOf(info)) {
         apply(s->item);
         s->timeSet = true;
+        noteChange(s, false);
         s->vault->setSaveNeeded_imp();
         return DokanStatus::Success;
     }
@@ -947,8 +1115,10 @@ int MirrorSetFileTime(const QString &fileName, const quint64 *creationTime, cons
             }
             if (item == vault)
                 return DokanStatus::Success;
-            VYRItemTryLocker itemLock(item, true, kTryMs, false);
+            Locker itemLock = tryLock(item, true);
             apply(item);
+            if (VYRItemContainer *folder = item->parentContainer())
+                folder->markModified();
             refreshParent(vault, item);
             vault->setSaveNeeded_imp();
             return DokanStatus::Success;
@@ -983,7 +1153,7 @@ int MirrorDeleteDirectory(const QString &fileName, DokanFileInfo *info)
             }
             if (item->className() != VYRFolderClass)
                 return DokanStatus::NotADirectory;
-            VYRItemTryLocker folderLock(item, false, kTryMs, false);
+            Locker folderLock = tryLock(item, false);
             return static_cast<VYRItemContainer *>(item)->getCount_imp() == 0 ? DokanStatus::Success
                                                                                 : DokanStatus::DirNotEmpty;
         });
@@ -1015,7 +1185,7 @@ int MirrorMoveFile(const QString &existingFileName, const QString &newFileName, 
             // are write-held by this thread for the change: one folder may
             // lie on the other's path, and write holds of one owner nest.
             std::vector<Locker> held;
-            held.emplace_back(new VYRItemTryLocker(vault, true, kTryMs, false));
+            held.push_back(tryLock(vault, true));
             auto resolve = [&](const QString &folderPath) -> VYRItemContainer * {
                 VYRItemContainer *current = vault;
                 for (const QString &part : pathParts(folderPath)) {
@@ -1023,7 +1193,7 @@ int MirrorMoveFile(const QString &existingFileName, const QString &newFileName, 
                     if (!child || child->className() != VYRFolderClass)
                         return nullptr;
                     current = static_cast<VYRItemContainer *>(child);
-                    held.emplace_back(new VYRItemTryLocker(current, true, kTryMs, false));
+                    held.push_back(tryLock(current, true));
                 }
                 return current;
             };
@@ -1072,13 +1242,14 @@ int MirrorMoveFile(const QString &existingFileName, const QString &newFileName, 
                     return DokanStatus::NotADirectory;
                 if (!targetIsFile) {
                     auto *sub = static_cast<VYRItemContainer *>(target);
-                    { VYRItemTryLocker probe(sub, true, kTryMs, true); }
+                    if (!sub->descendantsFree(true, kTryMs, ItemLockOwner::currentThread()))
+                        throw Busy{};
                     if (sub->getCount_imp() != 0)
                         return DokanStatus::DirNotEmpty;
                     newFolder->deleteItem_imp(target->getName());
                 } else if (!detachIfOpen(newFolder, target, vault)) {
                     // The replaced file goes with its physical file.
-                    { VYRItemTryLocker probe(target, true, kTryMs, false); }
+                    tryLock(target, true);
                     newFolder->deleteItem_imp(target->getName());
                 }
                 vault->requestRefresh_imp(newFolderPath, false);
@@ -1091,11 +1262,15 @@ int MirrorMoveFile(const QString &existingFileName, const QString &newFileName, 
             } else {
                 LOG_D << "move over folders" << "from" + oldFolderPath + "file" + oldName
                       << "to" + newFolderPath + "file" + newName;
-                oldFolder->removeChild_imp(item);
-                // The moved object itself gets the new name, not whichever
-                // child of the target folder has the old one.
-                item->setName_imp(newName);
-                newFolder->attachItem(item);
+                {
+                    // Handles read their folder under this mutex.
+                    std::lock_guard<std::mutex> tree(openMutex());
+                    oldFolder->removeChild_imp(item);
+                    // The moved object itself gets the new name, not whichever
+                    // child of the target folder has the old one.
+                    item->setName_imp(newName);
+                    newFolder->attachItem(item);
+                }
                 vault->requestRefresh_imp(oldFolderPath, false);
                 vault->requestRefresh_imp(newFolderPath, false);
             }
@@ -1121,26 +1296,38 @@ int MirrorSetEndOfFile(const QString &, qint64 byteOffset, DokanFileInfo *info)
     const int handle = fd(s);
     int err = 0;
     bool ok = handle >= 0 && s->write;
-    if (ok && byteOffset == 0) {
-        // Emptied: the content that follows gets a nonce of its own.
-        ok = s->file->resize(0) && writeNewHeader(s) == DokanStatus::Success;
-    } else if (ok && byteOffset < s->size) {
-        ok = ::ftruncate(handle, off_t(byteOffset + kHeader)) == 0;
-        err = errno;
-    } else if (ok && byteOffset > s->size) {
-        ok = writeZeros(s, s->size, byteOffset, &err);
+    {
+        std::unique_lock<std::shared_mutex> exclusive(s->shared->mutex);
+        const qint64 size = s->shared->size;
+        if (ok && byteOffset == 0) {
+            // Emptied: the content that follows gets a nonce of its own.
+            errno = 0;
+            ok = s->file->resize(0);
+            err = ok ? 0 : errno;
+            if (ok) {
+                const int r = writeNewHeader(s);
+                ok = r == DokanStatus::Success;
+                if (!ok && r == DokanStatus::DiskFull)
+                    err = ENOSPC;
+            }
+        } else if (ok && byteOffset < size) {
+            ok = ::ftruncate(handle, off_t(byteOffset + kHeader)) == 0;
+            err = errno;
+        } else if (ok && byteOffset > size) {
+            ok = writeZeros(s, size, byteOffset, &err);
+        }
+        if (!ok) {
+            LOG_E << "error, resize failed";
+            if (s->file)
+                s->file->close();
+            return err ? ioErrorResult(err) : int(DokanStatus::FileInvalid);
+        }
+        s->item->setDiskSize(byteOffset + kHeader);
+        s->item->setSize(byteOffset);
+        s->shared->size = byteOffset;
     }
-    if (!ok) {
-        LOG_E << "error, resize failed";
-        if (s->file)
-            s->file->close();
-        return err ? ioErrorResult(err) : int(DokanStatus::FileInvalid);
-    }
-    s->item->setDiskSize(byteOffset + kHeader);
-    s->item->setSize(byteOffset);
-    refreshParent(s->vault, s->item);
-    s->size = byteOffset;
     touch(s);
+    noteChange(s, true);
     return DokanStatus::Success;
 }
 

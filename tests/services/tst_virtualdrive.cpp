@@ -9,6 +9,7 @@
 #include "vaultdriveworker.h"
 #include "vyrcrypto.h"
 #include "vyrdokan.h"
+#include "vyrexception.h"
 #include "vyrfile.h"
 #include "vyrfolder.h"
 #include "vyritemtrylocker.h"
@@ -19,11 +20,14 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <atomic>
 #include <memory>
+#include <thread>
 
 #include <errno.h>
 #include <fcntl.h>
 #include <stdio.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
@@ -104,6 +108,11 @@ private slots:
     void shellTools();
     void posixSemantics();
     void concurrentOpens();
+    void sizesInFoldersSurviveSaves();
+    void savesDoNotBlockTheDrive();
+    void fullDiskAnswersNoSpace();
+    void programChangesReachTheMount();
+    void closeRacesUnlink();
     void unlinkWhileOpen();
     void busyUnmountDeletesNothing();
     void twoVaultsAndHostileNames();
@@ -463,32 +472,300 @@ void TestVirtualDrive::concurrentOpens()
     const QString path = vault->getMountPath() + "/shared.txt";
     QVERIFY(writePath(path, "shared"));
     settle();
-    // Readers share a file; a writer is refused while another handle holds it.
+    VYRItem *file = item(vault, "/shared.txt");
+    // Any number of readers and writers at once, as on a local file system.
     const int r1 = ::open(native(path).constData(), O_RDONLY);
     const int r2 = ::open(native(path).constData(), O_RDONLY);
     QVERIFY(r1 >= 0 && r2 >= 0);
+    // The program's own readers share the file with reading handles; its
+    // writers (replacing, deleting) find the file held.
+    { VYRItemTryLocker reader(file, false, 200); }
+    QVERIFY_EXCEPTION_THROWN(VYRItemTryLocker(file, true, 200), VYRException);
     QElapsedTimer watch;
     watch.start();
-    QCOMPARE(::open(native(path).constData(), O_WRONLY), -1);
-    QCOMPARE(errno, EBUSY);
-    QVERIFY(watch.elapsed() < 5000);
+    const int w1 = ::open(native(path).constData(), O_RDWR);
+    const int w2 = ::open(native(path).constData(), O_WRONLY);
+    QVERIFY(w1 >= 0 && w2 >= 0);
+    QVERIFY(watch.elapsed() < 500);
+    QVERIFY_EXCEPTION_THROWN(VYRItemTryLocker(file, false, 200), VYRException);
+    // All handles see one file: a truncation through one (a new nonce) and
+    // writes through the others.
+    QCOMPARE(::ftruncate(w1, 0), 0);
+    QCOMPARE(::pwrite(w2, "abc", 3, 0), ssize_t(3));
+    QCOMPARE(::pwrite(w1, "XY", 2, 5), ssize_t(2));
+    char buf[16] = {};
+    QCOMPARE(::pread(r1, buf, sizeof buf, 0), ssize_t(7));
+    QCOMPARE(QByteArray(buf, 7), QByteArray("abc\0\0XY", 7));
     // Listing and stat next to the open handles do not wait for their locks.
     watch.restart();
     struct stat st;
     QCOMPARE(::stat(native(path).constData(), &st), 0);
+    QCOMPARE(qint64(st.st_size), qint64(7));
     QCOMPARE(QDir(vault->getMountPath()).entryList(QDir::Files), QStringList({"shared.txt"}));
-    QVERIFY(watch.elapsed() < 500);
-    ::close(r1);
-    ::close(r2);
-    settle();
-    const int w = ::open(native(path).constData(), O_WRONLY);
-    QVERIFY(w >= 0);
-    watch.restart();
-    QCOMPARE(::stat(native(path).constData(), &st), 0);
     // Saving the index does not wait for a file held open for writing.
     QCOMPARE(vault->save(), 0);
     QVERIFY(watch.elapsed() < 500);
-    ::close(w);
+    for (int fd : {r1, r2, w1, w2})
+        ::close(fd);
+    settle();
+    { VYRItemTryLocker writer(file, true, 200); }
+    QCOMPARE(content(vault, "/shared.txt"), QByteArray("abc\0\0XY", 7));
+}
+
+// Changes through the drive in folders below the vault reach the folders'
+// own indexes, also when a save comes in between (as the heartbeat's does).
+void TestVirtualDrive::sizesInFoldersSurviveSaves()
+{
+    VYRVault *vault = makeVault(QStringLiteral("Sizes"));
+    QVERIFY(vault);
+    QString mp = vault->getMountPath();
+    QVERIFY(QDir().mkpath(mp + "/sub/deeper"));
+    QVERIFY(QDir().mkpath(mp + "/a"));
+    QVERIFY(QDir().mkpath(mp + "/b/c"));
+    QVERIFY(writePath(mp + "/sub/f", "0123456789"));
+    QVERIFY(writePath(mp + "/sub/deeper/g", pattern(3000, 1)));
+    settle();
+    QCOMPARE(vault->save(), 0);
+    vault->unload();
+    vault = reload(vault);
+    QVERIFY(vault);
+    mp = vault->getMountPath();
+
+    QByteArray f = "0123456789";
+    QByteArray g = pattern(3000, 1);
+    QByteArray a2 = pattern(1000, 2);
+    QByteArray r1 = pattern(1200, 3);
+    {
+        QFile out(mp + "/sub/f");
+        QVERIFY(out.open(QIODevice::Append));
+        QCOMPARE(out.write("XYZ"), qint64(3));
+        f += "XYZ";
+    }
+    QCOMPARE(::truncate(native(mp + "/sub/deeper/g").constData(), 1000), 0);
+    g.truncate(1000);
+    QVERIFY(writePath(mp + "/a/A2", a2));
+    QVERIFY(writePath(mp + "/a/R1", r1));
+    QCOMPARE(::rename(native(mp + "/a/R1").constData(), native(mp + "/b/c/R1").constData()), 0);
+    QCOMPARE(::truncate(native(mp + "/b/c/R1").constData(), 1500), 0);
+    r1 += QByteArray(300, '\0');
+    settle();
+    QCOMPARE(vault->save(), 0); // a save in between
+
+    {
+        const int fd = ::open(native(mp + "/a/A2").constData(), O_RDWR);
+        QVERIFY(fd >= 0);
+        const QByteArray more = pattern(100, 4);
+        QCOMPARE(::pwrite(fd, more.constData(), size_t(more.size()), 2000), ssize_t(100));
+        a2 += QByteArray(1000, '\0') + more;
+        QCOMPARE(vault->save(), 0); // while the file is still open
+        QCOMPARE(::pwrite(fd, "end", 3, 6000), ssize_t(3));
+        a2 += QByteArray(6000 - a2.size(), '\0') + "end";
+        ::close(fd);
+    }
+    QCOMPARE(::truncate(native(mp + "/b/c/R1").constData(), 5000), 0);
+    r1 += QByteArray(3500, '\0');
+    settle();
+    QCOMPARE(vault->save(), 0);
+    vault->unload();
+
+    VYRVault *back = reload(vault);
+    QVERIFY(back);
+    QCOMPARE(describe(back),
+             sortedList({"/a 2 0", "/a/A2 1 " + QString::number(a2.size()), "/b 2 0", "/b/c 2 0",
+                         "/b/c/R1 1 " + QString::number(r1.size()), "/sub 2 0", "/sub/deeper 2 0",
+                         "/sub/deeper/g 1 1000", "/sub/f 1 13"}));
+    QCOMPARE(content(back, "/sub/f"), f);
+    QCOMPARE(content(back, "/sub/deeper/g"), g);
+    QCOMPARE(content(back, "/a/A2"), a2);
+    QCOMPARE(content(back, "/b/c/R1"), r1);
+    mp = back->getMountPath();
+    QCOMPARE(readPath(mp + "/sub/f"), f);
+    QCOMPARE(readPath(mp + "/a/A2"), a2);
+}
+
+// The index save keeps the vault's lock only while it serialises: drive
+// requests made while saves run one after another never come back busy.
+void TestVirtualDrive::savesDoNotBlockTheDrive()
+{
+    VYRVault *vault = makeVault(QStringLiteral("Busy"));
+    QVERIFY(vault);
+    const QString mp = vault->getMountPath();
+    std::atomic<bool> stop{false};
+    std::atomic<int> saves{0};
+    std::thread saver([&] {
+        while (!stop.load()) {
+            vault->save();
+            ++saves;
+        }
+    });
+    int made = 0;
+    int err = 0;
+    for (int i = 0; i < 300; ++i) {
+        if (::mkdir(native(mp + "/e" + QString::number(i)).constData(), 0700) != 0) {
+            err = errno;
+            break;
+        }
+        // Each new folder is written at the next save, with a sync each.
+        if (!writePath(mp + "/e" + QString::number(i) + "/f", "x")) {
+            err = errno;
+            break;
+        }
+        ++made;
+    }
+    stop.store(true);
+    saver.join();
+    QCOMPARE(err, 0);
+    QCOMPARE(made, 300);
+    QVERIFY(saves.load() > 1);
+}
+
+// Full disk: every request that writes answers ENOSPC, and what was written
+// before stays.
+void TestVirtualDrive::fullDiskAnswersNoSpace()
+{
+    QTemporaryDir small;
+    const QByteArray where = native(small.path());
+    if (::mount("tmpfs", where.constData(), "tmpfs", 0, "size=1m") != 0)
+        QSKIP("a small tmpfs cannot be mounted here");
+    struct Unmount
+    {
+        QByteArray path;
+        ~Unmount() { ::umount2(path.constData(), MNT_DETACH); }
+    } unmount{where};
+    auto *vault = new VYRVault(nullptr, QStringLiteral("Full"), small.path(), 3, m_key);
+    vault->setVersion(3);
+    vault->setId(QUuid::createUuid());
+    vault->setLocationType(VaultLocationLocal);
+    m_vaults.emplace_back(vault);
+    QCOMPARE(vault->saveVaultVersion(), 0);
+    vault->setLoaded(true);
+    const QString mp = vault->getMountPath();
+    QVERIFY(!mp.isEmpty());
+    QVERIFY(writePath(mp + "/kept.txt", "kept"));
+
+    const int fd = ::open(native(mp + "/big").constData(), O_CREAT | O_WRONLY, 0600);
+    QVERIFY(fd >= 0);
+    const QByteArray chunk(64 * 1024, 'x');
+    int writeErr = 0;
+    for (int i = 0; i < 100 && !writeErr; ++i) {
+        if (::write(fd, chunk.constData(), size_t(chunk.size())) < 0)
+            writeErr = errno;
+    }
+    ::close(fd);
+    QCOMPARE(writeErr, ENOSPC);
+    // Fill what is left below a block, then a new file cannot get its header.
+    for (int n = 4096; n > 0; n /= 2) {
+        const int extra = ::open(native(mp + "/fill" + QString::number(n)).constData(), O_CREAT | O_WRONLY, 0600);
+        if (extra >= 0) {
+            const QByteArray bytes(n, 'y');
+            while (::write(extra, bytes.constData(), size_t(n)) > 0) {
+            }
+            ::close(extra);
+        }
+    }
+    errno = 0;
+    QCOMPARE(::open(native(mp + "/new.txt").constData(), O_CREAT | O_WRONLY, 0600), -1);
+    QCOMPARE(errno, ENOSPC);
+    const int existing = ::open(native(mp + "/kept.txt").constData(), O_WRONLY);
+    QVERIFY(existing >= 0);
+    errno = 0;
+    QCOMPARE(::ftruncate(existing, 200000), -1);
+    QCOMPARE(errno, ENOSPC);
+    ::close(existing);
+    settle();
+    QCOMPARE(readPath(mp + "/kept.txt"), QByteArray("kept"));
+    QVERIFY(!QFileInfo::exists(mp + "/new.txt"));
+}
+
+// A file the program changes itself while the vault is mounted reads back
+// new through the mount, also where the kernel kept its pages.
+void TestVirtualDrive::programChangesReachTheMount()
+{
+    VYRVault *vault = makeVault(QStringLiteral("Fresh"));
+    QVERIFY(vault);
+    const QString mp = vault->getMountPath();
+    const QByteArray before = pattern(20000, 5);
+    const QByteArray after = pattern(20000, 6);
+    QVERIFY(writePath(mp + "/doc.bin", before));
+    settle();
+    QCOMPARE(readPath(mp + "/doc.bin"), before);
+    QCOMPARE(readPath(mp + "/doc.bin"), before); // now from the kept pages
+    settle();
+
+    // Same size and the same time: only the notice tells the kernel.
+    QTemporaryDir plain;
+    const QString source = plain.filePath("doc.bin");
+    QVERIFY(writePath(source, after));
+    auto *file = qobject_cast<VYRFile *>(item(vault, "/doc.bin"));
+    QVERIFY(file);
+    const qint64 secs = file->getModified().toSecsSinceEpoch();
+    struct timespec times[2] = {{secs, 0}, {secs, 0}};
+    QCOMPARE(::utimensat(AT_FDCWD, native(source).constData(), times, 0), 0);
+    {
+        VYRItemTryLocker locker(file, true, 1000);
+        file->encrypt(source);
+    }
+    QCOMPARE(readPath(mp + "/doc.bin"), after);
+
+    // Replaced by a copy with other contents, renamed and deleted in the
+    // program's own tree.
+    {
+        VYRItemTryLocker locker(vault, true, 1000);
+        vault->renameItem_imp(QStringLiteral("doc.bin"), QStringLiteral("renamed.bin"));
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(mp + "/renamed.bin"), 3000);
+    QCOMPARE(readPath(mp + "/renamed.bin"), after);
+    {
+        VYRItemTryLocker locker(vault, true, 1000);
+        QVERIFY(vault->deleteItem_imp(QStringLiteral("renamed.bin")));
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(mp + "/renamed.bin"), 3000);
+}
+
+// Handles closed on one thread while others unlink the same files and
+// remove their folders: no folder is read after it is gone.
+void TestVirtualDrive::closeRacesUnlink()
+{
+    VYRVault *vault = makeVault(QStringLiteral("Race"));
+    QVERIFY(vault);
+    const QString mp = vault->getMountPath();
+    constexpr int kPairs = 4;
+    std::atomic<bool> stop{false};
+    std::vector<std::thread> threads;
+    for (int t = 0; t < kPairs; ++t) {
+        const QByteArray dir = native(mp + "/d" + QString::number(t));
+        const QByteArray path = dir + "/f";
+        threads.emplace_back([&stop, dir, path] {
+            while (!stop.load()) {
+                ::mkdir(dir.constData(), 0700);
+                const int fd = ::open(path.constData(), O_CREAT | O_RDWR, 0600);
+                if (fd >= 0) {
+                    ::pwrite(fd, "data", 4, 0);
+                    ::close(fd);
+                }
+            }
+        });
+        threads.emplace_back([&stop, dir, path] {
+            while (!stop.load()) {
+                ::unlink(path.constData());
+                ::rmdir(dir.constData());
+            }
+        });
+    }
+    QTest::qWait(2000);
+    stop.store(true);
+    for (std::thread &t : threads)
+        t.join();
+    settle();
+    // The tree still agrees with the drive and saves.
+    QCOMPARE(vault->save(), 0);
+    QStringList listed;
+    for (const QString &d : QDir(mp).entryList(QDir::AllEntries | QDir::NoDotAndDotDot, QDir::Name)) {
+        listed << "/" + d + " 2 0";
+        for (const QString &f : QDir(mp + "/" + d).entryList(QDir::Files))
+            listed << "/" + d + "/" + f + " 1 " + QString::number(QFileInfo(mp + "/" + d + "/" + f).size());
+    }
+    QCOMPARE(describe(vault), sortedList(listed));
 }
 
 void TestVirtualDrive::unlinkWhileOpen()
