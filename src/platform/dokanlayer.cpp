@@ -1135,9 +1135,18 @@ int opMknod(const char *, mode_t, dev_t)
     return -EPERM;
 }
 
-int opFsyncdir(const char *, int, struct fuse_file_info *)
+int opFsyncdir(const char *path, int, struct fuse_file_info *fi)
 {
-    return 0;
+    DokanSession *s = currentSession();
+    Call call(s);
+    if (!call.ok())
+        return -EIO;
+    Handle *h = handleOf(fi);
+    if (!h || !s->ops.flushFileBuffers)
+        return 0;
+    std::lock_guard<std::mutex> lock(h->mutex);
+    const QString p = handlePath(s, h, path);
+    return toFuse(guarded([&] { return s->ops.flushFileBuffers(p, &h->info); }));
 }
 
 struct fuse_operations makeFuseOperations()

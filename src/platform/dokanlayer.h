@@ -207,7 +207,8 @@ using DokanFillFindData = std::function<int(const DokanFindData &entry)>;
 //   already refused a file over a folder, a folder over a file and a folder
 //   over a non-empty folder; the kernel refuses a folder into itself.
 // - flushFileBuffers: on fsync only (close(2) does not sync, as on a local
-//   file system).
+//   file system), of a file or of a folder (its record has isDirectory set
+//   and no context).
 // - Page cache: an open keeps the kernel's cached pages of a file when its
 //   size and time are what they were when the file was last opened or
 //   closed; a program that changes files of a mounted vault itself calls

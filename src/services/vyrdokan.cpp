@@ -999,10 +999,34 @@ int MirrorWriteFile(const QString &, void *buffer, quint32 numberOfBytesToWrite,
     return DokanStatus::Success;
 }
 
+namespace {
+// The vault's indexes written and synced now, for an fsync.
+int saveForSync(VYRVault *vault)
+{
+    try {
+        if (vault->save() == 0)
+            return DokanStatus::Success;
+        struct statvfs st;
+        const QByteArray folder = QFile::encodeName(vault->getPhysicalPath_imp());
+        if (::statvfs(folder.constData(), &st) == 0 && st.f_bavail == 0)
+            return DokanStatus::DiskFull;
+        return DokanStatus::GeneralFailure;
+    } catch (const VYRException &e) {
+        return lockedResult(e, DokanStatus::GeneralFailure);
+    }
+}
+} // namespace
+
 int MirrorFlushFileBuffers(const QString &fileName, DokanFileInfo *info)
 {
     LOG_D << "FlushFileBuffers on" << dokanPathToQString(fileName);
     State *s = stateOf(info);
+    VYRVault *vault = vaultOf(info);
+    if (!s && info && info->isDirectory && vault) {
+        // A folder synced: its index (and those of new folders above it)
+        // reaches the disk, as a directory's entries do on fsync.
+        return saveForSync(vault);
+    }
     const int handle = s ? fd(s) : -1;
     if (handle < 0) {
         LOG_E << "error, no context or file not open during flush file buffers";
@@ -1014,6 +1038,10 @@ int MirrorFlushFileBuffers(const QString &fileName, DokanFileInfo *info)
         return err == ENOSPC || err == EDQUOT ? int(DokanStatus::DiskFull) : int(DokanStatus::GeneralFailure);
     }
     s->synced = true;
+    // The file's record, its size and times, lives in its folder's index
+    // (and a new folder's in its parents'): those are made durable too.
+    if (s->modified || s->vault->isModified_imp())
+        return saveForSync(s->vault);
     return DokanStatus::Success;
 }
 

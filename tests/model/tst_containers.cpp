@@ -98,6 +98,7 @@ private slots:
     void sort();
     void folderCountOfUnloadedVault();
     void treeWalks();
+    void nameLookupFollowsChanges();
 };
 
 void TestContainers::uniqueNames_data()
@@ -429,6 +430,42 @@ void TestContainers::treeWalks()
     const QList<VYRItem *> all = expandItemList({f}, QStringLiteral("base"), paths);
     QCOMPARE(all, (QList<VYRItem *>{f, x, s, y}));
     QCOMPARE(paths, (QStringList{"base/F", "base/F/x", "base/F/S", "base/F/S/y"}));
+}
+
+
+// The case-folded name table of a container stays right through adding,
+// renaming, removing, sorting and names that differ only in case.
+void TestContainers::nameLookupFollowsChanges()
+{
+    TestVault vault(QStringLiteral("V"), QString());
+    VYRFolder *alpha = vault.addFolder(QStringLiteral("Alpha"));
+    VYRFile *beta = vault.addFile_imp();
+    beta->setName_imp(QStringLiteral("beta.txt"));
+    QCOMPARE(vault.findChild(QStringLiteral("ALPHA")), static_cast<VYRItem *>(alpha));
+    QCOMPARE(vault.findChild(QStringLiteral("Beta.TXT")), static_cast<VYRItem *>(beta));
+    QCOMPARE(vault.findChild(QStringLiteral("\u00c4lpha")), static_cast<VYRItem *>(nullptr));
+
+    vault.renameItem_imp(QStringLiteral("alpha"), QStringLiteral("Gamma"));
+    QCOMPARE(vault.findChild(QStringLiteral("alpha")), static_cast<VYRItem *>(nullptr));
+    QCOMPARE(vault.findChild(QStringLiteral("gamma")), static_cast<VYRItem *>(alpha));
+    QVERIFY(vault.deleteItem_imp(QStringLiteral("BETA.txt")));
+    QCOMPARE(vault.findChild(QStringLiteral("beta.txt")), static_cast<VYRItem *>(nullptr));
+    VYRFolder *again = vault.addFolder(QStringLiteral("Beta.txt"));
+    QCOMPARE(vault.findChild(QStringLiteral("beta.TXT")), static_cast<VYRItem *>(again));
+
+    // Two children whose names differ only in case (as an old index may
+    // hold them): the first in list order answers, also after a sort and
+    // after the first one goes.
+    VYRFolder *lower = vault.addFolder(QStringLiteral("zeta"));
+    VYRFile *upper = vault.addFile_imp();
+    upper->setName_imp(QStringLiteral("ZETA"));
+    QCOMPARE(vault.findChild(QStringLiteral("Zeta")), static_cast<VYRItem *>(lower));
+    vault.sortChildren_imp(0, 1); // files first
+    QCOMPARE(vault.findChild(QStringLiteral("Zeta")), static_cast<VYRItem *>(upper));
+    vault.removeChild_imp(upper);
+    delete upper;
+    QCOMPARE(vault.findChild(QStringLiteral("zeta")), static_cast<VYRItem *>(lower));
+    QCOMPARE(vault.getCount_imp(), 3);
 }
 
 QTEST_GUILESS_MAIN(TestContainers)

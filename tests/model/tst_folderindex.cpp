@@ -122,6 +122,7 @@ private slots:
     void forgedRecords();
     void failedWriteKeepsFlag();
     void changeDuringSaveStaysMarked();
+    void batchedWritesAfterTheLock();
     void reloadKeepsUnchangedObjects();
     void upgradeStep();
 };
@@ -387,6 +388,39 @@ void TestFolderIndex::changeDuringSaveStaysMarked()
     QCOMPARE(fx.vault->save(), 0);
     QVERIFY(!fx.year->isModified());
     QVERIFY(!fx.vault->isModified());
+}
+
+// Folder indexes serialised under the lock are written by commit(), after
+// it; a folder deleted in between gets no file, the others get theirs.
+void TestFolderIndex::batchedWritesAfterTheLock()
+{
+    Fixture fx;
+    fx.build(3);
+    const QString yearIndex = fx.year->getIndexFilePhysicalName(false);
+    const QString emptyIndex = fx.empty->getIndexFilePhysicalName(false);
+    {
+        IndexWriteBatch batch;
+        QCOMPARE(fx.year->save(), 0);
+        QCOMPARE(fx.empty->save(), 0);
+        QVERIFY(!batch.isEmpty());
+        QVERIFY(!QFileInfo::exists(yearIndex));
+        QVERIFY(fx.year->isModified()); // not on disk yet
+        QVERIFY(fx.photos->deleteItem(QStringLiteral("2019")));
+        QCOMPARE(batch.commit(), 0);
+    }
+    QVERIFY(!QFileInfo::exists(yearIndex));
+    QVERIFY(!QFileInfo::exists(yearIndex + QStringLiteral(".tmp")));
+    QVERIFY(QFileInfo::exists(emptyIndex));
+    QVERIFY(!fx.empty->isModified());
+    // Dropped without commit: nothing written, the folder stays marked.
+    fx.empty->addFile_imp();
+    const QDateTime before = QFileInfo(emptyIndex).lastModified();
+    {
+        IndexWriteBatch batch;
+        QCOMPARE(fx.empty->save(), 0);
+    }
+    QCOMPARE(QFileInfo(emptyIndex).lastModified(), before);
+    QVERIFY(fx.empty->isModified());
 }
 
 void TestFolderIndex::reloadKeepsUnchangedObjects()

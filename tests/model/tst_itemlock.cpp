@@ -1,4 +1,5 @@
 #include "modeltestvault.h"
+#include "vyrfolder.h"
 #include "rwtrylocker.h"
 #include "vyrexception.h"
 #include "vyritemtrylocker.h"
@@ -85,6 +86,7 @@ private slots:
     void nullItem();
     void releaseFromAnotherThread();
     void ownerTokenIsNotTheThread();
+    void waitingThrowsNothing();
     void stressRandomTree();
 
 private:
@@ -253,6 +255,36 @@ void TestItemLock::releaseFromAnotherThread()
     b.join();
     QCOMPARE(lock.lockCount(), 0);
     QCOMPARE(lock.ownerId(), quintptr(0));
+}
+
+namespace {
+std::atomic<int> g_throwLines{0};
+void countThrows(QtMsgType, const QMessageLogContext &, const QString &message)
+{
+    if (message.startsWith(QLatin1String("Throwing exception")))
+        ++g_throwLines;
+}
+}
+
+// A busy lock is the common case under load: waiting for it builds and logs
+// no exception per try, only the final one at the time-out.
+void TestItemLock::waitingThrowsNothing()
+{
+    VYRFolder *folder = m_vault->addFolder(QStringLiteral("held"));
+    VYRFile *file = folder->addFile_imp();
+    Holder holder(folder, true);
+    QVERIFY(holder.held());
+    g_throwLines = 0;
+    QtMessageHandler previous = qInstallMessageHandler(countThrows);
+    bool timedOut = false;
+    try {
+        VYRItemTryLocker locker(file, true, 200);
+    } catch (const VYRException &e) {
+        timedOut = e.code() == ErrorCode::ItemLocked;
+    }
+    qInstallMessageHandler(previous);
+    QVERIFY(timedOut);
+    QCOMPARE(g_throwLines.load(), 1);
 }
 
 void TestItemLock::ownerTokenIsNotTheThread()

@@ -12,6 +12,10 @@
 #include <QListWidgetItem>
 #include <QTemporaryDir>
 
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
 
 namespace {
 qint64 g_now = 0;
@@ -71,6 +75,7 @@ private slots:
     void interruptedUpgradeStillLoads();
     void indexChangedOutsideIsReloaded_data();
     void indexChangedOutsideIsReloaded();
+    void ownIndexWritesNeedNoLock();
     void noFolderNoFiles();
     void canDeleteAndUnload();
     void syncReport();
@@ -608,6 +613,49 @@ void TestVault::indexChangedOutsideIsReloaded()
     g_now += 1000;
     QMetaObject::invokeMethod(a.data(), "heartbeat", Qt::DirectConnection);
     QVERIFY(!refreshes.isEmpty());
+}
+
+// The vault's own index writes are told apart from outside changes without
+// its write lock, which a reader such as a drive request may hold.
+void TestVault::ownIndexWritesNeedNoLock()
+{
+    QScopedPointer<VYRVault> vault(makeVault(3));
+    fill(vault.data());
+    QCOMPARE(vault->save(), 0);
+    const QString docsIndex = vault->getContainerByPath("/Docs")->getIndexFilePhysicalName(false);
+    std::mutex m;
+    std::condition_variable cv;
+    int state = 0;
+    std::thread reader([&] {
+        VYRItemTryLocker locker(vault.data(), false, 1000);
+        std::unique_lock<std::mutex> g(m);
+        state = 1;
+        cv.notify_all();
+        cv.wait(g, [&] { return state == 2; });
+    });
+    {
+        std::unique_lock<std::mutex> g(m);
+        cv.wait(g, [&] { return state == 1; });
+    }
+    QElapsedTimer watch;
+    watch.start();
+    bool threw = false;
+    try {
+        vault->indexFileChanged(vault->getIndexDirName());
+        vault->indexFileChanged(docsIndex);
+        vault->indexFileChanged(vault->getIndexFileName());
+    } catch (const VYRException &) {
+        threw = true;
+    }
+    const qint64 took = watch.elapsed();
+    {
+        std::lock_guard<std::mutex> g(m);
+        state = 2;
+        cv.notify_all();
+    }
+    reader.join();
+    QVERIFY(!threw);
+    QVERIFY(took < 250);
 }
 
 void TestVault::noFolderNoFiles()

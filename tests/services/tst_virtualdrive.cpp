@@ -32,6 +32,8 @@
 #include <sys/statvfs.h>
 #include <unistd.h>
 
+#include <cstdio>
+
 namespace {
 
 QTemporaryDir *g_home = nullptr;
@@ -113,6 +115,7 @@ private slots:
     void fullDiskAnswersNoSpace();
     void programChangesReachTheMount();
     void closeRacesUnlink();
+    void fsyncMakesRecordsDurable();
     void unlinkWhileOpen();
     void busyUnmountDeletesNothing();
     void twoVaultsAndHostileNames();
@@ -768,6 +771,42 @@ void TestVirtualDrive::closeRacesUnlink()
     QCOMPARE(describe(vault), sortedList(listed));
 }
 
+// What was synced through the mount is there after the process that served
+// it was killed: the files' records in their folders' indexes, a new
+// folder's record in its parent's, a folder's new entry after its own sync.
+void TestVirtualDrive::fsyncMakesRecordsDurable()
+{
+    QTemporaryDir vaultDir;
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("VYR_FSYNC_CHILD", vaultDir.path());
+    env.insert("VYR_FSYNC_KEY", QString::fromLatin1(m_key.bytes().toHex()));
+    child.setProcessEnvironment(env);
+    child.start(QCoreApplication::applicationFilePath(), QStringList());
+    QVERIFY(child.waitForStarted());
+    QByteArray out;
+    QElapsedTimer watch;
+    watch.start();
+    while (!out.contains("synced\n") && watch.elapsed() < 20000 && child.state() == QProcess::Running) {
+        child.waitForReadyRead(200);
+        out += child.readAllStandardOutput();
+    }
+    const QString childMount = QString::fromLocal8Bit(out.split('\n').value(0));
+    child.kill();
+    child.waitForFinished();
+    if (!childMount.isEmpty())
+        ::umount2(native(childMount).constData(), MNT_DETACH);
+    QVERIFY2(out.contains("synced\n"), out.constData());
+
+    MountType.store(MountNone);
+    VYRVault *back = reload(m_vaults.emplace_back(new VYRVault(nullptr, QString(), vaultDir.path(), 3, m_key)).get());
+    QVERIFY(back);
+    QCOMPARE(describe(back), sortedList({"/empty 2 0", "/new 2 0", "/new/deeper 2 0", "/new/deeper/f.txt 1 7000",
+                                         "/top.txt 1 3"}));
+    QCOMPARE(content(back, "/new/deeper/f.txt"), pattern(7000, 7));
+    QCOMPARE(content(back, "/top.txt"), QByteArray("top"));
+}
+
 void TestVirtualDrive::unlinkWhileOpen()
 {
     VYRVault *vault = makeVault(QStringLiteral("Unlink"));
@@ -933,6 +972,48 @@ void TestVirtualDrive::shortcutsMadeOnce()
     QVERIFY(QDir(g_home->filePath("Links")).removeRecursively());
 }
 
+// The child of fsyncMakesRecordsDurable: mounts the vault, makes a folder
+// and files through the mount, syncs them and waits to be killed.
+int fsyncChild(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    MountType.store(MountFolder);
+    DokanWorker::registerWithVaults();
+    const QString folder = qEnvironmentVariable("VYR_FSYNC_CHILD");
+    const VYRKey key = VYRKey::fromBytes(QByteArray::fromHex(qgetenv("VYR_FSYNC_KEY")));
+    auto *vault = new VYRVault(nullptr, QStringLiteral("Child"), folder, 3, key);
+    vault->setVersion(3);
+    vault->setId(QUuid::createUuid());
+    vault->setLocationType(VaultLocationLocal);
+    vault->setLoaded(true);
+    if (vault->saveVaultVersion() != 0 || vault->save() != 0)
+        return 2;
+    const QString mp = vault->getMountPath();
+    if (mp.isEmpty() || !QDir().mkpath(mp + "/new/deeper"))
+        return 3;
+    auto writeSynced = [&](const QString &path, const QByteArray &data) {
+        const int fd = ::open(native(path).constData(), O_CREAT | O_WRONLY | O_TRUNC, 0600);
+        const bool ok = fd >= 0 && ::write(fd, data.constData(), size_t(data.size())) == data.size()
+            && ::fsync(fd) == 0;
+        if (fd >= 0)
+            ::close(fd);
+        return ok;
+    };
+    if (!writeSynced(mp + "/new/deeper/f.txt", pattern(7000, 7)) || !writeSynced(mp + "/top.txt", "top"))
+        return 4;
+    // A folder synced by itself: its new entry is kept.
+    if (::mkdir(native(mp + "/empty").constData(), 0700) != 0)
+        return 5;
+    const int dir = ::open(native(mp).constData(), O_RDONLY | O_DIRECTORY);
+    if (dir < 0 || ::fsync(dir) != 0)
+        return 6;
+    ::close(dir);
+    std::printf("%s\nsynced\n", mp.toLocal8Bit().constData());
+    std::fflush(stdout);
+    for (;;)
+        ::pause();
+}
+
 int main(int argc, char **argv)
 {
     // Before anything reads it: the mount folders belong in this home.
@@ -941,6 +1022,8 @@ int main(int argc, char **argv)
         return 1;
     qputenv("HOME", QFile::encodeName(home.path()));
     g_home = &home;
+    if (qEnvironmentVariableIsSet("VYR_FSYNC_CHILD"))
+        return fsyncChild(argc, argv);
     int result = 0;
     {
         QCoreApplication app(argc, argv);
