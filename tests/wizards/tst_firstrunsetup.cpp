@@ -90,6 +90,7 @@ private slots:
     void bothWithComputerVaultMakesDriveVaultWithRandomKey();
     void bothTakesOverDriveVaultOnPasswordPage();
     void failedStepWithDriveVaultTakenOverIsUndone();
+    void driveVaultNameIsUnique();
     void backFromCopyPageMakesNothingTwice();
     void failedListWriteStaysOnPasswordPage();
     void folderWithVaultFilesIsRefused();
@@ -357,6 +358,18 @@ void tst_FirstRunSetup::failedStepWithDriveVaultTakenOverIsUndone()
     QCOMPARE(w.getCurrentPage(), int(VYRRegister::CopyPage));
     QCOMPARE(names(checkedList(m_place->localSettings(), {{"Stick Vault", kOldPassword}})),
              QStringList({"Stick Vault", "Personal Vault"}));
+}
+
+void tst_FirstRunSetup::driveVaultNameIsUnique()
+{
+    VYRFileSystem *root = VYRFileSystem::instance();
+    QCOMPARE(VYRRegister::uniqueFlashDriveName(), QString("Flash Drive"));
+    // Letter case does not make a name different; the number follows directly.
+    QDir().mkpath(m_place->home + "/a");
+    QVERIFY(root->addVault("flash drive", m_place->home + "/a", 3, VYRKey()));
+    QCOMPARE(VYRRegister::uniqueFlashDriveName(), QString("Flash Drive1"));
+    QVERIFY(root->addVault("Flash Drive1", m_place->home + "/a", 3, VYRKey()));
+    QCOMPARE(VYRRegister::uniqueFlashDriveName(), QString("Flash Drive2"));
 }
 
 void tst_FirstRunSetup::backFromCopyPageMakesNothingTwice()
