@@ -168,7 +168,7 @@ Tree TestVaultProperty::snapshot(VYRItemContainer *container, const QString &pre
         const QString path = prefix + QLatin1Char('/') + item->getName();
         if (auto *sub = qobject_cast<VYRItemContainer *>(item)) {
             tree.insert(path, FolderMark);
-            tree.unite(snapshot(sub, path));
+            tree.insert(snapshot(sub, path));
         } else {
             const QString out = m_dir->filePath(QStringLiteral("out/%1").arg(++m_serial));
             QDir().mkpath(QFileInfo(out).path());
