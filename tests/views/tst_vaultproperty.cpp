@@ -1,4 +1,5 @@
 #include "appglobals.h"
+#include "dialogdriver.h"
 #include "fakemainwindow.h"
 #include "rendercheck.h"
 #include "testfiles.h"
@@ -31,29 +32,10 @@
 #include <memory>
 #include <unistd.h>
 
+using DialogDriver::child;
+using DialogDriver::onNextModal;
+
 namespace {
-template <typename T>
-T *child(QWidget *w, const char *name)
-{
-    T *c = w->findChild<T *>(QLatin1String(name));
-    Q_ASSERT(c);
-    return c;
-}
-
-template <typename T>
-void onNextModal(QObject *context, std::function<void(T *)> f)
-{
-    auto *timer = new QTimer(context);
-    QObject::connect(timer, &QTimer::timeout, context, [timer, f] {
-        if (T *d = qobject_cast<T *>(QApplication::activeModalWidget())) {
-            timer->stop();
-            timer->deleteLater();
-            f(d);
-        }
-    });
-    timer->start(10);
-}
-
 using Tree = QMap<QString, QByteArray>; // item path -> content ("<folder>" for folders)
 const QByteArray FolderMark("<folder>");
 } // namespace
@@ -168,7 +150,9 @@ Tree TestVaultProperty::snapshot(VYRItemContainer *container, const QString &pre
         const QString path = prefix + QLatin1Char('/') + item->getName();
         if (auto *sub = qobject_cast<VYRItemContainer *>(item)) {
             tree.insert(path, FolderMark);
-            tree.unite(snapshot(sub, path));
+            const Tree below = snapshot(sub, path);
+            for (auto it = below.cbegin(); it != below.cend(); ++it)
+                tree.insert(it.key(), it.value());
         } else {
             const QString out = m_dir->filePath(QStringLiteral("out/%1").arg(++m_serial));
             QDir().mkpath(QFileInfo(out).path());
@@ -269,9 +253,9 @@ void TestVaultProperty::repairOfLoadedVault()
     // file claims the path of a live item.
     VYRItemContainer *g = orphan->parentContainer();
     g->parentContainer()->removeItemObject(g);
-    const QString copy = QFileInfo(twinPhysical).path() + QLatin1Char('/')
-                         + QFileInfo(twinPhysical).fileName().left(31) + QLatin1Char('f');
-    QVERIFY(copy != twinPhysical);
+    const QString twinName = QFileInfo(twinPhysical).fileName();
+    const QString copy = QFileInfo(twinPhysical).path() + QLatin1Char('/') + twinName.left(31)
+                         + (twinName.endsWith(QLatin1Char('f')) ? QLatin1Char('e') : QLatin1Char('f'));
     QVERIFY(QFile::copy(twinPhysical, copy));
     // A header whose name would climb out of the vault.
     const QString hostile = m_folder + QStringLiteral("/aa/aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa");
@@ -449,11 +433,13 @@ void TestVaultProperty::peers()
         onNextModal<VYRFileDialog>(&dialog, [disk](VYRFileDialog *files) {
             QCOMPARE(files->fileMode(), QFileDialog::Directory);
             files->setDirectory(disk);
-            files->selectFile(disk);
-            files->accept();
+            files->accept(); // nothing typed: the folder shown is the choice
         });
         child<QToolButton>(&dialog, "btnadd")->click();
-        QCOMPARE(tree->topLevelItemCount(), 1); // the second addition of the same folder is refused
+        QStringList rows;
+        for (int i = 0; i < tree->topLevelItemCount(); ++i)
+            rows << tree->topLevelItem(i)->text(1);
+        QCOMPARE(rows, QStringList{disk}); // the second addition of the same folder is refused
     }
     QCOMPARE(tree->topLevelItem(0)->text(1), disk);
     QCOMPARE(tree->topLevelItem(0)->text(2), QStringLiteral("/"));
