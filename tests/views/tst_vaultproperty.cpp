@@ -29,7 +29,9 @@
 #include <QtTest>
 
 #include <functional>
+#include <atomic>
 #include <memory>
+#include <thread>
 #include <unistd.h>
 
 using DialogDriver::child;
@@ -52,6 +54,7 @@ private slots:
     void repairOfLoadedVault();
     void repairCancelledOrLockedChangesNothing();
     void repairKeepsUnlistedEntries();
+    void repairNeverHalfDone();
 
     void infoTab_data();
     void infoTab();
@@ -334,6 +337,41 @@ void TestVaultProperty::repairKeepsUnlistedEntries()
     QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     QCOMPARE(result, int(VaultRepair::Repaired));
     QVERIFY(m_vault->findChild(QStringLiteral("hidden.txt")));
+}
+
+void TestVaultProperty::repairNeverHalfDone()
+{
+    VYRFile *busy = put(QStringLiteral("F/busy.txt"), "busy");
+    VYRFile *lost = put(QStringLiteral("lost.txt"), "lost");
+    QVERIFY(busy && lost);
+    m_vault->removeItemObject(lost);
+    QCOMPARE(m_vault->save(), 0);
+    const QByteArray index = TestFiles::readAll(m_vault->getIndexFileName());
+
+    // Another thread keeps a file of the vault open for the whole run.
+    VYRLockTimeouts::setStandard(300);
+    std::atomic<bool> held{false}, release{false};
+    std::thread holder([&] {
+        VYRItemTryLocker lock(busy, false, 1000);
+        held = true;
+        while (!release)
+            QThread::msleep(5);
+    });
+    while (!held)
+        QThread::msleep(1);
+    VyrVaultProperty dialog(m_mw);
+    dialog.setVault(m_vault.get());
+    const int result = repair(&dialog);
+    release = true;
+    holder.join();
+    VYRLockTimeouts::setStandard(2000);
+
+    QCOMPARE(result, int(VaultRepair::Failed));
+    QVERIFY(!m_vault->findChild(QStringLiteral("lost.txt")));
+    QCOMPARE(TestFiles::readAll(m_vault->getIndexFileName()), index);
+    // Once nobody is inside, the repair goes through.
+    QCOMPARE(repair(&dialog), int(VaultRepair::Repaired));
+    QVERIFY(m_vault->findChild(QStringLiteral("lost.txt")));
 }
 
 void TestVaultProperty::infoTab_data()
