@@ -23,6 +23,7 @@
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTemporaryDir>
+#include <QThreadPool>
 #include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -83,6 +84,10 @@ private:
 
 void TestVaultProperty::initTestCase()
 {
+    // As the application does at start-up: glibc then reads the zone once
+    // instead of again in every thread that converts a time.
+    if (qEnvironmentVariableIsEmpty("TZ"))
+        qputenv("TZ", ":/etc/localtime");
     MountType.store(MountNone);
     VYRLockTimeouts::setStandard(2000);
 }
@@ -101,6 +106,8 @@ void TestVaultProperty::init()
 
 void TestVaultProperty::cleanup()
 {
+    // Index-change tasks of the vault finish before it goes.
+    QThreadPool::globalInstance()->waitForDone();
     if (m_vault)
         m_vault->unload();
     m_vault.reset();
