@@ -211,7 +211,10 @@ int VaultRepair::run()
 
 void VaultRepair::apply(const QList<Known> &gone, const QList<Addition> &additions)
 {
-    VYRItemTryLocker locker(m_vault, true, VYRLockTimeouts::standard());
+    // With the whole vault held (no other owner inside it either), every
+    // lock below succeeds, so the changes are made all together or, when
+    // this times out, not at all.
+    VYRItemTryLocker locker(m_vault, true, VYRLockTimeouts::standard(), true);
     m_madeFolders.clear();
     for (const Known &k : gone) {
         VYRItem *item = k.item.data();

@@ -2,6 +2,7 @@
 #include "appglobals.h"
 #include "buildconfig.h"
 #include "fileutils.h"
+#include "dialogdriver.h"
 #include "fakemainwindow.h"
 #include "orvale_howto.h"
 #include "rendercheck.h"
@@ -28,29 +29,10 @@
 #include <functional>
 #include <memory>
 
+using DialogDriver::child;
+using DialogDriver::onNextModal;
+
 namespace {
-template <typename T>
-T *child(QWidget *w, const char *name)
-{
-    T *c = w->findChild<T *>(QLatin1String(name));
-    Q_ASSERT(c);
-    return c;
-}
-
-template <typename T>
-void onNextModal(QObject *context, std::function<void(T *)> f)
-{
-    auto *timer = new QTimer(context);
-    QObject::connect(timer, &QTimer::timeout, context, [timer, f] {
-        if (T *d = qobject_cast<T *>(QApplication::activeModalWidget())) {
-            timer->stop();
-            timer->deleteLater();
-            f(d);
-        }
-    });
-    timer->start(10);
-}
-
 // Item texts of a tree widget, indented by depth.
 QStringList outline(QTreeWidgetItem *item, int depth = 0)
 {

@@ -1,5 +1,6 @@
 #include "appglobals.h"
 #include "dokanworker.h"
+#include "dialogdriver.h"
 #include "fakemainwindow.h"
 #include "optionsdialog.h"
 #include "rendercheck.h"
@@ -27,15 +28,10 @@
 Q_DECLARE_METATYPE(AppOptions)
 Q_DECLARE_METATYPE(std::function<void(OptionsDialog *)>)
 
-namespace {
-template <typename T>
-T *child(QWidget *w, const char *name)
-{
-    T *c = w->findChild<T *>(QLatin1String(name));
-    Q_ASSERT(c);
-    return c;
-}
+using DialogDriver::child;
+using DialogDriver::onNextModal;
 
+namespace {
 int noticeCount(const FakeMainWindow &mw)
 {
     return mw.calls.filter(QStringLiteral("restart the application")).size();

@@ -1,5 +1,6 @@
 #include "appglobals.h"
 #include "changepassworddialog.h"
+#include "dialogdriver.h"
 #include "fakemainwindow.h"
 #include "passwordrules.h"
 #include "rendercheck.h"
@@ -24,6 +25,9 @@
 #include <functional>
 #include <memory>
 
+using DialogDriver::child;
+using DialogDriver::onNextModal;
+
 namespace {
 QStringList labelsOf(const QList<PushButton *> &keys)
 {
@@ -33,28 +37,6 @@ QStringList labelsOf(const QList<PushButton *> &keys)
     return labels;
 }
 
-// Runs f on the next modal dialog of type T once it is shown.
-template <typename T>
-void onNextModal(QObject *context, std::function<void(T *)> f)
-{
-    auto *timer = new QTimer(context);
-    QObject::connect(timer, &QTimer::timeout, context, [timer, f] {
-        if (T *d = qobject_cast<T *>(QApplication::activeModalWidget())) {
-            timer->stop();
-            timer->deleteLater();
-            f(d);
-        }
-    });
-    timer->start(10);
-}
-
-template <typename T>
-T *child(QWidget *w, const char *name)
-{
-    T *c = w->findChild<T *>(QLatin1String(name));
-    Q_ASSERT(c);
-    return c;
-}
 } // namespace
 
 class TestPasswords : public QObject

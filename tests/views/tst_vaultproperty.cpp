@@ -1,4 +1,5 @@
 #include "appglobals.h"
+#include "dialogdriver.h"
 #include "fakemainwindow.h"
 #include "rendercheck.h"
 #include "testfiles.h"
@@ -22,38 +23,22 @@
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTemporaryDir>
+#include <QThreadPool>
 #include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QtTest>
 
 #include <functional>
+#include <atomic>
 #include <memory>
+#include <thread>
 #include <unistd.h>
 
+using DialogDriver::child;
+using DialogDriver::onNextModal;
+
 namespace {
-template <typename T>
-T *child(QWidget *w, const char *name)
-{
-    T *c = w->findChild<T *>(QLatin1String(name));
-    Q_ASSERT(c);
-    return c;
-}
-
-template <typename T>
-void onNextModal(QObject *context, std::function<void(T *)> f)
-{
-    auto *timer = new QTimer(context);
-    QObject::connect(timer, &QTimer::timeout, context, [timer, f] {
-        if (T *d = qobject_cast<T *>(QApplication::activeModalWidget())) {
-            timer->stop();
-            timer->deleteLater();
-            f(d);
-        }
-    });
-    timer->start(10);
-}
-
 using Tree = QMap<QString, QByteArray>; // item path -> content ("<folder>" for folders)
 const QByteArray FolderMark("<folder>");
 } // namespace
@@ -70,6 +55,7 @@ private slots:
     void repairOfLoadedVault();
     void repairCancelledOrLockedChangesNothing();
     void repairKeepsUnlistedEntries();
+    void repairNeverHalfDone();
 
     void infoTab_data();
     void infoTab();
@@ -98,6 +84,10 @@ private:
 
 void TestVaultProperty::initTestCase()
 {
+    // As the application does at start-up: glibc then reads the zone once
+    // instead of again in every thread that converts a time.
+    if (qEnvironmentVariableIsEmpty("TZ"))
+        qputenv("TZ", ":/etc/localtime");
     MountType.store(MountNone);
     VYRLockTimeouts::setStandard(2000);
 }
@@ -116,6 +106,8 @@ void TestVaultProperty::init()
 
 void TestVaultProperty::cleanup()
 {
+    // Index-change tasks of the vault finish before it goes.
+    QThreadPool::globalInstance()->waitForDone();
     if (m_vault)
         m_vault->unload();
     m_vault.reset();
@@ -168,7 +160,9 @@ Tree TestVaultProperty::snapshot(VYRItemContainer *container, const QString &pre
         const QString path = prefix + QLatin1Char('/') + item->getName();
         if (auto *sub = qobject_cast<VYRItemContainer *>(item)) {
             tree.insert(path, FolderMark);
-            tree.insert(snapshot(sub, path));
+            const Tree below = snapshot(sub, path);
+            for (auto it = below.cbegin(); it != below.cend(); ++it)
+                tree.insert(it.key(), it.value());
         } else {
             const QString out = m_dir->filePath(QStringLiteral("out/%1").arg(++m_serial));
             QDir().mkpath(QFileInfo(out).path());
@@ -269,9 +263,9 @@ void TestVaultProperty::repairOfLoadedVault()
     // file claims the path of a live item.
     VYRItemContainer *g = orphan->parentContainer();
     g->parentContainer()->removeItemObject(g);
-    const QString copy = QFileInfo(twinPhysical).path() + QLatin1Char('/')
-                         + QFileInfo(twinPhysical).fileName().left(31) + QLatin1Char('f');
-    QVERIFY(copy != twinPhysical);
+    const QString twinName = QFileInfo(twinPhysical).fileName();
+    const QString copy = QFileInfo(twinPhysical).path() + QLatin1Char('/') + twinName.left(31)
+                         + (twinName.endsWith(QLatin1Char('f')) ? QLatin1Char('e') : QLatin1Char('f'));
     QVERIFY(QFile::copy(twinPhysical, copy));
     // A header whose name would climb out of the vault.
     const QString hostile = m_folder + QStringLiteral("/aa/aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa");
@@ -350,6 +344,41 @@ void TestVaultProperty::repairKeepsUnlistedEntries()
     QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     QCOMPARE(result, int(VaultRepair::Repaired));
     QVERIFY(m_vault->findChild(QStringLiteral("hidden.txt")));
+}
+
+void TestVaultProperty::repairNeverHalfDone()
+{
+    VYRFile *busy = put(QStringLiteral("F/busy.txt"), "busy");
+    VYRFile *lost = put(QStringLiteral("lost.txt"), "lost");
+    QVERIFY(busy && lost);
+    m_vault->removeItemObject(lost);
+    QCOMPARE(m_vault->save(), 0);
+    const QByteArray index = TestFiles::readAll(m_vault->getIndexFileName());
+
+    // Another thread keeps a file of the vault open for the whole run.
+    VYRLockTimeouts::setStandard(300);
+    std::atomic<bool> held{false}, release{false};
+    std::thread holder([&] {
+        VYRItemTryLocker lock(busy, false, 1000);
+        held = true;
+        while (!release)
+            QThread::msleep(5);
+    });
+    while (!held)
+        QThread::msleep(1);
+    VyrVaultProperty dialog(m_mw);
+    dialog.setVault(m_vault.get());
+    const int result = repair(&dialog);
+    release = true;
+    holder.join();
+    VYRLockTimeouts::setStandard(2000);
+
+    QCOMPARE(result, int(VaultRepair::Failed));
+    QVERIFY(!m_vault->findChild(QStringLiteral("lost.txt")));
+    QCOMPARE(TestFiles::readAll(m_vault->getIndexFileName()), index);
+    // Once nobody is inside, the repair goes through.
+    QCOMPARE(repair(&dialog), int(VaultRepair::Repaired));
+    QVERIFY(m_vault->findChild(QStringLiteral("lost.txt")));
 }
 
 void TestVaultProperty::infoTab_data()
@@ -449,11 +478,13 @@ void TestVaultProperty::peers()
         onNextModal<VYRFileDialog>(&dialog, [disk](VYRFileDialog *files) {
             QCOMPARE(files->fileMode(), QFileDialog::Directory);
             files->setDirectory(disk);
-            files->selectFile(disk);
-            files->accept();
+            files->accept(); // nothing typed: the folder shown is the choice
         });
         child<QToolButton>(&dialog, "btnadd")->click();
-        QCOMPARE(tree->topLevelItemCount(), 1); // the second addition of the same folder is refused
+        QStringList rows;
+        for (int i = 0; i < tree->topLevelItemCount(); ++i)
+            rows << tree->topLevelItem(i)->text(1);
+        QCOMPARE(rows, QStringList{disk}); // the second addition of the same folder is refused
     }
     QCOMPARE(tree->topLevelItem(0)->text(1), disk);
     QCOMPARE(tree->topLevelItem(0)->text(2), QStringLiteral("/"));
