@@ -308,34 +308,42 @@ bool FileUtils::moveFile(const QString &source, const QString &destination)
     return copyFile(source, destination) && QFile::remove(source);
 }
 
-bool FileUtils::setTempPath(const QString &path)
+bool FileUtils::makePrivateFolder(const QString &path)
 {
     if (path.isEmpty())
         return false;
     const QString absolute = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
     const QString parent = QFileInfo(absolute).absolutePath();
     if (!QDir().mkpath(parent)) {
-        LOG_E << "cannot create the temporary folder" << absolute;
+        LOG_E << "cannot create the private folder" << absolute;
         return false;
     }
     const QByteArray name = QFile::encodeName(absolute);
     if (::mkdir(name.constData(), 0700) != 0 && errno != EEXIST) {
-        LOG_E << "cannot create the temporary folder" << absolute << std::strerror(errno);
+        LOG_E << "cannot create the private folder" << absolute << std::strerror(errno);
         return false;
     }
-    // Decrypted copies go here: the folder must be ours alone, not a link to
-    // somewhere else and not readable by others.
+    // Decrypted copies and downloaded programs go into such folders: they
+    // must be ours alone, not a link to somewhere else and not readable by
+    // others.
     struct stat st;
     if (::lstat(name.constData(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::geteuid()) {
-        LOG_E << "the temporary folder is not a private folder of this user" << absolute;
+        LOG_E << "the folder is not a private folder of this user" << absolute;
         return false;
     }
     if ((st.st_mode & 07777) != 0700 && ::chmod(name.constData(), 0700) != 0) {
-        LOG_E << "cannot make the temporary folder private" << absolute << std::strerror(errno);
+        LOG_E << "cannot make the folder private" << absolute << std::strerror(errno);
         return false;
     }
+    return true;
+}
+
+bool FileUtils::setTempPath(const QString &path)
+{
+    if (!makePrivateFolder(path))
+        return false;
     QMutexLocker locker(&tempPathMutex());
-    rememberedTempPath() = absolute;
+    rememberedTempPath() = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
     return true;
 }
 

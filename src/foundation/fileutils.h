@@ -40,6 +40,9 @@ public:
     // Creates the application's private temporary folder (mode 0700, owned
     // by this user, not a link) and remembers it.
     static bool setTempPath(const QString &path);
+    // The same checks for any folder that must be this user's alone (mode
+    // 0700, owned by this user, not a link); parents are created as needed.
+    static bool makePrivateFolder(const QString &path);
     static QString tempPath();
     // A folder name below the system temporary folder that belongs to this
     // user alone: the system temporary folder, "/", name, "-" and the user id.

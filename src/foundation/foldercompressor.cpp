@@ -262,6 +262,45 @@ bool FolderCompressor::decompressFolder(const QString &packagePath, const QStrin
     return unpackRecords(root);
 }
 
+bool FolderCompressor::inspectPackage(const QString &packagePath, QStringList *paths, bool *hasLinks)
+{
+    if (paths)
+        paths->clear();
+    if (hasLinks)
+        *hasLinks = false;
+    QFile package(packagePath);
+    if (!package.open(QIODevice::ReadOnly)) {
+        LOG_E << "cannot open sourcefile" << package.errorString();
+        return false;
+    }
+    QDataStream in(&package);
+    in.setVersion(QDataStream::Qt_5_9);
+    in.setByteOrder(QDataStream::BigEndian);
+    while (!in.atEnd()) {
+        QString path;
+        QByteArray data;
+        in >> path >> data;
+        const QStringList components = in.status() == QDataStream::Ok ? safeComponents(path) : QStringList();
+        if (components.isEmpty()) {
+            LOG_E << "the package is damaged or holds a path outside its folder:" << path;
+            return false;
+        }
+        QByteArray content;
+        if (data == LinkMarker) {
+            if (hasLinks)
+                *hasLinks = true;
+            in >> data;
+        }
+        if (in.status() != QDataStream::Ok || !uncompressChecked(data, &content)) {
+            LOG_E << "the package is damaged: cannot decompress" << path;
+            return false;
+        }
+        if (paths)
+            paths->append(components.join(QLatin1Char('/')));
+    }
+    return true;
+}
+
 bool FolderCompressor::unpackRecords(const QString &destination)
 {
     QList<QStringList> links;

@@ -20,6 +20,12 @@ public:
     // refused, as are damaged or cut-off packages; each gives false.
     bool decompressFolder(const QString &packagePath, const QString &destinationFolder);
 
+    // Reads the whole package without writing anything: true when every
+    // record is readable and stays below the destination. paths receives the
+    // record paths as they would be unpacked, hasLinks whether any record is
+    // a link.
+    static bool inspectPackage(const QString &packagePath, QStringList *paths, bool *hasLinks);
+
     // The largest file a record may unpack to.
     static constexpr quint32 MaxUnpackedSize = 1024u * 1024u * 1024u;
 

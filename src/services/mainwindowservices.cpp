@@ -1,5 +1,8 @@
 #include "mainwindowservices.h"
 
+#include "utils.h"
+#include "vyritemcontainer.h"
+
 #include <QDir>
 #include <QUuid>
 
@@ -36,6 +39,35 @@ bool MainWindowServices::canWriteTo(const QFileInfo &folder)
     if (!dir.mkdir(probe))
         return false;
     return dir.rmdir(probe);
+}
+
+bool MainWindowServices::encryptItemsWritten(const QString &containerPath,
+                                             const QStringList &localPaths,
+                                             QStringList &encryptedFiles)
+{
+    encryptedFiles.clear();
+    if (!encryptItems(containerPath, localPaths))
+        return false;
+    QList<DirTreeEntry> entries;
+    Utils::expandDirTree(localPaths, &entries);
+    for (const DirTreeEntry &entry : qAsConst(entries)) {
+        if (!entry.isFolder)
+            encryptedFiles << QFileInfo(entry.path).absoluteFilePath();
+    }
+    return true;
+}
+
+bool MainWindowServices::decryptItemsWritten(const QList<VYRItem *> &items,
+                                             const QString &localFolder,
+                                             QStringList &writtenItemPaths)
+{
+    writtenItemPaths.clear();
+    if (!decryptItems(items, localFolder))
+        return false;
+    QStringList relative;
+    for (VYRItem *item : expandItemList(items, QString(), relative))
+        writtenItemPaths << item->getFullPath();
+    return true;
 }
 
 void assertFailed(const char *file, int line, const char *function, const char *condition)

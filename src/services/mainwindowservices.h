@@ -40,6 +40,19 @@ public:
     virtual bool copyItems(const QStringList &localPaths, const QString &targetFolder, bool move) = 0;
     virtual bool confirmDelete() = 0;
 
+    // encryptItems that also tells which local files were encrypted in full
+    // (absolute paths), so that a move deletes no original that did not
+    // reach the vault. The default trusts encryptItems: every file below the
+    // paths on success, none on failure.
+    virtual bool encryptItemsWritten(const QString &containerPath, const QStringList &localPaths,
+                                     QStringList &encryptedFiles);
+    // decryptItems that also tells the full item paths (from the root of the
+    // vaults) of the files and folders written out, so that a move deletes
+    // only those. The default trusts decryptItems: all items and their
+    // content on success, none on failure.
+    virtual bool decryptItemsWritten(const QList<VYRItem *> &items, const QString &localFolder,
+                                     QStringList &writtenItemPaths);
+
     // True when a sub-folder with a new unique name can be made and removed.
     virtual bool canWriteTo(const QFileInfo &folder);
 

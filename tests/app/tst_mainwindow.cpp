@@ -744,7 +744,8 @@ void TestMainWindow::contextMenus()
     QVERIFY(QTest::qWaitForWindowExposed(m_window));
     Ui_MainWindowClass *ui = m_window->form();
 
-    auto openMenu = [&](QAbstractItemView *view) {
+    // The entries of the popup menu a request opens, read once it is up.
+    auto openMenu = [](QWidget *requester) {
         QStringList texts;
         QTimer::singleShot(50, [&texts]() {
             if (auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())) {
@@ -752,7 +753,7 @@ void TestMainWindow::contextMenus()
                 menu->close();
             }
         });
-        emit view->customContextMenuRequested(QPoint(5, 5));
+        emit requester->customContextMenuRequested(QPoint(5, 5));
         return texts;
     };
     // At the root, with nothing selected: New Vault is offered.
@@ -770,15 +771,7 @@ void TestMainWindow::contextMenus()
                                 "Properties"}));
     QVERIFY(ui->actionSyncStatus->isEnabled());
 
-    QStringList header;
-    QTimer::singleShot(50, [&header]() {
-        if (auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())) {
-            header = visibleMenuTexts(menu->actions());
-            menu->close();
-        }
-    });
-    emit ui->treeView->header()->customContextMenuRequested(QPoint(5, 5));
-    QCOMPARE(header, (QStringList{"Date", "Date Created", "Size"}));
+    QCOMPARE(openMenu(ui->treeView->header()), (QStringList{"Date", "Date Created", "Size"}));
 }
 
 // ---- Lock and inactivity -------------------------------------------------

@@ -4,6 +4,8 @@
 
 #include <QQueue>
 
+#include <optional>
+
 // A scriptable main window for tests: answers come from queues, calls are
 // recorded by name.
 class FakeMainWindow : public MainWindowServices
@@ -17,6 +19,10 @@ public:
     bool decryptResult = true;
     QStringList calls;
     QList<QStringList> encryptCalls; // container path followed by the local paths
+    // When set, what the encryption or extraction reports as really written
+    // (local files, or item paths); otherwise the default: all or nothing.
+    std::optional<QStringList> encryptedFiles;
+    std::optional<QStringList> writtenItemPaths;
 
     int showMessage(QMessageBox::Icon, const QString &title, const QString &text,
                     const QStringList &) override
@@ -40,6 +46,24 @@ public:
     {
         calls << QStringLiteral("decryptItems:%1").arg(folder);
         return decryptResult;
+    }
+    bool encryptItemsWritten(const QString &containerPath, const QStringList &localPaths,
+                             QStringList &files) override
+    {
+        if (!encryptedFiles)
+            return MainWindowServices::encryptItemsWritten(containerPath, localPaths, files);
+        const bool ok = encryptItems(containerPath, localPaths);
+        files = ok ? *encryptedFiles : QStringList();
+        return ok;
+    }
+    bool decryptItemsWritten(const QList<VYRItem *> &items, const QString &folder,
+                             QStringList &written) override
+    {
+        if (!writtenItemPaths)
+            return MainWindowServices::decryptItemsWritten(items, folder, written);
+        const bool ok = decryptItems(items, folder);
+        written = *writtenItemPaths;
+        return ok;
     }
     bool copyItems(const QStringList &, const QString &target, bool move) override
     {

@@ -1,5 +1,6 @@
 #include "buildconfig.h"
 #include "signaturecheck.h"
+#include "testkey.h"
 #include "windowsutils.h"
 
 #include <QDesktopServices>
@@ -11,8 +12,6 @@
 
 #include <ctime>
 #include <memory>
-#include <openssl/evp.h>
-#include <openssl/pem.h>
 #include <sys/stat.h>
 
 namespace {
@@ -29,40 +28,6 @@ QByteArray readBytes(const QString &path)
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
-
-// A key pair made for this run; no private key lives in the tree.
-struct TestKey {
-    std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> key{nullptr, EVP_PKEY_free};
-
-    explicit TestKey(const char *type = "ED25519")
-    {
-        if (qstrcmp(type, "EC") == 0)
-            key.reset(EVP_PKEY_Q_keygen(nullptr, nullptr, "EC", "P-256"));
-        else
-            key.reset(EVP_PKEY_Q_keygen(nullptr, nullptr, type));
-    }
-    QByteArray publicPem() const
-    {
-        BIO *bio = BIO_new(BIO_s_mem());
-        PEM_write_bio_PUBKEY(bio, key.get());
-        char *data = nullptr;
-        const long size = BIO_get_mem_data(bio, &data);
-        QByteArray pem(data, int(size));
-        BIO_free(bio);
-        return pem;
-    }
-    QByteArray sign(const QByteArray &message) const
-    {
-        EVP_MD_CTX *ctx = EVP_MD_CTX_new();
-        size_t size = 64;
-        QByteArray signature(64, '\0');
-        const bool ok = EVP_DigestSignInit(ctx, nullptr, nullptr, nullptr, key.get()) == 1
-            && EVP_DigestSign(ctx, reinterpret_cast<unsigned char *>(signature.data()), &size,
-                              reinterpret_cast<const unsigned char *>(message.constData()), size_t(message.size())) == 1;
-        EVP_MD_CTX_free(ctx);
-        return ok ? signature.left(int(size)) : QByteArray();
-    }
-};
 
 } // namespace
 
@@ -216,7 +181,7 @@ private slots:
         QFETCH(int, result);
         static const TestKey vendor;
         static const TestKey stranger;
-        QVERIFY(vendor.key && stranger.key);
+        QVERIFY(vendor.isValid() && stranger.isValid());
         const QString exe = m_dir.path() + "/sig/" + kind + "/vyrbrendle";
         const QByteArray content = QByteArray("\x7f" "ELF program ") + kind.toUtf8();
         QList<QByteArray> trusted{vendor.publicPem()};
@@ -234,7 +199,7 @@ private slots:
             trusted.clear();
         if (kind == "ec") {
             const TestKey ec("EC");
-            QVERIFY(ec.key);
+            QVERIFY(ec.isValid());
             trusted = {ec.publicPem()};
         }
         QCOMPARE(WindowsUtils::VerifyEmbeddedSignature(exe, trusted), result);

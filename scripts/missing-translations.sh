@@ -1,0 +1,28 @@
+#!/bin/sh
+# Lists, for every language, how many texts are not translated yet and which.
+# An untranslated text shows in English. -q prints the counts only.
+set -eu
+cd "$(dirname "$0")/.."
+quiet=0
+[ "${1:-}" = "-q" ] && quiet=1
+python3 - "$quiet" src/app/translations/*.ts <<'PY'
+import sys, xml.etree.ElementTree as ET
+quiet = sys.argv[1] == "1"
+for path in sys.argv[2:]:
+    root = ET.parse(path).getroot()
+    missing = []
+    total = 0
+    for context in root.iter("context"):
+        name = context.findtext("name")
+        for message in context.iter("message"):
+            tr = message.find("translation")
+            if tr is not None and tr.get("type") in ("obsolete", "vanished"):
+                continue
+            total += 1
+            if tr is None or tr.get("type") == "unfinished" or not (tr.text or "").strip():
+                missing.append((name, message.findtext("source")))
+    print(f"{path.split('/')[-1]}: {len(missing)} of {total} not translated")
+    if not quiet:
+        for name, source in missing:
+            print(f"    [{name}] {source!r}")
+PY

@@ -1,0 +1,132 @@
+#include "updatecheck.h"
+
+#include "appinfo.h"
+#include "httphelper.h"
+#include "vyrlogger.h"
+#include "vyrsettings.h"
+
+#include <QCoreApplication>
+#include <QDomDocument>
+#include <QNetworkReply>
+#include <QProgressDialog>
+#include <QThread>
+
+namespace {
+
+QString firstText(const QDomDocument &document, const QString &tag)
+{
+    const QDomNodeList nodes = document.elementsByTagName(tag);
+    return nodes.isEmpty() ? QString() : nodes.at(0).toElement().text();
+}
+
+} // namespace
+
+QUrl UpdateCheck::checkUrl(const Context &context)
+{
+    return HttpHelper::buildUrl(context.server, QStringLiteral("/cfu_brendle.php"),
+                                {{QStringLiteral("ver"), AppInfo::versionNumber()},
+                                 {QStringLiteral("os"), AppInfo::platformName()},
+                                 {QStringLiteral("lang"), context.language},
+                                 {QStringLiteral("con"), QStringLiteral("base")},
+                                 {QStringLiteral("installed"),
+                                  context.runningFromFlash ? QStringLiteral("0") : QStringLiteral("1")}});
+}
+
+UpdateCheck::UpdateCheckResult UpdateCheck::interpret(int networkError, const QString &body, Offer *offer)
+{
+    if (networkError == QNetworkReply::ProxyConnectionRefusedError)
+        return ProxyRefused;
+    if (networkError == QNetworkReply::ContentNotFoundError)
+        return NoUpdate;
+    if (networkError != QNetworkReply::NoError)
+        return CheckFailed;
+    QDomDocument document;
+    if (!document.setContent(body, false)) {
+        qDebug() << "setContent returned" << false;
+        return NotXml;
+    }
+    if (offer) {
+        offer->releaseNote = firstText(document, QStringLiteral("ReleaseNote"));
+        offer->version = firstText(document, QStringLiteral("version"));
+        offer->url = firstText(document, QStringLiteral("url"));
+    }
+    return UpdateOffered;
+}
+
+UpdateCheck::UpdateCheckResult UpdateCheck::check(const Context &context, Offer *offer, QString *errorText)
+{
+    HttpHelper http;
+    http.setTimeout(context.timeout);
+
+    QProgressDialog progress;
+    progress.setWindowFlags(Qt::CustomizeWindowHint | Qt::WindowStaysOnTopHint);
+    progress.setMinimumSize(380, 80);
+    progress.setLabelText(QCoreApplication::translate("MainWindow", "Checking for updates... please wait"));
+    progress.setCancelButton(nullptr);
+    progress.setRange(0, 100);
+    progress.setValue(0);
+    progress.show();
+
+    http.getAndWait(checkUrl(context), [&progress] { progress.setValue(progress.value() + 1); });
+
+    progress.setValue(100);
+    progress.repaint();
+    QThread::msleep(100);
+    progress.close();
+
+    if (errorText)
+        *errorText = http.errorText();
+    if (http.error() != 0)
+        LOG_E << "update check failed:" << http.error() << http.errorText();
+    return interpret(http.error(), http.body(), offer);
+}
+
+bool UpdateCheck::isDue(int interval, const QDate &lastCheck, const QDate &today)
+{
+    const qint64 days = lastCheck.isValid() ? today.daysTo(lastCheck) : 0;
+    LOG_I << "Update interval" << interval;
+    LOG_I << "Last check for updates was on" << lastCheck.toString();
+    LOG_I << "Days since last check for updates" << -days;
+    if (days > 0)
+        return interval != 4;
+    switch (interval) {
+    case 4:
+        return false;
+    case 3:
+        return days + 30 < 0;
+    case 2:
+        return days + 14 < 0;
+    case 1:
+        return days + 7 < 0;
+    default:
+        return true;
+    }
+}
+
+bool UpdateCheck::takeDueCheck(VYRSettings *settings, const QDate &today)
+{
+    const int interval = settings->value(QStringLiteral("CheckUpdate"), 0).toInt();
+    const QDate last = settings->value(QStringLiteral("DateCheckUpdate")).toDate();
+    if (!isDue(interval, last, today))
+        return false;
+    settings->setValue(QStringLiteral("DateCheckUpdate"), today);
+    if (interval == 0)
+        settings->setValue(QStringLiteral("CheckUpdate"), 1);
+    else if (settings->write() != 0)
+        LOG_E << "cannot write the settings after the update check";
+    return true;
+}
+
+QString UpdateCheck::manualCheckMessage(UpdateCheckResult result, const QString &errorText)
+{
+    switch (result) {
+    case NoUpdate:
+        return QCoreApplication::translate("UpdateConfigDialog", "Thank you for using %1\nYou are using %1 %2. There are currently no updates available.\nPlease try again later.")
+            .arg(AppInfo::productName(), AppInfo::versionText());
+    case ProxyRefused:
+    case CheckFailed:
+        return QCoreApplication::translate("UpdateConfigDialog", "The update check failed: %1").arg(errorText);
+    default:
+        return QString();
+    }
+}

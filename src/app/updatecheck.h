@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+#include <QUrl>
+
+class VYRSettings;
+
+// Asks the update server whether a newer version exists. The server decides:
+// an XML answer offers an update; a "not found" answer means there is none.
+namespace UpdateCheck {
+
+enum UpdateCheckResult {
+    UpdateOffered = 0,  // an XML answer: the offer is filled
+    ProxyRefused = 1,   // the proxy refused the connection
+    NoUpdate = 2,       // the server answered that it has nothing (not found)
+    NotXml = 3,         // an answer that is no XML document
+    CheckFailed = 4,    // the request failed (network, certificate, server error)
+};
+
+struct Offer {
+    QString releaseNote;
+    QString version;
+    QString url;
+};
+
+// What the request needs to know of the running application.
+struct Context {
+    QString server;            // scheme and host of the update server
+    QString language;          // interface language, e.g. "de_DE"
+    bool runningFromFlash = false;
+    quint64 timeout = 30000;   // milliseconds
+};
+
+QUrl checkUrl(const Context &context);
+// Interprets a finished request: its network error code and body.
+UpdateCheckResult interpret(int networkError, const QString &body, Offer *offer);
+// Runs the request behind a small progress window and waits for it.
+UpdateCheckResult check(const Context &context, Offer *offer, QString *errorText);
+
+// Whether the automatic check is due: interval 1, 2, 3 = every 7, 14, 30
+// days, 4 = never, anything else = now. A last check dated in the future (a
+// clock that was set back) counts as due.
+bool isDue(int interval, const QDate &lastCheck, const QDate &today);
+// Reads CheckUpdate and DateCheckUpdate, and when the check is due records
+// today and (for interval 0) switches to weekly; true when due. The store is
+// written at once unless the interval was 0 (then at exit).
+bool takeDueCheck(VYRSettings *settings, const QDate &today);
+
+// The text a manual check shows for a result other than an offer; empty
+// when it shows nothing.
+QString manualCheckMessage(UpdateCheckResult result, const QString &errorText);
+
+} // namespace UpdateCheck

@@ -1,0 +1,448 @@
+#include "updatedownloader.h"
+
+#include "appinfo.h"
+#include "fileutils.h"
+#include "foldercompressor.h"
+#include "signaturecheck.h"
+#include "vyrlogger.h"
+#include "windowsutils.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QProcess>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QSslConfiguration>
+
+#include <sys/stat.h>
+
+namespace {
+
+QString mainTr(const char *text)
+{
+    return QCoreApplication::translate("MainWindow", text);
+}
+
+bool isRegularFile(const QString &path)
+{
+    struct stat st;
+    return ::lstat(QFile::encodeName(path).constData(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+// The name the download is stored under: the last part of the address,
+// never a path of its own.
+QString downloadName(const QUrl &url)
+{
+    const QString name = QFileInfo(url.path(QUrl::FullyDecoded)).fileName();
+    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String("..")
+        || name.contains(QChar(0)))
+        return QStringLiteral("download.pkg");
+    return name;
+}
+
+} // namespace
+
+UpdateDownloader::UpdateDownloader(QWidget *window)
+    : QObject(window), m_window(window), m_trustedKeys(SignatureCheck::trustedKeys()),
+      m_workFolder(defaultWorkFolder())
+{
+    setHooks(Hooks());
+}
+
+UpdateDownloader::~UpdateDownloader()
+{
+    if (downloadReply) {
+        QNetworkReply *reply = downloadReply;
+        downloadReply = nullptr;
+        reply->disconnect(this);
+        reply->abort();
+        reply->deleteLater();
+    }
+    releaseFile(true);
+}
+
+QString UpdateDownloader::defaultWorkFolder()
+{
+    return Brendle::FileUtils::userTempPath(QStringLiteral("VYR Brendle Updates"));
+}
+
+QString UpdateDownloader::updaterFolder() const
+{
+    return m_workFolder + QStringLiteral("/liteUpdater");
+}
+
+void UpdateDownloader::setHooks(const Hooks &hooks)
+{
+    m_hooks = hooks;
+    if (!m_hooks.message) {
+        m_hooks.message = [this](QMessageBox::Icon icon, const QString &title, const QString &text) {
+            QMessageBox box(icon, title, text, QMessageBox::Ok, m_window);
+            box.exec();
+        };
+    }
+    if (!m_hooks.startDetached)
+        m_hooks.startDetached = [](const QString &program, const QStringList &arguments) {
+            return QProcess::startDetached(program, arguments);
+        };
+    if (!m_hooks.openWithShell)
+        m_hooks.openWithShell = [](const QString &path) {
+            return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+        };
+    if (!m_hooks.quit)
+        m_hooks.quit = [] { QCoreApplication::quit(); };
+}
+
+void UpdateDownloader::setRunningFromFlash(bool fromFlash, const QString &flashMountPoint)
+{
+    m_runningFromFlash = fromFlash;
+    m_flashMountPoint = flashMountPoint;
+}
+
+void UpdateDownloader::message(QMessageBox::Icon icon, const QString &title, const QString &text)
+{
+    m_hooks.message(icon, title, text);
+}
+
+void UpdateDownloader::downloadAndInstallUpdate(const QString &updateUrl)
+{
+    packageMode = false;
+    delete downloadProgressDialog;
+    downloadProgressDialog = new QProgressDialog(m_window, Qt::CustomizeWindowHint | Qt::WindowStaysOnTopHint);
+    downloadProgressDialog->setMinimumSize(400, 110);
+    downloadProgressDialog->setWindowModality(Qt::WindowModal);
+    downloadProgressDialog->setWindowTitle(AppInfo::productName());
+    downloadProgressDialog->setCancelButtonText(QCoreApplication::translate("MainWindowClass", "Cancel"));
+    downloadProgressDialog->setAutoClose(false);
+    downloadProgressDialog->setAutoReset(false);
+    if (!begin(QUrl(updateUrl, QUrl::TolerantMode)))
+        return;
+    connect(downloadProgressDialog, &QProgressDialog::canceled, this, &UpdateDownloader::cancelDownload);
+    downloadProgressDialog->setLabelText(mainTr("Downloading the update...              "));
+    if (downloadReply)
+        downloadProgressDialog->exec();
+}
+
+void UpdateDownloader::downloadPackage(const QUrl &url)
+{
+    packageMode = true;
+    begin(url);
+}
+
+bool UpdateDownloader::begin(const QUrl &url)
+{
+    downloadCancelled = false;
+    m_writeFailed = false;
+    m_redirects = 0;
+    m_phase = Phase::Content;
+    m_offeredUrl = url;
+    downloadUrl = url;
+
+    // A fresh private folder for every download: nobody else can prepare
+    // or swap what is checked and then run.
+    Brendle::FileUtils::removePath(m_workFolder, false);
+    if (!Brendle::FileUtils::makePrivateFolder(m_workFolder)) {
+        fail(QMessageBox::Information, mainTr("Unable to save the file %1: %2.")
+                                           .arg(m_workFolder, tr("the folder is not private")));
+        emit downloadEnded();
+        return false;
+    }
+    m_downloadPath = m_workFolder + QLatin1Char('/') + downloadName(url);
+    LOG_I << "Download file name set to" << m_downloadPath;
+    if (!openTarget(m_downloadPath)) {
+        emit downloadEnded();
+        return false;
+    }
+    if (url.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) != 0) {
+        failDownload(tr("only secure (https) addresses are downloaded"));
+        return false;
+    }
+    startDownloadUpdate(downloadUrl);
+    return true;
+}
+
+bool UpdateDownloader::openTarget(const QString &path)
+{
+    QFile::remove(path);
+    downloadFile = new QFile(path);
+    if (!downloadFile->open(QIODevice::WriteOnly)) {
+        fail(QMessageBox::Information,
+             mainTr("Unable to save the file %1: %2.").arg(path, downloadFile->errorString()));
+        delete downloadFile;
+        downloadFile = nullptr;
+        return false;
+    }
+    return true;
+}
+
+void UpdateDownloader::startDownloadUpdate(const QUrl &url)
+{
+    QNetworkRequest request(url);
+    request.setSslConfiguration(QSslConfiguration::defaultConfiguration());
+    downloadReply = networkManager.get(request);
+    connect(downloadReply, &QNetworkReply::finished, this, &UpdateDownloader::downloadFinished);
+    connect(downloadReply, &QNetworkReply::readyRead, this, &UpdateDownloader::downloadReadyRead);
+    connect(downloadReply, &QNetworkReply::downloadProgress, this, &UpdateDownloader::downloadProgress);
+}
+
+void UpdateDownloader::downloadReadyRead()
+{
+    if (!downloadFile || !downloadReply || m_writeFailed)
+        return;
+    const QByteArray bytes = downloadReply->readAll();
+    const bool tooLarge = m_phase == Phase::Signature && downloadFile->size() + bytes.size() > MaxSignatureSize;
+    if (tooLarge || downloadFile->write(bytes) != bytes.size()) {
+        // Stops the request; downloadFinished reports it.
+        m_writeFailed = true;
+        downloadReply->abort();
+    }
+}
+
+void UpdateDownloader::downloadProgress(qint64 received, qint64 total)
+{
+    if (downloadCancelled || m_phase != Phase::Content)
+        return;
+    if (packageMode) {
+        emit updateDownloadProgress(received, total);
+        return;
+    }
+    if (!downloadProgressDialog)
+        return;
+    if (received == 0 && total == 0) {
+        downloadProgressDialog->setRange(0, 0);
+        downloadProgressDialog->setValue(0);
+        return;
+    }
+    if (total < 0)
+        total = received;
+    if (total > downloadProgressDialog->maximum())
+        downloadProgressDialog->setMaximum(int(qMin<qint64>(total, INT_MAX)));
+    downloadProgressDialog->setValue(int(qMin<qint64>(received, INT_MAX)));
+}
+
+void UpdateDownloader::releaseFile(bool remove)
+{
+    if (!downloadFile)
+        return;
+    downloadFile->close();
+    if (remove)
+        downloadFile->remove();
+    delete downloadFile;
+    downloadFile = nullptr;
+}
+
+void UpdateDownloader::downloadFinished()
+{
+    QNetworkReply *reply = qobject_cast<QNetworkReply *>(sender());
+    if (!reply || reply != downloadReply) {
+        if (reply)
+            reply->deleteLater();
+        return;
+    }
+    if (downloadCancelled) {
+        releaseFile(true);
+        reply->deleteLater();
+        downloadReply = nullptr;
+        if (downloadProgressDialog)
+            downloadProgressDialog->hide();
+        emit downloadEnded();
+        return;
+    }
+    downloadReadyRead();
+    const QVariant redirect = reply->attribute(QNetworkRequest::RedirectionTargetAttribute);
+    if (reply->error() == QNetworkReply::NoError && redirect.isValid() && !m_writeFailed) {
+        const QUrl target = downloadUrl.resolved(redirect.toUrl());
+        reply->deleteLater();
+        downloadReply = nullptr;
+        if (++m_redirects > MaxRedirects) {
+            failDownload(tr("too many redirections"));
+            return;
+        }
+        if (target.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) != 0) {
+            failDownload(tr("redirected to an address that is not secure"));
+            return;
+        }
+        downloadUrl = target;
+        downloadFile->resize(0);
+        downloadFile->seek(0);
+        startDownloadUpdate(downloadUrl);
+        return;
+    }
+
+    const QString errorText = m_writeFailed
+        ? (downloadFile ? downloadFile->errorString() : QString())
+        : reply->errorString();
+    const bool failed = m_writeFailed || reply->error() != QNetworkReply::NoError;
+    reply->deleteLater();
+    downloadReply = nullptr;
+    if (failed) {
+        if (m_phase == Phase::Signature) {
+            // No signature to be had: the package counts as unsigned.
+            LOG_E << "no signature for" << m_downloadPath << errorText;
+            releaseFile(true);
+            if (downloadProgressDialog)
+                downloadProgressDialog->hide();
+            fail(QMessageBox::Warning, mainTr("Download signature failed."));
+            removeDownloads();
+            emit downloadEnded();
+            return;
+        }
+        failDownload(errorText);
+        return;
+    }
+    if (!downloadFile->flush()) {
+        failDownload(downloadFile->errorString());
+        return;
+    }
+    if (m_phase == Phase::Content)
+        finishContent();
+    else
+        finishSignature();
+}
+
+void UpdateDownloader::failDownload(const QString &reason)
+{
+    if (downloadProgressDialog)
+        downloadProgressDialog->hide();
+    releaseFile(true);
+    const QString text = mainTr("Failed: %1").arg(reason);
+    LOG_E << mainTr("Download failed: %1.").arg(reason);
+    message(QMessageBox::Information, QStringLiteral("Download failed"), text);
+    if (packageMode)
+        emit downloadFail(text);
+    emit downloadEnded();
+}
+
+void UpdateDownloader::finishContent()
+{
+    releaseFile(false);
+    // The signature lies beside the offered address.
+    QUrl signatureUrl = m_offeredUrl;
+    signatureUrl.setPath(signatureUrl.path() + QStringLiteral(".sig"));
+    m_phase = Phase::Signature;
+    m_redirects = 0;
+    downloadUrl = signatureUrl;
+    if (!openTarget(SignatureCheck::signaturePath(m_downloadPath))) {
+        if (downloadProgressDialog)
+            downloadProgressDialog->hide();
+        removeDownloads();
+        emit downloadEnded();
+        return;
+    }
+    startDownloadUpdate(downloadUrl);
+}
+
+void UpdateDownloader::finishSignature()
+{
+    releaseFile(false);
+    if (downloadProgressDialog)
+        downloadProgressDialog->hide();
+    actOnDownload();
+    emit downloadEnded();
+}
+
+void UpdateDownloader::fail(QMessageBox::Icon icon, const QString &text, bool toWizard)
+{
+    message(icon, icon == QMessageBox::Information && !packageMode && m_window ? m_window->windowTitle()
+                                                                               : AppInfo::productName(),
+            text);
+    // A wizard waiting for the package must hear of every failure, or it
+    // would wait for ever.
+    if (packageMode && toWizard)
+        emit downloadFail(text);
+}
+
+void UpdateDownloader::removeDownloads()
+{
+    QFile::remove(m_downloadPath);
+    QFile::remove(SignatureCheck::signaturePath(m_downloadPath));
+}
+
+bool UpdateDownloader::unpackPackage(const QString &failureText)
+{
+    QStringList paths;
+    bool hasLinks = false;
+    // The whole package is read before anything is written: a package with
+    // links or paths outside its folder is refused as a whole.
+    if (!FolderCompressor::inspectPackage(m_downloadPath, &paths, &hasLinks) || hasLinks) {
+        LOG_E << "decompressFolder failed" << (hasLinks ? "(the package holds links)" : "");
+        fail(QMessageBox::Warning, failureText);
+        return false;
+    }
+    FolderCompressor compressor(m_window);
+    if (!compressor.decompressFolder(m_downloadPath, updaterFolder())) {
+        LOG_E << "decompressFolder failed";
+        fail(QMessageBox::Warning, failureText);
+        return false;
+    }
+    const QString updater = updaterFolder() + QLatin1Char('/') + updaterName();
+    const QString application = updaterFolder() + QLatin1Char('/') + applicationName();
+    if (!isRegularFile(updater) || !isRegularFile(application)) {
+        LOG_E << "decompressFolder failed: the package lacks" << updaterName() << "or" << applicationName();
+        fail(QMessageBox::Warning, failureText);
+        return false;
+    }
+    return true;
+}
+
+void UpdateDownloader::actOnDownload()
+{
+    if (WindowsUtils::VerifyEmbeddedSignature(m_downloadPath, m_trustedKeys) != 0) {
+        fail(QMessageBox::Warning, mainTr("Download signature failed."));
+        removeDownloads();
+        return;
+    }
+
+    if (packageMode) {
+        if (!unpackPackage(mainTr("The process failed to install.")))
+            return;
+        emit copyAppToFlash();
+        removeDownloads();
+        return;
+    }
+
+    if (m_runningFromFlash) {
+        if (!unpackPackage(mainTr("The application failed to update.")))
+            return;
+        removeDownloads();
+        const QString updater = updaterFolder() + QLatin1Char('/') + updaterName();
+        // Runnable only now that it has been checked.
+        ::chmod(QFile::encodeName(updater).constData(), 0700);
+        QStringList arguments;
+        if (VYRLogger::isFileLoggingActive())
+            arguments << QStringLiteral("-dd ");
+        arguments << m_flashMountPoint;
+        message(QMessageBox::Information, AppInfo::productName(),
+                mainTr("The application will now apply the update and restart."));
+        if (!m_hooks.startDetached(updater, arguments)) {
+            LOG_E << "cannot start the updater" << updater;
+            message(QMessageBox::Warning, AppInfo::productName(),
+                    mainTr("The update could not be started. The application keeps running."));
+            return;
+        }
+        m_hooks.quit();
+        return;
+    }
+
+    ::chmod(QFile::encodeName(m_downloadPath).constData(), 0700);
+    if (!m_hooks.openWithShell(m_downloadPath)) {
+        LOG_E << "cannot open the installer" << m_downloadPath;
+        message(QMessageBox::Warning, AppInfo::productName(),
+                mainTr("The update could not be started. The application keeps running."));
+        return;
+    }
+    m_hooks.quit();
+}
+
+void UpdateDownloader::cancelDownload()
+{
+    LOG_D << "download was cancelled";
+    QFile::remove(m_downloadPath);
+    downloadCancelled = true;
+    if (downloadReply)
+        downloadReply->abort();
+}

@@ -1,0 +1,114 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QMessageBox>
+#include <QNetworkAccessManager>
+#include <QObject>
+#include <QPointer>
+#include <QStringList>
+#include <QUrl>
+
+#include <functional>
+
+class QFile;
+class QNetworkReply;
+class QProgressDialog;
+
+// Downloads an update or an application package, checks its signature
+// before anything in it is unpacked or run, and acts on it:
+// - package mode (a setup wizard preparing a flash drive): unpack into the
+//   updater folder and emit copyAppToFlash();
+// - update mode from a flash drive: unpack and start the updater;
+// - update mode of an installed copy: hand the checked installer to the
+//   desktop.
+// Every file of a package is covered by one detached signature over the
+// whole package (<url>.sig), checked with the keys of the build.
+class UpdateDownloader : public QObject
+{
+    Q_OBJECT
+public:
+    struct Hooks {
+        std::function<void(QMessageBox::Icon, const QString &title, const QString &text)> message;
+        std::function<bool(const QString &program, const QStringList &arguments)> startDetached;
+        std::function<bool(const QString &path)> openWithShell;
+        std::function<void()> quit;
+    };
+
+    explicit UpdateDownloader(QWidget *window);
+    ~UpdateDownloader() override;
+
+    void setHooks(const Hooks &hooks);
+    void setTrustedKeys(const QList<QByteArray> &publicKeysPem) { m_trustedKeys = publicKeysPem; }
+    // The private folder downloads and unpacked packages live in.
+    void setWorkFolder(const QString &folder) { m_workFolder = folder; }
+    QString workFolder() const { return m_workFolder; }
+    // Where a package is unpacked: the updater and the application.
+    QString updaterFolder() const;
+    static QString defaultWorkFolder();
+
+    void setRunningFromFlash(bool fromFlash, const QString &flashMountPoint);
+
+    bool isRunning() const { return downloadReply != nullptr; }
+    QString downloadPath() const { return m_downloadPath; }
+
+    static constexpr int MaxRedirects = 10;
+    static constexpr qint64 MaxSignatureSize = 4096;
+    static QString updaterName() { return QStringLiteral("vyrbrendleliteupgrade.exe"); }
+    static QString applicationName() { return QStringLiteral("vyrbrendle.exe"); }
+
+public slots:
+    // Update mode: downloads the installer or package the update check offered.
+    void downloadAndInstallUpdate(const QString &updateUrl);
+    // Package mode: downloads the application package for a flash drive.
+    void downloadPackage(const QUrl &url);
+    void cancelDownload();
+
+signals:
+    void updateDownloadProgress(qint64 received, qint64 total);
+    void copyAppToFlash();
+    void downloadFail(const QString &text);
+    // Every way a download ends (success, failure, cancel).
+    void downloadEnded();
+
+private slots:
+    void downloadReadyRead();
+    void downloadProgress(qint64 received, qint64 total);
+    void downloadFinished();
+
+private:
+    enum class Phase { Content, Signature };
+
+    bool begin(const QUrl &url);
+    void startDownloadUpdate(const QUrl &url);
+    bool openTarget(const QString &path);
+    void releaseFile(bool remove);
+    void failDownload(const QString &reason);
+    void finishContent();
+    void finishSignature();
+    void actOnDownload();
+    bool unpackPackage(const QString &failureText);
+    void fail(QMessageBox::Icon icon, const QString &text, bool toWizard = true);
+    void removeDownloads();
+    void message(QMessageBox::Icon icon, const QString &title, const QString &text);
+
+    QWidget *m_window;
+    Hooks m_hooks;
+    QList<QByteArray> m_trustedKeys;
+    QString m_workFolder;
+    bool m_runningFromFlash = false;
+    QString m_flashMountPoint;
+
+    QString m_downloadPath;
+    QUrl downloadUrl;
+    QUrl m_offeredUrl;
+    QNetworkAccessManager networkManager;
+    QFile *downloadFile = nullptr;
+    QPointer<QProgressDialog> downloadProgressDialog;
+    QNetworkReply *downloadReply = nullptr;
+    bool downloadCancelled = false;
+    bool packageMode = false;
+    bool m_writeFailed = false;
+    int m_redirects = 0;
+    Phase m_phase = Phase::Content;
+};
