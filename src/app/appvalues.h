@@ -22,13 +22,5 @@ extern QString updateUrl;
 // id in braces, "/archive/".
 extern QString archivePath;
 
-// The interface languages, in the order of the language combo (combo index
-// = position + 1); a display name and its locale code share a position.
-extern const QStringList languageNames;
-extern const QStringList languageCodes;
-
 // The private per-user folder into which downloaded packages are unpacked.
 QString updatePackagePath();
-
-// The product's own title: "VYR Brendle" and the trade mark sign.
-QString productTitle();

@@ -1,10 +1,12 @@
 #include "mainwindow.h"
 
 #include "addvaultitemdelegate.h"
+#include "appinfo.h"
 #include "appglobals.h"
 #include "appvalues.h"
 #include "dokanworker.h"
 #include "fileutils.h"
+#include "languages.h"
 #include "localfilesystemmodel.h"
 #include "mainwindowform.h"
 #include "pushbuttonhandle.h"
@@ -40,7 +42,6 @@
 namespace {
 
 const char *const appName = "VYRBrendle";
-const char *const appVersion = "6.2.36";
 
 MainWindow::Locations &locationStore()
 {
@@ -131,13 +132,10 @@ MainWindow::CommandLine MainWindow::parseCommandLine(const QStringList &argument
 MainWindow::MainWindow(QWidget *parent) : MainWindowServices(parent), ui(new Ui_MainWindowClass)
 {
     ui->setupUi(this);
-    setWindowTitle(productTitle());
+    setWindowTitle(AppInfo::productName());
 
     addVaultDelegate = new AddVaultItemDelegate;
     ui->listView->setItemDelegate(addVaultDelegate);
-#if VYR_HAVE_ITEM_VIEWS
-    connect(ui->listView, SIGNAL(mbLeftClicked(QPoint)), this, SLOT(onActionAddVault(QPoint)));
-#endif
 
     // The arrow button in the middle of the handle between the two panes.
     QSplitterHandle *handle = ui->mainSplitter->handle(1);
@@ -170,13 +168,11 @@ int MainWindow::init()
     languageForced = false;
     ui->btnVirKeyBoard->setFocus(Qt::OtherFocusReason);
 
-#if VYR_HAVE_ITEM_VIEWS
     ui->treeView->mainWindow = this;
     ui->listView->mainWindow = this;
     ui->dirView->mainWindow = this;
     ui->fsDirView->mainWindow = this;
     ui->fsTreeView->mainWindow = this;
-#endif
 
     delete navigationHistory;
     navigationHistory = new QList<QString>;
@@ -184,7 +180,7 @@ int MainWindow::init()
     historyFresh = true;
     failedLoginAttempts = 0;
     fileWatcher = new VYRFileWatcher(this);
-    localeCodes = languageCodes;
+    localeCodes = Languages::languageCodes();
     searchIndexBuilt = false;
 
     const Locations where = locations();
@@ -198,13 +194,13 @@ int MainWindow::init()
         VYRLogger::setLogFileName(logFile);
         VYRLogger::setLevel(1);
         VYRLogger::startFileLogging();
-        execMessageBox(QMessageBox::Information, productTitle(),
+        execMessageBox(QMessageBox::Information, AppInfo::productName(),
                        tr("Logging enabled. The logfile will be created here:\n%1").arg(logFile),
                        QMessageBox::Ok, QMessageBox::Ok);
     }
 
     const QString start = QStringLiteral("Starting ") + QLatin1String(appName) + QStringLiteral(" version: ")
-                          + QLatin1String(appVersion) + QLatin1Char('W');
+                          + AppInfo::versionText();
     LOG_I << qPrintable(start);
     LOG_I << qPrintable(QStringLiteral("Date: ")
                         + QDateTime::currentDateTime().toString(QStringLiteral("dd.MM.yyyy hh:mm")));
@@ -217,12 +213,12 @@ int MainWindow::init()
         languageForced = true;
         currentLanguage = command.language;
         if (currentLanguage != QLatin1String("en_US")) {
-            translatorFile = QStringLiteral("pellory_") + currentLanguage + QStringLiteral(".qm");
+            translatorFile = Languages::translatorFile(currentLanguage);
             LOG_D << "Install translator" << translatorFile;
-            installTranslator(QStringLiteral(":/res/") + translatorFile);
+            installTranslator(Languages::translatorResource(currentLanguage));
         }
-        qApp->setLayoutDirection(currentLanguage.startsWith(QLatin1String("ar")) ? Qt::RightToLeft
-                                                                                 : Qt::LeftToRight);
+        qApp->setLayoutDirection(Languages::isRightToLeft(currentLanguage) ? Qt::RightToLeft
+                                                                           : Qt::LeftToRight);
     }
 
     setUpViews();
@@ -273,7 +269,7 @@ int MainWindow::init()
 
     if (lockHeldElsewhere || !takeLock()) {
         LOG_I << "Application already running";
-        showMessage(QMessageBox::Warning, productTitle(),
+        showMessage(QMessageBox::Warning, AppInfo::productName(),
                     tr("%1 is already running.").arg(QLatin1String(appName)),
                     QStringList() << QApplication::translate("MainWindowClass", "OK"));
         return 1;
@@ -334,7 +330,7 @@ int MainWindow::init()
     ui->actionShowDateCreated->setChecked(!header->isSectionHidden(3));
     ui->actionShowOriginalSize->setChecked(!header->isSectionHidden(4));
 
-    setWindowTitle(productTitle());
+    setWindowTitle(AppInfo::productName());
     ui->main_ToolBar->insertAction(ui->toolBarStretchAction, ui->actionLock);
     ui->main_ToolBar->insertAction(ui->toolBarStretchAction, ui->actionSynchronize);
 
@@ -550,8 +546,14 @@ void MainWindow::installTranslator(const QString &path)
 
 void MainWindow::setLanguage()
 {
-    // The language machinery (system locale, the combo) comes with the
-    // interface languages; a stored code is already in currentLanguage.
+    // A stored choice, else the system's language where it is offered.
+    if (currentLanguage.isEmpty())
+        currentLanguage = Languages::autoDetect(QLocale::system().name());
+    if (currentLanguage != QLatin1String("en_US")) {
+        translatorFile = Languages::translatorFile(currentLanguage);
+        installTranslator(Languages::translatorResource(currentLanguage));
+    }
+    qApp->setLayoutDirection(Languages::isRightToLeft(currentLanguage) ? Qt::RightToLeft : Qt::LeftToRight);
 }
 
 bool MainWindow::autoCheckUpdate()
@@ -582,7 +584,7 @@ void MainWindow::showVaultPage()
     showLoginActions(true);
     if (inactivityTimer)
         inactivityTimer->setInterval(minuteOfTimeOut * g_minuteLength);
-    setWindowTitle(productTitle());
+    setWindowTitle(AppInfo::productName());
     updateView(VYRFileSystem::instance());
     searchIndexBuilt = false;
     ui->qSearchLed->setFocus(Qt::OtherFocusReason);
@@ -717,7 +719,7 @@ void MainWindow::onLocalFilesChanged(const QString &path)
 void MainWindow::reportAssertion(const QString &file, int line, const QString &function,
                                  const QString &condition)
 {
-    showMessage(QMessageBox::Critical, productTitle(),
+    showMessage(QMessageBox::Critical, AppInfo::productName(),
                 tr("Assertion failed at %1:%2 inside %3 Condition: %4")
                     .arg(file)
                     .arg(line)

@@ -225,6 +225,7 @@ private:
     void updateVaultStats(VYRItemContainer *container);
     // Every entry below the private temporary folder, wiped and removed.
     void wipeTempFolder();
+    void startSyncScan(VYRVault *vault);
     void warn(const QString &text);
 
     // Rule sets of the action state.

@@ -150,12 +150,7 @@ void MainWindow::onContainerModified(VYRItemContainer *c)
                     continue;
                 if (vault->isLoaded() && vault->isModified() && vault->save() != 0)
                     warn(tr("The changes to the vault %1 could not be saved.").arg(vault->getName()));
-                QPointer<VYRVault> guard(vault);
-                VYRSync *service = &sync;
-                QtConcurrent::run([service, guard]() {
-                    if (guard)
-                        service->scanVault(guard.data());
-                });
+                startSyncScan(vault);
             }
             resetView();
             VYRFileSystemTreeModel::instance()->refresh();
@@ -170,12 +165,7 @@ void MainWindow::onContainerModified(VYRItemContainer *c)
         if (c && c->getVault(vault) == 0 && vault && vault->physicalPathExists()) {
             if (vault->save() != 0)
                 warn(tr("The changes to the vault %1 could not be saved.").arg(vault->getName()));
-            QPointer<VYRVault> guard(vault);
-            VYRSync *service = &sync;
-            QtConcurrent::run([service, guard]() {
-                if (guard)
-                    service->scanVault(guard.data());
-            });
+            startSyncScan(vault);
         }
         VYRFileSystemTreeModel::instance()->refresh();
         if (iconMode)
@@ -184,6 +174,18 @@ void MainWindow::onContainerModified(VYRItemContainer *c)
     } catch (const VYRException &e) {
         warn(e.message());
     }
+}
+
+void MainWindow::startSyncScan(VYRVault *vault)
+{
+    // Not waited for here; the destructor waits for the pool before the
+    // service goes.
+    QPointer<VYRVault> guard(vault);
+    VYRSync *service = &sync;
+    QtConcurrent::run([service, guard]() {
+        if (guard)
+            service->scanVault(guard.data());
+    });
 }
 
 void MainWindow::syncDirView()

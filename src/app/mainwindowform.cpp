@@ -1,6 +1,6 @@
 #include "mainwindowform.h"
 
-#include "appvalues.h"
+#include "languages.h"
 
 #include <QApplication>
 #include <QFile>
@@ -166,7 +166,7 @@ void Ui_MainWindowClass::setupUi(QMainWindow *window)
     cboLanguage->setObjectName(QStringLiteral("cboLanguage"));
     cboLanguage->setFixedWidth(180);
     cboLanguage->addItem(QString());
-    cboLanguage->addItems(languageNames);
+    cboLanguage->addItems(Languages::languageNames());
     loginBox->addWidget(cboLanguage, 0, Qt::AlignHCenter);
     auto *passwordRow = new QHBoxLayout;
     ledPassword = new QLineEdit(loginScreenWidget);

@@ -16,19 +16,12 @@
 #include <QToolButton>
 #include <QTreeView>
 
-#if __has_include("vyrtreeview.h") && __has_include("vyrlistview.h")
 #include "vyrlistview.h"
 #include "vyrtreeview.h"
-#define VYR_HAVE_ITEM_VIEWS 1
+
 using MainTreeView = VYRTreeView;
 using MainListView = VYRListView;
 using MainLocalDirView = LocalDirTreeView;
-#else
-#define VYR_HAVE_ITEM_VIEWS 0
-using MainTreeView = QTreeView;
-using MainListView = QListView;
-using MainLocalDirView = QTreeView;
-#endif
 
 class QMainWindow;
 

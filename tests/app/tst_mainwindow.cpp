@@ -10,6 +10,7 @@
 #include "vyrfilesystemmodel.h"
 #include "vyrfolder.h"
 #include "vyrlogger.h"
+#include "vyrprogressdialog.h"
 #include "vyrsearchmodel.h"
 #include "vyrsettings.h"
 #include "vyrvault.h"
@@ -66,6 +67,8 @@ private slots:
     void lockWaitsForNestedLoop();
     void failedSaveAtLockIsReported();
     void timeoutZeroNeverLocks();
+    void lockCancelsRunningWork();
+    void failedVaultListSaveIsShown();
     void renderLoginAndVaultPages();
 
 private:
@@ -331,6 +334,10 @@ void TestMainWindow::cancelledFirstRunWritesNothingAndReleasesLock()
 
 void TestMainWindow::startOnLoginPage()
 {
+    // A decrypted copy left by a run that ended without clean-up.
+    const QString leftOver = Brendle::FileUtils::userTempPath(QStringLiteral("VYR Brendle"))
+                             + QStringLiteral("/{id}/Home/old.txt");
+    QVERIFY(TestFiles::writeAll(leftOver, "plain"));
     // No settings and no wizard yet: an empty settings file, the login page.
     m_window = makeWindow({}, false);
     QCOMPARE(m_window->init(), 0);
@@ -354,6 +361,7 @@ void TestMainWindow::startOnLoginPage()
     // The private temporary folder belongs to this user alone.
     QCOMPARE(tempPath, Brendle::FileUtils::userTempPath(QStringLiteral("VYR Brendle")));
     QCOMPARE(QFileInfo(tempPath).permissions() & 0x0077, QFileDevice::Permissions());
+    QVERIFY(!QFileInfo::exists(leftOver));
 }
 
 void TestMainWindow::exitSavesSettingsThenChangedVaults()
@@ -744,7 +752,8 @@ void TestMainWindow::contextMenus()
     QVERIFY(QTest::qWaitForWindowExposed(m_window));
     Ui_MainWindowClass *ui = m_window->form();
 
-    auto openMenu = [&](QAbstractItemView *view) {
+    // The entries of the popup menu a request opens, read once it is up.
+    auto openMenu = [](QWidget *requester) {
         QStringList texts;
         QTimer::singleShot(50, [&texts]() {
             if (auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())) {
@@ -752,7 +761,7 @@ void TestMainWindow::contextMenus()
                 menu->close();
             }
         });
-        emit view->customContextMenuRequested(QPoint(5, 5));
+        emit requester->customContextMenuRequested(QPoint(5, 5));
         return texts;
     };
     // At the root, with nothing selected: New Vault is offered.
@@ -770,15 +779,7 @@ void TestMainWindow::contextMenus()
                                 "Properties"}));
     QVERIFY(ui->actionSyncStatus->isEnabled());
 
-    QStringList header;
-    QTimer::singleShot(50, [&header]() {
-        if (auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())) {
-            header = visibleMenuTexts(menu->actions());
-            menu->close();
-        }
-    });
-    emit ui->treeView->header()->customContextMenuRequested(QPoint(5, 5));
-    QCOMPARE(header, (QStringList{"Date", "Date Created", "Size"}));
+    QCOMPARE(openMenu(ui->treeView->header()), (QStringList{"Date", "Date Created", "Size"}));
 }
 
 // ---- Lock and inactivity -------------------------------------------------
@@ -891,6 +892,31 @@ void TestMainWindow::timeoutZeroNeverLocks()
     QTest::qWait(100);
     QCOMPARE(m_window->form()->centralStackedWidget->currentIndex(), 1);
     QVERIFY(m_window->isUnlocked());
+}
+
+void TestMainWindow::lockCancelsRunningWork()
+{
+    m_window = makeWindow();
+    QCOMPARE(m_window->init(), 0);
+    m_window->showVaultPage();
+    auto *progress = new VYRProgressDialog(m_window, &m_window->progressDialogs());
+    progress->show();
+    QSignalSpy canceled(progress, &VYRProgressDialog::canceled);
+    m_window->form()->actionLock->trigger();
+    QVERIFY(progress->cancelRequested());
+    QCOMPARE(canceled.count(), 1);
+    delete progress;
+}
+
+void TestMainWindow::failedVaultListSaveIsShown()
+{
+    m_window = makeWindow();
+    QCOMPARE(m_window->init(), 0);
+    // A folder where the list file should be: the save cannot replace it.
+    QVERIFY(QDir().mkpath(settingsDir() + QStringLiteral("/filesystem.dat/x")));
+    m_window->onContainerModified(VYRFileSystem::instance());
+    QCOMPARE(m_seen, QStringList(QStringLiteral("The list of vaults could not be saved to ")
+                                 + settingsDir() + QStringLiteral("/filesystem.dat.")));
 }
 
 // ---- Rendering -------------------------------------------------------------
