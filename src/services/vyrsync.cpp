@@ -378,7 +378,7 @@ bool VYRSync::encryptVaultItem(VYRVault *vault, const QString &vaultPath, const 
 }
 
 VYRSync::PeerOutcome VYRSync::syncPeer(VYRVault *vault, const SyncPeer &peer, const QString &host,
-                                       int &result)
+                                       int &result, bool &incomplete)
 {
     {
         VYRItemTryLocker locker(vault, true, -1);
@@ -407,6 +407,7 @@ VYRSync::PeerOutcome VYRSync::syncPeer(VYRVault *vault, const SyncPeer &peer, co
     if (statePath.isEmpty() || readSyncDBList(statePath, vault, s) != 0) {
         vault->notifySyncProgress(tr("Failed to read sync state file"));
         LOG_E << "Failed to read sync state file" << statePath;
+        incomplete = true;
         return PeerNext;
     }
 
@@ -453,6 +454,7 @@ VYRSync::PeerOutcome VYRSync::syncPeer(VYRVault *vault, const SyncPeer &peer, co
     QSet<QString> failed;
     auto reportFailure = [&](const QString &key, const QString &what) {
         failed.insert(key);
+        incomplete = true;
         LOG_E << "copy failed" << key << what;
         vault->notifySyncProgress(tr("Copy of %1 failed: %2").arg(key, what));
     };
@@ -601,6 +603,7 @@ VYRSync::PeerOutcome VYRSync::syncPeer(VYRVault *vault, const SyncPeer &peer, co
     if (writeSyncDBList(statePath, vault, next) != 0) {
         vault->notifySyncProgress(tr("Failed to write sync state file"));
         LOG_E << "Failed to write sync state file" << statePath;
+        incomplete = true;
     }
     return PeerNext;
 }
@@ -608,17 +611,18 @@ VYRSync::PeerOutcome VYRSync::syncPeer(VYRVault *vault, const SyncPeer &peer, co
 int VYRSync::syncFolders(VYRVault *vault)
 {
     int result = 1;
+    bool incomplete = false;
     try {
-        result = runFolders(vault);
+        result = runFolders(vault, incomplete);
     } catch (...) {
         emit syncFinished(vault, 1);
         throw;
     }
-    emit syncFinished(vault, result);
+    emit syncFinished(vault, result == 0 && incomplete ? RunIncomplete : result);
     return result;
 }
 
-int VYRSync::runFolders(VYRVault *vault)
+int VYRSync::runFolders(VYRVault *vault, bool &incomplete)
 {
     QMutexLocker guard(&syncMutex);
     if (!vault)
@@ -637,7 +641,7 @@ int VYRSync::runFolders(VYRVault *vault)
     const QString host = Utils::getHostName();
     for (const SyncPeer &peer : qAsConst(peers)) {
         int result = 0;
-        if (syncPeer(vault, peer, host, result) == PeerStop)
+        if (syncPeer(vault, peer, host, result, incomplete) == PeerStop)
             return result;
     }
     return 0;

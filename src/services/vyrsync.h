@@ -33,6 +33,10 @@ public:
 
     bool isCancelled() const { return cancel.load(); }
 
+    // The result syncFinished reports for a run that went to its end with
+    // failed copies (syncFolders itself then returns 0).
+    static constexpr int RunIncomplete = 2;
+
     // The four lists of one comparison.
     struct Changes
     {
@@ -74,7 +78,8 @@ signals:
                         QStringList fromDisk);
     // The end of one run of syncFolders, after the syncItemRemove of its last
     // peer: a vault of several peers is complete only now. Emitted for every
-    // outcome (result 1 also when the run ended with an exception).
+    // outcome: the run's result (1 also when it ended with an exception), or
+    // RunIncomplete when it completed but a copy or a state file failed.
     void syncFinished(VYRVault *vault, int result);
 
 public slots:
@@ -82,8 +87,9 @@ public slots:
 
 private:
     enum PeerOutcome { PeerNext, PeerStop };
-    PeerOutcome syncPeer(VYRVault *vault, const SyncPeer &peer, const QString &host, int &result);
-    int runFolders(VYRVault *vault);
+    PeerOutcome syncPeer(VYRVault *vault, const SyncPeer &peer, const QString &host, int &result,
+                         bool &incomplete);
+    int runFolders(VYRVault *vault, bool &incomplete);
 
     std::atomic<bool> cancel{false};
 };

@@ -107,6 +107,15 @@ void VYRSyncProgressDialog::progressComplete()
         return;
     }
     ui->btnCancel->setText(tr("Close"));
+    if (m_incomplete) {
+        VYRMessageBox box(QMessageBox::Warning, productName(),
+                          tr("Synchronization completed, but some items could not be copied. "
+                             "The list shows which."),
+                          QMessageBox::Ok, this);
+        connectToMainWindow(&box, MainWindowServices::instance());
+        box.exec();
+        return;
+    }
     VYRMessageBox box(QMessageBox::Information, productName(),
                       m_mode == SyncMode ? tr("Synchronization completed successfully.")
                                          : tr("Repair completed successfully."),
@@ -159,7 +168,10 @@ void VYRSyncProgressDialog::drain()
         if (!p.finished) {
             askAndDelete(p);
             m_answered.insert(p.vault.data());
-        } else if (p.result == 0 && m_answered.contains(p.vault.data())) {
+        } else if ((p.result == 0 || p.result == VYRSync::RunIncomplete)
+                   && m_answered.contains(p.vault.data())) {
+            if (p.result == VYRSync::RunIncomplete)
+                m_incomplete = true;
             // Emits syncDone, which reaches progressComplete once per vault.
             p.vault->resetSyncCount();
         }

@@ -22,8 +22,9 @@ class VYRVault;
 // addSyncProgress and syncDone to progressComplete, the service's
 // syncProgress to updateProgress, syncItemRemove to syncRemoveItem and
 // syncFinished to syncFinished, and on_Cancel to the service's Cancel().
-// A vault counts as done when its run has finished with success and every
-// question of its peers has been answered.
+// A vault counts as done when its run has finished and every question of its
+// peers has been answered. Success is announced only when no copy failed;
+// otherwise the window stays open on its log.
 class VYRSyncProgressDialog : public QDialog
 {
     Q_OBJECT
@@ -94,4 +95,5 @@ private:
     QList<Pending> m_pending;
     bool m_draining = false;
     QSet<VYRVault *> m_answered; // vaults with at least one peer handled
+    bool m_incomplete = false;    // a run went to its end with failed copies
 };

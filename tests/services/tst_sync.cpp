@@ -507,6 +507,7 @@ void TestSync::runReportsItsEnd_data()
     QTest::newRow("no peers") << "no peers" << 0 << 0;
     QTest::newRow("cancelled") << "cancelled" << 1 << 0;
     QTest::newRow("disk folder gone") << "disk folder gone" << 1 << 0;
+    QTest::newRow("a copy failed") << "a copy failed" << 0 << 1;
 }
 
 // A vault is complete only when the run of all its peers has ended: the
@@ -526,6 +527,11 @@ void TestSync::runReportsItsEnd()
     } else if (situation == QLatin1String("cancelled")) {
         sync.Cancel();
         QVERIFY(writeAll(disk("a.txt"), "a", kBase));
+    } else if (situation == QLatin1String("a copy failed")) {
+        // A vault file whose content is gone cannot be copied out.
+        putVault(QStringLiteral("lost.txt"), "lost", kBase);
+        auto *lost = qobject_cast<VYRFile *>(VYRSync::findVaultItem(m_vault, QStringLiteral("/lost.txt")));
+        QVERIFY(QFile::remove(lost->getFullPhysicalFileName()));
     } else {
         QVERIFY(QDir(m_disk).removeRecursively());
     }
@@ -539,7 +545,8 @@ void TestSync::runReportsItsEnd()
     QStringList expected;
     for (int i = 0; i < peerReports; ++i)
         expected << QStringLiteral("peer");
-    expected << QStringLiteral("end %1").arg(result);
+    expected << QStringLiteral("end %1").arg(situation == QLatin1String("a copy failed") ? int(VYRSync::RunIncomplete)
+                                                                                        : result);
     QCOMPARE(order, expected);
 }
 

@@ -1,5 +1,6 @@
 #include "appglobals.h"
 #include "fakemainwindow.h"
+#include "faultydevice.h"
 #include "fileutils.h"
 #include "modalanswerer.h"
 #include "rendercheck.h"
@@ -61,6 +62,7 @@ private slots:
     void confirmedFolderKeepsWhatWasNeverSynced();
     void vaultCountsOnceAllItsPeersAreDone();
     void failedRunDoesNotCountAsSuccess();
+    void failedCopyIsNoSuccess();
     void titleCountsVaults();
     void cancelReachesTheRun_data();
     void cancelReachesTheRun();
@@ -368,6 +370,35 @@ void TestSyncDialogs::failedRunDoesNotCountAsSuccess()
     QVERIFY(dialog->isVisible());
     QVERIFY(dialog->findChild<QPlainTextEdit *>()->toPlainText().contains(
         QStringLiteral("Sync failed: the peer does not exist")));
+}
+
+void TestSyncDialogs::failedCopyIsNoSuccess()
+{
+    QVERIFY(writeAt(disk("small.txt"), "small"));
+    QVERIFY(writeAt(disk("big.bin"), TestFiles::pattern(300000, 9)));
+    VYRSync sync;
+    QScopedPointer<VYRSyncProgressDialog> dialog(new VYRSyncProgressDialog(nullptr, 1));
+    wire(dialog.data(), &sync, m_vault);
+    dialog->show();
+    QSignalSpy finished(&sync, &VYRSync::syncFinished);
+    ModalAnswerer answerer;
+    {
+        // The vault's disk is full for the big file.
+        ScopedFileSizeLimit limit(100000);
+        QVERIFY(limit.isActive());
+        QCOMPARE(runAndWait(&sync, dialog.data()), 0);
+    }
+    QCOMPARE(finished.count(), 1);
+    QCOMPARE(finished.first().at(1).toInt(), VYRSync::RunIncomplete);
+    QTRY_COMPARE(answerer.texts().size(), 1);
+    QVERIFY2(answerer.texts().first().startsWith(QStringLiteral("Synchronization completed, but")),
+             qPrintable(answerer.texts().first()));
+    QCOMPARE(dialog->completedCount(), 1);
+    // Open on its log, which names the copy that failed.
+    QVERIFY(dialog->isVisible());
+    QVERIFY(dialog->findChild<QPlainTextEdit *>()->toPlainText().contains(QStringLiteral("Copy of big.bin failed")));
+    QVERIFY(VYRSync::findVaultItem(m_vault, QStringLiteral("/small.txt")));
+    QVERIFY(!VYRSync::findVaultItem(m_vault, QStringLiteral("/big.bin")));
 }
 
 void TestSyncDialogs::titleCountsVaults()
