@@ -1,5 +1,7 @@
 #include "appvalues.h"
 
+#include "updatedownloader.h"
+
 #include "fileutils.h"
 
 bool runningFromFlash = false;
@@ -13,5 +15,5 @@ QString archivePath;
 
 QString updatePackagePath()
 {
-    return Brendle::FileUtils::userTempPath(QStringLiteral("liteUpdater"));
+    return UpdateDownloader::defaultWorkFolder();
 }

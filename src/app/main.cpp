@@ -1,4 +1,3 @@
-#include "languages.h"
 #include "mainwindow.h"
 
 #include <QApplication>
@@ -19,7 +18,6 @@ int main(int argc, char *argv[])
 
     int result = 0;
     QApplication app(argc, argv);
-    Languages::registerTranslations();
     {
         QSplashScreen splash(QPixmap(QStringLiteral(":/res/vault_splash.png")));
         if (!splash.pixmap().isNull())

@@ -82,7 +82,19 @@ bool hasSwitch(const QStringList &arguments, const QString &name)
 
 // ---- Seams ---------------------------------------------------------------
 
-void MainWindow::setLocations(const Locations &l) { locationStore() = l; }
+namespace {
+bool &locationsInjected()
+{
+    static bool injected = false;
+    return injected;
+}
+} // namespace
+
+void MainWindow::setLocations(const Locations &l)
+{
+    locationStore() = l;
+    locationsInjected() = true;
+}
 
 MainWindow::Locations MainWindow::locations()
 {
@@ -95,6 +107,8 @@ MainWindow::Locations MainWindow::locations()
         l.applicationFilePath = QCoreApplication::applicationFilePath();
     if (l.arguments.isEmpty())
         l.arguments = QCoreApplication::arguments();
+    if (!locationsInjected())
+        l.updateServer = AppInfo::updateServer();
     return l;
 }
 
@@ -527,41 +541,6 @@ void MainWindow::wipeTempFolder()
         Brendle::FileUtils::removePath(entry.absoluteFilePath(), true);
 }
 
-void MainWindow::installTranslator(const QString &path)
-{
-    auto *next = new QTranslator(this);
-    if (!next->load(path)) {
-        LOG_W << "translation not found" << path;
-        delete next;
-        return;
-    }
-    if (translator) {
-        QCoreApplication::removeTranslator(translator);
-        delete translator;
-    }
-    translator = next;
-    QCoreApplication::installTranslator(translator);
-    ui->retranslateUi(this);
-}
-
-void MainWindow::setLanguage()
-{
-    // A stored choice, else the system's language where it is offered.
-    if (currentLanguage.isEmpty())
-        currentLanguage = Languages::autoDetect(QLocale::system().name());
-    if (currentLanguage != QLatin1String("en_US")) {
-        translatorFile = Languages::translatorFile(currentLanguage);
-        installTranslator(Languages::translatorResource(currentLanguage));
-    }
-    qApp->setLayoutDirection(Languages::isRightToLeft(currentLanguage) ? Qt::RightToLeft : Qt::LeftToRight);
-}
-
-bool MainWindow::autoCheckUpdate()
-{
-    // The automatic update check is not part of this build yet.
-    return false;
-}
-
 void MainWindow::showHowToNotice() {}
 
 void MainWindow::showVaultPage()
@@ -714,17 +693,6 @@ void MainWindow::onLocalFilesChanged(const QString &path)
 {
     if (localModel && !path.isEmpty())
         localModel->on_directoryChanged(path);
-}
-
-void MainWindow::reportAssertion(const QString &file, int line, const QString &function,
-                                 const QString &condition)
-{
-    showMessage(QMessageBox::Critical, AppInfo::productName(),
-                tr("Assertion failed at %1:%2 inside %3 Condition: %4")
-                    .arg(file)
-                    .arg(line)
-                    .arg(function, condition),
-                QStringList() << QApplication::translate("MainWindowClass", "OK"));
 }
 
 void MainWindow::fileSystemChanged(VYRItemContainer *container)

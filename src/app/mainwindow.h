@@ -1,6 +1,7 @@
 #pragma once
 
 #include "mainwindowservices.h"
+#include "updatecheck.h"
 #include "vyrexpireddate.h"
 #include "vyrkey.h"
 #include "vyrsync.h"
@@ -23,6 +24,7 @@ class QLockFile;
 class QMessageBox;
 class QTimer;
 class QTranslator;
+class UpdateDownloader;
 class Ui_MainWindowClass;
 class VYRFileWatcher;
 class VYRItem;
@@ -54,6 +56,9 @@ public:
         QString documentsLocation; // the user's documents folder
         QString applicationFilePath;
         QStringList arguments;     // the command line, program name first
+        // Scheme and host of the update server; the build setting when the
+        // locations were not injected. Empty: no automatic update check.
+        QString updateServer;
     };
     static void setLocations(const Locations &locations);
     static Locations locations();
@@ -208,6 +213,23 @@ public slots:
     void vault_refresh(const QString &path);
     void vault_damaged(VYRVault *vault);
     void showPasswordHint();
+
+    // Languages, updates and problem reports
+public:
+    static UpdateCheck::UpdateCheckResult checkUpdate(UpdateCheck::Offer *offer = nullptr, QString *errorText = nullptr);
+    // The one download of updates and flash-drive packages, made on first use.
+    UpdateDownloader *updateDownloader();
+public slots:
+    bool autoUpdate();
+    void on_actionCheckUpdate_triggered();
+    void on_cboLanguage_currentIndexChanged(int index);
+    void downloadAndInstallUpdate();
+    void downloadAndInstallUpdate(const QUrl &url);
+    void cancelDownload();
+private:
+    static UpdateCheck::Context updateContext();
+    void offerUpdate(const UpdateCheck::Offer &offer);
+    UpdateDownloader *m_downloader = nullptr;
 
 private:
     friend class NestedLoopScope;

@@ -12,7 +12,7 @@
 namespace {
 const char ProductName[] = "VYR Brendle";
 // The release this build is; the letter names the platform of the build.
-const char ProductVersion[] = "6.2.36L";
+const char ProductVersion[] = VYR_APP_VERSION VYR_VERSION_LETTER;
 const char ReleaseDate[] = "22/05/2019";
 
 QString anchor(const QString &href, const QString &text)

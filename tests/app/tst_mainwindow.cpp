@@ -262,7 +262,7 @@ void TestMainWindow::debugSwitchStartsLogFile()
     const QString logFile = m_base + QStringLiteral("/bin/VYRBrendle.log");
     QCOMPARE(m_seen.value(0),
              QStringLiteral("Logging enabled. The logfile will be created here:\n") + logFile);
-    QVERIFY(TestFiles::readAll(logFile).contains("Starting VYRBrendle version: 6.2.36W"));
+    QVERIFY(TestFiles::readAll(logFile).contains("Starting VYRBrendle version: 6.2.36L"));
 }
 
 void TestMainWindow::secondInstanceIsRefused_data()

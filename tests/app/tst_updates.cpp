@@ -273,7 +273,7 @@ private slots:
     void manualCheckMessages()
     {
         QCOMPARE(UpdateCheck::manualCheckMessage(UpdateCheck::NoUpdate, QString()),
-                 QStringLiteral("Thank you for using VYR Brendle\u2122\nYou are using VYR Brendle\u2122 6.2.36W. "
+                 QStringLiteral("Thank you for using VYR Brendle\u2122\nYou are using VYR Brendle\u2122 6.2.36L. "
                                 "There are currently no updates available.\nPlease try again later."));
         // A failure is never passed off as "no updates".
         const QString failed = UpdateCheck::manualCheckMessage(UpdateCheck::CheckFailed, QStringLiteral("refused"));
@@ -614,7 +614,7 @@ private slots:
         QCOMPARE(query.queryItems(QUrl::FullyDecoded).size(), 8);
         QCOMPARE(query.queryItems().at(0).first, QStringLiteral("app"));
         QCOMPARE(query.queryItemValue(QStringLiteral("lang")), QStringLiteral("default"));
-        QCOMPARE(query.queryItemValue(QStringLiteral("ver")), QStringLiteral("6.2.36W"));
+        QCOMPARE(query.queryItemValue(QStringLiteral("ver")), QStringLiteral("6.2.36L"));
         QCOMPARE(query.queryItemValue(QStringLiteral("condition"), QUrl::FullyDecoded), failure.condition);
         QCOMPARE(query.queryItemValue(QStringLiteral("sourceFile"), QUrl::FullyDecoded), QStringLiteral("main window.cpp"));
         QCOMPARE(query.queryItemValue(QStringLiteral("line")), QStringLiteral("42"));

@@ -1,0 +1,162 @@
+#include "appglobals.h"
+#include "appvalues.h"
+#include "httpsserver.h"
+#include "languages.h"
+#include "mainwindow.h"
+#include "mainwindowform.h"
+#include "vyrfilesystem.h"
+#include "vyrsettings.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QDir>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTranslator>
+#include <QtTest>
+
+// The window's language choice and its automatic update check.
+class TestWindowLanguages : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    QString m_base;
+    int m_round = 0;
+    MainWindow *m_window = nullptr;
+
+    MainWindow *makeWindow(const QVariantMap &settings, const QString &updateServer = QString())
+    {
+        const QString folder = m_base + QStringLiteral("/data/VYRBrendle Settings");
+        QDir().mkpath(folder);
+        VYRSettings store;
+        store.setFileName(folder + QStringLiteral("/config.dat"));
+        store.setValue(QStringLiteral("MountType"), 0);
+        for (auto it = settings.begin(); it != settings.end(); ++it)
+            store.setValue(it.key(), it.value());
+        if (store.write() != 0)
+            return nullptr;
+        MainWindow::Locations where;
+        where.dataLocation = m_base + QStringLiteral("/data");
+        where.documentsLocation = m_base + QStringLiteral("/docs");
+        where.applicationFilePath = m_base + QStringLiteral("/bin/vyrbrendle");
+        where.arguments = QStringList(QStringLiteral("vyrbrendle"));
+        where.updateServer = updateServer;
+        MainWindow::setLocations(where);
+        return new MainWindow;
+    }
+
+    static QString translated(const QString &code, const char *text)
+    {
+        QTranslator translator;
+        if (!translator.load(Languages::translatorResource(code)))
+            return QString();
+        const QString t = translator.translate("MainWindowClass", text);
+        return t.isEmpty() ? QString::fromLatin1(text) : t;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        MainWindow::setDelayFunction([](int) {});
+        MainWindow::setMessageAnswerer([](QMessageBox *box) { box->reject(); });
+    }
+
+    void init()
+    {
+        m_base = m_dir.filePath(QString::number(++m_round));
+        QDir().mkpath(m_base + QStringLiteral("/bin"));
+        QDir().mkpath(m_base + QStringLiteral("/tmp"));
+        qputenv("TMPDIR", QFile::encodeName(m_base + QStringLiteral("/tmp")));
+        MountType.store(MountNone);
+        currentLanguage.clear();
+    }
+
+    void cleanup()
+    {
+        delete m_window;
+        m_window = nullptr;
+        VYRFileSystem::instance()->unloadChildren();
+        VYRSettings::instance()->setFileName(QString());
+        QApplication::setLayoutDirection(Qt::LeftToRight);
+        currentLanguage.clear();
+    }
+
+    void storedAndChosenLanguages()
+    {
+        m_window = makeWindow({{QStringLiteral("Language"), QStringLiteral("de_DE")}});
+        QVERIFY(m_window);
+        QCOMPARE(m_window->init(), 0);
+        Ui_MainWindowClass *ui = m_window->form();
+        QCOMPARE(currentLanguage, QStringLiteral("de_DE"));
+        QCOMPARE(ui->cboLanguage->currentIndex(), 1);
+        const QString german = translated(QStringLiteral("de_DE"), "Login");
+        QVERIFY(!german.isEmpty());
+        QCOMPARE(ui->btnLogin->text(), german);
+
+        // English, then Arabic (right to left), then English again.
+        ui->cboLanguage->setCurrentIndex(Languages::languageCodes().indexOf(QStringLiteral("en_US")) + 1);
+        QCOMPARE(currentLanguage, QStringLiteral("en_US"));
+        QCOMPARE(ui->btnLogin->text(), QStringLiteral("Login"));
+        ui->cboLanguage->setCurrentIndex(Languages::languageCodes().indexOf(QStringLiteral("ar_AR")) + 1);
+        QCOMPARE(currentLanguage, QStringLiteral("ar_AR"));
+        QCOMPARE(QApplication::layoutDirection(), Qt::RightToLeft);
+        QCOMPARE(ui->btnLogin->text(), translated(QStringLiteral("ar_AR"), "Login"));
+        ui->cboLanguage->setCurrentIndex(Languages::languageCodes().indexOf(QStringLiteral("en_US")) + 1);
+        QCOMPARE(QApplication::layoutDirection(), Qt::LeftToRight);
+        QCOMPARE(ui->btnLogin->text(), QStringLiteral("Login"));
+
+        // "[Select Language]" goes back to the automatic choice.
+        ui->cboLanguage->setCurrentIndex(0);
+        QCOMPARE(currentLanguage, Languages::autoDetect(QLocale::system().name()));
+    }
+
+    void unknownStoredCode()
+    {
+        m_window = makeWindow({{QStringLiteral("Language"), QStringLiteral("xx_XX")}});
+        QVERIFY(m_window);
+        QCOMPARE(m_window->init(), 0);
+        QCOMPARE(currentLanguage, QStringLiteral("xx_XX"));
+        QCOMPARE(m_window->form()->cboLanguage->currentIndex(), 0);
+        QCOMPARE(m_window->form()->btnLogin->text(), QStringLiteral("Login"));
+    }
+
+    void automaticUpdateCheckOffersTheUpdate()
+    {
+        QTemporaryDir certs;
+        QString error;
+        if (!HttpsServer::makeCertificates(certs.path(), &error))
+            QSKIP(qPrintable(error));
+        QVERIFY(HttpsServer::trustAuthority(certs.filePath(QStringLiteral("ca.pem"))));
+        HttpsServer server(certs.filePath(QStringLiteral("server.pem")), certs.filePath(QStringLiteral("server.key")));
+        QVERIFY(server.start());
+        HttpsServer::Route offer;
+        offer.body = "<r><ReleaseNote>Better</ReleaseNote><version>7</version><url>https://127.0.0.1/x.pkg</url></r>";
+        server.setRoute(QStringLiteral("/cfu_brendle.php"), offer);
+
+        // Due at once (never checked): the offer is shown; declining it
+        // lets the start go on.
+        QString shownTitle;
+        QTimer poll;
+        connect(&poll, &QTimer::timeout, this, [&] {
+            if (auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget())) {
+                shownTitle = dialog->windowTitle();
+                dialog->reject();
+            }
+        });
+        poll.start(20);
+        m_window = makeWindow({}, server.base());
+        QVERIFY(m_window);
+        QCOMPARE(m_window->init(), 0);
+        poll.stop();
+        QCOMPARE(server.requests().size(), 1);
+        QVERIFY(shownTitle.endsWith(QStringLiteral(" - New Version Available")));
+        QCOMPARE(updateReleaseNote, QStringLiteral("Better"));
+        QCOMPARE(VYRSettings::instance()->value(QStringLiteral("CheckUpdate")).toInt(), 1);
+    }
+};
+
+QTEST_MAIN(TestWindowLanguages)
+#include "tst_windowlanguages.moc"
