@@ -136,6 +136,12 @@ qint64 VYRItemContainer::getDiskSize_imp()
 
 quint32 VYRItemContainer::calculateHash()
 {
+    // Without its children in memory the hash cannot be computed: the name
+    // alone would be the hash of an empty folder, and the synchronisation
+    // would take a renamed folder for an empty one that never changes. 0
+    // means "unknown" to every comparison, until the folder is loaded.
+    if (!isLoaded())
+        return 0;
     quint32 h = 0;
     for (VYRItem *child : qAsConst(m_children))
         h ^= child->getHash();
