@@ -6,7 +6,7 @@
 #include "vyrlogger.h"
 #include "vyrvault.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 
@@ -74,7 +74,7 @@ Timing run(int items, const VYRKey &key)
 
 int main(int argc, char **argv)
 {
-    QApplication app(argc, argv);
+    QCoreApplication app(argc, argv);
     VYRLogger::setLevel(LogLevel::Fatal);
     MountType.store(MountNone);
     const VYRKey key;

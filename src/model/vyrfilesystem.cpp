@@ -778,7 +778,8 @@ bool VYRFileSystem::moveItem(const QString &itemPath, const QString &targetPath)
             oldVault->removeIndexWatcher(index);
         oldFiles.removeAll(QString());
         oldIndexes.removeAll(QString());
-        Brendle::FileUtils::removeListDelayed(oldFiles + oldIndexes, false);
+        // Gone once the old vault's index no longer names them.
+        oldVault->removeAfterSave(oldFiles + oldIndexes);
         if (VYRVault *vault = oldVault->toVault())
             vault->save();
     }

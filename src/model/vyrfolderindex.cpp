@@ -391,6 +391,10 @@ int VYRItemContainer::load_imp()
     setIndexTime(Brendle::FileUtils::lastModified(indexPath));
     vault->addIndexWatcher_imp(indexPath, this);
     m_savedSerial.store(m_changeSerial.load());
+    if (adoptContentSizes(m_children, false)) {
+        invalidateSize();
+        markModified(); // the index is written again with the true sizes
+    }
     return 0;
 }
 

@@ -2,6 +2,7 @@
 
 #include "fileutils.h"
 #include "utils.h"
+#include "vyrcrypto.h"
 #include "vyrexception.h"
 #include "vyrfile.h"
 #include "vyrfolder.h"
@@ -16,6 +17,7 @@
 #include <QSet>
 #include <QThread>
 #include <algorithm>
+#include <sys/stat.h>
 
 namespace {
 bool isContainerKind(int kind)
@@ -142,6 +144,12 @@ qint64 VYRItemContainer::getDiskSize_imp()
 
 quint32 VYRItemContainer::calculateHash()
 {
+    // Without its children in memory the hash cannot be computed: the name
+    // alone would be the hash of an empty folder, and the synchronisation
+    // would take a renamed folder for an empty one that never changes. 0
+    // means "unknown" to every comparison, until the folder is loaded.
+    if (!isLoaded())
+        return 0;
     quint32 h = 0;
     for (VYRItem *child : qAsConst(m_children))
         h ^= child->getHash();
@@ -609,10 +617,16 @@ void VYRItemContainer::deleteAllCollect(QStringList &paths)
     }
 }
 
-static void removeCollected(QStringList paths)
+// Called once the items are out of the tree: a save from then on writes an
+// index without them.
+static void removeCollected(VYRItemContainer *container, QStringList paths)
 {
     paths.removeAll(QString());
-    if (!paths.isEmpty())
+    if (paths.isEmpty())
+        return;
+    if (VYRItemContainer *vault = container->getVaultContainer())
+        vault->removeAfterSave(paths);
+    else
         Brendle::FileUtils::removeListDelayed(paths, false);
 }
 
@@ -648,8 +662,8 @@ bool VYRItemContainer::deleteItem_imp(const QString &name)
     const QString gonePath = child->getVaultPath_imp();
     m_children.removeOne(child);
     delete child;
-    removeCollected(paths);
     markModified();
+    removeCollected(this, paths);
     notifyDrive(gonePath);
     return true;
 }
@@ -665,7 +679,8 @@ void VYRItemContainer::deleteAll_imp()
     LOG_D << "deleteAll on" << getName();
     QStringList paths;
     deleteAllCollect(paths);
-    removeCollected(paths);
+    markModified();
+    removeCollected(this, paths);
 }
 
 void VYRItemContainer::removeChild(VYRItem *item)
@@ -909,6 +924,43 @@ void VYRItemContainer::addIndexWatcher_imp(const QString &, VYRItemContainer *) 
 void VYRItemContainer::removeIndexWatcher(const QString &) {}
 void VYRItemContainer::removeIndexWatcher_imp(const QString &) {}
 void VYRItemContainer::notifySyncProgress(const QString &) {}
+
+bool VYRItemContainer::adoptContentSizes(const QList<VYRItem *> &items, bool recursive)
+{
+    bool changed = false;
+    for (VYRItem *item : items) {
+        if (auto *file = qobject_cast<VYRFile *>(item)) {
+            struct stat st;
+            const QString physical = file->getFullPhysicalFileName_imp();
+            // A missing or header-less file is another fault; the record stays.
+            if (physical.isEmpty() || ::stat(QFile::encodeName(physical).constData(), &st) != 0
+                || !S_ISREG(st.st_mode) || st.st_size < VYRCrypto::FileHeaderSize)
+                continue;
+            const qint64 plain = st.st_size - VYRCrypto::FileHeaderSize;
+            if (plain == file->storedSize())
+                continue;
+            LOG_W << "record size" << file->storedSize() << "differs from the content, taking"
+                  << plain << physical;
+            file->setSize(plain);
+            file->setDiskSize(st.st_size);
+            changed = true;
+        } else if (recursive) {
+            if (auto *sub = qobject_cast<VYRItemContainer *>(item)) {
+                if (sub->isLoaded() && adoptContentSizes(sub->m_children, true)) {
+                    sub->invalidateSize();
+                    sub->markModified();
+                    changed = true;
+                }
+            }
+        }
+    }
+    return changed;
+}
+
+void VYRItemContainer::removeAfterSave(const QStringList &paths)
+{
+    Brendle::FileUtils::removeListDelayed(paths, false);
+}
 
 VYRVault *VYRItemContainer::createVault_imp(const QString &name, const QString &, int,
                                             const VYRKey &)

@@ -126,6 +126,10 @@ public:
     virtual void removeIndexWatcher(const QString &path);
     virtual void removeIndexWatcher_imp(const QString &path);
     virtual void notifySyncProgress(const QString &text);
+    // The content and index files of deleted items. A vault removes them
+    // only once a save has written an index that no longer names them; the
+    // default removes them now.
+    virtual void removeAfterSave(const QStringList &paths);
     // Builds the new vault child of addVault (unique vault name and all); the
     // root of vaults answers it.
     virtual VYRVault *createVault_imp(const QString &name, const QString &physicalPath,
@@ -157,6 +161,10 @@ protected:
     void nameIndexReset();
     // The vault's mounted drive learns of a change the program made.
     void notifyDrive(const QString &vaultPath) const;
+    // After a load: a file whose content file has another size than its
+    // record says (content replaced, then killed before the index was saved)
+    // takes the content file's size. True when a record changed.
+    static bool adoptContentSizes(const QList<VYRItem *> &items, bool recursive);
 
     // Loads the children once, also when several readers ask at once;
     // 0 when loaded. A failed load is logged and tried again next time.

@@ -17,6 +17,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QListWidgetItem>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QScopeGuard>
 #include <QThread>
@@ -473,6 +474,8 @@ int VYRVault::load_imp()
         return 1;
     }
     const QString indexName = getPhysicalPath_imp() + QStringLiteral("/index.dat");
+    if (!isLoaded())
+        finishRemovalsAndTemporaries();
     VYRCryptoFile file(indexName);
     int cipherId = 0;
     int headerVersion = 0;
@@ -582,6 +585,16 @@ int VYRVault::load_imp()
     }
     file.close();
     clearModified_imp();
+    if (adoptContentSizes(m_children, headerVersion < 2)) {
+        invalidateSize();
+        markModified(); // the index is written again with the true sizes
+    }
+    {
+        // The tree now is the one on disk: deletions not saved are undone,
+        // and their files must stay.
+        QMutexLocker pending(&m_pendingMutex);
+        m_pendingRemovals.clear();
+    }
     rememberOwnIndex(indexName);
     addIndexWatcher_imp(indexName, this);
     if (vaultVersion >= 3) {
@@ -729,8 +742,117 @@ int VYRVault::saveLocked(IndexWriteBatch *batch, const std::function<void()> &un
         watchPath(getIndexDirName());
     }
     clearModifiedUpTo(serial);
+    removeSavedAway(serial);
     m_saving.store(false);
     return 0;
+}
+
+// ---- content of deleted items ----------------------------------------------------
+
+namespace {
+const char kPendingRemovalName[] = "pendingremoval.dat";
+
+// The vault's own names of content and index files, relative to its folder.
+bool isRemovableName(const QString &relative)
+{
+    static const QRegularExpression pattern(
+        QStringLiteral("^(?:[0-9a-f]{2}|idx)/[0-9a-f]{32}$"));
+    return pattern.match(relative).hasMatch();
+}
+
+// Temporary files the vault itself writes: index.dat's, folder indexes'
+// in idx, the sync lists'.
+bool isOwnTemporary(const QString &name, bool inIndexFolder)
+{
+    static const QRegularExpression top(QStringLiteral(
+        "^(?:\\{[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}\\}"
+        "|(?:synclist\\.dat|[0-9a-f]{32}\\.sync)\\.[0-9a-f]{32})\\.tmp$"));
+    static const QRegularExpression idx(QStringLiteral("^[0-9a-f]{32}\\.tmp$"));
+    return (inIndexFolder ? idx : top).match(name).hasMatch();
+}
+}
+
+QString VYRVault::getPendingRemovalFileName() const
+{
+    return getPhysicalPath_imp() + QLatin1Char('/') + QLatin1String(kPendingRemovalName);
+}
+
+void VYRVault::removeAfterSave(const QStringList &paths)
+{
+    // The deletion must reach a save first; the count it gives marks which
+    // saves came after it.
+    markModified();
+    const quint64 serial = changeCount();
+    QMutexLocker pending(&m_pendingMutex);
+    for (const QString &path : paths)
+        m_pendingRemovals.append({path, serial});
+}
+
+void VYRVault::removeSavedAway(quint64 savedSerial)
+{
+    QStringList due;
+    {
+        QMutexLocker pending(&m_pendingMutex);
+        for (auto it = m_pendingRemovals.begin(); it != m_pendingRemovals.end();) {
+            if (it->serial <= savedSerial) {
+                due << it->path;
+                it = m_pendingRemovals.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    }
+    if (due.isEmpty())
+        return;
+    // Written down first, so a kill during the removal leaves a list that
+    // the next load finishes; without it the files would only take space.
+    const QString folder = getPhysicalPath_imp() + QLatin1Char('/');
+    QStringList journal;
+    for (const QString &path : qAsConst(due)) {
+        if (path.startsWith(folder) && isRemovableName(path.mid(folder.size())))
+            journal << path.mid(folder.size());
+    }
+    QSaveFile file(getPendingRemovalFileName());
+    if (file.open(QIODevice::WriteOnly)) {
+        file.write(journal.join(QLatin1Char('\n')).toLatin1() + '\n');
+        if (!file.flush() || !file.commit())
+            LOG_E << "could not write" << getPendingRemovalFileName();
+    }
+    Brendle::FileUtils::removeList(due, false);
+    QFile::remove(getPendingRemovalFileName());
+}
+
+void VYRVault::finishRemovalsAndTemporaries()
+{
+    const QString folder = getPhysicalPath_imp();
+    Brendle::RegularFile journal(getPendingRemovalFileName());
+    if (journal.open(QIODevice::ReadOnly)) {
+        // Every name is checked: the file lies in a folder others may write.
+        const QList<QByteArray> lines = journal.read(16 << 20).split('\n');
+        journal.close();
+        QStringList due;
+        for (const QByteArray &line : lines) {
+            const QString relative = QString::fromLatin1(line);
+            if (isRemovableName(relative))
+                due << folder + QLatin1Char('/') + relative;
+            else if (!line.isEmpty())
+                LOG_E << "pending removal ignored:" << relative;
+        }
+        LOG_I << "finishing" << due.size() << "removals of a save that was interrupted";
+        Brendle::FileUtils::removeList(due, false);
+        QFile::remove(getPendingRemovalFileName());
+    }
+    // Left by saves that did not end; only the vault's own names go.
+    const QDir::Filters files = QDir::Files | QDir::Hidden | QDir::System;
+    for (const QString &name : QDir(folder).entryList(files)) {
+        if (isOwnTemporary(name, false))
+            QFile::remove(folder + QLatin1Char('/') + name);
+    }
+    const QString idx = getIndexDirName();
+    for (const QString &name : QDir(idx).entryList(files)) {
+        if (isOwnTemporary(name, true))
+            QFile::remove(idx + QDir::separator() + name);
+    }
 }
 
 // ---- saving and refreshing ---------------------------------------------------
@@ -1272,4 +1394,7 @@ void VYRVault::unload()
     setLoaded(false);
     m_hasTree.store(false);
     unloadChildren();
+    // Deletions that no save wrote are undone by the next load.
+    QMutexLocker pending(&m_pendingMutex);
+    m_pendingRemovals.clear();
 }

@@ -67,7 +67,11 @@ public:
     void removeIndexWatcher(const QString &path) override;
     void removeIndexWatcher_imp(const QString &path) override;
     void notifySyncProgress(const QString &text) override;
+    void removeAfterSave(const QStringList &paths) override;
     virtual bool indexExists();
+    // The journal of removals a save allowed: what a killed process left
+    // undone is removed at the next load.
+    QString getPendingRemovalFileName() const;
 
     // Path look-ups. getItem returns a locker the caller owns (null when the
     // path does not resolve); timeoutMs -1 waits without limit.
@@ -166,6 +170,8 @@ private:
     void unwatchPath(const QString &path);
     VYRItemContainer *indexOwner(const QString &path);
     static QString fileStamp(const QString &path);
+    void removeSavedAway(quint64 savedSerial);
+    void finishRemovalsAndTemporaries();
     void rememberOwnIndex(const QString &path);
     bool indexIsOurOwn(const QString &path);
     int saveLocked(IndexWriteBatch *batch, const std::function<void()> &unlock);
@@ -195,6 +201,15 @@ private:
     // index.dat as this object last wrote or read it: a change notice for
     // that file is its own write, not a change from outside.
     QString m_ownIndexStamp;
+    // Files of deleted items, with the change count their deletion reached:
+    // a save that began at or after it wrote indexes without them.
+    struct PendingRemoval
+    {
+        QString path;
+        quint64 serial;
+    };
+    QList<PendingRemoval> m_pendingRemovals;
+    QMutex m_pendingMutex;
     std::atomic<int> m_version{CurrentVersion};
     std::atomic<int> m_upgradeTarget{0};
 

@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QSet>
+#include <QtEndian>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -182,6 +183,16 @@ bool parseState(const QByteArray &payload, SyncState *state)
         state->insert(key, value);
     }
     return in.atEnd();
+}
+
+bool startsWithContainerMagic(const QString &path)
+{
+    Brendle::RegularFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray head = file.read(4);
+    return head.size() == 4
+           && qFromLittleEndian<quint32>(head.constData()) == VYRCryptoFile::Magic;
 }
 
 // The older state files hold the same stream without a container.
@@ -406,6 +417,13 @@ int SyncPeerStore::readSyncDBList(const QString &path, VYRVault *vault, SyncStat
     // An old plain file can be shorter than a container header.
     if (r != VYRCryptoFile::NotContainer && r != VYRCryptoFile::ShortHeader)
         return r;
+    // Only a file without the container's magic can be of the old form: a
+    // container cut short or with a damaged header is damaged, never read
+    // as a plain stream.
+    if (startsWithContainerMagic(path)) {
+        LOG_E << "sync state file is damaged" << path;
+        return StateDamaged;
+    }
     LOG_D << "trying old method";
     return readPlainState(path, &state) == 0 ? 0 : r;
 }

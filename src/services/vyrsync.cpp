@@ -32,14 +32,25 @@ bool isSyncableName(const QString &name)
            && !name.startsWith(QLatin1Char('.'));
 }
 
-quint32 scanDiskFolder(const QString &folder, int rootLen, SyncTable &d, QStringList *rejected)
+quint32 scanDiskFolder(const QString &folder, int rootLen, SyncTable &d, QStringList *rejected,
+                       QStringList &links)
 {
     quint32 result = 0;
+    // System entries are listed only to see links whose target is gone.
     const QFileInfoList list = QDir(folder).entryInfoList(
-        QDir::Files | QDir::AllDirs | QDir::NoDotAndDotDot, QDir::Unsorted);
+        QDir::Files | QDir::AllDirs | QDir::System | QDir::NoDotAndDotDot, QDir::Unsorted);
     for (const QFileInfo &info : list) {
         const QString key = info.absoluteFilePath().mid(rootLen);
         const QString name = info.fileName();
+        if (info.isSymLink()) {
+            // Copies through a link would read or write outside the peer's
+            // folder; the path and all below it are left alone.
+            if (!name.startsWith(QLatin1Char('.')))
+                links.append(key);
+            continue;
+        }
+        if (!info.isFile() && !info.isDir())
+            continue; // FIFOs, sockets and devices are no files to copy
         if (!isSyncableName(name)) {
             // Hidden entries are never listed; the rest cannot become items.
             if (rejected)
@@ -53,7 +64,7 @@ quint32 scanDiskFolder(const QString &folder, int rootLen, SyncTable &d, QString
         quint32 h;
         if (Brendle::FileUtils::isRealDir(info)) {
             rec.isFolder = true;
-            h = scanDiskFolder(info.absoluteFilePath(), rootLen, d, rejected);
+            h = scanDiskFolder(info.absoluteFilePath(), rootLen, d, rejected, links);
         } else {
             h = qHash(rec.modified, qHash(rec.size, 0));
         }
@@ -147,14 +158,15 @@ void VYRSync::Cancel()
 }
 
 int VYRSync::getDiskFolderInfo(const QString &folder, SyncTable &d, QStringList *rejected,
-                               QSet<QString> *collisions)
+                               QSet<QString> *collisions, QStringList *links)
 {
     const QFileInfo info(folder);
     if (folder.isEmpty() || !info.exists() || !info.isDir())
         return 1;
     const QString root = QDir(folder).absolutePath();
     const int rootLen = root.size() + (root.endsWith(QLatin1Char('/')) ? 0 : 1);
-    scanDiskFolder(root, rootLen, d, rejected);
+    QStringList foundLinks;
+    scanDiskFolder(root, rootLen, d, rejected, foundLinks);
 
     // Two disk names that fold to one vault name would be copied into the
     // same item, each overwriting the other.
@@ -177,8 +189,13 @@ int VYRSync::getDiskFolderInfo(const QString &folder, SyncTable &d, QStringList 
             }
         }
     }
+    // A link is left alone on both sides, as a clash is.
+    for (const QString &key : qAsConst(foundLinks))
+        clash.insert(key.toLower());
     if (collisions)
         *collisions = clash;
+    if (links)
+        *links = foundLinks;
     return 0;
 }
 
@@ -377,6 +394,78 @@ bool VYRSync::encryptVaultItem(VYRVault *vault, const QString &vaultPath, const 
     return false;
 }
 
+void VYRSync::readState(VYRVault *vault, const QString &statePath, SyncState &s)
+{
+    const int r = readSyncDBList(statePath, vault, s);
+    if (r == 0)
+        return;
+    // A damaged state cannot tell a deletion from a new file. Read as empty,
+    // nothing is offered for deletion and files are only copied; the run
+    // then writes a good state in its place.
+    s.clear();
+    LOG_E << "sync state file damaged, read as empty" << statePath << "error" << r;
+    vault->notifySyncProgress(
+        tr("The sync state file was damaged: files are only copied this time, nothing is deleted"));
+}
+
+namespace {
+QMutex damagedListsMutex;
+QSet<QString> reportedDamagedLists; // path and file state of each damaged list reported
+}
+
+void VYRSync::reportDamagedSyncList(VYRVault *vault)
+{
+    const QString path = vault->getSyncListFileName();
+    const QFileInfo info(path);
+    if (!info.exists())
+        return; // no vault folder: nothing is damaged
+    const QString key = path + QLatin1Char('|') + QString::number(info.size()) + QLatin1Char('|')
+                        + QString::number(info.lastModified().toMSecsSinceEpoch());
+    {
+        QMutexLocker locker(&damagedListsMutex);
+        if (reportedDamagedLists.contains(key))
+            return;
+        reportedDamagedLists.insert(key);
+    }
+    LOG_E << "sync list damaged" << path;
+    vault->notifySyncProgress(tr("The list of synchronization peers of this vault is damaged. "
+                                 "Recreate it to synchronize again, then add the peers anew."));
+    emit syncListDamaged(vault, path);
+}
+
+int VYRSync::recreateSyncList(VYRVault *vault)
+{
+    if (!vault)
+        return 1;
+    const QString path = vault->getSyncListFileName();
+    // The damaged file is kept beside, in case it can still be read one day.
+    if (QFileInfo::exists(path)
+        && !Brendle::FileUtils::moveFile(path, path + QStringLiteral(".damaged"))) {
+        LOG_E << "could not move the damaged sync list aside" << path;
+        return 1;
+    }
+    return writeSyncList(SyncPeerList(), vault) ? 1 : 0;
+}
+
+void VYRSync::reportLinks(VYRVault *vault, const QStringList &links, const QString &vaultBase)
+{
+    for (const QString &key : links) {
+        LOG_W << "not synchronised, a symbolic link on disk:" << key;
+        vault->notifySyncProgress(tr("Skipped %1: symbolic links are not synchronized").arg(key));
+        bool inVault = false;
+        {
+            VYRItemTryLocker locker(vault, false, -1);
+            inVault = findVaultItem(vault, vaultBase + key) != nullptr;
+        }
+        if (inVault) {
+            LOG_W << "not synchronised, the disk holds a symbolic link in its place:" << vaultBase + key;
+            vault->notifySyncProgress(
+                tr("Skipped %1 in the vault: the disk holds a symbolic link in its place")
+                    .arg(vaultBase + key));
+        }
+    }
+}
+
 VYRSync::PeerOutcome VYRSync::syncPeer(VYRVault *vault, const SyncPeer &peer, const QString &host,
                                        int &result, bool &incomplete)
 {
@@ -404,17 +493,19 @@ VYRSync::PeerOutcome VYRSync::syncPeer(VYRVault *vault, const SyncPeer &peer, co
     }
     const QString statePath = syncStateFilePath(vault, peer.id);
     SyncState s;
-    if (statePath.isEmpty() || readSyncDBList(statePath, vault, s) != 0) {
+    if (statePath.isEmpty()) {
         vault->notifySyncProgress(tr("Failed to read sync state file"));
         LOG_E << "Failed to read sync state file" << statePath;
         incomplete = true;
         return PeerNext;
     }
+    readState(vault, statePath, s);
 
     SyncTable d;
     QStringList rejected;
     QSet<QString> collisions;
-    if (getDiskFolderInfo(peer.diskFolder, d, &rejected, &collisions) != 0) {
+    QStringList links;
+    if (getDiskFolderInfo(peer.diskFolder, d, &rejected, &collisions, &links) != 0) {
         LOG_E << "getFolderInfo failed" << peer.diskFolder;
         vault->notifySyncProgress(tr("Sync failed: the peer does not exist"));
         vault->notifySyncProgress(QStringLiteral("Done"));
@@ -435,6 +526,7 @@ VYRSync::PeerOutcome VYRSync::syncPeer(VYRVault *vault, const SyncPeer &peer, co
         LOG_W << "not synchronised, the name cannot be stored on both sides:" << key;
         vault->notifySyncProgress(tr("Skipped %1: the name cannot be used on both sides").arg(key));
     }
+    reportLinks(vault, links, withSlash(peer.vaultFolder));
 
     const QString diskBase = withSlash(peer.diskFolder);
     const QString vaultBase = withSlash(peer.vaultFolder);
@@ -631,6 +723,7 @@ int VYRSync::runFolders(VYRVault *vault, bool &incomplete)
     SyncPeerList peers;
     if (readSyncList(peers, vault) != 0) {
         LOG_E << "readSyncList failed";
+        reportDamagedSyncList(vault);
         return 1;
     }
     if (peers.isEmpty()) {
@@ -655,6 +748,7 @@ int VYRSync::scanVault(VYRVault *vault)
     SyncPeerList peers;
     if (readSyncList(peers, vault) != 0) {
         LOG_E << "readSyncList failed";
+        reportDamagedSyncList(vault);
         return 1;
     }
     if (peers.isEmpty()) {
@@ -680,11 +774,12 @@ int VYRSync::scanVault(VYRVault *vault)
         LOG_I << start;
         const QString statePath = syncStateFilePath(vault, peer.id);
         SyncState s;
-        if (statePath.isEmpty() || readSyncDBList(statePath, vault, s) != 0) {
+        if (statePath.isEmpty()) {
             vault->notifySyncProgress(tr("Failed to read sync state file"));
             LOG_E << "Failed to read sync state file" << statePath;
             continue;
         }
+        readState(vault, statePath, s);
         SyncTable d;
         QSet<QString> collisions;
         if (!isValidLocalDiskFolder(peer.diskFolder)

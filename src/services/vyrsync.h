@@ -51,9 +51,13 @@ public:
     // vault item names are left out and listed in rejected (relative paths).
     // So are names that differ only in case (the vault folds case): their
     // lower-case keys go into collisions, to be left alone on both sides.
+    // Symbolic links (to files or folders, also dangling ones) are left out
+    // too, listed in links, and their lower-case keys join collisions: a path
+    // at or below a link is left alone on both sides.
     static int getDiskFolderInfo(const QString &folder, SyncTable &d,
                                  QStringList *rejected = nullptr,
-                                 QSet<QString> *collisions = nullptr);
+                                 QSet<QString> *collisions = nullptr,
+                                 QStringList *links = nullptr);
     // Scans a vault folder into v; folders that are unchanged against d and
     // not loaded are skipped, and their own keys and those below them are
     // taken out of d and added to skipped. The caller holds the vault's lock.
@@ -72,6 +76,11 @@ public:
     static bool decryptVaultItem(VYRVault *vault, const QString &vaultPath, const QString &diskPath);
     static bool encryptVaultItem(VYRVault *vault, const QString &vaultPath, const QString &diskPath);
 
+    // Answers a damaged peer list (syncListDamaged): the damaged file is
+    // moved aside (synclist.dat.damaged) and an empty list written, so the
+    // peers can be added again. 0 done, 1 failed.
+    static int recreateSyncList(VYRVault *vault);
+
 signals:
     void syncProgress(int value);
     void syncItemRemove(VYRVault *vault, qlonglong totalSize, QStringList fromVault,
@@ -81,6 +90,9 @@ signals:
     // outcome: the run's result (1 also when it ended with an exception), or
     // RunIncomplete when it completed but a copy or a state file failed.
     void syncFinished(VYRVault *vault, int result);
+    // The vault's peer list cannot be read; sent once for each damaged file
+    // (not at every run or scan). The answer is recreateSyncList.
+    void syncListDamaged(VYRVault *vault, QString path);
 
 public slots:
     void Cancel();
@@ -90,6 +102,9 @@ private:
     PeerOutcome syncPeer(VYRVault *vault, const SyncPeer &peer, const QString &host, int &result,
                          bool &incomplete);
     int runFolders(VYRVault *vault, bool &incomplete);
+    void reportLinks(VYRVault *vault, const QStringList &links, const QString &vaultBase);
+    void readState(VYRVault *vault, const QString &statePath, SyncState &s);
+    void reportDamagedSyncList(VYRVault *vault);
 
     std::atomic<bool> cancel{false};
 };

@@ -1,5 +1,6 @@
 #include "appglobals.h"
 #include "fileutils.h"
+#include "testfiles.h"
 #include "utils.h"
 #include "vyrexception.h"
 #include "vyrfile.h"
@@ -60,6 +61,11 @@ private slots:
     void findByPath();
     void runReportsItsEnd_data();
     void runReportsItsEnd();
+    void renamedUnloadedFolderIsCompared();
+    void symbolicLinksAreLeftAlone();
+    void damagedStateOnlyCopies_data();
+    void damagedStateOnlyCopies();
+    void damagedPeerListIsReportedOnce();
 
 private:
     QString disk(const QString &rel) const { return m_disk + QLatin1Char('/') + rel; }
@@ -72,6 +78,9 @@ private:
     int run(QStringList *fromVault = nullptr, QStringList *fromDisk = nullptr,
             QStringList *copies = nullptr, QStringList *lines = nullptr);
     QByteArray stateBytes();
+    QString statePath();
+    // Saves the vault and opens it again: its folders are then not loaded.
+    void reopenVault();
 
     QScopedPointer<QTemporaryDir> m_dir;
     VYRKey m_key;
@@ -548,6 +557,158 @@ void TestSync::runReportsItsEnd()
     expected << QStringLiteral("end %1").arg(situation == QLatin1String("a copy failed") ? int(VYRSync::RunIncomplete)
                                                                                         : result);
     QCOMPARE(order, expected);
+}
+
+QString TestSync::statePath()
+{
+    SyncPeerList peers;
+    if (VYRSync::readSyncList(peers, m_vault) != 0 || peers.isEmpty())
+        return QString();
+    return VYRSync::syncStateFilePath(m_vault, peers.first().id);
+}
+
+void TestSync::reopenVault()
+{
+    QCOMPARE(m_vault->saveVaultVersion(), 0);
+    QCOMPARE(m_vault->save(), 0);
+    const QString folder = m_vault->getPhysicalPath_imp();
+    m_vault->unload();
+    delete m_vault;
+    m_vault = new VYRVault(nullptr, QStringLiteral("Vault"), folder, 1, m_key);
+    QCOMPARE(m_vault->readVaultVersion(), 0);
+    QCOMPARE(m_vault->load(), 0);
+}
+
+void TestSync::renamedUnloadedFolderIsCompared()
+{
+    putVault(QStringLiteral("F/x.txt"), "x", kBase);
+    QCOMPARE(run(), 0);
+    reopenVault();
+    VYRItemContainer *f = VYRSync::findVaultFolder(m_vault, QStringLiteral("/F"));
+    QVERIFY(f && !f->isLoaded());
+    // Renamed while its index is not loaded; an empty disk folder of the
+    // new name must not pass for its unchanged counterpart.
+    m_vault->renameItem(QStringLiteral("F"), QStringLiteral("G"));
+    QVERIFY(!f->isLoaded());
+    QVERIFY(QDir().mkpath(disk("G")));
+
+    QStringList fromVault, copies;
+    QCOMPARE(run(&fromVault, nullptr, &copies), 0);
+    QCOMPARE(readAll(disk("G/x.txt")), QByteArray("x"));
+    QVERIFY(!fromVault.contains(QStringLiteral("/G")));
+    QCOMPARE(copies.filter(QStringLiteral("G/x.txt")).size(), 1);
+}
+
+void TestSync::symbolicLinksAreLeftAlone()
+{
+    const QString outside = m_dir->filePath(QStringLiteral("outside"));
+    QVERIFY(writeAll(outside + QStringLiteral("/private.txt"), "private", kBase));
+    QVERIFY(QFile::link(outside, disk("Linked")));
+    QVERIFY(QFile::link(outside + QStringLiteral("/private.txt"), disk("file-link.txt")));
+    QVERIFY(QFile::link(m_dir->filePath(QStringLiteral("gone")), disk("dangling")));
+    QVERIFY(writeAll(disk("plain.txt"), "plain", kBase));
+    putVault(QStringLiteral("Linked/v.txt"), "vault", kBase);
+    putVault(QStringLiteral("dangling"), "vault file", kBase);
+
+    for (int round = 0; round < 2; ++round) {
+        QStringList fromVault, fromDisk, copies, lines;
+        QCOMPARE(run(&fromVault, &fromDisk, &copies, &lines), 0);
+        QVERIFY2(fromVault.isEmpty(), qPrintable(fromVault.join(' ')));
+        QVERIFY(fromDisk.isEmpty());
+        QCOMPARE(copies.size(), round == 0 ? 1 : 0); // plain.txt only
+        // Reported on the disk side and, where the vault holds an item
+        // there, on the vault side.
+        QCOMPARE(lines.filter(QStringLiteral("symbolic link")).size(), 5);
+    }
+    // Nothing went through the links, nothing came in through them.
+    QCOMPARE(TestFiles::entries(outside), QStringList{QStringLiteral("private.txt")});
+    QVERIFY(!QFile::exists(m_dir->filePath(QStringLiteral("gone"))));
+    QVERIFY(!VYRSync::findVaultItem(m_vault, QStringLiteral("/file-link.txt")));
+    QCOMPARE(vaultContent(QStringLiteral("Linked/v.txt")), QByteArray("vault"));
+    QCOMPARE(vaultContent(QStringLiteral("plain.txt")), QByteArray("plain"));
+}
+
+void TestSync::damagedStateOnlyCopies_data()
+{
+    QTest::addColumn<QString>("damage");
+    QTest::newRow("cut short") << "cut";
+    QTest::newRow("payload flipped") << "flip";
+    QTest::newRow("not a state file") << "garbage";
+    QTest::newRow("FIFO in its place") << "fifo";
+}
+
+void TestSync::damagedStateOnlyCopies()
+{
+    QFETCH(QString, damage);
+    QVERIFY(writeAll(disk("kept.txt"), "kept", kBase));
+    QVERIFY(writeAll(disk("gone.txt"), "gone", kBase));
+    putVault(QStringLiteral("v.txt"), "v", kBase);
+    QCOMPARE(run(), 0);
+    const QString state = statePath();
+    QVERIFY(QFile::exists(state));
+    QVERIFY(QFile::remove(disk("gone.txt")));
+
+    QByteArray bytes = readAll(state);
+    if (damage == "cut") {
+        QVERIFY(TestFiles::writeAll(state, bytes.left(bytes.size() - 3)));
+    } else if (damage == "flip") {
+        bytes[30] = char(bytes[30] ^ 0x10);
+        QVERIFY(TestFiles::writeAll(state, bytes));
+    } else if (damage == "garbage") {
+        QVERIFY(TestFiles::writeAll(state, QByteArray(64, 'g')));
+    }
+
+    QStringList fromVault, fromDisk, lines;
+    if (damage == "fifo") {
+        int result = -1;
+        QVERIFY(TestFiles::returnsAtOnceOnFifo(state, [&] { result = VYRSync().syncFolders(m_vault); }));
+        QCOMPARE(result, 0);
+    } else {
+        QCOMPARE(run(&fromVault, &fromDisk, nullptr, &lines), 0);
+        QCOMPARE(lines.filter(QStringLiteral("state file was damaged")).size(), 1);
+    }
+    // Without a state nothing is a deletion: the file removed on disk comes back.
+    QVERIFY(fromVault.isEmpty());
+    QVERIFY(fromDisk.isEmpty());
+    QCOMPARE(readAll(disk("gone.txt")), QByteArray("gone"));
+
+    // A good state was written in place of the damaged one.
+    SyncState back;
+    QCOMPARE(VYRSync::readSyncDBList(state, m_vault, back), 0);
+    QCOMPARE(QSet<QString>(back.keyBegin(), back.keyEnd()),
+             (QSet<QString>{QStringLiteral("kept.txt"), QStringLiteral("gone.txt"), QStringLiteral("v.txt")}));
+    QVERIFY(QFile::remove(disk("gone.txt")));
+    QCOMPARE(run(&fromVault, &fromDisk), 0);
+    QCOMPARE(fromVault, QStringList{QStringLiteral("/gone.txt")});
+}
+
+void TestSync::damagedPeerListIsReportedOnce()
+{
+    const QString list = m_vault->getSyncListFileName();
+    QByteArray bytes = readAll(list);
+    bytes[bytes.size() - 2] = char(bytes[bytes.size() - 2] ^ 0x20);
+    QVERIFY(TestFiles::writeAll(list, bytes));
+
+    VYRSync sync;
+    QSignalSpy damaged(&sync, &VYRSync::syncListDamaged);
+    QSignalSpy progress(m_vault, &VYRVault::itemSyncProgress);
+    QCOMPARE(sync.syncFolders(m_vault), 1);
+    QCOMPARE(sync.scanVault(m_vault), 1);
+    QCOMPARE(VYRSync().syncFolders(m_vault), 1);
+    QCOMPARE(damaged.size(), 1);
+    QCOMPARE(damaged.first().at(1).toString(), list);
+    int reports = 0;
+    for (const QList<QVariant> &args : qAsConst(progress))
+        reports += args.at(0).toString().contains(QStringLiteral("Recreate")) ? 1 : 0;
+    QCOMPARE(reports, 1);
+
+    QCOMPARE(VYRSync::recreateSyncList(m_vault), 0);
+    QCOMPARE(readAll(list + QStringLiteral(".damaged")), bytes);
+    QStringList lines;
+    QCOMPARE(run(nullptr, nullptr, nullptr, &lines), 0);
+    QVERIFY(lines.contains(QStringLiteral("No synchronization peers defined.")));
+    QCOMPARE(VYRSync::addSyncPeer(m_vault, Utils::getHostName(), m_disk, QStringLiteral("/")), 0);
+    QCOMPARE(run(), 0);
 }
 
 QTEST_GUILESS_MAIN(TestSync)

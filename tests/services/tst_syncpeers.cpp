@@ -88,6 +88,8 @@ private slots:
     void impossibleRecords_data();
     void impossibleRecords();
     void oldPlainStateFile();
+    void damagedContainerIsNeverPlain_data();
+    void damagedContainerIsNeverPlain();
     void failedWritesKeepOldFiles();
 
 private:
@@ -558,6 +560,33 @@ void TestSyncPeers::oldPlainStateFile()
     plainCut.chop(1);
     QVERIFY(writeAll(path, plainCut));
     QCOMPARE(SyncPeerStore::readSyncDBList(path, v, back), int(VYRCryptoFile::ShortHeader));
+    QVERIFY(back.isEmpty());
+}
+
+void TestSyncPeers::damagedContainerIsNeverPlain_data()
+{
+    QTest::addColumn<QString>("damage");
+    QTest::newRow("header cut") << "cut:12";
+    QTest::newRow("key check cut") << "cut:22";
+    QTest::newRow("unknown cipher id") << "cipher";
+}
+
+// A state file that starts as a container is one: cut short or with a
+// damaged header it is damaged, not an old plain file.
+void TestSyncPeers::damagedContainerIsNeverPlain()
+{
+    QFETCH(QString, damage);
+    VYRVault *v = m_vault.data();
+    const QString path = SyncPeerStore::syncStateFilePath(v, QUuid::createUuid());
+    writeContainer(path, statePayload({{QStringLiteral("a"), 0}}));
+    QByteArray bytes = readAll(path);
+    if (damage.startsWith("cut:"))
+        bytes.truncate(damage.mid(4).toInt());
+    else
+        bytes[8] = char(9);
+    QVERIFY(writeAll(path, bytes));
+    SyncState back = {{QStringLiteral("stale"), 0}};
+    QCOMPARE(SyncPeerStore::readSyncDBList(path, v, back), int(SyncPeerStore::StateDamaged));
     QVERIFY(back.isEmpty());
 }
 

@@ -443,6 +443,9 @@ void TestVirtualDrive::posixSemantics()
     QCOMPARE(errno, EEXIST);
     QCOMPARE(::rename(native(mp + "/one.txt").constData(), native(mp + "/two.txt").constData()), 0);
     QCOMPARE(readPath(mp + "/two.txt"), QByteArray("one"));
+    // The replaced file's content goes once a save no longer names it.
+    QVERIFY(QFileInfo::exists(twoPhysical));
+    QCOMPARE(vault->save(), 0);
     QTRY_VERIFY(!QFileInfo::exists(twoPhysical));
     // A move whose target folder holds an item of the old name renames the moved one.
     QVERIFY(writePath(mp + "/B/x", "in B"));

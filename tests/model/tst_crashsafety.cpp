@@ -1,0 +1,278 @@
+// What a process killed in the middle of changing a vault leaves behind: a
+// child process (this executable again) changes the vault and is killed at a
+// chosen point, then the vault is loaded afresh here.
+#include "appglobals.h"
+#include "testfiles.h"
+#include "vyrexception.h"
+#include "vyrfile.h"
+#include "vyrfolder.h"
+#include "vyritemtrylocker.h"
+#include "vyrvault.h"
+
+#include <QtTest>
+#include <QTemporaryDir>
+
+#include <csignal>
+
+namespace {
+
+const QByteArray kAlpha = "alpha content";
+const QByteArray kLonger = "a much longer content that replaced the old one";
+
+VYRVault *openVault(const QString &folder, const VYRKey &key)
+{
+    auto *vault = new VYRVault(nullptr, QString(), folder, 1, key);
+    if (vault->readVaultVersion() != 0 || vault->load() != 0) {
+        delete vault;
+        return nullptr;
+    }
+    return vault;
+}
+
+VYRFile *fileAt(VYRVault *vault, const QString &path)
+{
+    QScopedPointer<VYRItemTryLocker> locker(vault->getItem(path, false, 2000));
+    return locker ? qobject_cast<VYRFile *>(locker->item()) : nullptr;
+}
+
+// The child's part: change the vault as told, then die without any clean-up.
+[[noreturn]] void runChild(const QString &scenario, const QString &folder, const QString &keyHex,
+                           const QString &source)
+{
+    MountType.store(MountNone);
+    VYRVault *vault = openVault(folder, VYRKey(keyHex));
+    if (!vault)
+        ::_exit(2);
+    if (scenario == "delete" || scenario == "delete-saved") {
+        vault->deleteItemByPath(QStringLiteral("/Docs/a.txt"));
+        vault->deleteItemByPath(QStringLiteral("/Sub"));
+        if (scenario == "delete-saved" && vault->save() != 0)
+            ::_exit(3);
+    } else if (scenario == "replace") {
+        fileAt(vault, QStringLiteral("/Docs/a.txt"))->encrypt(source);
+    } else if (scenario == "save-loop") {
+        for (int i = 0;; ++i) {
+            vault->getContainerByPath(QStringLiteral("/Sub"))->addFolder(QStringLiteral("f%1").arg(i));
+            vault->save();
+        }
+    }
+    QThreadPool::globalInstance()->waitForDone();
+    std::raise(SIGKILL);
+    ::_exit(4);
+}
+
+} // namespace
+
+class TestCrashSafety : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+
+    void deletionKilledBeforeTheSave();
+    void deletionKilledAfterTheSave();
+    void replacementKilledBeforeTheSave();
+    void killedSavesLeaveNoTemporaries();
+    void interruptedRemovalsAreFinished();
+
+private:
+    // Runs the child; true when it was killed as planned.
+    bool runChildProcess(const QString &scenario, int killAfterMs = -1);
+    // Every listed file opens and holds as many bytes as its record says.
+    void checkEveryItem(VYRVault *vault);
+
+    QScopedPointer<QTemporaryDir> m_dir;
+    QString m_folder;
+    VYRKey m_key;
+};
+
+void TestCrashSafety::initTestCase()
+{
+    MountType.store(MountNone);
+    VYRLockTimeouts::setStandard(2000);
+}
+
+void TestCrashSafety::init()
+{
+    m_dir.reset(new QTemporaryDir);
+    QVERIFY(m_dir->isValid());
+    m_folder = m_dir->filePath(QStringLiteral("vault"));
+    QVERIFY(QDir().mkpath(m_folder));
+    QScopedPointer<VYRVault> vault(new VYRVault(nullptr, QStringLiteral("Crash"), m_folder, 1, m_key));
+    vault->setVersion(3);
+    vault->setId(QUuid::createUuid());
+    vault->setLocationType(VaultLocationLocal);
+    vault->setLoaded(true);
+    auto add = [&](VYRItemContainer *folder, const QString &name, const QByteArray &content) {
+        const QString source = m_dir->filePath(QStringLiteral("src/") + name);
+        QVERIFY(TestFiles::writeAll(source, content));
+        VYRFile *file = folder->addFile(source);
+        QVERIFY(file);
+        file->encrypt(source);
+    };
+    VYRFolder *docs = vault->addFolder(QStringLiteral("Docs"));
+    VYRFolder *sub = vault->addFolder(QStringLiteral("Sub"));
+    VYRFolder *deep = sub->addFolder(QStringLiteral("Deep"));
+    add(docs, QStringLiteral("a.txt"), kAlpha);
+    add(sub, QStringLiteral("b.txt"), "bravo");
+    add(deep, QStringLiteral("c.txt"), "charlie");
+    QCOMPARE(vault->saveVaultVersion(), 0);
+    QCOMPARE(vault->save(), 0);
+    vault->unload();
+}
+
+bool TestCrashSafety::runChildProcess(const QString &scenario, int killAfterMs)
+{
+    const QString source = m_dir->filePath(QStringLiteral("replacement.txt"));
+    if (!TestFiles::writeAll(source, kLonger))
+        return false;
+    QProcess child;
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("--child"), scenario, m_folder, m_key.toHex(), source});
+    if (!child.waitForStarted())
+        return false;
+    if (killAfterMs >= 0) {
+        QTest::qWait(killAfterMs);
+        child.kill();
+    }
+    child.waitForFinished(30000);
+    return child.exitStatus() == QProcess::CrashExit;
+}
+
+void TestCrashSafety::checkEveryItem(VYRVault *vault)
+{
+    QList<VYRItemContainer *> folders{vault};
+    while (!folders.isEmpty()) {
+        VYRItemContainer *folder = folders.takeFirst();
+        QCOMPARE(folder->getCount_imp() >= 0, true); // loads the folder's index
+        QVERIFY2(folder->isLoaded(), qPrintable(folder->getName()));
+        for (VYRItem *item : folder->children()) {
+            if (auto *sub = qobject_cast<VYRItemContainer *>(item)) {
+                folders << sub;
+                continue;
+            }
+            auto *file = qobject_cast<VYRFile *>(item);
+            const QString out = m_dir->filePath(QStringLiteral("out-") + file->getName());
+            try {
+                file->decrypt(out);
+            } catch (const VYRException &e) {
+                QFAIL(qPrintable(file->getName() + QLatin1String(": ") + e.message()));
+            }
+            QCOMPARE(QFileInfo(out).size(), file->storedSize());
+        }
+    }
+}
+
+void TestCrashSafety::deletionKilledBeforeTheSave()
+{
+    QVERIFY(runChildProcess(QStringLiteral("delete")));
+    QScopedPointer<VYRVault> vault(openVault(m_folder, m_key));
+    QVERIFY(vault);
+    // The deletion never reached the index: the items are back, whole.
+    VYRFile *a = fileAt(vault.data(), QStringLiteral("/Docs/a.txt"));
+    QVERIFY(a);
+    QVERIFY(vault->getContainerByPath(QStringLiteral("/Sub/Deep")));
+    checkEveryItem(vault.data());
+}
+
+void TestCrashSafety::deletionKilledAfterTheSave()
+{
+    QScopedPointer<VYRVault> before(openVault(m_folder, m_key));
+    const QString aPhysical = fileAt(before.data(), QStringLiteral("/Docs/a.txt"))->getFullPhysicalFileName_imp();
+    const QString deepIndex =
+        before->getContainerByPath(QStringLiteral("/Sub/Deep"))->getIndexFilePhysicalName(false);
+    before->unload();
+    QVERIFY(QFile::exists(aPhysical) && QFile::exists(deepIndex));
+
+    QVERIFY(runChildProcess(QStringLiteral("delete-saved")));
+    QScopedPointer<VYRVault> vault(openVault(m_folder, m_key));
+    QVERIFY(vault);
+    QVERIFY(!fileAt(vault.data(), QStringLiteral("/Docs/a.txt")));
+    QVERIFY(!vault->getContainerByPath(QStringLiteral("/Sub")));
+    QVERIFY(!QFile::exists(aPhysical));
+    QVERIFY(!QFile::exists(deepIndex));
+    checkEveryItem(vault.data());
+}
+
+void TestCrashSafety::replacementKilledBeforeTheSave()
+{
+    QVERIFY(runChildProcess(QStringLiteral("replace")));
+    QScopedPointer<VYRVault> vault(openVault(m_folder, m_key));
+    QVERIFY(vault);
+    VYRFile *a = fileAt(vault.data(), QStringLiteral("/Docs/a.txt"));
+    QVERIFY(a);
+    // The content file wins over the record, and the record is saved again.
+    QCOMPARE(a->storedSize(), qint64(kLonger.size()));
+    checkEveryItem(vault.data());
+    QVERIFY(vault->isModified());
+    QCOMPARE(vault->save(), 0);
+    vault->unload();
+    vault.reset(openVault(m_folder, m_key));
+    QCOMPARE(fileAt(vault.data(), QStringLiteral("/Docs/a.txt"))->storedSize(), qint64(kLonger.size()));
+    QVERIFY(!vault->isModified()); // the saved record needed no correction
+}
+
+void TestCrashSafety::killedSavesLeaveNoTemporaries()
+{
+    // Names that are not the vault's own stay, whatever they look like.
+    const QStringList foreign{QStringLiteral("notes.tmp"), QStringLiteral("{not-an-id}.tmp"),
+                              QStringLiteral("idx/readme.tmp")};
+    for (const QString &name : foreign)
+        QVERIFY(TestFiles::writeAll(m_folder + QLatin1Char('/') + name, "keep"));
+    int leftBehind = 0;
+    for (int round = 0; round < 6 && leftBehind == 0; ++round) {
+        QVERIFY(runChildProcess(QStringLiteral("save-loop"), 300 + 40 * round));
+        const QStringList files = TestFiles::entries(m_folder) + TestFiles::entries(m_folder + "/idx");
+        leftBehind = files.filter(QRegularExpression(QStringLiteral("^[{0-9a-f].*\\.tmp$"))).size();
+        QScopedPointer<VYRVault> vault(openVault(m_folder, m_key));
+        QVERIFY(vault);
+        checkEveryItem(vault.data());
+    }
+    if (leftBehind == 0)
+        QSKIP("no kill landed inside a write");
+    QStringList after = TestFiles::entries(m_folder) + TestFiles::entries(m_folder + "/idx");
+    QCOMPARE(after.filter(QStringLiteral(".tmp")).size(), 3);
+    for (const QString &name : foreign)
+        QCOMPARE(TestFiles::readAll(m_folder + QLatin1Char('/') + name), QByteArray("keep"));
+}
+
+void TestCrashSafety::interruptedRemovalsAreFinished()
+{
+    QScopedPointer<VYRVault> vault(openVault(m_folder, m_key));
+    const QString pending = vault->getPendingRemovalFileName();
+    vault->unload();
+    // Files no index names any more, as a removal killed half-way leaves them.
+    const QString orphan = m_folder + QStringLiteral("/ab/abababababababababababababababab");
+    const QString orphanIndex = m_folder + QStringLiteral("/idx/cdcdcdcdcdcdcdcdcdcdcdcdcdcdcdcd");
+    const QString outside = m_dir->filePath(QStringLiteral("outside.txt"));
+    QVERIFY(TestFiles::writeAll(orphan, "x") && TestFiles::writeAll(orphanIndex, "y")
+            && TestFiles::writeAll(outside, "z"));
+    QVERIFY(TestFiles::writeAll(pending, "ab/abababababababababababababababab\n"
+                                         "idx/cdcdcdcdcdcdcdcdcdcdcdcdcdcdcdcd\n"
+                                         "../outside.txt\n"
+                                         "/etc/passwd\n"));
+    vault.reset(openVault(m_folder, m_key));
+    QVERIFY(vault);
+    QVERIFY(!QFile::exists(orphan));
+    QVERIFY(!QFile::exists(orphanIndex));
+    QVERIFY(!QFile::exists(pending));
+    QCOMPARE(TestFiles::readAll(outside), QByteArray("z"));
+    checkEveryItem(vault.data());
+}
+
+int main(int argc, char **argv)
+{
+    if (argc == 6 && qstrcmp(argv[1], "--child") == 0) {
+        QCoreApplication app(argc, argv);
+        runChild(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]),
+                 QString::fromLocal8Bit(argv[4]), QString::fromLocal8Bit(argv[5]));
+    }
+    QCoreApplication app(argc, argv);
+    TestCrashSafety test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_crashsafety.moc"
