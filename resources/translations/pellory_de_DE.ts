@@ -406,7 +406,7 @@
     </message>
     <message>
         <source>Restore to default</source>
-        <translation>Standard wiederherstellen</translation>
+        <translation>Zurücksetzen</translation>
     </message>
     <message>
         <source>Encryption</source>

@@ -406,7 +406,7 @@
     </message>
     <message>
         <source>Restore to default</source>
-        <translation>Restablecer valores predeterminados</translation>
+        <translation>Restablecer</translation>
     </message>
     <message>
         <source>Encryption</source>

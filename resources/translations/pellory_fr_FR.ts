@@ -406,7 +406,7 @@
     </message>
     <message>
         <source>Restore to default</source>
-        <translation>Rétablir les valeurs par défaut</translation>
+        <translation>Par défaut</translation>
     </message>
     <message>
         <source>Encryption</source>

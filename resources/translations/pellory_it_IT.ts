@@ -406,7 +406,7 @@
     </message>
     <message>
         <source>Restore to default</source>
-        <translation>Ripristina predefiniti</translation>
+        <translation>Predefiniti</translation>
     </message>
     <message>
         <source>Encryption</source>

@@ -406,7 +406,7 @@
     </message>
     <message>
         <source>Restore to default</source>
-        <translation>Standaardwaarden herstellen</translation>
+        <translation>Standaard</translation>
     </message>
     <message>
         <source>Encryption</source>

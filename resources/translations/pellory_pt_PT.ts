@@ -406,7 +406,7 @@
     </message>
     <message>
         <source>Restore to default</source>
-        <translation>Repor predefinições</translation>
+        <translation>Repor</translation>
     </message>
     <message>
         <source>Encryption</source>

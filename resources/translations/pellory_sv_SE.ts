@@ -406,7 +406,7 @@
     </message>
     <message>
         <source>Restore to default</source>
-        <translation>Återställ standardvärden</translation>
+        <translation>Återställ</translation>
     </message>
     <message>
         <source>Encryption</source>
