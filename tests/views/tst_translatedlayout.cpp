@@ -1,10 +1,16 @@
+#include "aboutdialog.h"
 #include "appglobals.h"
+#include "backupdialog.h"
 #include "changepassworddialog.h"
 #include "confirmdeletedialog.h"
 #include "fakemainwindow.h"
 #include "optionsdialog.h"
+#include "orvale_howto.h"
 #include "rendercheck.h"
+#include "restorewizard.h"
+#include "restoteitemdialog.h"
 #include "virkeypaddialog.h"
+#include "vyrfolderproperty.h"
 #include "vyrsettings.h"
 
 #include <QApplication>
@@ -112,6 +118,12 @@ void TestTranslatedLayout::nothingCutOff_data()
         {QStringLiteral("change password"), {[](MainWindowServices *mw) { return new ChangePasswordDialog(mw); }, 0}},
         {QStringLiteral("keypad"), {[](MainWindowServices *) { return new Vir_KeyPad_Dialog(); }, 0}},
         {QStringLiteral("confirm delete"), {[](MainWindowServices *) { return new ConfirmFileDeleteDialog(nullptr); }, 0}},
+        {QStringLiteral("backup"), {[](MainWindowServices *) { return new BackupDialog(); }, 0}},
+        {QStringLiteral("how to"), {[](MainWindowServices *) { return new orvale_howto(); }, 0}},
+        {QStringLiteral("folder properties"), {[](MainWindowServices *) { return new VyrFolderProperty(); }, 1}},
+        {QStringLiteral("about"), {[](MainWindowServices *) { return new AboutDialog(); }, 0}},
+        {QStringLiteral("restore"), {[](MainWindowServices *) { return new RestoreWizard(); }, 0}},
+        {QStringLiteral("previous versions"), {[](MainWindowServices *) { return new RestoteItemDialog(); }, 0}},
     };
     for (const QString &code : codes()) {
         for (const auto &dialog : dialogs)
