@@ -2,223 +2,1093 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ar_AR">
 <context>
+    <name>AboutDialog</name>
+    <message>
+        <source>Software License Agreement</source>
+        <translation>اتفاقية ترخيص البرنامج</translation>
+    </message>
+    <message>
+        <source>Copyright &amp;copy; VYR Security BV. All rights reserved.</source>
+        <translation>Copyright &amp;copy; VYR Security BV. جميع الحقوق محفوظة.</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>التاريخ</translation>
+    </message>
+</context>
+<context>
     <name>AddVaultItemDelegate</name>
     <message>
         <source>Add a Vault</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة خزنة</translation>
+    </message>
+</context>
+<context>
+    <name>BackupDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>مربع حوار</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>الاسم</translation>
+    </message>
+    <message>
+        <source>Current Size</source>
+        <translation>الحجم الحالي</translation>
+    </message>
+    <message>
+        <source>Last Backup</source>
+        <translation>آخر نسخة احتياطية</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>التقدم</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>الحالة</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>تحديد الكل</translation>
+    </message>
+    <message>
+        <source>Unselect All</source>
+        <translation>إلغاء تحديد الكل</translation>
+    </message>
+    <message>
+        <source>Backup</source>
+        <translation>نسخ احتياطي</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>إلغاء</translation>
+    </message>
+    <message>
+        <source>Just now</source>
+        <translation>الآن</translation>
+    </message>
+    <message>
+        <source>%1 Days ago</source>
+        <translation>منذ %1 يوم</translation>
+    </message>
+    <message>
+        <source>Yesterday</source>
+        <translation>أمس</translation>
+    </message>
+    <message>
+        <source>Never</source>
+        <translation>أبدًا</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>اليوم</translation>
+    </message>
+    <message>
+        <source>the vault folder does not exist</source>
+        <translation>مجلد الخزنة غير موجود</translation>
+    </message>
+    <message>
+        <source>the backup folder cannot be written</source>
+        <translation>لا يمكن الكتابة في مجلد النسخ الاحتياطية</translation>
+    </message>
+    <message>
+        <source>not every file could be copied</source>
+        <translation>تعذّر نسخ بعض الملفات</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>فشل</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Backup completed successfully.</source>
+        <translation>اكتمل النسخ الاحتياطي بنجاح.</translation>
+    </message>
+    <message>
+        <source>These backups failed:</source>
+        <translation>فشلت النسخ الاحتياطية التالية:</translation>
+    </message>
+</context>
+<context>
+    <name>ChangePasswordDialog</name>
+    <message>
+        <source>Change Password</source>
+        <translation>تغيير كلمة المرور</translation>
+    </message>
+    <message>
+        <source>Enter your current password:</source>
+        <translation>أدخل كلمة المرور الحالية:</translation>
+    </message>
+    <message>
+        <source>Virtual keyboard</source>
+        <translation>لوحة المفاتيح الافتراضية</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Enter your new password:</source>
+        <translation>أدخل كلمة المرور الجديدة:</translation>
+    </message>
+    <message>
+        <source>Re-enter your new password:</source>
+        <translation>أعد إدخال كلمة المرور الجديدة:</translation>
+    </message>
+    <message>
+        <source>Password Hint: (optional)</source>
+        <translation>تلميح كلمة المرور: (اختياري)</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;body&gt;&lt;p&gt;A password hint reminds you of your password without giving it away. It is stored unencrypted on this computer, so never write the password itself.&lt;/p&gt;&lt;p&gt;Example: the password &lt;b&gt;Rex#2009dog&lt;/b&gt; with the hint &lt;i&gt;first pet and the year we got him&lt;/i&gt;.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;body&gt;&lt;p&gt;يذكّرك تلميح كلمة المرور بكلمة المرور دون أن يكشفها. يُحفظ التلميح دون تشفير على هذا الكمبيوتر، لذا لا تكتب كلمة المرور نفسها أبدًا.&lt;/p&gt;&lt;p&gt;مثال: كلمة المرور &lt;b&gt;Rex#2009dog&lt;/b&gt; مع التلميح &lt;i&gt;أول حيوان أليف والسنة التي حصلنا عليه فيها&lt;/i&gt;.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Password Strength:</source>
+        <translation>قوة كلمة المرور:</translation>
+    </message>
+    <message>
+        <source>Use more than 6 characters</source>
+        <translation>استخدم أكثر من 6 أحرف</translation>
+    </message>
+    <message>
+        <source>Use upper- and lower case characters</source>
+        <translation>استخدم أحرفًا كبيرة وصغيرة</translation>
+    </message>
+    <message>
+        <source>Use numeric and alpha numeric characters</source>
+        <translation>استخدم أرقامًا وحروفًا</translation>
+    </message>
+    <message>
+        <source>Use special characters (#, $, !, %, &amp;&amp;, ^, *)</source>
+        <translation>استخدم رموزًا خاصة (#, $, !, %, &amp;&amp;, ^, *)</translation>
+    </message>
+    <message>
+        <source>The hint must not contain the password</source>
+        <translation>يجب ألا يحتوي التلميح على كلمة المرور</translation>
     </message>
 </context>
 <context>
     <name>ConfirmFileDeleteDialog</name>
     <message>
         <source>Are you sure you want to delete the file?</source>
-        <translation type="unfinished"></translation>
+        <translation>هل تريد بالتأكيد حذف الملف؟</translation>
     </message>
     <message>
         <source>Don’t ask this question again.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا تطرح هذا السؤال مرة أخرى.</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>نعم</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>لا</translation>
     </message>
     <message>
         <source>%1 - Confirm file delete</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - تأكيد حذف الملف</translation>
     </message>
 </context>
 <context>
     <name>FileUtils</name>
     <message>
         <source>0 KB</source>
-        <translation type="unfinished"></translation>
+        <translation>0 KB</translation>
     </message>
     <message>
         <source>1 KB</source>
-        <translation type="unfinished"></translation>
+        <translation>1 KB</translation>
     </message>
     <message>
         <source>%1 KB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 KB</translation>
     </message>
     <message>
         <source>%1 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 MB</translation>
     </message>
     <message>
         <source>%1 GB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 GB</translation>
     </message>
 </context>
 <context>
     <name>HttpHelper</name>
     <message>
         <source>The connection to the remote server is timed out</source>
-        <translation type="unfinished"></translation>
+        <translation>انتهت مهلة الاتصال بالخادم البعيد</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>Checking for updates... please wait</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ التحقق من وجود تحديثات... يرجى الانتظار</translation>
+    </message>
+    <message>
+        <source>Logging enabled. The logfile will be created here:
+%1</source>
+        <translation>تم تمكين التسجيل. سيُنشأ ملف السجل هنا:
+%1</translation>
+    </message>
+    <message>
+        <source>%1 is already running.</source>
+        <translation>%1 قيد التشغيل بالفعل.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 could not be written.</source>
+        <translation>تعذّرت كتابة ملف الإعدادات %1.</translation>
+    </message>
+    <message>
+        <source>The temporary folder %1 could not be made private; opened files cannot be shown.</source>
+        <translation>تعذّر جعل المجلد المؤقت %1 خاصًا؛ لا يمكن عرض الملفات المفتوحة.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete the file?</source>
+        <translation>هل تريد بالتأكيد حذف الملف؟</translation>
+    </message>
+    <message>
+        <source>Assertion failed at %1:%2 inside %3 Condition: %4</source>
+        <translation>فشل التأكيد عند %1:%2 داخل %3 الشرط: %4</translation>
+    </message>
+    <message>
+        <source> Yes </source>
+        <translation> نعم </translation>
+    </message>
+    <message>
+        <source> No </source>
+        <translation> لا </translation>
+    </message>
+    <message>
+        <source>The changes to the vault %1 could not be saved.</source>
+        <translation>تعذّر حفظ التغييرات على الخزنة %1.</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>إعادة المحاولة</translation>
+    </message>
+    <message>
+        <source>Discard Changes</source>
+        <translation>تجاهل التغييرات</translation>
+    </message>
+    <message>
+        <source>My Protected Files</source>
+        <translation>ملفاتي المحمية</translation>
+    </message>
+    <message>
+        <source>My Vaults</source>
+        <translation>خزناتي</translation>
+    </message>
+    <message>
+        <source>The list of vaults could not be saved to %1.</source>
+        <translation>تعذّر حفظ قائمة الخزنات في %1.</translation>
+    </message>
+    <message>
+        <source>This vault could not be loaded, it may be located on another computer or the original vault file has been manually removed. The error is: %1</source>
+        <translation>تعذّر تحميل هذه الخزنة؛ قد تكون موجودة على كمبيوتر آخر أو أن ملف الخزنة الأصلي أُزيل يدويًا. الخطأ: %1</translation>
+    </message>
+    <message>
+        <source>Please wait untill build of search index finished...</source>
+        <translation>يرجى الانتظار حتى يكتمل إنشاء فهرس البحث...</translation>
     </message>
 </context>
 <context>
     <name>MainWindowClass</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>موافق</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء</translation>
     </message>
     <message>
         <source>Invalid current item name.</source>
-        <translation type="unfinished"></translation>
+        <translation>اسم العنصر الحالي غير صالح.</translation>
     </message>
     <message>
         <source>Duplicate item name.</source>
-        <translation type="unfinished"></translation>
+        <translation>اسم العنصر مكرر.</translation>
     </message>
     <message>
         <source>Invalid class name in archive.</source>
-        <translation type="unfinished"></translation>
+        <translation>اسم فئة غير صالح في الأرشيف.</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>الاسم</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>النوع</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>التاريخ</translation>
     </message>
     <message>
         <source>Date Created</source>
-        <translation type="unfinished"></translation>
+        <translation>تاريخ الإنشاء</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>الحجم</translation>
     </message>
     <message>
         <source>Drive</source>
-        <translation type="unfinished"></translation>
+        <translation>محرك الأقراص</translation>
     </message>
     <message>
         <source>Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>مجلد</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>ملف</translation>
+    </message>
+    <message>
+        <source>The current password entered is invalid. Please try again.</source>
+        <translation>كلمة المرور الحالية المدخلة غير صحيحة. يرجى المحاولة مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>Passwords do not match</source>
+        <translation>كلمتا المرور غير متطابقتين</translation>
+    </message>
+    <message>
+        <source>Please use English characters</source>
+        <translation>يرجى استخدام أحرف إنجليزية</translation>
+    </message>
+    <message>
+        <source> - Virtual Keyboard</source>
+        <translation> - لوحة المفاتيح الافتراضية</translation>
+    </message>
+</context>
+<context>
+    <name>OptionsDialog</name>
+    <message>
+        <source>Timeouts</source>
+        <translation>المهلات</translation>
+    </message>
+    <message>
+        <source>Password expiration</source>
+        <translation>انتهاء صلاحية كلمة المرور</translation>
+    </message>
+    <message>
+        <source>Expiration in days:</source>
+        <translation>انتهاء الصلاحية بالأيام:</translation>
+    </message>
+    <message>
+        <source>0 = Timeout Disabled</source>
+        <translation>0 = المهلة معطّلة</translation>
+    </message>
+    <message>
+        <source>Application timeout</source>
+        <translation>مهلة التطبيق</translation>
+    </message>
+    <message>
+        <source>Timeout in minutes:</source>
+        <translation>المهلة بالدقائق:</translation>
+    </message>
+    <message>
+        <source>Confirmation</source>
+        <translation>التأكيد</translation>
+    </message>
+    <message>
+        <source>File delete confirmation</source>
+        <translation>تأكيد حذف الملفات</translation>
+    </message>
+    <message>
+        <source>Restore to default</source>
+        <translation>استعادة الإعدادات الافتراضية</translation>
+    </message>
+    <message>
+        <source>Encryption</source>
+        <translation>التشفير</translation>
+    </message>
+    <message>
+        <source>Preferred encryption method:</source>
+        <translation>طريقة التشفير المفضلة:</translation>
+    </message>
+    <message>
+        <source>AES 128 bit</source>
+        <translation>AES 128 bit</translation>
+    </message>
+    <message>
+        <source>AES 256 bit</source>
+        <translation>AES 256 bit</translation>
+    </message>
+    <message>
+        <source>AES 512 bit</source>
+        <translation>AES 512 bit</translation>
+    </message>
+    <message>
+        <source>AES 1024 bit</source>
+        <translation>AES 1024 bit</translation>
+    </message>
+    <message>
+        <source>Locations</source>
+        <translation>المواقع</translation>
+    </message>
+    <message>
+        <source>Mount options</source>
+        <translation>خيارات التركيب</translation>
+    </message>
+    <message>
+        <source>Mount location</source>
+        <translation>موقع التركيب</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>لا شيء</translation>
+    </message>
+    <message>
+        <source>Favorites Folder</source>
+        <translation>مجلد المفضلة</translation>
+    </message>
+    <message>
+        <source>Drive Letter</source>
+        <translation>حرف محرك الأقراص</translation>
+    </message>
+    <message>
+        <source>Backup retention</source>
+        <translation>الاحتفاظ بالنسخ الاحتياطية</translation>
+    </message>
+    <message>
+        <source>Enable automatic backup retention</source>
+        <translation>تمكين الاحتفاظ التلقائي بالنسخ الاحتياطية</translation>
+    </message>
+    <message>
+        <source>Keep number of backups:</source>
+        <translation>عدد النسخ الاحتياطية المحتفظ بها:</translation>
+    </message>
+    <message>
+        <source>Backup options</source>
+        <translation>خيارات النسخ الاحتياطي</translation>
+    </message>
+    <message>
+        <source>Backup location</source>
+        <translation>موقع النسخ الاحتياطي</translation>
+    </message>
+    <message>
+        <source>Application Data</source>
+        <translation>بيانات التطبيقات</translation>
+    </message>
+    <message>
+        <source>My Documents</source>
+        <translation>مستنداتي</translation>
+    </message>
+    <message>
+        <source>Advanced</source>
+        <translation>متقدم</translation>
+    </message>
+    <message>
+        <source>Enable separate vault password option</source>
+        <translation>تمكين خيار كلمة مرور منفصلة لكل خزنة</translation>
+    </message>
+    <message>
+        <source>Enabeling this option allows the user to change the password of an individual vault.</source>
+        <translation>يتيح هذا الخيار للمستخدم تغيير كلمة مرور خزنة بعينها.</translation>
+    </message>
+    <message>
+        <source>Auto Start</source>
+        <translation>التشغيل التلقائي</translation>
+    </message>
+    <message>
+        <source>Start on Login</source>
+        <translation>التشغيل عند تسجيل الدخول</translation>
+    </message>
+    <message>
+        <source>When selected, the application will start each time you login</source>
+        <translation>عند التحديد، يبدأ التطبيق في كل مرة تسجّل فيها الدخول</translation>
+    </message>
+    <message>
+        <source>Auto Login</source>
+        <translation>تسجيل الدخول التلقائي</translation>
+    </message>
+    <message>
+        <source>Log in automatically</source>
+        <translation>تسجيل الدخول تلقائيًا</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>موافق</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>إلغاء</translation>
+    </message>
+    <message>
+        <source>Vaults are not mounted; their files are reached in this window only.</source>
+        <translation>لا تُركَّب الخزنات؛ لا يمكن الوصول إلى ملفاتها إلا من هذه النافذة.</translation>
+    </message>
+    <message>
+        <source>A loaded vault is mounted as a folder in %1.</source>
+        <translation>تُركَّب الخزنة المحمّلة كمجلد في %1.</translation>
+    </message>
+    <message>
+        <source>A loaded vault is mounted like a drive of its own, on a folder in %1 that only you can open.</source>
+        <translation>تُركَّب الخزنة المحمّلة كمحرك أقراص مستقل، على مجلد في %1 لا يستطيع فتحه أحد سواك.</translation>
+    </message>
+    <message>
+        <source>You will need to restart the application for these changes to take effect</source>
+        <translation>يجب إعادة تشغيل التطبيق حتى تسري هذه التغييرات</translation>
+    </message>
+</context>
+<context>
+    <name>QCoreApplication::QCoreApplication</name>
+    <message>
+        <source>Failed</source>
+        <translation>فشل</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>Add a Vault</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة خزنة</translation>
+    </message>
+</context>
+<context>
+    <name>RestoreWizard</name>
+    <message>
+        <source>Dialog</source>
+        <translation>مربع حوار</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Welcome to the restore wizard.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;This wizard will guide you through the process of restoring current data from a previous backup.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;مرحبًا بك في معالج الاستعادة.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;سيرشدك هذا المعالج خلال عملية استعادة البيانات الحالية من نسخة احتياطية سابقة.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Please choose the location to be restored from the backup file and click &apos;Next&apos; to proceed.</source>
+        <translation>يرجى اختيار الموقع المراد استعادته من ملف النسخة الاحتياطية ثم النقر على &quot;التالي&quot; للمتابعة.</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>التالي</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>إلغاء</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Please select the backup to be restored and click &apos;Next&apos; to proceed.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;يرجى تحديد النسخة الاحتياطية المراد استعادتها ثم النقر على &quot;التالي&quot; للمتابعة.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>الاسم</translation>
+    </message>
+    <message>
+        <source>Age</source>
+        <translation>العمر</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>الحجم</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>التاريخ</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>السابق</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;The encryption key for the selected backup is not available. &lt;/p&gt;&lt;p&gt;A copy of the key is present in the backup, but is protected by a password.&lt;/p&gt;&lt;p&gt;Please enter the password that was in use when the backup was made and click &apos;Next&apos; to proceed.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;مفتاح التشفير الخاص بالنسخة الاحتياطية المحددة غير متوفر. &lt;/p&gt;&lt;p&gt;توجد نسخة من المفتاح في النسخة الاحتياطية، لكنها محمية بكلمة مرور.&lt;/p&gt;&lt;p&gt;يرجى إدخال كلمة المرور التي كانت مستخدمة عند إنشاء النسخة الاحتياطية ثم النقر على &quot;التالي&quot; للمتابعة.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Password:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;كلمة المرور:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;You have entered an incorrect password. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;لقد أدخلت كلمة مرور غير صحيحة. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Please go back and try again.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;يرجى الرجوع والمحاولة مرة أخرى.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;By clicking &apos;Restore&apos; you will replace all data in the selected vault with data from the backup.&lt;/p&gt;&lt;p&gt;Click &apos;Back&apos; if any changes are needed before proceeding.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;بالنقر على &quot;استعادة&quot; ستستبدل جميع البيانات في الخزنة المحددة ببيانات النسخة الاحتياطية.&lt;/p&gt;&lt;p&gt;انقر على &quot;السابق&quot; إذا كانت هناك حاجة إلى أي تغيير قبل المتابعة.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>استعادة</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Restoring backup data.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;جارٍ استعادة بيانات النسخة الاحتياطية.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;There are no other backup files available.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;لا توجد ملفات نسخ احتياطية أخرى متاحة.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Data restored succesfully!&lt;br/&gt;&lt;/p&gt;&lt;p&gt;You can now close this Wizard and access the restored data.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;تمت استعادة البيانات بنجاح!&lt;br/&gt;&lt;/p&gt;&lt;p&gt;يمكنك الآن إغلاق هذا المعالج والوصول إلى البيانات المستعادة.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>إغلاق</translation>
+    </message>
+    <message>
+        <source>Restored vault</source>
+        <translation>الخزنة المستعادة</translation>
+    </message>
+    <message>
+        <source>Select the vault to restore</source>
+        <translation>حدد الخزنة المراد استعادتها</translation>
+    </message>
+    <message>
+        <source>Other unlisted vault</source>
+        <translation>خزنة أخرى غير مدرجة</translation>
+    </message>
+    <message>
+        <source>%1 Days ago</source>
+        <translation>منذ %1 يوم</translation>
+    </message>
+    <message>
+        <source>Yesterday</source>
+        <translation>أمس</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>اليوم</translation>
+    </message>
+    <message>
+        <source>the backup cannot be read with this key</source>
+        <translation>لا يمكن قراءة النسخة الاحتياطية بهذا المفتاح</translation>
+    </message>
+    <message>
+        <source>the backup&apos;s index cannot be read with this key</source>
+        <translation>لا يمكن قراءة فهرس النسخة الاحتياطية بهذا المفتاح</translation>
+    </message>
+    <message>
+        <source>Please choose the folder where you want to save the vault.</source>
+        <translation>يرجى اختيار المجلد الذي تريد حفظ الخزنة فيه.</translation>
+    </message>
+    <message>
+        <source>The backup could not be restored: %1</source>
+        <translation>تعذّرت استعادة النسخة الاحتياطية: %1</translation>
+    </message>
+    <message>
+        <source>the vault name cannot be used as a folder name</source>
+        <translation>لا يمكن استخدام اسم الخزنة كاسم مجلد</translation>
+    </message>
+    <message>
+        <source>the vault folder is not available</source>
+        <translation>مجلد الخزنة غير متاح</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be created</source>
+        <translation>لا يمكن إنشاء المجلد %1</translation>
+    </message>
+    <message>
+        <source>the backup folder does not exist</source>
+        <translation>مجلد النسخ الاحتياطية غير موجود</translation>
+    </message>
+    <message>
+        <source>not every file could be copied</source>
+        <translation>تعذّر نسخ بعض الملفات</translation>
+    </message>
+    <message>
+        <source>the vault folder %1 cannot be replaced</source>
+        <translation>لا يمكن استبدال مجلد الخزنة %1</translation>
+    </message>
+    <message>
+        <source>the vault cannot be added</source>
+        <translation>لا يمكن إضافة الخزنة</translation>
+    </message>
+    <message>
+        <source>the restored vault cannot be loaded</source>
+        <translation>لا يمكن تحميل الخزنة المستعادة</translation>
+    </message>
+    <message>
+        <source>Unable to write vault structure. This program cannot continue.</source>
+        <translation>تعذّرت كتابة بنية الخزنة. لا يمكن لهذا البرنامج المتابعة.</translation>
+    </message>
+</context>
+<context>
+    <name>RestoteItemDialog</name>
+    <message>
+        <source>Select a file to restore below:</source>
+        <translation>حدد ملفًا لاستعادته أدناه:</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>الاسم</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>الحجم</translation>
+    </message>
+    <message>
+        <source>Date Modified</source>
+        <translation>تاريخ التعديل</translation>
+    </message>
+    <message>
+        <source>Restore </source>
+        <translation>استعادة </translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>إلغاء</translation>
+    </message>
+    <message>
+        <source>%1 (Revision %2) </source>
+        <translation>%1 (المراجعة %2) </translation>
+    </message>
+    <message>
+        <source>The previous version could not be restored: %1</source>
+        <translation>تعذّرت استعادة الإصدار السابق: %1</translation>
+    </message>
+    <message>
+        <source>cancelled</source>
+        <translation>أُلغي</translation>
+    </message>
+</context>
+<context>
+    <name>Ui_MainWindowClass</name>
+    <message>
+        <source>[Select Language]</source>
+        <translation>[اختر اللغة]</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>تسجيل الدخول</translation>
+    </message>
+    <message>
+        <source>Forgot your password?</source>
+        <translation>هل نسيت كلمة المرور؟</translation>
+    </message>
+    <message>
+        <source>Enter Your Password</source>
+        <translation>أدخل كلمة المرور</translation>
+    </message>
+    <message>
+        <source>Virtual keyboard</source>
+        <translation>لوحة المفاتيح الافتراضية</translation>
+    </message>
+    <message>
+        <source>My Computer</source>
+        <translation>جهاز الكمبيوتر</translation>
+    </message>
+    <message>
+        <source>My Vaults</source>
+        <translation>خزناتي</translation>
+    </message>
+    <message>
+        <source>Add File(s)</source>
+        <translation>إضافة ملفات</translation>
+    </message>
+    <message>
+        <source>New Vault</source>
+        <translation>خزنة جديدة</translation>
+    </message>
+    <message>
+        <source>New Flash Drive</source>
+        <translation>محرك أقراص محمول جديد</translation>
+    </message>
+    <message>
+        <source>Disconnect Vault</source>
+        <translation>فصل الخزنة</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>خروج</translation>
+    </message>
+    <message>
+        <source>Synchronize</source>
+        <translation>مزامنة</translation>
+    </message>
+    <message>
+        <source>List</source>
+        <translation>قائمة</translation>
+    </message>
+    <message>
+        <source>Icons</source>
+        <translation>أيقونات</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>التفاصيل</translation>
+    </message>
+    <message>
+        <source>Get Online Support...</source>
+        <translation>الحصول على دعم عبر الإنترنت...</translation>
+    </message>
+    <message>
+        <source>New Folder</source>
+        <translation>مجلد جديد</translation>
+    </message>
+    <message>
+        <source>Remove Folder</source>
+        <translation>إزالة المجلد</translation>
+    </message>
+    <message>
+        <source>Save File(s) to</source>
+        <translation>حفظ الملفات في</translation>
+    </message>
+    <message>
+        <source>Add Existing Vault</source>
+        <translation>إضافة خزنة موجودة</translation>
+    </message>
+    <message>
+        <source>Change Password</source>
+        <translation>تغيير كلمة المرور</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>حول</translation>
+    </message>
+    <message>
+        <source>Check For Updates</source>
+        <translation>التحقق من وجود تحديثات</translation>
+    </message>
+    <message>
+        <source>Lock</source>
+        <translation>قفل</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>نسخ</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>قص</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>لصق</translation>
+    </message>
+    <message>
+        <source>Move to Folder...</source>
+        <translation>نقل إلى مجلد...</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>إعادة تسمية</translation>
+    </message>
+    <message>
+        <source>Show previous versions</source>
+        <translation>عرض الإصدارات السابقة</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>حذف</translation>
+    </message>
+    <message>
+        <source>Go Back</source>
+        <translation>رجوع</translation>
+    </message>
+    <message>
+        <source>Go Forward</source>
+        <translation>تقدّم</translation>
+    </message>
+    <message>
+        <source>Go Home</source>
+        <translation>الصفحة الرئيسية</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>تحديد الكل</translation>
+    </message>
+    <message>
+        <source>Desktop</source>
+        <translation>سطح المكتب</translation>
+    </message>
+    <message>
+        <source>Documents</source>
+        <translation>المستندات</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>الكمبيوتر</translation>
+    </message>
+    <message>
+        <source>Backup Vault Data</source>
+        <translation>نسخ بيانات الخزنة احتياطيًا</translation>
+    </message>
+    <message>
+        <source>Restore Vault Data</source>
+        <translation>استعادة بيانات الخزنة</translation>
+    </message>
+    <message>
+        <source>Options...</source>
+        <translation>خيارات...</translation>
+    </message>
+    <message>
+        <source>Properties</source>
+        <translation>خصائص</translation>
+    </message>
+    <message>
+        <source>Add Sync Peer</source>
+        <translation>إضافة شريك مزامنة</translation>
+    </message>
+    <message>
+        <source>Sync Status</source>
+        <translation>حالة المزامنة</translation>
+    </message>
+    <message>
+        <source>Open with Explorer</source>
+        <translation>فتح في مدير الملفات</translation>
+    </message>
+    <message>
+        <source>Backup Vault</source>
+        <translation>نسخ الخزنة احتياطيًا</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>ملف</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>جديد</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>تحرير</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>أدوات</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>عرض</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>تعليمات</translation>
+    </message>
+    <message>
+        <source>Search...</source>
+        <translation>بحث...</translation>
+    </message>
+    <message>
+        <source>Main ToolBar</source>
+        <translation>شريط الأدوات الرئيسي</translation>
     </message>
 </context>
 <context>
     <name>UpdateAvailableDialog</name>
     <message>
         <source>VYR Brendle - New Version Available</source>
-        <translation type="unfinished"></translation>
+        <translation>VYR Brendle - يتوفر إصدار جديد</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>تحديث</translation>
     </message>
 </context>
 <context>
     <name>UpdateConfigDialog</name>
     <message>
         <source>VYR Brendle - Updates configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>VYR Brendle - إعدادات التحديثات</translation>
     </message>
     <message>
         <source>How often do you want to check for updates?</source>
-        <translation type="unfinished"></translation>
+        <translation>كم مرة تريد التحقق من وجود تحديثات؟</translation>
     </message>
     <message>
         <source>Once a week</source>
-        <translation type="unfinished"></translation>
+        <translation>مرة في الأسبوع</translation>
     </message>
     <message>
         <source>Every two weeks</source>
-        <translation type="unfinished"></translation>
+        <translation>كل أسبوعين</translation>
     </message>
     <message>
         <source>Once a month</source>
-        <translation type="unfinished"></translation>
+        <translation>مرة في الشهر</translation>
     </message>
     <message>
         <source>Never</source>
-        <translation type="unfinished"></translation>
+        <translation>أبدًا</translation>
     </message>
     <message>
         <source>Check for updates now</source>
-        <translation type="unfinished"></translation>
+        <translation>التحقق من وجود تحديثات الآن</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>موافق</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء</translation>
     </message>
     <message>
         <source>Thank you for using %1
 You are using %1 %2. There are currently no updates available.
 Please try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>شكرًا لاستخدامك %1
+أنت تستخدم %1 %2. لا توجد تحديثات متاحة حاليًا.
+يرجى المحاولة لاحقًا.</translation>
     </message>
     <message>
         <source>The update check failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل التحقق من وجود تحديثات: %1</translation>
     </message>
     <message>
         <source> - New Version Available</source>
-        <translation type="unfinished"></translation>
+        <translation> - يتوفر إصدار جديد</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>إغلاق</translation>
     </message>
 </context>
 <context>
     <name>UpdateDownloader</name>
     <message>
         <source>the folder is not private</source>
-        <translation type="unfinished"></translation>
+        <translation>المجلد ليس خاصًا</translation>
     </message>
     <message>
         <source>only secure (https) addresses are downloaded</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يتم تنزيل إلا العناوين الآمنة (https)</translation>
     </message>
     <message>
         <source>too many redirections</source>
-        <translation type="unfinished"></translation>
+        <translation>عمليات إعادة توجيه كثيرة جدًا</translation>
     </message>
     <message>
         <source>redirected to an address that is not secure</source>
-        <translation type="unfinished"></translation>
+        <translation>أُعيد التوجيه إلى عنوان غير آمن</translation>
+    </message>
+</context>
+<context>
+    <name>Utils</name>
+    <message>
+        <source>Start synchronizing files now.</source>
+        <translation>بدء مزامنة الملفات الآن.</translation>
+    </message>
+    <message>
+        <source>There are %1 file(s) to be synchronized.</source>
+        <translation>هناك %1 ملف (ملفات) بحاجة إلى المزامنة.</translation>
+    </message>
+</context>
+<context>
+    <name>VYRBrowseFolderDialog</name>
+    <message>
+        <source>Select a target folder:</source>
+        <translation>حدد مجلدًا هدفًا:</translation>
     </message>
 </context>
 <context>
@@ -226,166 +1096,701 @@ Please try again later.</source>
     <message>
         <source>Cannot open file for read %1
 Error: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن فتح الملف %1 للقراءة
+الخطأ: %2</translation>
     </message>
     <message>
         <source>Cannot open file for write %1
 Error: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن فتح الملف %1 للكتابة
+الخطأ: %2</translation>
     </message>
     <message>
         <source>Is a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>هذا مجلد</translation>
     </message>
 </context>
 <context>
     <name>VYRFile</name>
     <message>
         <source>File without a container.</source>
-        <translation type="unfinished"></translation>
+        <translation>ملف بلا حاوية.</translation>
     </message>
     <message>
         <source>File [%1] is locked.
 Please close the application which is locking that file and then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>الملف [%1] مقفل.
+يرجى إغلاق التطبيق الذي يقفل هذا الملف ثم المحاولة مرة أخرى.</translation>
     </message>
     <message>
         <source>File %1 does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>الملف %1 غير موجود</translation>
     </message>
 </context>
 <context>
     <name>VYRFileWatcher</name>
     <message>
         <source>The vault file of the edited copy %1 no longer exists. The copy was kept so that your changes are not lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>ملف الخزنة الخاص بالنسخة المعدّلة %1 لم يعد موجودًا. احتُفظ بالنسخة حتى لا تضيع تغييراتك.</translation>
     </message>
     <message>
         <source>These edited copies could not be stored in the vault and were kept:
 %1
 
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر حفظ النسخ المعدّلة التالية في الخزنة واحتُفظ بها:
+%1
+
+%2</translation>
     </message>
 </context>
 <context>
     <name>VYRItemContainer</name>
     <message>
         <source>Updating folder info</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ تحديث معلومات المجلد</translation>
     </message>
 </context>
 <context>
     <name>VYRProgressDialog</name>
     <message>
         <source>Encrypting...</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ التشفير...</translation>
     </message>
     <message>
         <source>Estimated Time to Complete:    0.00 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>الوقت المتبقي المقدّر:    0.00 دقيقة</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء</translation>
     </message>
     <message>
         <source>seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>ثوانٍ</translation>
     </message>
     <message>
         <source>hours</source>
-        <translation type="unfinished"></translation>
+        <translation>ساعات</translation>
     </message>
     <message>
         <source>minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>دقائق</translation>
     </message>
     <message>
         <source>Estimated Time to Complete:</source>
-        <translation type="unfinished"></translation>
+        <translation>الوقت المتبقي المقدّر:</translation>
+    </message>
+</context>
+<context>
+    <name>VYRRegister</name>
+    <message>
+        <source>VYRRegister</source>
+        <translation>VYRRegister</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;h3 align=&quot;center&quot;&gt;END USER LICENSE AGREEMENT&lt;/h3&gt;&lt;p&gt;Please read this agreement carefully before you use VYR Brendle. By ticking the box below you accept its terms.&lt;/p&gt;&lt;p&gt;&lt;b&gt;1. Licence.&lt;/b&gt; You may install and use the software on your own computers and on USB flash drives that you own, for your own use.&lt;/p&gt;&lt;p&gt;&lt;b&gt;2. Restrictions.&lt;/b&gt; You may not rent, lease or sell the software, nor remove any notice of ownership from it.&lt;/p&gt;&lt;p&gt;&lt;b&gt;3. Your data.&lt;/b&gt; Your files are encrypted with a key derived from your password. Nobody, the maker included, can recover your files without that password. Keep it safe.&lt;/p&gt;&lt;p&gt;&lt;b&gt;4. No warranty.&lt;/b&gt; The software is provided as it is, without any warranty. Keep copies of important files.&lt;/p&gt;&lt;p&gt;&lt;b&gt;5. Limitation of liability.&lt;/b&gt; The maker is not liable for any loss of data, profit or other damage arising from the use of the software, as far as the law allows.&lt;/p&gt;&lt;p&gt;&lt;b&gt;6. Termination.&lt;/b&gt; This licence ends when you fail to comply with its terms; you must then remove all copies of the software.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;h3 align=&quot;center&quot;&gt;اتفاقية ترخيص المستخدم النهائي&lt;/h3&gt;&lt;p&gt;يرجى قراءة هذه الاتفاقية بعناية قبل استخدام VYR Brendle. بتحديد المربع أدناه فإنك توافق على شروطها.&lt;/p&gt;&lt;p&gt;&lt;b&gt;1. الترخيص.&lt;/b&gt; يجوز لك تثبيت البرنامج واستخدامه على أجهزة الكمبيوتر الخاصة بك وعلى محركات أقراص USB المحمولة التي تملكها، لاستخدامك الشخصي.&lt;/p&gt;&lt;p&gt;&lt;b&gt;2. القيود.&lt;/b&gt; لا يجوز لك تأجير البرنامج أو إعارته بمقابل أو بيعه، ولا إزالة أي إشعار ملكية منه.&lt;/p&gt;&lt;p&gt;&lt;b&gt;3. بياناتك.&lt;/b&gt; تُشفَّر ملفاتك بمفتاح مشتق من كلمة المرور الخاصة بك. لا يستطيع أحد، بما في ذلك الشركة المصنعة، استرداد ملفاتك دون كلمة المرور هذه. احتفظ بها في مكان آمن.&lt;/p&gt;&lt;p&gt;&lt;b&gt;4. إخلاء الضمان.&lt;/b&gt; يُقدَّم البرنامج كما هو، دون أي ضمان. احتفظ بنسخ من الملفات المهمة.&lt;/p&gt;&lt;p&gt;&lt;b&gt;5. تحديد المسؤولية.&lt;/b&gt; لا تتحمل الشركة المصنعة، في الحدود التي يسمح بها القانون، أي مسؤولية عن فقدان البيانات أو الأرباح أو أي ضرر آخر ناتج عن استخدام البرنامج.&lt;/p&gt;&lt;p&gt;&lt;b&gt;6. الإنهاء.&lt;/b&gt; ينتهي هذا الترخيص إذا أخللت بشروطه؛ وعليك حينئذٍ إزالة جميع نسخ البرنامج.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>I accept the license terms</source>
+        <translation>أوافق على شروط الترخيص</translation>
+    </message>
+    <message>
+        <source>Install on this computer</source>
+        <translation>التثبيت على هذا الكمبيوتر</translation>
+    </message>
+    <message>
+        <source>hostname:</source>
+        <translation>اسم المضيف:</translation>
+    </message>
+    <message>
+        <source>id:</source>
+        <translation>المعرّف:</translation>
+    </message>
+    <message>
+        <source>Install on this Flash Drive</source>
+        <translation>التثبيت على محرك الأقراص المحمول هذا</translation>
+    </message>
+    <message>
+        <source>Please select a USB Drive from the list below </source>
+        <translation>يرجى تحديد محرك أقراص USB من القائمة أدناه </translation>
+    </message>
+    <message>
+        <source>Drive</source>
+        <translation>محرك الأقراص</translation>
+    </message>
+    <message>
+        <source>Hardware ID</source>
+        <translation>معرّف الجهاز</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>الحجم</translation>
+    </message>
+    <message>
+        <source>Create Password</source>
+        <translation>إنشاء كلمة مرور</translation>
+    </message>
+    <message>
+        <source>Create your password:</source>
+        <translation>أنشئ كلمة المرور:</translation>
+    </message>
+    <message>
+        <source>Confirm your password:</source>
+        <translation>أكّد كلمة المرور:</translation>
+    </message>
+    <message>
+        <source>Password Hint: (optional)</source>
+        <translation>تلميح كلمة المرور: (اختياري)</translation>
+    </message>
+    <message>
+        <source>Use more than 6 characters</source>
+        <translation>استخدم أكثر من 6 أحرف</translation>
+    </message>
+    <message>
+        <source>Use upper- and lower case characters</source>
+        <translation>استخدم أحرفًا كبيرة وصغيرة</translation>
+    </message>
+    <message>
+        <source>Use numeric and alpha numeric characters</source>
+        <translation>استخدم أرقامًا وحروفًا</translation>
+    </message>
+    <message>
+        <source>Use special characters (#, $, !, %, &amp;&amp;, ^, *)</source>
+        <translation>استخدم رموزًا خاصة (#, $, !, %, &amp;&amp;, ^, *)</translation>
+    </message>
+    <message>
+        <source>Copying VYR Brendle to the USB flash drive</source>
+        <translation>جارٍ نسخ VYR Brendle إلى محرك أقراص USB المحمول</translation>
+    </message>
+    <message>
+        <source>Setup Complete</source>
+        <translation>اكتمل الإعداد</translation>
+    </message>
+    <message>
+        <source>Previous Step</source>
+        <translation>الخطوة السابقة</translation>
+    </message>
+    <message>
+        <source>Next Step</source>
+        <translation>الخطوة التالية</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>السابق</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>التالي</translation>
+    </message>
+    <message>
+        <source>Finish</source>
+        <translation>إنهاء</translation>
+    </message>
+    <message>
+        <source>Enter your password to unlock the vault:</source>
+        <translation>أدخل كلمة المرور لفتح قفل الخزنة:</translation>
+    </message>
+    <message>
+        <source>The folder %1 already holds a vault. Use &quot;Add an existing vault&quot; to add it to your vaults.</source>
+        <translation>يحتوي المجلد %1 بالفعل على خزنة. استخدم &quot;إضافة خزنة موجودة&quot; لإضافتها إلى خزناتك.</translation>
+    </message>
+    <message>
+        <source>Unable to write vault structure. This program cannot continue.</source>
+        <translation>تعذّرت كتابة بنية الخزنة. لا يمكن لهذا البرنامج المتابعة.</translation>
+    </message>
+    <message>
+        <source>A vault already exists on the flash drive. Do you want to use that vault?</source>
+        <translation>توجد خزنة بالفعل على محرك الأقراص المحمول. هل تريد استخدام تلك الخزنة؟</translation>
+    </message>
+    <message>
+        <source>The vault list could not be written. Nothing was set up; check that the settings folders can be written and try again.</source>
+        <translation>تعذّرت كتابة قائمة الخزنات. لم يُعدّ أي شيء؛ تحقق من إمكانية الكتابة في مجلدات الإعدادات ثم حاول مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>No index file was found for this vault. Please run repair!</source>
+        <translation>لم يُعثر على ملف فهرس لهذه الخزنة. يرجى تشغيل الإصلاح!</translation>
+    </message>
+    <message>
+        <source>That is not the correct password for this vault. Do you want to try again?</source>
+        <translation>هذه ليست كلمة المرور الصحيحة لهذه الخزنة. هل تريد المحاولة مرة أخرى؟</translation>
+    </message>
+    <message>
+        <source>A vault already exists on your computer. Do you want to use that vault?</source>
+        <translation>توجد خزنة بالفعل على الكمبيوتر. هل تريد استخدام تلك الخزنة؟</translation>
     </message>
 </context>
 <context>
     <name>VYRSync</name>
     <message>
         <source>Starting synchronization on %1 %2 to %3</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ بدء المزامنة على %1 %2 إلى %3</translation>
     </message>
     <message>
         <source>Sync failed: the peer does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>فشلت المزامنة: الشريك غير موجود</translation>
     </message>
     <message>
         <source>Failed to read sync state file</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّرت قراءة ملف حالة المزامنة</translation>
     </message>
     <message>
         <source>Skipped %1: the name cannot be used on both sides</source>
-        <translation type="unfinished"></translation>
+        <translation>تم تخطي %1: لا يمكن استخدام الاسم على الجانبين</translation>
     </message>
     <message>
         <source>Copy of %1 failed: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل نسخ %1: %2</translation>
     </message>
     <message>
         <source>cannot create the folder</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن إنشاء المجلد</translation>
     </message>
     <message>
         <source>Copy %1 from vault to disk %2</source>
-        <translation type="unfinished"></translation>
+        <translation>نسخ %1 من الخزنة إلى القرص %2</translation>
     </message>
     <message>
         <source>not found in the vault</source>
-        <translation type="unfinished"></translation>
+        <translation>غير موجود في الخزنة</translation>
     </message>
     <message>
         <source>Copy %1 from disk to vault %2</source>
-        <translation type="unfinished"></translation>
+        <translation>نسخ %1 من القرص إلى الخزنة %2</translation>
     </message>
     <message>
         <source>no folder for it in the vault</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يوجد مجلد له في الخزنة</translation>
     </message>
     <message>
         <source>Failed to write sync state file</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّرت كتابة ملف حالة المزامنة</translation>
     </message>
     <message>
         <source>Starting...</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ البدء...</translation>
     </message>
     <message>
         <source>No synchronization peers defined.</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يتم تعريف شركاء مزامنة.</translation>
     </message>
     <message>
         <source>Starting scan on %1 %2 to %3</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ بدء الفحص على %1 %2 إلى %3</translation>
+    </message>
+</context>
+<context>
+    <name>VYRSyncProgressDialog</name>
+    <message>
+        <source>Synchronization</source>
+        <translation>المزامنة</translation>
+    </message>
+    <message>
+        <source>Synchronization progress:</source>
+        <translation>تقدم المزامنة:</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>إغلاق</translation>
+    </message>
+    <message>
+        <source> - Synchronization</source>
+        <translation> - المزامنة</translation>
+    </message>
+    <message>
+        <source>No items is synced</source>
+        <translation>لم تتم مزامنة أي عنصر</translation>
+    </message>
+    <message>
+        <source>Synchronizing vault %1 of %2</source>
+        <translation>جارٍ مزامنة الخزنة %1 من %2</translation>
+    </message>
+    <message>
+        <source>Synchronization completed, but some items could not be copied. The list shows which.</source>
+        <translation>اكتملت المزامنة، لكن تعذّر نسخ بعض العناصر. تعرض القائمة ما هي.</translation>
+    </message>
+    <message>
+        <source>Synchronization completed successfully.</source>
+        <translation>اكتملت المزامنة بنجاح.</translation>
+    </message>
+    <message>
+        <source>Repair completed successfully.</source>
+        <translation>اكتمل الإصلاح بنجاح.</translation>
+    </message>
+    <message>
+        <source>The file listed below will be permanently deleted. Do you wish to continue?
+You will not be able to recover this file if you continue.
+
+ %1</source>
+        <translation>سيُحذف الملف المدرج أدناه نهائيًا. هل تريد المتابعة؟
+لن تتمكن من استرداد هذا الملف إذا تابعت.
+
+ %1</translation>
+    </message>
+    <message>
+        <source> - File Deletion Verification</source>
+        <translation> - التحقق من حذف الملف</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>حذف</translation>
+    </message>
+    <message>
+        <source>Don&apos;t Delete</source>
+        <translation>عدم الحذف</translation>
+    </message>
+    <message>
+        <source>Remember my choice and don&apos;t ask again</source>
+        <translation>تذكّر اختياري ولا تسأل مرة أخرى</translation>
+    </message>
+    <message>
+        <source>Could not delete from vault %1: %2</source>
+        <translation>تعذّر الحذف من الخزنة %1: %2</translation>
+    </message>
+    <message>
+        <source>Could not delete from vault %1</source>
+        <translation>تعذّر الحذف من الخزنة %1</translation>
+    </message>
+    <message>
+        <source>Folder %1 is not empty and was kept</source>
+        <translation>المجلد %1 ليس فارغًا واحتُفظ به</translation>
+    </message>
+    <message>
+        <source>Could not delete from disk %1</source>
+        <translation>تعذّر الحذف من القرص %1</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>تم</translation>
+    </message>
+</context>
+<context>
+    <name>VYRSyncStatusDialog</name>
+    <message>
+        <source> - Vault </source>
+        <translation> - الخزنة </translation>
+    </message>
+    <message>
+        <source> synchronization status</source>
+        <translation> حالة المزامنة</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>تحديث</translation>
+    </message>
+    <message>
+        <source>Refreshing...</source>
+        <translation>جارٍ التحديث...</translation>
+    </message>
+</context>
+<context>
+    <name>VYRTreeWidget</name>
+    <message>
+        <source>InProgress</source>
+        <translation>قيد التنفيذ</translation>
+    </message>
+    <message>
+        <source>Done!</source>
+        <translation>تم!</translation>
     </message>
 </context>
 <context>
     <name>VYRVault</name>
     <message>
         <source>Items to be copied from Vault to Disk:</source>
-        <translation type="unfinished"></translation>
+        <translation>العناصر المراد نسخها من الخزنة إلى القرص:</translation>
     </message>
     <message>
         <source>Items to be copied from Disk to Vault:</source>
-        <translation type="unfinished"></translation>
+        <translation>العناصر المراد نسخها من القرص إلى الخزنة:</translation>
     </message>
     <message>
         <source>Items to be deleted from Disk:</source>
-        <translation type="unfinished"></translation>
+        <translation>العناصر المراد حذفها من القرص:</translation>
     </message>
     <message>
         <source>Items to be deleted from Vault:</source>
-        <translation type="unfinished"></translation>
+        <translation>العناصر المراد حذفها من الخزنة:</translation>
     </message>
     <message>
         <source>Vault is synchronized</source>
-        <translation type="unfinished"></translation>
+        <translation>الخزنة متزامنة</translation>
+    </message>
+</context>
+<context>
+    <name>VaultRepair</name>
+    <message>
+        <source>Could not read %1; the file is kept as it is</source>
+        <translation>تعذّرت قراءة %1؛ تُرك الملف كما هو</translation>
+    </message>
+    <message>
+        <source>%1 names no item; the file is kept as it is</source>
+        <translation>%1 لا يسمّي أي عنصر؛ تُرك الملف كما هو</translation>
+    </message>
+    <message>
+        <source>%1 holds a name that cannot be used; the file is kept as it is</source>
+        <translation>%1 يحتوي على اسم لا يمكن استخدامه؛ تُرك الملف كما هو</translation>
+    </message>
+    <message>
+        <source>Start repair index file</source>
+        <translation>بدء إصلاح ملف الفهرس</translation>
+    </message>
+    <message>
+        <source>The vault was closed; nothing was changed</source>
+        <translation>أُغلقت الخزنة؛ لم يُغيَّر شيء</translation>
+    </message>
+    <message>
+        <source>Repair cancelled; nothing was changed</source>
+        <translation>أُلغي الإصلاح؛ لم يُغيَّر شيء</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>تم</translation>
+    </message>
+    <message>
+        <source>The vault is in use: %1</source>
+        <translation>الخزنة قيد الاستخدام: %1</translation>
+    </message>
+    <message>
+        <source>%1 could not be checked and is kept</source>
+        <translation>تعذّر فحص %1 واحتُفظ به</translation>
+    </message>
+    <message>
+        <source>The vault could not be repaired: %1</source>
+        <translation>تعذّر إصلاح الخزنة: %1</translation>
+    </message>
+    <message>
+        <source>The new index could not be written</source>
+        <translation>تعذّرت كتابة الفهرس الجديد</translation>
+    </message>
+</context>
+<context>
+    <name>Vir_KeyPad_Dialog</name>
+    <message>
+        <source>Virtual Keypad</source>
+        <translation>لوحة المفاتيح الرقمية الافتراضية</translation>
+    </message>
+    <message>
+        <source>Show Plain Text</source>
+        <translation>إظهار النص الصريح</translation>
+    </message>
+    <message>
+        <source>Security Level</source>
+        <translation>مستوى الأمان</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>مرتفع</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>افتراضي</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>منخفض</translation>
+    </message>
+    <message>
+        <source>&lt;--</source>
+        <translation>&lt;--</translation>
+    </message>
+    <message>
+        <source>Shift</source>
+        <translation>Shift</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>إعادة تعيين</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>Enter</translation>
+    </message>
+</context>
+<context>
+    <name>VyrFolderProperty</name>
+    <message>
+        <source>Dialog</source>
+        <translation>مربع حوار</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>معلومات</translation>
+    </message>
+    <message>
+        <source>Folder name:</source>
+        <translation>اسم المجلد:</translation>
+    </message>
+    <message>
+        <source>Total number of files:</source>
+        <translation>إجمالي عدد الملفات:</translation>
+    </message>
+    <message>
+        <source>Total storage space:</source>
+        <translation>إجمالي مساحة التخزين:</translation>
+    </message>
+    <message>
+        <source>Full path:</source>
+        <translation>المسار الكامل:</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>إغلاق</translation>
+    </message>
+</context>
+<context>
+    <name>VyrVaultProperty</name>
+    <message>
+        <source>Dialog</source>
+        <translation>مربع حوار</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>معلومات</translation>
+    </message>
+    <message>
+        <source>Vault version:</source>
+        <translation>إصدار الخزنة:</translation>
+    </message>
+    <message>
+        <source>Upgrade</source>
+        <translation>ترقية</translation>
+    </message>
+    <message>
+        <source>Type of encryption:</source>
+        <translation>نوع التشفير:</translation>
+    </message>
+    <message>
+        <source>Total number of files:</source>
+        <translation>إجمالي عدد الملفات:</translation>
+    </message>
+    <message>
+        <source>Total storage space:</source>
+        <translation>إجمالي مساحة التخزين:</translation>
+    </message>
+    <message>
+        <source>Full Physical Path:</source>
+        <translation>المسار الفعلي الكامل:</translation>
+    </message>
+    <message>
+        <source>Set Vault Password</source>
+        <translation>تعيين كلمة مرور الخزنة</translation>
+    </message>
+    <message>
+        <source>Repair vault</source>
+        <translation>إصلاح الخزنة</translation>
+    </message>
+    <message>
+        <source>Synchronization</source>
+        <translation>المزامنة</translation>
+    </message>
+    <message>
+        <source>Synchronization peers:</source>
+        <translation>شركاء المزامنة:</translation>
+    </message>
+    <message>
+        <source>Host</source>
+        <translation>المضيف</translation>
+    </message>
+    <message>
+        <source>Local folder</source>
+        <translation>المجلد المحلي</translation>
+    </message>
+    <message>
+        <source>Vault folder</source>
+        <translation>مجلد الخزنة</translation>
+    </message>
+    <message>
+        <source>Synchronize</source>
+        <translation>مزامنة</translation>
+    </message>
+    <message>
+        <source>Versioning</source>
+        <translation>إدارة الإصدارات</translation>
+    </message>
+    <message>
+        <source>Enable versioning</source>
+        <translation>تمكين إدارة الإصدارات</translation>
+    </message>
+    <message>
+        <source>Keep</source>
+        <translation>الاحتفاظ بـ</translation>
+    </message>
+    <message>
+        <source>amount of versions</source>
+        <translation>عدد الإصدارات</translation>
+    </message>
+    <message>
+        <source>Set Vault Versions</source>
+        <translation>تعيين إصدارات الخزنة</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>إغلاق</translation>
+    </message>
+    <message>
+        <source>Please choose a folder to synchronise with:</source>
+        <translation>يرجى اختيار مجلد للمزامنة معه:</translation>
+    </message>
+    <message>
+        <source>The vault password could not be stored. The vault still opens as before.</source>
+        <translation>تعذّر حفظ كلمة مرور الخزنة. لا تزال الخزنة تُفتح كما كانت من قبل.</translation>
+    </message>
+    <message>
+        <source>Please enter a new password to encrypt the key:</source>
+        <translation>يرجى إدخال كلمة مرور جديدة لتشفير المفتاح:</translation>
+    </message>
+    <message>
+        <source>Please try again and enter a password</source>
+        <translation>يرجى المحاولة مرة أخرى وإدخال كلمة مرور</translation>
+    </message>
+    <message>
+        <source>Do you want to upgrade the vault to the most recent version?</source>
+        <translation>هل تريد ترقية الخزنة إلى أحدث إصدار؟</translation>
+    </message>
+    <message>
+        <source>The vault could not be upgraded. It is left as it was.</source>
+        <translation>تعذّرت ترقية الخزنة. تُركت كما كانت.</translation>
+    </message>
+</context>
+<context>
+    <name>orvale_howto</name>
+    <message>
+        <source>Data Protection</source>
+        <translation>حماية البيانات</translation>
+    </message>
+    <message>
+        <source>4 ways to protect your files</source>
+        <translation>4 طرق لحماية ملفاتك</translation>
+    </message>
+    <message>
+        <source>Drag and drop files onto main screen</source>
+        <translation>اسحب الملفات وأفلتها على الشاشة الرئيسية</translation>
+    </message>
+    <message>
+        <source>Copy and paste files onto main screen</source>
+        <translation>انسخ الملفات والصقها على الشاشة الرئيسية</translation>
+    </message>
+    <message>
+        <source>Ctrl-C / Ctrl-V</source>
+        <translation>Ctrl-C / Ctrl-V</translation>
+    </message>
+    <message>
+        <source>Click &apos;Add files&apos; button to browse and add files</source>
+        <translation>انقر على زر &quot;إضافة ملفات&quot; لاستعراض الملفات وإضافتها</translation>
+    </message>
+    <message>
+        <source>Use Backup Data to safeguard your data against loss</source>
+        <translation>استخدم النسخ الاحتياطي للبيانات لحماية بياناتك من الفقدان</translation>
+    </message>
+    <message>
+        <source>Do not show again</source>
+        <translation>عدم الإظهار مرة أخرى</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>التالي</translation>
     </message>
 </context>
 </TS>

@@ -2,223 +2,1093 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES">
 <context>
+    <name>AboutDialog</name>
+    <message>
+        <source>Software License Agreement</source>
+        <translation>Contrato de licencia de software</translation>
+    </message>
+    <message>
+        <source>Copyright &amp;copy; VYR Security BV. All rights reserved.</source>
+        <translation>Copyright &amp;copy; VYR Security BV. Todos los derechos reservados.</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Fecha</translation>
+    </message>
+</context>
+<context>
     <name>AddVaultItemDelegate</name>
     <message>
         <source>Add a Vault</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir una caja fuerte</translation>
+    </message>
+</context>
+<context>
+    <name>BackupDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Diálogo</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Current Size</source>
+        <translation>Tamaño actual</translation>
+    </message>
+    <message>
+        <source>Last Backup</source>
+        <translation>Última copia de seguridad</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Progreso</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Seleccionar todo</translation>
+    </message>
+    <message>
+        <source>Unselect All</source>
+        <translation>Deseleccionar todo</translation>
+    </message>
+    <message>
+        <source>Backup</source>
+        <translation>Copia de seguridad</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Just now</source>
+        <translation>Ahora mismo</translation>
+    </message>
+    <message>
+        <source>%1 Days ago</source>
+        <translation>Hace %1 días</translation>
+    </message>
+    <message>
+        <source>Yesterday</source>
+        <translation>Ayer</translation>
+    </message>
+    <message>
+        <source>Never</source>
+        <translation>Nunca</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Hoy</translation>
+    </message>
+    <message>
+        <source>the vault folder does not exist</source>
+        <translation>la carpeta de la caja fuerte no existe</translation>
+    </message>
+    <message>
+        <source>the backup folder cannot be written</source>
+        <translation>no se puede escribir en la carpeta de copias de seguridad</translation>
+    </message>
+    <message>
+        <source>not every file could be copied</source>
+        <translation>no se han podido copiar todos los archivos</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Backup completed successfully.</source>
+        <translation>Copia de seguridad completada correctamente.</translation>
+    </message>
+    <message>
+        <source>These backups failed:</source>
+        <translation>Estas copias de seguridad han fallado:</translation>
+    </message>
+</context>
+<context>
+    <name>ChangePasswordDialog</name>
+    <message>
+        <source>Change Password</source>
+        <translation>Cambiar contraseña</translation>
+    </message>
+    <message>
+        <source>Enter your current password:</source>
+        <translation>Introduzca su contraseña actual:</translation>
+    </message>
+    <message>
+        <source>Virtual keyboard</source>
+        <translation>Teclado virtual</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Enter your new password:</source>
+        <translation>Introduzca su nueva contraseña:</translation>
+    </message>
+    <message>
+        <source>Re-enter your new password:</source>
+        <translation>Vuelva a introducir su nueva contraseña:</translation>
+    </message>
+    <message>
+        <source>Password Hint: (optional)</source>
+        <translation>Pista de contraseña: (opcional)</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;body&gt;&lt;p&gt;A password hint reminds you of your password without giving it away. It is stored unencrypted on this computer, so never write the password itself.&lt;/p&gt;&lt;p&gt;Example: the password &lt;b&gt;Rex#2009dog&lt;/b&gt; with the hint &lt;i&gt;first pet and the year we got him&lt;/i&gt;.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;body&gt;&lt;p&gt;Una pista de contraseña le recuerda su contraseña sin revelarla. Se guarda sin cifrar en este equipo, así que nunca escriba la propia contraseña.&lt;/p&gt;&lt;p&gt;Ejemplo: la contraseña &lt;b&gt;Rex#2009dog&lt;/b&gt; con la pista &lt;i&gt;primera mascota y el año en que la tuvimos&lt;/i&gt;.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Password Strength:</source>
+        <translation>Seguridad de la contraseña:</translation>
+    </message>
+    <message>
+        <source>Use more than 6 characters</source>
+        <translation>Use más de 6 caracteres</translation>
+    </message>
+    <message>
+        <source>Use upper- and lower case characters</source>
+        <translation>Use mayúsculas y minúsculas</translation>
+    </message>
+    <message>
+        <source>Use numeric and alpha numeric characters</source>
+        <translation>Use números y letras</translation>
+    </message>
+    <message>
+        <source>Use special characters (#, $, !, %, &amp;&amp;, ^, *)</source>
+        <translation>Use caracteres especiales (#, $, !, %, &amp;&amp;, ^, *)</translation>
+    </message>
+    <message>
+        <source>The hint must not contain the password</source>
+        <translation>La pista no debe contener la contraseña</translation>
     </message>
 </context>
 <context>
     <name>ConfirmFileDeleteDialog</name>
     <message>
         <source>Are you sure you want to delete the file?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Seguro que desea eliminar el archivo?</translation>
     </message>
     <message>
         <source>Don’t ask this question again.</source>
-        <translation type="unfinished"></translation>
+        <translation>No volver a hacer esta pregunta.</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Sí</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>No</translation>
     </message>
     <message>
         <source>%1 - Confirm file delete</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - Confirmar eliminación del archivo</translation>
     </message>
 </context>
 <context>
     <name>FileUtils</name>
     <message>
         <source>0 KB</source>
-        <translation type="unfinished"></translation>
+        <translation>0 KB</translation>
     </message>
     <message>
         <source>1 KB</source>
-        <translation type="unfinished"></translation>
+        <translation>1 KB</translation>
     </message>
     <message>
         <source>%1 KB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 KB</translation>
     </message>
     <message>
         <source>%1 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 MB</translation>
     </message>
     <message>
         <source>%1 GB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 GB</translation>
     </message>
 </context>
 <context>
     <name>HttpHelper</name>
     <message>
         <source>The connection to the remote server is timed out</source>
-        <translation type="unfinished"></translation>
+        <translation>Se ha agotado el tiempo de conexión con el servidor remoto</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>Checking for updates... please wait</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscando actualizaciones... espere</translation>
+    </message>
+    <message>
+        <source>Logging enabled. The logfile will be created here:
+%1</source>
+        <translation>Registro activado. El archivo de registro se creará aquí:
+%1</translation>
+    </message>
+    <message>
+        <source>%1 is already running.</source>
+        <translation>%1 ya se está ejecutando.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 could not be written.</source>
+        <translation>No se ha podido escribir el archivo de configuración %1.</translation>
+    </message>
+    <message>
+        <source>The temporary folder %1 could not be made private; opened files cannot be shown.</source>
+        <translation>No se ha podido hacer privada la carpeta temporal %1; no se pueden mostrar los archivos abiertos.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete the file?</source>
+        <translation>¿Seguro que desea eliminar el archivo?</translation>
+    </message>
+    <message>
+        <source>Assertion failed at %1:%2 inside %3 Condition: %4</source>
+        <translation>Error de aserción en %1:%2 dentro de %3 Condición: %4</translation>
+    </message>
+    <message>
+        <source> Yes </source>
+        <translation> Sí </translation>
+    </message>
+    <message>
+        <source> No </source>
+        <translation> No </translation>
+    </message>
+    <message>
+        <source>The changes to the vault %1 could not be saved.</source>
+        <translation>No se han podido guardar los cambios de la caja fuerte %1.</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>Reintentar</translation>
+    </message>
+    <message>
+        <source>Discard Changes</source>
+        <translation>Descartar cambios</translation>
+    </message>
+    <message>
+        <source>My Protected Files</source>
+        <translation>Mis archivos protegidos</translation>
+    </message>
+    <message>
+        <source>My Vaults</source>
+        <translation>Mis cajas fuertes</translation>
+    </message>
+    <message>
+        <source>The list of vaults could not be saved to %1.</source>
+        <translation>No se ha podido guardar la lista de cajas fuertes en %1.</translation>
+    </message>
+    <message>
+        <source>This vault could not be loaded, it may be located on another computer or the original vault file has been manually removed. The error is: %1</source>
+        <translation>No se ha podido cargar esta caja fuerte; puede que esté en otro equipo o que el archivo original se haya eliminado manualmente. El error es: %1</translation>
+    </message>
+    <message>
+        <source>Please wait untill build of search index finished...</source>
+        <translation>Espere hasta que termine de crearse el índice de búsqueda...</translation>
     </message>
 </context>
 <context>
     <name>MainWindowClass</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Invalid current item name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre del elemento actual no válido.</translation>
     </message>
     <message>
         <source>Duplicate item name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de elemento duplicado.</translation>
     </message>
     <message>
         <source>Invalid class name in archive.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de clase no válido en el archivo.</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha</translation>
     </message>
     <message>
         <source>Date Created</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha de creación</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño</translation>
     </message>
     <message>
         <source>Drive</source>
-        <translation type="unfinished"></translation>
+        <translation>Unidad</translation>
     </message>
     <message>
         <source>Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Carpeta</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo</translation>
+    </message>
+    <message>
+        <source>The current password entered is invalid. Please try again.</source>
+        <translation>La contraseña actual introducida no es válida. Inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>Passwords do not match</source>
+        <translation>Las contraseñas no coinciden</translation>
+    </message>
+    <message>
+        <source>Please use English characters</source>
+        <translation>Use caracteres ingleses</translation>
+    </message>
+    <message>
+        <source> - Virtual Keyboard</source>
+        <translation> - Teclado virtual</translation>
+    </message>
+</context>
+<context>
+    <name>OptionsDialog</name>
+    <message>
+        <source>Timeouts</source>
+        <translation>Tiempos de espera</translation>
+    </message>
+    <message>
+        <source>Password expiration</source>
+        <translation>Caducidad de la contraseña</translation>
+    </message>
+    <message>
+        <source>Expiration in days:</source>
+        <translation>Caducidad en días:</translation>
+    </message>
+    <message>
+        <source>0 = Timeout Disabled</source>
+        <translation>0 = Tiempo de espera desactivado</translation>
+    </message>
+    <message>
+        <source>Application timeout</source>
+        <translation>Tiempo de espera de la aplicación</translation>
+    </message>
+    <message>
+        <source>Timeout in minutes:</source>
+        <translation>Tiempo de espera en minutos:</translation>
+    </message>
+    <message>
+        <source>Confirmation</source>
+        <translation>Confirmación</translation>
+    </message>
+    <message>
+        <source>File delete confirmation</source>
+        <translation>Confirmación de eliminación de archivos</translation>
+    </message>
+    <message>
+        <source>Restore to default</source>
+        <translation>Restablecer</translation>
+    </message>
+    <message>
+        <source>Encryption</source>
+        <translation>Cifrado</translation>
+    </message>
+    <message>
+        <source>Preferred encryption method:</source>
+        <translation>Método de cifrado preferido:</translation>
+    </message>
+    <message>
+        <source>AES 128 bit</source>
+        <translation>AES 128 bit</translation>
+    </message>
+    <message>
+        <source>AES 256 bit</source>
+        <translation>AES 256 bit</translation>
+    </message>
+    <message>
+        <source>AES 512 bit</source>
+        <translation>AES 512 bit</translation>
+    </message>
+    <message>
+        <source>AES 1024 bit</source>
+        <translation>AES 1024 bit</translation>
+    </message>
+    <message>
+        <source>Locations</source>
+        <translation>Ubicaciones</translation>
+    </message>
+    <message>
+        <source>Mount options</source>
+        <translation>Opciones de montaje</translation>
+    </message>
+    <message>
+        <source>Mount location</source>
+        <translation>Ubicación de montaje</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Ninguna</translation>
+    </message>
+    <message>
+        <source>Favorites Folder</source>
+        <translation>Carpeta Favoritos</translation>
+    </message>
+    <message>
+        <source>Drive Letter</source>
+        <translation>Letra de unidad</translation>
+    </message>
+    <message>
+        <source>Backup retention</source>
+        <translation>Conservación de copias de seguridad</translation>
+    </message>
+    <message>
+        <source>Enable automatic backup retention</source>
+        <translation>Activar la conservación automática de copias de seguridad</translation>
+    </message>
+    <message>
+        <source>Keep number of backups:</source>
+        <translation>Número de copias que conservar:</translation>
+    </message>
+    <message>
+        <source>Backup options</source>
+        <translation>Opciones de copia de seguridad</translation>
+    </message>
+    <message>
+        <source>Backup location</source>
+        <translation>Ubicación de las copias de seguridad</translation>
+    </message>
+    <message>
+        <source>Application Data</source>
+        <translation>Datos de aplicación</translation>
+    </message>
+    <message>
+        <source>My Documents</source>
+        <translation>Mis documentos</translation>
+    </message>
+    <message>
+        <source>Advanced</source>
+        <translation>Avanzado</translation>
+    </message>
+    <message>
+        <source>Enable separate vault password option</source>
+        <translation>Permitir una contraseña propia por caja fuerte</translation>
+    </message>
+    <message>
+        <source>Enabeling this option allows the user to change the password of an individual vault.</source>
+        <translation>Esta opción permite al usuario cambiar la contraseña de una caja fuerte concreta.</translation>
+    </message>
+    <message>
+        <source>Auto Start</source>
+        <translation>Inicio automático</translation>
+    </message>
+    <message>
+        <source>Start on Login</source>
+        <translation>Iniciar al iniciar sesión</translation>
+    </message>
+    <message>
+        <source>When selected, the application will start each time you login</source>
+        <translation>Si se selecciona, la aplicación se iniciará cada vez que inicie sesión</translation>
+    </message>
+    <message>
+        <source>Auto Login</source>
+        <translation>Inicio de sesión automático</translation>
+    </message>
+    <message>
+        <source>Log in automatically</source>
+        <translation>Iniciar sesión automáticamente</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Vaults are not mounted; their files are reached in this window only.</source>
+        <translation>Las cajas fuertes no se montan; sus archivos solo son accesibles en esta ventana.</translation>
+    </message>
+    <message>
+        <source>A loaded vault is mounted as a folder in %1.</source>
+        <translation>Una caja fuerte cargada se monta como carpeta en %1.</translation>
+    </message>
+    <message>
+        <source>A loaded vault is mounted like a drive of its own, on a folder in %1 that only you can open.</source>
+        <translation>Una caja fuerte cargada se monta como una unidad propia, en una carpeta de %1 que solo usted puede abrir.</translation>
+    </message>
+    <message>
+        <source>You will need to restart the application for these changes to take effect</source>
+        <translation>Debe reiniciar la aplicación para que estos cambios surtan efecto</translation>
+    </message>
+</context>
+<context>
+    <name>QCoreApplication::QCoreApplication</name>
+    <message>
+        <source>Failed</source>
+        <translation>Error</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>Add a Vault</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir una caja fuerte</translation>
+    </message>
+</context>
+<context>
+    <name>RestoreWizard</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Diálogo</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Welcome to the restore wizard.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;This wizard will guide you through the process of restoring current data from a previous backup.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Bienvenido al asistente de restauración.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;Este asistente le guiará en el proceso de restaurar los datos actuales a partir de una copia de seguridad anterior.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Please choose the location to be restored from the backup file and click &apos;Next&apos; to proceed.</source>
+        <translation>Elija la ubicación que desea restaurar desde el archivo de copia de seguridad y haga clic en «Siguiente» para continuar.</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Siguiente</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Please select the backup to be restored and click &apos;Next&apos; to proceed.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Seleccione la copia de seguridad que desea restaurar y haga clic en «Siguiente» para continuar.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Age</source>
+        <translation>Antigüedad</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Tamaño</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Atrás</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;The encryption key for the selected backup is not available. &lt;/p&gt;&lt;p&gt;A copy of the key is present in the backup, but is protected by a password.&lt;/p&gt;&lt;p&gt;Please enter the password that was in use when the backup was made and click &apos;Next&apos; to proceed.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;La clave de cifrado de la copia de seguridad seleccionada no está disponible. &lt;/p&gt;&lt;p&gt;La copia de seguridad contiene una copia de la clave, pero está protegida con una contraseña.&lt;/p&gt;&lt;p&gt;Introduzca la contraseña que se usaba cuando se hizo la copia de seguridad y haga clic en «Siguiente» para continuar.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Password:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Contraseña:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;You have entered an incorrect password. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Ha introducido una contraseña incorrecta. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Please go back and try again.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Vuelva atrás e inténtelo de nuevo.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;By clicking &apos;Restore&apos; you will replace all data in the selected vault with data from the backup.&lt;/p&gt;&lt;p&gt;Click &apos;Back&apos; if any changes are needed before proceeding.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Al hacer clic en «Restaurar» sustituirá todos los datos de la caja fuerte seleccionada por los datos de la copia de seguridad.&lt;/p&gt;&lt;p&gt;Haga clic en «Atrás» si necesita cambiar algo antes de continuar.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Restaurar</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Restoring backup data.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Restaurando los datos de la copia de seguridad.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;There are no other backup files available.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;No hay otros archivos de copia de seguridad disponibles.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Data restored succesfully!&lt;br/&gt;&lt;/p&gt;&lt;p&gt;You can now close this Wizard and access the restored data.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;¡Datos restaurados correctamente!&lt;br/&gt;&lt;/p&gt;&lt;p&gt;Ya puede cerrar este asistente y acceder a los datos restaurados.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Restored vault</source>
+        <translation>Caja fuerte restaurada</translation>
+    </message>
+    <message>
+        <source>Select the vault to restore</source>
+        <translation>Seleccione la caja fuerte que desea restaurar</translation>
+    </message>
+    <message>
+        <source>Other unlisted vault</source>
+        <translation>Otra caja fuerte no incluida en la lista</translation>
+    </message>
+    <message>
+        <source>%1 Days ago</source>
+        <translation>Hace %1 días</translation>
+    </message>
+    <message>
+        <source>Yesterday</source>
+        <translation>Ayer</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Hoy</translation>
+    </message>
+    <message>
+        <source>the backup cannot be read with this key</source>
+        <translation>la copia de seguridad no se puede leer con esta clave</translation>
+    </message>
+    <message>
+        <source>the backup&apos;s index cannot be read with this key</source>
+        <translation>el índice de la copia de seguridad no se puede leer con esta clave</translation>
+    </message>
+    <message>
+        <source>Please choose the folder where you want to save the vault.</source>
+        <translation>Elija la carpeta donde desea guardar la caja fuerte.</translation>
+    </message>
+    <message>
+        <source>The backup could not be restored: %1</source>
+        <translation>No se ha podido restaurar la copia de seguridad: %1</translation>
+    </message>
+    <message>
+        <source>the vault name cannot be used as a folder name</source>
+        <translation>el nombre de la caja fuerte no se puede usar como nombre de carpeta</translation>
+    </message>
+    <message>
+        <source>the vault folder is not available</source>
+        <translation>la carpeta de la caja fuerte no está disponible</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be created</source>
+        <translation>no se puede crear la carpeta %1</translation>
+    </message>
+    <message>
+        <source>the backup folder does not exist</source>
+        <translation>la carpeta de copias de seguridad no existe</translation>
+    </message>
+    <message>
+        <source>not every file could be copied</source>
+        <translation>no se han podido copiar todos los archivos</translation>
+    </message>
+    <message>
+        <source>the vault folder %1 cannot be replaced</source>
+        <translation>no se puede sustituir la carpeta de la caja fuerte %1</translation>
+    </message>
+    <message>
+        <source>the vault cannot be added</source>
+        <translation>no se puede añadir la caja fuerte</translation>
+    </message>
+    <message>
+        <source>the restored vault cannot be loaded</source>
+        <translation>no se puede cargar la caja fuerte restaurada</translation>
+    </message>
+    <message>
+        <source>Unable to write vault structure. This program cannot continue.</source>
+        <translation>No se puede escribir la estructura de la caja fuerte. Este programa no puede continuar.</translation>
+    </message>
+</context>
+<context>
+    <name>RestoteItemDialog</name>
+    <message>
+        <source>Select a file to restore below:</source>
+        <translation>Seleccione a continuación un archivo para restaurar:</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Tamaño</translation>
+    </message>
+    <message>
+        <source>Date Modified</source>
+        <translation>Fecha de modificación</translation>
+    </message>
+    <message>
+        <source>Restore </source>
+        <translation>Restaurar </translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>%1 (Revision %2) </source>
+        <translation>%1 (revisión %2) </translation>
+    </message>
+    <message>
+        <source>The previous version could not be restored: %1</source>
+        <translation>No se ha podido restaurar la versión anterior: %1</translation>
+    </message>
+    <message>
+        <source>cancelled</source>
+        <translation>cancelado</translation>
+    </message>
+</context>
+<context>
+    <name>Ui_MainWindowClass</name>
+    <message>
+        <source>[Select Language]</source>
+        <translation>[Seleccionar idioma]</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>Iniciar sesión</translation>
+    </message>
+    <message>
+        <source>Forgot your password?</source>
+        <translation>¿Ha olvidado su contraseña?</translation>
+    </message>
+    <message>
+        <source>Enter Your Password</source>
+        <translation>Introduzca su contraseña</translation>
+    </message>
+    <message>
+        <source>Virtual keyboard</source>
+        <translation>Teclado virtual</translation>
+    </message>
+    <message>
+        <source>My Computer</source>
+        <translation>Mi PC</translation>
+    </message>
+    <message>
+        <source>My Vaults</source>
+        <translation>Mis cajas fuertes</translation>
+    </message>
+    <message>
+        <source>Add File(s)</source>
+        <translation>Añadir archivo(s)</translation>
+    </message>
+    <message>
+        <source>New Vault</source>
+        <translation>Nueva caja fuerte</translation>
+    </message>
+    <message>
+        <source>New Flash Drive</source>
+        <translation>Nueva unidad flash</translation>
+    </message>
+    <message>
+        <source>Disconnect Vault</source>
+        <translation>Desconectar caja fuerte</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>Synchronize</source>
+        <translation>Sincronizar</translation>
+    </message>
+    <message>
+        <source>List</source>
+        <translation>Lista</translation>
+    </message>
+    <message>
+        <source>Icons</source>
+        <translation>Iconos</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Detalles</translation>
+    </message>
+    <message>
+        <source>Get Online Support...</source>
+        <translation>Obtener asistencia en línea...</translation>
+    </message>
+    <message>
+        <source>New Folder</source>
+        <translation>Nueva carpeta</translation>
+    </message>
+    <message>
+        <source>Remove Folder</source>
+        <translation>Quitar carpeta</translation>
+    </message>
+    <message>
+        <source>Save File(s) to</source>
+        <translation>Guardar archivo(s) en</translation>
+    </message>
+    <message>
+        <source>Add Existing Vault</source>
+        <translation>Añadir caja fuerte existente</translation>
+    </message>
+    <message>
+        <source>Change Password</source>
+        <translation>Cambiar contraseña</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Acerca de</translation>
+    </message>
+    <message>
+        <source>Check For Updates</source>
+        <translation>Buscar actualizaciones</translation>
+    </message>
+    <message>
+        <source>Lock</source>
+        <translation>Bloquear</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Cortar</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Pegar</translation>
+    </message>
+    <message>
+        <source>Move to Folder...</source>
+        <translation>Mover a carpeta...</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Cambiar nombre</translation>
+    </message>
+    <message>
+        <source>Show previous versions</source>
+        <translation>Mostrar versiones anteriores</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Go Back</source>
+        <translation>Atrás</translation>
+    </message>
+    <message>
+        <source>Go Forward</source>
+        <translation>Adelante</translation>
+    </message>
+    <message>
+        <source>Go Home</source>
+        <translation>Inicio</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Seleccionar todo</translation>
+    </message>
+    <message>
+        <source>Desktop</source>
+        <translation>Escritorio</translation>
+    </message>
+    <message>
+        <source>Documents</source>
+        <translation>Documentos</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>Equipo</translation>
+    </message>
+    <message>
+        <source>Backup Vault Data</source>
+        <translation>Copia de seguridad de los datos de la caja fuerte</translation>
+    </message>
+    <message>
+        <source>Restore Vault Data</source>
+        <translation>Restaurar datos de la caja fuerte</translation>
+    </message>
+    <message>
+        <source>Options...</source>
+        <translation>Opciones...</translation>
+    </message>
+    <message>
+        <source>Properties</source>
+        <translation>Propiedades</translation>
+    </message>
+    <message>
+        <source>Add Sync Peer</source>
+        <translation>Añadir destino de sincronización</translation>
+    </message>
+    <message>
+        <source>Sync Status</source>
+        <translation>Estado de la sincronización</translation>
+    </message>
+    <message>
+        <source>Open with Explorer</source>
+        <translation>Abrir en el gestor de archivos</translation>
+    </message>
+    <message>
+        <source>Backup Vault</source>
+        <translation>Copia de seguridad de la caja fuerte</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Archivo</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Nuevo</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Edición</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>Herramientas</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Ver</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ayuda</translation>
+    </message>
+    <message>
+        <source>Search...</source>
+        <translation>Buscar...</translation>
+    </message>
+    <message>
+        <source>Main ToolBar</source>
+        <translation>Barra de herramientas principal</translation>
     </message>
 </context>
 <context>
     <name>UpdateAvailableDialog</name>
     <message>
         <source>VYR Brendle - New Version Available</source>
-        <translation type="unfinished"></translation>
+        <translation>VYR Brendle - Nueva versión disponible</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizar</translation>
     </message>
 </context>
 <context>
     <name>UpdateConfigDialog</name>
     <message>
         <source>VYR Brendle - Updates configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>VYR Brendle - Configuración de actualizaciones</translation>
     </message>
     <message>
         <source>How often do you want to check for updates?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Con qué frecuencia desea buscar actualizaciones?</translation>
     </message>
     <message>
         <source>Once a week</source>
-        <translation type="unfinished"></translation>
+        <translation>Una vez por semana</translation>
     </message>
     <message>
         <source>Every two weeks</source>
-        <translation type="unfinished"></translation>
+        <translation>Cada dos semanas</translation>
     </message>
     <message>
         <source>Once a month</source>
-        <translation type="unfinished"></translation>
+        <translation>Una vez al mes</translation>
     </message>
     <message>
         <source>Never</source>
-        <translation type="unfinished"></translation>
+        <translation>Nunca</translation>
     </message>
     <message>
         <source>Check for updates now</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar actualizaciones ahora</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Thank you for using %1
 You are using %1 %2. There are currently no updates available.
 Please try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gracias por usar %1
+Está usando %1 %2. Actualmente no hay actualizaciones disponibles.
+Vuelva a intentarlo más tarde.</translation>
     </message>
     <message>
         <source>The update check failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>La búsqueda de actualizaciones ha fallado: %1</translation>
     </message>
     <message>
         <source> - New Version Available</source>
-        <translation type="unfinished"></translation>
+        <translation> - Nueva versión disponible</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
 </context>
 <context>
     <name>UpdateDownloader</name>
     <message>
         <source>the folder is not private</source>
-        <translation type="unfinished"></translation>
+        <translation>la carpeta no es privada</translation>
     </message>
     <message>
         <source>only secure (https) addresses are downloaded</source>
-        <translation type="unfinished"></translation>
+        <translation>solo se descargan direcciones seguras (https)</translation>
     </message>
     <message>
         <source>too many redirections</source>
-        <translation type="unfinished"></translation>
+        <translation>demasiadas redirecciones</translation>
     </message>
     <message>
         <source>redirected to an address that is not secure</source>
-        <translation type="unfinished"></translation>
+        <translation>redirigido a una dirección que no es segura</translation>
+    </message>
+</context>
+<context>
+    <name>Utils</name>
+    <message>
+        <source>Start synchronizing files now.</source>
+        <translation>Empezar a sincronizar archivos ahora.</translation>
+    </message>
+    <message>
+        <source>There are %1 file(s) to be synchronized.</source>
+        <translation>Hay %1 archivo(s) que sincronizar.</translation>
+    </message>
+</context>
+<context>
+    <name>VYRBrowseFolderDialog</name>
+    <message>
+        <source>Select a target folder:</source>
+        <translation>Seleccione una carpeta de destino:</translation>
     </message>
 </context>
 <context>
@@ -226,166 +1096,701 @@ Please try again later.</source>
     <message>
         <source>Cannot open file for read %1
 Error: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede abrir el archivo %1 para lectura
+Error: %2</translation>
     </message>
     <message>
         <source>Cannot open file for write %1
 Error: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede abrir el archivo %1 para escritura
+Error: %2</translation>
     </message>
     <message>
         <source>Is a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Es una carpeta</translation>
     </message>
 </context>
 <context>
     <name>VYRFile</name>
     <message>
         <source>File without a container.</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo sin contenedor.</translation>
     </message>
     <message>
         <source>File [%1] is locked.
 Please close the application which is locking that file and then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo [%1] está bloqueado.
+Cierre la aplicación que bloquea ese archivo e inténtelo de nuevo.</translation>
     </message>
     <message>
         <source>File %1 does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo %1 no existe</translation>
     </message>
 </context>
 <context>
     <name>VYRFileWatcher</name>
     <message>
         <source>The vault file of the edited copy %1 no longer exists. The copy was kept so that your changes are not lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo de la caja fuerte de la copia editada %1 ya no existe. Se ha conservado la copia para que no se pierdan sus cambios.</translation>
     </message>
     <message>
         <source>These edited copies could not be stored in the vault and were kept:
 %1
 
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Estas copias editadas no se han podido guardar en la caja fuerte y se han conservado:
+%1
+
+%2</translation>
     </message>
 </context>
 <context>
     <name>VYRItemContainer</name>
     <message>
         <source>Updating folder info</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizando la información de la carpeta</translation>
     </message>
 </context>
 <context>
     <name>VYRProgressDialog</name>
     <message>
         <source>Encrypting...</source>
-        <translation type="unfinished"></translation>
+        <translation>Cifrando...</translation>
     </message>
     <message>
         <source>Estimated Time to Complete:    0.00 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo restante estimado:    0,00 minutos</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>segundos</translation>
     </message>
     <message>
         <source>hours</source>
-        <translation type="unfinished"></translation>
+        <translation>horas</translation>
     </message>
     <message>
         <source>minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>minutos</translation>
     </message>
     <message>
         <source>Estimated Time to Complete:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo restante estimado:</translation>
+    </message>
+</context>
+<context>
+    <name>VYRRegister</name>
+    <message>
+        <source>VYRRegister</source>
+        <translation>VYRRegister</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;h3 align=&quot;center&quot;&gt;END USER LICENSE AGREEMENT&lt;/h3&gt;&lt;p&gt;Please read this agreement carefully before you use VYR Brendle. By ticking the box below you accept its terms.&lt;/p&gt;&lt;p&gt;&lt;b&gt;1. Licence.&lt;/b&gt; You may install and use the software on your own computers and on USB flash drives that you own, for your own use.&lt;/p&gt;&lt;p&gt;&lt;b&gt;2. Restrictions.&lt;/b&gt; You may not rent, lease or sell the software, nor remove any notice of ownership from it.&lt;/p&gt;&lt;p&gt;&lt;b&gt;3. Your data.&lt;/b&gt; Your files are encrypted with a key derived from your password. Nobody, the maker included, can recover your files without that password. Keep it safe.&lt;/p&gt;&lt;p&gt;&lt;b&gt;4. No warranty.&lt;/b&gt; The software is provided as it is, without any warranty. Keep copies of important files.&lt;/p&gt;&lt;p&gt;&lt;b&gt;5. Limitation of liability.&lt;/b&gt; The maker is not liable for any loss of data, profit or other damage arising from the use of the software, as far as the law allows.&lt;/p&gt;&lt;p&gt;&lt;b&gt;6. Termination.&lt;/b&gt; This licence ends when you fail to comply with its terms; you must then remove all copies of the software.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;h3 align=&quot;center&quot;&gt;CONTRATO DE LICENCIA DE USUARIO FINAL&lt;/h3&gt;&lt;p&gt;Lea atentamente este contrato antes de usar VYR Brendle. Al marcar la casilla de abajo acepta sus condiciones.&lt;/p&gt;&lt;p&gt;&lt;b&gt;1. Licencia.&lt;/b&gt; Puede instalar y usar el software en sus propios equipos y en las unidades flash USB de su propiedad, para su uso personal.&lt;/p&gt;&lt;p&gt;&lt;b&gt;2. Restricciones.&lt;/b&gt; No puede alquilar, arrendar ni vender el software, ni eliminar de él ningún aviso de propiedad.&lt;/p&gt;&lt;p&gt;&lt;b&gt;3. Sus datos.&lt;/b&gt; Sus archivos se cifran con una clave derivada de su contraseña. Nadie, ni siquiera el fabricante, puede recuperar sus archivos sin esa contraseña. Guárdela en lugar seguro.&lt;/p&gt;&lt;p&gt;&lt;b&gt;4. Sin garantía.&lt;/b&gt; El software se proporciona tal cual, sin garantía de ningún tipo. Guarde copias de los archivos importantes.&lt;/p&gt;&lt;p&gt;&lt;b&gt;5. Limitación de responsabilidad.&lt;/b&gt; En la medida en que lo permita la ley, el fabricante no es responsable de ninguna pérdida de datos, de beneficios ni de otros daños derivados del uso del software.&lt;/p&gt;&lt;p&gt;&lt;b&gt;6. Terminación.&lt;/b&gt; Esta licencia finaliza si no cumple sus condiciones; en ese caso debe eliminar todas las copias del software.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>I accept the license terms</source>
+        <translation>Acepto las condiciones de la licencia</translation>
+    </message>
+    <message>
+        <source>Install on this computer</source>
+        <translation>Instalar en este equipo</translation>
+    </message>
+    <message>
+        <source>hostname:</source>
+        <translation>nombre de host:</translation>
+    </message>
+    <message>
+        <source>id:</source>
+        <translation>id:</translation>
+    </message>
+    <message>
+        <source>Install on this Flash Drive</source>
+        <translation>Instalar en esta unidad flash</translation>
+    </message>
+    <message>
+        <source>Please select a USB Drive from the list below </source>
+        <translation>Seleccione una unidad USB de la lista siguiente </translation>
+    </message>
+    <message>
+        <source>Drive</source>
+        <translation>Unidad</translation>
+    </message>
+    <message>
+        <source>Hardware ID</source>
+        <translation>ID de hardware</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Tamaño</translation>
+    </message>
+    <message>
+        <source>Create Password</source>
+        <translation>Crear contraseña</translation>
+    </message>
+    <message>
+        <source>Create your password:</source>
+        <translation>Cree su contraseña:</translation>
+    </message>
+    <message>
+        <source>Confirm your password:</source>
+        <translation>Confirme su contraseña:</translation>
+    </message>
+    <message>
+        <source>Password Hint: (optional)</source>
+        <translation>Pista de contraseña: (opcional)</translation>
+    </message>
+    <message>
+        <source>Use more than 6 characters</source>
+        <translation>Use más de 6 caracteres</translation>
+    </message>
+    <message>
+        <source>Use upper- and lower case characters</source>
+        <translation>Use mayúsculas y minúsculas</translation>
+    </message>
+    <message>
+        <source>Use numeric and alpha numeric characters</source>
+        <translation>Use números y letras</translation>
+    </message>
+    <message>
+        <source>Use special characters (#, $, !, %, &amp;&amp;, ^, *)</source>
+        <translation>Use caracteres especiales (#, $, !, %, &amp;&amp;, ^, *)</translation>
+    </message>
+    <message>
+        <source>Copying VYR Brendle to the USB flash drive</source>
+        <translation>Copiando VYR Brendle en la unidad flash USB</translation>
+    </message>
+    <message>
+        <source>Setup Complete</source>
+        <translation>Instalación completada</translation>
+    </message>
+    <message>
+        <source>Previous Step</source>
+        <translation>Paso anterior</translation>
+    </message>
+    <message>
+        <source>Next Step</source>
+        <translation>Paso siguiente</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Atrás</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Siguiente</translation>
+    </message>
+    <message>
+        <source>Finish</source>
+        <translation>Finalizar</translation>
+    </message>
+    <message>
+        <source>Enter your password to unlock the vault:</source>
+        <translation>Introduzca su contraseña para desbloquear la caja fuerte:</translation>
+    </message>
+    <message>
+        <source>The folder %1 already holds a vault. Use &quot;Add an existing vault&quot; to add it to your vaults.</source>
+        <translation>La carpeta %1 ya contiene una caja fuerte. Use «Añadir caja fuerte existente» para añadirla a sus cajas fuertes.</translation>
+    </message>
+    <message>
+        <source>Unable to write vault structure. This program cannot continue.</source>
+        <translation>No se puede escribir la estructura de la caja fuerte. Este programa no puede continuar.</translation>
+    </message>
+    <message>
+        <source>A vault already exists on the flash drive. Do you want to use that vault?</source>
+        <translation>Ya existe una caja fuerte en la unidad flash. ¿Desea usar esa caja fuerte?</translation>
+    </message>
+    <message>
+        <source>The vault list could not be written. Nothing was set up; check that the settings folders can be written and try again.</source>
+        <translation>No se ha podido escribir la lista de cajas fuertes. No se ha configurado nada; compruebe que se puede escribir en las carpetas de configuración e inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>No index file was found for this vault. Please run repair!</source>
+        <translation>No se ha encontrado ningún archivo de índice para esta caja fuerte. ¡Ejecute la reparación!</translation>
+    </message>
+    <message>
+        <source>That is not the correct password for this vault. Do you want to try again?</source>
+        <translation>Esa no es la contraseña correcta de esta caja fuerte. ¿Desea intentarlo de nuevo?</translation>
+    </message>
+    <message>
+        <source>A vault already exists on your computer. Do you want to use that vault?</source>
+        <translation>Ya existe una caja fuerte en su equipo. ¿Desea usar esa caja fuerte?</translation>
     </message>
 </context>
 <context>
     <name>VYRSync</name>
     <message>
         <source>Starting synchronization on %1 %2 to %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciando la sincronización en %1 %2 hacia %3</translation>
     </message>
     <message>
         <source>Sync failed: the peer does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>La sincronización ha fallado: el destino no existe</translation>
     </message>
     <message>
         <source>Failed to read sync state file</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido leer el archivo de estado de sincronización</translation>
     </message>
     <message>
         <source>Skipped %1: the name cannot be used on both sides</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 omitido: el nombre no se puede usar en ambos lados</translation>
     </message>
     <message>
         <source>Copy of %1 failed: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al copiar %1: %2</translation>
     </message>
     <message>
         <source>cannot create the folder</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede crear la carpeta</translation>
     </message>
     <message>
         <source>Copy %1 from vault to disk %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar %1 de la caja fuerte al disco %2</translation>
     </message>
     <message>
         <source>not found in the vault</source>
-        <translation type="unfinished"></translation>
+        <translation>no se encuentra en la caja fuerte</translation>
     </message>
     <message>
         <source>Copy %1 from disk to vault %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar %1 del disco a la caja fuerte %2</translation>
     </message>
     <message>
         <source>no folder for it in the vault</source>
-        <translation type="unfinished"></translation>
+        <translation>no hay carpeta para él en la caja fuerte</translation>
     </message>
     <message>
         <source>Failed to write sync state file</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido escribir el archivo de estado de sincronización</translation>
     </message>
     <message>
         <source>Starting...</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciando...</translation>
     </message>
     <message>
         <source>No synchronization peers defined.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay destinos de sincronización definidos.</translation>
     </message>
     <message>
         <source>Starting scan on %1 %2 to %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciando el análisis en %1 %2 hacia %3</translation>
+    </message>
+</context>
+<context>
+    <name>VYRSyncProgressDialog</name>
+    <message>
+        <source>Synchronization</source>
+        <translation>Sincronización</translation>
+    </message>
+    <message>
+        <source>Synchronization progress:</source>
+        <translation>Progreso de la sincronización:</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source> - Synchronization</source>
+        <translation> - Sincronización</translation>
+    </message>
+    <message>
+        <source>No items is synced</source>
+        <translation>No se ha sincronizado ningún elemento</translation>
+    </message>
+    <message>
+        <source>Synchronizing vault %1 of %2</source>
+        <translation>Sincronizando la caja fuerte %1 de %2</translation>
+    </message>
+    <message>
+        <source>Synchronization completed, but some items could not be copied. The list shows which.</source>
+        <translation>Sincronización completada, pero algunos elementos no se han podido copiar. La lista muestra cuáles.</translation>
+    </message>
+    <message>
+        <source>Synchronization completed successfully.</source>
+        <translation>Sincronización completada correctamente.</translation>
+    </message>
+    <message>
+        <source>Repair completed successfully.</source>
+        <translation>Reparación completada correctamente.</translation>
+    </message>
+    <message>
+        <source>The file listed below will be permanently deleted. Do you wish to continue?
+You will not be able to recover this file if you continue.
+
+ %1</source>
+        <translation>El archivo indicado abajo se eliminará definitivamente. ¿Desea continuar?
+Si continúa, no podrá recuperar este archivo.
+
+ %1</translation>
+    </message>
+    <message>
+        <source> - File Deletion Verification</source>
+        <translation> - Verificación de eliminación de archivo</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Don&apos;t Delete</source>
+        <translation>No eliminar</translation>
+    </message>
+    <message>
+        <source>Remember my choice and don&apos;t ask again</source>
+        <translation>Recordar mi elección y no volver a preguntar</translation>
+    </message>
+    <message>
+        <source>Could not delete from vault %1: %2</source>
+        <translation>No se ha podido eliminar de la caja fuerte %1: %2</translation>
+    </message>
+    <message>
+        <source>Could not delete from vault %1</source>
+        <translation>No se ha podido eliminar de la caja fuerte %1</translation>
+    </message>
+    <message>
+        <source>Folder %1 is not empty and was kept</source>
+        <translation>La carpeta %1 no está vacía y se ha conservado</translation>
+    </message>
+    <message>
+        <source>Could not delete from disk %1</source>
+        <translation>No se ha podido eliminar del disco %1</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Hecho</translation>
+    </message>
+</context>
+<context>
+    <name>VYRSyncStatusDialog</name>
+    <message>
+        <source> - Vault </source>
+        <translation> - Caja fuerte </translation>
+    </message>
+    <message>
+        <source> synchronization status</source>
+        <translation> estado de la sincronización</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Actualizar</translation>
+    </message>
+    <message>
+        <source>Refreshing...</source>
+        <translation>Actualizando...</translation>
+    </message>
+</context>
+<context>
+    <name>VYRTreeWidget</name>
+    <message>
+        <source>InProgress</source>
+        <translation>En curso</translation>
+    </message>
+    <message>
+        <source>Done!</source>
+        <translation>¡Hecho!</translation>
     </message>
 </context>
 <context>
     <name>VYRVault</name>
     <message>
         <source>Items to be copied from Vault to Disk:</source>
-        <translation type="unfinished"></translation>
+        <translation>Elementos que se copiarán de la caja fuerte al disco:</translation>
     </message>
     <message>
         <source>Items to be copied from Disk to Vault:</source>
-        <translation type="unfinished"></translation>
+        <translation>Elementos que se copiarán del disco a la caja fuerte:</translation>
     </message>
     <message>
         <source>Items to be deleted from Disk:</source>
-        <translation type="unfinished"></translation>
+        <translation>Elementos que se eliminarán del disco:</translation>
     </message>
     <message>
         <source>Items to be deleted from Vault:</source>
-        <translation type="unfinished"></translation>
+        <translation>Elementos que se eliminarán de la caja fuerte:</translation>
     </message>
     <message>
         <source>Vault is synchronized</source>
-        <translation type="unfinished"></translation>
+        <translation>La caja fuerte está sincronizada</translation>
+    </message>
+</context>
+<context>
+    <name>VaultRepair</name>
+    <message>
+        <source>Could not read %1; the file is kept as it is</source>
+        <translation>No se ha podido leer %1; el archivo se deja como está</translation>
+    </message>
+    <message>
+        <source>%1 names no item; the file is kept as it is</source>
+        <translation>%1 no nombra ningún elemento; el archivo se deja como está</translation>
+    </message>
+    <message>
+        <source>%1 holds a name that cannot be used; the file is kept as it is</source>
+        <translation>%1 contiene un nombre que no se puede usar; el archivo se deja como está</translation>
+    </message>
+    <message>
+        <source>Start repair index file</source>
+        <translation>Iniciar la reparación del archivo de índice</translation>
+    </message>
+    <message>
+        <source>The vault was closed; nothing was changed</source>
+        <translation>La caja fuerte se ha cerrado; no se ha cambiado nada</translation>
+    </message>
+    <message>
+        <source>Repair cancelled; nothing was changed</source>
+        <translation>Reparación cancelada; no se ha cambiado nada</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Hecho</translation>
+    </message>
+    <message>
+        <source>The vault is in use: %1</source>
+        <translation>La caja fuerte está en uso: %1</translation>
+    </message>
+    <message>
+        <source>%1 could not be checked and is kept</source>
+        <translation>No se ha podido comprobar %1 y se conserva</translation>
+    </message>
+    <message>
+        <source>The vault could not be repaired: %1</source>
+        <translation>No se ha podido reparar la caja fuerte: %1</translation>
+    </message>
+    <message>
+        <source>The new index could not be written</source>
+        <translation>No se ha podido escribir el nuevo índice</translation>
+    </message>
+</context>
+<context>
+    <name>Vir_KeyPad_Dialog</name>
+    <message>
+        <source>Virtual Keypad</source>
+        <translation>Teclado virtual</translation>
+    </message>
+    <message>
+        <source>Show Plain Text</source>
+        <translation>Mostrar texto sin formato</translation>
+    </message>
+    <message>
+        <source>Security Level</source>
+        <translation>Nivel de seguridad</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Alto</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Predeterminado</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Bajo</translation>
+    </message>
+    <message>
+        <source>&lt;--</source>
+        <translation>&lt;--</translation>
+    </message>
+    <message>
+        <source>Shift</source>
+        <translation>Mayús</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Restablecer</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>Intro</translation>
+    </message>
+</context>
+<context>
+    <name>VyrFolderProperty</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Diálogo</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Información</translation>
+    </message>
+    <message>
+        <source>Folder name:</source>
+        <translation>Nombre de la carpeta:</translation>
+    </message>
+    <message>
+        <source>Total number of files:</source>
+        <translation>Número total de archivos:</translation>
+    </message>
+    <message>
+        <source>Total storage space:</source>
+        <translation>Espacio de almacenamiento total:</translation>
+    </message>
+    <message>
+        <source>Full path:</source>
+        <translation>Ruta completa:</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+</context>
+<context>
+    <name>VyrVaultProperty</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Diálogo</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Información</translation>
+    </message>
+    <message>
+        <source>Vault version:</source>
+        <translation>Versión de la caja fuerte:</translation>
+    </message>
+    <message>
+        <source>Upgrade</source>
+        <translation>Actualizar versión</translation>
+    </message>
+    <message>
+        <source>Type of encryption:</source>
+        <translation>Tipo de cifrado:</translation>
+    </message>
+    <message>
+        <source>Total number of files:</source>
+        <translation>Número total de archivos:</translation>
+    </message>
+    <message>
+        <source>Total storage space:</source>
+        <translation>Espacio de almacenamiento total:</translation>
+    </message>
+    <message>
+        <source>Full Physical Path:</source>
+        <translation>Ruta física completa:</translation>
+    </message>
+    <message>
+        <source>Set Vault Password</source>
+        <translation>Establecer contraseña de la caja fuerte</translation>
+    </message>
+    <message>
+        <source>Repair vault</source>
+        <translation>Reparar caja fuerte</translation>
+    </message>
+    <message>
+        <source>Synchronization</source>
+        <translation>Sincronización</translation>
+    </message>
+    <message>
+        <source>Synchronization peers:</source>
+        <translation>Destinos de sincronización:</translation>
+    </message>
+    <message>
+        <source>Host</source>
+        <translation>Host</translation>
+    </message>
+    <message>
+        <source>Local folder</source>
+        <translation>Carpeta local</translation>
+    </message>
+    <message>
+        <source>Vault folder</source>
+        <translation>Carpeta de la caja fuerte</translation>
+    </message>
+    <message>
+        <source>Synchronize</source>
+        <translation>Sincronizar</translation>
+    </message>
+    <message>
+        <source>Versioning</source>
+        <translation>Control de versiones</translation>
+    </message>
+    <message>
+        <source>Enable versioning</source>
+        <translation>Activar el control de versiones</translation>
+    </message>
+    <message>
+        <source>Keep</source>
+        <translation>Conservar</translation>
+    </message>
+    <message>
+        <source>amount of versions</source>
+        <translation>número de versiones</translation>
+    </message>
+    <message>
+        <source>Set Vault Versions</source>
+        <translation>Establecer versiones de la caja fuerte</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Please choose a folder to synchronise with:</source>
+        <translation>Elija una carpeta con la que sincronizar:</translation>
+    </message>
+    <message>
+        <source>The vault password could not be stored. The vault still opens as before.</source>
+        <translation>No se ha podido guardar la contraseña de la caja fuerte. La caja fuerte se sigue abriendo como antes.</translation>
+    </message>
+    <message>
+        <source>Please enter a new password to encrypt the key:</source>
+        <translation>Introduzca una nueva contraseña para cifrar la clave:</translation>
+    </message>
+    <message>
+        <source>Please try again and enter a password</source>
+        <translation>Inténtelo de nuevo e introduzca una contraseña</translation>
+    </message>
+    <message>
+        <source>Do you want to upgrade the vault to the most recent version?</source>
+        <translation>¿Desea actualizar la caja fuerte a la versión más reciente?</translation>
+    </message>
+    <message>
+        <source>The vault could not be upgraded. It is left as it was.</source>
+        <translation>No se ha podido actualizar la caja fuerte. Se ha dejado como estaba.</translation>
+    </message>
+</context>
+<context>
+    <name>orvale_howto</name>
+    <message>
+        <source>Data Protection</source>
+        <translation>Protección de datos</translation>
+    </message>
+    <message>
+        <source>4 ways to protect your files</source>
+        <translation>4 formas de proteger sus archivos</translation>
+    </message>
+    <message>
+        <source>Drag and drop files onto main screen</source>
+        <translation>Arrastre y suelte archivos en la pantalla principal</translation>
+    </message>
+    <message>
+        <source>Copy and paste files onto main screen</source>
+        <translation>Copie y pegue archivos en la pantalla principal</translation>
+    </message>
+    <message>
+        <source>Ctrl-C / Ctrl-V</source>
+        <translation>Ctrl-C / Ctrl-V</translation>
+    </message>
+    <message>
+        <source>Click &apos;Add files&apos; button to browse and add files</source>
+        <translation>Haga clic en el botón «Añadir archivos» para buscar y añadir archivos</translation>
+    </message>
+    <message>
+        <source>Use Backup Data to safeguard your data against loss</source>
+        <translation>Use la copia de seguridad para proteger sus datos frente a pérdidas</translation>
+    </message>
+    <message>
+        <source>Do not show again</source>
+        <translation>No volver a mostrar</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Siguiente</translation>
     </message>
 </context>
 </TS>

@@ -2,223 +2,1093 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it_IT">
 <context>
+    <name>AboutDialog</name>
+    <message>
+        <source>Software License Agreement</source>
+        <translation>Contratto di licenza software</translation>
+    </message>
+    <message>
+        <source>Copyright &amp;copy; VYR Security BV. All rights reserved.</source>
+        <translation>Copyright &amp;copy; VYR Security BV. Tutti i diritti riservati.</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Data</translation>
+    </message>
+</context>
+<context>
     <name>AddVaultItemDelegate</name>
     <message>
         <source>Add a Vault</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi una cassaforte</translation>
+    </message>
+</context>
+<context>
+    <name>BackupDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Finestra di dialogo</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Current Size</source>
+        <translation>Dimensione attuale</translation>
+    </message>
+    <message>
+        <source>Last Backup</source>
+        <translation>Ultimo backup</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Avanzamento</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Stato</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Seleziona tutto</translation>
+    </message>
+    <message>
+        <source>Unselect All</source>
+        <translation>Deseleziona tutto</translation>
+    </message>
+    <message>
+        <source>Backup</source>
+        <translation>Backup</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Just now</source>
+        <translation>Proprio ora</translation>
+    </message>
+    <message>
+        <source>%1 Days ago</source>
+        <translation>%1 giorni fa</translation>
+    </message>
+    <message>
+        <source>Yesterday</source>
+        <translation>Ieri</translation>
+    </message>
+    <message>
+        <source>Never</source>
+        <translation>Mai</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Oggi</translation>
+    </message>
+    <message>
+        <source>the vault folder does not exist</source>
+        <translation>la cartella della cassaforte non esiste</translation>
+    </message>
+    <message>
+        <source>the backup folder cannot be written</source>
+        <translation>impossibile scrivere nella cartella di backup</translation>
+    </message>
+    <message>
+        <source>not every file could be copied</source>
+        <translation>non è stato possibile copiare tutti i file</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Non riuscito</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Backup completed successfully.</source>
+        <translation>Backup completato correttamente.</translation>
+    </message>
+    <message>
+        <source>These backups failed:</source>
+        <translation>Questi backup non sono riusciti:</translation>
+    </message>
+</context>
+<context>
+    <name>ChangePasswordDialog</name>
+    <message>
+        <source>Change Password</source>
+        <translation>Cambia password</translation>
+    </message>
+    <message>
+        <source>Enter your current password:</source>
+        <translation>Inserisci la password attuale:</translation>
+    </message>
+    <message>
+        <source>Virtual keyboard</source>
+        <translation>Tastiera virtuale</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Enter your new password:</source>
+        <translation>Inserisci la nuova password:</translation>
+    </message>
+    <message>
+        <source>Re-enter your new password:</source>
+        <translation>Inserisci di nuovo la nuova password:</translation>
+    </message>
+    <message>
+        <source>Password Hint: (optional)</source>
+        <translation>Suggerimento password: (facoltativo)</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;body&gt;&lt;p&gt;A password hint reminds you of your password without giving it away. It is stored unencrypted on this computer, so never write the password itself.&lt;/p&gt;&lt;p&gt;Example: the password &lt;b&gt;Rex#2009dog&lt;/b&gt; with the hint &lt;i&gt;first pet and the year we got him&lt;/i&gt;.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;body&gt;&lt;p&gt;Un suggerimento ti ricorda la password senza rivelarla. Viene salvato non cifrato su questo computer, quindi non scrivere mai la password stessa.&lt;/p&gt;&lt;p&gt;Esempio: la password &lt;b&gt;Rex#2009dog&lt;/b&gt; con il suggerimento &lt;i&gt;primo animale e l’anno in cui è arrivato&lt;/i&gt;.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Password Strength:</source>
+        <translation>Robustezza della password:</translation>
+    </message>
+    <message>
+        <source>Use more than 6 characters</source>
+        <translation>Usa più di 6 caratteri</translation>
+    </message>
+    <message>
+        <source>Use upper- and lower case characters</source>
+        <translation>Usa lettere maiuscole e minuscole</translation>
+    </message>
+    <message>
+        <source>Use numeric and alpha numeric characters</source>
+        <translation>Usa numeri e lettere</translation>
+    </message>
+    <message>
+        <source>Use special characters (#, $, !, %, &amp;&amp;, ^, *)</source>
+        <translation>Usa caratteri speciali (#, $, !, %, &amp;&amp;, ^, *)</translation>
+    </message>
+    <message>
+        <source>The hint must not contain the password</source>
+        <translation>Il suggerimento non deve contenere la password</translation>
     </message>
 </context>
 <context>
     <name>ConfirmFileDeleteDialog</name>
     <message>
         <source>Are you sure you want to delete the file?</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminare davvero il file?</translation>
     </message>
     <message>
         <source>Don’t ask this question again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non fare più questa domanda.</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Sì</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>No</translation>
     </message>
     <message>
         <source>%1 - Confirm file delete</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - Conferma eliminazione file</translation>
     </message>
 </context>
 <context>
     <name>FileUtils</name>
     <message>
         <source>0 KB</source>
-        <translation type="unfinished"></translation>
+        <translation>0 KB</translation>
     </message>
     <message>
         <source>1 KB</source>
-        <translation type="unfinished"></translation>
+        <translation>1 KB</translation>
     </message>
     <message>
         <source>%1 KB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 KB</translation>
     </message>
     <message>
         <source>%1 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 MB</translation>
     </message>
     <message>
         <source>%1 GB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 GB</translation>
     </message>
 </context>
 <context>
     <name>HttpHelper</name>
     <message>
         <source>The connection to the remote server is timed out</source>
-        <translation type="unfinished"></translation>
+        <translation>Timeout della connessione al server remoto</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>Checking for updates... please wait</source>
-        <translation type="unfinished"></translation>
+        <translation>Ricerca di aggiornamenti... attendere</translation>
+    </message>
+    <message>
+        <source>Logging enabled. The logfile will be created here:
+%1</source>
+        <translation>Registrazione attivata. Il file di log verrà creato qui:
+%1</translation>
+    </message>
+    <message>
+        <source>%1 is already running.</source>
+        <translation>%1 è già in esecuzione.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 could not be written.</source>
+        <translation>Impossibile scrivere il file delle impostazioni %1.</translation>
+    </message>
+    <message>
+        <source>The temporary folder %1 could not be made private; opened files cannot be shown.</source>
+        <translation>Impossibile rendere privata la cartella temporanea %1; i file aperti non possono essere mostrati.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete the file?</source>
+        <translation>Eliminare davvero il file?</translation>
+    </message>
+    <message>
+        <source>Assertion failed at %1:%2 inside %3 Condition: %4</source>
+        <translation>Asserzione non riuscita in %1:%2 all’interno di %3 Condizione: %4</translation>
+    </message>
+    <message>
+        <source> Yes </source>
+        <translation> Sì </translation>
+    </message>
+    <message>
+        <source> No </source>
+        <translation> No </translation>
+    </message>
+    <message>
+        <source>The changes to the vault %1 could not be saved.</source>
+        <translation>Impossibile salvare le modifiche alla cassaforte %1.</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>Riprova</translation>
+    </message>
+    <message>
+        <source>Discard Changes</source>
+        <translation>Scarta modifiche</translation>
+    </message>
+    <message>
+        <source>My Protected Files</source>
+        <translation>I miei file protetti</translation>
+    </message>
+    <message>
+        <source>My Vaults</source>
+        <translation>Le mie casseforti</translation>
+    </message>
+    <message>
+        <source>The list of vaults could not be saved to %1.</source>
+        <translation>Impossibile salvare l’elenco delle casseforti in %1.</translation>
+    </message>
+    <message>
+        <source>This vault could not be loaded, it may be located on another computer or the original vault file has been manually removed. The error is: %1</source>
+        <translation>Impossibile caricare questa cassaforte: potrebbe trovarsi su un altro computer oppure il file originale è stato rimosso manualmente. L’errore è: %1</translation>
+    </message>
+    <message>
+        <source>Please wait untill build of search index finished...</source>
+        <translation>Attendere il completamento dell’indice di ricerca...</translation>
     </message>
 </context>
 <context>
     <name>MainWindowClass</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>Invalid current item name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome dell’elemento corrente non valido.</translation>
     </message>
     <message>
         <source>Duplicate item name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome elemento duplicato.</translation>
     </message>
     <message>
         <source>Invalid class name in archive.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome di classe non valido nell’archivio.</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Data</translation>
     </message>
     <message>
         <source>Date Created</source>
-        <translation type="unfinished"></translation>
+        <translation>Data di creazione</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Dimensione</translation>
     </message>
     <message>
         <source>Drive</source>
-        <translation type="unfinished"></translation>
+        <translation>Unità</translation>
     </message>
     <message>
         <source>Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Cartella</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>The current password entered is invalid. Please try again.</source>
+        <translation>La password attuale inserita non è valida. Riprova.</translation>
+    </message>
+    <message>
+        <source>Passwords do not match</source>
+        <translation>Le password non coincidono</translation>
+    </message>
+    <message>
+        <source>Please use English characters</source>
+        <translation>Usa caratteri inglesi</translation>
+    </message>
+    <message>
+        <source> - Virtual Keyboard</source>
+        <translation> - Tastiera virtuale</translation>
+    </message>
+</context>
+<context>
+    <name>OptionsDialog</name>
+    <message>
+        <source>Timeouts</source>
+        <translation>Timeout</translation>
+    </message>
+    <message>
+        <source>Password expiration</source>
+        <translation>Scadenza della password</translation>
+    </message>
+    <message>
+        <source>Expiration in days:</source>
+        <translation>Scadenza in giorni:</translation>
+    </message>
+    <message>
+        <source>0 = Timeout Disabled</source>
+        <translation>0 = Timeout disattivato</translation>
+    </message>
+    <message>
+        <source>Application timeout</source>
+        <translation>Timeout dell’applicazione</translation>
+    </message>
+    <message>
+        <source>Timeout in minutes:</source>
+        <translation>Timeout in minuti:</translation>
+    </message>
+    <message>
+        <source>Confirmation</source>
+        <translation>Conferma</translation>
+    </message>
+    <message>
+        <source>File delete confirmation</source>
+        <translation>Conferma eliminazione file</translation>
+    </message>
+    <message>
+        <source>Restore to default</source>
+        <translation>Predefiniti</translation>
+    </message>
+    <message>
+        <source>Encryption</source>
+        <translation>Cifratura</translation>
+    </message>
+    <message>
+        <source>Preferred encryption method:</source>
+        <translation>Metodo di cifratura preferito:</translation>
+    </message>
+    <message>
+        <source>AES 128 bit</source>
+        <translation>AES 128 bit</translation>
+    </message>
+    <message>
+        <source>AES 256 bit</source>
+        <translation>AES 256 bit</translation>
+    </message>
+    <message>
+        <source>AES 512 bit</source>
+        <translation>AES 512 bit</translation>
+    </message>
+    <message>
+        <source>AES 1024 bit</source>
+        <translation>AES 1024 bit</translation>
+    </message>
+    <message>
+        <source>Locations</source>
+        <translation>Percorsi</translation>
+    </message>
+    <message>
+        <source>Mount options</source>
+        <translation>Opzioni di montaggio</translation>
+    </message>
+    <message>
+        <source>Mount location</source>
+        <translation>Percorso di montaggio</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Nessuno</translation>
+    </message>
+    <message>
+        <source>Favorites Folder</source>
+        <translation>Cartella Preferiti</translation>
+    </message>
+    <message>
+        <source>Drive Letter</source>
+        <translation>Lettera di unità</translation>
+    </message>
+    <message>
+        <source>Backup retention</source>
+        <translation>Conservazione dei backup</translation>
+    </message>
+    <message>
+        <source>Enable automatic backup retention</source>
+        <translation>Attiva la conservazione automatica dei backup</translation>
+    </message>
+    <message>
+        <source>Keep number of backups:</source>
+        <translation>Numero di backup da conservare:</translation>
+    </message>
+    <message>
+        <source>Backup options</source>
+        <translation>Opzioni di backup</translation>
+    </message>
+    <message>
+        <source>Backup location</source>
+        <translation>Percorso di backup</translation>
+    </message>
+    <message>
+        <source>Application Data</source>
+        <translation>Dati applicazioni</translation>
+    </message>
+    <message>
+        <source>My Documents</source>
+        <translation>Documenti</translation>
+    </message>
+    <message>
+        <source>Advanced</source>
+        <translation>Avanzate</translation>
+    </message>
+    <message>
+        <source>Enable separate vault password option</source>
+        <translation>Consenti una password separata per cassaforte</translation>
+    </message>
+    <message>
+        <source>Enabeling this option allows the user to change the password of an individual vault.</source>
+        <translation>Questa opzione consente all’utente di cambiare la password di una singola cassaforte.</translation>
+    </message>
+    <message>
+        <source>Auto Start</source>
+        <translation>Avvio automatico</translation>
+    </message>
+    <message>
+        <source>Start on Login</source>
+        <translation>Avvia all’accesso</translation>
+    </message>
+    <message>
+        <source>When selected, the application will start each time you login</source>
+        <translation>Se selezionata, l’applicazione si avvia a ogni accesso</translation>
+    </message>
+    <message>
+        <source>Auto Login</source>
+        <translation>Accesso automatico</translation>
+    </message>
+    <message>
+        <source>Log in automatically</source>
+        <translation>Accedi automaticamente</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Vaults are not mounted; their files are reached in this window only.</source>
+        <translation>Le casseforti non vengono montate; i loro file sono raggiungibili solo in questa finestra.</translation>
+    </message>
+    <message>
+        <source>A loaded vault is mounted as a folder in %1.</source>
+        <translation>Una cassaforte caricata viene montata come cartella in %1.</translation>
+    </message>
+    <message>
+        <source>A loaded vault is mounted like a drive of its own, on a folder in %1 that only you can open.</source>
+        <translation>Una cassaforte caricata viene montata come un’unità a sé, su una cartella in %1 che solo tu puoi aprire.</translation>
+    </message>
+    <message>
+        <source>You will need to restart the application for these changes to take effect</source>
+        <translation>Per rendere effettive queste modifiche è necessario riavviare l’applicazione</translation>
+    </message>
+</context>
+<context>
+    <name>QCoreApplication::QCoreApplication</name>
+    <message>
+        <source>Failed</source>
+        <translation>Non riuscito</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>Add a Vault</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi una cassaforte</translation>
+    </message>
+</context>
+<context>
+    <name>RestoreWizard</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Finestra di dialogo</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Welcome to the restore wizard.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;This wizard will guide you through the process of restoring current data from a previous backup.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Benvenuto nella procedura guidata di ripristino.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;Questa procedura ti guida nel ripristino dei dati attuali da un backup precedente.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Please choose the location to be restored from the backup file and click &apos;Next&apos; to proceed.</source>
+        <translation>Scegli il percorso da ripristinare dal file di backup e fai clic su &quot;Avanti&quot; per procedere.</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Avanti</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Please select the backup to be restored and click &apos;Next&apos; to proceed.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Seleziona il backup da ripristinare e fai clic su &quot;Avanti&quot; per procedere.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Age</source>
+        <translation>Anzianità</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Dimensione</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Indietro</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;The encryption key for the selected backup is not available. &lt;/p&gt;&lt;p&gt;A copy of the key is present in the backup, but is protected by a password.&lt;/p&gt;&lt;p&gt;Please enter the password that was in use when the backup was made and click &apos;Next&apos; to proceed.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;La chiave di cifratura del backup selezionato non è disponibile. &lt;/p&gt;&lt;p&gt;Una copia della chiave è presente nel backup, ma è protetta da una password.&lt;/p&gt;&lt;p&gt;Inserisci la password in uso quando è stato creato il backup e fai clic su &quot;Avanti&quot; per procedere.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Password:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Password:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;You have entered an incorrect password. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Hai inserito una password errata. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Please go back and try again.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Torna indietro e riprova.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;By clicking &apos;Restore&apos; you will replace all data in the selected vault with data from the backup.&lt;/p&gt;&lt;p&gt;Click &apos;Back&apos; if any changes are needed before proceeding.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Facendo clic su &quot;Ripristina&quot; sostituirai tutti i dati della cassaforte selezionata con i dati del backup.&lt;/p&gt;&lt;p&gt;Fai clic su &quot;Indietro&quot; se occorre modificare qualcosa prima di procedere.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Ripristina</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Restoring backup data.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Ripristino dei dati di backup in corso.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;There are no other backup files available.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Non sono disponibili altri file di backup.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Data restored succesfully!&lt;br/&gt;&lt;/p&gt;&lt;p&gt;You can now close this Wizard and access the restored data.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Dati ripristinati correttamente!&lt;br/&gt;&lt;/p&gt;&lt;p&gt;Ora puoi chiudere questa procedura guidata e accedere ai dati ripristinati.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>Restored vault</source>
+        <translation>Cassaforte ripristinata</translation>
+    </message>
+    <message>
+        <source>Select the vault to restore</source>
+        <translation>Seleziona la cassaforte da ripristinare</translation>
+    </message>
+    <message>
+        <source>Other unlisted vault</source>
+        <translation>Altra cassaforte non elencata</translation>
+    </message>
+    <message>
+        <source>%1 Days ago</source>
+        <translation>%1 giorni fa</translation>
+    </message>
+    <message>
+        <source>Yesterday</source>
+        <translation>Ieri</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Oggi</translation>
+    </message>
+    <message>
+        <source>the backup cannot be read with this key</source>
+        <translation>il backup non può essere letto con questa chiave</translation>
+    </message>
+    <message>
+        <source>the backup&apos;s index cannot be read with this key</source>
+        <translation>l’indice del backup non può essere letto con questa chiave</translation>
+    </message>
+    <message>
+        <source>Please choose the folder where you want to save the vault.</source>
+        <translation>Scegli la cartella in cui salvare la cassaforte.</translation>
+    </message>
+    <message>
+        <source>The backup could not be restored: %1</source>
+        <translation>Impossibile ripristinare il backup: %1</translation>
+    </message>
+    <message>
+        <source>the vault name cannot be used as a folder name</source>
+        <translation>il nome della cassaforte non può essere usato come nome di cartella</translation>
+    </message>
+    <message>
+        <source>the vault folder is not available</source>
+        <translation>la cartella della cassaforte non è disponibile</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be created</source>
+        <translation>impossibile creare la cartella %1</translation>
+    </message>
+    <message>
+        <source>the backup folder does not exist</source>
+        <translation>la cartella di backup non esiste</translation>
+    </message>
+    <message>
+        <source>not every file could be copied</source>
+        <translation>non è stato possibile copiare tutti i file</translation>
+    </message>
+    <message>
+        <source>the vault folder %1 cannot be replaced</source>
+        <translation>impossibile sostituire la cartella della cassaforte %1</translation>
+    </message>
+    <message>
+        <source>the vault cannot be added</source>
+        <translation>impossibile aggiungere la cassaforte</translation>
+    </message>
+    <message>
+        <source>the restored vault cannot be loaded</source>
+        <translation>impossibile caricare la cassaforte ripristinata</translation>
+    </message>
+    <message>
+        <source>Unable to write vault structure. This program cannot continue.</source>
+        <translation>Impossibile scrivere la struttura della cassaforte. Il programma non può continuare.</translation>
+    </message>
+</context>
+<context>
+    <name>RestoteItemDialog</name>
+    <message>
+        <source>Select a file to restore below:</source>
+        <translation>Seleziona qui sotto un file da ripristinare:</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Dimensione</translation>
+    </message>
+    <message>
+        <source>Date Modified</source>
+        <translation>Data di modifica</translation>
+    </message>
+    <message>
+        <source>Restore </source>
+        <translation>Ripristina </translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>%1 (Revision %2) </source>
+        <translation>%1 (revisione %2) </translation>
+    </message>
+    <message>
+        <source>The previous version could not be restored: %1</source>
+        <translation>Impossibile ripristinare la versione precedente: %1</translation>
+    </message>
+    <message>
+        <source>cancelled</source>
+        <translation>annullato</translation>
+    </message>
+</context>
+<context>
+    <name>Ui_MainWindowClass</name>
+    <message>
+        <source>[Select Language]</source>
+        <translation>[Seleziona lingua]</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>Accedi</translation>
+    </message>
+    <message>
+        <source>Forgot your password?</source>
+        <translation>Password dimenticata?</translation>
+    </message>
+    <message>
+        <source>Enter Your Password</source>
+        <translation>Inserisci la password</translation>
+    </message>
+    <message>
+        <source>Virtual keyboard</source>
+        <translation>Tastiera virtuale</translation>
+    </message>
+    <message>
+        <source>My Computer</source>
+        <translation>Risorse del computer</translation>
+    </message>
+    <message>
+        <source>My Vaults</source>
+        <translation>Le mie casseforti</translation>
+    </message>
+    <message>
+        <source>Add File(s)</source>
+        <translation>Aggiungi file</translation>
+    </message>
+    <message>
+        <source>New Vault</source>
+        <translation>Nuova cassaforte</translation>
+    </message>
+    <message>
+        <source>New Flash Drive</source>
+        <translation>Nuova unità flash</translation>
+    </message>
+    <message>
+        <source>Disconnect Vault</source>
+        <translation>Disconnetti cassaforte</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Esci</translation>
+    </message>
+    <message>
+        <source>Synchronize</source>
+        <translation>Sincronizza</translation>
+    </message>
+    <message>
+        <source>List</source>
+        <translation>Elenco</translation>
+    </message>
+    <message>
+        <source>Icons</source>
+        <translation>Icone</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Dettagli</translation>
+    </message>
+    <message>
+        <source>Get Online Support...</source>
+        <translation>Supporto online...</translation>
+    </message>
+    <message>
+        <source>New Folder</source>
+        <translation>Nuova cartella</translation>
+    </message>
+    <message>
+        <source>Remove Folder</source>
+        <translation>Rimuovi cartella</translation>
+    </message>
+    <message>
+        <source>Save File(s) to</source>
+        <translation>Salva file in</translation>
+    </message>
+    <message>
+        <source>Add Existing Vault</source>
+        <translation>Aggiungi cassaforte esistente</translation>
+    </message>
+    <message>
+        <source>Change Password</source>
+        <translation>Cambia password</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Informazioni</translation>
+    </message>
+    <message>
+        <source>Check For Updates</source>
+        <translation>Verifica aggiornamenti</translation>
+    </message>
+    <message>
+        <source>Lock</source>
+        <translation>Blocca</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copia</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Taglia</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Incolla</translation>
+    </message>
+    <message>
+        <source>Move to Folder...</source>
+        <translation>Sposta nella cartella...</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Rinomina</translation>
+    </message>
+    <message>
+        <source>Show previous versions</source>
+        <translation>Mostra versioni precedenti</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Elimina</translation>
+    </message>
+    <message>
+        <source>Go Back</source>
+        <translation>Indietro</translation>
+    </message>
+    <message>
+        <source>Go Forward</source>
+        <translation>Avanti</translation>
+    </message>
+    <message>
+        <source>Go Home</source>
+        <translation>Home</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Seleziona tutto</translation>
+    </message>
+    <message>
+        <source>Desktop</source>
+        <translation>Scrivania</translation>
+    </message>
+    <message>
+        <source>Documents</source>
+        <translation>Documenti</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>Computer</translation>
+    </message>
+    <message>
+        <source>Backup Vault Data</source>
+        <translation>Backup dei dati della cassaforte</translation>
+    </message>
+    <message>
+        <source>Restore Vault Data</source>
+        <translation>Ripristina dati della cassaforte</translation>
+    </message>
+    <message>
+        <source>Options...</source>
+        <translation>Opzioni...</translation>
+    </message>
+    <message>
+        <source>Properties</source>
+        <translation>Proprietà</translation>
+    </message>
+    <message>
+        <source>Add Sync Peer</source>
+        <translation>Aggiungi destinazione di sincronizzazione</translation>
+    </message>
+    <message>
+        <source>Sync Status</source>
+        <translation>Stato sincronizzazione</translation>
+    </message>
+    <message>
+        <source>Open with Explorer</source>
+        <translation>Apri nel gestore file</translation>
+    </message>
+    <message>
+        <source>Backup Vault</source>
+        <translation>Backup della cassaforte</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Nuovo</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Modifica</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>Strumenti</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Visualizza</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aiuto</translation>
+    </message>
+    <message>
+        <source>Search...</source>
+        <translation>Cerca...</translation>
+    </message>
+    <message>
+        <source>Main ToolBar</source>
+        <translation>Barra degli strumenti principale</translation>
     </message>
 </context>
 <context>
     <name>UpdateAvailableDialog</name>
     <message>
         <source>VYR Brendle - New Version Available</source>
-        <translation type="unfinished"></translation>
+        <translation>VYR Brendle - Nuova versione disponibile</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiorna</translation>
     </message>
 </context>
 <context>
     <name>UpdateConfigDialog</name>
     <message>
         <source>VYR Brendle - Updates configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>VYR Brendle - Configurazione aggiornamenti</translation>
     </message>
     <message>
         <source>How often do you want to check for updates?</source>
-        <translation type="unfinished"></translation>
+        <translation>Con quale frequenza vuoi verificare gli aggiornamenti?</translation>
     </message>
     <message>
         <source>Once a week</source>
-        <translation type="unfinished"></translation>
+        <translation>Una volta alla settimana</translation>
     </message>
     <message>
         <source>Every two weeks</source>
-        <translation type="unfinished"></translation>
+        <translation>Ogni due settimane</translation>
     </message>
     <message>
         <source>Once a month</source>
-        <translation type="unfinished"></translation>
+        <translation>Una volta al mese</translation>
     </message>
     <message>
         <source>Never</source>
-        <translation type="unfinished"></translation>
+        <translation>Mai</translation>
     </message>
     <message>
         <source>Check for updates now</source>
-        <translation type="unfinished"></translation>
+        <translation>Verifica aggiornamenti ora</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>Thank you for using %1
 You are using %1 %2. There are currently no updates available.
 Please try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Grazie per aver scelto %1
+Stai usando %1 %2. Al momento non ci sono aggiornamenti disponibili.
+Riprova più tardi.</translation>
     </message>
     <message>
         <source>The update check failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Verifica degli aggiornamenti non riuscita: %1</translation>
     </message>
     <message>
         <source> - New Version Available</source>
-        <translation type="unfinished"></translation>
+        <translation> - Nuova versione disponibile</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi</translation>
     </message>
 </context>
 <context>
     <name>UpdateDownloader</name>
     <message>
         <source>the folder is not private</source>
-        <translation type="unfinished"></translation>
+        <translation>la cartella non è privata</translation>
     </message>
     <message>
         <source>only secure (https) addresses are downloaded</source>
-        <translation type="unfinished"></translation>
+        <translation>vengono scaricati solo indirizzi sicuri (https)</translation>
     </message>
     <message>
         <source>too many redirections</source>
-        <translation type="unfinished"></translation>
+        <translation>troppi reindirizzamenti</translation>
     </message>
     <message>
         <source>redirected to an address that is not secure</source>
-        <translation type="unfinished"></translation>
+        <translation>reindirizzato a un indirizzo non sicuro</translation>
+    </message>
+</context>
+<context>
+    <name>Utils</name>
+    <message>
+        <source>Start synchronizing files now.</source>
+        <translation>Avvia ora la sincronizzazione dei file.</translation>
+    </message>
+    <message>
+        <source>There are %1 file(s) to be synchronized.</source>
+        <translation>Ci sono %1 file da sincronizzare.</translation>
+    </message>
+</context>
+<context>
+    <name>VYRBrowseFolderDialog</name>
+    <message>
+        <source>Select a target folder:</source>
+        <translation>Seleziona una cartella di destinazione:</translation>
     </message>
 </context>
 <context>
@@ -226,166 +1096,701 @@ Please try again later.</source>
     <message>
         <source>Cannot open file for read %1
 Error: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile aprire il file %1 in lettura
+Errore: %2</translation>
     </message>
     <message>
         <source>Cannot open file for write %1
 Error: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile aprire il file %1 in scrittura
+Errore: %2</translation>
     </message>
     <message>
         <source>Is a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>È una cartella</translation>
     </message>
 </context>
 <context>
     <name>VYRFile</name>
     <message>
         <source>File without a container.</source>
-        <translation type="unfinished"></translation>
+        <translation>File senza contenitore.</translation>
     </message>
     <message>
         <source>File [%1] is locked.
 Please close the application which is locking that file and then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file [%1] è bloccato.
+Chiudi l’applicazione che blocca il file e riprova.</translation>
     </message>
     <message>
         <source>File %1 does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file %1 non esiste</translation>
     </message>
 </context>
 <context>
     <name>VYRFileWatcher</name>
     <message>
         <source>The vault file of the edited copy %1 no longer exists. The copy was kept so that your changes are not lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file della cassaforte della copia modificata %1 non esiste più. La copia è stata conservata per non perdere le modifiche.</translation>
     </message>
     <message>
         <source>These edited copies could not be stored in the vault and were kept:
 %1
 
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Queste copie modificate non sono state salvate nella cassaforte e sono state conservate:
+%1
+
+%2</translation>
     </message>
 </context>
 <context>
     <name>VYRItemContainer</name>
     <message>
         <source>Updating folder info</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiornamento informazioni cartella</translation>
     </message>
 </context>
 <context>
     <name>VYRProgressDialog</name>
     <message>
         <source>Encrypting...</source>
-        <translation type="unfinished"></translation>
+        <translation>Cifratura in corso...</translation>
     </message>
     <message>
         <source>Estimated Time to Complete:    0.00 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo rimanente stimato:    0,00 minuti</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>secondi</translation>
     </message>
     <message>
         <source>hours</source>
-        <translation type="unfinished"></translation>
+        <translation>ore</translation>
     </message>
     <message>
         <source>minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>minuti</translation>
     </message>
     <message>
         <source>Estimated Time to Complete:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo rimanente stimato:</translation>
+    </message>
+</context>
+<context>
+    <name>VYRRegister</name>
+    <message>
+        <source>VYRRegister</source>
+        <translation>VYRRegister</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;h3 align=&quot;center&quot;&gt;END USER LICENSE AGREEMENT&lt;/h3&gt;&lt;p&gt;Please read this agreement carefully before you use VYR Brendle. By ticking the box below you accept its terms.&lt;/p&gt;&lt;p&gt;&lt;b&gt;1. Licence.&lt;/b&gt; You may install and use the software on your own computers and on USB flash drives that you own, for your own use.&lt;/p&gt;&lt;p&gt;&lt;b&gt;2. Restrictions.&lt;/b&gt; You may not rent, lease or sell the software, nor remove any notice of ownership from it.&lt;/p&gt;&lt;p&gt;&lt;b&gt;3. Your data.&lt;/b&gt; Your files are encrypted with a key derived from your password. Nobody, the maker included, can recover your files without that password. Keep it safe.&lt;/p&gt;&lt;p&gt;&lt;b&gt;4. No warranty.&lt;/b&gt; The software is provided as it is, without any warranty. Keep copies of important files.&lt;/p&gt;&lt;p&gt;&lt;b&gt;5. Limitation of liability.&lt;/b&gt; The maker is not liable for any loss of data, profit or other damage arising from the use of the software, as far as the law allows.&lt;/p&gt;&lt;p&gt;&lt;b&gt;6. Termination.&lt;/b&gt; This licence ends when you fail to comply with its terms; you must then remove all copies of the software.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;h3 align=&quot;center&quot;&gt;CONTRATTO DI LICENZA CON L’UTENTE FINALE&lt;/h3&gt;&lt;p&gt;Leggi attentamente questo contratto prima di usare VYR Brendle. Selezionando la casella qui sotto ne accetti le condizioni.&lt;/p&gt;&lt;p&gt;&lt;b&gt;1. Licenza.&lt;/b&gt; Puoi installare e usare il software sui tuoi computer e sulle unità flash USB di tua proprietà, per uso personale.&lt;/p&gt;&lt;p&gt;&lt;b&gt;2. Limitazioni.&lt;/b&gt; Non puoi noleggiare, concedere in leasing o vendere il software, né rimuoverne alcuna indicazione di proprietà.&lt;/p&gt;&lt;p&gt;&lt;b&gt;3. I tuoi dati.&lt;/b&gt; I tuoi file sono cifrati con una chiave derivata dalla tua password. Nessuno, nemmeno il produttore, può recuperare i tuoi file senza quella password. Conservala con cura.&lt;/p&gt;&lt;p&gt;&lt;b&gt;4. Nessuna garanzia.&lt;/b&gt; Il software è fornito così com’è, senza alcuna garanzia. Conserva copie dei file importanti.&lt;/p&gt;&lt;p&gt;&lt;b&gt;5. Limitazione di responsabilità.&lt;/b&gt; Nei limiti consentiti dalla legge, il produttore non è responsabile di perdite di dati, di profitti o di altri danni derivanti dall’uso del software.&lt;/p&gt;&lt;p&gt;&lt;b&gt;6. Risoluzione.&lt;/b&gt; Questa licenza termina se non ne rispetti le condizioni; in tal caso devi rimuovere tutte le copie del software.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>I accept the license terms</source>
+        <translation>Accetto le condizioni di licenza</translation>
+    </message>
+    <message>
+        <source>Install on this computer</source>
+        <translation>Installa su questo computer</translation>
+    </message>
+    <message>
+        <source>hostname:</source>
+        <translation>nome host:</translation>
+    </message>
+    <message>
+        <source>id:</source>
+        <translation>id:</translation>
+    </message>
+    <message>
+        <source>Install on this Flash Drive</source>
+        <translation>Installa su questa unità flash</translation>
+    </message>
+    <message>
+        <source>Please select a USB Drive from the list below </source>
+        <translation>Seleziona un’unità USB dall’elenco qui sotto </translation>
+    </message>
+    <message>
+        <source>Drive</source>
+        <translation>Unità</translation>
+    </message>
+    <message>
+        <source>Hardware ID</source>
+        <translation>ID hardware</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Dimensione</translation>
+    </message>
+    <message>
+        <source>Create Password</source>
+        <translation>Crea password</translation>
+    </message>
+    <message>
+        <source>Create your password:</source>
+        <translation>Crea la tua password:</translation>
+    </message>
+    <message>
+        <source>Confirm your password:</source>
+        <translation>Conferma la tua password:</translation>
+    </message>
+    <message>
+        <source>Password Hint: (optional)</source>
+        <translation>Suggerimento password: (facoltativo)</translation>
+    </message>
+    <message>
+        <source>Use more than 6 characters</source>
+        <translation>Usa più di 6 caratteri</translation>
+    </message>
+    <message>
+        <source>Use upper- and lower case characters</source>
+        <translation>Usa lettere maiuscole e minuscole</translation>
+    </message>
+    <message>
+        <source>Use numeric and alpha numeric characters</source>
+        <translation>Usa numeri e lettere</translation>
+    </message>
+    <message>
+        <source>Use special characters (#, $, !, %, &amp;&amp;, ^, *)</source>
+        <translation>Usa caratteri speciali (#, $, !, %, &amp;&amp;, ^, *)</translation>
+    </message>
+    <message>
+        <source>Copying VYR Brendle to the USB flash drive</source>
+        <translation>Copia di VYR Brendle sull’unità flash USB</translation>
+    </message>
+    <message>
+        <source>Setup Complete</source>
+        <translation>Installazione completata</translation>
+    </message>
+    <message>
+        <source>Previous Step</source>
+        <translation>Passo precedente</translation>
+    </message>
+    <message>
+        <source>Next Step</source>
+        <translation>Passo successivo</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Indietro</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Avanti</translation>
+    </message>
+    <message>
+        <source>Finish</source>
+        <translation>Fine</translation>
+    </message>
+    <message>
+        <source>Enter your password to unlock the vault:</source>
+        <translation>Inserisci la password per sbloccare la cassaforte:</translation>
+    </message>
+    <message>
+        <source>The folder %1 already holds a vault. Use &quot;Add an existing vault&quot; to add it to your vaults.</source>
+        <translation>La cartella %1 contiene già una cassaforte. Usa &quot;Aggiungi cassaforte esistente&quot; per aggiungerla alle tue casseforti.</translation>
+    </message>
+    <message>
+        <source>Unable to write vault structure. This program cannot continue.</source>
+        <translation>Impossibile scrivere la struttura della cassaforte. Il programma non può continuare.</translation>
+    </message>
+    <message>
+        <source>A vault already exists on the flash drive. Do you want to use that vault?</source>
+        <translation>Sull’unità flash esiste già una cassaforte. Vuoi usare quella cassaforte?</translation>
+    </message>
+    <message>
+        <source>The vault list could not be written. Nothing was set up; check that the settings folders can be written and try again.</source>
+        <translation>Impossibile scrivere l’elenco delle casseforti. Non è stato configurato nulla; verifica che le cartelle delle impostazioni siano scrivibili e riprova.</translation>
+    </message>
+    <message>
+        <source>No index file was found for this vault. Please run repair!</source>
+        <translation>Non è stato trovato alcun file indice per questa cassaforte. Esegui la riparazione!</translation>
+    </message>
+    <message>
+        <source>That is not the correct password for this vault. Do you want to try again?</source>
+        <translation>Non è la password corretta per questa cassaforte. Vuoi riprovare?</translation>
+    </message>
+    <message>
+        <source>A vault already exists on your computer. Do you want to use that vault?</source>
+        <translation>Sul computer esiste già una cassaforte. Vuoi usare quella cassaforte?</translation>
     </message>
 </context>
 <context>
     <name>VYRSync</name>
     <message>
         <source>Starting synchronization on %1 %2 to %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvio della sincronizzazione su %1 %2 verso %3</translation>
     </message>
     <message>
         <source>Sync failed: the peer does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>Sincronizzazione non riuscita: la destinazione non esiste</translation>
     </message>
     <message>
         <source>Failed to read sync state file</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere il file di stato della sincronizzazione</translation>
     </message>
     <message>
         <source>Skipped %1: the name cannot be used on both sides</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 saltato: il nome non può essere usato su entrambi i lati</translation>
     </message>
     <message>
         <source>Copy of %1 failed: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia di %1 non riuscita: %2</translation>
     </message>
     <message>
         <source>cannot create the folder</source>
-        <translation type="unfinished"></translation>
+        <translation>impossibile creare la cartella</translation>
     </message>
     <message>
         <source>Copy %1 from vault to disk %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia di %1 dalla cassaforte al disco %2</translation>
     </message>
     <message>
         <source>not found in the vault</source>
-        <translation type="unfinished"></translation>
+        <translation>non trovato nella cassaforte</translation>
     </message>
     <message>
         <source>Copy %1 from disk to vault %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia di %1 dal disco alla cassaforte %2</translation>
     </message>
     <message>
         <source>no folder for it in the vault</source>
-        <translation type="unfinished"></translation>
+        <translation>nessuna cartella corrispondente nella cassaforte</translation>
     </message>
     <message>
         <source>Failed to write sync state file</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile scrivere il file di stato della sincronizzazione</translation>
     </message>
     <message>
         <source>Starting...</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvio...</translation>
     </message>
     <message>
         <source>No synchronization peers defined.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna destinazione di sincronizzazione definita.</translation>
     </message>
     <message>
         <source>Starting scan on %1 %2 to %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvio dell’analisi su %1 %2 verso %3</translation>
+    </message>
+</context>
+<context>
+    <name>VYRSyncProgressDialog</name>
+    <message>
+        <source>Synchronization</source>
+        <translation>Sincronizzazione</translation>
+    </message>
+    <message>
+        <source>Synchronization progress:</source>
+        <translation>Avanzamento sincronizzazione:</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source> - Synchronization</source>
+        <translation> - Sincronizzazione</translation>
+    </message>
+    <message>
+        <source>No items is synced</source>
+        <translation>Nessun elemento sincronizzato</translation>
+    </message>
+    <message>
+        <source>Synchronizing vault %1 of %2</source>
+        <translation>Sincronizzazione della cassaforte %1 di %2</translation>
+    </message>
+    <message>
+        <source>Synchronization completed, but some items could not be copied. The list shows which.</source>
+        <translation>Sincronizzazione completata, ma alcuni elementi non sono stati copiati. L’elenco mostra quali.</translation>
+    </message>
+    <message>
+        <source>Synchronization completed successfully.</source>
+        <translation>Sincronizzazione completata correttamente.</translation>
+    </message>
+    <message>
+        <source>Repair completed successfully.</source>
+        <translation>Riparazione completata correttamente.</translation>
+    </message>
+    <message>
+        <source>The file listed below will be permanently deleted. Do you wish to continue?
+You will not be able to recover this file if you continue.
+
+ %1</source>
+        <translation>Il file indicato sotto verrà eliminato definitivamente. Vuoi continuare?
+Se continui non potrai recuperare questo file.
+
+ %1</translation>
+    </message>
+    <message>
+        <source> - File Deletion Verification</source>
+        <translation> - Verifica eliminazione file</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Elimina</translation>
+    </message>
+    <message>
+        <source>Don&apos;t Delete</source>
+        <translation>Non eliminare</translation>
+    </message>
+    <message>
+        <source>Remember my choice and don&apos;t ask again</source>
+        <translation>Ricorda la scelta e non chiedere più</translation>
+    </message>
+    <message>
+        <source>Could not delete from vault %1: %2</source>
+        <translation>Impossibile eliminare dalla cassaforte %1: %2</translation>
+    </message>
+    <message>
+        <source>Could not delete from vault %1</source>
+        <translation>Impossibile eliminare dalla cassaforte %1</translation>
+    </message>
+    <message>
+        <source>Folder %1 is not empty and was kept</source>
+        <translation>La cartella %1 non è vuota ed è stata conservata</translation>
+    </message>
+    <message>
+        <source>Could not delete from disk %1</source>
+        <translation>Impossibile eliminare dal disco %1</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Fatto</translation>
+    </message>
+</context>
+<context>
+    <name>VYRSyncStatusDialog</name>
+    <message>
+        <source> - Vault </source>
+        <translation> - Cassaforte </translation>
+    </message>
+    <message>
+        <source> synchronization status</source>
+        <translation> stato della sincronizzazione</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Aggiorna</translation>
+    </message>
+    <message>
+        <source>Refreshing...</source>
+        <translation>Aggiornamento...</translation>
+    </message>
+</context>
+<context>
+    <name>VYRTreeWidget</name>
+    <message>
+        <source>InProgress</source>
+        <translation>In corso</translation>
+    </message>
+    <message>
+        <source>Done!</source>
+        <translation>Fatto!</translation>
     </message>
 </context>
 <context>
     <name>VYRVault</name>
     <message>
         <source>Items to be copied from Vault to Disk:</source>
-        <translation type="unfinished"></translation>
+        <translation>Elementi da copiare dalla cassaforte al disco:</translation>
     </message>
     <message>
         <source>Items to be copied from Disk to Vault:</source>
-        <translation type="unfinished"></translation>
+        <translation>Elementi da copiare dal disco alla cassaforte:</translation>
     </message>
     <message>
         <source>Items to be deleted from Disk:</source>
-        <translation type="unfinished"></translation>
+        <translation>Elementi da eliminare dal disco:</translation>
     </message>
     <message>
         <source>Items to be deleted from Vault:</source>
-        <translation type="unfinished"></translation>
+        <translation>Elementi da eliminare dalla cassaforte:</translation>
     </message>
     <message>
         <source>Vault is synchronized</source>
-        <translation type="unfinished"></translation>
+        <translation>La cassaforte è sincronizzata</translation>
+    </message>
+</context>
+<context>
+    <name>VaultRepair</name>
+    <message>
+        <source>Could not read %1; the file is kept as it is</source>
+        <translation>Impossibile leggere %1; il file resta invariato</translation>
+    </message>
+    <message>
+        <source>%1 names no item; the file is kept as it is</source>
+        <translation>%1 non indica alcun elemento; il file resta invariato</translation>
+    </message>
+    <message>
+        <source>%1 holds a name that cannot be used; the file is kept as it is</source>
+        <translation>%1 contiene un nome non utilizzabile; il file resta invariato</translation>
+    </message>
+    <message>
+        <source>Start repair index file</source>
+        <translation>Avvia la riparazione del file indice</translation>
+    </message>
+    <message>
+        <source>The vault was closed; nothing was changed</source>
+        <translation>La cassaforte è stata chiusa; non è stato modificato nulla</translation>
+    </message>
+    <message>
+        <source>Repair cancelled; nothing was changed</source>
+        <translation>Riparazione annullata; non è stato modificato nulla</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Fatto</translation>
+    </message>
+    <message>
+        <source>The vault is in use: %1</source>
+        <translation>La cassaforte è in uso: %1</translation>
+    </message>
+    <message>
+        <source>%1 could not be checked and is kept</source>
+        <translation>Impossibile verificare %1, che viene conservato</translation>
+    </message>
+    <message>
+        <source>The vault could not be repaired: %1</source>
+        <translation>Impossibile riparare la cassaforte: %1</translation>
+    </message>
+    <message>
+        <source>The new index could not be written</source>
+        <translation>Impossibile scrivere il nuovo indice</translation>
+    </message>
+</context>
+<context>
+    <name>Vir_KeyPad_Dialog</name>
+    <message>
+        <source>Virtual Keypad</source>
+        <translation>Tastierino virtuale</translation>
+    </message>
+    <message>
+        <source>Show Plain Text</source>
+        <translation>Mostra testo in chiaro</translation>
+    </message>
+    <message>
+        <source>Security Level</source>
+        <translation>Livello di sicurezza</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Alto</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Predefinito</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Basso</translation>
+    </message>
+    <message>
+        <source>&lt;--</source>
+        <translation>&lt;--</translation>
+    </message>
+    <message>
+        <source>Shift</source>
+        <translation>Maiusc</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Reimposta</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>Invio</translation>
+    </message>
+</context>
+<context>
+    <name>VyrFolderProperty</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Finestra di dialogo</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Informazioni</translation>
+    </message>
+    <message>
+        <source>Folder name:</source>
+        <translation>Nome cartella:</translation>
+    </message>
+    <message>
+        <source>Total number of files:</source>
+        <translation>Numero totale di file:</translation>
+    </message>
+    <message>
+        <source>Total storage space:</source>
+        <translation>Spazio di archiviazione totale:</translation>
+    </message>
+    <message>
+        <source>Full path:</source>
+        <translation>Percorso completo:</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+</context>
+<context>
+    <name>VyrVaultProperty</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Finestra di dialogo</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Informazioni</translation>
+    </message>
+    <message>
+        <source>Vault version:</source>
+        <translation>Versione della cassaforte:</translation>
+    </message>
+    <message>
+        <source>Upgrade</source>
+        <translation>Aggiorna versione</translation>
+    </message>
+    <message>
+        <source>Type of encryption:</source>
+        <translation>Tipo di cifratura:</translation>
+    </message>
+    <message>
+        <source>Total number of files:</source>
+        <translation>Numero totale di file:</translation>
+    </message>
+    <message>
+        <source>Total storage space:</source>
+        <translation>Spazio di archiviazione totale:</translation>
+    </message>
+    <message>
+        <source>Full Physical Path:</source>
+        <translation>Percorso fisico completo:</translation>
+    </message>
+    <message>
+        <source>Set Vault Password</source>
+        <translation>Imposta password della cassaforte</translation>
+    </message>
+    <message>
+        <source>Repair vault</source>
+        <translation>Ripara cassaforte</translation>
+    </message>
+    <message>
+        <source>Synchronization</source>
+        <translation>Sincronizzazione</translation>
+    </message>
+    <message>
+        <source>Synchronization peers:</source>
+        <translation>Destinazioni di sincronizzazione:</translation>
+    </message>
+    <message>
+        <source>Host</source>
+        <translation>Host</translation>
+    </message>
+    <message>
+        <source>Local folder</source>
+        <translation>Cartella locale</translation>
+    </message>
+    <message>
+        <source>Vault folder</source>
+        <translation>Cartella della cassaforte</translation>
+    </message>
+    <message>
+        <source>Synchronize</source>
+        <translation>Sincronizza</translation>
+    </message>
+    <message>
+        <source>Versioning</source>
+        <translation>Controllo versioni</translation>
+    </message>
+    <message>
+        <source>Enable versioning</source>
+        <translation>Attiva il controllo versioni</translation>
+    </message>
+    <message>
+        <source>Keep</source>
+        <translation>Conserva</translation>
+    </message>
+    <message>
+        <source>amount of versions</source>
+        <translation>numero di versioni</translation>
+    </message>
+    <message>
+        <source>Set Vault Versions</source>
+        <translation>Imposta versioni della cassaforte</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>Please choose a folder to synchronise with:</source>
+        <translation>Scegli una cartella con cui sincronizzare:</translation>
+    </message>
+    <message>
+        <source>The vault password could not be stored. The vault still opens as before.</source>
+        <translation>Impossibile salvare la password della cassaforte. La cassaforte si apre ancora come prima.</translation>
+    </message>
+    <message>
+        <source>Please enter a new password to encrypt the key:</source>
+        <translation>Inserisci una nuova password per cifrare la chiave:</translation>
+    </message>
+    <message>
+        <source>Please try again and enter a password</source>
+        <translation>Riprova e inserisci una password</translation>
+    </message>
+    <message>
+        <source>Do you want to upgrade the vault to the most recent version?</source>
+        <translation>Vuoi aggiornare la cassaforte alla versione più recente?</translation>
+    </message>
+    <message>
+        <source>The vault could not be upgraded. It is left as it was.</source>
+        <translation>Impossibile aggiornare la cassaforte. È rimasta com’era.</translation>
+    </message>
+</context>
+<context>
+    <name>orvale_howto</name>
+    <message>
+        <source>Data Protection</source>
+        <translation>Protezione dei dati</translation>
+    </message>
+    <message>
+        <source>4 ways to protect your files</source>
+        <translation>4 modi per proteggere i tuoi file</translation>
+    </message>
+    <message>
+        <source>Drag and drop files onto main screen</source>
+        <translation>Trascina i file nella schermata principale</translation>
+    </message>
+    <message>
+        <source>Copy and paste files onto main screen</source>
+        <translation>Copia e incolla i file nella schermata principale</translation>
+    </message>
+    <message>
+        <source>Ctrl-C / Ctrl-V</source>
+        <translation>Ctrl-C / Ctrl-V</translation>
+    </message>
+    <message>
+        <source>Click &apos;Add files&apos; button to browse and add files</source>
+        <translation>Fai clic sul pulsante &quot;Aggiungi file&quot; per cercare e aggiungere file</translation>
+    </message>
+    <message>
+        <source>Use Backup Data to safeguard your data against loss</source>
+        <translation>Usa il backup dei dati per proteggerli dalla perdita</translation>
+    </message>
+    <message>
+        <source>Do not show again</source>
+        <translation>Non mostrare più</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Avanti</translation>
     </message>
 </context>
 </TS>

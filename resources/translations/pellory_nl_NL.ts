@@ -2,223 +2,1093 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="nl_NL">
 <context>
+    <name>AboutDialog</name>
+    <message>
+        <source>Software License Agreement</source>
+        <translation>Softwarelicentieovereenkomst</translation>
+    </message>
+    <message>
+        <source>Copyright &amp;copy; VYR Security BV. All rights reserved.</source>
+        <translation>Copyright &amp;copy; VYR Security BV. Alle rechten voorbehouden.</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+</context>
+<context>
     <name>AddVaultItemDelegate</name>
     <message>
         <source>Add a Vault</source>
-        <translation type="unfinished"></translation>
+        <translation>Kluis toevoegen</translation>
+    </message>
+</context>
+<context>
+    <name>BackupDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialoog</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Naam</translation>
+    </message>
+    <message>
+        <source>Current Size</source>
+        <translation>Huidige grootte</translation>
+    </message>
+    <message>
+        <source>Last Backup</source>
+        <translation>Laatste back-up</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Voortgang</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Alles selecteren</translation>
+    </message>
+    <message>
+        <source>Unselect All</source>
+        <translation>Alles deselecteren</translation>
+    </message>
+    <message>
+        <source>Backup</source>
+        <translation>Back-up</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>Just now</source>
+        <translation>Zojuist</translation>
+    </message>
+    <message>
+        <source>%1 Days ago</source>
+        <translation>%1 dagen geleden</translation>
+    </message>
+    <message>
+        <source>Yesterday</source>
+        <translation>Gisteren</translation>
+    </message>
+    <message>
+        <source>Never</source>
+        <translation>Nooit</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Vandaag</translation>
+    </message>
+    <message>
+        <source>the vault folder does not exist</source>
+        <translation>de kluismap bestaat niet</translation>
+    </message>
+    <message>
+        <source>the backup folder cannot be written</source>
+        <translation>er kan niet in de back-upmap worden geschreven</translation>
+    </message>
+    <message>
+        <source>not every file could be copied</source>
+        <translation>niet alle bestanden konden worden gekopieerd</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Mislukt</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Backup completed successfully.</source>
+        <translation>Back-up is voltooid.</translation>
+    </message>
+    <message>
+        <source>These backups failed:</source>
+        <translation>Deze back-ups zijn mislukt:</translation>
+    </message>
+</context>
+<context>
+    <name>ChangePasswordDialog</name>
+    <message>
+        <source>Change Password</source>
+        <translation>Wachtwoord wijzigen</translation>
+    </message>
+    <message>
+        <source>Enter your current password:</source>
+        <translation>Voer uw huidige wachtwoord in:</translation>
+    </message>
+    <message>
+        <source>Virtual keyboard</source>
+        <translation>Virtueel toetsenbord</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Enter your new password:</source>
+        <translation>Voer uw nieuwe wachtwoord in:</translation>
+    </message>
+    <message>
+        <source>Re-enter your new password:</source>
+        <translation>Voer uw nieuwe wachtwoord opnieuw in:</translation>
+    </message>
+    <message>
+        <source>Password Hint: (optional)</source>
+        <translation>Wachtwoordhint: (optioneel)</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;body&gt;&lt;p&gt;A password hint reminds you of your password without giving it away. It is stored unencrypted on this computer, so never write the password itself.&lt;/p&gt;&lt;p&gt;Example: the password &lt;b&gt;Rex#2009dog&lt;/b&gt; with the hint &lt;i&gt;first pet and the year we got him&lt;/i&gt;.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;body&gt;&lt;p&gt;Een wachtwoordhint herinnert u aan uw wachtwoord zonder het te verraden. De hint wordt onversleuteld op deze computer opgeslagen, schrijf dus nooit het wachtwoord zelf op.&lt;/p&gt;&lt;p&gt;Voorbeeld: het wachtwoord &lt;b&gt;Rex#2009dog&lt;/b&gt; met de hint &lt;i&gt;eerste huisdier en het jaar dat we hem kregen&lt;/i&gt;.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Password Strength:</source>
+        <translation>Wachtwoordsterkte:</translation>
+    </message>
+    <message>
+        <source>Use more than 6 characters</source>
+        <translation>Gebruik meer dan 6 tekens</translation>
+    </message>
+    <message>
+        <source>Use upper- and lower case characters</source>
+        <translation>Gebruik hoofdletters en kleine letters</translation>
+    </message>
+    <message>
+        <source>Use numeric and alpha numeric characters</source>
+        <translation>Gebruik cijfers en letters</translation>
+    </message>
+    <message>
+        <source>Use special characters (#, $, !, %, &amp;&amp;, ^, *)</source>
+        <translation>Gebruik speciale tekens (#, $, !, %, &amp;&amp;, ^, *)</translation>
+    </message>
+    <message>
+        <source>The hint must not contain the password</source>
+        <translation>De hint mag het wachtwoord niet bevatten</translation>
     </message>
 </context>
 <context>
     <name>ConfirmFileDeleteDialog</name>
     <message>
         <source>Are you sure you want to delete the file?</source>
-        <translation type="unfinished"></translation>
+        <translation>Weet u zeker dat u het bestand wilt verwijderen?</translation>
     </message>
     <message>
         <source>Don’t ask this question again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze vraag niet meer stellen.</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Ja</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Nee</translation>
     </message>
     <message>
         <source>%1 - Confirm file delete</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - Verwijderen van bestand bevestigen</translation>
     </message>
 </context>
 <context>
     <name>FileUtils</name>
     <message>
         <source>0 KB</source>
-        <translation type="unfinished"></translation>
+        <translation>0 KB</translation>
     </message>
     <message>
         <source>1 KB</source>
-        <translation type="unfinished"></translation>
+        <translation>1 KB</translation>
     </message>
     <message>
         <source>%1 KB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 KB</translation>
     </message>
     <message>
         <source>%1 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 MB</translation>
     </message>
     <message>
         <source>%1 GB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 GB</translation>
     </message>
 </context>
 <context>
     <name>HttpHelper</name>
     <message>
         <source>The connection to the remote server is timed out</source>
-        <translation type="unfinished"></translation>
+        <translation>Er is een time-out opgetreden bij de verbinding met de server</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>Checking for updates... please wait</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoeken naar updates... even geduld</translation>
+    </message>
+    <message>
+        <source>Logging enabled. The logfile will be created here:
+%1</source>
+        <translation>Logboek ingeschakeld. Het logbestand wordt hier aangemaakt:
+%1</translation>
+    </message>
+    <message>
+        <source>%1 is already running.</source>
+        <translation>%1 is al actief.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 could not be written.</source>
+        <translation>Het instellingenbestand %1 kon niet worden geschreven.</translation>
+    </message>
+    <message>
+        <source>The temporary folder %1 could not be made private; opened files cannot be shown.</source>
+        <translation>De tijdelijke map %1 kon niet privé worden gemaakt; geopende bestanden kunnen niet worden getoond.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete the file?</source>
+        <translation>Weet u zeker dat u het bestand wilt verwijderen?</translation>
+    </message>
+    <message>
+        <source>Assertion failed at %1:%2 inside %3 Condition: %4</source>
+        <translation>Assertion mislukt bij %1:%2 in %3 Voorwaarde: %4</translation>
+    </message>
+    <message>
+        <source> Yes </source>
+        <translation> Ja </translation>
+    </message>
+    <message>
+        <source> No </source>
+        <translation> Nee </translation>
+    </message>
+    <message>
+        <source>The changes to the vault %1 could not be saved.</source>
+        <translation>De wijzigingen in kluis %1 konden niet worden opgeslagen.</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>Opnieuw proberen</translation>
+    </message>
+    <message>
+        <source>Discard Changes</source>
+        <translation>Wijzigingen negeren</translation>
+    </message>
+    <message>
+        <source>My Protected Files</source>
+        <translation>Mijn beveiligde bestanden</translation>
+    </message>
+    <message>
+        <source>My Vaults</source>
+        <translation>Mijn kluizen</translation>
+    </message>
+    <message>
+        <source>The list of vaults could not be saved to %1.</source>
+        <translation>De lijst met kluizen kon niet worden opgeslagen in %1.</translation>
+    </message>
+    <message>
+        <source>This vault could not be loaded, it may be located on another computer or the original vault file has been manually removed. The error is: %1</source>
+        <translation>Deze kluis kon niet worden geladen. Mogelijk staat hij op een andere computer of is het oorspronkelijke kluisbestand handmatig verwijderd. De fout is: %1</translation>
+    </message>
+    <message>
+        <source>Please wait untill build of search index finished...</source>
+        <translation>Even geduld tot de zoekindex is opgebouwd...</translation>
     </message>
 </context>
 <context>
     <name>MainWindowClass</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuleren</translation>
     </message>
     <message>
         <source>Invalid current item name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ongeldige naam van het huidige item.</translation>
     </message>
     <message>
         <source>Duplicate item name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dubbele itemnaam.</translation>
     </message>
     <message>
         <source>Invalid class name in archive.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ongeldige klassenaam in archief.</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Naam</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Type</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum</translation>
     </message>
     <message>
         <source>Date Created</source>
-        <translation type="unfinished"></translation>
+        <translation>Aanmaakdatum</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Grootte</translation>
     </message>
     <message>
         <source>Drive</source>
-        <translation type="unfinished"></translation>
+        <translation>Station</translation>
     </message>
     <message>
         <source>Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Map</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestand</translation>
+    </message>
+    <message>
+        <source>The current password entered is invalid. Please try again.</source>
+        <translation>Het ingevoerde huidige wachtwoord is ongeldig. Probeer het opnieuw.</translation>
+    </message>
+    <message>
+        <source>Passwords do not match</source>
+        <translation>Wachtwoorden komen niet overeen</translation>
+    </message>
+    <message>
+        <source>Please use English characters</source>
+        <translation>Gebruik Engelse tekens</translation>
+    </message>
+    <message>
+        <source> - Virtual Keyboard</source>
+        <translation> - Virtueel toetsenbord</translation>
+    </message>
+</context>
+<context>
+    <name>OptionsDialog</name>
+    <message>
+        <source>Timeouts</source>
+        <translation>Time-outs</translation>
+    </message>
+    <message>
+        <source>Password expiration</source>
+        <translation>Verlopen van wachtwoord</translation>
+    </message>
+    <message>
+        <source>Expiration in days:</source>
+        <translation>Verloopt na dagen:</translation>
+    </message>
+    <message>
+        <source>0 = Timeout Disabled</source>
+        <translation>0 = Time-out uitgeschakeld</translation>
+    </message>
+    <message>
+        <source>Application timeout</source>
+        <translation>Time-out van de toepassing</translation>
+    </message>
+    <message>
+        <source>Timeout in minutes:</source>
+        <translation>Time-out in minuten:</translation>
+    </message>
+    <message>
+        <source>Confirmation</source>
+        <translation>Bevestiging</translation>
+    </message>
+    <message>
+        <source>File delete confirmation</source>
+        <translation>Bevestiging bij verwijderen van bestanden</translation>
+    </message>
+    <message>
+        <source>Restore to default</source>
+        <translation>Standaard</translation>
+    </message>
+    <message>
+        <source>Encryption</source>
+        <translation>Versleuteling</translation>
+    </message>
+    <message>
+        <source>Preferred encryption method:</source>
+        <translation>Voorkeursmethode voor versleuteling:</translation>
+    </message>
+    <message>
+        <source>AES 128 bit</source>
+        <translation>AES 128 bit</translation>
+    </message>
+    <message>
+        <source>AES 256 bit</source>
+        <translation>AES 256 bit</translation>
+    </message>
+    <message>
+        <source>AES 512 bit</source>
+        <translation>AES 512 bit</translation>
+    </message>
+    <message>
+        <source>AES 1024 bit</source>
+        <translation>AES 1024 bit</translation>
+    </message>
+    <message>
+        <source>Locations</source>
+        <translation>Locaties</translation>
+    </message>
+    <message>
+        <source>Mount options</source>
+        <translation>Koppelopties</translation>
+    </message>
+    <message>
+        <source>Mount location</source>
+        <translation>Koppellocatie</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Geen</translation>
+    </message>
+    <message>
+        <source>Favorites Folder</source>
+        <translation>Map Favorieten</translation>
+    </message>
+    <message>
+        <source>Drive Letter</source>
+        <translation>Stationsletter</translation>
+    </message>
+    <message>
+        <source>Backup retention</source>
+        <translation>Bewaren van back-ups</translation>
+    </message>
+    <message>
+        <source>Enable automatic backup retention</source>
+        <translation>Automatisch bewaren van back-ups inschakelen</translation>
+    </message>
+    <message>
+        <source>Keep number of backups:</source>
+        <translation>Aantal te bewaren back-ups:</translation>
+    </message>
+    <message>
+        <source>Backup options</source>
+        <translation>Back-upopties</translation>
+    </message>
+    <message>
+        <source>Backup location</source>
+        <translation>Back-uplocatie</translation>
+    </message>
+    <message>
+        <source>Application Data</source>
+        <translation>Toepassingsgegevens</translation>
+    </message>
+    <message>
+        <source>My Documents</source>
+        <translation>Mijn documenten</translation>
+    </message>
+    <message>
+        <source>Advanced</source>
+        <translation>Geavanceerd</translation>
+    </message>
+    <message>
+        <source>Enable separate vault password option</source>
+        <translation>Apart wachtwoord per kluis toestaan</translation>
+    </message>
+    <message>
+        <source>Enabeling this option allows the user to change the password of an individual vault.</source>
+        <translation>Met deze optie kan de gebruiker het wachtwoord van een afzonderlijke kluis wijzigen.</translation>
+    </message>
+    <message>
+        <source>Auto Start</source>
+        <translation>Automatisch starten</translation>
+    </message>
+    <message>
+        <source>Start on Login</source>
+        <translation>Starten bij aanmelden</translation>
+    </message>
+    <message>
+        <source>When selected, the application will start each time you login</source>
+        <translation>Indien geselecteerd, start de toepassing telkens wanneer u zich aanmeldt</translation>
+    </message>
+    <message>
+        <source>Auto Login</source>
+        <translation>Automatisch aanmelden</translation>
+    </message>
+    <message>
+        <source>Log in automatically</source>
+        <translation>Automatisch aanmelden</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>Vaults are not mounted; their files are reached in this window only.</source>
+        <translation>Kluizen worden niet gekoppeld; hun bestanden zijn alleen in dit venster bereikbaar.</translation>
+    </message>
+    <message>
+        <source>A loaded vault is mounted as a folder in %1.</source>
+        <translation>Een geladen kluis wordt als map gekoppeld in %1.</translation>
+    </message>
+    <message>
+        <source>A loaded vault is mounted like a drive of its own, on a folder in %1 that only you can open.</source>
+        <translation>Een geladen kluis wordt gekoppeld als een eigen station, op een map in %1 die alleen u kunt openen.</translation>
+    </message>
+    <message>
+        <source>You will need to restart the application for these changes to take effect</source>
+        <translation>U moet de toepassing opnieuw starten om deze wijzigingen door te voeren</translation>
+    </message>
+</context>
+<context>
+    <name>QCoreApplication::QCoreApplication</name>
+    <message>
+        <source>Failed</source>
+        <translation>Mislukt</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>Add a Vault</source>
-        <translation type="unfinished"></translation>
+        <translation>Kluis toevoegen</translation>
+    </message>
+</context>
+<context>
+    <name>RestoreWizard</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialoog</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Welcome to the restore wizard.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;This wizard will guide you through the process of restoring current data from a previous backup.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Welkom bij de herstelwizard.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;Deze wizard begeleidt u bij het herstellen van huidige gegevens uit een eerdere back-up.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Please choose the location to be restored from the backup file and click &apos;Next&apos; to proceed.</source>
+        <translation>Kies de locatie die uit het back-upbestand moet worden hersteld en klik op &apos;Volgende&apos; om door te gaan.</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Volgende</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Please select the backup to be restored and click &apos;Next&apos; to proceed.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Selecteer de back-up die moet worden hersteld en klik op &apos;Volgende&apos; om door te gaan.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Naam</translation>
+    </message>
+    <message>
+        <source>Age</source>
+        <translation>Ouderdom</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Grootte</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Terug</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;The encryption key for the selected backup is not available. &lt;/p&gt;&lt;p&gt;A copy of the key is present in the backup, but is protected by a password.&lt;/p&gt;&lt;p&gt;Please enter the password that was in use when the backup was made and click &apos;Next&apos; to proceed.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;De versleutelingssleutel voor de geselecteerde back-up is niet beschikbaar. &lt;/p&gt;&lt;p&gt;Een kopie van de sleutel staat in de back-up, maar is beveiligd met een wachtwoord.&lt;/p&gt;&lt;p&gt;Voer het wachtwoord in dat in gebruik was toen de back-up werd gemaakt en klik op &apos;Volgende&apos; om door te gaan.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Password:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Wachtwoord:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;You have entered an incorrect password. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;U hebt een onjuist wachtwoord ingevoerd. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Please go back and try again.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Ga terug en probeer het opnieuw.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;By clicking &apos;Restore&apos; you will replace all data in the selected vault with data from the backup.&lt;/p&gt;&lt;p&gt;Click &apos;Back&apos; if any changes are needed before proceeding.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Door op &apos;Herstellen&apos; te klikken vervangt u alle gegevens in de geselecteerde kluis door de gegevens uit de back-up.&lt;/p&gt;&lt;p&gt;Klik op &apos;Terug&apos; als u eerst nog iets wilt wijzigen.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Herstellen</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Restoring backup data.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Back-upgegevens worden hersteld.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;There are no other backup files available.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Er zijn geen andere back-upbestanden beschikbaar.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Data restored succesfully!&lt;br/&gt;&lt;/p&gt;&lt;p&gt;You can now close this Wizard and access the restored data.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Gegevens zijn hersteld!&lt;br/&gt;&lt;/p&gt;&lt;p&gt;U kunt deze wizard nu sluiten en de herstelde gegevens openen.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Sluiten</translation>
+    </message>
+    <message>
+        <source>Restored vault</source>
+        <translation>Herstelde kluis</translation>
+    </message>
+    <message>
+        <source>Select the vault to restore</source>
+        <translation>Selecteer de kluis die u wilt herstellen</translation>
+    </message>
+    <message>
+        <source>Other unlisted vault</source>
+        <translation>Andere, niet vermelde kluis</translation>
+    </message>
+    <message>
+        <source>%1 Days ago</source>
+        <translation>%1 dagen geleden</translation>
+    </message>
+    <message>
+        <source>Yesterday</source>
+        <translation>Gisteren</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Vandaag</translation>
+    </message>
+    <message>
+        <source>the backup cannot be read with this key</source>
+        <translation>de back-up kan met deze sleutel niet worden gelezen</translation>
+    </message>
+    <message>
+        <source>the backup&apos;s index cannot be read with this key</source>
+        <translation>de index van de back-up kan met deze sleutel niet worden gelezen</translation>
+    </message>
+    <message>
+        <source>Please choose the folder where you want to save the vault.</source>
+        <translation>Kies de map waarin u de kluis wilt opslaan.</translation>
+    </message>
+    <message>
+        <source>The backup could not be restored: %1</source>
+        <translation>De back-up kon niet worden hersteld: %1</translation>
+    </message>
+    <message>
+        <source>the vault name cannot be used as a folder name</source>
+        <translation>de kluisnaam kan niet als mapnaam worden gebruikt</translation>
+    </message>
+    <message>
+        <source>the vault folder is not available</source>
+        <translation>de kluismap is niet beschikbaar</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be created</source>
+        <translation>de map %1 kan niet worden aangemaakt</translation>
+    </message>
+    <message>
+        <source>the backup folder does not exist</source>
+        <translation>de back-upmap bestaat niet</translation>
+    </message>
+    <message>
+        <source>not every file could be copied</source>
+        <translation>niet alle bestanden konden worden gekopieerd</translation>
+    </message>
+    <message>
+        <source>the vault folder %1 cannot be replaced</source>
+        <translation>de kluismap %1 kan niet worden vervangen</translation>
+    </message>
+    <message>
+        <source>the vault cannot be added</source>
+        <translation>de kluis kan niet worden toegevoegd</translation>
+    </message>
+    <message>
+        <source>the restored vault cannot be loaded</source>
+        <translation>de herstelde kluis kan niet worden geladen</translation>
+    </message>
+    <message>
+        <source>Unable to write vault structure. This program cannot continue.</source>
+        <translation>Kan de kluisstructuur niet schrijven. Het programma kan niet verdergaan.</translation>
+    </message>
+</context>
+<context>
+    <name>RestoteItemDialog</name>
+    <message>
+        <source>Select a file to restore below:</source>
+        <translation>Selecteer hieronder een bestand om te herstellen:</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Naam</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Grootte</translation>
+    </message>
+    <message>
+        <source>Date Modified</source>
+        <translation>Wijzigingsdatum</translation>
+    </message>
+    <message>
+        <source>Restore </source>
+        <translation>Herstellen </translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>%1 (Revision %2) </source>
+        <translation>%1 (revisie %2) </translation>
+    </message>
+    <message>
+        <source>The previous version could not be restored: %1</source>
+        <translation>De vorige versie kon niet worden hersteld: %1</translation>
+    </message>
+    <message>
+        <source>cancelled</source>
+        <translation>geannuleerd</translation>
+    </message>
+</context>
+<context>
+    <name>Ui_MainWindowClass</name>
+    <message>
+        <source>[Select Language]</source>
+        <translation>[Taal kiezen]</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>Aanmelden</translation>
+    </message>
+    <message>
+        <source>Forgot your password?</source>
+        <translation>Wachtwoord vergeten?</translation>
+    </message>
+    <message>
+        <source>Enter Your Password</source>
+        <translation>Voer uw wachtwoord in</translation>
+    </message>
+    <message>
+        <source>Virtual keyboard</source>
+        <translation>Virtueel toetsenbord</translation>
+    </message>
+    <message>
+        <source>My Computer</source>
+        <translation>Deze computer</translation>
+    </message>
+    <message>
+        <source>My Vaults</source>
+        <translation>Mijn kluizen</translation>
+    </message>
+    <message>
+        <source>Add File(s)</source>
+        <translation>Bestand(en) toevoegen</translation>
+    </message>
+    <message>
+        <source>New Vault</source>
+        <translation>Nieuwe kluis</translation>
+    </message>
+    <message>
+        <source>New Flash Drive</source>
+        <translation>Nieuwe flashdrive</translation>
+    </message>
+    <message>
+        <source>Disconnect Vault</source>
+        <translation>Kluis ontkoppelen</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Afsluiten</translation>
+    </message>
+    <message>
+        <source>Synchronize</source>
+        <translation>Synchroniseren</translation>
+    </message>
+    <message>
+        <source>List</source>
+        <translation>Lijst</translation>
+    </message>
+    <message>
+        <source>Icons</source>
+        <translation>Pictogrammen</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Details</translation>
+    </message>
+    <message>
+        <source>Get Online Support...</source>
+        <translation>Online ondersteuning...</translation>
+    </message>
+    <message>
+        <source>New Folder</source>
+        <translation>Nieuwe map</translation>
+    </message>
+    <message>
+        <source>Remove Folder</source>
+        <translation>Map verwijderen</translation>
+    </message>
+    <message>
+        <source>Save File(s) to</source>
+        <translation>Bestand(en) opslaan in</translation>
+    </message>
+    <message>
+        <source>Add Existing Vault</source>
+        <translation>Bestaande kluis toevoegen</translation>
+    </message>
+    <message>
+        <source>Change Password</source>
+        <translation>Wachtwoord wijzigen</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>Check For Updates</source>
+        <translation>Controleren op updates</translation>
+    </message>
+    <message>
+        <source>Lock</source>
+        <translation>Vergrendelen</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopiëren</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Knippen</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Plakken</translation>
+    </message>
+    <message>
+        <source>Move to Folder...</source>
+        <translation>Verplaatsen naar map...</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Naam wijzigen</translation>
+    </message>
+    <message>
+        <source>Show previous versions</source>
+        <translation>Vorige versies tonen</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Verwijderen</translation>
+    </message>
+    <message>
+        <source>Go Back</source>
+        <translation>Terug</translation>
+    </message>
+    <message>
+        <source>Go Forward</source>
+        <translation>Vooruit</translation>
+    </message>
+    <message>
+        <source>Go Home</source>
+        <translation>Startpagina</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Alles selecteren</translation>
+    </message>
+    <message>
+        <source>Desktop</source>
+        <translation>Bureaublad</translation>
+    </message>
+    <message>
+        <source>Documents</source>
+        <translation>Documenten</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>Computer</translation>
+    </message>
+    <message>
+        <source>Backup Vault Data</source>
+        <translation>Back-up van kluisgegevens maken</translation>
+    </message>
+    <message>
+        <source>Restore Vault Data</source>
+        <translation>Kluisgegevens herstellen</translation>
+    </message>
+    <message>
+        <source>Options...</source>
+        <translation>Opties...</translation>
+    </message>
+    <message>
+        <source>Properties</source>
+        <translation>Eigenschappen</translation>
+    </message>
+    <message>
+        <source>Add Sync Peer</source>
+        <translation>Synchronisatiepartner toevoegen</translation>
+    </message>
+    <message>
+        <source>Sync Status</source>
+        <translation>Synchronisatiestatus</translation>
+    </message>
+    <message>
+        <source>Open with Explorer</source>
+        <translation>Openen in bestandsbeheer</translation>
+    </message>
+    <message>
+        <source>Backup Vault</source>
+        <translation>Back-up van kluis maken</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Bestand</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Nieuw</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Bewerken</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>Extra</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Beeld</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Search...</source>
+        <translation>Zoeken...</translation>
+    </message>
+    <message>
+        <source>Main ToolBar</source>
+        <translation>Hoofdwerkbalk</translation>
     </message>
 </context>
 <context>
     <name>UpdateAvailableDialog</name>
     <message>
         <source>VYR Brendle - New Version Available</source>
-        <translation type="unfinished"></translation>
+        <translation>VYR Brendle - Nieuwe versie beschikbaar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuleren</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Bijwerken</translation>
     </message>
 </context>
 <context>
     <name>UpdateConfigDialog</name>
     <message>
         <source>VYR Brendle - Updates configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>VYR Brendle - Instellingen voor updates</translation>
     </message>
     <message>
         <source>How often do you want to check for updates?</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoe vaak wilt u controleren op updates?</translation>
     </message>
     <message>
         <source>Once a week</source>
-        <translation type="unfinished"></translation>
+        <translation>Eenmaal per week</translation>
     </message>
     <message>
         <source>Every two weeks</source>
-        <translation type="unfinished"></translation>
+        <translation>Om de twee weken</translation>
     </message>
     <message>
         <source>Once a month</source>
-        <translation type="unfinished"></translation>
+        <translation>Eenmaal per maand</translation>
     </message>
     <message>
         <source>Never</source>
-        <translation type="unfinished"></translation>
+        <translation>Nooit</translation>
     </message>
     <message>
         <source>Check for updates now</source>
-        <translation type="unfinished"></translation>
+        <translation>Nu controleren op updates</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuleren</translation>
     </message>
     <message>
         <source>Thank you for using %1
 You are using %1 %2. There are currently no updates available.
 Please try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bedankt voor het gebruik van %1
+U gebruikt %1 %2. Er zijn momenteel geen updates beschikbaar.
+Probeer het later opnieuw.</translation>
     </message>
     <message>
         <source>The update check failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Het controleren op updates is mislukt: %1</translation>
     </message>
     <message>
         <source> - New Version Available</source>
-        <translation type="unfinished"></translation>
+        <translation> - Nieuwe versie beschikbaar</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Sluiten</translation>
     </message>
 </context>
 <context>
     <name>UpdateDownloader</name>
     <message>
         <source>the folder is not private</source>
-        <translation type="unfinished"></translation>
+        <translation>de map is niet privé</translation>
     </message>
     <message>
         <source>only secure (https) addresses are downloaded</source>
-        <translation type="unfinished"></translation>
+        <translation>alleen beveiligde (https) adressen worden gedownload</translation>
     </message>
     <message>
         <source>too many redirections</source>
-        <translation type="unfinished"></translation>
+        <translation>te veel omleidingen</translation>
     </message>
     <message>
         <source>redirected to an address that is not secure</source>
-        <translation type="unfinished"></translation>
+        <translation>omgeleid naar een adres dat niet beveiligd is</translation>
+    </message>
+</context>
+<context>
+    <name>Utils</name>
+    <message>
+        <source>Start synchronizing files now.</source>
+        <translation>Nu beginnen met het synchroniseren van bestanden.</translation>
+    </message>
+    <message>
+        <source>There are %1 file(s) to be synchronized.</source>
+        <translation>Er moeten %1 bestand(en) worden gesynchroniseerd.</translation>
+    </message>
+</context>
+<context>
+    <name>VYRBrowseFolderDialog</name>
+    <message>
+        <source>Select a target folder:</source>
+        <translation>Selecteer een doelmap:</translation>
     </message>
 </context>
 <context>
@@ -226,166 +1096,701 @@ Please try again later.</source>
     <message>
         <source>Cannot open file for read %1
 Error: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan bestand %1 niet openen om te lezen
+Fout: %2</translation>
     </message>
     <message>
         <source>Cannot open file for write %1
 Error: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan bestand %1 niet openen om te schrijven
+Fout: %2</translation>
     </message>
     <message>
         <source>Is a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Is een map</translation>
     </message>
 </context>
 <context>
     <name>VYRFile</name>
     <message>
         <source>File without a container.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestand zonder container.</translation>
     </message>
     <message>
         <source>File [%1] is locked.
 Please close the application which is locking that file and then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestand [%1] is vergrendeld.
+Sluit de toepassing die het bestand vergrendelt en probeer het opnieuw.</translation>
     </message>
     <message>
         <source>File %1 does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestand %1 bestaat niet</translation>
     </message>
 </context>
 <context>
     <name>VYRFileWatcher</name>
     <message>
         <source>The vault file of the edited copy %1 no longer exists. The copy was kept so that your changes are not lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het kluisbestand van de bewerkte kopie %1 bestaat niet meer. De kopie is bewaard zodat uw wijzigingen niet verloren gaan.</translation>
     </message>
     <message>
         <source>These edited copies could not be stored in the vault and were kept:
 %1
 
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze bewerkte kopieën konden niet in de kluis worden opgeslagen en zijn bewaard:
+%1
+
+%2</translation>
     </message>
 </context>
 <context>
     <name>VYRItemContainer</name>
     <message>
         <source>Updating folder info</source>
-        <translation type="unfinished"></translation>
+        <translation>Mapgegevens bijwerken</translation>
     </message>
 </context>
 <context>
     <name>VYRProgressDialog</name>
     <message>
         <source>Encrypting...</source>
-        <translation type="unfinished"></translation>
+        <translation>Versleutelen...</translation>
     </message>
     <message>
         <source>Estimated Time to Complete:    0.00 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschatte resterende tijd:    0,00 minuten</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuleren</translation>
     </message>
     <message>
         <source>seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>seconden</translation>
     </message>
     <message>
         <source>hours</source>
-        <translation type="unfinished"></translation>
+        <translation>uur</translation>
     </message>
     <message>
         <source>minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>minuten</translation>
     </message>
     <message>
         <source>Estimated Time to Complete:</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschatte resterende tijd:</translation>
+    </message>
+</context>
+<context>
+    <name>VYRRegister</name>
+    <message>
+        <source>VYRRegister</source>
+        <translation>VYRRegister</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;h3 align=&quot;center&quot;&gt;END USER LICENSE AGREEMENT&lt;/h3&gt;&lt;p&gt;Please read this agreement carefully before you use VYR Brendle. By ticking the box below you accept its terms.&lt;/p&gt;&lt;p&gt;&lt;b&gt;1. Licence.&lt;/b&gt; You may install and use the software on your own computers and on USB flash drives that you own, for your own use.&lt;/p&gt;&lt;p&gt;&lt;b&gt;2. Restrictions.&lt;/b&gt; You may not rent, lease or sell the software, nor remove any notice of ownership from it.&lt;/p&gt;&lt;p&gt;&lt;b&gt;3. Your data.&lt;/b&gt; Your files are encrypted with a key derived from your password. Nobody, the maker included, can recover your files without that password. Keep it safe.&lt;/p&gt;&lt;p&gt;&lt;b&gt;4. No warranty.&lt;/b&gt; The software is provided as it is, without any warranty. Keep copies of important files.&lt;/p&gt;&lt;p&gt;&lt;b&gt;5. Limitation of liability.&lt;/b&gt; The maker is not liable for any loss of data, profit or other damage arising from the use of the software, as far as the law allows.&lt;/p&gt;&lt;p&gt;&lt;b&gt;6. Termination.&lt;/b&gt; This licence ends when you fail to comply with its terms; you must then remove all copies of the software.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;h3 align=&quot;center&quot;&gt;LICENTIEOVEREENKOMST VOOR EINDGEBRUIKERS&lt;/h3&gt;&lt;p&gt;Lees deze overeenkomst zorgvuldig voordat u VYR Brendle gebruikt. Door het vakje hieronder aan te vinken aanvaardt u de voorwaarden.&lt;/p&gt;&lt;p&gt;&lt;b&gt;1. Licentie.&lt;/b&gt; U mag de software installeren en gebruiken op uw eigen computers en op USB-flashdrives die u bezit, voor eigen gebruik.&lt;/p&gt;&lt;p&gt;&lt;b&gt;2. Beperkingen.&lt;/b&gt; U mag de software niet verhuren, leasen of verkopen, en geen eigendomsvermelding eruit verwijderen.&lt;/p&gt;&lt;p&gt;&lt;b&gt;3. Uw gegevens.&lt;/b&gt; Uw bestanden worden versleuteld met een sleutel die van uw wachtwoord is afgeleid. Niemand, ook de maker niet, kan uw bestanden zonder dat wachtwoord herstellen. Bewaar het goed.&lt;/p&gt;&lt;p&gt;&lt;b&gt;4. Geen garantie.&lt;/b&gt; De software wordt geleverd zoals hij is, zonder enige garantie. Bewaar kopieën van belangrijke bestanden.&lt;/p&gt;&lt;p&gt;&lt;b&gt;5. Beperking van aansprakelijkheid.&lt;/b&gt; De maker is, voor zover de wet dat toestaat, niet aansprakelijk voor verlies van gegevens, winstderving of andere schade door het gebruik van de software.&lt;/p&gt;&lt;p&gt;&lt;b&gt;6. Beëindiging.&lt;/b&gt; Deze licentie eindigt wanneer u de voorwaarden niet naleeft; u moet dan alle kopieën van de software verwijderen.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>I accept the license terms</source>
+        <translation>Ik aanvaard de licentievoorwaarden</translation>
+    </message>
+    <message>
+        <source>Install on this computer</source>
+        <translation>Installeren op deze computer</translation>
+    </message>
+    <message>
+        <source>hostname:</source>
+        <translation>hostnaam:</translation>
+    </message>
+    <message>
+        <source>id:</source>
+        <translation>id:</translation>
+    </message>
+    <message>
+        <source>Install on this Flash Drive</source>
+        <translation>Installeren op deze flashdrive</translation>
+    </message>
+    <message>
+        <source>Please select a USB Drive from the list below </source>
+        <translation>Selecteer een USB-station uit de onderstaande lijst </translation>
+    </message>
+    <message>
+        <source>Drive</source>
+        <translation>Station</translation>
+    </message>
+    <message>
+        <source>Hardware ID</source>
+        <translation>Hardware-ID</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Grootte</translation>
+    </message>
+    <message>
+        <source>Create Password</source>
+        <translation>Wachtwoord aanmaken</translation>
+    </message>
+    <message>
+        <source>Create your password:</source>
+        <translation>Maak uw wachtwoord aan:</translation>
+    </message>
+    <message>
+        <source>Confirm your password:</source>
+        <translation>Bevestig uw wachtwoord:</translation>
+    </message>
+    <message>
+        <source>Password Hint: (optional)</source>
+        <translation>Wachtwoordhint: (optioneel)</translation>
+    </message>
+    <message>
+        <source>Use more than 6 characters</source>
+        <translation>Gebruik meer dan 6 tekens</translation>
+    </message>
+    <message>
+        <source>Use upper- and lower case characters</source>
+        <translation>Gebruik hoofdletters en kleine letters</translation>
+    </message>
+    <message>
+        <source>Use numeric and alpha numeric characters</source>
+        <translation>Gebruik cijfers en letters</translation>
+    </message>
+    <message>
+        <source>Use special characters (#, $, !, %, &amp;&amp;, ^, *)</source>
+        <translation>Gebruik speciale tekens (#, $, !, %, &amp;&amp;, ^, *)</translation>
+    </message>
+    <message>
+        <source>Copying VYR Brendle to the USB flash drive</source>
+        <translation>VYR Brendle wordt naar de USB-flashdrive gekopieerd</translation>
+    </message>
+    <message>
+        <source>Setup Complete</source>
+        <translation>Installatie voltooid</translation>
+    </message>
+    <message>
+        <source>Previous Step</source>
+        <translation>Vorige stap</translation>
+    </message>
+    <message>
+        <source>Next Step</source>
+        <translation>Volgende stap</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Terug</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Volgende</translation>
+    </message>
+    <message>
+        <source>Finish</source>
+        <translation>Voltooien</translation>
+    </message>
+    <message>
+        <source>Enter your password to unlock the vault:</source>
+        <translation>Voer uw wachtwoord in om de kluis te ontgrendelen:</translation>
+    </message>
+    <message>
+        <source>The folder %1 already holds a vault. Use &quot;Add an existing vault&quot; to add it to your vaults.</source>
+        <translation>De map %1 bevat al een kluis. Gebruik &quot;Bestaande kluis toevoegen&quot; om hem aan uw kluizen toe te voegen.</translation>
+    </message>
+    <message>
+        <source>Unable to write vault structure. This program cannot continue.</source>
+        <translation>Kan de kluisstructuur niet schrijven. Het programma kan niet verdergaan.</translation>
+    </message>
+    <message>
+        <source>A vault already exists on the flash drive. Do you want to use that vault?</source>
+        <translation>Er staat al een kluis op de flashdrive. Wilt u die kluis gebruiken?</translation>
+    </message>
+    <message>
+        <source>The vault list could not be written. Nothing was set up; check that the settings folders can be written and try again.</source>
+        <translation>De kluislijst kon niet worden geschreven. Er is niets ingesteld; controleer of er in de instellingenmappen kan worden geschreven en probeer het opnieuw.</translation>
+    </message>
+    <message>
+        <source>No index file was found for this vault. Please run repair!</source>
+        <translation>Er is geen indexbestand gevonden voor deze kluis. Voer een reparatie uit!</translation>
+    </message>
+    <message>
+        <source>That is not the correct password for this vault. Do you want to try again?</source>
+        <translation>Dat is niet het juiste wachtwoord voor deze kluis. Wilt u het opnieuw proberen?</translation>
+    </message>
+    <message>
+        <source>A vault already exists on your computer. Do you want to use that vault?</source>
+        <translation>Er staat al een kluis op uw computer. Wilt u die kluis gebruiken?</translation>
     </message>
 </context>
 <context>
     <name>VYRSync</name>
     <message>
         <source>Starting synchronization on %1 %2 to %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchronisatie van %1 %2 naar %3 wordt gestart</translation>
     </message>
     <message>
         <source>Sync failed: the peer does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchronisatie mislukt: de partner bestaat niet</translation>
     </message>
     <message>
         <source>Failed to read sync state file</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan het synchronisatiestatusbestand niet lezen</translation>
     </message>
     <message>
         <source>Skipped %1: the name cannot be used on both sides</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 overgeslagen: de naam kan niet aan beide kanten worden gebruikt</translation>
     </message>
     <message>
         <source>Copy of %1 failed: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiëren van %1 mislukt: %2</translation>
     </message>
     <message>
         <source>cannot create the folder</source>
-        <translation type="unfinished"></translation>
+        <translation>kan de map niet aanmaken</translation>
     </message>
     <message>
         <source>Copy %1 from vault to disk %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kopiëren van kluis naar schijf %2</translation>
     </message>
     <message>
         <source>not found in the vault</source>
-        <translation type="unfinished"></translation>
+        <translation>niet gevonden in de kluis</translation>
     </message>
     <message>
         <source>Copy %1 from disk to vault %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kopiëren van schijf naar kluis %2</translation>
     </message>
     <message>
         <source>no folder for it in the vault</source>
-        <translation type="unfinished"></translation>
+        <translation>geen map ervoor in de kluis</translation>
     </message>
     <message>
         <source>Failed to write sync state file</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan het synchronisatiestatusbestand niet schrijven</translation>
     </message>
     <message>
         <source>Starting...</source>
-        <translation type="unfinished"></translation>
+        <translation>Bezig met starten...</translation>
     </message>
     <message>
         <source>No synchronization peers defined.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen synchronisatiepartners ingesteld.</translation>
     </message>
     <message>
         <source>Starting scan on %1 %2 to %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Scan van %1 %2 naar %3 wordt gestart</translation>
+    </message>
+</context>
+<context>
+    <name>VYRSyncProgressDialog</name>
+    <message>
+        <source>Synchronization</source>
+        <translation>Synchronisatie</translation>
+    </message>
+    <message>
+        <source>Synchronization progress:</source>
+        <translation>Voortgang van synchronisatie:</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Sluiten</translation>
+    </message>
+    <message>
+        <source> - Synchronization</source>
+        <translation> - Synchronisatie</translation>
+    </message>
+    <message>
+        <source>No items is synced</source>
+        <translation>Er zijn geen items gesynchroniseerd</translation>
+    </message>
+    <message>
+        <source>Synchronizing vault %1 of %2</source>
+        <translation>Kluis %1 van %2 wordt gesynchroniseerd</translation>
+    </message>
+    <message>
+        <source>Synchronization completed, but some items could not be copied. The list shows which.</source>
+        <translation>Synchronisatie voltooid, maar sommige items konden niet worden gekopieerd. De lijst toont welke.</translation>
+    </message>
+    <message>
+        <source>Synchronization completed successfully.</source>
+        <translation>Synchronisatie is voltooid.</translation>
+    </message>
+    <message>
+        <source>Repair completed successfully.</source>
+        <translation>Reparatie is voltooid.</translation>
+    </message>
+    <message>
+        <source>The file listed below will be permanently deleted. Do you wish to continue?
+You will not be able to recover this file if you continue.
+
+ %1</source>
+        <translation>Het onderstaande bestand wordt definitief verwijderd. Wilt u doorgaan?
+U kunt dit bestand niet meer herstellen als u doorgaat.
+
+ %1</translation>
+    </message>
+    <message>
+        <source> - File Deletion Verification</source>
+        <translation> - Bevestiging van verwijderen</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Verwijderen</translation>
+    </message>
+    <message>
+        <source>Don&apos;t Delete</source>
+        <translation>Niet verwijderen</translation>
+    </message>
+    <message>
+        <source>Remember my choice and don&apos;t ask again</source>
+        <translation>Mijn keuze onthouden en niet meer vragen</translation>
+    </message>
+    <message>
+        <source>Could not delete from vault %1: %2</source>
+        <translation>Kan niet verwijderen uit kluis %1: %2</translation>
+    </message>
+    <message>
+        <source>Could not delete from vault %1</source>
+        <translation>Kan niet verwijderen uit kluis %1</translation>
+    </message>
+    <message>
+        <source>Folder %1 is not empty and was kept</source>
+        <translation>Map %1 is niet leeg en is bewaard</translation>
+    </message>
+    <message>
+        <source>Could not delete from disk %1</source>
+        <translation>Kan niet verwijderen van schijf %1</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Gereed</translation>
+    </message>
+</context>
+<context>
+    <name>VYRSyncStatusDialog</name>
+    <message>
+        <source> - Vault </source>
+        <translation> - Kluis </translation>
+    </message>
+    <message>
+        <source> synchronization status</source>
+        <translation> synchronisatiestatus</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Vernieuwen</translation>
+    </message>
+    <message>
+        <source>Refreshing...</source>
+        <translation>Bezig met vernieuwen...</translation>
+    </message>
+</context>
+<context>
+    <name>VYRTreeWidget</name>
+    <message>
+        <source>InProgress</source>
+        <translation>Bezig</translation>
+    </message>
+    <message>
+        <source>Done!</source>
+        <translation>Gereed!</translation>
     </message>
 </context>
 <context>
     <name>VYRVault</name>
     <message>
         <source>Items to be copied from Vault to Disk:</source>
-        <translation type="unfinished"></translation>
+        <translation>Items die van kluis naar schijf worden gekopieerd:</translation>
     </message>
     <message>
         <source>Items to be copied from Disk to Vault:</source>
-        <translation type="unfinished"></translation>
+        <translation>Items die van schijf naar kluis worden gekopieerd:</translation>
     </message>
     <message>
         <source>Items to be deleted from Disk:</source>
-        <translation type="unfinished"></translation>
+        <translation>Items die van schijf worden verwijderd:</translation>
     </message>
     <message>
         <source>Items to be deleted from Vault:</source>
-        <translation type="unfinished"></translation>
+        <translation>Items die uit de kluis worden verwijderd:</translation>
     </message>
     <message>
         <source>Vault is synchronized</source>
-        <translation type="unfinished"></translation>
+        <translation>Kluis is gesynchroniseerd</translation>
+    </message>
+</context>
+<context>
+    <name>VaultRepair</name>
+    <message>
+        <source>Could not read %1; the file is kept as it is</source>
+        <translation>Kan %1 niet lezen; het bestand blijft zoals het is</translation>
+    </message>
+    <message>
+        <source>%1 names no item; the file is kept as it is</source>
+        <translation>%1 verwijst naar geen enkel item; het bestand blijft zoals het is</translation>
+    </message>
+    <message>
+        <source>%1 holds a name that cannot be used; the file is kept as it is</source>
+        <translation>%1 bevat een onbruikbare naam; het bestand blijft zoals het is</translation>
+    </message>
+    <message>
+        <source>Start repair index file</source>
+        <translation>Reparatie van indexbestand starten</translation>
+    </message>
+    <message>
+        <source>The vault was closed; nothing was changed</source>
+        <translation>De kluis is gesloten; er is niets gewijzigd</translation>
+    </message>
+    <message>
+        <source>Repair cancelled; nothing was changed</source>
+        <translation>Reparatie geannuleerd; er is niets gewijzigd</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Gereed</translation>
+    </message>
+    <message>
+        <source>The vault is in use: %1</source>
+        <translation>De kluis is in gebruik: %1</translation>
+    </message>
+    <message>
+        <source>%1 could not be checked and is kept</source>
+        <translation>%1 kon niet worden gecontroleerd en is bewaard</translation>
+    </message>
+    <message>
+        <source>The vault could not be repaired: %1</source>
+        <translation>De kluis kon niet worden gerepareerd: %1</translation>
+    </message>
+    <message>
+        <source>The new index could not be written</source>
+        <translation>De nieuwe index kon niet worden geschreven</translation>
+    </message>
+</context>
+<context>
+    <name>Vir_KeyPad_Dialog</name>
+    <message>
+        <source>Virtual Keypad</source>
+        <translation>Virtueel toetsenblok</translation>
+    </message>
+    <message>
+        <source>Show Plain Text</source>
+        <translation>Tekst zichtbaar maken</translation>
+    </message>
+    <message>
+        <source>Security Level</source>
+        <translation>Beveiligingsniveau</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Hoog</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Standaard</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Laag</translation>
+    </message>
+    <message>
+        <source>&lt;--</source>
+        <translation>&lt;--</translation>
+    </message>
+    <message>
+        <source>Shift</source>
+        <translation>Shift</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Herstellen</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>Enter</translation>
+    </message>
+</context>
+<context>
+    <name>VyrFolderProperty</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialoog</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>Folder name:</source>
+        <translation>Mapnaam:</translation>
+    </message>
+    <message>
+        <source>Total number of files:</source>
+        <translation>Totaal aantal bestanden:</translation>
+    </message>
+    <message>
+        <source>Total storage space:</source>
+        <translation>Totale opslagruimte:</translation>
+    </message>
+    <message>
+        <source>Full path:</source>
+        <translation>Volledig pad:</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Sluiten</translation>
+    </message>
+</context>
+<context>
+    <name>VyrVaultProperty</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialoog</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>Vault version:</source>
+        <translation>Kluisversie:</translation>
+    </message>
+    <message>
+        <source>Upgrade</source>
+        <translation>Upgraden</translation>
+    </message>
+    <message>
+        <source>Type of encryption:</source>
+        <translation>Soort versleuteling:</translation>
+    </message>
+    <message>
+        <source>Total number of files:</source>
+        <translation>Totaal aantal bestanden:</translation>
+    </message>
+    <message>
+        <source>Total storage space:</source>
+        <translation>Totale opslagruimte:</translation>
+    </message>
+    <message>
+        <source>Full Physical Path:</source>
+        <translation>Volledig fysiek pad:</translation>
+    </message>
+    <message>
+        <source>Set Vault Password</source>
+        <translation>Kluiswachtwoord instellen</translation>
+    </message>
+    <message>
+        <source>Repair vault</source>
+        <translation>Kluis repareren</translation>
+    </message>
+    <message>
+        <source>Synchronization</source>
+        <translation>Synchronisatie</translation>
+    </message>
+    <message>
+        <source>Synchronization peers:</source>
+        <translation>Synchronisatiepartners:</translation>
+    </message>
+    <message>
+        <source>Host</source>
+        <translation>Host</translation>
+    </message>
+    <message>
+        <source>Local folder</source>
+        <translation>Lokale map</translation>
+    </message>
+    <message>
+        <source>Vault folder</source>
+        <translation>Kluismap</translation>
+    </message>
+    <message>
+        <source>Synchronize</source>
+        <translation>Synchroniseren</translation>
+    </message>
+    <message>
+        <source>Versioning</source>
+        <translation>Versiebeheer</translation>
+    </message>
+    <message>
+        <source>Enable versioning</source>
+        <translation>Versiebeheer inschakelen</translation>
+    </message>
+    <message>
+        <source>Keep</source>
+        <translation>Bewaren</translation>
+    </message>
+    <message>
+        <source>amount of versions</source>
+        <translation>aantal versies</translation>
+    </message>
+    <message>
+        <source>Set Vault Versions</source>
+        <translation>Kluisversies instellen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Sluiten</translation>
+    </message>
+    <message>
+        <source>Please choose a folder to synchronise with:</source>
+        <translation>Kies een map om mee te synchroniseren:</translation>
+    </message>
+    <message>
+        <source>The vault password could not be stored. The vault still opens as before.</source>
+        <translation>Het kluiswachtwoord kon niet worden opgeslagen. De kluis opent nog steeds zoals voorheen.</translation>
+    </message>
+    <message>
+        <source>Please enter a new password to encrypt the key:</source>
+        <translation>Voer een nieuw wachtwoord in om de sleutel te versleutelen:</translation>
+    </message>
+    <message>
+        <source>Please try again and enter a password</source>
+        <translation>Probeer het opnieuw en voer een wachtwoord in</translation>
+    </message>
+    <message>
+        <source>Do you want to upgrade the vault to the most recent version?</source>
+        <translation>Wilt u de kluis upgraden naar de nieuwste versie?</translation>
+    </message>
+    <message>
+        <source>The vault could not be upgraded. It is left as it was.</source>
+        <translation>De kluis kon niet worden geüpgraded. Hij is gebleven zoals hij was.</translation>
+    </message>
+</context>
+<context>
+    <name>orvale_howto</name>
+    <message>
+        <source>Data Protection</source>
+        <translation>Gegevensbescherming</translation>
+    </message>
+    <message>
+        <source>4 ways to protect your files</source>
+        <translation>4 manieren om uw bestanden te beschermen</translation>
+    </message>
+    <message>
+        <source>Drag and drop files onto main screen</source>
+        <translation>Sleep bestanden naar het hoofdscherm</translation>
+    </message>
+    <message>
+        <source>Copy and paste files onto main screen</source>
+        <translation>Kopieer en plak bestanden in het hoofdscherm</translation>
+    </message>
+    <message>
+        <source>Ctrl-C / Ctrl-V</source>
+        <translation>Ctrl-C / Ctrl-V</translation>
+    </message>
+    <message>
+        <source>Click &apos;Add files&apos; button to browse and add files</source>
+        <translation>Klik op de knop &apos;Bestanden toevoegen&apos; om bestanden te zoeken en toe te voegen</translation>
+    </message>
+    <message>
+        <source>Use Backup Data to safeguard your data against loss</source>
+        <translation>Gebruik Back-up om uw gegevens tegen verlies te beschermen</translation>
+    </message>
+    <message>
+        <source>Do not show again</source>
+        <translation>Niet meer tonen</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Volgende</translation>
     </message>
 </context>
 </TS>

@@ -2,223 +2,1093 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_PT">
 <context>
+    <name>AboutDialog</name>
+    <message>
+        <source>Software License Agreement</source>
+        <translation>Contrato de licença de software</translation>
+    </message>
+    <message>
+        <source>Copyright &amp;copy; VYR Security BV. All rights reserved.</source>
+        <translation>Copyright &amp;copy; VYR Security BV. Todos os direitos reservados.</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Data</translation>
+    </message>
+</context>
+<context>
     <name>AddVaultItemDelegate</name>
     <message>
         <source>Add a Vault</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar um cofre</translation>
+    </message>
+</context>
+<context>
+    <name>BackupDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Caixa de diálogo</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Current Size</source>
+        <translation>Tamanho atual</translation>
+    </message>
+    <message>
+        <source>Last Backup</source>
+        <translation>Última cópia de segurança</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Progresso</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Selecionar tudo</translation>
+    </message>
+    <message>
+        <source>Unselect All</source>
+        <translation>Desmarcar tudo</translation>
+    </message>
+    <message>
+        <source>Backup</source>
+        <translation>Cópia de segurança</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Just now</source>
+        <translation>Agora mesmo</translation>
+    </message>
+    <message>
+        <source>%1 Days ago</source>
+        <translation>Há %1 dias</translation>
+    </message>
+    <message>
+        <source>Yesterday</source>
+        <translation>Ontem</translation>
+    </message>
+    <message>
+        <source>Never</source>
+        <translation>Nunca</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Hoje</translation>
+    </message>
+    <message>
+        <source>the vault folder does not exist</source>
+        <translation>a pasta do cofre não existe</translation>
+    </message>
+    <message>
+        <source>the backup folder cannot be written</source>
+        <translation>não é possível escrever na pasta de cópias de segurança</translation>
+    </message>
+    <message>
+        <source>not every file could be copied</source>
+        <translation>nem todos os ficheiros puderam ser copiados</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Falhou</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Backup completed successfully.</source>
+        <translation>Cópia de segurança concluída com êxito.</translation>
+    </message>
+    <message>
+        <source>These backups failed:</source>
+        <translation>Estas cópias de segurança falharam:</translation>
+    </message>
+</context>
+<context>
+    <name>ChangePasswordDialog</name>
+    <message>
+        <source>Change Password</source>
+        <translation>Alterar palavra-passe</translation>
+    </message>
+    <message>
+        <source>Enter your current password:</source>
+        <translation>Introduza a palavra-passe atual:</translation>
+    </message>
+    <message>
+        <source>Virtual keyboard</source>
+        <translation>Teclado virtual</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Enter your new password:</source>
+        <translation>Introduza a nova palavra-passe:</translation>
+    </message>
+    <message>
+        <source>Re-enter your new password:</source>
+        <translation>Introduza novamente a nova palavra-passe:</translation>
+    </message>
+    <message>
+        <source>Password Hint: (optional)</source>
+        <translation>Dica da palavra-passe: (opcional)</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;body&gt;&lt;p&gt;A password hint reminds you of your password without giving it away. It is stored unencrypted on this computer, so never write the password itself.&lt;/p&gt;&lt;p&gt;Example: the password &lt;b&gt;Rex#2009dog&lt;/b&gt; with the hint &lt;i&gt;first pet and the year we got him&lt;/i&gt;.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;body&gt;&lt;p&gt;Uma dica lembra-lhe a palavra-passe sem a revelar. É guardada sem encriptação neste computador, por isso nunca escreva a própria palavra-passe.&lt;/p&gt;&lt;p&gt;Exemplo: a palavra-passe &lt;b&gt;Rex#2009dog&lt;/b&gt; com a dica &lt;i&gt;primeiro animal de estimação e o ano em que chegou&lt;/i&gt;.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Password Strength:</source>
+        <translation>Força da palavra-passe:</translation>
+    </message>
+    <message>
+        <source>Use more than 6 characters</source>
+        <translation>Utilize mais de 6 caracteres</translation>
+    </message>
+    <message>
+        <source>Use upper- and lower case characters</source>
+        <translation>Utilize maiúsculas e minúsculas</translation>
+    </message>
+    <message>
+        <source>Use numeric and alpha numeric characters</source>
+        <translation>Utilize números e letras</translation>
+    </message>
+    <message>
+        <source>Use special characters (#, $, !, %, &amp;&amp;, ^, *)</source>
+        <translation>Utilize caracteres especiais (#, $, !, %, &amp;&amp;, ^, *)</translation>
+    </message>
+    <message>
+        <source>The hint must not contain the password</source>
+        <translation>A dica não pode conter a palavra-passe</translation>
     </message>
 </context>
 <context>
     <name>ConfirmFileDeleteDialog</name>
     <message>
         <source>Are you sure you want to delete the file?</source>
-        <translation type="unfinished"></translation>
+        <translation>Tem a certeza de que pretende eliminar o ficheiro?</translation>
     </message>
     <message>
         <source>Don’t ask this question again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não voltar a fazer esta pergunta.</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Sim</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Não</translation>
     </message>
     <message>
         <source>%1 - Confirm file delete</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - Confirmar eliminação do ficheiro</translation>
     </message>
 </context>
 <context>
     <name>FileUtils</name>
     <message>
         <source>0 KB</source>
-        <translation type="unfinished"></translation>
+        <translation>0 KB</translation>
     </message>
     <message>
         <source>1 KB</source>
-        <translation type="unfinished"></translation>
+        <translation>1 KB</translation>
     </message>
     <message>
         <source>%1 KB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 KB</translation>
     </message>
     <message>
         <source>%1 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 MB</translation>
     </message>
     <message>
         <source>%1 GB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 GB</translation>
     </message>
 </context>
 <context>
     <name>HttpHelper</name>
     <message>
         <source>The connection to the remote server is timed out</source>
-        <translation type="unfinished"></translation>
+        <translation>A ligação ao servidor remoto excedeu o tempo limite</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>Checking for updates... please wait</source>
-        <translation type="unfinished"></translation>
+        <translation>A procurar atualizações... aguarde</translation>
+    </message>
+    <message>
+        <source>Logging enabled. The logfile will be created here:
+%1</source>
+        <translation>Registo ativado. O ficheiro de registo será criado aqui:
+%1</translation>
+    </message>
+    <message>
+        <source>%1 is already running.</source>
+        <translation>O %1 já está em execução.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 could not be written.</source>
+        <translation>Não foi possível escrever o ficheiro de definições %1.</translation>
+    </message>
+    <message>
+        <source>The temporary folder %1 could not be made private; opened files cannot be shown.</source>
+        <translation>Não foi possível tornar privada a pasta temporária %1; os ficheiros abertos não podem ser mostrados.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete the file?</source>
+        <translation>Tem a certeza de que pretende eliminar o ficheiro?</translation>
+    </message>
+    <message>
+        <source>Assertion failed at %1:%2 inside %3 Condition: %4</source>
+        <translation>Falha de asserção em %1:%2 dentro de %3 Condição: %4</translation>
+    </message>
+    <message>
+        <source> Yes </source>
+        <translation> Sim </translation>
+    </message>
+    <message>
+        <source> No </source>
+        <translation> Não </translation>
+    </message>
+    <message>
+        <source>The changes to the vault %1 could not be saved.</source>
+        <translation>Não foi possível guardar as alterações ao cofre %1.</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>Tentar novamente</translation>
+    </message>
+    <message>
+        <source>Discard Changes</source>
+        <translation>Rejeitar alterações</translation>
+    </message>
+    <message>
+        <source>My Protected Files</source>
+        <translation>Os meus ficheiros protegidos</translation>
+    </message>
+    <message>
+        <source>My Vaults</source>
+        <translation>Os meus cofres</translation>
+    </message>
+    <message>
+        <source>The list of vaults could not be saved to %1.</source>
+        <translation>Não foi possível guardar a lista de cofres em %1.</translation>
+    </message>
+    <message>
+        <source>This vault could not be loaded, it may be located on another computer or the original vault file has been manually removed. The error is: %1</source>
+        <translation>Não foi possível carregar este cofre; pode estar noutro computador ou o ficheiro original do cofre foi removido manualmente. O erro é: %1</translation>
+    </message>
+    <message>
+        <source>Please wait untill build of search index finished...</source>
+        <translation>Aguarde até que o índice de pesquisa esteja concluído...</translation>
     </message>
 </context>
 <context>
     <name>MainWindowClass</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Invalid current item name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome do item atual inválido.</translation>
     </message>
     <message>
         <source>Duplicate item name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome de item duplicado.</translation>
     </message>
     <message>
         <source>Invalid class name in archive.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome de classe inválido no arquivo.</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Data</translation>
     </message>
     <message>
         <source>Date Created</source>
-        <translation type="unfinished"></translation>
+        <translation>Data de criação</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamanho</translation>
     </message>
     <message>
         <source>Drive</source>
-        <translation type="unfinished"></translation>
+        <translation>Unidade</translation>
     </message>
     <message>
         <source>Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasta</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Ficheiro</translation>
+    </message>
+    <message>
+        <source>The current password entered is invalid. Please try again.</source>
+        <translation>A palavra-passe atual introduzida é inválida. Tente novamente.</translation>
+    </message>
+    <message>
+        <source>Passwords do not match</source>
+        <translation>As palavras-passe não coincidem</translation>
+    </message>
+    <message>
+        <source>Please use English characters</source>
+        <translation>Utilize caracteres ingleses</translation>
+    </message>
+    <message>
+        <source> - Virtual Keyboard</source>
+        <translation> - Teclado virtual</translation>
+    </message>
+</context>
+<context>
+    <name>OptionsDialog</name>
+    <message>
+        <source>Timeouts</source>
+        <translation>Tempos limite</translation>
+    </message>
+    <message>
+        <source>Password expiration</source>
+        <translation>Expiração da palavra-passe</translation>
+    </message>
+    <message>
+        <source>Expiration in days:</source>
+        <translation>Expiração em dias:</translation>
+    </message>
+    <message>
+        <source>0 = Timeout Disabled</source>
+        <translation>0 = Tempo limite desativado</translation>
+    </message>
+    <message>
+        <source>Application timeout</source>
+        <translation>Tempo limite da aplicação</translation>
+    </message>
+    <message>
+        <source>Timeout in minutes:</source>
+        <translation>Tempo limite em minutos:</translation>
+    </message>
+    <message>
+        <source>Confirmation</source>
+        <translation>Confirmação</translation>
+    </message>
+    <message>
+        <source>File delete confirmation</source>
+        <translation>Confirmação de eliminação de ficheiros</translation>
+    </message>
+    <message>
+        <source>Restore to default</source>
+        <translation>Repor</translation>
+    </message>
+    <message>
+        <source>Encryption</source>
+        <translation>Encriptação</translation>
+    </message>
+    <message>
+        <source>Preferred encryption method:</source>
+        <translation>Método de encriptação preferido:</translation>
+    </message>
+    <message>
+        <source>AES 128 bit</source>
+        <translation>AES 128 bit</translation>
+    </message>
+    <message>
+        <source>AES 256 bit</source>
+        <translation>AES 256 bit</translation>
+    </message>
+    <message>
+        <source>AES 512 bit</source>
+        <translation>AES 512 bit</translation>
+    </message>
+    <message>
+        <source>AES 1024 bit</source>
+        <translation>AES 1024 bit</translation>
+    </message>
+    <message>
+        <source>Locations</source>
+        <translation>Localizações</translation>
+    </message>
+    <message>
+        <source>Mount options</source>
+        <translation>Opções de montagem</translation>
+    </message>
+    <message>
+        <source>Mount location</source>
+        <translation>Local de montagem</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Nenhum</translation>
+    </message>
+    <message>
+        <source>Favorites Folder</source>
+        <translation>Pasta Favoritos</translation>
+    </message>
+    <message>
+        <source>Drive Letter</source>
+        <translation>Letra da unidade</translation>
+    </message>
+    <message>
+        <source>Backup retention</source>
+        <translation>Retenção de cópias de segurança</translation>
+    </message>
+    <message>
+        <source>Enable automatic backup retention</source>
+        <translation>Ativar a retenção automática de cópias de segurança</translation>
+    </message>
+    <message>
+        <source>Keep number of backups:</source>
+        <translation>Número de cópias a manter:</translation>
+    </message>
+    <message>
+        <source>Backup options</source>
+        <translation>Opções de cópia de segurança</translation>
+    </message>
+    <message>
+        <source>Backup location</source>
+        <translation>Local das cópias de segurança</translation>
+    </message>
+    <message>
+        <source>Application Data</source>
+        <translation>Dados de aplicações</translation>
+    </message>
+    <message>
+        <source>My Documents</source>
+        <translation>Os meus documentos</translation>
+    </message>
+    <message>
+        <source>Advanced</source>
+        <translation>Avançado</translation>
+    </message>
+    <message>
+        <source>Enable separate vault password option</source>
+        <translation>Permitir uma palavra-passe própria por cofre</translation>
+    </message>
+    <message>
+        <source>Enabeling this option allows the user to change the password of an individual vault.</source>
+        <translation>Esta opção permite ao utilizador alterar a palavra-passe de um cofre individual.</translation>
+    </message>
+    <message>
+        <source>Auto Start</source>
+        <translation>Início automático</translation>
+    </message>
+    <message>
+        <source>Start on Login</source>
+        <translation>Iniciar ao iniciar sessão</translation>
+    </message>
+    <message>
+        <source>When selected, the application will start each time you login</source>
+        <translation>Se selecionado, a aplicação inicia sempre que iniciar sessão</translation>
+    </message>
+    <message>
+        <source>Auto Login</source>
+        <translation>Início de sessão automático</translation>
+    </message>
+    <message>
+        <source>Log in automatically</source>
+        <translation>Iniciar sessão automaticamente</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Vaults are not mounted; their files are reached in this window only.</source>
+        <translation>Os cofres não são montados; os seus ficheiros só estão acessíveis nesta janela.</translation>
+    </message>
+    <message>
+        <source>A loaded vault is mounted as a folder in %1.</source>
+        <translation>Um cofre carregado é montado como pasta em %1.</translation>
+    </message>
+    <message>
+        <source>A loaded vault is mounted like a drive of its own, on a folder in %1 that only you can open.</source>
+        <translation>Um cofre carregado é montado como uma unidade própria, numa pasta em %1 que só o utilizador pode abrir.</translation>
+    </message>
+    <message>
+        <source>You will need to restart the application for these changes to take effect</source>
+        <translation>Tem de reiniciar a aplicação para que estas alterações entrem em vigor</translation>
+    </message>
+</context>
+<context>
+    <name>QCoreApplication::QCoreApplication</name>
+    <message>
+        <source>Failed</source>
+        <translation>Falhou</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>Add a Vault</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar um cofre</translation>
+    </message>
+</context>
+<context>
+    <name>RestoreWizard</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Caixa de diálogo</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Welcome to the restore wizard.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;This wizard will guide you through the process of restoring current data from a previous backup.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Bem-vindo ao assistente de restauro.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;Este assistente guia-o no processo de restaurar os dados atuais a partir de uma cópia de segurança anterior.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Please choose the location to be restored from the backup file and click &apos;Next&apos; to proceed.</source>
+        <translation>Escolha a localização a restaurar a partir do ficheiro de cópia de segurança e clique em «Seguinte» para continuar.</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Seguinte</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Please select the backup to be restored and click &apos;Next&apos; to proceed.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Selecione a cópia de segurança a restaurar e clique em «Seguinte» para continuar.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Age</source>
+        <translation>Antiguidade</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Tamanho</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Anterior</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;The encryption key for the selected backup is not available. &lt;/p&gt;&lt;p&gt;A copy of the key is present in the backup, but is protected by a password.&lt;/p&gt;&lt;p&gt;Please enter the password that was in use when the backup was made and click &apos;Next&apos; to proceed.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;A chave de encriptação da cópia de segurança selecionada não está disponível. &lt;/p&gt;&lt;p&gt;Existe uma cópia da chave na cópia de segurança, mas está protegida por uma palavra-passe.&lt;/p&gt;&lt;p&gt;Introduza a palavra-passe que estava em uso quando a cópia de segurança foi feita e clique em «Seguinte» para continuar.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Password:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Palavra-passe:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;You have entered an incorrect password. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Introduziu uma palavra-passe incorreta. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Please go back and try again.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Volte atrás e tente novamente.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;By clicking &apos;Restore&apos; you will replace all data in the selected vault with data from the backup.&lt;/p&gt;&lt;p&gt;Click &apos;Back&apos; if any changes are needed before proceeding.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Ao clicar em «Restaurar» substituirá todos os dados do cofre selecionado pelos dados da cópia de segurança.&lt;/p&gt;&lt;p&gt;Clique em «Anterior» se for necessário alterar algo antes de continuar.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Restaurar</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Restoring backup data.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;A restaurar os dados da cópia de segurança.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;There are no other backup files available.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Não existem outros ficheiros de cópia de segurança disponíveis.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Data restored succesfully!&lt;br/&gt;&lt;/p&gt;&lt;p&gt;You can now close this Wizard and access the restored data.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Dados restaurados com êxito!&lt;br/&gt;&lt;/p&gt;&lt;p&gt;Pode agora fechar este assistente e aceder aos dados restaurados.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>Restored vault</source>
+        <translation>Cofre restaurado</translation>
+    </message>
+    <message>
+        <source>Select the vault to restore</source>
+        <translation>Selecione o cofre a restaurar</translation>
+    </message>
+    <message>
+        <source>Other unlisted vault</source>
+        <translation>Outro cofre não listado</translation>
+    </message>
+    <message>
+        <source>%1 Days ago</source>
+        <translation>Há %1 dias</translation>
+    </message>
+    <message>
+        <source>Yesterday</source>
+        <translation>Ontem</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Hoje</translation>
+    </message>
+    <message>
+        <source>the backup cannot be read with this key</source>
+        <translation>a cópia de segurança não pode ser lida com esta chave</translation>
+    </message>
+    <message>
+        <source>the backup&apos;s index cannot be read with this key</source>
+        <translation>o índice da cópia de segurança não pode ser lido com esta chave</translation>
+    </message>
+    <message>
+        <source>Please choose the folder where you want to save the vault.</source>
+        <translation>Escolha a pasta onde pretende guardar o cofre.</translation>
+    </message>
+    <message>
+        <source>The backup could not be restored: %1</source>
+        <translation>Não foi possível restaurar a cópia de segurança: %1</translation>
+    </message>
+    <message>
+        <source>the vault name cannot be used as a folder name</source>
+        <translation>o nome do cofre não pode ser utilizado como nome de pasta</translation>
+    </message>
+    <message>
+        <source>the vault folder is not available</source>
+        <translation>a pasta do cofre não está disponível</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be created</source>
+        <translation>não é possível criar a pasta %1</translation>
+    </message>
+    <message>
+        <source>the backup folder does not exist</source>
+        <translation>a pasta de cópias de segurança não existe</translation>
+    </message>
+    <message>
+        <source>not every file could be copied</source>
+        <translation>nem todos os ficheiros puderam ser copiados</translation>
+    </message>
+    <message>
+        <source>the vault folder %1 cannot be replaced</source>
+        <translation>não é possível substituir a pasta do cofre %1</translation>
+    </message>
+    <message>
+        <source>the vault cannot be added</source>
+        <translation>não é possível adicionar o cofre</translation>
+    </message>
+    <message>
+        <source>the restored vault cannot be loaded</source>
+        <translation>não é possível carregar o cofre restaurado</translation>
+    </message>
+    <message>
+        <source>Unable to write vault structure. This program cannot continue.</source>
+        <translation>Não é possível escrever a estrutura do cofre. Este programa não pode continuar.</translation>
+    </message>
+</context>
+<context>
+    <name>RestoteItemDialog</name>
+    <message>
+        <source>Select a file to restore below:</source>
+        <translation>Selecione abaixo um ficheiro a restaurar:</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Tamanho</translation>
+    </message>
+    <message>
+        <source>Date Modified</source>
+        <translation>Data de modificação</translation>
+    </message>
+    <message>
+        <source>Restore </source>
+        <translation>Restaurar </translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>%1 (Revision %2) </source>
+        <translation>%1 (revisão %2) </translation>
+    </message>
+    <message>
+        <source>The previous version could not be restored: %1</source>
+        <translation>Não foi possível restaurar a versão anterior: %1</translation>
+    </message>
+    <message>
+        <source>cancelled</source>
+        <translation>cancelado</translation>
+    </message>
+</context>
+<context>
+    <name>Ui_MainWindowClass</name>
+    <message>
+        <source>[Select Language]</source>
+        <translation>[Selecionar idioma]</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>Iniciar sessão</translation>
+    </message>
+    <message>
+        <source>Forgot your password?</source>
+        <translation>Esqueceu-se da palavra-passe?</translation>
+    </message>
+    <message>
+        <source>Enter Your Password</source>
+        <translation>Introduza a sua palavra-passe</translation>
+    </message>
+    <message>
+        <source>Virtual keyboard</source>
+        <translation>Teclado virtual</translation>
+    </message>
+    <message>
+        <source>My Computer</source>
+        <translation>O meu computador</translation>
+    </message>
+    <message>
+        <source>My Vaults</source>
+        <translation>Os meus cofres</translation>
+    </message>
+    <message>
+        <source>Add File(s)</source>
+        <translation>Adicionar ficheiro(s)</translation>
+    </message>
+    <message>
+        <source>New Vault</source>
+        <translation>Novo cofre</translation>
+    </message>
+    <message>
+        <source>New Flash Drive</source>
+        <translation>Nova pen USB</translation>
+    </message>
+    <message>
+        <source>Disconnect Vault</source>
+        <translation>Desligar cofre</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Sair</translation>
+    </message>
+    <message>
+        <source>Synchronize</source>
+        <translation>Sincronizar</translation>
+    </message>
+    <message>
+        <source>List</source>
+        <translation>Lista</translation>
+    </message>
+    <message>
+        <source>Icons</source>
+        <translation>Ícones</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Detalhes</translation>
+    </message>
+    <message>
+        <source>Get Online Support...</source>
+        <translation>Obter apoio online...</translation>
+    </message>
+    <message>
+        <source>New Folder</source>
+        <translation>Nova pasta</translation>
+    </message>
+    <message>
+        <source>Remove Folder</source>
+        <translation>Remover pasta</translation>
+    </message>
+    <message>
+        <source>Save File(s) to</source>
+        <translation>Guardar ficheiro(s) em</translation>
+    </message>
+    <message>
+        <source>Add Existing Vault</source>
+        <translation>Adicionar cofre existente</translation>
+    </message>
+    <message>
+        <source>Change Password</source>
+        <translation>Alterar palavra-passe</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Acerca de</translation>
+    </message>
+    <message>
+        <source>Check For Updates</source>
+        <translation>Procurar atualizações</translation>
+    </message>
+    <message>
+        <source>Lock</source>
+        <translation>Bloquear</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Cortar</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Colar</translation>
+    </message>
+    <message>
+        <source>Move to Folder...</source>
+        <translation>Mover para pasta...</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Mudar o nome</translation>
+    </message>
+    <message>
+        <source>Show previous versions</source>
+        <translation>Mostrar versões anteriores</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Go Back</source>
+        <translation>Retroceder</translation>
+    </message>
+    <message>
+        <source>Go Forward</source>
+        <translation>Avançar</translation>
+    </message>
+    <message>
+        <source>Go Home</source>
+        <translation>Início</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Selecionar tudo</translation>
+    </message>
+    <message>
+        <source>Desktop</source>
+        <translation>Ambiente de trabalho</translation>
+    </message>
+    <message>
+        <source>Documents</source>
+        <translation>Documentos</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>Computador</translation>
+    </message>
+    <message>
+        <source>Backup Vault Data</source>
+        <translation>Cópia de segurança dos dados do cofre</translation>
+    </message>
+    <message>
+        <source>Restore Vault Data</source>
+        <translation>Restaurar dados do cofre</translation>
+    </message>
+    <message>
+        <source>Options...</source>
+        <translation>Opções...</translation>
+    </message>
+    <message>
+        <source>Properties</source>
+        <translation>Propriedades</translation>
+    </message>
+    <message>
+        <source>Add Sync Peer</source>
+        <translation>Adicionar destino de sincronização</translation>
+    </message>
+    <message>
+        <source>Sync Status</source>
+        <translation>Estado da sincronização</translation>
+    </message>
+    <message>
+        <source>Open with Explorer</source>
+        <translation>Abrir no gestor de ficheiros</translation>
+    </message>
+    <message>
+        <source>Backup Vault</source>
+        <translation>Cópia de segurança do cofre</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Ficheiro</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Novo</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Editar</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>Ferramentas</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Ver</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ajuda</translation>
+    </message>
+    <message>
+        <source>Search...</source>
+        <translation>Pesquisar...</translation>
+    </message>
+    <message>
+        <source>Main ToolBar</source>
+        <translation>Barra de ferramentas principal</translation>
     </message>
 </context>
 <context>
     <name>UpdateAvailableDialog</name>
     <message>
         <source>VYR Brendle - New Version Available</source>
-        <translation type="unfinished"></translation>
+        <translation>VYR Brendle - Nova versão disponível</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Atualizar</translation>
     </message>
 </context>
 <context>
     <name>UpdateConfigDialog</name>
     <message>
         <source>VYR Brendle - Updates configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>VYR Brendle - Configuração de atualizações</translation>
     </message>
     <message>
         <source>How often do you want to check for updates?</source>
-        <translation type="unfinished"></translation>
+        <translation>Com que frequência pretende procurar atualizações?</translation>
     </message>
     <message>
         <source>Once a week</source>
-        <translation type="unfinished"></translation>
+        <translation>Uma vez por semana</translation>
     </message>
     <message>
         <source>Every two weeks</source>
-        <translation type="unfinished"></translation>
+        <translation>De duas em duas semanas</translation>
     </message>
     <message>
         <source>Once a month</source>
-        <translation type="unfinished"></translation>
+        <translation>Uma vez por mês</translation>
     </message>
     <message>
         <source>Never</source>
-        <translation type="unfinished"></translation>
+        <translation>Nunca</translation>
     </message>
     <message>
         <source>Check for updates now</source>
-        <translation type="unfinished"></translation>
+        <translation>Procurar atualizações agora</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Thank you for using %1
 You are using %1 %2. There are currently no updates available.
 Please try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Obrigado por utilizar o %1
+Está a utilizar o %1 %2. De momento não existem atualizações disponíveis.
+Tente novamente mais tarde.</translation>
     </message>
     <message>
         <source>The update check failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>A procura de atualizações falhou: %1</translation>
     </message>
     <message>
         <source> - New Version Available</source>
-        <translation type="unfinished"></translation>
+        <translation> - Nova versão disponível</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fechar</translation>
     </message>
 </context>
 <context>
     <name>UpdateDownloader</name>
     <message>
         <source>the folder is not private</source>
-        <translation type="unfinished"></translation>
+        <translation>a pasta não é privada</translation>
     </message>
     <message>
         <source>only secure (https) addresses are downloaded</source>
-        <translation type="unfinished"></translation>
+        <translation>só são transferidos endereços seguros (https)</translation>
     </message>
     <message>
         <source>too many redirections</source>
-        <translation type="unfinished"></translation>
+        <translation>demasiados redirecionamentos</translation>
     </message>
     <message>
         <source>redirected to an address that is not secure</source>
-        <translation type="unfinished"></translation>
+        <translation>redirecionado para um endereço que não é seguro</translation>
+    </message>
+</context>
+<context>
+    <name>Utils</name>
+    <message>
+        <source>Start synchronizing files now.</source>
+        <translation>Iniciar agora a sincronização de ficheiros.</translation>
+    </message>
+    <message>
+        <source>There are %1 file(s) to be synchronized.</source>
+        <translation>Há %1 ficheiro(s) a sincronizar.</translation>
+    </message>
+</context>
+<context>
+    <name>VYRBrowseFolderDialog</name>
+    <message>
+        <source>Select a target folder:</source>
+        <translation>Selecione uma pasta de destino:</translation>
     </message>
 </context>
 <context>
@@ -226,166 +1096,701 @@ Please try again later.</source>
     <message>
         <source>Cannot open file for read %1
 Error: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível abrir o ficheiro %1 para leitura
+Erro: %2</translation>
     </message>
     <message>
         <source>Cannot open file for write %1
 Error: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível abrir o ficheiro %1 para escrita
+Erro: %2</translation>
     </message>
     <message>
         <source>Is a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>É uma pasta</translation>
     </message>
 </context>
 <context>
     <name>VYRFile</name>
     <message>
         <source>File without a container.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ficheiro sem contentor.</translation>
     </message>
     <message>
         <source>File [%1] is locked.
 Please close the application which is locking that file and then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>O ficheiro [%1] está bloqueado.
+Feche a aplicação que está a bloquear o ficheiro e tente novamente.</translation>
     </message>
     <message>
         <source>File %1 does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>O ficheiro %1 não existe</translation>
     </message>
 </context>
 <context>
     <name>VYRFileWatcher</name>
     <message>
         <source>The vault file of the edited copy %1 no longer exists. The copy was kept so that your changes are not lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>O ficheiro do cofre da cópia editada %1 já não existe. A cópia foi mantida para que as suas alterações não se percam.</translation>
     </message>
     <message>
         <source>These edited copies could not be stored in the vault and were kept:
 %1
 
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Estas cópias editadas não puderam ser guardadas no cofre e foram mantidas:
+%1
+
+%2</translation>
     </message>
 </context>
 <context>
     <name>VYRItemContainer</name>
     <message>
         <source>Updating folder info</source>
-        <translation type="unfinished"></translation>
+        <translation>A atualizar as informações da pasta</translation>
     </message>
 </context>
 <context>
     <name>VYRProgressDialog</name>
     <message>
         <source>Encrypting...</source>
-        <translation type="unfinished"></translation>
+        <translation>A encriptar...</translation>
     </message>
     <message>
         <source>Estimated Time to Complete:    0.00 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo restante estimado:    0,00 minutos</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>segundos</translation>
     </message>
     <message>
         <source>hours</source>
-        <translation type="unfinished"></translation>
+        <translation>horas</translation>
     </message>
     <message>
         <source>minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>minutos</translation>
     </message>
     <message>
         <source>Estimated Time to Complete:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo restante estimado:</translation>
+    </message>
+</context>
+<context>
+    <name>VYRRegister</name>
+    <message>
+        <source>VYRRegister</source>
+        <translation>VYRRegister</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;h3 align=&quot;center&quot;&gt;END USER LICENSE AGREEMENT&lt;/h3&gt;&lt;p&gt;Please read this agreement carefully before you use VYR Brendle. By ticking the box below you accept its terms.&lt;/p&gt;&lt;p&gt;&lt;b&gt;1. Licence.&lt;/b&gt; You may install and use the software on your own computers and on USB flash drives that you own, for your own use.&lt;/p&gt;&lt;p&gt;&lt;b&gt;2. Restrictions.&lt;/b&gt; You may not rent, lease or sell the software, nor remove any notice of ownership from it.&lt;/p&gt;&lt;p&gt;&lt;b&gt;3. Your data.&lt;/b&gt; Your files are encrypted with a key derived from your password. Nobody, the maker included, can recover your files without that password. Keep it safe.&lt;/p&gt;&lt;p&gt;&lt;b&gt;4. No warranty.&lt;/b&gt; The software is provided as it is, without any warranty. Keep copies of important files.&lt;/p&gt;&lt;p&gt;&lt;b&gt;5. Limitation of liability.&lt;/b&gt; The maker is not liable for any loss of data, profit or other damage arising from the use of the software, as far as the law allows.&lt;/p&gt;&lt;p&gt;&lt;b&gt;6. Termination.&lt;/b&gt; This licence ends when you fail to comply with its terms; you must then remove all copies of the software.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;h3 align=&quot;center&quot;&gt;CONTRATO DE LICENÇA DE UTILIZADOR FINAL&lt;/h3&gt;&lt;p&gt;Leia atentamente este contrato antes de utilizar o VYR Brendle. Ao assinalar a caixa abaixo, aceita os seus termos.&lt;/p&gt;&lt;p&gt;&lt;b&gt;1. Licença.&lt;/b&gt; Pode instalar e utilizar o software nos seus próprios computadores e nas pens USB que lhe pertencem, para uso próprio.&lt;/p&gt;&lt;p&gt;&lt;b&gt;2. Restrições.&lt;/b&gt; Não pode alugar, locar ou vender o software, nem remover dele qualquer aviso de propriedade.&lt;/p&gt;&lt;p&gt;&lt;b&gt;3. Os seus dados.&lt;/b&gt; Os seus ficheiros são encriptados com uma chave derivada da sua palavra-passe. Ninguém, incluindo o fabricante, consegue recuperar os seus ficheiros sem essa palavra-passe. Guarde-a em segurança.&lt;/p&gt;&lt;p&gt;&lt;b&gt;4. Sem garantia.&lt;/b&gt; O software é fornecido tal como está, sem qualquer garantia. Guarde cópias dos ficheiros importantes.&lt;/p&gt;&lt;p&gt;&lt;b&gt;5. Limitação de responsabilidade.&lt;/b&gt; Na medida em que a lei o permita, o fabricante não é responsável por qualquer perda de dados, de lucros ou outros danos resultantes da utilização do software.&lt;/p&gt;&lt;p&gt;&lt;b&gt;6. Cessação.&lt;/b&gt; Esta licença termina se não cumprir os seus termos; nesse caso, deve remover todas as cópias do software.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>I accept the license terms</source>
+        <translation>Aceito os termos da licença</translation>
+    </message>
+    <message>
+        <source>Install on this computer</source>
+        <translation>Instalar neste computador</translation>
+    </message>
+    <message>
+        <source>hostname:</source>
+        <translation>nome do anfitrião:</translation>
+    </message>
+    <message>
+        <source>id:</source>
+        <translation>id:</translation>
+    </message>
+    <message>
+        <source>Install on this Flash Drive</source>
+        <translation>Instalar nesta pen USB</translation>
+    </message>
+    <message>
+        <source>Please select a USB Drive from the list below </source>
+        <translation>Selecione uma unidade USB da lista abaixo </translation>
+    </message>
+    <message>
+        <source>Drive</source>
+        <translation>Unidade</translation>
+    </message>
+    <message>
+        <source>Hardware ID</source>
+        <translation>ID de hardware</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Tamanho</translation>
+    </message>
+    <message>
+        <source>Create Password</source>
+        <translation>Criar palavra-passe</translation>
+    </message>
+    <message>
+        <source>Create your password:</source>
+        <translation>Crie a sua palavra-passe:</translation>
+    </message>
+    <message>
+        <source>Confirm your password:</source>
+        <translation>Confirme a sua palavra-passe:</translation>
+    </message>
+    <message>
+        <source>Password Hint: (optional)</source>
+        <translation>Dica da palavra-passe: (opcional)</translation>
+    </message>
+    <message>
+        <source>Use more than 6 characters</source>
+        <translation>Utilize mais de 6 caracteres</translation>
+    </message>
+    <message>
+        <source>Use upper- and lower case characters</source>
+        <translation>Utilize maiúsculas e minúsculas</translation>
+    </message>
+    <message>
+        <source>Use numeric and alpha numeric characters</source>
+        <translation>Utilize números e letras</translation>
+    </message>
+    <message>
+        <source>Use special characters (#, $, !, %, &amp;&amp;, ^, *)</source>
+        <translation>Utilize caracteres especiais (#, $, !, %, &amp;&amp;, ^, *)</translation>
+    </message>
+    <message>
+        <source>Copying VYR Brendle to the USB flash drive</source>
+        <translation>A copiar o VYR Brendle para a pen USB</translation>
+    </message>
+    <message>
+        <source>Setup Complete</source>
+        <translation>Configuração concluída</translation>
+    </message>
+    <message>
+        <source>Previous Step</source>
+        <translation>Passo anterior</translation>
+    </message>
+    <message>
+        <source>Next Step</source>
+        <translation>Passo seguinte</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Anterior</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Seguinte</translation>
+    </message>
+    <message>
+        <source>Finish</source>
+        <translation>Concluir</translation>
+    </message>
+    <message>
+        <source>Enter your password to unlock the vault:</source>
+        <translation>Introduza a palavra-passe para desbloquear o cofre:</translation>
+    </message>
+    <message>
+        <source>The folder %1 already holds a vault. Use &quot;Add an existing vault&quot; to add it to your vaults.</source>
+        <translation>A pasta %1 já contém um cofre. Utilize &quot;Adicionar cofre existente&quot; para o adicionar aos seus cofres.</translation>
+    </message>
+    <message>
+        <source>Unable to write vault structure. This program cannot continue.</source>
+        <translation>Não é possível escrever a estrutura do cofre. Este programa não pode continuar.</translation>
+    </message>
+    <message>
+        <source>A vault already exists on the flash drive. Do you want to use that vault?</source>
+        <translation>Já existe um cofre na pen USB. Pretende utilizar esse cofre?</translation>
+    </message>
+    <message>
+        <source>The vault list could not be written. Nothing was set up; check that the settings folders can be written and try again.</source>
+        <translation>Não foi possível escrever a lista de cofres. Nada foi configurado; verifique se é possível escrever nas pastas de definições e tente novamente.</translation>
+    </message>
+    <message>
+        <source>No index file was found for this vault. Please run repair!</source>
+        <translation>Não foi encontrado nenhum ficheiro de índice para este cofre. Execute a reparação!</translation>
+    </message>
+    <message>
+        <source>That is not the correct password for this vault. Do you want to try again?</source>
+        <translation>Esta não é a palavra-passe correta para este cofre. Pretende tentar novamente?</translation>
+    </message>
+    <message>
+        <source>A vault already exists on your computer. Do you want to use that vault?</source>
+        <translation>Já existe um cofre no seu computador. Pretende utilizar esse cofre?</translation>
     </message>
 </context>
 <context>
     <name>VYRSync</name>
     <message>
         <source>Starting synchronization on %1 %2 to %3</source>
-        <translation type="unfinished"></translation>
+        <translation>A iniciar a sincronização em %1 %2 para %3</translation>
     </message>
     <message>
         <source>Sync failed: the peer does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>A sincronização falhou: o destino não existe</translation>
     </message>
     <message>
         <source>Failed to read sync state file</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível ler o ficheiro de estado da sincronização</translation>
     </message>
     <message>
         <source>Skipped %1: the name cannot be used on both sides</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ignorado: o nome não pode ser utilizado nos dois lados</translation>
     </message>
     <message>
         <source>Copy of %1 failed: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>A cópia de %1 falhou: %2</translation>
     </message>
     <message>
         <source>cannot create the folder</source>
-        <translation type="unfinished"></translation>
+        <translation>não é possível criar a pasta</translation>
     </message>
     <message>
         <source>Copy %1 from vault to disk %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar %1 do cofre para o disco %2</translation>
     </message>
     <message>
         <source>not found in the vault</source>
-        <translation type="unfinished"></translation>
+        <translation>não encontrado no cofre</translation>
     </message>
     <message>
         <source>Copy %1 from disk to vault %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar %1 do disco para o cofre %2</translation>
     </message>
     <message>
         <source>no folder for it in the vault</source>
-        <translation type="unfinished"></translation>
+        <translation>não existe pasta para ele no cofre</translation>
     </message>
     <message>
         <source>Failed to write sync state file</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível escrever o ficheiro de estado da sincronização</translation>
     </message>
     <message>
         <source>Starting...</source>
-        <translation type="unfinished"></translation>
+        <translation>A iniciar...</translation>
     </message>
     <message>
         <source>No synchronization peers defined.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não existem destinos de sincronização definidos.</translation>
     </message>
     <message>
         <source>Starting scan on %1 %2 to %3</source>
-        <translation type="unfinished"></translation>
+        <translation>A iniciar a análise em %1 %2 para %3</translation>
+    </message>
+</context>
+<context>
+    <name>VYRSyncProgressDialog</name>
+    <message>
+        <source>Synchronization</source>
+        <translation>Sincronização</translation>
+    </message>
+    <message>
+        <source>Synchronization progress:</source>
+        <translation>Progresso da sincronização:</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source> - Synchronization</source>
+        <translation> - Sincronização</translation>
+    </message>
+    <message>
+        <source>No items is synced</source>
+        <translation>Nenhum item sincronizado</translation>
+    </message>
+    <message>
+        <source>Synchronizing vault %1 of %2</source>
+        <translation>A sincronizar o cofre %1 de %2</translation>
+    </message>
+    <message>
+        <source>Synchronization completed, but some items could not be copied. The list shows which.</source>
+        <translation>Sincronização concluída, mas alguns itens não puderam ser copiados. A lista mostra quais.</translation>
+    </message>
+    <message>
+        <source>Synchronization completed successfully.</source>
+        <translation>Sincronização concluída com êxito.</translation>
+    </message>
+    <message>
+        <source>Repair completed successfully.</source>
+        <translation>Reparação concluída com êxito.</translation>
+    </message>
+    <message>
+        <source>The file listed below will be permanently deleted. Do you wish to continue?
+You will not be able to recover this file if you continue.
+
+ %1</source>
+        <translation>O ficheiro indicado abaixo será eliminado permanentemente. Pretende continuar?
+Se continuar, não poderá recuperar este ficheiro.
+
+ %1</translation>
+    </message>
+    <message>
+        <source> - File Deletion Verification</source>
+        <translation> - Verificação de eliminação de ficheiro</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Don&apos;t Delete</source>
+        <translation>Não eliminar</translation>
+    </message>
+    <message>
+        <source>Remember my choice and don&apos;t ask again</source>
+        <translation>Memorizar a minha escolha e não voltar a perguntar</translation>
+    </message>
+    <message>
+        <source>Could not delete from vault %1: %2</source>
+        <translation>Não foi possível eliminar do cofre %1: %2</translation>
+    </message>
+    <message>
+        <source>Could not delete from vault %1</source>
+        <translation>Não foi possível eliminar do cofre %1</translation>
+    </message>
+    <message>
+        <source>Folder %1 is not empty and was kept</source>
+        <translation>A pasta %1 não está vazia e foi mantida</translation>
+    </message>
+    <message>
+        <source>Could not delete from disk %1</source>
+        <translation>Não foi possível eliminar do disco %1</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Concluído</translation>
+    </message>
+</context>
+<context>
+    <name>VYRSyncStatusDialog</name>
+    <message>
+        <source> - Vault </source>
+        <translation> - Cofre </translation>
+    </message>
+    <message>
+        <source> synchronization status</source>
+        <translation> estado da sincronização</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Atualizar</translation>
+    </message>
+    <message>
+        <source>Refreshing...</source>
+        <translation>A atualizar...</translation>
+    </message>
+</context>
+<context>
+    <name>VYRTreeWidget</name>
+    <message>
+        <source>InProgress</source>
+        <translation>Em curso</translation>
+    </message>
+    <message>
+        <source>Done!</source>
+        <translation>Concluído!</translation>
     </message>
 </context>
 <context>
     <name>VYRVault</name>
     <message>
         <source>Items to be copied from Vault to Disk:</source>
-        <translation type="unfinished"></translation>
+        <translation>Itens a copiar do cofre para o disco:</translation>
     </message>
     <message>
         <source>Items to be copied from Disk to Vault:</source>
-        <translation type="unfinished"></translation>
+        <translation>Itens a copiar do disco para o cofre:</translation>
     </message>
     <message>
         <source>Items to be deleted from Disk:</source>
-        <translation type="unfinished"></translation>
+        <translation>Itens a eliminar do disco:</translation>
     </message>
     <message>
         <source>Items to be deleted from Vault:</source>
-        <translation type="unfinished"></translation>
+        <translation>Itens a eliminar do cofre:</translation>
     </message>
     <message>
         <source>Vault is synchronized</source>
-        <translation type="unfinished"></translation>
+        <translation>O cofre está sincronizado</translation>
+    </message>
+</context>
+<context>
+    <name>VaultRepair</name>
+    <message>
+        <source>Could not read %1; the file is kept as it is</source>
+        <translation>Não foi possível ler %1; o ficheiro fica como está</translation>
+    </message>
+    <message>
+        <source>%1 names no item; the file is kept as it is</source>
+        <translation>%1 não indica nenhum item; o ficheiro fica como está</translation>
+    </message>
+    <message>
+        <source>%1 holds a name that cannot be used; the file is kept as it is</source>
+        <translation>%1 contém um nome que não pode ser utilizado; o ficheiro fica como está</translation>
+    </message>
+    <message>
+        <source>Start repair index file</source>
+        <translation>Iniciar a reparação do ficheiro de índice</translation>
+    </message>
+    <message>
+        <source>The vault was closed; nothing was changed</source>
+        <translation>O cofre foi fechado; nada foi alterado</translation>
+    </message>
+    <message>
+        <source>Repair cancelled; nothing was changed</source>
+        <translation>Reparação cancelada; nada foi alterado</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Concluído</translation>
+    </message>
+    <message>
+        <source>The vault is in use: %1</source>
+        <translation>O cofre está em utilização: %1</translation>
+    </message>
+    <message>
+        <source>%1 could not be checked and is kept</source>
+        <translation>Não foi possível verificar %1, que foi mantido</translation>
+    </message>
+    <message>
+        <source>The vault could not be repaired: %1</source>
+        <translation>Não foi possível reparar o cofre: %1</translation>
+    </message>
+    <message>
+        <source>The new index could not be written</source>
+        <translation>Não foi possível escrever o novo índice</translation>
+    </message>
+</context>
+<context>
+    <name>Vir_KeyPad_Dialog</name>
+    <message>
+        <source>Virtual Keypad</source>
+        <translation>Teclado numérico virtual</translation>
+    </message>
+    <message>
+        <source>Show Plain Text</source>
+        <translation>Mostrar texto simples</translation>
+    </message>
+    <message>
+        <source>Security Level</source>
+        <translation>Nível de segurança</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Alto</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Predefinido</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Baixo</translation>
+    </message>
+    <message>
+        <source>&lt;--</source>
+        <translation>&lt;--</translation>
+    </message>
+    <message>
+        <source>Shift</source>
+        <translation>Shift</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Repor</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>Enter</translation>
+    </message>
+</context>
+<context>
+    <name>VyrFolderProperty</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Caixa de diálogo</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Informações</translation>
+    </message>
+    <message>
+        <source>Folder name:</source>
+        <translation>Nome da pasta:</translation>
+    </message>
+    <message>
+        <source>Total number of files:</source>
+        <translation>Número total de ficheiros:</translation>
+    </message>
+    <message>
+        <source>Total storage space:</source>
+        <translation>Espaço de armazenamento total:</translation>
+    </message>
+    <message>
+        <source>Full path:</source>
+        <translation>Caminho completo:</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+</context>
+<context>
+    <name>VyrVaultProperty</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Caixa de diálogo</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Informações</translation>
+    </message>
+    <message>
+        <source>Vault version:</source>
+        <translation>Versão do cofre:</translation>
+    </message>
+    <message>
+        <source>Upgrade</source>
+        <translation>Atualizar versão</translation>
+    </message>
+    <message>
+        <source>Type of encryption:</source>
+        <translation>Tipo de encriptação:</translation>
+    </message>
+    <message>
+        <source>Total number of files:</source>
+        <translation>Número total de ficheiros:</translation>
+    </message>
+    <message>
+        <source>Total storage space:</source>
+        <translation>Espaço de armazenamento total:</translation>
+    </message>
+    <message>
+        <source>Full Physical Path:</source>
+        <translation>Caminho físico completo:</translation>
+    </message>
+    <message>
+        <source>Set Vault Password</source>
+        <translation>Definir palavra-passe do cofre</translation>
+    </message>
+    <message>
+        <source>Repair vault</source>
+        <translation>Reparar cofre</translation>
+    </message>
+    <message>
+        <source>Synchronization</source>
+        <translation>Sincronização</translation>
+    </message>
+    <message>
+        <source>Synchronization peers:</source>
+        <translation>Destinos de sincronização:</translation>
+    </message>
+    <message>
+        <source>Host</source>
+        <translation>Anfitrião</translation>
+    </message>
+    <message>
+        <source>Local folder</source>
+        <translation>Pasta local</translation>
+    </message>
+    <message>
+        <source>Vault folder</source>
+        <translation>Pasta do cofre</translation>
+    </message>
+    <message>
+        <source>Synchronize</source>
+        <translation>Sincronizar</translation>
+    </message>
+    <message>
+        <source>Versioning</source>
+        <translation>Controlo de versões</translation>
+    </message>
+    <message>
+        <source>Enable versioning</source>
+        <translation>Ativar o controlo de versões</translation>
+    </message>
+    <message>
+        <source>Keep</source>
+        <translation>Manter</translation>
+    </message>
+    <message>
+        <source>amount of versions</source>
+        <translation>número de versões</translation>
+    </message>
+    <message>
+        <source>Set Vault Versions</source>
+        <translation>Definir versões do cofre</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>Please choose a folder to synchronise with:</source>
+        <translation>Escolha uma pasta com a qual sincronizar:</translation>
+    </message>
+    <message>
+        <source>The vault password could not be stored. The vault still opens as before.</source>
+        <translation>Não foi possível guardar a palavra-passe do cofre. O cofre continua a abrir como antes.</translation>
+    </message>
+    <message>
+        <source>Please enter a new password to encrypt the key:</source>
+        <translation>Introduza uma nova palavra-passe para encriptar a chave:</translation>
+    </message>
+    <message>
+        <source>Please try again and enter a password</source>
+        <translation>Tente novamente e introduza uma palavra-passe</translation>
+    </message>
+    <message>
+        <source>Do you want to upgrade the vault to the most recent version?</source>
+        <translation>Pretende atualizar o cofre para a versão mais recente?</translation>
+    </message>
+    <message>
+        <source>The vault could not be upgraded. It is left as it was.</source>
+        <translation>Não foi possível atualizar o cofre. Ficou como estava.</translation>
+    </message>
+</context>
+<context>
+    <name>orvale_howto</name>
+    <message>
+        <source>Data Protection</source>
+        <translation>Proteção de dados</translation>
+    </message>
+    <message>
+        <source>4 ways to protect your files</source>
+        <translation>4 formas de proteger os seus ficheiros</translation>
+    </message>
+    <message>
+        <source>Drag and drop files onto main screen</source>
+        <translation>Arraste e largue ficheiros no ecrã principal</translation>
+    </message>
+    <message>
+        <source>Copy and paste files onto main screen</source>
+        <translation>Copie e cole ficheiros no ecrã principal</translation>
+    </message>
+    <message>
+        <source>Ctrl-C / Ctrl-V</source>
+        <translation>Ctrl-C / Ctrl-V</translation>
+    </message>
+    <message>
+        <source>Click &apos;Add files&apos; button to browse and add files</source>
+        <translation>Clique no botão «Adicionar ficheiros» para procurar e adicionar ficheiros</translation>
+    </message>
+    <message>
+        <source>Use Backup Data to safeguard your data against loss</source>
+        <translation>Utilize a cópia de segurança para proteger os seus dados contra perdas</translation>
+    </message>
+    <message>
+        <source>Do not show again</source>
+        <translation>Não mostrar novamente</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Seguinte</translation>
     </message>
 </context>
 </TS>

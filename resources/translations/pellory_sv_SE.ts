@@ -2,223 +2,1093 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="sv_SE">
 <context>
+    <name>AboutDialog</name>
+    <message>
+        <source>Software License Agreement</source>
+        <translation>Licensavtal för programvara</translation>
+    </message>
+    <message>
+        <source>Copyright &amp;copy; VYR Security BV. All rights reserved.</source>
+        <translation>Copyright &amp;copy; VYR Security BV. Med ensamrätt.</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+</context>
+<context>
     <name>AddVaultItemDelegate</name>
     <message>
         <source>Add a Vault</source>
-        <translation type="unfinished"></translation>
+        <translation>Lägg till ett valv</translation>
+    </message>
+</context>
+<context>
+    <name>BackupDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialogruta</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Namn</translation>
+    </message>
+    <message>
+        <source>Current Size</source>
+        <translation>Aktuell storlek</translation>
+    </message>
+    <message>
+        <source>Last Backup</source>
+        <translation>Senaste säkerhetskopia</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Förlopp</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Markera alla</translation>
+    </message>
+    <message>
+        <source>Unselect All</source>
+        <translation>Avmarkera alla</translation>
+    </message>
+    <message>
+        <source>Backup</source>
+        <translation>Säkerhetskopiera</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
+    <message>
+        <source>Just now</source>
+        <translation>Alldeles nyss</translation>
+    </message>
+    <message>
+        <source>%1 Days ago</source>
+        <translation>För %1 dagar sedan</translation>
+    </message>
+    <message>
+        <source>Yesterday</source>
+        <translation>I går</translation>
+    </message>
+    <message>
+        <source>Never</source>
+        <translation>Aldrig</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>I dag</translation>
+    </message>
+    <message>
+        <source>the vault folder does not exist</source>
+        <translation>valvmappen finns inte</translation>
+    </message>
+    <message>
+        <source>the backup folder cannot be written</source>
+        <translation>det går inte att skriva till mappen för säkerhetskopior</translation>
+    </message>
+    <message>
+        <source>not every file could be copied</source>
+        <translation>alla filer kunde inte kopieras</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Misslyckades</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Backup completed successfully.</source>
+        <translation>Säkerhetskopieringen slutfördes.</translation>
+    </message>
+    <message>
+        <source>These backups failed:</source>
+        <translation>Dessa säkerhetskopior misslyckades:</translation>
+    </message>
+</context>
+<context>
+    <name>ChangePasswordDialog</name>
+    <message>
+        <source>Change Password</source>
+        <translation>Byt lösenord</translation>
+    </message>
+    <message>
+        <source>Enter your current password:</source>
+        <translation>Ange ditt nuvarande lösenord:</translation>
+    </message>
+    <message>
+        <source>Virtual keyboard</source>
+        <translation>Virtuellt tangentbord</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Enter your new password:</source>
+        <translation>Ange ditt nya lösenord:</translation>
+    </message>
+    <message>
+        <source>Re-enter your new password:</source>
+        <translation>Ange ditt nya lösenord igen:</translation>
+    </message>
+    <message>
+        <source>Password Hint: (optional)</source>
+        <translation>Lösenordstips: (valfritt)</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;body&gt;&lt;p&gt;A password hint reminds you of your password without giving it away. It is stored unencrypted on this computer, so never write the password itself.&lt;/p&gt;&lt;p&gt;Example: the password &lt;b&gt;Rex#2009dog&lt;/b&gt; with the hint &lt;i&gt;first pet and the year we got him&lt;/i&gt;.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;body&gt;&lt;p&gt;Ett lösenordstips påminner dig om lösenordet utan att avslöja det. Det sparas okrypterat på den här datorn, så skriv aldrig själva lösenordet.&lt;/p&gt;&lt;p&gt;Exempel: lösenordet &lt;b&gt;Rex#2009dog&lt;/b&gt; med tipset &lt;i&gt;första husdjuret och året vi fick det&lt;/i&gt;.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Password Strength:</source>
+        <translation>Lösenordsstyrka:</translation>
+    </message>
+    <message>
+        <source>Use more than 6 characters</source>
+        <translation>Använd fler än 6 tecken</translation>
+    </message>
+    <message>
+        <source>Use upper- and lower case characters</source>
+        <translation>Använd versaler och gemener</translation>
+    </message>
+    <message>
+        <source>Use numeric and alpha numeric characters</source>
+        <translation>Använd siffror och bokstäver</translation>
+    </message>
+    <message>
+        <source>Use special characters (#, $, !, %, &amp;&amp;, ^, *)</source>
+        <translation>Använd specialtecken (#, $, !, %, &amp;&amp;, ^, *)</translation>
+    </message>
+    <message>
+        <source>The hint must not contain the password</source>
+        <translation>Tipset får inte innehålla lösenordet</translation>
     </message>
 </context>
 <context>
     <name>ConfirmFileDeleteDialog</name>
     <message>
         <source>Are you sure you want to delete the file?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vill du verkligen ta bort filen?</translation>
     </message>
     <message>
         <source>Don’t ask this question again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ställ inte den här frågan igen.</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Ja</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Nej</translation>
     </message>
     <message>
         <source>%1 - Confirm file delete</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - Bekräfta borttagning av fil</translation>
     </message>
 </context>
 <context>
     <name>FileUtils</name>
     <message>
         <source>0 KB</source>
-        <translation type="unfinished"></translation>
+        <translation>0 KB</translation>
     </message>
     <message>
         <source>1 KB</source>
-        <translation type="unfinished"></translation>
+        <translation>1 KB</translation>
     </message>
     <message>
         <source>%1 KB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 KB</translation>
     </message>
     <message>
         <source>%1 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 MB</translation>
     </message>
     <message>
         <source>%1 GB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 GB</translation>
     </message>
 </context>
 <context>
     <name>HttpHelper</name>
     <message>
         <source>The connection to the remote server is timed out</source>
-        <translation type="unfinished"></translation>
+        <translation>Tidsgränsen för anslutningen till servern överskreds</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>Checking for updates... please wait</source>
-        <translation type="unfinished"></translation>
+        <translation>Söker efter uppdateringar... vänta</translation>
+    </message>
+    <message>
+        <source>Logging enabled. The logfile will be created here:
+%1</source>
+        <translation>Loggning aktiverad. Loggfilen skapas här:
+%1</translation>
+    </message>
+    <message>
+        <source>%1 is already running.</source>
+        <translation>%1 körs redan.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 could not be written.</source>
+        <translation>Inställningsfilen %1 kunde inte skrivas.</translation>
+    </message>
+    <message>
+        <source>The temporary folder %1 could not be made private; opened files cannot be shown.</source>
+        <translation>Den tillfälliga mappen %1 kunde inte göras privat; öppnade filer kan inte visas.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete the file?</source>
+        <translation>Vill du verkligen ta bort filen?</translation>
+    </message>
+    <message>
+        <source>Assertion failed at %1:%2 inside %3 Condition: %4</source>
+        <translation>Assertion misslyckades vid %1:%2 i %3 Villkor: %4</translation>
+    </message>
+    <message>
+        <source> Yes </source>
+        <translation> Ja </translation>
+    </message>
+    <message>
+        <source> No </source>
+        <translation> Nej </translation>
+    </message>
+    <message>
+        <source>The changes to the vault %1 could not be saved.</source>
+        <translation>Ändringarna i valvet %1 kunde inte sparas.</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>Försök igen</translation>
+    </message>
+    <message>
+        <source>Discard Changes</source>
+        <translation>Ignorera ändringar</translation>
+    </message>
+    <message>
+        <source>My Protected Files</source>
+        <translation>Mina skyddade filer</translation>
+    </message>
+    <message>
+        <source>My Vaults</source>
+        <translation>Mina valv</translation>
+    </message>
+    <message>
+        <source>The list of vaults could not be saved to %1.</source>
+        <translation>Listan över valv kunde inte sparas i %1.</translation>
+    </message>
+    <message>
+        <source>This vault could not be loaded, it may be located on another computer or the original vault file has been manually removed. The error is: %1</source>
+        <translation>Valvet kunde inte läsas in. Det kan finnas på en annan dator, eller så har den ursprungliga valvfilen tagits bort manuellt. Felet är: %1</translation>
+    </message>
+    <message>
+        <source>Please wait untill build of search index finished...</source>
+        <translation>Vänta tills sökindexet har byggts...</translation>
     </message>
 </context>
 <context>
     <name>MainWindowClass</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Avbryt</translation>
     </message>
     <message>
         <source>Invalid current item name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ogiltigt namn på aktuellt objekt.</translation>
     </message>
     <message>
         <source>Duplicate item name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Objektnamnet finns redan.</translation>
     </message>
     <message>
         <source>Invalid class name in archive.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ogiltigt klassnamn i arkivet.</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Namn</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum</translation>
     </message>
     <message>
         <source>Date Created</source>
-        <translation type="unfinished"></translation>
+        <translation>Skapad</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Storlek</translation>
     </message>
     <message>
         <source>Drive</source>
-        <translation type="unfinished"></translation>
+        <translation>Enhet</translation>
     </message>
     <message>
         <source>Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Mapp</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Fil</translation>
+    </message>
+    <message>
+        <source>The current password entered is invalid. Please try again.</source>
+        <translation>Det angivna nuvarande lösenordet är ogiltigt. Försök igen.</translation>
+    </message>
+    <message>
+        <source>Passwords do not match</source>
+        <translation>Lösenorden stämmer inte överens</translation>
+    </message>
+    <message>
+        <source>Please use English characters</source>
+        <translation>Använd engelska tecken</translation>
+    </message>
+    <message>
+        <source> - Virtual Keyboard</source>
+        <translation> - Virtuellt tangentbord</translation>
+    </message>
+</context>
+<context>
+    <name>OptionsDialog</name>
+    <message>
+        <source>Timeouts</source>
+        <translation>Tidsgränser</translation>
+    </message>
+    <message>
+        <source>Password expiration</source>
+        <translation>Lösenordets giltighetstid</translation>
+    </message>
+    <message>
+        <source>Expiration in days:</source>
+        <translation>Giltighetstid i dagar:</translation>
+    </message>
+    <message>
+        <source>0 = Timeout Disabled</source>
+        <translation>0 = Tidsgräns avstängd</translation>
+    </message>
+    <message>
+        <source>Application timeout</source>
+        <translation>Tidsgräns för programmet</translation>
+    </message>
+    <message>
+        <source>Timeout in minutes:</source>
+        <translation>Tidsgräns i minuter:</translation>
+    </message>
+    <message>
+        <source>Confirmation</source>
+        <translation>Bekräftelse</translation>
+    </message>
+    <message>
+        <source>File delete confirmation</source>
+        <translation>Bekräfta borttagning av filer</translation>
+    </message>
+    <message>
+        <source>Restore to default</source>
+        <translation>Återställ</translation>
+    </message>
+    <message>
+        <source>Encryption</source>
+        <translation>Kryptering</translation>
+    </message>
+    <message>
+        <source>Preferred encryption method:</source>
+        <translation>Önskad krypteringsmetod:</translation>
+    </message>
+    <message>
+        <source>AES 128 bit</source>
+        <translation>AES 128 bit</translation>
+    </message>
+    <message>
+        <source>AES 256 bit</source>
+        <translation>AES 256 bit</translation>
+    </message>
+    <message>
+        <source>AES 512 bit</source>
+        <translation>AES 512 bit</translation>
+    </message>
+    <message>
+        <source>AES 1024 bit</source>
+        <translation>AES 1024 bit</translation>
+    </message>
+    <message>
+        <source>Locations</source>
+        <translation>Platser</translation>
+    </message>
+    <message>
+        <source>Mount options</source>
+        <translation>Monteringsalternativ</translation>
+    </message>
+    <message>
+        <source>Mount location</source>
+        <translation>Monteringsplats</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Ingen</translation>
+    </message>
+    <message>
+        <source>Favorites Folder</source>
+        <translation>Mappen Favoriter</translation>
+    </message>
+    <message>
+        <source>Drive Letter</source>
+        <translation>Enhetsbeteckning</translation>
+    </message>
+    <message>
+        <source>Backup retention</source>
+        <translation>Bevarande av säkerhetskopior</translation>
+    </message>
+    <message>
+        <source>Enable automatic backup retention</source>
+        <translation>Aktivera automatiskt bevarande av säkerhetskopior</translation>
+    </message>
+    <message>
+        <source>Keep number of backups:</source>
+        <translation>Antal säkerhetskopior att behålla:</translation>
+    </message>
+    <message>
+        <source>Backup options</source>
+        <translation>Alternativ för säkerhetskopiering</translation>
+    </message>
+    <message>
+        <source>Backup location</source>
+        <translation>Plats för säkerhetskopior</translation>
+    </message>
+    <message>
+        <source>Application Data</source>
+        <translation>Programdata</translation>
+    </message>
+    <message>
+        <source>My Documents</source>
+        <translation>Mina dokument</translation>
+    </message>
+    <message>
+        <source>Advanced</source>
+        <translation>Avancerat</translation>
+    </message>
+    <message>
+        <source>Enable separate vault password option</source>
+        <translation>Tillåt eget lösenord per valv</translation>
+    </message>
+    <message>
+        <source>Enabeling this option allows the user to change the password of an individual vault.</source>
+        <translation>Med det här alternativet kan användaren byta lösenord för ett enskilt valv.</translation>
+    </message>
+    <message>
+        <source>Auto Start</source>
+        <translation>Autostart</translation>
+    </message>
+    <message>
+        <source>Start on Login</source>
+        <translation>Starta vid inloggning</translation>
+    </message>
+    <message>
+        <source>When selected, the application will start each time you login</source>
+        <translation>När detta är markerat startar programmet varje gång du loggar in</translation>
+    </message>
+    <message>
+        <source>Auto Login</source>
+        <translation>Automatisk inloggning</translation>
+    </message>
+    <message>
+        <source>Log in automatically</source>
+        <translation>Logga in automatiskt</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
+    <message>
+        <source>Vaults are not mounted; their files are reached in this window only.</source>
+        <translation>Valv monteras inte; deras filer nås endast i det här fönstret.</translation>
+    </message>
+    <message>
+        <source>A loaded vault is mounted as a folder in %1.</source>
+        <translation>Ett inläst valv monteras som en mapp i %1.</translation>
+    </message>
+    <message>
+        <source>A loaded vault is mounted like a drive of its own, on a folder in %1 that only you can open.</source>
+        <translation>Ett inläst valv monteras som en egen enhet, på en mapp i %1 som bara du kan öppna.</translation>
+    </message>
+    <message>
+        <source>You will need to restart the application for these changes to take effect</source>
+        <translation>Du måste starta om programmet för att ändringarna ska börja gälla</translation>
+    </message>
+</context>
+<context>
+    <name>QCoreApplication::QCoreApplication</name>
+    <message>
+        <source>Failed</source>
+        <translation>Misslyckades</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>Add a Vault</source>
-        <translation type="unfinished"></translation>
+        <translation>Lägg till ett valv</translation>
+    </message>
+</context>
+<context>
+    <name>RestoreWizard</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialogruta</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Welcome to the restore wizard.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;This wizard will guide you through the process of restoring current data from a previous backup.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Välkommen till återställningsguiden.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;Guiden hjälper dig att återställa aktuella data från en tidigare säkerhetskopia.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Please choose the location to be restored from the backup file and click &apos;Next&apos; to proceed.</source>
+        <translation>Välj platsen som ska återställas från säkerhetskopian och klicka på ”Nästa” för att fortsätta.</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Nästa</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Please select the backup to be restored and click &apos;Next&apos; to proceed.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Välj säkerhetskopian som ska återställas och klicka på ”Nästa” för att fortsätta.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Namn</translation>
+    </message>
+    <message>
+        <source>Age</source>
+        <translation>Ålder</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Storlek</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Bakåt</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;The encryption key for the selected backup is not available. &lt;/p&gt;&lt;p&gt;A copy of the key is present in the backup, but is protected by a password.&lt;/p&gt;&lt;p&gt;Please enter the password that was in use when the backup was made and click &apos;Next&apos; to proceed.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Krypteringsnyckeln för den valda säkerhetskopian är inte tillgänglig. &lt;/p&gt;&lt;p&gt;En kopia av nyckeln finns i säkerhetskopian men är skyddad med ett lösenord.&lt;/p&gt;&lt;p&gt;Ange lösenordet som användes när säkerhetskopian gjordes och klicka på ”Nästa” för att fortsätta.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Password:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Lösenord:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;You have entered an incorrect password. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Du har angett ett felaktigt lösenord. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Please go back and try again.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Gå tillbaka och försök igen.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;By clicking &apos;Restore&apos; you will replace all data in the selected vault with data from the backup.&lt;/p&gt;&lt;p&gt;Click &apos;Back&apos; if any changes are needed before proceeding.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Genom att klicka på ”Återställ” ersätter du alla data i det valda valvet med data från säkerhetskopian.&lt;/p&gt;&lt;p&gt;Klicka på ”Bakåt” om du behöver ändra något innan du fortsätter.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Återställ</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Restoring backup data.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Återställer data från säkerhetskopian.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;There are no other backup files available.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Det finns inga andra säkerhetskopior.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Data restored succesfully!&lt;br/&gt;&lt;/p&gt;&lt;p&gt;You can now close this Wizard and access the restored data.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Data har återställts!&lt;br/&gt;&lt;/p&gt;&lt;p&gt;Du kan nu stänga guiden och komma åt de återställda data.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Stäng</translation>
+    </message>
+    <message>
+        <source>Restored vault</source>
+        <translation>Återställt valv</translation>
+    </message>
+    <message>
+        <source>Select the vault to restore</source>
+        <translation>Välj valvet som ska återställas</translation>
+    </message>
+    <message>
+        <source>Other unlisted vault</source>
+        <translation>Annat valv som inte finns i listan</translation>
+    </message>
+    <message>
+        <source>%1 Days ago</source>
+        <translation>För %1 dagar sedan</translation>
+    </message>
+    <message>
+        <source>Yesterday</source>
+        <translation>I går</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>I dag</translation>
+    </message>
+    <message>
+        <source>the backup cannot be read with this key</source>
+        <translation>säkerhetskopian kan inte läsas med den här nyckeln</translation>
+    </message>
+    <message>
+        <source>the backup&apos;s index cannot be read with this key</source>
+        <translation>säkerhetskopians index kan inte läsas med den här nyckeln</translation>
+    </message>
+    <message>
+        <source>Please choose the folder where you want to save the vault.</source>
+        <translation>Välj mappen där valvet ska sparas.</translation>
+    </message>
+    <message>
+        <source>The backup could not be restored: %1</source>
+        <translation>Säkerhetskopian kunde inte återställas: %1</translation>
+    </message>
+    <message>
+        <source>the vault name cannot be used as a folder name</source>
+        <translation>valvnamnet kan inte användas som mappnamn</translation>
+    </message>
+    <message>
+        <source>the vault folder is not available</source>
+        <translation>valvmappen är inte tillgänglig</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be created</source>
+        <translation>mappen %1 kan inte skapas</translation>
+    </message>
+    <message>
+        <source>the backup folder does not exist</source>
+        <translation>mappen för säkerhetskopior finns inte</translation>
+    </message>
+    <message>
+        <source>not every file could be copied</source>
+        <translation>alla filer kunde inte kopieras</translation>
+    </message>
+    <message>
+        <source>the vault folder %1 cannot be replaced</source>
+        <translation>valvmappen %1 kan inte ersättas</translation>
+    </message>
+    <message>
+        <source>the vault cannot be added</source>
+        <translation>valvet kan inte läggas till</translation>
+    </message>
+    <message>
+        <source>the restored vault cannot be loaded</source>
+        <translation>det återställda valvet kan inte läsas in</translation>
+    </message>
+    <message>
+        <source>Unable to write vault structure. This program cannot continue.</source>
+        <translation>Det går inte att skriva valvets struktur. Programmet kan inte fortsätta.</translation>
+    </message>
+</context>
+<context>
+    <name>RestoteItemDialog</name>
+    <message>
+        <source>Select a file to restore below:</source>
+        <translation>Välj en fil att återställa nedan:</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Namn</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Storlek</translation>
+    </message>
+    <message>
+        <source>Date Modified</source>
+        <translation>Ändrad</translation>
+    </message>
+    <message>
+        <source>Restore </source>
+        <translation>Återställ </translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
+    <message>
+        <source>%1 (Revision %2) </source>
+        <translation>%1 (revision %2) </translation>
+    </message>
+    <message>
+        <source>The previous version could not be restored: %1</source>
+        <translation>Den tidigare versionen kunde inte återställas: %1</translation>
+    </message>
+    <message>
+        <source>cancelled</source>
+        <translation>avbrutet</translation>
+    </message>
+</context>
+<context>
+    <name>Ui_MainWindowClass</name>
+    <message>
+        <source>[Select Language]</source>
+        <translation>[Välj språk]</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>Logga in</translation>
+    </message>
+    <message>
+        <source>Forgot your password?</source>
+        <translation>Glömt lösenordet?</translation>
+    </message>
+    <message>
+        <source>Enter Your Password</source>
+        <translation>Ange ditt lösenord</translation>
+    </message>
+    <message>
+        <source>Virtual keyboard</source>
+        <translation>Virtuellt tangentbord</translation>
+    </message>
+    <message>
+        <source>My Computer</source>
+        <translation>Den här datorn</translation>
+    </message>
+    <message>
+        <source>My Vaults</source>
+        <translation>Mina valv</translation>
+    </message>
+    <message>
+        <source>Add File(s)</source>
+        <translation>Lägg till fil(er)</translation>
+    </message>
+    <message>
+        <source>New Vault</source>
+        <translation>Nytt valv</translation>
+    </message>
+    <message>
+        <source>New Flash Drive</source>
+        <translation>Nytt USB-minne</translation>
+    </message>
+    <message>
+        <source>Disconnect Vault</source>
+        <translation>Koppla från valv</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Avsluta</translation>
+    </message>
+    <message>
+        <source>Synchronize</source>
+        <translation>Synkronisera</translation>
+    </message>
+    <message>
+        <source>List</source>
+        <translation>Lista</translation>
+    </message>
+    <message>
+        <source>Icons</source>
+        <translation>Ikoner</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Detaljer</translation>
+    </message>
+    <message>
+        <source>Get Online Support...</source>
+        <translation>Support online...</translation>
+    </message>
+    <message>
+        <source>New Folder</source>
+        <translation>Ny mapp</translation>
+    </message>
+    <message>
+        <source>Remove Folder</source>
+        <translation>Ta bort mapp</translation>
+    </message>
+    <message>
+        <source>Save File(s) to</source>
+        <translation>Spara fil(er) i</translation>
+    </message>
+    <message>
+        <source>Add Existing Vault</source>
+        <translation>Lägg till befintligt valv</translation>
+    </message>
+    <message>
+        <source>Change Password</source>
+        <translation>Byt lösenord</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Om</translation>
+    </message>
+    <message>
+        <source>Check For Updates</source>
+        <translation>Sök efter uppdateringar</translation>
+    </message>
+    <message>
+        <source>Lock</source>
+        <translation>Lås</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopiera</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Klipp ut</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Klistra in</translation>
+    </message>
+    <message>
+        <source>Move to Folder...</source>
+        <translation>Flytta till mapp...</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Byt namn</translation>
+    </message>
+    <message>
+        <source>Show previous versions</source>
+        <translation>Visa tidigare versioner</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Ta bort</translation>
+    </message>
+    <message>
+        <source>Go Back</source>
+        <translation>Bakåt</translation>
+    </message>
+    <message>
+        <source>Go Forward</source>
+        <translation>Framåt</translation>
+    </message>
+    <message>
+        <source>Go Home</source>
+        <translation>Hem</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Markera alla</translation>
+    </message>
+    <message>
+        <source>Desktop</source>
+        <translation>Skrivbord</translation>
+    </message>
+    <message>
+        <source>Documents</source>
+        <translation>Dokument</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>Dator</translation>
+    </message>
+    <message>
+        <source>Backup Vault Data</source>
+        <translation>Säkerhetskopiera valvdata</translation>
+    </message>
+    <message>
+        <source>Restore Vault Data</source>
+        <translation>Återställ valvdata</translation>
+    </message>
+    <message>
+        <source>Options...</source>
+        <translation>Alternativ...</translation>
+    </message>
+    <message>
+        <source>Properties</source>
+        <translation>Egenskaper</translation>
+    </message>
+    <message>
+        <source>Add Sync Peer</source>
+        <translation>Lägg till synkroniseringspartner</translation>
+    </message>
+    <message>
+        <source>Sync Status</source>
+        <translation>Synkroniseringsstatus</translation>
+    </message>
+    <message>
+        <source>Open with Explorer</source>
+        <translation>Öppna i filhanteraren</translation>
+    </message>
+    <message>
+        <source>Backup Vault</source>
+        <translation>Säkerhetskopiera valv</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Fil</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Nytt</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Redigera</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>Verktyg</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Visa</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hjälp</translation>
+    </message>
+    <message>
+        <source>Search...</source>
+        <translation>Sök...</translation>
+    </message>
+    <message>
+        <source>Main ToolBar</source>
+        <translation>Huvudverktygsfält</translation>
     </message>
 </context>
 <context>
     <name>UpdateAvailableDialog</name>
     <message>
         <source>VYR Brendle - New Version Available</source>
-        <translation type="unfinished"></translation>
+        <translation>VYR Brendle - Ny version tillgänglig</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Avbryt</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Uppdatera</translation>
     </message>
 </context>
 <context>
     <name>UpdateConfigDialog</name>
     <message>
         <source>VYR Brendle - Updates configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>VYR Brendle - Inställningar för uppdateringar</translation>
     </message>
     <message>
         <source>How often do you want to check for updates?</source>
-        <translation type="unfinished"></translation>
+        <translation>Hur ofta vill du söka efter uppdateringar?</translation>
     </message>
     <message>
         <source>Once a week</source>
-        <translation type="unfinished"></translation>
+        <translation>En gång i veckan</translation>
     </message>
     <message>
         <source>Every two weeks</source>
-        <translation type="unfinished"></translation>
+        <translation>Varannan vecka</translation>
     </message>
     <message>
         <source>Once a month</source>
-        <translation type="unfinished"></translation>
+        <translation>En gång i månaden</translation>
     </message>
     <message>
         <source>Never</source>
-        <translation type="unfinished"></translation>
+        <translation>Aldrig</translation>
     </message>
     <message>
         <source>Check for updates now</source>
-        <translation type="unfinished"></translation>
+        <translation>Sök efter uppdateringar nu</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Avbryt</translation>
     </message>
     <message>
         <source>Thank you for using %1
 You are using %1 %2. There are currently no updates available.
 Please try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tack för att du använder %1
+Du använder %1 %2. Det finns inga uppdateringar just nu.
+Försök igen senare.</translation>
     </message>
     <message>
         <source>The update check failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sökningen efter uppdateringar misslyckades: %1</translation>
     </message>
     <message>
         <source> - New Version Available</source>
-        <translation type="unfinished"></translation>
+        <translation> - Ny version tillgänglig</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Stäng</translation>
     </message>
 </context>
 <context>
     <name>UpdateDownloader</name>
     <message>
         <source>the folder is not private</source>
-        <translation type="unfinished"></translation>
+        <translation>mappen är inte privat</translation>
     </message>
     <message>
         <source>only secure (https) addresses are downloaded</source>
-        <translation type="unfinished"></translation>
+        <translation>endast säkra (https) adresser hämtas</translation>
     </message>
     <message>
         <source>too many redirections</source>
-        <translation type="unfinished"></translation>
+        <translation>för många omdirigeringar</translation>
     </message>
     <message>
         <source>redirected to an address that is not secure</source>
-        <translation type="unfinished"></translation>
+        <translation>omdirigerad till en adress som inte är säker</translation>
+    </message>
+</context>
+<context>
+    <name>Utils</name>
+    <message>
+        <source>Start synchronizing files now.</source>
+        <translation>Börja synkronisera filer nu.</translation>
+    </message>
+    <message>
+        <source>There are %1 file(s) to be synchronized.</source>
+        <translation>Det finns %1 fil(er) att synkronisera.</translation>
+    </message>
+</context>
+<context>
+    <name>VYRBrowseFolderDialog</name>
+    <message>
+        <source>Select a target folder:</source>
+        <translation>Välj en målmapp:</translation>
     </message>
 </context>
 <context>
@@ -226,166 +1096,701 @@ Please try again later.</source>
     <message>
         <source>Cannot open file for read %1
 Error: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Det går inte att öppna filen %1 för läsning
+Fel: %2</translation>
     </message>
     <message>
         <source>Cannot open file for write %1
 Error: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Det går inte att öppna filen %1 för skrivning
+Fel: %2</translation>
     </message>
     <message>
         <source>Is a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Är en mapp</translation>
     </message>
 </context>
 <context>
     <name>VYRFile</name>
     <message>
         <source>File without a container.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fil utan behållare.</translation>
     </message>
     <message>
         <source>File [%1] is locked.
 Please close the application which is locking that file and then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Filen [%1] är låst.
+Stäng programmet som låser filen och försök igen.</translation>
     </message>
     <message>
         <source>File %1 does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>Filen %1 finns inte</translation>
     </message>
 </context>
 <context>
     <name>VYRFileWatcher</name>
     <message>
         <source>The vault file of the edited copy %1 no longer exists. The copy was kept so that your changes are not lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Valvfilen för den redigerade kopian %1 finns inte längre. Kopian har behållits så att dina ändringar inte går förlorade.</translation>
     </message>
     <message>
         <source>These edited copies could not be stored in the vault and were kept:
 %1
 
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Dessa redigerade kopior kunde inte sparas i valvet och har behållits:
+%1
+
+%2</translation>
     </message>
 </context>
 <context>
     <name>VYRItemContainer</name>
     <message>
         <source>Updating folder info</source>
-        <translation type="unfinished"></translation>
+        <translation>Uppdaterar mappinformation</translation>
     </message>
 </context>
 <context>
     <name>VYRProgressDialog</name>
     <message>
         <source>Encrypting...</source>
-        <translation type="unfinished"></translation>
+        <translation>Krypterar...</translation>
     </message>
     <message>
         <source>Estimated Time to Complete:    0.00 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Beräknad återstående tid:    0,00 minuter</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Avbryt</translation>
     </message>
     <message>
         <source>seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>sekunder</translation>
     </message>
     <message>
         <source>hours</source>
-        <translation type="unfinished"></translation>
+        <translation>timmar</translation>
     </message>
     <message>
         <source>minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>minuter</translation>
     </message>
     <message>
         <source>Estimated Time to Complete:</source>
-        <translation type="unfinished"></translation>
+        <translation>Beräknad återstående tid:</translation>
+    </message>
+</context>
+<context>
+    <name>VYRRegister</name>
+    <message>
+        <source>VYRRegister</source>
+        <translation>VYRRegister</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;h3 align=&quot;center&quot;&gt;END USER LICENSE AGREEMENT&lt;/h3&gt;&lt;p&gt;Please read this agreement carefully before you use VYR Brendle. By ticking the box below you accept its terms.&lt;/p&gt;&lt;p&gt;&lt;b&gt;1. Licence.&lt;/b&gt; You may install and use the software on your own computers and on USB flash drives that you own, for your own use.&lt;/p&gt;&lt;p&gt;&lt;b&gt;2. Restrictions.&lt;/b&gt; You may not rent, lease or sell the software, nor remove any notice of ownership from it.&lt;/p&gt;&lt;p&gt;&lt;b&gt;3. Your data.&lt;/b&gt; Your files are encrypted with a key derived from your password. Nobody, the maker included, can recover your files without that password. Keep it safe.&lt;/p&gt;&lt;p&gt;&lt;b&gt;4. No warranty.&lt;/b&gt; The software is provided as it is, without any warranty. Keep copies of important files.&lt;/p&gt;&lt;p&gt;&lt;b&gt;5. Limitation of liability.&lt;/b&gt; The maker is not liable for any loss of data, profit or other damage arising from the use of the software, as far as the law allows.&lt;/p&gt;&lt;p&gt;&lt;b&gt;6. Termination.&lt;/b&gt; This licence ends when you fail to comply with its terms; you must then remove all copies of the software.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;h3 align=&quot;center&quot;&gt;LICENSAVTAL FÖR SLUTANVÄNDARE&lt;/h3&gt;&lt;p&gt;Läs avtalet noga innan du använder VYR Brendle. Genom att markera rutan nedan godkänner du villkoren.&lt;/p&gt;&lt;p&gt;&lt;b&gt;1. Licens.&lt;/b&gt; Du får installera och använda programvaran på dina egna datorer och på USB-minnen som du äger, för eget bruk.&lt;/p&gt;&lt;p&gt;&lt;b&gt;2. Begränsningar.&lt;/b&gt; Du får inte hyra ut, leasa ut eller sälja programvaran, och inte ta bort några äganderättsmeddelanden från den.&lt;/p&gt;&lt;p&gt;&lt;b&gt;3. Dina data.&lt;/b&gt; Dina filer krypteras med en nyckel som härleds från ditt lösenord. Ingen, inte ens tillverkaren, kan återställa dina filer utan lösenordet. Förvara det säkert.&lt;/p&gt;&lt;p&gt;&lt;b&gt;4. Ingen garanti.&lt;/b&gt; Programvaran tillhandahålls i befintligt skick, utan några garantier. Spara kopior av viktiga filer.&lt;/p&gt;&lt;p&gt;&lt;b&gt;5. Ansvarsbegränsning.&lt;/b&gt; Tillverkaren ansvarar inte, i den mån lagen tillåter, för förlust av data, vinst eller annan skada till följd av användningen av programvaran.&lt;/p&gt;&lt;p&gt;&lt;b&gt;6. Upphörande.&lt;/b&gt; Licensen upphör om du inte följer villkoren; du måste då ta bort alla kopior av programvaran.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>I accept the license terms</source>
+        <translation>Jag godkänner licensvillkoren</translation>
+    </message>
+    <message>
+        <source>Install on this computer</source>
+        <translation>Installera på den här datorn</translation>
+    </message>
+    <message>
+        <source>hostname:</source>
+        <translation>värdnamn:</translation>
+    </message>
+    <message>
+        <source>id:</source>
+        <translation>id:</translation>
+    </message>
+    <message>
+        <source>Install on this Flash Drive</source>
+        <translation>Installera på det här USB-minnet</translation>
+    </message>
+    <message>
+        <source>Please select a USB Drive from the list below </source>
+        <translation>Välj en USB-enhet i listan nedan </translation>
+    </message>
+    <message>
+        <source>Drive</source>
+        <translation>Enhet</translation>
+    </message>
+    <message>
+        <source>Hardware ID</source>
+        <translation>Maskinvaru-ID</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Storlek</translation>
+    </message>
+    <message>
+        <source>Create Password</source>
+        <translation>Skapa lösenord</translation>
+    </message>
+    <message>
+        <source>Create your password:</source>
+        <translation>Skapa ditt lösenord:</translation>
+    </message>
+    <message>
+        <source>Confirm your password:</source>
+        <translation>Bekräfta ditt lösenord:</translation>
+    </message>
+    <message>
+        <source>Password Hint: (optional)</source>
+        <translation>Lösenordstips: (valfritt)</translation>
+    </message>
+    <message>
+        <source>Use more than 6 characters</source>
+        <translation>Använd fler än 6 tecken</translation>
+    </message>
+    <message>
+        <source>Use upper- and lower case characters</source>
+        <translation>Använd versaler och gemener</translation>
+    </message>
+    <message>
+        <source>Use numeric and alpha numeric characters</source>
+        <translation>Använd siffror och bokstäver</translation>
+    </message>
+    <message>
+        <source>Use special characters (#, $, !, %, &amp;&amp;, ^, *)</source>
+        <translation>Använd specialtecken (#, $, !, %, &amp;&amp;, ^, *)</translation>
+    </message>
+    <message>
+        <source>Copying VYR Brendle to the USB flash drive</source>
+        <translation>Kopierar VYR Brendle till USB-minnet</translation>
+    </message>
+    <message>
+        <source>Setup Complete</source>
+        <translation>Installationen är klar</translation>
+    </message>
+    <message>
+        <source>Previous Step</source>
+        <translation>Föregående steg</translation>
+    </message>
+    <message>
+        <source>Next Step</source>
+        <translation>Nästa steg</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Bakåt</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Nästa</translation>
+    </message>
+    <message>
+        <source>Finish</source>
+        <translation>Slutför</translation>
+    </message>
+    <message>
+        <source>Enter your password to unlock the vault:</source>
+        <translation>Ange ditt lösenord för att låsa upp valvet:</translation>
+    </message>
+    <message>
+        <source>The folder %1 already holds a vault. Use &quot;Add an existing vault&quot; to add it to your vaults.</source>
+        <translation>Mappen %1 innehåller redan ett valv. Använd ”Lägg till befintligt valv” för att lägga till det bland dina valv.</translation>
+    </message>
+    <message>
+        <source>Unable to write vault structure. This program cannot continue.</source>
+        <translation>Det går inte att skriva valvets struktur. Programmet kan inte fortsätta.</translation>
+    </message>
+    <message>
+        <source>A vault already exists on the flash drive. Do you want to use that vault?</source>
+        <translation>Det finns redan ett valv på USB-minnet. Vill du använda det valvet?</translation>
+    </message>
+    <message>
+        <source>The vault list could not be written. Nothing was set up; check that the settings folders can be written and try again.</source>
+        <translation>Valvlistan kunde inte skrivas. Ingenting har konfigurerats; kontrollera att det går att skriva i inställningsmapparna och försök igen.</translation>
+    </message>
+    <message>
+        <source>No index file was found for this vault. Please run repair!</source>
+        <translation>Ingen indexfil hittades för valvet. Kör en reparation!</translation>
+    </message>
+    <message>
+        <source>That is not the correct password for this vault. Do you want to try again?</source>
+        <translation>Det är inte rätt lösenord för valvet. Vill du försöka igen?</translation>
+    </message>
+    <message>
+        <source>A vault already exists on your computer. Do you want to use that vault?</source>
+        <translation>Det finns redan ett valv på datorn. Vill du använda det valvet?</translation>
     </message>
 </context>
 <context>
     <name>VYRSync</name>
     <message>
         <source>Starting synchronization on %1 %2 to %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Startar synkronisering på %1 %2 till %3</translation>
     </message>
     <message>
         <source>Sync failed: the peer does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>Synkroniseringen misslyckades: partnern finns inte</translation>
     </message>
     <message>
         <source>Failed to read sync state file</source>
-        <translation type="unfinished"></translation>
+        <translation>Det gick inte att läsa synkroniseringens statusfil</translation>
     </message>
     <message>
         <source>Skipped %1: the name cannot be used on both sides</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 hoppades över: namnet kan inte användas på båda sidor</translation>
     </message>
     <message>
         <source>Copy of %1 failed: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopieringen av %1 misslyckades: %2</translation>
     </message>
     <message>
         <source>cannot create the folder</source>
-        <translation type="unfinished"></translation>
+        <translation>mappen kan inte skapas</translation>
     </message>
     <message>
         <source>Copy %1 from vault to disk %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiera %1 från valvet till disken %2</translation>
     </message>
     <message>
         <source>not found in the vault</source>
-        <translation type="unfinished"></translation>
+        <translation>hittades inte i valvet</translation>
     </message>
     <message>
         <source>Copy %1 from disk to vault %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiera %1 från disken till valvet %2</translation>
     </message>
     <message>
         <source>no folder for it in the vault</source>
-        <translation type="unfinished"></translation>
+        <translation>ingen mapp för den i valvet</translation>
     </message>
     <message>
         <source>Failed to write sync state file</source>
-        <translation type="unfinished"></translation>
+        <translation>Det gick inte att skriva synkroniseringens statusfil</translation>
     </message>
     <message>
         <source>Starting...</source>
-        <translation type="unfinished"></translation>
+        <translation>Startar...</translation>
     </message>
     <message>
         <source>No synchronization peers defined.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inga synkroniseringspartner har angetts.</translation>
     </message>
     <message>
         <source>Starting scan on %1 %2 to %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Startar genomsökning på %1 %2 till %3</translation>
+    </message>
+</context>
+<context>
+    <name>VYRSyncProgressDialog</name>
+    <message>
+        <source>Synchronization</source>
+        <translation>Synkronisering</translation>
+    </message>
+    <message>
+        <source>Synchronization progress:</source>
+        <translation>Synkroniseringsförlopp:</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Stäng</translation>
+    </message>
+    <message>
+        <source> - Synchronization</source>
+        <translation> - Synkronisering</translation>
+    </message>
+    <message>
+        <source>No items is synced</source>
+        <translation>Inga objekt har synkroniserats</translation>
+    </message>
+    <message>
+        <source>Synchronizing vault %1 of %2</source>
+        <translation>Synkroniserar valv %1 av %2</translation>
+    </message>
+    <message>
+        <source>Synchronization completed, but some items could not be copied. The list shows which.</source>
+        <translation>Synkroniseringen slutfördes, men vissa objekt kunde inte kopieras. Listan visar vilka.</translation>
+    </message>
+    <message>
+        <source>Synchronization completed successfully.</source>
+        <translation>Synkroniseringen slutfördes.</translation>
+    </message>
+    <message>
+        <source>Repair completed successfully.</source>
+        <translation>Reparationen slutfördes.</translation>
+    </message>
+    <message>
+        <source>The file listed below will be permanently deleted. Do you wish to continue?
+You will not be able to recover this file if you continue.
+
+ %1</source>
+        <translation>Filen nedan kommer att tas bort permanent. Vill du fortsätta?
+Du kan inte återställa filen om du fortsätter.
+
+ %1</translation>
+    </message>
+    <message>
+        <source> - File Deletion Verification</source>
+        <translation> - Bekräftelse av borttagning</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Ta bort</translation>
+    </message>
+    <message>
+        <source>Don&apos;t Delete</source>
+        <translation>Ta inte bort</translation>
+    </message>
+    <message>
+        <source>Remember my choice and don&apos;t ask again</source>
+        <translation>Kom ihåg mitt val och fråga inte igen</translation>
+    </message>
+    <message>
+        <source>Could not delete from vault %1: %2</source>
+        <translation>Det gick inte att ta bort från valvet %1: %2</translation>
+    </message>
+    <message>
+        <source>Could not delete from vault %1</source>
+        <translation>Det gick inte att ta bort från valvet %1</translation>
+    </message>
+    <message>
+        <source>Folder %1 is not empty and was kept</source>
+        <translation>Mappen %1 är inte tom och har behållits</translation>
+    </message>
+    <message>
+        <source>Could not delete from disk %1</source>
+        <translation>Det gick inte att ta bort från disken %1</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Klar</translation>
+    </message>
+</context>
+<context>
+    <name>VYRSyncStatusDialog</name>
+    <message>
+        <source> - Vault </source>
+        <translation> - Valv </translation>
+    </message>
+    <message>
+        <source> synchronization status</source>
+        <translation> synkroniseringsstatus</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Uppdatera</translation>
+    </message>
+    <message>
+        <source>Refreshing...</source>
+        <translation>Uppdaterar...</translation>
+    </message>
+</context>
+<context>
+    <name>VYRTreeWidget</name>
+    <message>
+        <source>InProgress</source>
+        <translation>Pågår</translation>
+    </message>
+    <message>
+        <source>Done!</source>
+        <translation>Klart!</translation>
     </message>
 </context>
 <context>
     <name>VYRVault</name>
     <message>
         <source>Items to be copied from Vault to Disk:</source>
-        <translation type="unfinished"></translation>
+        <translation>Objekt som ska kopieras från valv till disk:</translation>
     </message>
     <message>
         <source>Items to be copied from Disk to Vault:</source>
-        <translation type="unfinished"></translation>
+        <translation>Objekt som ska kopieras från disk till valv:</translation>
     </message>
     <message>
         <source>Items to be deleted from Disk:</source>
-        <translation type="unfinished"></translation>
+        <translation>Objekt som ska tas bort från disken:</translation>
     </message>
     <message>
         <source>Items to be deleted from Vault:</source>
-        <translation type="unfinished"></translation>
+        <translation>Objekt som ska tas bort från valvet:</translation>
     </message>
     <message>
         <source>Vault is synchronized</source>
-        <translation type="unfinished"></translation>
+        <translation>Valvet är synkroniserat</translation>
+    </message>
+</context>
+<context>
+    <name>VaultRepair</name>
+    <message>
+        <source>Could not read %1; the file is kept as it is</source>
+        <translation>Det gick inte att läsa %1; filen lämnas som den är</translation>
+    </message>
+    <message>
+        <source>%1 names no item; the file is kept as it is</source>
+        <translation>%1 anger inget objekt; filen lämnas som den är</translation>
+    </message>
+    <message>
+        <source>%1 holds a name that cannot be used; the file is kept as it is</source>
+        <translation>%1 innehåller ett namn som inte kan användas; filen lämnas som den är</translation>
+    </message>
+    <message>
+        <source>Start repair index file</source>
+        <translation>Starta reparation av indexfilen</translation>
+    </message>
+    <message>
+        <source>The vault was closed; nothing was changed</source>
+        <translation>Valvet stängdes; ingenting har ändrats</translation>
+    </message>
+    <message>
+        <source>Repair cancelled; nothing was changed</source>
+        <translation>Reparationen avbröts; ingenting har ändrats</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Klar</translation>
+    </message>
+    <message>
+        <source>The vault is in use: %1</source>
+        <translation>Valvet används: %1</translation>
+    </message>
+    <message>
+        <source>%1 could not be checked and is kept</source>
+        <translation>%1 kunde inte kontrolleras och behålls</translation>
+    </message>
+    <message>
+        <source>The vault could not be repaired: %1</source>
+        <translation>Valvet kunde inte repareras: %1</translation>
+    </message>
+    <message>
+        <source>The new index could not be written</source>
+        <translation>Det nya indexet kunde inte skrivas</translation>
+    </message>
+</context>
+<context>
+    <name>Vir_KeyPad_Dialog</name>
+    <message>
+        <source>Virtual Keypad</source>
+        <translation>Virtuell knappsats</translation>
+    </message>
+    <message>
+        <source>Show Plain Text</source>
+        <translation>Visa klartext</translation>
+    </message>
+    <message>
+        <source>Security Level</source>
+        <translation>Säkerhetsnivå</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Hög</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Låg</translation>
+    </message>
+    <message>
+        <source>&lt;--</source>
+        <translation>&lt;--</translation>
+    </message>
+    <message>
+        <source>Shift</source>
+        <translation>Skift</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Återställ</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>Retur</translation>
+    </message>
+</context>
+<context>
+    <name>VyrFolderProperty</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialogruta</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>Folder name:</source>
+        <translation>Mappnamn:</translation>
+    </message>
+    <message>
+        <source>Total number of files:</source>
+        <translation>Totalt antal filer:</translation>
+    </message>
+    <message>
+        <source>Total storage space:</source>
+        <translation>Totalt lagringsutrymme:</translation>
+    </message>
+    <message>
+        <source>Full path:</source>
+        <translation>Fullständig sökväg:</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Stäng</translation>
+    </message>
+</context>
+<context>
+    <name>VyrVaultProperty</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialogruta</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>Vault version:</source>
+        <translation>Valvversion:</translation>
+    </message>
+    <message>
+        <source>Upgrade</source>
+        <translation>Uppgradera</translation>
+    </message>
+    <message>
+        <source>Type of encryption:</source>
+        <translation>Typ av kryptering:</translation>
+    </message>
+    <message>
+        <source>Total number of files:</source>
+        <translation>Totalt antal filer:</translation>
+    </message>
+    <message>
+        <source>Total storage space:</source>
+        <translation>Totalt lagringsutrymme:</translation>
+    </message>
+    <message>
+        <source>Full Physical Path:</source>
+        <translation>Fullständig fysisk sökväg:</translation>
+    </message>
+    <message>
+        <source>Set Vault Password</source>
+        <translation>Ange valvlösenord</translation>
+    </message>
+    <message>
+        <source>Repair vault</source>
+        <translation>Reparera valv</translation>
+    </message>
+    <message>
+        <source>Synchronization</source>
+        <translation>Synkronisering</translation>
+    </message>
+    <message>
+        <source>Synchronization peers:</source>
+        <translation>Synkroniseringspartner:</translation>
+    </message>
+    <message>
+        <source>Host</source>
+        <translation>Värd</translation>
+    </message>
+    <message>
+        <source>Local folder</source>
+        <translation>Lokal mapp</translation>
+    </message>
+    <message>
+        <source>Vault folder</source>
+        <translation>Valvmapp</translation>
+    </message>
+    <message>
+        <source>Synchronize</source>
+        <translation>Synkronisera</translation>
+    </message>
+    <message>
+        <source>Versioning</source>
+        <translation>Versionshantering</translation>
+    </message>
+    <message>
+        <source>Enable versioning</source>
+        <translation>Aktivera versionshantering</translation>
+    </message>
+    <message>
+        <source>Keep</source>
+        <translation>Behåll</translation>
+    </message>
+    <message>
+        <source>amount of versions</source>
+        <translation>antal versioner</translation>
+    </message>
+    <message>
+        <source>Set Vault Versions</source>
+        <translation>Ange valvversioner</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Stäng</translation>
+    </message>
+    <message>
+        <source>Please choose a folder to synchronise with:</source>
+        <translation>Välj en mapp att synkronisera med:</translation>
+    </message>
+    <message>
+        <source>The vault password could not be stored. The vault still opens as before.</source>
+        <translation>Valvlösenordet kunde inte sparas. Valvet öppnas fortfarande som tidigare.</translation>
+    </message>
+    <message>
+        <source>Please enter a new password to encrypt the key:</source>
+        <translation>Ange ett nytt lösenord för att kryptera nyckeln:</translation>
+    </message>
+    <message>
+        <source>Please try again and enter a password</source>
+        <translation>Försök igen och ange ett lösenord</translation>
+    </message>
+    <message>
+        <source>Do you want to upgrade the vault to the most recent version?</source>
+        <translation>Vill du uppgradera valvet till den senaste versionen?</translation>
+    </message>
+    <message>
+        <source>The vault could not be upgraded. It is left as it was.</source>
+        <translation>Valvet kunde inte uppgraderas. Det har lämnats som det var.</translation>
+    </message>
+</context>
+<context>
+    <name>orvale_howto</name>
+    <message>
+        <source>Data Protection</source>
+        <translation>Dataskydd</translation>
+    </message>
+    <message>
+        <source>4 ways to protect your files</source>
+        <translation>4 sätt att skydda dina filer</translation>
+    </message>
+    <message>
+        <source>Drag and drop files onto main screen</source>
+        <translation>Dra och släpp filer på huvudfönstret</translation>
+    </message>
+    <message>
+        <source>Copy and paste files onto main screen</source>
+        <translation>Kopiera och klistra in filer på huvudfönstret</translation>
+    </message>
+    <message>
+        <source>Ctrl-C / Ctrl-V</source>
+        <translation>Ctrl-C / Ctrl-V</translation>
+    </message>
+    <message>
+        <source>Click &apos;Add files&apos; button to browse and add files</source>
+        <translation>Klicka på knappen ”Lägg till filer” för att bläddra och lägga till filer</translation>
+    </message>
+    <message>
+        <source>Use Backup Data to safeguard your data against loss</source>
+        <translation>Använd säkerhetskopiering för att skydda dina data mot förlust</translation>
+    </message>
+    <message>
+        <source>Do not show again</source>
+        <translation>Visa inte igen</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Nästa</translation>
     </message>
 </context>
 </TS>

@@ -2,223 +2,1093 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="tk_TK">
 <context>
+    <name>AboutDialog</name>
+    <message>
+        <source>Software License Agreement</source>
+        <translation>Yazılım Lisans Sözleşmesi</translation>
+    </message>
+    <message>
+        <source>Copyright &amp;copy; VYR Security BV. All rights reserved.</source>
+        <translation>Copyright &amp;copy; VYR Security BV. Tüm hakları saklıdır.</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Tarih</translation>
+    </message>
+</context>
+<context>
     <name>AddVaultItemDelegate</name>
     <message>
         <source>Add a Vault</source>
-        <translation type="unfinished"></translation>
+        <translation>Kasa ekle</translation>
+    </message>
+</context>
+<context>
+    <name>BackupDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>İletişim kutusu</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Ad</translation>
+    </message>
+    <message>
+        <source>Current Size</source>
+        <translation>Geçerli boyut</translation>
+    </message>
+    <message>
+        <source>Last Backup</source>
+        <translation>Son yedekleme</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>İlerleme</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Durum</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Tümünü seç</translation>
+    </message>
+    <message>
+        <source>Unselect All</source>
+        <translation>Seçimi kaldır</translation>
+    </message>
+    <message>
+        <source>Backup</source>
+        <translation>Yedekle</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>İptal</translation>
+    </message>
+    <message>
+        <source>Just now</source>
+        <translation>Az önce</translation>
+    </message>
+    <message>
+        <source>%1 Days ago</source>
+        <translation>%1 gün önce</translation>
+    </message>
+    <message>
+        <source>Yesterday</source>
+        <translation>Dün</translation>
+    </message>
+    <message>
+        <source>Never</source>
+        <translation>Hiçbir zaman</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Bugün</translation>
+    </message>
+    <message>
+        <source>the vault folder does not exist</source>
+        <translation>kasa klasörü mevcut değil</translation>
+    </message>
+    <message>
+        <source>the backup folder cannot be written</source>
+        <translation>yedekleme klasörüne yazılamıyor</translation>
+    </message>
+    <message>
+        <source>not every file could be copied</source>
+        <translation>dosyaların hepsi kopyalanamadı</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Başarısız</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Backup completed successfully.</source>
+        <translation>Yedekleme başarıyla tamamlandı.</translation>
+    </message>
+    <message>
+        <source>These backups failed:</source>
+        <translation>Şu yedeklemeler başarısız oldu:</translation>
+    </message>
+</context>
+<context>
+    <name>ChangePasswordDialog</name>
+    <message>
+        <source>Change Password</source>
+        <translation>Parolayı değiştir</translation>
+    </message>
+    <message>
+        <source>Enter your current password:</source>
+        <translation>Geçerli parolanızı girin:</translation>
+    </message>
+    <message>
+        <source>Virtual keyboard</source>
+        <translation>Sanal klavye</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Enter your new password:</source>
+        <translation>Yeni parolanızı girin:</translation>
+    </message>
+    <message>
+        <source>Re-enter your new password:</source>
+        <translation>Yeni parolanızı yeniden girin:</translation>
+    </message>
+    <message>
+        <source>Password Hint: (optional)</source>
+        <translation>Parola ipucu: (isteğe bağlı)</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;body&gt;&lt;p&gt;A password hint reminds you of your password without giving it away. It is stored unencrypted on this computer, so never write the password itself.&lt;/p&gt;&lt;p&gt;Example: the password &lt;b&gt;Rex#2009dog&lt;/b&gt; with the hint &lt;i&gt;first pet and the year we got him&lt;/i&gt;.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;body&gt;&lt;p&gt;Parola ipucu, parolanızı açığa vurmadan size hatırlatır. Bu bilgisayarda şifrelenmeden saklanır; bu yüzden parolanın kendisini asla yazmayın.&lt;/p&gt;&lt;p&gt;Örnek: &lt;b&gt;Rex#2009dog&lt;/b&gt; parolası için &lt;i&gt;ilk evcil hayvan ve onu aldığımız yıl&lt;/i&gt; ipucu.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Password Strength:</source>
+        <translation>Parola gücü:</translation>
+    </message>
+    <message>
+        <source>Use more than 6 characters</source>
+        <translation>6 karakterden fazla kullanın</translation>
+    </message>
+    <message>
+        <source>Use upper- and lower case characters</source>
+        <translation>Büyük ve küçük harf kullanın</translation>
+    </message>
+    <message>
+        <source>Use numeric and alpha numeric characters</source>
+        <translation>Rakam ve harf kullanın</translation>
+    </message>
+    <message>
+        <source>Use special characters (#, $, !, %, &amp;&amp;, ^, *)</source>
+        <translation>Özel karakterler kullanın (#, $, !, %, &amp;&amp;, ^, *)</translation>
+    </message>
+    <message>
+        <source>The hint must not contain the password</source>
+        <translation>İpucu parolayı içermemelidir</translation>
     </message>
 </context>
 <context>
     <name>ConfirmFileDeleteDialog</name>
     <message>
         <source>Are you sure you want to delete the file?</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosyayı silmek istediğinizden emin misiniz?</translation>
     </message>
     <message>
         <source>Don’t ask this question again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu soruyu bir daha sorma.</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Evet</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Hayır</translation>
     </message>
     <message>
         <source>%1 - Confirm file delete</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - Dosya silmeyi onayla</translation>
     </message>
 </context>
 <context>
     <name>FileUtils</name>
     <message>
         <source>0 KB</source>
-        <translation type="unfinished"></translation>
+        <translation>0 KB</translation>
     </message>
     <message>
         <source>1 KB</source>
-        <translation type="unfinished"></translation>
+        <translation>1 KB</translation>
     </message>
     <message>
         <source>%1 KB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 KB</translation>
     </message>
     <message>
         <source>%1 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 MB</translation>
     </message>
     <message>
         <source>%1 GB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 GB</translation>
     </message>
 </context>
 <context>
     <name>HttpHelper</name>
     <message>
         <source>The connection to the remote server is timed out</source>
-        <translation type="unfinished"></translation>
+        <translation>Uzak sunucuya bağlantı zaman aşımına uğradı</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>Checking for updates... please wait</source>
-        <translation type="unfinished"></translation>
+        <translation>Güncellemeler denetleniyor... lütfen bekleyin</translation>
+    </message>
+    <message>
+        <source>Logging enabled. The logfile will be created here:
+%1</source>
+        <translation>Günlük kaydı etkin. Günlük dosyası burada oluşturulacak:
+%1</translation>
+    </message>
+    <message>
+        <source>%1 is already running.</source>
+        <translation>%1 zaten çalışıyor.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 could not be written.</source>
+        <translation>%1 ayar dosyası yazılamadı.</translation>
+    </message>
+    <message>
+        <source>The temporary folder %1 could not be made private; opened files cannot be shown.</source>
+        <translation>%1 geçici klasörü özel yapılamadı; açılan dosyalar gösterilemez.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete the file?</source>
+        <translation>Dosyayı silmek istediğinizden emin misiniz?</translation>
+    </message>
+    <message>
+        <source>Assertion failed at %1:%2 inside %3 Condition: %4</source>
+        <translation>Doğrulama başarısız: %1:%2, %3 içinde. Koşul: %4</translation>
+    </message>
+    <message>
+        <source> Yes </source>
+        <translation> Evet </translation>
+    </message>
+    <message>
+        <source> No </source>
+        <translation> Hayır </translation>
+    </message>
+    <message>
+        <source>The changes to the vault %1 could not be saved.</source>
+        <translation>%1 kasasındaki değişiklikler kaydedilemedi.</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>Yeniden dene</translation>
+    </message>
+    <message>
+        <source>Discard Changes</source>
+        <translation>Değişiklikleri at</translation>
+    </message>
+    <message>
+        <source>My Protected Files</source>
+        <translation>Korunan Dosyalarım</translation>
+    </message>
+    <message>
+        <source>My Vaults</source>
+        <translation>Kasalarım</translation>
+    </message>
+    <message>
+        <source>The list of vaults could not be saved to %1.</source>
+        <translation>Kasa listesi %1 konumuna kaydedilemedi.</translation>
+    </message>
+    <message>
+        <source>This vault could not be loaded, it may be located on another computer or the original vault file has been manually removed. The error is: %1</source>
+        <translation>Bu kasa yüklenemedi; başka bir bilgisayarda olabilir ya da asıl kasa dosyası elle kaldırılmış olabilir. Hata: %1</translation>
+    </message>
+    <message>
+        <source>Please wait untill build of search index finished...</source>
+        <translation>Lütfen arama dizini oluşturulana kadar bekleyin...</translation>
     </message>
 </context>
 <context>
     <name>MainWindowClass</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamam</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>İptal</translation>
     </message>
     <message>
         <source>Invalid current item name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geçerli öğe adı geçersiz.</translation>
     </message>
     <message>
         <source>Duplicate item name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Yinelenen öğe adı.</translation>
     </message>
     <message>
         <source>Invalid class name in archive.</source>
-        <translation type="unfinished"></translation>
+        <translation>Arşivde geçersiz sınıf adı.</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Ad</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tür</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarih</translation>
     </message>
     <message>
         <source>Date Created</source>
-        <translation type="unfinished"></translation>
+        <translation>Oluşturma tarihi</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Boyut</translation>
     </message>
     <message>
         <source>Drive</source>
-        <translation type="unfinished"></translation>
+        <translation>Sürücü</translation>
     </message>
     <message>
         <source>Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Klasör</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosya</translation>
+    </message>
+    <message>
+        <source>The current password entered is invalid. Please try again.</source>
+        <translation>Girilen geçerli parola yanlış. Lütfen yeniden deneyin.</translation>
+    </message>
+    <message>
+        <source>Passwords do not match</source>
+        <translation>Parolalar eşleşmiyor</translation>
+    </message>
+    <message>
+        <source>Please use English characters</source>
+        <translation>Lütfen İngilizce karakterler kullanın</translation>
+    </message>
+    <message>
+        <source> - Virtual Keyboard</source>
+        <translation> - Sanal Klavye</translation>
+    </message>
+</context>
+<context>
+    <name>OptionsDialog</name>
+    <message>
+        <source>Timeouts</source>
+        <translation>Zaman aşımları</translation>
+    </message>
+    <message>
+        <source>Password expiration</source>
+        <translation>Parolanın süresinin dolması</translation>
+    </message>
+    <message>
+        <source>Expiration in days:</source>
+        <translation>Gün olarak süre:</translation>
+    </message>
+    <message>
+        <source>0 = Timeout Disabled</source>
+        <translation>0 = Zaman aşımı kapalı</translation>
+    </message>
+    <message>
+        <source>Application timeout</source>
+        <translation>Uygulama zaman aşımı</translation>
+    </message>
+    <message>
+        <source>Timeout in minutes:</source>
+        <translation>Dakika olarak zaman aşımı:</translation>
+    </message>
+    <message>
+        <source>Confirmation</source>
+        <translation>Onay</translation>
+    </message>
+    <message>
+        <source>File delete confirmation</source>
+        <translation>Dosya silme onayı</translation>
+    </message>
+    <message>
+        <source>Restore to default</source>
+        <translation>Varsayılanlara dön</translation>
+    </message>
+    <message>
+        <source>Encryption</source>
+        <translation>Şifreleme</translation>
+    </message>
+    <message>
+        <source>Preferred encryption method:</source>
+        <translation>Tercih edilen şifreleme yöntemi:</translation>
+    </message>
+    <message>
+        <source>AES 128 bit</source>
+        <translation>AES 128 bit</translation>
+    </message>
+    <message>
+        <source>AES 256 bit</source>
+        <translation>AES 256 bit</translation>
+    </message>
+    <message>
+        <source>AES 512 bit</source>
+        <translation>AES 512 bit</translation>
+    </message>
+    <message>
+        <source>AES 1024 bit</source>
+        <translation>AES 1024 bit</translation>
+    </message>
+    <message>
+        <source>Locations</source>
+        <translation>Konumlar</translation>
+    </message>
+    <message>
+        <source>Mount options</source>
+        <translation>Bağlama seçenekleri</translation>
+    </message>
+    <message>
+        <source>Mount location</source>
+        <translation>Bağlama konumu</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Hiçbiri</translation>
+    </message>
+    <message>
+        <source>Favorites Folder</source>
+        <translation>Sık Kullanılanlar klasörü</translation>
+    </message>
+    <message>
+        <source>Drive Letter</source>
+        <translation>Sürücü harfi</translation>
+    </message>
+    <message>
+        <source>Backup retention</source>
+        <translation>Yedek saklama</translation>
+    </message>
+    <message>
+        <source>Enable automatic backup retention</source>
+        <translation>Otomatik yedek saklamayı etkinleştir</translation>
+    </message>
+    <message>
+        <source>Keep number of backups:</source>
+        <translation>Saklanacak yedek sayısı:</translation>
+    </message>
+    <message>
+        <source>Backup options</source>
+        <translation>Yedekleme seçenekleri</translation>
+    </message>
+    <message>
+        <source>Backup location</source>
+        <translation>Yedekleme konumu</translation>
+    </message>
+    <message>
+        <source>Application Data</source>
+        <translation>Uygulama Verileri</translation>
+    </message>
+    <message>
+        <source>My Documents</source>
+        <translation>Belgelerim</translation>
+    </message>
+    <message>
+        <source>Advanced</source>
+        <translation>Gelişmiş</translation>
+    </message>
+    <message>
+        <source>Enable separate vault password option</source>
+        <translation>Kasa başına ayrı parola seçeneğini etkinleştir</translation>
+    </message>
+    <message>
+        <source>Enabeling this option allows the user to change the password of an individual vault.</source>
+        <translation>Bu seçenek, kullanıcının tek bir kasanın parolasını değiştirmesine izin verir.</translation>
+    </message>
+    <message>
+        <source>Auto Start</source>
+        <translation>Otomatik başlat</translation>
+    </message>
+    <message>
+        <source>Start on Login</source>
+        <translation>Oturum açılınca başlat</translation>
+    </message>
+    <message>
+        <source>When selected, the application will start each time you login</source>
+        <translation>Seçildiğinde uygulama her oturum açışınızda başlar</translation>
+    </message>
+    <message>
+        <source>Auto Login</source>
+        <translation>Otomatik oturum açma</translation>
+    </message>
+    <message>
+        <source>Log in automatically</source>
+        <translation>Otomatik olarak oturum aç</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Tamam</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>İptal</translation>
+    </message>
+    <message>
+        <source>Vaults are not mounted; their files are reached in this window only.</source>
+        <translation>Kasalar bağlanmaz; dosyalarına yalnızca bu pencereden ulaşılır.</translation>
+    </message>
+    <message>
+        <source>A loaded vault is mounted as a folder in %1.</source>
+        <translation>Yüklenen bir kasa %1 içinde bir klasör olarak bağlanır.</translation>
+    </message>
+    <message>
+        <source>A loaded vault is mounted like a drive of its own, on a folder in %1 that only you can open.</source>
+        <translation>Yüklenen bir kasa, %1 içinde yalnızca sizin açabileceğiniz bir klasöre kendi başına bir sürücü gibi bağlanır.</translation>
+    </message>
+    <message>
+        <source>You will need to restart the application for these changes to take effect</source>
+        <translation>Bu değişikliklerin geçerli olması için uygulamayı yeniden başlatmanız gerekir</translation>
+    </message>
+</context>
+<context>
+    <name>QCoreApplication::QCoreApplication</name>
+    <message>
+        <source>Failed</source>
+        <translation>Başarısız</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>Add a Vault</source>
-        <translation type="unfinished"></translation>
+        <translation>Kasa ekle</translation>
+    </message>
+</context>
+<context>
+    <name>RestoreWizard</name>
+    <message>
+        <source>Dialog</source>
+        <translation>İletişim kutusu</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Welcome to the restore wizard.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;This wizard will guide you through the process of restoring current data from a previous backup.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Geri yükleme sihirbazına hoş geldiniz.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;Bu sihirbaz, önceki bir yedekten güncel verileri geri yükleme sürecinde size yol gösterir.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Please choose the location to be restored from the backup file and click &apos;Next&apos; to proceed.</source>
+        <translation>Lütfen yedek dosyasından geri yüklenecek konumu seçin ve devam etmek için &apos;İleri&apos;ye tıklayın.</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>İleri</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>İptal</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Please select the backup to be restored and click &apos;Next&apos; to proceed.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Lütfen geri yüklenecek yedeği seçin ve devam etmek için &apos;İleri&apos;ye tıklayın.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Ad</translation>
+    </message>
+    <message>
+        <source>Age</source>
+        <translation>Yaş</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Boyut</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Tarih</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Geri</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;The encryption key for the selected backup is not available. &lt;/p&gt;&lt;p&gt;A copy of the key is present in the backup, but is protected by a password.&lt;/p&gt;&lt;p&gt;Please enter the password that was in use when the backup was made and click &apos;Next&apos; to proceed.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Seçilen yedeğin şifreleme anahtarı mevcut değil. &lt;/p&gt;&lt;p&gt;Anahtarın bir kopyası yedekte bulunuyor, ancak bir parolayla korunuyor.&lt;/p&gt;&lt;p&gt;Lütfen yedek alındığında kullanılan parolayı girin ve devam etmek için &apos;İleri&apos;ye tıklayın.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Password:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Parola:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;You have entered an incorrect password. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Yanlış bir parola girdiniz. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Please go back and try again.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Lütfen geri dönüp yeniden deneyin.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;By clicking &apos;Restore&apos; you will replace all data in the selected vault with data from the backup.&lt;/p&gt;&lt;p&gt;Click &apos;Back&apos; if any changes are needed before proceeding.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&apos;Geri Yükle&apos;ye tıklayarak seçilen kasadaki tüm verileri yedekteki verilerle değiştireceksiniz.&lt;/p&gt;&lt;p&gt;Devam etmeden önce değişiklik gerekiyorsa &apos;Geri&apos;ye tıklayın.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Geri Yükle</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Restoring backup data.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Yedek verileri geri yükleniyor.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;There are no other backup files available.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Başka yedek dosyası yok.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Data restored succesfully!&lt;br/&gt;&lt;/p&gt;&lt;p&gt;You can now close this Wizard and access the restored data.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Veriler başarıyla geri yüklendi!&lt;br/&gt;&lt;/p&gt;&lt;p&gt;Artık bu sihirbazı kapatıp geri yüklenen verilere erişebilirsiniz.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Kapat</translation>
+    </message>
+    <message>
+        <source>Restored vault</source>
+        <translation>Geri yüklenen kasa</translation>
+    </message>
+    <message>
+        <source>Select the vault to restore</source>
+        <translation>Geri yüklenecek kasayı seçin</translation>
+    </message>
+    <message>
+        <source>Other unlisted vault</source>
+        <translation>Listede olmayan başka bir kasa</translation>
+    </message>
+    <message>
+        <source>%1 Days ago</source>
+        <translation>%1 gün önce</translation>
+    </message>
+    <message>
+        <source>Yesterday</source>
+        <translation>Dün</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Bugün</translation>
+    </message>
+    <message>
+        <source>the backup cannot be read with this key</source>
+        <translation>yedek bu anahtarla okunamıyor</translation>
+    </message>
+    <message>
+        <source>the backup&apos;s index cannot be read with this key</source>
+        <translation>yedeğin dizini bu anahtarla okunamıyor</translation>
+    </message>
+    <message>
+        <source>Please choose the folder where you want to save the vault.</source>
+        <translation>Lütfen kasanın kaydedileceği klasörü seçin.</translation>
+    </message>
+    <message>
+        <source>The backup could not be restored: %1</source>
+        <translation>Yedek geri yüklenemedi: %1</translation>
+    </message>
+    <message>
+        <source>the vault name cannot be used as a folder name</source>
+        <translation>kasa adı klasör adı olarak kullanılamıyor</translation>
+    </message>
+    <message>
+        <source>the vault folder is not available</source>
+        <translation>kasa klasörü kullanılamıyor</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be created</source>
+        <translation>%1 klasörü oluşturulamıyor</translation>
+    </message>
+    <message>
+        <source>the backup folder does not exist</source>
+        <translation>yedekleme klasörü mevcut değil</translation>
+    </message>
+    <message>
+        <source>not every file could be copied</source>
+        <translation>dosyaların hepsi kopyalanamadı</translation>
+    </message>
+    <message>
+        <source>the vault folder %1 cannot be replaced</source>
+        <translation>%1 kasa klasörü değiştirilemiyor</translation>
+    </message>
+    <message>
+        <source>the vault cannot be added</source>
+        <translation>kasa eklenemiyor</translation>
+    </message>
+    <message>
+        <source>the restored vault cannot be loaded</source>
+        <translation>geri yüklenen kasa yüklenemiyor</translation>
+    </message>
+    <message>
+        <source>Unable to write vault structure. This program cannot continue.</source>
+        <translation>Kasa yapısı yazılamıyor. Bu program devam edemez.</translation>
+    </message>
+</context>
+<context>
+    <name>RestoteItemDialog</name>
+    <message>
+        <source>Select a file to restore below:</source>
+        <translation>Aşağıdan geri yüklenecek bir dosya seçin:</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Ad</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Boyut</translation>
+    </message>
+    <message>
+        <source>Date Modified</source>
+        <translation>Değiştirilme tarihi</translation>
+    </message>
+    <message>
+        <source>Restore </source>
+        <translation>Geri Yükle </translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>İptal</translation>
+    </message>
+    <message>
+        <source>%1 (Revision %2) </source>
+        <translation>%1 (Revizyon %2) </translation>
+    </message>
+    <message>
+        <source>The previous version could not be restored: %1</source>
+        <translation>Önceki sürüm geri yüklenemedi: %1</translation>
+    </message>
+    <message>
+        <source>cancelled</source>
+        <translation>iptal edildi</translation>
+    </message>
+</context>
+<context>
+    <name>Ui_MainWindowClass</name>
+    <message>
+        <source>[Select Language]</source>
+        <translation>[Dil seçin]</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>Oturum aç</translation>
+    </message>
+    <message>
+        <source>Forgot your password?</source>
+        <translation>Parolanızı mı unuttunuz?</translation>
+    </message>
+    <message>
+        <source>Enter Your Password</source>
+        <translation>Parolanızı girin</translation>
+    </message>
+    <message>
+        <source>Virtual keyboard</source>
+        <translation>Sanal klavye</translation>
+    </message>
+    <message>
+        <source>My Computer</source>
+        <translation>Bilgisayarım</translation>
+    </message>
+    <message>
+        <source>My Vaults</source>
+        <translation>Kasalarım</translation>
+    </message>
+    <message>
+        <source>Add File(s)</source>
+        <translation>Dosya ekle</translation>
+    </message>
+    <message>
+        <source>New Vault</source>
+        <translation>Yeni kasa</translation>
+    </message>
+    <message>
+        <source>New Flash Drive</source>
+        <translation>Yeni flash sürücü</translation>
+    </message>
+    <message>
+        <source>Disconnect Vault</source>
+        <translation>Kasanın bağlantısını kes</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Çıkış</translation>
+    </message>
+    <message>
+        <source>Synchronize</source>
+        <translation>Eşitle</translation>
+    </message>
+    <message>
+        <source>List</source>
+        <translation>Liste</translation>
+    </message>
+    <message>
+        <source>Icons</source>
+        <translation>Simgeler</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Ayrıntılar</translation>
+    </message>
+    <message>
+        <source>Get Online Support...</source>
+        <translation>Çevrimiçi destek al...</translation>
+    </message>
+    <message>
+        <source>New Folder</source>
+        <translation>Yeni klasör</translation>
+    </message>
+    <message>
+        <source>Remove Folder</source>
+        <translation>Klasörü kaldır</translation>
+    </message>
+    <message>
+        <source>Save File(s) to</source>
+        <translation>Dosyaları şuraya kaydet</translation>
+    </message>
+    <message>
+        <source>Add Existing Vault</source>
+        <translation>Mevcut kasayı ekle</translation>
+    </message>
+    <message>
+        <source>Change Password</source>
+        <translation>Parolayı değiştir</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Hakkında</translation>
+    </message>
+    <message>
+        <source>Check For Updates</source>
+        <translation>Güncellemeleri denetle</translation>
+    </message>
+    <message>
+        <source>Lock</source>
+        <translation>Kilitle</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopyala</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Kes</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Yapıştır</translation>
+    </message>
+    <message>
+        <source>Move to Folder...</source>
+        <translation>Klasöre taşı...</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Yeniden adlandır</translation>
+    </message>
+    <message>
+        <source>Show previous versions</source>
+        <translation>Önceki sürümleri göster</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Sil</translation>
+    </message>
+    <message>
+        <source>Go Back</source>
+        <translation>Geri git</translation>
+    </message>
+    <message>
+        <source>Go Forward</source>
+        <translation>İleri git</translation>
+    </message>
+    <message>
+        <source>Go Home</source>
+        <translation>Giriş sayfası</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Tümünü seç</translation>
+    </message>
+    <message>
+        <source>Desktop</source>
+        <translation>Masaüstü</translation>
+    </message>
+    <message>
+        <source>Documents</source>
+        <translation>Belgeler</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>Bilgisayar</translation>
+    </message>
+    <message>
+        <source>Backup Vault Data</source>
+        <translation>Kasa verilerini yedekle</translation>
+    </message>
+    <message>
+        <source>Restore Vault Data</source>
+        <translation>Kasa verilerini geri yükle</translation>
+    </message>
+    <message>
+        <source>Options...</source>
+        <translation>Seçenekler...</translation>
+    </message>
+    <message>
+        <source>Properties</source>
+        <translation>Özellikler</translation>
+    </message>
+    <message>
+        <source>Add Sync Peer</source>
+        <translation>Eşitleme eşi ekle</translation>
+    </message>
+    <message>
+        <source>Sync Status</source>
+        <translation>Eşitleme durumu</translation>
+    </message>
+    <message>
+        <source>Open with Explorer</source>
+        <translation>Dosya yöneticisinde aç</translation>
+    </message>
+    <message>
+        <source>Backup Vault</source>
+        <translation>Kasayı yedekle</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Dosya</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Yeni</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Düzen</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>Araçlar</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Görünüm</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Yardım</translation>
+    </message>
+    <message>
+        <source>Search...</source>
+        <translation>Ara...</translation>
+    </message>
+    <message>
+        <source>Main ToolBar</source>
+        <translation>Ana araç çubuğu</translation>
     </message>
 </context>
 <context>
     <name>UpdateAvailableDialog</name>
     <message>
         <source>VYR Brendle - New Version Available</source>
-        <translation type="unfinished"></translation>
+        <translation>VYR Brendle - Yeni sürüm mevcut</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>İptal</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Güncelle</translation>
     </message>
 </context>
 <context>
     <name>UpdateConfigDialog</name>
     <message>
         <source>VYR Brendle - Updates configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>VYR Brendle - Güncelleme ayarları</translation>
     </message>
     <message>
         <source>How often do you want to check for updates?</source>
-        <translation type="unfinished"></translation>
+        <translation>Güncellemeler ne sıklıkla denetlensin?</translation>
     </message>
     <message>
         <source>Once a week</source>
-        <translation type="unfinished"></translation>
+        <translation>Haftada bir</translation>
     </message>
     <message>
         <source>Every two weeks</source>
-        <translation type="unfinished"></translation>
+        <translation>İki haftada bir</translation>
     </message>
     <message>
         <source>Once a month</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayda bir</translation>
     </message>
     <message>
         <source>Never</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiçbir zaman</translation>
     </message>
     <message>
         <source>Check for updates now</source>
-        <translation type="unfinished"></translation>
+        <translation>Güncellemeleri şimdi denetle</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamam</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>İptal</translation>
     </message>
     <message>
         <source>Thank you for using %1
 You are using %1 %2. There are currently no updates available.
 Please try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kullandığınız için teşekkürler
+%1 %2 kullanıyorsunuz. Şu anda güncelleme yok.
+Lütfen daha sonra yeniden deneyin.</translation>
     </message>
     <message>
         <source>The update check failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Güncelleme denetimi başarısız oldu: %1</translation>
     </message>
     <message>
         <source> - New Version Available</source>
-        <translation type="unfinished"></translation>
+        <translation> - Yeni sürüm mevcut</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Kapat</translation>
     </message>
 </context>
 <context>
     <name>UpdateDownloader</name>
     <message>
         <source>the folder is not private</source>
-        <translation type="unfinished"></translation>
+        <translation>klasör özel değil</translation>
     </message>
     <message>
         <source>only secure (https) addresses are downloaded</source>
-        <translation type="unfinished"></translation>
+        <translation>yalnızca güvenli (https) adresler indirilir</translation>
     </message>
     <message>
         <source>too many redirections</source>
-        <translation type="unfinished"></translation>
+        <translation>çok fazla yönlendirme</translation>
     </message>
     <message>
         <source>redirected to an address that is not secure</source>
-        <translation type="unfinished"></translation>
+        <translation>güvenli olmayan bir adrese yönlendirildi</translation>
+    </message>
+</context>
+<context>
+    <name>Utils</name>
+    <message>
+        <source>Start synchronizing files now.</source>
+        <translation>Dosyaları şimdi eşitlemeye başla.</translation>
+    </message>
+    <message>
+        <source>There are %1 file(s) to be synchronized.</source>
+        <translation>Eşitlenecek %1 dosya var.</translation>
+    </message>
+</context>
+<context>
+    <name>VYRBrowseFolderDialog</name>
+    <message>
+        <source>Select a target folder:</source>
+        <translation>Bir hedef klasör seçin:</translation>
     </message>
 </context>
 <context>
@@ -226,166 +1096,701 @@ Please try again later.</source>
     <message>
         <source>Cannot open file for read %1
 Error: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 dosyası okumak için açılamıyor
+Hata: %2</translation>
     </message>
     <message>
         <source>Cannot open file for write %1
 Error: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 dosyası yazmak için açılamıyor
+Hata: %2</translation>
     </message>
     <message>
         <source>Is a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Bir klasör</translation>
     </message>
 </context>
 <context>
     <name>VYRFile</name>
     <message>
         <source>File without a container.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kapsayıcısı olmayan dosya.</translation>
     </message>
     <message>
         <source>File [%1] is locked.
 Please close the application which is locking that file and then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>[%1] dosyası kilitli.
+Lütfen dosyayı kilitleyen uygulamayı kapatıp yeniden deneyin.</translation>
     </message>
     <message>
         <source>File %1 does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 dosyası mevcut değil</translation>
     </message>
 </context>
 <context>
     <name>VYRFileWatcher</name>
     <message>
         <source>The vault file of the edited copy %1 no longer exists. The copy was kept so that your changes are not lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Düzenlenen %1 kopyasının kasa dosyası artık yok. Değişiklikleriniz kaybolmasın diye kopya saklandı.</translation>
     </message>
     <message>
         <source>These edited copies could not be stored in the vault and were kept:
 %1
 
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Düzenlenen şu kopyalar kasaya kaydedilemedi ve saklandı:
+%1
+
+%2</translation>
     </message>
 </context>
 <context>
     <name>VYRItemContainer</name>
     <message>
         <source>Updating folder info</source>
-        <translation type="unfinished"></translation>
+        <translation>Klasör bilgileri güncelleniyor</translation>
     </message>
 </context>
 <context>
     <name>VYRProgressDialog</name>
     <message>
         <source>Encrypting...</source>
-        <translation type="unfinished"></translation>
+        <translation>Şifreleniyor...</translation>
     </message>
     <message>
         <source>Estimated Time to Complete:    0.00 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Tahmini kalan süre:    0,00 dakika</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>İptal</translation>
     </message>
     <message>
         <source>seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>saniye</translation>
     </message>
     <message>
         <source>hours</source>
-        <translation type="unfinished"></translation>
+        <translation>saat</translation>
     </message>
     <message>
         <source>minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>dakika</translation>
     </message>
     <message>
         <source>Estimated Time to Complete:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tahmini kalan süre:</translation>
+    </message>
+</context>
+<context>
+    <name>VYRRegister</name>
+    <message>
+        <source>VYRRegister</source>
+        <translation>VYRRegister</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;h3 align=&quot;center&quot;&gt;END USER LICENSE AGREEMENT&lt;/h3&gt;&lt;p&gt;Please read this agreement carefully before you use VYR Brendle. By ticking the box below you accept its terms.&lt;/p&gt;&lt;p&gt;&lt;b&gt;1. Licence.&lt;/b&gt; You may install and use the software on your own computers and on USB flash drives that you own, for your own use.&lt;/p&gt;&lt;p&gt;&lt;b&gt;2. Restrictions.&lt;/b&gt; You may not rent, lease or sell the software, nor remove any notice of ownership from it.&lt;/p&gt;&lt;p&gt;&lt;b&gt;3. Your data.&lt;/b&gt; Your files are encrypted with a key derived from your password. Nobody, the maker included, can recover your files without that password. Keep it safe.&lt;/p&gt;&lt;p&gt;&lt;b&gt;4. No warranty.&lt;/b&gt; The software is provided as it is, without any warranty. Keep copies of important files.&lt;/p&gt;&lt;p&gt;&lt;b&gt;5. Limitation of liability.&lt;/b&gt; The maker is not liable for any loss of data, profit or other damage arising from the use of the software, as far as the law allows.&lt;/p&gt;&lt;p&gt;&lt;b&gt;6. Termination.&lt;/b&gt; This licence ends when you fail to comply with its terms; you must then remove all copies of the software.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;h3 align=&quot;center&quot;&gt;SON KULLANICI LİSANS SÖZLEŞMESİ&lt;/h3&gt;&lt;p&gt;VYR Brendle&apos;ı kullanmadan önce lütfen bu sözleşmeyi dikkatle okuyun. Aşağıdaki kutuyu işaretleyerek koşullarını kabul etmiş olursunuz.&lt;/p&gt;&lt;p&gt;&lt;b&gt;1. Lisans.&lt;/b&gt; Yazılımı kendi bilgisayarlarınıza ve size ait USB flash sürücülere, kendi kullanımınız için kurabilir ve kullanabilirsiniz.&lt;/p&gt;&lt;p&gt;&lt;b&gt;2. Kısıtlamalar.&lt;/b&gt; Yazılımı kiralayamaz, kiraya veremez veya satamaz, üzerindeki hiçbir mülkiyet bildirimini kaldıramazsınız.&lt;/p&gt;&lt;p&gt;&lt;b&gt;3. Verileriniz.&lt;/b&gt; Dosyalarınız parolanızdan türetilen bir anahtarla şifrelenir. Üretici dahil hiç kimse bu parola olmadan dosyalarınızı kurtaramaz. Parolanızı güvende tutun.&lt;/p&gt;&lt;p&gt;&lt;b&gt;4. Garanti yoktur.&lt;/b&gt; Yazılım hiçbir garanti olmaksızın olduğu gibi sağlanır. Önemli dosyaların kopyalarını saklayın.&lt;/p&gt;&lt;p&gt;&lt;b&gt;5. Sorumluluğun sınırlandırılması.&lt;/b&gt; Üretici, yasanın izin verdiği ölçüde, yazılımın kullanımından doğan veri veya kâr kaybından ya da başka zararlardan sorumlu değildir.&lt;/p&gt;&lt;p&gt;&lt;b&gt;6. Sona erme.&lt;/b&gt; Koşullara uymadığınızda bu lisans sona erer; bu durumda yazılımın tüm kopyalarını kaldırmanız gerekir.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>I accept the license terms</source>
+        <translation>Lisans koşullarını kabul ediyorum</translation>
+    </message>
+    <message>
+        <source>Install on this computer</source>
+        <translation>Bu bilgisayara kur</translation>
+    </message>
+    <message>
+        <source>hostname:</source>
+        <translation>ana makine adı:</translation>
+    </message>
+    <message>
+        <source>id:</source>
+        <translation>kimlik:</translation>
+    </message>
+    <message>
+        <source>Install on this Flash Drive</source>
+        <translation>Bu flash sürücüye kur</translation>
+    </message>
+    <message>
+        <source>Please select a USB Drive from the list below </source>
+        <translation>Lütfen aşağıdaki listeden bir USB sürücü seçin </translation>
+    </message>
+    <message>
+        <source>Drive</source>
+        <translation>Sürücü</translation>
+    </message>
+    <message>
+        <source>Hardware ID</source>
+        <translation>Donanım kimliği</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Boyut</translation>
+    </message>
+    <message>
+        <source>Create Password</source>
+        <translation>Parola oluştur</translation>
+    </message>
+    <message>
+        <source>Create your password:</source>
+        <translation>Parolanızı oluşturun:</translation>
+    </message>
+    <message>
+        <source>Confirm your password:</source>
+        <translation>Parolanızı onaylayın:</translation>
+    </message>
+    <message>
+        <source>Password Hint: (optional)</source>
+        <translation>Parola ipucu: (isteğe bağlı)</translation>
+    </message>
+    <message>
+        <source>Use more than 6 characters</source>
+        <translation>6 karakterden fazla kullanın</translation>
+    </message>
+    <message>
+        <source>Use upper- and lower case characters</source>
+        <translation>Büyük ve küçük harf kullanın</translation>
+    </message>
+    <message>
+        <source>Use numeric and alpha numeric characters</source>
+        <translation>Rakam ve harf kullanın</translation>
+    </message>
+    <message>
+        <source>Use special characters (#, $, !, %, &amp;&amp;, ^, *)</source>
+        <translation>Özel karakterler kullanın (#, $, !, %, &amp;&amp;, ^, *)</translation>
+    </message>
+    <message>
+        <source>Copying VYR Brendle to the USB flash drive</source>
+        <translation>VYR Brendle USB flash sürücüye kopyalanıyor</translation>
+    </message>
+    <message>
+        <source>Setup Complete</source>
+        <translation>Kurulum tamamlandı</translation>
+    </message>
+    <message>
+        <source>Previous Step</source>
+        <translation>Önceki adım</translation>
+    </message>
+    <message>
+        <source>Next Step</source>
+        <translation>Sonraki adım</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Geri</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>İleri</translation>
+    </message>
+    <message>
+        <source>Finish</source>
+        <translation>Bitir</translation>
+    </message>
+    <message>
+        <source>Enter your password to unlock the vault:</source>
+        <translation>Kasanın kilidini açmak için parolanızı girin:</translation>
+    </message>
+    <message>
+        <source>The folder %1 already holds a vault. Use &quot;Add an existing vault&quot; to add it to your vaults.</source>
+        <translation>%1 klasöründe zaten bir kasa var. Kasalarınıza eklemek için &quot;Mevcut kasayı ekle&quot;yi kullanın.</translation>
+    </message>
+    <message>
+        <source>Unable to write vault structure. This program cannot continue.</source>
+        <translation>Kasa yapısı yazılamıyor. Bu program devam edemez.</translation>
+    </message>
+    <message>
+        <source>A vault already exists on the flash drive. Do you want to use that vault?</source>
+        <translation>Flash sürücüde zaten bir kasa var. O kasayı kullanmak istiyor musunuz?</translation>
+    </message>
+    <message>
+        <source>The vault list could not be written. Nothing was set up; check that the settings folders can be written and try again.</source>
+        <translation>Kasa listesi yazılamadı. Hiçbir şey kurulmadı; ayar klasörlerine yazılabildiğini denetleyip yeniden deneyin.</translation>
+    </message>
+    <message>
+        <source>No index file was found for this vault. Please run repair!</source>
+        <translation>Bu kasa için dizin dosyası bulunamadı. Lütfen onarımı çalıştırın!</translation>
+    </message>
+    <message>
+        <source>That is not the correct password for this vault. Do you want to try again?</source>
+        <translation>Bu, bu kasanın doğru parolası değil. Yeniden denemek istiyor musunuz?</translation>
+    </message>
+    <message>
+        <source>A vault already exists on your computer. Do you want to use that vault?</source>
+        <translation>Bilgisayarınızda zaten bir kasa var. O kasayı kullanmak istiyor musunuz?</translation>
     </message>
 </context>
 <context>
     <name>VYRSync</name>
     <message>
         <source>Starting synchronization on %1 %2 to %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 üzerinde %3 hedefine eşitleme başlatılıyor</translation>
     </message>
     <message>
         <source>Sync failed: the peer does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>Eşitleme başarısız: eş mevcut değil</translation>
     </message>
     <message>
         <source>Failed to read sync state file</source>
-        <translation type="unfinished"></translation>
+        <translation>Eşitleme durum dosyası okunamadı</translation>
     </message>
     <message>
         <source>Skipped %1: the name cannot be used on both sides</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 atlandı: ad her iki tarafta kullanılamıyor</translation>
     </message>
     <message>
         <source>Copy of %1 failed: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kopyalanamadı: %2</translation>
     </message>
     <message>
         <source>cannot create the folder</source>
-        <translation type="unfinished"></translation>
+        <translation>klasör oluşturulamıyor</translation>
     </message>
     <message>
         <source>Copy %1 from vault to disk %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kasadan diske kopyalanıyor %2</translation>
     </message>
     <message>
         <source>not found in the vault</source>
-        <translation type="unfinished"></translation>
+        <translation>kasada bulunamadı</translation>
     </message>
     <message>
         <source>Copy %1 from disk to vault %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 diskten kasaya kopyalanıyor %2</translation>
     </message>
     <message>
         <source>no folder for it in the vault</source>
-        <translation type="unfinished"></translation>
+        <translation>kasada bunun için klasör yok</translation>
     </message>
     <message>
         <source>Failed to write sync state file</source>
-        <translation type="unfinished"></translation>
+        <translation>Eşitleme durum dosyası yazılamadı</translation>
     </message>
     <message>
         <source>Starting...</source>
-        <translation type="unfinished"></translation>
+        <translation>Başlatılıyor...</translation>
     </message>
     <message>
         <source>No synchronization peers defined.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tanımlı eşitleme eşi yok.</translation>
     </message>
     <message>
         <source>Starting scan on %1 %2 to %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 üzerinde %3 hedefine tarama başlatılıyor</translation>
+    </message>
+</context>
+<context>
+    <name>VYRSyncProgressDialog</name>
+    <message>
+        <source>Synchronization</source>
+        <translation>Eşitleme</translation>
+    </message>
+    <message>
+        <source>Synchronization progress:</source>
+        <translation>Eşitleme ilerlemesi:</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Kapat</translation>
+    </message>
+    <message>
+        <source> - Synchronization</source>
+        <translation> - Eşitleme</translation>
+    </message>
+    <message>
+        <source>No items is synced</source>
+        <translation>Hiçbir öğe eşitlenmedi</translation>
+    </message>
+    <message>
+        <source>Synchronizing vault %1 of %2</source>
+        <translation>Kasa eşitleniyor: %1 / %2</translation>
+    </message>
+    <message>
+        <source>Synchronization completed, but some items could not be copied. The list shows which.</source>
+        <translation>Eşitleme tamamlandı, ancak bazı öğeler kopyalanamadı. Liste hangileri olduğunu gösteriyor.</translation>
+    </message>
+    <message>
+        <source>Synchronization completed successfully.</source>
+        <translation>Eşitleme başarıyla tamamlandı.</translation>
+    </message>
+    <message>
+        <source>Repair completed successfully.</source>
+        <translation>Onarım başarıyla tamamlandı.</translation>
+    </message>
+    <message>
+        <source>The file listed below will be permanently deleted. Do you wish to continue?
+You will not be able to recover this file if you continue.
+
+ %1</source>
+        <translation>Aşağıdaki dosya kalıcı olarak silinecek. Devam etmek istiyor musunuz?
+Devam ederseniz bu dosyayı kurtaramazsınız.
+
+ %1</translation>
+    </message>
+    <message>
+        <source> - File Deletion Verification</source>
+        <translation> - Dosya silme doğrulaması</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Sil</translation>
+    </message>
+    <message>
+        <source>Don&apos;t Delete</source>
+        <translation>Silme</translation>
+    </message>
+    <message>
+        <source>Remember my choice and don&apos;t ask again</source>
+        <translation>Seçimimi hatırla ve bir daha sorma</translation>
+    </message>
+    <message>
+        <source>Could not delete from vault %1: %2</source>
+        <translation>%1 kasasından silinemedi: %2</translation>
+    </message>
+    <message>
+        <source>Could not delete from vault %1</source>
+        <translation>%1 kasasından silinemedi</translation>
+    </message>
+    <message>
+        <source>Folder %1 is not empty and was kept</source>
+        <translation>%1 klasörü boş değil ve saklandı</translation>
+    </message>
+    <message>
+        <source>Could not delete from disk %1</source>
+        <translation>%1 diskten silinemedi</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Bitti</translation>
+    </message>
+</context>
+<context>
+    <name>VYRSyncStatusDialog</name>
+    <message>
+        <source> - Vault </source>
+        <translation> - Kasa </translation>
+    </message>
+    <message>
+        <source> synchronization status</source>
+        <translation> eşitleme durumu</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Yenile</translation>
+    </message>
+    <message>
+        <source>Refreshing...</source>
+        <translation>Yenileniyor...</translation>
+    </message>
+</context>
+<context>
+    <name>VYRTreeWidget</name>
+    <message>
+        <source>InProgress</source>
+        <translation>Sürüyor</translation>
+    </message>
+    <message>
+        <source>Done!</source>
+        <translation>Bitti!</translation>
     </message>
 </context>
 <context>
     <name>VYRVault</name>
     <message>
         <source>Items to be copied from Vault to Disk:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kasadan diske kopyalanacak öğeler:</translation>
     </message>
     <message>
         <source>Items to be copied from Disk to Vault:</source>
-        <translation type="unfinished"></translation>
+        <translation>Diskten kasaya kopyalanacak öğeler:</translation>
     </message>
     <message>
         <source>Items to be deleted from Disk:</source>
-        <translation type="unfinished"></translation>
+        <translation>Diskten silinecek öğeler:</translation>
     </message>
     <message>
         <source>Items to be deleted from Vault:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kasadan silinecek öğeler:</translation>
     </message>
     <message>
         <source>Vault is synchronized</source>
-        <translation type="unfinished"></translation>
+        <translation>Kasa eşitlendi</translation>
+    </message>
+</context>
+<context>
+    <name>VaultRepair</name>
+    <message>
+        <source>Could not read %1; the file is kept as it is</source>
+        <translation>%1 okunamadı; dosya olduğu gibi bırakıldı</translation>
+    </message>
+    <message>
+        <source>%1 names no item; the file is kept as it is</source>
+        <translation>%1 hiçbir öğeyi adlandırmıyor; dosya olduğu gibi bırakıldı</translation>
+    </message>
+    <message>
+        <source>%1 holds a name that cannot be used; the file is kept as it is</source>
+        <translation>%1 kullanılamayan bir ad içeriyor; dosya olduğu gibi bırakıldı</translation>
+    </message>
+    <message>
+        <source>Start repair index file</source>
+        <translation>Dizin dosyası onarımını başlat</translation>
+    </message>
+    <message>
+        <source>The vault was closed; nothing was changed</source>
+        <translation>Kasa kapatıldı; hiçbir şey değiştirilmedi</translation>
+    </message>
+    <message>
+        <source>Repair cancelled; nothing was changed</source>
+        <translation>Onarım iptal edildi; hiçbir şey değiştirilmedi</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Bitti</translation>
+    </message>
+    <message>
+        <source>The vault is in use: %1</source>
+        <translation>Kasa kullanımda: %1</translation>
+    </message>
+    <message>
+        <source>%1 could not be checked and is kept</source>
+        <translation>%1 denetlenemedi ve saklandı</translation>
+    </message>
+    <message>
+        <source>The vault could not be repaired: %1</source>
+        <translation>Kasa onarılamadı: %1</translation>
+    </message>
+    <message>
+        <source>The new index could not be written</source>
+        <translation>Yeni dizin yazılamadı</translation>
+    </message>
+</context>
+<context>
+    <name>Vir_KeyPad_Dialog</name>
+    <message>
+        <source>Virtual Keypad</source>
+        <translation>Sanal tuş takımı</translation>
+    </message>
+    <message>
+        <source>Show Plain Text</source>
+        <translation>Düz metni göster</translation>
+    </message>
+    <message>
+        <source>Security Level</source>
+        <translation>Güvenlik düzeyi</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Yüksek</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Varsayılan</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Düşük</translation>
+    </message>
+    <message>
+        <source>&lt;--</source>
+        <translation>&lt;--</translation>
+    </message>
+    <message>
+        <source>Shift</source>
+        <translation>Shift</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Sıfırla</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>Enter</translation>
+    </message>
+</context>
+<context>
+    <name>VyrFolderProperty</name>
+    <message>
+        <source>Dialog</source>
+        <translation>İletişim kutusu</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Bilgi</translation>
+    </message>
+    <message>
+        <source>Folder name:</source>
+        <translation>Klasör adı:</translation>
+    </message>
+    <message>
+        <source>Total number of files:</source>
+        <translation>Toplam dosya sayısı:</translation>
+    </message>
+    <message>
+        <source>Total storage space:</source>
+        <translation>Toplam depolama alanı:</translation>
+    </message>
+    <message>
+        <source>Full path:</source>
+        <translation>Tam yol:</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Kapat</translation>
+    </message>
+</context>
+<context>
+    <name>VyrVaultProperty</name>
+    <message>
+        <source>Dialog</source>
+        <translation>İletişim kutusu</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Bilgi</translation>
+    </message>
+    <message>
+        <source>Vault version:</source>
+        <translation>Kasa sürümü:</translation>
+    </message>
+    <message>
+        <source>Upgrade</source>
+        <translation>Yükselt</translation>
+    </message>
+    <message>
+        <source>Type of encryption:</source>
+        <translation>Şifreleme türü:</translation>
+    </message>
+    <message>
+        <source>Total number of files:</source>
+        <translation>Toplam dosya sayısı:</translation>
+    </message>
+    <message>
+        <source>Total storage space:</source>
+        <translation>Toplam depolama alanı:</translation>
+    </message>
+    <message>
+        <source>Full Physical Path:</source>
+        <translation>Tam fiziksel yol:</translation>
+    </message>
+    <message>
+        <source>Set Vault Password</source>
+        <translation>Kasa parolasını ayarla</translation>
+    </message>
+    <message>
+        <source>Repair vault</source>
+        <translation>Kasayı onar</translation>
+    </message>
+    <message>
+        <source>Synchronization</source>
+        <translation>Eşitleme</translation>
+    </message>
+    <message>
+        <source>Synchronization peers:</source>
+        <translation>Eşitleme eşleri:</translation>
+    </message>
+    <message>
+        <source>Host</source>
+        <translation>Ana makine</translation>
+    </message>
+    <message>
+        <source>Local folder</source>
+        <translation>Yerel klasör</translation>
+    </message>
+    <message>
+        <source>Vault folder</source>
+        <translation>Kasa klasörü</translation>
+    </message>
+    <message>
+        <source>Synchronize</source>
+        <translation>Eşitle</translation>
+    </message>
+    <message>
+        <source>Versioning</source>
+        <translation>Sürüm tutma</translation>
+    </message>
+    <message>
+        <source>Enable versioning</source>
+        <translation>Sürüm tutmayı etkinleştir</translation>
+    </message>
+    <message>
+        <source>Keep</source>
+        <translation>Sakla</translation>
+    </message>
+    <message>
+        <source>amount of versions</source>
+        <translation>sürüm sayısı</translation>
+    </message>
+    <message>
+        <source>Set Vault Versions</source>
+        <translation>Kasa sürümlerini ayarla</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Kapat</translation>
+    </message>
+    <message>
+        <source>Please choose a folder to synchronise with:</source>
+        <translation>Lütfen eşitlenecek bir klasör seçin:</translation>
+    </message>
+    <message>
+        <source>The vault password could not be stored. The vault still opens as before.</source>
+        <translation>Kasa parolası kaydedilemedi. Kasa eskisi gibi açılmaya devam ediyor.</translation>
+    </message>
+    <message>
+        <source>Please enter a new password to encrypt the key:</source>
+        <translation>Lütfen anahtarı şifrelemek için yeni bir parola girin:</translation>
+    </message>
+    <message>
+        <source>Please try again and enter a password</source>
+        <translation>Lütfen yeniden deneyin ve bir parola girin</translation>
+    </message>
+    <message>
+        <source>Do you want to upgrade the vault to the most recent version?</source>
+        <translation>Kasayı en son sürüme yükseltmek istiyor musunuz?</translation>
+    </message>
+    <message>
+        <source>The vault could not be upgraded. It is left as it was.</source>
+        <translation>Kasa yükseltilemedi. Olduğu gibi bırakıldı.</translation>
+    </message>
+</context>
+<context>
+    <name>orvale_howto</name>
+    <message>
+        <source>Data Protection</source>
+        <translation>Veri koruma</translation>
+    </message>
+    <message>
+        <source>4 ways to protect your files</source>
+        <translation>Dosyalarınızı korumanın 4 yolu</translation>
+    </message>
+    <message>
+        <source>Drag and drop files onto main screen</source>
+        <translation>Dosyaları sürükleyip ana ekrana bırakın</translation>
+    </message>
+    <message>
+        <source>Copy and paste files onto main screen</source>
+        <translation>Dosyaları kopyalayıp ana ekrana yapıştırın</translation>
+    </message>
+    <message>
+        <source>Ctrl-C / Ctrl-V</source>
+        <translation>Ctrl-C / Ctrl-V</translation>
+    </message>
+    <message>
+        <source>Click &apos;Add files&apos; button to browse and add files</source>
+        <translation>Dosyalara göz atıp eklemek için &apos;Dosya ekle&apos; düğmesine tıklayın</translation>
+    </message>
+    <message>
+        <source>Use Backup Data to safeguard your data against loss</source>
+        <translation>Verilerinizi kayba karşı korumak için Veri Yedekleme&apos;yi kullanın</translation>
+    </message>
+    <message>
+        <source>Do not show again</source>
+        <translation>Bir daha gösterme</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>İleri</translation>
     </message>
 </context>
 </TS>

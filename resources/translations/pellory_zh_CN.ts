@@ -2,223 +2,1093 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
+    <name>AboutDialog</name>
+    <message>
+        <source>Software License Agreement</source>
+        <translation>软件许可协议</translation>
+    </message>
+    <message>
+        <source>Copyright &amp;copy; VYR Security BV. All rights reserved.</source>
+        <translation>Copyright &amp;copy; VYR Security BV. 保留所有权利。</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>日期</translation>
+    </message>
+</context>
+<context>
     <name>AddVaultItemDelegate</name>
     <message>
         <source>Add a Vault</source>
-        <translation type="unfinished"></translation>
+        <translation>添加保险库</translation>
+    </message>
+</context>
+<context>
+    <name>BackupDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>对话框</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>Current Size</source>
+        <translation>当前大小</translation>
+    </message>
+    <message>
+        <source>Last Backup</source>
+        <translation>上次备份</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>进度</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>状态</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>全选</translation>
+    </message>
+    <message>
+        <source>Unselect All</source>
+        <translation>取消全选</translation>
+    </message>
+    <message>
+        <source>Backup</source>
+        <translation>备份</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Just now</source>
+        <translation>刚刚</translation>
+    </message>
+    <message>
+        <source>%1 Days ago</source>
+        <translation>%1 天前</translation>
+    </message>
+    <message>
+        <source>Yesterday</source>
+        <translation>昨天</translation>
+    </message>
+    <message>
+        <source>Never</source>
+        <translation>从未</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>今天</translation>
+    </message>
+    <message>
+        <source>the vault folder does not exist</source>
+        <translation>保险库文件夹不存在</translation>
+    </message>
+    <message>
+        <source>the backup folder cannot be written</source>
+        <translation>无法写入备份文件夹</translation>
+    </message>
+    <message>
+        <source>not every file could be copied</source>
+        <translation>部分文件无法复制</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>失败</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Backup completed successfully.</source>
+        <translation>备份已成功完成。</translation>
+    </message>
+    <message>
+        <source>These backups failed:</source>
+        <translation>以下备份失败:</translation>
+    </message>
+</context>
+<context>
+    <name>ChangePasswordDialog</name>
+    <message>
+        <source>Change Password</source>
+        <translation>更改密码</translation>
+    </message>
+    <message>
+        <source>Enter your current password:</source>
+        <translation>请输入当前密码:</translation>
+    </message>
+    <message>
+        <source>Virtual keyboard</source>
+        <translation>虚拟键盘</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Enter your new password:</source>
+        <translation>请输入新密码:</translation>
+    </message>
+    <message>
+        <source>Re-enter your new password:</source>
+        <translation>请再次输入新密码:</translation>
+    </message>
+    <message>
+        <source>Password Hint: (optional)</source>
+        <translation>密码提示:(可选)</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;body&gt;&lt;p&gt;A password hint reminds you of your password without giving it away. It is stored unencrypted on this computer, so never write the password itself.&lt;/p&gt;&lt;p&gt;Example: the password &lt;b&gt;Rex#2009dog&lt;/b&gt; with the hint &lt;i&gt;first pet and the year we got him&lt;/i&gt;.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;body&gt;&lt;p&gt;密码提示可以帮您想起密码而不泄露密码。提示以未加密的形式保存在这台计算机上,因此切勿写入密码本身。&lt;/p&gt;&lt;p&gt;示例:密码 &lt;b&gt;Rex#2009dog&lt;/b&gt;,提示 &lt;i&gt;第一只宠物和我们得到它的年份&lt;/i&gt;。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Password Strength:</source>
+        <translation>密码强度:</translation>
+    </message>
+    <message>
+        <source>Use more than 6 characters</source>
+        <translation>使用 6 个以上字符</translation>
+    </message>
+    <message>
+        <source>Use upper- and lower case characters</source>
+        <translation>使用大写和小写字母</translation>
+    </message>
+    <message>
+        <source>Use numeric and alpha numeric characters</source>
+        <translation>使用数字和字母</translation>
+    </message>
+    <message>
+        <source>Use special characters (#, $, !, %, &amp;&amp;, ^, *)</source>
+        <translation>使用特殊字符 (#, $, !, %, &amp;&amp;, ^, *)</translation>
+    </message>
+    <message>
+        <source>The hint must not contain the password</source>
+        <translation>提示中不能包含密码</translation>
     </message>
 </context>
 <context>
     <name>ConfirmFileDeleteDialog</name>
     <message>
         <source>Are you sure you want to delete the file?</source>
-        <translation type="unfinished"></translation>
+        <translation>确定要删除该文件吗?</translation>
     </message>
     <message>
         <source>Don’t ask this question again.</source>
-        <translation type="unfinished"></translation>
+        <translation>不再询问此问题。</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>是</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>否</translation>
     </message>
     <message>
         <source>%1 - Confirm file delete</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - 确认删除文件</translation>
     </message>
 </context>
 <context>
     <name>FileUtils</name>
     <message>
         <source>0 KB</source>
-        <translation type="unfinished"></translation>
+        <translation>0 KB</translation>
     </message>
     <message>
         <source>1 KB</source>
-        <translation type="unfinished"></translation>
+        <translation>1 KB</translation>
     </message>
     <message>
         <source>%1 KB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 KB</translation>
     </message>
     <message>
         <source>%1 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 MB</translation>
     </message>
     <message>
         <source>%1 GB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 GB</translation>
     </message>
 </context>
 <context>
     <name>HttpHelper</name>
     <message>
         <source>The connection to the remote server is timed out</source>
-        <translation type="unfinished"></translation>
+        <translation>连接远程服务器超时</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>Checking for updates... please wait</source>
-        <translation type="unfinished"></translation>
+        <translation>正在检查更新... 请稍候</translation>
+    </message>
+    <message>
+        <source>Logging enabled. The logfile will be created here:
+%1</source>
+        <translation>已启用日志记录。日志文件将创建在:
+%1</translation>
+    </message>
+    <message>
+        <source>%1 is already running.</source>
+        <translation>%1 已在运行。</translation>
+    </message>
+    <message>
+        <source>The settings file %1 could not be written.</source>
+        <translation>无法写入设置文件 %1。</translation>
+    </message>
+    <message>
+        <source>The temporary folder %1 could not be made private; opened files cannot be shown.</source>
+        <translation>无法将临时文件夹 %1 设为私有;无法显示打开的文件。</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete the file?</source>
+        <translation>确定要删除该文件吗?</translation>
+    </message>
+    <message>
+        <source>Assertion failed at %1:%2 inside %3 Condition: %4</source>
+        <translation>断言失败:%1:%2,位于 %3 条件:%4</translation>
+    </message>
+    <message>
+        <source> Yes </source>
+        <translation> 是 </translation>
+    </message>
+    <message>
+        <source> No </source>
+        <translation> 否 </translation>
+    </message>
+    <message>
+        <source>The changes to the vault %1 could not be saved.</source>
+        <translation>无法保存对保险库 %1 的更改。</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>重试</translation>
+    </message>
+    <message>
+        <source>Discard Changes</source>
+        <translation>放弃更改</translation>
+    </message>
+    <message>
+        <source>My Protected Files</source>
+        <translation>我的受保护文件</translation>
+    </message>
+    <message>
+        <source>My Vaults</source>
+        <translation>我的保险库</translation>
+    </message>
+    <message>
+        <source>The list of vaults could not be saved to %1.</source>
+        <translation>无法将保险库列表保存到 %1。</translation>
+    </message>
+    <message>
+        <source>This vault could not be loaded, it may be located on another computer or the original vault file has been manually removed. The error is: %1</source>
+        <translation>无法加载此保险库,它可能位于另一台计算机上,或原始保险库文件已被手动删除。错误:%1</translation>
+    </message>
+    <message>
+        <source>Please wait untill build of search index finished...</source>
+        <translation>请等待搜索索引建立完成...</translation>
     </message>
 </context>
 <context>
     <name>MainWindowClass</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Invalid current item name.</source>
-        <translation type="unfinished"></translation>
+        <translation>当前项目名称无效。</translation>
     </message>
     <message>
         <source>Duplicate item name.</source>
-        <translation type="unfinished"></translation>
+        <translation>项目名称重复。</translation>
     </message>
     <message>
         <source>Invalid class name in archive.</source>
-        <translation type="unfinished"></translation>
+        <translation>存档中的类名无效。</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>名称</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>类型</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>日期</translation>
     </message>
     <message>
         <source>Date Created</source>
-        <translation type="unfinished"></translation>
+        <translation>创建日期</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>大小</translation>
     </message>
     <message>
         <source>Drive</source>
-        <translation type="unfinished"></translation>
+        <translation>驱动器</translation>
     </message>
     <message>
         <source>Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>文件夹</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>文件</translation>
+    </message>
+    <message>
+        <source>The current password entered is invalid. Please try again.</source>
+        <translation>输入的当前密码无效。请重试。</translation>
+    </message>
+    <message>
+        <source>Passwords do not match</source>
+        <translation>密码不匹配</translation>
+    </message>
+    <message>
+        <source>Please use English characters</source>
+        <translation>请使用英文字符</translation>
+    </message>
+    <message>
+        <source> - Virtual Keyboard</source>
+        <translation> - 虚拟键盘</translation>
+    </message>
+</context>
+<context>
+    <name>OptionsDialog</name>
+    <message>
+        <source>Timeouts</source>
+        <translation>超时</translation>
+    </message>
+    <message>
+        <source>Password expiration</source>
+        <translation>密码过期</translation>
+    </message>
+    <message>
+        <source>Expiration in days:</source>
+        <translation>过期天数:</translation>
+    </message>
+    <message>
+        <source>0 = Timeout Disabled</source>
+        <translation>0 = 禁用超时</translation>
+    </message>
+    <message>
+        <source>Application timeout</source>
+        <translation>应用程序超时</translation>
+    </message>
+    <message>
+        <source>Timeout in minutes:</source>
+        <translation>超时分钟数:</translation>
+    </message>
+    <message>
+        <source>Confirmation</source>
+        <translation>确认</translation>
+    </message>
+    <message>
+        <source>File delete confirmation</source>
+        <translation>文件删除确认</translation>
+    </message>
+    <message>
+        <source>Restore to default</source>
+        <translation>恢复默认值</translation>
+    </message>
+    <message>
+        <source>Encryption</source>
+        <translation>加密</translation>
+    </message>
+    <message>
+        <source>Preferred encryption method:</source>
+        <translation>首选加密方法:</translation>
+    </message>
+    <message>
+        <source>AES 128 bit</source>
+        <translation>AES 128 bit</translation>
+    </message>
+    <message>
+        <source>AES 256 bit</source>
+        <translation>AES 256 bit</translation>
+    </message>
+    <message>
+        <source>AES 512 bit</source>
+        <translation>AES 512 bit</translation>
+    </message>
+    <message>
+        <source>AES 1024 bit</source>
+        <translation>AES 1024 bit</translation>
+    </message>
+    <message>
+        <source>Locations</source>
+        <translation>位置</translation>
+    </message>
+    <message>
+        <source>Mount options</source>
+        <translation>挂载选项</translation>
+    </message>
+    <message>
+        <source>Mount location</source>
+        <translation>挂载位置</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>Favorites Folder</source>
+        <translation>收藏夹文件夹</translation>
+    </message>
+    <message>
+        <source>Drive Letter</source>
+        <translation>驱动器号</translation>
+    </message>
+    <message>
+        <source>Backup retention</source>
+        <translation>备份保留</translation>
+    </message>
+    <message>
+        <source>Enable automatic backup retention</source>
+        <translation>启用自动备份保留</translation>
+    </message>
+    <message>
+        <source>Keep number of backups:</source>
+        <translation>保留的备份数量:</translation>
+    </message>
+    <message>
+        <source>Backup options</source>
+        <translation>备份选项</translation>
+    </message>
+    <message>
+        <source>Backup location</source>
+        <translation>备份位置</translation>
+    </message>
+    <message>
+        <source>Application Data</source>
+        <translation>应用程序数据</translation>
+    </message>
+    <message>
+        <source>My Documents</source>
+        <translation>我的文档</translation>
+    </message>
+    <message>
+        <source>Advanced</source>
+        <translation>高级</translation>
+    </message>
+    <message>
+        <source>Enable separate vault password option</source>
+        <translation>启用单独的保险库密码选项</translation>
+    </message>
+    <message>
+        <source>Enabeling this option allows the user to change the password of an individual vault.</source>
+        <translation>启用此选项后,用户可以更改单个保险库的密码。</translation>
+    </message>
+    <message>
+        <source>Auto Start</source>
+        <translation>自动启动</translation>
+    </message>
+    <message>
+        <source>Start on Login</source>
+        <translation>登录时启动</translation>
+    </message>
+    <message>
+        <source>When selected, the application will start each time you login</source>
+        <translation>选中后,每次登录时都会启动应用程序</translation>
+    </message>
+    <message>
+        <source>Auto Login</source>
+        <translation>自动登录</translation>
+    </message>
+    <message>
+        <source>Log in automatically</source>
+        <translation>自动登录</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Vaults are not mounted; their files are reached in this window only.</source>
+        <translation>保险库不挂载;只能在此窗口中访问其文件。</translation>
+    </message>
+    <message>
+        <source>A loaded vault is mounted as a folder in %1.</source>
+        <translation>已加载的保险库挂载为 %1 中的文件夹。</translation>
+    </message>
+    <message>
+        <source>A loaded vault is mounted like a drive of its own, on a folder in %1 that only you can open.</source>
+        <translation>已加载的保险库像独立的驱动器一样,挂载到 %1 中只有您能打开的文件夹上。</translation>
+    </message>
+    <message>
+        <source>You will need to restart the application for these changes to take effect</source>
+        <translation>需要重新启动应用程序才能使这些更改生效</translation>
+    </message>
+</context>
+<context>
+    <name>QCoreApplication::QCoreApplication</name>
+    <message>
+        <source>Failed</source>
+        <translation>失败</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>Add a Vault</source>
-        <translation type="unfinished"></translation>
+        <translation>添加保险库</translation>
+    </message>
+</context>
+<context>
+    <name>RestoreWizard</name>
+    <message>
+        <source>Dialog</source>
+        <translation>对话框</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Welcome to the restore wizard.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;This wizard will guide you through the process of restoring current data from a previous backup.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;欢迎使用恢复向导。&lt;/p&gt;&lt;p&gt;&lt;br/&gt;本向导将引导您从以前的备份中恢复当前数据。&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Please choose the location to be restored from the backup file and click &apos;Next&apos; to proceed.</source>
+        <translation>请选择要从备份文件恢复的位置,然后单击“下一步”继续。</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>下一步</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Please select the backup to be restored and click &apos;Next&apos; to proceed.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;请选择要恢复的备份,然后单击“下一步”继续。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>Age</source>
+        <translation>时间</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>大小</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>日期</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>上一步</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;The encryption key for the selected backup is not available. &lt;/p&gt;&lt;p&gt;A copy of the key is present in the backup, but is protected by a password.&lt;/p&gt;&lt;p&gt;Please enter the password that was in use when the backup was made and click &apos;Next&apos; to proceed.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;所选备份的加密密钥不可用。 &lt;/p&gt;&lt;p&gt;备份中有一份密钥副本,但受密码保护。&lt;/p&gt;&lt;p&gt;请输入创建备份时使用的密码,然后单击“下一步”继续。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Password:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;密码:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;You have entered an incorrect password. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;您输入的密码不正确。 &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Please go back and try again.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;请返回并重试。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;By clicking &apos;Restore&apos; you will replace all data in the selected vault with data from the backup.&lt;/p&gt;&lt;p&gt;Click &apos;Back&apos; if any changes are needed before proceeding.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;单击“恢复”后,所选保险库中的所有数据将被备份中的数据替换。&lt;/p&gt;&lt;p&gt;如果在继续之前需要更改,请单击“上一步”。&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>恢复</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Restoring backup data.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;正在恢复备份数据。&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;There are no other backup files available.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;没有其他可用的备份文件。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Data restored succesfully!&lt;br/&gt;&lt;/p&gt;&lt;p&gt;You can now close this Wizard and access the restored data.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;数据已成功恢复!&lt;br/&gt;&lt;/p&gt;&lt;p&gt;现在可以关闭此向导并访问恢复的数据。&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Restored vault</source>
+        <translation>已恢复的保险库</translation>
+    </message>
+    <message>
+        <source>Select the vault to restore</source>
+        <translation>选择要恢复的保险库</translation>
+    </message>
+    <message>
+        <source>Other unlisted vault</source>
+        <translation>其他未列出的保险库</translation>
+    </message>
+    <message>
+        <source>%1 Days ago</source>
+        <translation>%1 天前</translation>
+    </message>
+    <message>
+        <source>Yesterday</source>
+        <translation>昨天</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>今天</translation>
+    </message>
+    <message>
+        <source>the backup cannot be read with this key</source>
+        <translation>无法用此密钥读取备份</translation>
+    </message>
+    <message>
+        <source>the backup&apos;s index cannot be read with this key</source>
+        <translation>无法用此密钥读取备份的索引</translation>
+    </message>
+    <message>
+        <source>Please choose the folder where you want to save the vault.</source>
+        <translation>请选择要保存保险库的文件夹。</translation>
+    </message>
+    <message>
+        <source>The backup could not be restored: %1</source>
+        <translation>无法恢复备份:%1</translation>
+    </message>
+    <message>
+        <source>the vault name cannot be used as a folder name</source>
+        <translation>保险库名称不能用作文件夹名称</translation>
+    </message>
+    <message>
+        <source>the vault folder is not available</source>
+        <translation>保险库文件夹不可用</translation>
+    </message>
+    <message>
+        <source>the folder %1 cannot be created</source>
+        <translation>无法创建文件夹 %1</translation>
+    </message>
+    <message>
+        <source>the backup folder does not exist</source>
+        <translation>备份文件夹不存在</translation>
+    </message>
+    <message>
+        <source>not every file could be copied</source>
+        <translation>部分文件无法复制</translation>
+    </message>
+    <message>
+        <source>the vault folder %1 cannot be replaced</source>
+        <translation>无法替换保险库文件夹 %1</translation>
+    </message>
+    <message>
+        <source>the vault cannot be added</source>
+        <translation>无法添加保险库</translation>
+    </message>
+    <message>
+        <source>the restored vault cannot be loaded</source>
+        <translation>无法加载恢复的保险库</translation>
+    </message>
+    <message>
+        <source>Unable to write vault structure. This program cannot continue.</source>
+        <translation>无法写入保险库结构。程序无法继续。</translation>
+    </message>
+</context>
+<context>
+    <name>RestoteItemDialog</name>
+    <message>
+        <source>Select a file to restore below:</source>
+        <translation>请在下方选择要恢复的文件:</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>大小</translation>
+    </message>
+    <message>
+        <source>Date Modified</source>
+        <translation>修改日期</translation>
+    </message>
+    <message>
+        <source>Restore </source>
+        <translation>恢复 </translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>%1 (Revision %2) </source>
+        <translation>%1 (修订版 %2) </translation>
+    </message>
+    <message>
+        <source>The previous version could not be restored: %1</source>
+        <translation>无法恢复以前的版本:%1</translation>
+    </message>
+    <message>
+        <source>cancelled</source>
+        <translation>已取消</translation>
+    </message>
+</context>
+<context>
+    <name>Ui_MainWindowClass</name>
+    <message>
+        <source>[Select Language]</source>
+        <translation>[选择语言]</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>登录</translation>
+    </message>
+    <message>
+        <source>Forgot your password?</source>
+        <translation>忘记密码?</translation>
+    </message>
+    <message>
+        <source>Enter Your Password</source>
+        <translation>输入密码</translation>
+    </message>
+    <message>
+        <source>Virtual keyboard</source>
+        <translation>虚拟键盘</translation>
+    </message>
+    <message>
+        <source>My Computer</source>
+        <translation>我的电脑</translation>
+    </message>
+    <message>
+        <source>My Vaults</source>
+        <translation>我的保险库</translation>
+    </message>
+    <message>
+        <source>Add File(s)</source>
+        <translation>添加文件</translation>
+    </message>
+    <message>
+        <source>New Vault</source>
+        <translation>新建保险库</translation>
+    </message>
+    <message>
+        <source>New Flash Drive</source>
+        <translation>新建闪存盘</translation>
+    </message>
+    <message>
+        <source>Disconnect Vault</source>
+        <translation>断开保险库</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>退出</translation>
+    </message>
+    <message>
+        <source>Synchronize</source>
+        <translation>同步</translation>
+    </message>
+    <message>
+        <source>List</source>
+        <translation>列表</translation>
+    </message>
+    <message>
+        <source>Icons</source>
+        <translation>图标</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>详细信息</translation>
+    </message>
+    <message>
+        <source>Get Online Support...</source>
+        <translation>获取在线支持...</translation>
+    </message>
+    <message>
+        <source>New Folder</source>
+        <translation>新建文件夹</translation>
+    </message>
+    <message>
+        <source>Remove Folder</source>
+        <translation>删除文件夹</translation>
+    </message>
+    <message>
+        <source>Save File(s) to</source>
+        <translation>将文件保存到</translation>
+    </message>
+    <message>
+        <source>Add Existing Vault</source>
+        <translation>添加现有保险库</translation>
+    </message>
+    <message>
+        <source>Change Password</source>
+        <translation>更改密码</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>关于</translation>
+    </message>
+    <message>
+        <source>Check For Updates</source>
+        <translation>检查更新</translation>
+    </message>
+    <message>
+        <source>Lock</source>
+        <translation>锁定</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>复制</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>剪切</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>粘贴</translation>
+    </message>
+    <message>
+        <source>Move to Folder...</source>
+        <translation>移动到文件夹...</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>重命名</translation>
+    </message>
+    <message>
+        <source>Show previous versions</source>
+        <translation>显示以前的版本</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Go Back</source>
+        <translation>后退</translation>
+    </message>
+    <message>
+        <source>Go Forward</source>
+        <translation>前进</translation>
+    </message>
+    <message>
+        <source>Go Home</source>
+        <translation>主页</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>全选</translation>
+    </message>
+    <message>
+        <source>Desktop</source>
+        <translation>桌面</translation>
+    </message>
+    <message>
+        <source>Documents</source>
+        <translation>文档</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>计算机</translation>
+    </message>
+    <message>
+        <source>Backup Vault Data</source>
+        <translation>备份保险库数据</translation>
+    </message>
+    <message>
+        <source>Restore Vault Data</source>
+        <translation>恢复保险库数据</translation>
+    </message>
+    <message>
+        <source>Options...</source>
+        <translation>选项...</translation>
+    </message>
+    <message>
+        <source>Properties</source>
+        <translation>属性</translation>
+    </message>
+    <message>
+        <source>Add Sync Peer</source>
+        <translation>添加同步对象</translation>
+    </message>
+    <message>
+        <source>Sync Status</source>
+        <translation>同步状态</translation>
+    </message>
+    <message>
+        <source>Open with Explorer</source>
+        <translation>在文件管理器中打开</translation>
+    </message>
+    <message>
+        <source>Backup Vault</source>
+        <translation>备份保险库</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>文件</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>新建</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>编辑</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>工具</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>查看</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>帮助</translation>
+    </message>
+    <message>
+        <source>Search...</source>
+        <translation>搜索...</translation>
+    </message>
+    <message>
+        <source>Main ToolBar</source>
+        <translation>主工具栏</translation>
     </message>
 </context>
 <context>
     <name>UpdateAvailableDialog</name>
     <message>
         <source>VYR Brendle - New Version Available</source>
-        <translation type="unfinished"></translation>
+        <translation>VYR Brendle - 有新版本可用</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>更新</translation>
     </message>
 </context>
 <context>
     <name>UpdateConfigDialog</name>
     <message>
         <source>VYR Brendle - Updates configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>VYR Brendle - 更新设置</translation>
     </message>
     <message>
         <source>How often do you want to check for updates?</source>
-        <translation type="unfinished"></translation>
+        <translation>您希望多久检查一次更新?</translation>
     </message>
     <message>
         <source>Once a week</source>
-        <translation type="unfinished"></translation>
+        <translation>每周一次</translation>
     </message>
     <message>
         <source>Every two weeks</source>
-        <translation type="unfinished"></translation>
+        <translation>每两周一次</translation>
     </message>
     <message>
         <source>Once a month</source>
-        <translation type="unfinished"></translation>
+        <translation>每月一次</translation>
     </message>
     <message>
         <source>Never</source>
-        <translation type="unfinished"></translation>
+        <translation>从未</translation>
     </message>
     <message>
         <source>Check for updates now</source>
-        <translation type="unfinished"></translation>
+        <translation>立即检查更新</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Thank you for using %1
 You are using %1 %2. There are currently no updates available.
 Please try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>感谢您使用 %1
+您正在使用 %1 %2。目前没有可用的更新。
+请稍后再试。</translation>
     </message>
     <message>
         <source>The update check failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>检查更新失败:%1</translation>
     </message>
     <message>
         <source> - New Version Available</source>
-        <translation type="unfinished"></translation>
+        <translation> - 有新版本可用</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭</translation>
     </message>
 </context>
 <context>
     <name>UpdateDownloader</name>
     <message>
         <source>the folder is not private</source>
-        <translation type="unfinished"></translation>
+        <translation>该文件夹不是私有的</translation>
     </message>
     <message>
         <source>only secure (https) addresses are downloaded</source>
-        <translation type="unfinished"></translation>
+        <translation>只下载安全 (https) 地址</translation>
     </message>
     <message>
         <source>too many redirections</source>
-        <translation type="unfinished"></translation>
+        <translation>重定向次数过多</translation>
     </message>
     <message>
         <source>redirected to an address that is not secure</source>
-        <translation type="unfinished"></translation>
+        <translation>被重定向到不安全的地址</translation>
+    </message>
+</context>
+<context>
+    <name>Utils</name>
+    <message>
+        <source>Start synchronizing files now.</source>
+        <translation>立即开始同步文件。</translation>
+    </message>
+    <message>
+        <source>There are %1 file(s) to be synchronized.</source>
+        <translation>有 %1 个文件需要同步。</translation>
+    </message>
+</context>
+<context>
+    <name>VYRBrowseFolderDialog</name>
+    <message>
+        <source>Select a target folder:</source>
+        <translation>选择目标文件夹:</translation>
     </message>
 </context>
 <context>
@@ -226,166 +1096,701 @@ Please try again later.</source>
     <message>
         <source>Cannot open file for read %1
 Error: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>无法以读取方式打开文件 %1
+错误:%2</translation>
     </message>
     <message>
         <source>Cannot open file for write %1
 Error: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>无法以写入方式打开文件 %1
+错误:%2</translation>
     </message>
     <message>
         <source>Is a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>是文件夹</translation>
     </message>
 </context>
 <context>
     <name>VYRFile</name>
     <message>
         <source>File without a container.</source>
-        <translation type="unfinished"></translation>
+        <translation>文件没有容器。</translation>
     </message>
     <message>
         <source>File [%1] is locked.
 Please close the application which is locking that file and then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>文件 [%1] 已被锁定。
+请关闭锁定该文件的应用程序,然后重试。</translation>
     </message>
     <message>
         <source>File %1 does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>文件 %1 不存在</translation>
     </message>
 </context>
 <context>
     <name>VYRFileWatcher</name>
     <message>
         <source>The vault file of the edited copy %1 no longer exists. The copy was kept so that your changes are not lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>已编辑副本 %1 的保险库文件已不存在。副本已保留,以免您的更改丢失。</translation>
     </message>
     <message>
         <source>These edited copies could not be stored in the vault and were kept:
 %1
 
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>以下已编辑的副本无法存入保险库,已予保留:
+%1
+
+%2</translation>
     </message>
 </context>
 <context>
     <name>VYRItemContainer</name>
     <message>
         <source>Updating folder info</source>
-        <translation type="unfinished"></translation>
+        <translation>正在更新文件夹信息</translation>
     </message>
 </context>
 <context>
     <name>VYRProgressDialog</name>
     <message>
         <source>Encrypting...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在加密...</translation>
     </message>
     <message>
         <source>Estimated Time to Complete:    0.00 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>预计剩余时间:    0.00 分钟</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>秒</translation>
     </message>
     <message>
         <source>hours</source>
-        <translation type="unfinished"></translation>
+        <translation>小时</translation>
     </message>
     <message>
         <source>minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>分钟</translation>
     </message>
     <message>
         <source>Estimated Time to Complete:</source>
-        <translation type="unfinished"></translation>
+        <translation>预计剩余时间:</translation>
+    </message>
+</context>
+<context>
+    <name>VYRRegister</name>
+    <message>
+        <source>VYRRegister</source>
+        <translation>VYRRegister</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;h3 align=&quot;center&quot;&gt;END USER LICENSE AGREEMENT&lt;/h3&gt;&lt;p&gt;Please read this agreement carefully before you use VYR Brendle. By ticking the box below you accept its terms.&lt;/p&gt;&lt;p&gt;&lt;b&gt;1. Licence.&lt;/b&gt; You may install and use the software on your own computers and on USB flash drives that you own, for your own use.&lt;/p&gt;&lt;p&gt;&lt;b&gt;2. Restrictions.&lt;/b&gt; You may not rent, lease or sell the software, nor remove any notice of ownership from it.&lt;/p&gt;&lt;p&gt;&lt;b&gt;3. Your data.&lt;/b&gt; Your files are encrypted with a key derived from your password. Nobody, the maker included, can recover your files without that password. Keep it safe.&lt;/p&gt;&lt;p&gt;&lt;b&gt;4. No warranty.&lt;/b&gt; The software is provided as it is, without any warranty. Keep copies of important files.&lt;/p&gt;&lt;p&gt;&lt;b&gt;5. Limitation of liability.&lt;/b&gt; The maker is not liable for any loss of data, profit or other damage arising from the use of the software, as far as the law allows.&lt;/p&gt;&lt;p&gt;&lt;b&gt;6. Termination.&lt;/b&gt; This licence ends when you fail to comply with its terms; you must then remove all copies of the software.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;h3 align=&quot;center&quot;&gt;最终用户许可协议&lt;/h3&gt;&lt;p&gt;使用 VYR Brendle 之前,请仔细阅读本协议。勾选下方的复选框即表示您接受其条款。&lt;/p&gt;&lt;p&gt;&lt;b&gt;1. 许可。&lt;/b&gt;您可以在自己的计算机和自己拥有的 USB 闪存盘上安装和使用本软件,供自己使用。&lt;/p&gt;&lt;p&gt;&lt;b&gt;2. 限制。&lt;/b&gt;您不得出租、租赁或出售本软件,也不得删除其中的任何所有权声明。&lt;/p&gt;&lt;p&gt;&lt;b&gt;3. 您的数据。&lt;/b&gt;您的文件使用由密码派生的密钥加密。任何人(包括制造商)在没有该密码的情况下都无法恢复您的文件。请妥善保管密码。&lt;/p&gt;&lt;p&gt;&lt;b&gt;4. 无担保。&lt;/b&gt;本软件按原样提供,不附带任何担保。请保留重要文件的副本。&lt;/p&gt;&lt;p&gt;&lt;b&gt;5. 责任限制。&lt;/b&gt;在法律允许的范围内,制造商对因使用本软件而造成的任何数据丢失、利润损失或其他损害概不负责。&lt;/p&gt;&lt;p&gt;&lt;b&gt;6. 终止。&lt;/b&gt;如果您未遵守本协议条款,本许可即告终止;届时您必须删除本软件的所有副本。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>I accept the license terms</source>
+        <translation>我接受许可条款</translation>
+    </message>
+    <message>
+        <source>Install on this computer</source>
+        <translation>安装到此计算机</translation>
+    </message>
+    <message>
+        <source>hostname:</source>
+        <translation>主机名:</translation>
+    </message>
+    <message>
+        <source>id:</source>
+        <translation>ID:</translation>
+    </message>
+    <message>
+        <source>Install on this Flash Drive</source>
+        <translation>安装到此闪存盘</translation>
+    </message>
+    <message>
+        <source>Please select a USB Drive from the list below </source>
+        <translation>请从下面的列表中选择 USB 驱动器 </translation>
+    </message>
+    <message>
+        <source>Drive</source>
+        <translation>驱动器</translation>
+    </message>
+    <message>
+        <source>Hardware ID</source>
+        <translation>硬件 ID</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>大小</translation>
+    </message>
+    <message>
+        <source>Create Password</source>
+        <translation>创建密码</translation>
+    </message>
+    <message>
+        <source>Create your password:</source>
+        <translation>创建您的密码:</translation>
+    </message>
+    <message>
+        <source>Confirm your password:</source>
+        <translation>确认您的密码:</translation>
+    </message>
+    <message>
+        <source>Password Hint: (optional)</source>
+        <translation>密码提示:(可选)</translation>
+    </message>
+    <message>
+        <source>Use more than 6 characters</source>
+        <translation>使用 6 个以上字符</translation>
+    </message>
+    <message>
+        <source>Use upper- and lower case characters</source>
+        <translation>使用大写和小写字母</translation>
+    </message>
+    <message>
+        <source>Use numeric and alpha numeric characters</source>
+        <translation>使用数字和字母</translation>
+    </message>
+    <message>
+        <source>Use special characters (#, $, !, %, &amp;&amp;, ^, *)</source>
+        <translation>使用特殊字符 (#, $, !, %, &amp;&amp;, ^, *)</translation>
+    </message>
+    <message>
+        <source>Copying VYR Brendle to the USB flash drive</source>
+        <translation>正在将 VYR Brendle 复制到 USB 闪存盘</translation>
+    </message>
+    <message>
+        <source>Setup Complete</source>
+        <translation>设置完成</translation>
+    </message>
+    <message>
+        <source>Previous Step</source>
+        <translation>上一步</translation>
+    </message>
+    <message>
+        <source>Next Step</source>
+        <translation>下一步</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>上一步</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>下一步</translation>
+    </message>
+    <message>
+        <source>Finish</source>
+        <translation>完成</translation>
+    </message>
+    <message>
+        <source>Enter your password to unlock the vault:</source>
+        <translation>输入密码以解锁保险库:</translation>
+    </message>
+    <message>
+        <source>The folder %1 already holds a vault. Use &quot;Add an existing vault&quot; to add it to your vaults.</source>
+        <translation>文件夹 %1 中已有一个保险库。请使用“添加现有保险库”将其添加到您的保险库中。</translation>
+    </message>
+    <message>
+        <source>Unable to write vault structure. This program cannot continue.</source>
+        <translation>无法写入保险库结构。程序无法继续。</translation>
+    </message>
+    <message>
+        <source>A vault already exists on the flash drive. Do you want to use that vault?</source>
+        <translation>闪存盘上已存在保险库。是否使用该保险库?</translation>
+    </message>
+    <message>
+        <source>The vault list could not be written. Nothing was set up; check that the settings folders can be written and try again.</source>
+        <translation>无法写入保险库列表。未进行任何设置;请检查设置文件夹是否可写,然后重试。</translation>
+    </message>
+    <message>
+        <source>No index file was found for this vault. Please run repair!</source>
+        <translation>未找到此保险库的索引文件。请运行修复!</translation>
+    </message>
+    <message>
+        <source>That is not the correct password for this vault. Do you want to try again?</source>
+        <translation>这不是此保险库的正确密码。是否重试?</translation>
+    </message>
+    <message>
+        <source>A vault already exists on your computer. Do you want to use that vault?</source>
+        <translation>您的计算机上已存在保险库。是否使用该保险库?</translation>
     </message>
 </context>
 <context>
     <name>VYRSync</name>
     <message>
         <source>Starting synchronization on %1 %2 to %3</source>
-        <translation type="unfinished"></translation>
+        <translation>正在开始同步:%1 %2 到 %3</translation>
     </message>
     <message>
         <source>Sync failed: the peer does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>同步失败:同步对象不存在</translation>
     </message>
     <message>
         <source>Failed to read sync state file</source>
-        <translation type="unfinished"></translation>
+        <translation>读取同步状态文件失败</translation>
     </message>
     <message>
         <source>Skipped %1: the name cannot be used on both sides</source>
-        <translation type="unfinished"></translation>
+        <translation>已跳过 %1:该名称无法在两端使用</translation>
     </message>
     <message>
         <source>Copy of %1 failed: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>复制 %1 失败:%2</translation>
     </message>
     <message>
         <source>cannot create the folder</source>
-        <translation type="unfinished"></translation>
+        <translation>无法创建文件夹</translation>
     </message>
     <message>
         <source>Copy %1 from vault to disk %2</source>
-        <translation type="unfinished"></translation>
+        <translation>将 %1 从保险库复制到磁盘 %2</translation>
     </message>
     <message>
         <source>not found in the vault</source>
-        <translation type="unfinished"></translation>
+        <translation>在保险库中找不到</translation>
     </message>
     <message>
         <source>Copy %1 from disk to vault %2</source>
-        <translation type="unfinished"></translation>
+        <translation>将 %1 从磁盘复制到保险库 %2</translation>
     </message>
     <message>
         <source>no folder for it in the vault</source>
-        <translation type="unfinished"></translation>
+        <translation>保险库中没有对应的文件夹</translation>
     </message>
     <message>
         <source>Failed to write sync state file</source>
-        <translation type="unfinished"></translation>
+        <translation>写入同步状态文件失败</translation>
     </message>
     <message>
         <source>Starting...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在启动...</translation>
     </message>
     <message>
         <source>No synchronization peers defined.</source>
-        <translation type="unfinished"></translation>
+        <translation>未定义同步对象。</translation>
     </message>
     <message>
         <source>Starting scan on %1 %2 to %3</source>
-        <translation type="unfinished"></translation>
+        <translation>正在开始扫描:%1 %2 到 %3</translation>
+    </message>
+</context>
+<context>
+    <name>VYRSyncProgressDialog</name>
+    <message>
+        <source>Synchronization</source>
+        <translation>同步</translation>
+    </message>
+    <message>
+        <source>Synchronization progress:</source>
+        <translation>同步进度:</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source> - Synchronization</source>
+        <translation> - 同步</translation>
+    </message>
+    <message>
+        <source>No items is synced</source>
+        <translation>没有同步任何项目</translation>
+    </message>
+    <message>
+        <source>Synchronizing vault %1 of %2</source>
+        <translation>正在同步保险库 %1/%2</translation>
+    </message>
+    <message>
+        <source>Synchronization completed, but some items could not be copied. The list shows which.</source>
+        <translation>同步已完成,但有些项目无法复制。列表中显示了这些项目。</translation>
+    </message>
+    <message>
+        <source>Synchronization completed successfully.</source>
+        <translation>同步已成功完成。</translation>
+    </message>
+    <message>
+        <source>Repair completed successfully.</source>
+        <translation>修复已成功完成。</translation>
+    </message>
+    <message>
+        <source>The file listed below will be permanently deleted. Do you wish to continue?
+You will not be able to recover this file if you continue.
+
+ %1</source>
+        <translation>下列文件将被永久删除。是否继续?
+如果继续,将无法恢复此文件。
+
+ %1</translation>
+    </message>
+    <message>
+        <source> - File Deletion Verification</source>
+        <translation> - 文件删除确认</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Don&apos;t Delete</source>
+        <translation>不删除</translation>
+    </message>
+    <message>
+        <source>Remember my choice and don&apos;t ask again</source>
+        <translation>记住我的选择,不再询问</translation>
+    </message>
+    <message>
+        <source>Could not delete from vault %1: %2</source>
+        <translation>无法从保险库删除 %1:%2</translation>
+    </message>
+    <message>
+        <source>Could not delete from vault %1</source>
+        <translation>无法从保险库删除 %1</translation>
+    </message>
+    <message>
+        <source>Folder %1 is not empty and was kept</source>
+        <translation>文件夹 %1 不为空,已保留</translation>
+    </message>
+    <message>
+        <source>Could not delete from disk %1</source>
+        <translation>无法从磁盘删除 %1</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>完成</translation>
+    </message>
+</context>
+<context>
+    <name>VYRSyncStatusDialog</name>
+    <message>
+        <source> - Vault </source>
+        <translation> - 保险库 </translation>
+    </message>
+    <message>
+        <source> synchronization status</source>
+        <translation> 同步状态</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>刷新</translation>
+    </message>
+    <message>
+        <source>Refreshing...</source>
+        <translation>正在刷新...</translation>
+    </message>
+</context>
+<context>
+    <name>VYRTreeWidget</name>
+    <message>
+        <source>InProgress</source>
+        <translation>进行中</translation>
+    </message>
+    <message>
+        <source>Done!</source>
+        <translation>完成!</translation>
     </message>
 </context>
 <context>
     <name>VYRVault</name>
     <message>
         <source>Items to be copied from Vault to Disk:</source>
-        <translation type="unfinished"></translation>
+        <translation>要从保险库复制到磁盘的项目:</translation>
     </message>
     <message>
         <source>Items to be copied from Disk to Vault:</source>
-        <translation type="unfinished"></translation>
+        <translation>要从磁盘复制到保险库的项目:</translation>
     </message>
     <message>
         <source>Items to be deleted from Disk:</source>
-        <translation type="unfinished"></translation>
+        <translation>要从磁盘删除的项目:</translation>
     </message>
     <message>
         <source>Items to be deleted from Vault:</source>
-        <translation type="unfinished"></translation>
+        <translation>要从保险库删除的项目:</translation>
     </message>
     <message>
         <source>Vault is synchronized</source>
-        <translation type="unfinished"></translation>
+        <translation>保险库已同步</translation>
+    </message>
+</context>
+<context>
+    <name>VaultRepair</name>
+    <message>
+        <source>Could not read %1; the file is kept as it is</source>
+        <translation>无法读取 %1;文件保持原样</translation>
+    </message>
+    <message>
+        <source>%1 names no item; the file is kept as it is</source>
+        <translation>%1 未指向任何项目;文件保持原样</translation>
+    </message>
+    <message>
+        <source>%1 holds a name that cannot be used; the file is kept as it is</source>
+        <translation>%1 包含无法使用的名称;文件保持原样</translation>
+    </message>
+    <message>
+        <source>Start repair index file</source>
+        <translation>开始修复索引文件</translation>
+    </message>
+    <message>
+        <source>The vault was closed; nothing was changed</source>
+        <translation>保险库已关闭;未做任何更改</translation>
+    </message>
+    <message>
+        <source>Repair cancelled; nothing was changed</source>
+        <translation>修复已取消;未做任何更改</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>完成</translation>
+    </message>
+    <message>
+        <source>The vault is in use: %1</source>
+        <translation>保险库正在使用中:%1</translation>
+    </message>
+    <message>
+        <source>%1 could not be checked and is kept</source>
+        <translation>无法检查 %1,已保留</translation>
+    </message>
+    <message>
+        <source>The vault could not be repaired: %1</source>
+        <translation>无法修复保险库:%1</translation>
+    </message>
+    <message>
+        <source>The new index could not be written</source>
+        <translation>无法写入新索引</translation>
+    </message>
+</context>
+<context>
+    <name>Vir_KeyPad_Dialog</name>
+    <message>
+        <source>Virtual Keypad</source>
+        <translation>虚拟小键盘</translation>
+    </message>
+    <message>
+        <source>Show Plain Text</source>
+        <translation>显示明文</translation>
+    </message>
+    <message>
+        <source>Security Level</source>
+        <translation>安全级别</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>高</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>默认</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>低</translation>
+    </message>
+    <message>
+        <source>&lt;--</source>
+        <translation>&lt;--</translation>
+    </message>
+    <message>
+        <source>Shift</source>
+        <translation>Shift</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>重置</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>Enter</translation>
+    </message>
+</context>
+<context>
+    <name>VyrFolderProperty</name>
+    <message>
+        <source>Dialog</source>
+        <translation>对话框</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>信息</translation>
+    </message>
+    <message>
+        <source>Folder name:</source>
+        <translation>文件夹名称:</translation>
+    </message>
+    <message>
+        <source>Total number of files:</source>
+        <translation>文件总数:</translation>
+    </message>
+    <message>
+        <source>Total storage space:</source>
+        <translation>总存储空间:</translation>
+    </message>
+    <message>
+        <source>Full path:</source>
+        <translation>完整路径:</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+</context>
+<context>
+    <name>VyrVaultProperty</name>
+    <message>
+        <source>Dialog</source>
+        <translation>对话框</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>信息</translation>
+    </message>
+    <message>
+        <source>Vault version:</source>
+        <translation>保险库版本:</translation>
+    </message>
+    <message>
+        <source>Upgrade</source>
+        <translation>升级</translation>
+    </message>
+    <message>
+        <source>Type of encryption:</source>
+        <translation>加密类型:</translation>
+    </message>
+    <message>
+        <source>Total number of files:</source>
+        <translation>文件总数:</translation>
+    </message>
+    <message>
+        <source>Total storage space:</source>
+        <translation>总存储空间:</translation>
+    </message>
+    <message>
+        <source>Full Physical Path:</source>
+        <translation>完整物理路径:</translation>
+    </message>
+    <message>
+        <source>Set Vault Password</source>
+        <translation>设置保险库密码</translation>
+    </message>
+    <message>
+        <source>Repair vault</source>
+        <translation>修复保险库</translation>
+    </message>
+    <message>
+        <source>Synchronization</source>
+        <translation>同步</translation>
+    </message>
+    <message>
+        <source>Synchronization peers:</source>
+        <translation>同步对象:</translation>
+    </message>
+    <message>
+        <source>Host</source>
+        <translation>主机</translation>
+    </message>
+    <message>
+        <source>Local folder</source>
+        <translation>本地文件夹</translation>
+    </message>
+    <message>
+        <source>Vault folder</source>
+        <translation>保险库文件夹</translation>
+    </message>
+    <message>
+        <source>Synchronize</source>
+        <translation>同步</translation>
+    </message>
+    <message>
+        <source>Versioning</source>
+        <translation>版本控制</translation>
+    </message>
+    <message>
+        <source>Enable versioning</source>
+        <translation>启用版本控制</translation>
+    </message>
+    <message>
+        <source>Keep</source>
+        <translation>保留</translation>
+    </message>
+    <message>
+        <source>amount of versions</source>
+        <translation>个版本</translation>
+    </message>
+    <message>
+        <source>Set Vault Versions</source>
+        <translation>设置保险库版本</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Please choose a folder to synchronise with:</source>
+        <translation>请选择要同步的文件夹:</translation>
+    </message>
+    <message>
+        <source>The vault password could not be stored. The vault still opens as before.</source>
+        <translation>无法存储保险库密码。保险库仍按原来的方式打开。</translation>
+    </message>
+    <message>
+        <source>Please enter a new password to encrypt the key:</source>
+        <translation>请输入用于加密密钥的新密码:</translation>
+    </message>
+    <message>
+        <source>Please try again and enter a password</source>
+        <translation>请重试并输入密码</translation>
+    </message>
+    <message>
+        <source>Do you want to upgrade the vault to the most recent version?</source>
+        <translation>是否将保险库升级到最新版本?</translation>
+    </message>
+    <message>
+        <source>The vault could not be upgraded. It is left as it was.</source>
+        <translation>无法升级保险库。保险库保持原样。</translation>
+    </message>
+</context>
+<context>
+    <name>orvale_howto</name>
+    <message>
+        <source>Data Protection</source>
+        <translation>数据保护</translation>
+    </message>
+    <message>
+        <source>4 ways to protect your files</source>
+        <translation>保护文件的 4 种方法</translation>
+    </message>
+    <message>
+        <source>Drag and drop files onto main screen</source>
+        <translation>将文件拖放到主屏幕</translation>
+    </message>
+    <message>
+        <source>Copy and paste files onto main screen</source>
+        <translation>将文件复制并粘贴到主屏幕</translation>
+    </message>
+    <message>
+        <source>Ctrl-C / Ctrl-V</source>
+        <translation>Ctrl-C / Ctrl-V</translation>
+    </message>
+    <message>
+        <source>Click &apos;Add files&apos; button to browse and add files</source>
+        <translation>单击“添加文件”按钮浏览并添加文件</translation>
+    </message>
+    <message>
+        <source>Use Backup Data to safeguard your data against loss</source>
+        <translation>使用数据备份防止数据丢失</translation>
+    </message>
+    <message>
+        <source>Do not show again</source>
+        <translation>不再显示</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>下一步</translation>
     </message>
 </context>
 </TS>

@@ -1,0 +1,163 @@
+#include "aboutdialog.h"
+#include "appglobals.h"
+#include "backupdialog.h"
+#include "changepassworddialog.h"
+#include "confirmdeletedialog.h"
+#include "fakemainwindow.h"
+#include "optionsdialog.h"
+#include "orvale_howto.h"
+#include "rendercheck.h"
+#include "restorewizard.h"
+#include "restoteitemdialog.h"
+#include "virkeypaddialog.h"
+#include "vyrfolderproperty.h"
+#include "vyrsettings.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTranslator>
+#include <QtTest>
+
+#include <functional>
+#include <memory>
+
+// Every language's texts in the dialogs: a translation that is longer than
+// the English must not end up cut off.
+namespace {
+
+using Factory = std::function<QDialog *(MainWindowServices *)>;
+
+const QStringList &codes()
+{
+    static const QStringList list{
+        QStringLiteral("de_DE"), QStringLiteral("nl_NL"), QStringLiteral("es_ES"), QStringLiteral("fr_FR"),
+        QStringLiteral("it_IT"), QStringLiteral("ja_JP"), QStringLiteral("ko_KR"), QStringLiteral("pt_PT"),
+        QStringLiteral("sv_SE"), QStringLiteral("tk_TK"), QStringLiteral("zh_CN"), QStringLiteral("zh_TW"),
+        QStringLiteral("ar_AR")};
+    return list;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Factory)
+
+class TestTranslatedLayout : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanup();
+    void translated_data();
+    void translated();
+    void nothingCutOff_data();
+    void nothingCutOff();
+
+private:
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<QTranslator> m_translator;
+
+    void install(const QString &code);
+};
+
+void TestTranslatedLayout::initTestCase()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+    VYRSettings::instance()->setFileName(m_dir->filePath(QStringLiteral("settings.ini")));
+    QCOMPARE(VYRSettings::instance()->read(), 0);
+}
+
+void TestTranslatedLayout::cleanup()
+{
+    if (m_translator)
+        QCoreApplication::removeTranslator(m_translator.get());
+    m_translator.reset();
+    QApplication::setLayoutDirection(Qt::LeftToRight);
+}
+
+void TestTranslatedLayout::install(const QString &code)
+{
+    m_translator = std::make_unique<QTranslator>();
+    QVERIFY2(m_translator->load(QStringLiteral(":/res/pellory_%1.qm").arg(code)), qPrintable(code));
+    QCoreApplication::installTranslator(m_translator.get());
+    if (code.startsWith(QLatin1String("ar")))
+        QApplication::setLayoutDirection(Qt::RightToLeft);
+}
+
+void TestTranslatedLayout::translated_data()
+{
+    QTest::addColumn<QString>("code");
+    for (const QString &code : codes())
+        QTest::newRow(qPrintable(code)) << code;
+}
+
+void TestTranslatedLayout::translated()
+{
+    // The texts a user meets first are really translated, with their
+    // placeholders and blanks intact.
+    QFETCH(QString, code);
+    install(code);
+    QVERIFY(QCoreApplication::translate("Ui_MainWindowClass", "Login") != QLatin1String("Login"));
+    QVERIFY(QCoreApplication::translate("BackupDialog", "Cancel") != QLatin1String("Cancel"));
+    const QString yes = QCoreApplication::translate("MainWindow", " Yes ");
+    QVERIFY(yes.startsWith(QLatin1Char(' ')) && yes.endsWith(QLatin1Char(' ')) && yes.trimmed() != QLatin1String("Yes"));
+    const QString running = QCoreApplication::translate("MainWindow", "%1 is already running.");
+    QVERIFY2(running.contains(QLatin1String("%1")) && running != QLatin1String("%1 is already running."),
+             qPrintable(running));
+}
+
+void TestTranslatedLayout::nothingCutOff_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<Factory>("make");
+    QTest::addColumn<int>("tabs"); // how many tabs to walk through, 0 for none
+    const QList<QPair<QString, QPair<Factory, int>>> dialogs{
+        {QStringLiteral("options"), {[](MainWindowServices *mw) { return new OptionsDialog(mw); }, 1}},
+        {QStringLiteral("change password"), {[](MainWindowServices *mw) { return new ChangePasswordDialog(mw); }, 0}},
+        {QStringLiteral("keypad"), {[](MainWindowServices *) { return new Vir_KeyPad_Dialog(); }, 0}},
+        {QStringLiteral("confirm delete"), {[](MainWindowServices *) { return new ConfirmFileDeleteDialog(nullptr); }, 0}},
+        {QStringLiteral("backup"), {[](MainWindowServices *) { return new BackupDialog(); }, 0}},
+        {QStringLiteral("how to"), {[](MainWindowServices *) { return new orvale_howto(); }, 0}},
+        {QStringLiteral("folder properties"), {[](MainWindowServices *) { return new VyrFolderProperty(); }, 1}},
+        {QStringLiteral("about"), {[](MainWindowServices *) { return new AboutDialog(); }, 0}},
+        {QStringLiteral("restore"), {[](MainWindowServices *) { return new RestoreWizard(); }, 0}},
+        {QStringLiteral("previous versions"), {[](MainWindowServices *) { return new RestoteItemDialog(); }, 0}},
+    };
+    for (const QString &code : codes()) {
+        for (const auto &dialog : dialogs)
+            QTest::newRow(qPrintable(code + QLatin1Char(' ') + dialog.first))
+                    << code << dialog.second.first << dialog.second.second;
+    }
+}
+
+void TestTranslatedLayout::nothingCutOff()
+{
+    QFETCH(QString, code);
+    QFETCH(Factory, make);
+    QFETCH(int, tabs);
+    install(code);
+    FakeMainWindow mw;
+    std::unique_ptr<QDialog> dialog(make(&mw));
+    dialog->show();
+    QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+    QStringList cut;
+    auto *tabWidget = dialog->findChild<QTabWidget *>();
+    const int pages = tabs && tabWidget ? tabWidget->count() : 1;
+    for (int i = 0; i < pages; ++i) {
+        if (tabs && tabWidget)
+            tabWidget->setCurrentIndex(i);
+        QApplication::processEvents();
+        RenderCheck::saveScreenshot(dialog.get(), QStringLiteral("translated-%1-%2-%3")
+                                                         .arg(code, QString::fromLatin1(QTest::currentDataTag())
+                                                                            .section(QLatin1Char(' '), 1)
+                                                                            .replace(QLatin1Char(' '), QLatin1Char('_')))
+                                                         .arg(i));
+        cut << RenderCheck::clippedTexts(dialog.get());
+    }
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("; "))));
+}
+
+QTEST_MAIN(TestTranslatedLayout)
+#include "tst_translatedlayout.moc"
