@@ -222,7 +222,7 @@ void Vir_KeyPad_Dialog::reject()
 
 bool Vir_KeyPad_Dialog::event(QEvent *e)
 {
-    m_watcher->note(e);
+    m_watcher->note(this, e);
     return QDialog::event(e);
 }
 
