@@ -632,7 +632,9 @@ bool VYRRegister::makeVaultFolder(const QString &folder, SetupJournal &journal)
 {
     if (!journal.makeFolder(folder))
         return false;
-    Utils::setFolderIcon(folder);
+    // Someone else's vault is refused further on: nothing is added to it.
+    if (!holdsVaultFiles(folder))
+        Utils::setFolderIcon(folder);
     return true;
 }
 

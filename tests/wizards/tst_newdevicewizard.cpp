@@ -228,12 +228,17 @@ void tst_NewDeviceWizard::downloadFailureIsShown()
 
 void tst_NewDeviceWizard::pagesRender()
 {
+    // The longest notice of the warning page: a drive set up before.
+    QVERIFY(TestFiles::makeTree(m_place->drive, {QStringLiteral("VYRBrendle Settings/config.dat=x")}));
     RecordingWizard w;
     w.show();
+    auto *pages = w.findChild<QStackedWidget *>(QStringLiteral("stackedWidget"));
     for (int page = 0; page < 4; ++page) {
-        w.findChild<QStackedWidget *>(QStringLiteral("stackedWidget"))->setCurrentIndex(page);
         if (page == NewDeviceWizard::WarningPage)
-            w.downloadFail(QStringLiteral("Failed: Host unreachable"));
+            w.findChild<QPushButton *>(QStringLiteral("btnUSBSelectionNext"))->click();
+        else
+            pages->setCurrentIndex(page);
+        QCOMPARE(w.getCurrentPage(), page);
         QCoreApplication::processEvents();
         QCOMPARE(RenderCheck::clippedTexts(&w), QStringList());
         RenderCheck::saveScreenshot(&w, QStringLiteral("newdevicewizard_page%1").arg(page));
