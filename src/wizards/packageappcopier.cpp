@@ -187,7 +187,7 @@ int PackageAppCopier::copyFile(const QString &source, const QString &target)
         return 1;
     }
     QFile out(target);
-    if (!out.open(QIODevice::WriteOnly)) {
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         LOG_E << "error opening" << target << out.errorString();
         setFailure(tr("Error opening %1: %2").arg(QDir::toNativeSeparators(target), out.errorString()));
         return 2;
@@ -202,7 +202,15 @@ int PackageAppCopier::copyFile(const QString &source, const QString &target)
             result = 3;
             break;
         }
-        if (out.write(buffer, count) != count || !out.flush()) {
+        // A short write is followed by one more, which then tells why.
+        qint64 written = 0;
+        while (written < count) {
+            const qint64 n = out.write(buffer + written, count - written);
+            if (n <= 0)
+                break;
+            written += n;
+        }
+        if (written != count) {
             LOG_E << "error writing" << target << out.errorString();
             setFailure(tr("Error writing %1: %2").arg(QDir::toNativeSeparators(target), out.errorString()));
             result = 4;
