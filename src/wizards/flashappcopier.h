@@ -8,7 +8,7 @@
 // Puts a copy of the application onto a USB flash drive: the address of the
 // application package the main window downloads, unpacks and verifies, and
 // the copy of the unpacked files into the drive's root folder once it is
-// ready. The first-run wizard only asks for these two steps.
+// ready. The setup wizards only ask for these steps.
 class FlashAppCopier
 {
 public:
@@ -18,7 +18,10 @@ public:
 
     virtual QUrl packageUrl() const = 0;
     // Copies the unpacked package into driveRoot (ending with "/"); false
-    // when a file could not be copied, with errorString saying which.
+    // when a file could not be copied, with errorString saying which. The
+    // unpacked package stays, so a failed copy can be tried again.
     virtual bool copyApplication(const QString &driveRoot, const Progress &progress) = 0;
     virtual QString errorString() const = 0;
+    // Called once the copy is done with (copied, or the wizard closed).
+    virtual void removePackage() {}
 };

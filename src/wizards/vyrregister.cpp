@@ -212,7 +212,7 @@ void VYRRegister::updateButtonCaptions()
         setButtonCaptions(false, true, back, next);
         break;
     case CopyPage:
-        setButtonCaptions(true, true, back, next);
+        setButtonCaptions(true, true, back, copyFailed ? tr("Retry") : next);
         break;
     default:
         setButtonCaptions(false, true, back, tr("Finish"));
@@ -301,7 +301,12 @@ void VYRRegister::on_pushButtonNext_clicked()
         finishCreatePass();
         break;
     case CopyPage:
-        switchToPage(DonePage);
+        // After a failed copy Next tries it again: the done page never
+        // follows a drive that lacks the application.
+        if (copyFailed)
+            copyAppToFlash();
+        else
+            switchToPage(DonePage);
         break;
     case DonePage:
         accept();
@@ -627,7 +632,9 @@ bool VYRRegister::makeVaultFolder(const QString &folder, SetupJournal &journal)
 {
     if (!journal.makeFolder(folder))
         return false;
-    Utils::setFolderIcon(folder);
+    // Someone else's vault is refused further on: nothing is added to it.
+    if (!holdsVaultFiles(folder))
+        Utils::setFolderIcon(folder);
     return true;
 }
 
@@ -1021,9 +1028,15 @@ void VYRRegister::copyAppToFlash()
     ui->progressBarCopying->setRange(0, 100);
     ui->progressBarCopying->setValue(100);
     if (!ok) {
-        showWarning(m_setup.appCopier->errorString());
+        copyFailed = true;
+        updateButtonCaptions();
+        showWarning(tr("The application could not be copied to the flash drive: %1\n"
+                       "Free some space on the drive or plug it in again, then click Retry.")
+                        .arg(m_setup.appCopier->errorString()));
         return;
     }
     appCopied = true;
+    copyFailed = false;
+    m_setup.appCopier->removePackage();
     switchToPage(DonePage);
 }

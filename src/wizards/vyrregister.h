@@ -178,6 +178,8 @@ private:
     bool vaultsCreated = false;
     bool downloadStarted = false;
     bool appCopied = false;
+    // The last copy failed: Next becomes Retry.
+    bool copyFailed = false;
     // Type "both" with the computer's vault taken over and no vault on the
     // drive: the drive's new vault is made with the others, under the new
     // master password.

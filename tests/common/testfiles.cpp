@@ -1,6 +1,7 @@
 #include "testfiles.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 
@@ -80,6 +81,46 @@ bool returnsAtOnceOnFifo(const QString &path, const std::function<void()> &call,
     }
     worker.join();
     return atOnce;
+}
+
+bool makeTree(const QString &base, const QStringList &lines)
+{
+    for (const QString &line : lines) {
+        if (line.contains(QStringLiteral("->"))) {
+            const QStringList parts = line.split(QStringLiteral("->"));
+            const QString link = base + QLatin1Char('/') + parts.at(0);
+            if (!QDir().mkpath(QFileInfo(link).path()) || !QFile::link(parts.at(1), link))
+                return false;
+        } else if (line.endsWith(QLatin1Char('/'))) {
+            if (!QDir().mkpath(base + QLatin1Char('/') + line))
+                return false;
+        } else {
+            const int eq = line.indexOf(QLatin1Char('='));
+            if (!writeAll(base + QLatin1Char('/') + line.left(eq), line.mid(eq + 1).toUtf8()))
+                return false;
+        }
+    }
+    return true;
+}
+
+QStringList readTree(const QString &base)
+{
+    QStringList out;
+    QDirIterator it(base, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const QFileInfo info = it.fileInfo();
+        const QString rel = QDir(base).relativeFilePath(path);
+        if (info.isSymLink())
+            out << rel + QStringLiteral("->") + info.symLinkTarget();
+        else if (info.isDir())
+            out << rel + QLatin1Char('/');
+        else
+            out << rel + QLatin1Char('=') + QString::fromUtf8(readAll(path));
+    }
+    out.sort();
+    return out;
 }
 
 } // namespace TestFiles

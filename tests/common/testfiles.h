@@ -17,6 +17,13 @@ QByteArray pattern(int size, quint32 seed);
 // left-over temporary file shows up here.
 QStringList entries(const QString &folder);
 
+// Builds a folder from lines "path=content", "path/" (a folder) and
+// "path->target" (a symbolic link); false when something was not made.
+bool makeTree(const QString &base, const QStringList &lines);
+// Everything below base, hidden entries and links included, as sorted
+// lines in the form makeTree takes (a link is not followed).
+QStringList readTree(const QString &base);
+
 // Makes a FIFO at path (replacing a file there) and runs call on another
 // thread. True when call returned within ms; otherwise the FIFO is opened
 // from the other end until call has returned (so a blocked reader or writer

@@ -479,9 +479,16 @@ void tst_FirstRunSetup::failedCopyIsShown()
     toPasswordPage(w, VYRRegister::InstallFlashDrive);
     w.next();
     w.copyAppToFlash();
-    QCOMPARE(w.warnings, QStringList("copy failed"));
+    QCOMPARE(w.warnings.size(), 1);
+    QVERIFY(w.warnings.first().contains("copy failed"));
     QCOMPARE(w.getCurrentPage(), int(VYRRegister::CopyPage));
+    // Next is now Retry: the done page never follows a failed copy.
     w.next();
+    QCOMPARE(m_place->copier.copiedTo.size(), 2);
+    QCOMPARE(w.getCurrentPage(), int(VYRRegister::CopyPage));
+    m_place->copier.fail = false;
+    w.next();
+    QCOMPARE(m_place->copier.copiedTo.size(), 3);
     QCOMPARE(w.getCurrentPage(), int(VYRRegister::DonePage));
 }
 
