@@ -255,10 +255,6 @@
         <translation>هل تريد بالتأكيد حذف الملف؟</translation>
     </message>
     <message>
-        <source>Assertion failed at %1:%2 inside %3 Condition: %4</source>
-        <translation>فشل التأكيد عند %1:%2 داخل %3 الشرط: %4</translation>
-    </message>
-    <message>
         <source> Yes </source>
         <translation> نعم </translation>
     </message>
@@ -297,6 +293,22 @@
     <message>
         <source>Please wait untill build of search index finished...</source>
         <translation>يرجى الانتظار حتى يكتمل إنشاء فهرس البحث...</translation>
+    </message>
+    <message>
+        <source>no update server is configured for this build</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> - New Version Available</source>
+        <translation> - يتوفر إصدار جديد</translation>
+    </message>
+    <message>
+        <source> - Update Configuration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The settings could not be saved.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -368,6 +380,335 @@
     <message>
         <source> - Virtual Keyboard</source>
         <translation> - لوحة المفاتيح الافتراضية</translation>
+    </message>
+    <message>
+        <source>[Select Language]</source>
+        <translation>[اختر اللغة]</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>تسجيل الدخول</translation>
+    </message>
+    <message>
+        <source>Forgot your password?</source>
+        <translation>هل نسيت كلمة المرور؟</translation>
+    </message>
+    <message>
+        <source>Enter Your Password</source>
+        <translation>أدخل كلمة المرور</translation>
+    </message>
+    <message>
+        <source>Virtual keyboard</source>
+        <translation>لوحة المفاتيح الافتراضية</translation>
+    </message>
+    <message>
+        <source>My Computer</source>
+        <translation>جهاز الكمبيوتر</translation>
+    </message>
+    <message>
+        <source>My Vaults</source>
+        <translation>خزناتي</translation>
+    </message>
+    <message>
+        <source>Add File(s)</source>
+        <translation>إضافة ملفات</translation>
+    </message>
+    <message>
+        <source>New Vault</source>
+        <translation>خزنة جديدة</translation>
+    </message>
+    <message>
+        <source>New Flash Drive</source>
+        <translation>محرك أقراص محمول جديد</translation>
+    </message>
+    <message>
+        <source>Disconnect Vault</source>
+        <translation>فصل الخزنة</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>خروج</translation>
+    </message>
+    <message>
+        <source>Synchronize</source>
+        <translation>مزامنة</translation>
+    </message>
+    <message>
+        <source>List</source>
+        <translation>قائمة</translation>
+    </message>
+    <message>
+        <source>Icons</source>
+        <translation>أيقونات</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>التفاصيل</translation>
+    </message>
+    <message>
+        <source>Get Online Support...</source>
+        <translation>الحصول على دعم عبر الإنترنت...</translation>
+    </message>
+    <message>
+        <source>New Folder</source>
+        <translation>مجلد جديد</translation>
+    </message>
+    <message>
+        <source>Remove Folder</source>
+        <translation>إزالة المجلد</translation>
+    </message>
+    <message>
+        <source>Save File(s) to</source>
+        <translation>حفظ الملفات في</translation>
+    </message>
+    <message>
+        <source>Add Existing Vault</source>
+        <translation>إضافة خزنة موجودة</translation>
+    </message>
+    <message>
+        <source>Change Password</source>
+        <translation>تغيير كلمة المرور</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>حول</translation>
+    </message>
+    <message>
+        <source>Check For Updates</source>
+        <translation>التحقق من وجود تحديثات</translation>
+    </message>
+    <message>
+        <source>Lock</source>
+        <translation>قفل</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>نسخ</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>قص</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>لصق</translation>
+    </message>
+    <message>
+        <source>Move to Folder...</source>
+        <translation>نقل إلى مجلد...</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>إعادة تسمية</translation>
+    </message>
+    <message>
+        <source>Show previous versions</source>
+        <translation>عرض الإصدارات السابقة</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>حذف</translation>
+    </message>
+    <message>
+        <source>Go Back</source>
+        <translation>رجوع</translation>
+    </message>
+    <message>
+        <source>Go Forward</source>
+        <translation>تقدّم</translation>
+    </message>
+    <message>
+        <source>Go Home</source>
+        <translation>الصفحة الرئيسية</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>تحديد الكل</translation>
+    </message>
+    <message>
+        <source>Desktop</source>
+        <translation>سطح المكتب</translation>
+    </message>
+    <message>
+        <source>Documents</source>
+        <translation>المستندات</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>الكمبيوتر</translation>
+    </message>
+    <message>
+        <source>Backup Vault Data</source>
+        <translation>نسخ بيانات الخزنة احتياطيًا</translation>
+    </message>
+    <message>
+        <source>Restore Vault Data</source>
+        <translation>استعادة بيانات الخزنة</translation>
+    </message>
+    <message>
+        <source>Options...</source>
+        <translation>خيارات...</translation>
+    </message>
+    <message>
+        <source>Properties</source>
+        <translation>خصائص</translation>
+    </message>
+    <message>
+        <source>Add Sync Peer</source>
+        <translation>إضافة شريك مزامنة</translation>
+    </message>
+    <message>
+        <source>Sync Status</source>
+        <translation>حالة المزامنة</translation>
+    </message>
+    <message>
+        <source>Open with Explorer</source>
+        <translation>فتح في مدير الملفات</translation>
+    </message>
+    <message>
+        <source>Backup Vault</source>
+        <translation>نسخ الخزنة احتياطيًا</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>جديد</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>تحرير</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>أدوات</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>عرض</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>تعليمات</translation>
+    </message>
+    <message>
+        <source>Search...</source>
+        <translation>بحث...</translation>
+    </message>
+    <message>
+        <source>Main ToolBar</source>
+        <translation>شريط الأدوات الرئيسي</translation>
+    </message>
+    <message>
+        <source>Flash Drive</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>NewDeviceWizard</name>
+    <message>
+        <source>Dialog</source>
+        <translation>مربع حوار</translation>
+    </message>
+    <message>
+        <source>Welcome to the new device wizard.
+
+This wizard will guide you through the process of configuring a new stand-alone flash drive.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select a USB Drive from the list below </source>
+        <translation>يرجى تحديد محرك أقراص USB من القائمة أدناه </translation>
+    </message>
+    <message>
+        <source>Drive</source>
+        <translation>محرك الأقراص</translation>
+    </message>
+    <message>
+        <source>Hardware ID</source>
+        <translation>معرّف الجهاز</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>الحجم</translation>
+    </message>
+    <message>
+        <source>QPushButton  {  min-width:34px; padding-left:20px; padding-right:20px; padding-top:4px; padding-bottom:4px;} </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>التالي</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>إلغاء</translation>
+    </message>
+    <message>
+        <source>VYR Brendle is downloading and copying data to make your USB Flash Drive portable. This process may take several minutes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Downloading setup files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copying data to flash drive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device configured successfully!
+
+You can now close this Wizard and remove the device.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>إغلاق</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This flash drive has already been set up. Choose another drive, or use this one by starting the application from it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The folder %1 on this flash drive already holds a vault. It is left untouched; add it with &quot;Add an existing vault&quot; or choose another drive.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The application package cannot be downloaded.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The application could not be copied to the flash drive: %1
+Free some space on the drive or plug it in again, then click Retry.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This flash drive has been set up meanwhile; it is left untouched.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check the flash drive, then click Retry.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to write vault structure. This program cannot continue.</source>
+        <translation>تعذّرت كتابة بنية الخزنة. لا يمكن لهذا البرنامج المتابعة.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be created.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The settings file %1 cannot be written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The vault list %1 cannot be written.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -539,6 +880,37 @@
     <message>
         <source>You will need to restart the application for these changes to take effect</source>
         <translation>يجب إعادة تشغيل التطبيق حتى تسري هذه التغييرات</translation>
+    </message>
+</context>
+<context>
+    <name>PackageAppCopier</name>
+    <message>
+        <source>The file %1 on the drive cannot be replaced.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be created on the drive.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The downloaded package holds no application.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error writing %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error opening %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error reading %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the data did not reach the drive</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -755,229 +1127,6 @@
     <message>
         <source>cancelled</source>
         <translation>أُلغي</translation>
-    </message>
-</context>
-<context>
-    <name>Ui_MainWindowClass</name>
-    <message>
-        <source>[Select Language]</source>
-        <translation>[اختر اللغة]</translation>
-    </message>
-    <message>
-        <source>Login</source>
-        <translation>تسجيل الدخول</translation>
-    </message>
-    <message>
-        <source>Forgot your password?</source>
-        <translation>هل نسيت كلمة المرور؟</translation>
-    </message>
-    <message>
-        <source>Enter Your Password</source>
-        <translation>أدخل كلمة المرور</translation>
-    </message>
-    <message>
-        <source>Virtual keyboard</source>
-        <translation>لوحة المفاتيح الافتراضية</translation>
-    </message>
-    <message>
-        <source>My Computer</source>
-        <translation>جهاز الكمبيوتر</translation>
-    </message>
-    <message>
-        <source>My Vaults</source>
-        <translation>خزناتي</translation>
-    </message>
-    <message>
-        <source>Add File(s)</source>
-        <translation>إضافة ملفات</translation>
-    </message>
-    <message>
-        <source>New Vault</source>
-        <translation>خزنة جديدة</translation>
-    </message>
-    <message>
-        <source>New Flash Drive</source>
-        <translation>محرك أقراص محمول جديد</translation>
-    </message>
-    <message>
-        <source>Disconnect Vault</source>
-        <translation>فصل الخزنة</translation>
-    </message>
-    <message>
-        <source>Exit</source>
-        <translation>خروج</translation>
-    </message>
-    <message>
-        <source>Synchronize</source>
-        <translation>مزامنة</translation>
-    </message>
-    <message>
-        <source>List</source>
-        <translation>قائمة</translation>
-    </message>
-    <message>
-        <source>Icons</source>
-        <translation>أيقونات</translation>
-    </message>
-    <message>
-        <source>Details</source>
-        <translation>التفاصيل</translation>
-    </message>
-    <message>
-        <source>Get Online Support...</source>
-        <translation>الحصول على دعم عبر الإنترنت...</translation>
-    </message>
-    <message>
-        <source>New Folder</source>
-        <translation>مجلد جديد</translation>
-    </message>
-    <message>
-        <source>Remove Folder</source>
-        <translation>إزالة المجلد</translation>
-    </message>
-    <message>
-        <source>Save File(s) to</source>
-        <translation>حفظ الملفات في</translation>
-    </message>
-    <message>
-        <source>Add Existing Vault</source>
-        <translation>إضافة خزنة موجودة</translation>
-    </message>
-    <message>
-        <source>Change Password</source>
-        <translation>تغيير كلمة المرور</translation>
-    </message>
-    <message>
-        <source>About</source>
-        <translation>حول</translation>
-    </message>
-    <message>
-        <source>Check For Updates</source>
-        <translation>التحقق من وجود تحديثات</translation>
-    </message>
-    <message>
-        <source>Lock</source>
-        <translation>قفل</translation>
-    </message>
-    <message>
-        <source>Copy</source>
-        <translation>نسخ</translation>
-    </message>
-    <message>
-        <source>Cut</source>
-        <translation>قص</translation>
-    </message>
-    <message>
-        <source>Paste</source>
-        <translation>لصق</translation>
-    </message>
-    <message>
-        <source>Move to Folder...</source>
-        <translation>نقل إلى مجلد...</translation>
-    </message>
-    <message>
-        <source>Rename</source>
-        <translation>إعادة تسمية</translation>
-    </message>
-    <message>
-        <source>Show previous versions</source>
-        <translation>عرض الإصدارات السابقة</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>حذف</translation>
-    </message>
-    <message>
-        <source>Go Back</source>
-        <translation>رجوع</translation>
-    </message>
-    <message>
-        <source>Go Forward</source>
-        <translation>تقدّم</translation>
-    </message>
-    <message>
-        <source>Go Home</source>
-        <translation>الصفحة الرئيسية</translation>
-    </message>
-    <message>
-        <source>Select All</source>
-        <translation>تحديد الكل</translation>
-    </message>
-    <message>
-        <source>Desktop</source>
-        <translation>سطح المكتب</translation>
-    </message>
-    <message>
-        <source>Documents</source>
-        <translation>المستندات</translation>
-    </message>
-    <message>
-        <source>Computer</source>
-        <translation>الكمبيوتر</translation>
-    </message>
-    <message>
-        <source>Backup Vault Data</source>
-        <translation>نسخ بيانات الخزنة احتياطيًا</translation>
-    </message>
-    <message>
-        <source>Restore Vault Data</source>
-        <translation>استعادة بيانات الخزنة</translation>
-    </message>
-    <message>
-        <source>Options...</source>
-        <translation>خيارات...</translation>
-    </message>
-    <message>
-        <source>Properties</source>
-        <translation>خصائص</translation>
-    </message>
-    <message>
-        <source>Add Sync Peer</source>
-        <translation>إضافة شريك مزامنة</translation>
-    </message>
-    <message>
-        <source>Sync Status</source>
-        <translation>حالة المزامنة</translation>
-    </message>
-    <message>
-        <source>Open with Explorer</source>
-        <translation>فتح في مدير الملفات</translation>
-    </message>
-    <message>
-        <source>Backup Vault</source>
-        <translation>نسخ الخزنة احتياطيًا</translation>
-    </message>
-    <message>
-        <source>File</source>
-        <translation>ملف</translation>
-    </message>
-    <message>
-        <source>New</source>
-        <translation>جديد</translation>
-    </message>
-    <message>
-        <source>Edit</source>
-        <translation>تحرير</translation>
-    </message>
-    <message>
-        <source>Tools</source>
-        <translation>أدوات</translation>
-    </message>
-    <message>
-        <source>View</source>
-        <translation>عرض</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation>تعليمات</translation>
-    </message>
-    <message>
-        <source>Search...</source>
-        <translation>بحث...</translation>
-    </message>
-    <message>
-        <source>Main ToolBar</source>
-        <translation>شريط الأدوات الرئيسي</translation>
     </message>
 </context>
 <context>
@@ -1320,6 +1469,15 @@ Please close the application which is locking that file and then try again.</sou
         <source>A vault already exists on your computer. Do you want to use that vault?</source>
         <translation>توجد خزنة بالفعل على الكمبيوتر. هل تريد استخدام تلك الخزنة؟</translation>
     </message>
+    <message>
+        <source>Retry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The application could not be copied to the flash drive: %1
+Free some space on the drive or plug it in again, then click Retry.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>VYRSync</name>
@@ -1378,6 +1536,22 @@ Please close the application which is locking that file and then try again.</sou
     <message>
         <source>Starting scan on %1 %2 to %3</source>
         <translation>جارٍ بدء الفحص على %1 %2 إلى %3</translation>
+    </message>
+    <message>
+        <source>The sync state file was damaged: files are only copied this time, nothing is deleted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The list of synchronization peers of this vault is damaged. Recreate it to synchronize again, then add the peers anew.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skipped %1: symbolic links are not synchronized</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skipped %1 in the vault: the disk holds a symbolic link in its place</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -255,10 +255,6 @@
         <translation>Möchten Sie die Datei wirklich löschen?</translation>
     </message>
     <message>
-        <source>Assertion failed at %1:%2 inside %3 Condition: %4</source>
-        <translation>Assertion fehlgeschlagen bei %1:%2 in %3 Bedingung: %4</translation>
-    </message>
-    <message>
         <source> Yes </source>
         <translation> Ja </translation>
     </message>
@@ -297,6 +293,22 @@
     <message>
         <source>Please wait untill build of search index finished...</source>
         <translation>Bitte warten, bis der Suchindex erstellt ist ...</translation>
+    </message>
+    <message>
+        <source>no update server is configured for this build</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> - New Version Available</source>
+        <translation> - Neue Version verfügbar</translation>
+    </message>
+    <message>
+        <source> - Update Configuration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The settings could not be saved.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -368,6 +380,335 @@
     <message>
         <source> - Virtual Keyboard</source>
         <translation> - Bildschirmtastatur</translation>
+    </message>
+    <message>
+        <source>[Select Language]</source>
+        <translation>[Sprache wählen]</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>Anmelden</translation>
+    </message>
+    <message>
+        <source>Forgot your password?</source>
+        <translation>Passwort vergessen?</translation>
+    </message>
+    <message>
+        <source>Enter Your Password</source>
+        <translation>Geben Sie Ihr Passwort ein</translation>
+    </message>
+    <message>
+        <source>Virtual keyboard</source>
+        <translation>Bildschirmtastatur</translation>
+    </message>
+    <message>
+        <source>My Computer</source>
+        <translation>Arbeitsplatz</translation>
+    </message>
+    <message>
+        <source>My Vaults</source>
+        <translation>Meine Tresore</translation>
+    </message>
+    <message>
+        <source>Add File(s)</source>
+        <translation>Datei(en) hinzufügen</translation>
+    </message>
+    <message>
+        <source>New Vault</source>
+        <translation>Neuer Tresor</translation>
+    </message>
+    <message>
+        <source>New Flash Drive</source>
+        <translation>Neues Flash-Laufwerk</translation>
+    </message>
+    <message>
+        <source>Disconnect Vault</source>
+        <translation>Tresor trennen</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Synchronize</source>
+        <translation>Synchronisieren</translation>
+    </message>
+    <message>
+        <source>List</source>
+        <translation>Liste</translation>
+    </message>
+    <message>
+        <source>Icons</source>
+        <translation>Symbole</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Details</translation>
+    </message>
+    <message>
+        <source>Get Online Support...</source>
+        <translation>Online-Hilfe ...</translation>
+    </message>
+    <message>
+        <source>New Folder</source>
+        <translation>Neuer Ordner</translation>
+    </message>
+    <message>
+        <source>Remove Folder</source>
+        <translation>Ordner entfernen</translation>
+    </message>
+    <message>
+        <source>Save File(s) to</source>
+        <translation>Datei(en) speichern unter</translation>
+    </message>
+    <message>
+        <source>Add Existing Vault</source>
+        <translation>Vorhandenen Tresor hinzufügen</translation>
+    </message>
+    <message>
+        <source>Change Password</source>
+        <translation>Passwort ändern</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>Check For Updates</source>
+        <translation>Nach Updates suchen</translation>
+    </message>
+    <message>
+        <source>Lock</source>
+        <translation>Sperren</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Ausschneiden</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Einfügen</translation>
+    </message>
+    <message>
+        <source>Move to Folder...</source>
+        <translation>In Ordner verschieben ...</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Umbenennen</translation>
+    </message>
+    <message>
+        <source>Show previous versions</source>
+        <translation>Frühere Versionen anzeigen</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Go Back</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>Go Forward</source>
+        <translation>Vorwärts</translation>
+    </message>
+    <message>
+        <source>Go Home</source>
+        <translation>Startseite</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Alle auswählen</translation>
+    </message>
+    <message>
+        <source>Desktop</source>
+        <translation>Schreibtisch</translation>
+    </message>
+    <message>
+        <source>Documents</source>
+        <translation>Dokumente</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>Computer</translation>
+    </message>
+    <message>
+        <source>Backup Vault Data</source>
+        <translation>Tresordaten sichern</translation>
+    </message>
+    <message>
+        <source>Restore Vault Data</source>
+        <translation>Tresordaten wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Options...</source>
+        <translation>Optionen ...</translation>
+    </message>
+    <message>
+        <source>Properties</source>
+        <translation>Eigenschaften</translation>
+    </message>
+    <message>
+        <source>Add Sync Peer</source>
+        <translation>Synchronisationspartner hinzufügen</translation>
+    </message>
+    <message>
+        <source>Sync Status</source>
+        <translation>Synchronisationsstatus</translation>
+    </message>
+    <message>
+        <source>Open with Explorer</source>
+        <translation>Im Dateimanager öffnen</translation>
+    </message>
+    <message>
+        <source>Backup Vault</source>
+        <translation>Tresor sichern</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Neu</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Bearbeiten</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>Extras</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Ansicht</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>Search...</source>
+        <translation>Suchen ...</translation>
+    </message>
+    <message>
+        <source>Main ToolBar</source>
+        <translation>Hauptsymbolleiste</translation>
+    </message>
+    <message>
+        <source>Flash Drive</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>NewDeviceWizard</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Welcome to the new device wizard.
+
+This wizard will guide you through the process of configuring a new stand-alone flash drive.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select a USB Drive from the list below </source>
+        <translation>Bitte wählen Sie ein USB-Laufwerk aus der Liste unten </translation>
+    </message>
+    <message>
+        <source>Drive</source>
+        <translation>Laufwerk</translation>
+    </message>
+    <message>
+        <source>Hardware ID</source>
+        <translation>Hardware-ID</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <source>QPushButton  {  min-width:34px; padding-left:20px; padding-right:20px; padding-top:4px; padding-bottom:4px;} </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Weiter</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>VYR Brendle is downloading and copying data to make your USB Flash Drive portable. This process may take several minutes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Downloading setup files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copying data to flash drive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device configured successfully!
+
+You can now close this Wizard and remove the device.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This flash drive has already been set up. Choose another drive, or use this one by starting the application from it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The folder %1 on this flash drive already holds a vault. It is left untouched; add it with &quot;Add an existing vault&quot; or choose another drive.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The application package cannot be downloaded.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The application could not be copied to the flash drive: %1
+Free some space on the drive or plug it in again, then click Retry.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This flash drive has been set up meanwhile; it is left untouched.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check the flash drive, then click Retry.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to write vault structure. This program cannot continue.</source>
+        <translation>Die Tresorstruktur kann nicht geschrieben werden. Das Programm kann nicht fortfahren.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be created.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The settings file %1 cannot be written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The vault list %1 cannot be written.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -539,6 +880,37 @@
     <message>
         <source>You will need to restart the application for these changes to take effect</source>
         <translation>Die Anwendung muss neu gestartet werden, damit diese Änderungen wirksam werden</translation>
+    </message>
+</context>
+<context>
+    <name>PackageAppCopier</name>
+    <message>
+        <source>The file %1 on the drive cannot be replaced.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be created on the drive.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The downloaded package holds no application.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error writing %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error opening %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error reading %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the data did not reach the drive</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -755,229 +1127,6 @@
     <message>
         <source>cancelled</source>
         <translation>abgebrochen</translation>
-    </message>
-</context>
-<context>
-    <name>Ui_MainWindowClass</name>
-    <message>
-        <source>[Select Language]</source>
-        <translation>[Sprache wählen]</translation>
-    </message>
-    <message>
-        <source>Login</source>
-        <translation>Anmelden</translation>
-    </message>
-    <message>
-        <source>Forgot your password?</source>
-        <translation>Passwort vergessen?</translation>
-    </message>
-    <message>
-        <source>Enter Your Password</source>
-        <translation>Geben Sie Ihr Passwort ein</translation>
-    </message>
-    <message>
-        <source>Virtual keyboard</source>
-        <translation>Bildschirmtastatur</translation>
-    </message>
-    <message>
-        <source>My Computer</source>
-        <translation>Arbeitsplatz</translation>
-    </message>
-    <message>
-        <source>My Vaults</source>
-        <translation>Meine Tresore</translation>
-    </message>
-    <message>
-        <source>Add File(s)</source>
-        <translation>Datei(en) hinzufügen</translation>
-    </message>
-    <message>
-        <source>New Vault</source>
-        <translation>Neuer Tresor</translation>
-    </message>
-    <message>
-        <source>New Flash Drive</source>
-        <translation>Neues Flash-Laufwerk</translation>
-    </message>
-    <message>
-        <source>Disconnect Vault</source>
-        <translation>Tresor trennen</translation>
-    </message>
-    <message>
-        <source>Exit</source>
-        <translation>Beenden</translation>
-    </message>
-    <message>
-        <source>Synchronize</source>
-        <translation>Synchronisieren</translation>
-    </message>
-    <message>
-        <source>List</source>
-        <translation>Liste</translation>
-    </message>
-    <message>
-        <source>Icons</source>
-        <translation>Symbole</translation>
-    </message>
-    <message>
-        <source>Details</source>
-        <translation>Details</translation>
-    </message>
-    <message>
-        <source>Get Online Support...</source>
-        <translation>Online-Hilfe ...</translation>
-    </message>
-    <message>
-        <source>New Folder</source>
-        <translation>Neuer Ordner</translation>
-    </message>
-    <message>
-        <source>Remove Folder</source>
-        <translation>Ordner entfernen</translation>
-    </message>
-    <message>
-        <source>Save File(s) to</source>
-        <translation>Datei(en) speichern unter</translation>
-    </message>
-    <message>
-        <source>Add Existing Vault</source>
-        <translation>Vorhandenen Tresor hinzufügen</translation>
-    </message>
-    <message>
-        <source>Change Password</source>
-        <translation>Passwort ändern</translation>
-    </message>
-    <message>
-        <source>About</source>
-        <translation>Info</translation>
-    </message>
-    <message>
-        <source>Check For Updates</source>
-        <translation>Nach Updates suchen</translation>
-    </message>
-    <message>
-        <source>Lock</source>
-        <translation>Sperren</translation>
-    </message>
-    <message>
-        <source>Copy</source>
-        <translation>Kopieren</translation>
-    </message>
-    <message>
-        <source>Cut</source>
-        <translation>Ausschneiden</translation>
-    </message>
-    <message>
-        <source>Paste</source>
-        <translation>Einfügen</translation>
-    </message>
-    <message>
-        <source>Move to Folder...</source>
-        <translation>In Ordner verschieben ...</translation>
-    </message>
-    <message>
-        <source>Rename</source>
-        <translation>Umbenennen</translation>
-    </message>
-    <message>
-        <source>Show previous versions</source>
-        <translation>Frühere Versionen anzeigen</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Löschen</translation>
-    </message>
-    <message>
-        <source>Go Back</source>
-        <translation>Zurück</translation>
-    </message>
-    <message>
-        <source>Go Forward</source>
-        <translation>Vorwärts</translation>
-    </message>
-    <message>
-        <source>Go Home</source>
-        <translation>Startseite</translation>
-    </message>
-    <message>
-        <source>Select All</source>
-        <translation>Alle auswählen</translation>
-    </message>
-    <message>
-        <source>Desktop</source>
-        <translation>Schreibtisch</translation>
-    </message>
-    <message>
-        <source>Documents</source>
-        <translation>Dokumente</translation>
-    </message>
-    <message>
-        <source>Computer</source>
-        <translation>Computer</translation>
-    </message>
-    <message>
-        <source>Backup Vault Data</source>
-        <translation>Tresordaten sichern</translation>
-    </message>
-    <message>
-        <source>Restore Vault Data</source>
-        <translation>Tresordaten wiederherstellen</translation>
-    </message>
-    <message>
-        <source>Options...</source>
-        <translation>Optionen ...</translation>
-    </message>
-    <message>
-        <source>Properties</source>
-        <translation>Eigenschaften</translation>
-    </message>
-    <message>
-        <source>Add Sync Peer</source>
-        <translation>Synchronisationspartner hinzufügen</translation>
-    </message>
-    <message>
-        <source>Sync Status</source>
-        <translation>Synchronisationsstatus</translation>
-    </message>
-    <message>
-        <source>Open with Explorer</source>
-        <translation>Im Dateimanager öffnen</translation>
-    </message>
-    <message>
-        <source>Backup Vault</source>
-        <translation>Tresor sichern</translation>
-    </message>
-    <message>
-        <source>File</source>
-        <translation>Datei</translation>
-    </message>
-    <message>
-        <source>New</source>
-        <translation>Neu</translation>
-    </message>
-    <message>
-        <source>Edit</source>
-        <translation>Bearbeiten</translation>
-    </message>
-    <message>
-        <source>Tools</source>
-        <translation>Extras</translation>
-    </message>
-    <message>
-        <source>View</source>
-        <translation>Ansicht</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation>Hilfe</translation>
-    </message>
-    <message>
-        <source>Search...</source>
-        <translation>Suchen ...</translation>
-    </message>
-    <message>
-        <source>Main ToolBar</source>
-        <translation>Hauptsymbolleiste</translation>
     </message>
 </context>
 <context>
@@ -1320,6 +1469,15 @@ Bitte schließen Sie die Anwendung, die die Datei sperrt, und versuchen Sie es e
         <source>A vault already exists on your computer. Do you want to use that vault?</source>
         <translation>Auf Ihrem Computer ist bereits ein Tresor vorhanden. Möchten Sie diesen Tresor verwenden?</translation>
     </message>
+    <message>
+        <source>Retry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The application could not be copied to the flash drive: %1
+Free some space on the drive or plug it in again, then click Retry.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>VYRSync</name>
@@ -1378,6 +1536,22 @@ Bitte schließen Sie die Anwendung, die die Datei sperrt, und versuchen Sie es e
     <message>
         <source>Starting scan on %1 %2 to %3</source>
         <translation>Prüfung von %1 %2 nach %3 wird gestartet</translation>
+    </message>
+    <message>
+        <source>The sync state file was damaged: files are only copied this time, nothing is deleted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The list of synchronization peers of this vault is damaged. Recreate it to synchronize again, then add the peers anew.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skipped %1: symbolic links are not synchronized</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skipped %1 in the vault: the disk holds a symbolic link in its place</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

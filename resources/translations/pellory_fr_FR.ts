@@ -255,10 +255,6 @@
         <translation>Voulez-vous vraiment supprimer le fichier ?</translation>
     </message>
     <message>
-        <source>Assertion failed at %1:%2 inside %3 Condition: %4</source>
-        <translation>Échec d’assertion à %1:%2 dans %3 Condition : %4</translation>
-    </message>
-    <message>
         <source> Yes </source>
         <translation> Oui </translation>
     </message>
@@ -297,6 +293,22 @@
     <message>
         <source>Please wait untill build of search index finished...</source>
         <translation>Veuillez patienter jusqu’à la fin de la création de l’index de recherche...</translation>
+    </message>
+    <message>
+        <source>no update server is configured for this build</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> - New Version Available</source>
+        <translation> - Nouvelle version disponible</translation>
+    </message>
+    <message>
+        <source> - Update Configuration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The settings could not be saved.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -368,6 +380,335 @@
     <message>
         <source> - Virtual Keyboard</source>
         <translation> - Clavier virtuel</translation>
+    </message>
+    <message>
+        <source>[Select Language]</source>
+        <translation>[Choisir la langue]</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>Connexion</translation>
+    </message>
+    <message>
+        <source>Forgot your password?</source>
+        <translation>Mot de passe oublié ?</translation>
+    </message>
+    <message>
+        <source>Enter Your Password</source>
+        <translation>Saisissez votre mot de passe</translation>
+    </message>
+    <message>
+        <source>Virtual keyboard</source>
+        <translation>Clavier virtuel</translation>
+    </message>
+    <message>
+        <source>My Computer</source>
+        <translation>Poste de travail</translation>
+    </message>
+    <message>
+        <source>My Vaults</source>
+        <translation>Mes coffres</translation>
+    </message>
+    <message>
+        <source>Add File(s)</source>
+        <translation>Ajouter des fichiers</translation>
+    </message>
+    <message>
+        <source>New Vault</source>
+        <translation>Nouveau coffre</translation>
+    </message>
+    <message>
+        <source>New Flash Drive</source>
+        <translation>Nouvelle clé USB</translation>
+    </message>
+    <message>
+        <source>Disconnect Vault</source>
+        <translation>Déconnecter le coffre</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>Synchronize</source>
+        <translation>Synchroniser</translation>
+    </message>
+    <message>
+        <source>List</source>
+        <translation>Liste</translation>
+    </message>
+    <message>
+        <source>Icons</source>
+        <translation>Icônes</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Détails</translation>
+    </message>
+    <message>
+        <source>Get Online Support...</source>
+        <translation>Assistance en ligne...</translation>
+    </message>
+    <message>
+        <source>New Folder</source>
+        <translation>Nouveau dossier</translation>
+    </message>
+    <message>
+        <source>Remove Folder</source>
+        <translation>Supprimer le dossier</translation>
+    </message>
+    <message>
+        <source>Save File(s) to</source>
+        <translation>Enregistrer les fichiers dans</translation>
+    </message>
+    <message>
+        <source>Add Existing Vault</source>
+        <translation>Ajouter un coffre existant</translation>
+    </message>
+    <message>
+        <source>Change Password</source>
+        <translation>Changer le mot de passe</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>À propos</translation>
+    </message>
+    <message>
+        <source>Check For Updates</source>
+        <translation>Rechercher des mises à jour</translation>
+    </message>
+    <message>
+        <source>Lock</source>
+        <translation>Verrouiller</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copier</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Couper</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Coller</translation>
+    </message>
+    <message>
+        <source>Move to Folder...</source>
+        <translation>Déplacer vers le dossier...</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Renommer</translation>
+    </message>
+    <message>
+        <source>Show previous versions</source>
+        <translation>Afficher les versions précédentes</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Go Back</source>
+        <translation>Précédent</translation>
+    </message>
+    <message>
+        <source>Go Forward</source>
+        <translation>Suivant</translation>
+    </message>
+    <message>
+        <source>Go Home</source>
+        <translation>Accueil</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Tout sélectionner</translation>
+    </message>
+    <message>
+        <source>Desktop</source>
+        <translation>Bureau</translation>
+    </message>
+    <message>
+        <source>Documents</source>
+        <translation>Documents</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>Ordinateur</translation>
+    </message>
+    <message>
+        <source>Backup Vault Data</source>
+        <translation>Sauvegarder les données du coffre</translation>
+    </message>
+    <message>
+        <source>Restore Vault Data</source>
+        <translation>Restaurer les données du coffre</translation>
+    </message>
+    <message>
+        <source>Options...</source>
+        <translation>Options...</translation>
+    </message>
+    <message>
+        <source>Properties</source>
+        <translation>Propriétés</translation>
+    </message>
+    <message>
+        <source>Add Sync Peer</source>
+        <translation>Ajouter un partenaire de synchronisation</translation>
+    </message>
+    <message>
+        <source>Sync Status</source>
+        <translation>État de la synchronisation</translation>
+    </message>
+    <message>
+        <source>Open with Explorer</source>
+        <translation>Ouvrir dans le gestionnaire de fichiers</translation>
+    </message>
+    <message>
+        <source>Backup Vault</source>
+        <translation>Sauvegarder le coffre</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Nouveau</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Édition</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>Outils</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Affichage</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>Search...</source>
+        <translation>Rechercher...</translation>
+    </message>
+    <message>
+        <source>Main ToolBar</source>
+        <translation>Barre d’outils principale</translation>
+    </message>
+    <message>
+        <source>Flash Drive</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>NewDeviceWizard</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Boîte de dialogue</translation>
+    </message>
+    <message>
+        <source>Welcome to the new device wizard.
+
+This wizard will guide you through the process of configuring a new stand-alone flash drive.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select a USB Drive from the list below </source>
+        <translation>Veuillez sélectionner une clé USB dans la liste ci-dessous </translation>
+    </message>
+    <message>
+        <source>Drive</source>
+        <translation>Lecteur</translation>
+    </message>
+    <message>
+        <source>Hardware ID</source>
+        <translation>ID matériel</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Taille</translation>
+    </message>
+    <message>
+        <source>QPushButton  {  min-width:34px; padding-left:20px; padding-right:20px; padding-top:4px; padding-bottom:4px;} </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Suivant</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>VYR Brendle is downloading and copying data to make your USB Flash Drive portable. This process may take several minutes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Downloading setup files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copying data to flash drive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device configured successfully!
+
+You can now close this Wizard and remove the device.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This flash drive has already been set up. Choose another drive, or use this one by starting the application from it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The folder %1 on this flash drive already holds a vault. It is left untouched; add it with &quot;Add an existing vault&quot; or choose another drive.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The application package cannot be downloaded.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The application could not be copied to the flash drive: %1
+Free some space on the drive or plug it in again, then click Retry.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This flash drive has been set up meanwhile; it is left untouched.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check the flash drive, then click Retry.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to write vault structure. This program cannot continue.</source>
+        <translation>Impossible d’écrire la structure du coffre. Ce programme ne peut pas continuer.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be created.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The settings file %1 cannot be written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The vault list %1 cannot be written.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -539,6 +880,37 @@
     <message>
         <source>You will need to restart the application for these changes to take effect</source>
         <translation>Vous devez redémarrer l’application pour que ces modifications prennent effet</translation>
+    </message>
+</context>
+<context>
+    <name>PackageAppCopier</name>
+    <message>
+        <source>The file %1 on the drive cannot be replaced.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be created on the drive.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The downloaded package holds no application.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error writing %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error opening %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error reading %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the data did not reach the drive</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -755,229 +1127,6 @@
     <message>
         <source>cancelled</source>
         <translation>annulé</translation>
-    </message>
-</context>
-<context>
-    <name>Ui_MainWindowClass</name>
-    <message>
-        <source>[Select Language]</source>
-        <translation>[Choisir la langue]</translation>
-    </message>
-    <message>
-        <source>Login</source>
-        <translation>Connexion</translation>
-    </message>
-    <message>
-        <source>Forgot your password?</source>
-        <translation>Mot de passe oublié ?</translation>
-    </message>
-    <message>
-        <source>Enter Your Password</source>
-        <translation>Saisissez votre mot de passe</translation>
-    </message>
-    <message>
-        <source>Virtual keyboard</source>
-        <translation>Clavier virtuel</translation>
-    </message>
-    <message>
-        <source>My Computer</source>
-        <translation>Poste de travail</translation>
-    </message>
-    <message>
-        <source>My Vaults</source>
-        <translation>Mes coffres</translation>
-    </message>
-    <message>
-        <source>Add File(s)</source>
-        <translation>Ajouter des fichiers</translation>
-    </message>
-    <message>
-        <source>New Vault</source>
-        <translation>Nouveau coffre</translation>
-    </message>
-    <message>
-        <source>New Flash Drive</source>
-        <translation>Nouvelle clé USB</translation>
-    </message>
-    <message>
-        <source>Disconnect Vault</source>
-        <translation>Déconnecter le coffre</translation>
-    </message>
-    <message>
-        <source>Exit</source>
-        <translation>Quitter</translation>
-    </message>
-    <message>
-        <source>Synchronize</source>
-        <translation>Synchroniser</translation>
-    </message>
-    <message>
-        <source>List</source>
-        <translation>Liste</translation>
-    </message>
-    <message>
-        <source>Icons</source>
-        <translation>Icônes</translation>
-    </message>
-    <message>
-        <source>Details</source>
-        <translation>Détails</translation>
-    </message>
-    <message>
-        <source>Get Online Support...</source>
-        <translation>Assistance en ligne...</translation>
-    </message>
-    <message>
-        <source>New Folder</source>
-        <translation>Nouveau dossier</translation>
-    </message>
-    <message>
-        <source>Remove Folder</source>
-        <translation>Supprimer le dossier</translation>
-    </message>
-    <message>
-        <source>Save File(s) to</source>
-        <translation>Enregistrer les fichiers dans</translation>
-    </message>
-    <message>
-        <source>Add Existing Vault</source>
-        <translation>Ajouter un coffre existant</translation>
-    </message>
-    <message>
-        <source>Change Password</source>
-        <translation>Changer le mot de passe</translation>
-    </message>
-    <message>
-        <source>About</source>
-        <translation>À propos</translation>
-    </message>
-    <message>
-        <source>Check For Updates</source>
-        <translation>Rechercher des mises à jour</translation>
-    </message>
-    <message>
-        <source>Lock</source>
-        <translation>Verrouiller</translation>
-    </message>
-    <message>
-        <source>Copy</source>
-        <translation>Copier</translation>
-    </message>
-    <message>
-        <source>Cut</source>
-        <translation>Couper</translation>
-    </message>
-    <message>
-        <source>Paste</source>
-        <translation>Coller</translation>
-    </message>
-    <message>
-        <source>Move to Folder...</source>
-        <translation>Déplacer vers le dossier...</translation>
-    </message>
-    <message>
-        <source>Rename</source>
-        <translation>Renommer</translation>
-    </message>
-    <message>
-        <source>Show previous versions</source>
-        <translation>Afficher les versions précédentes</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Supprimer</translation>
-    </message>
-    <message>
-        <source>Go Back</source>
-        <translation>Précédent</translation>
-    </message>
-    <message>
-        <source>Go Forward</source>
-        <translation>Suivant</translation>
-    </message>
-    <message>
-        <source>Go Home</source>
-        <translation>Accueil</translation>
-    </message>
-    <message>
-        <source>Select All</source>
-        <translation>Tout sélectionner</translation>
-    </message>
-    <message>
-        <source>Desktop</source>
-        <translation>Bureau</translation>
-    </message>
-    <message>
-        <source>Documents</source>
-        <translation>Documents</translation>
-    </message>
-    <message>
-        <source>Computer</source>
-        <translation>Ordinateur</translation>
-    </message>
-    <message>
-        <source>Backup Vault Data</source>
-        <translation>Sauvegarder les données du coffre</translation>
-    </message>
-    <message>
-        <source>Restore Vault Data</source>
-        <translation>Restaurer les données du coffre</translation>
-    </message>
-    <message>
-        <source>Options...</source>
-        <translation>Options...</translation>
-    </message>
-    <message>
-        <source>Properties</source>
-        <translation>Propriétés</translation>
-    </message>
-    <message>
-        <source>Add Sync Peer</source>
-        <translation>Ajouter un partenaire de synchronisation</translation>
-    </message>
-    <message>
-        <source>Sync Status</source>
-        <translation>État de la synchronisation</translation>
-    </message>
-    <message>
-        <source>Open with Explorer</source>
-        <translation>Ouvrir dans le gestionnaire de fichiers</translation>
-    </message>
-    <message>
-        <source>Backup Vault</source>
-        <translation>Sauvegarder le coffre</translation>
-    </message>
-    <message>
-        <source>File</source>
-        <translation>Fichier</translation>
-    </message>
-    <message>
-        <source>New</source>
-        <translation>Nouveau</translation>
-    </message>
-    <message>
-        <source>Edit</source>
-        <translation>Édition</translation>
-    </message>
-    <message>
-        <source>Tools</source>
-        <translation>Outils</translation>
-    </message>
-    <message>
-        <source>View</source>
-        <translation>Affichage</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation>Aide</translation>
-    </message>
-    <message>
-        <source>Search...</source>
-        <translation>Rechercher...</translation>
-    </message>
-    <message>
-        <source>Main ToolBar</source>
-        <translation>Barre d’outils principale</translation>
     </message>
 </context>
 <context>
@@ -1320,6 +1469,15 @@ Veuillez fermer l’application qui verrouille ce fichier, puis réessayer.</tra
         <source>A vault already exists on your computer. Do you want to use that vault?</source>
         <translation>Un coffre existe déjà sur votre ordinateur. Voulez-vous utiliser ce coffre ?</translation>
     </message>
+    <message>
+        <source>Retry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The application could not be copied to the flash drive: %1
+Free some space on the drive or plug it in again, then click Retry.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>VYRSync</name>
@@ -1378,6 +1536,22 @@ Veuillez fermer l’application qui verrouille ce fichier, puis réessayer.</tra
     <message>
         <source>Starting scan on %1 %2 to %3</source>
         <translation>Démarrage de l’analyse sur %1 %2 vers %3</translation>
+    </message>
+    <message>
+        <source>The sync state file was damaged: files are only copied this time, nothing is deleted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The list of synchronization peers of this vault is damaged. Recreate it to synchronize again, then add the peers anew.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skipped %1: symbolic links are not synchronized</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skipped %1 in the vault: the disk holds a symbolic link in its place</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -255,10 +255,6 @@
         <translation>Eliminare davvero il file?</translation>
     </message>
     <message>
-        <source>Assertion failed at %1:%2 inside %3 Condition: %4</source>
-        <translation>Asserzione non riuscita in %1:%2 all’interno di %3 Condizione: %4</translation>
-    </message>
-    <message>
         <source> Yes </source>
         <translation> Sì </translation>
     </message>
@@ -297,6 +293,22 @@
     <message>
         <source>Please wait untill build of search index finished...</source>
         <translation>Attendere il completamento dell’indice di ricerca...</translation>
+    </message>
+    <message>
+        <source>no update server is configured for this build</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> - New Version Available</source>
+        <translation> - Nuova versione disponibile</translation>
+    </message>
+    <message>
+        <source> - Update Configuration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The settings could not be saved.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -368,6 +380,335 @@
     <message>
         <source> - Virtual Keyboard</source>
         <translation> - Tastiera virtuale</translation>
+    </message>
+    <message>
+        <source>[Select Language]</source>
+        <translation>[Seleziona lingua]</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>Accedi</translation>
+    </message>
+    <message>
+        <source>Forgot your password?</source>
+        <translation>Password dimenticata?</translation>
+    </message>
+    <message>
+        <source>Enter Your Password</source>
+        <translation>Inserisci la password</translation>
+    </message>
+    <message>
+        <source>Virtual keyboard</source>
+        <translation>Tastiera virtuale</translation>
+    </message>
+    <message>
+        <source>My Computer</source>
+        <translation>Risorse del computer</translation>
+    </message>
+    <message>
+        <source>My Vaults</source>
+        <translation>Le mie casseforti</translation>
+    </message>
+    <message>
+        <source>Add File(s)</source>
+        <translation>Aggiungi file</translation>
+    </message>
+    <message>
+        <source>New Vault</source>
+        <translation>Nuova cassaforte</translation>
+    </message>
+    <message>
+        <source>New Flash Drive</source>
+        <translation>Nuova unità flash</translation>
+    </message>
+    <message>
+        <source>Disconnect Vault</source>
+        <translation>Disconnetti cassaforte</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Esci</translation>
+    </message>
+    <message>
+        <source>Synchronize</source>
+        <translation>Sincronizza</translation>
+    </message>
+    <message>
+        <source>List</source>
+        <translation>Elenco</translation>
+    </message>
+    <message>
+        <source>Icons</source>
+        <translation>Icone</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Dettagli</translation>
+    </message>
+    <message>
+        <source>Get Online Support...</source>
+        <translation>Supporto online...</translation>
+    </message>
+    <message>
+        <source>New Folder</source>
+        <translation>Nuova cartella</translation>
+    </message>
+    <message>
+        <source>Remove Folder</source>
+        <translation>Rimuovi cartella</translation>
+    </message>
+    <message>
+        <source>Save File(s) to</source>
+        <translation>Salva file in</translation>
+    </message>
+    <message>
+        <source>Add Existing Vault</source>
+        <translation>Aggiungi cassaforte esistente</translation>
+    </message>
+    <message>
+        <source>Change Password</source>
+        <translation>Cambia password</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Informazioni</translation>
+    </message>
+    <message>
+        <source>Check For Updates</source>
+        <translation>Verifica aggiornamenti</translation>
+    </message>
+    <message>
+        <source>Lock</source>
+        <translation>Blocca</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copia</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Taglia</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Incolla</translation>
+    </message>
+    <message>
+        <source>Move to Folder...</source>
+        <translation>Sposta nella cartella...</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Rinomina</translation>
+    </message>
+    <message>
+        <source>Show previous versions</source>
+        <translation>Mostra versioni precedenti</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Elimina</translation>
+    </message>
+    <message>
+        <source>Go Back</source>
+        <translation>Indietro</translation>
+    </message>
+    <message>
+        <source>Go Forward</source>
+        <translation>Avanti</translation>
+    </message>
+    <message>
+        <source>Go Home</source>
+        <translation>Home</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Seleziona tutto</translation>
+    </message>
+    <message>
+        <source>Desktop</source>
+        <translation>Scrivania</translation>
+    </message>
+    <message>
+        <source>Documents</source>
+        <translation>Documenti</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>Computer</translation>
+    </message>
+    <message>
+        <source>Backup Vault Data</source>
+        <translation>Backup dei dati della cassaforte</translation>
+    </message>
+    <message>
+        <source>Restore Vault Data</source>
+        <translation>Ripristina dati della cassaforte</translation>
+    </message>
+    <message>
+        <source>Options...</source>
+        <translation>Opzioni...</translation>
+    </message>
+    <message>
+        <source>Properties</source>
+        <translation>Proprietà</translation>
+    </message>
+    <message>
+        <source>Add Sync Peer</source>
+        <translation>Aggiungi destinazione di sincronizzazione</translation>
+    </message>
+    <message>
+        <source>Sync Status</source>
+        <translation>Stato sincronizzazione</translation>
+    </message>
+    <message>
+        <source>Open with Explorer</source>
+        <translation>Apri nel gestore file</translation>
+    </message>
+    <message>
+        <source>Backup Vault</source>
+        <translation>Backup della cassaforte</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Nuovo</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Modifica</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>Strumenti</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Visualizza</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aiuto</translation>
+    </message>
+    <message>
+        <source>Search...</source>
+        <translation>Cerca...</translation>
+    </message>
+    <message>
+        <source>Main ToolBar</source>
+        <translation>Barra degli strumenti principale</translation>
+    </message>
+    <message>
+        <source>Flash Drive</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>NewDeviceWizard</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Finestra di dialogo</translation>
+    </message>
+    <message>
+        <source>Welcome to the new device wizard.
+
+This wizard will guide you through the process of configuring a new stand-alone flash drive.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select a USB Drive from the list below </source>
+        <translation>Seleziona un’unità USB dall’elenco qui sotto </translation>
+    </message>
+    <message>
+        <source>Drive</source>
+        <translation>Unità</translation>
+    </message>
+    <message>
+        <source>Hardware ID</source>
+        <translation>ID hardware</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Dimensione</translation>
+    </message>
+    <message>
+        <source>QPushButton  {  min-width:34px; padding-left:20px; padding-right:20px; padding-top:4px; padding-bottom:4px;} </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Avanti</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>VYR Brendle is downloading and copying data to make your USB Flash Drive portable. This process may take several minutes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Downloading setup files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copying data to flash drive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device configured successfully!
+
+You can now close this Wizard and remove the device.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This flash drive has already been set up. Choose another drive, or use this one by starting the application from it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The folder %1 on this flash drive already holds a vault. It is left untouched; add it with &quot;Add an existing vault&quot; or choose another drive.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The application package cannot be downloaded.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The application could not be copied to the flash drive: %1
+Free some space on the drive or plug it in again, then click Retry.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This flash drive has been set up meanwhile; it is left untouched.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check the flash drive, then click Retry.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to write vault structure. This program cannot continue.</source>
+        <translation>Impossibile scrivere la struttura della cassaforte. Il programma non può continuare.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be created.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The settings file %1 cannot be written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The vault list %1 cannot be written.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -539,6 +880,37 @@
     <message>
         <source>You will need to restart the application for these changes to take effect</source>
         <translation>Per rendere effettive queste modifiche è necessario riavviare l’applicazione</translation>
+    </message>
+</context>
+<context>
+    <name>PackageAppCopier</name>
+    <message>
+        <source>The file %1 on the drive cannot be replaced.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be created on the drive.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The downloaded package holds no application.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error writing %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error opening %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error reading %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the data did not reach the drive</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -755,229 +1127,6 @@
     <message>
         <source>cancelled</source>
         <translation>annullato</translation>
-    </message>
-</context>
-<context>
-    <name>Ui_MainWindowClass</name>
-    <message>
-        <source>[Select Language]</source>
-        <translation>[Seleziona lingua]</translation>
-    </message>
-    <message>
-        <source>Login</source>
-        <translation>Accedi</translation>
-    </message>
-    <message>
-        <source>Forgot your password?</source>
-        <translation>Password dimenticata?</translation>
-    </message>
-    <message>
-        <source>Enter Your Password</source>
-        <translation>Inserisci la password</translation>
-    </message>
-    <message>
-        <source>Virtual keyboard</source>
-        <translation>Tastiera virtuale</translation>
-    </message>
-    <message>
-        <source>My Computer</source>
-        <translation>Risorse del computer</translation>
-    </message>
-    <message>
-        <source>My Vaults</source>
-        <translation>Le mie casseforti</translation>
-    </message>
-    <message>
-        <source>Add File(s)</source>
-        <translation>Aggiungi file</translation>
-    </message>
-    <message>
-        <source>New Vault</source>
-        <translation>Nuova cassaforte</translation>
-    </message>
-    <message>
-        <source>New Flash Drive</source>
-        <translation>Nuova unità flash</translation>
-    </message>
-    <message>
-        <source>Disconnect Vault</source>
-        <translation>Disconnetti cassaforte</translation>
-    </message>
-    <message>
-        <source>Exit</source>
-        <translation>Esci</translation>
-    </message>
-    <message>
-        <source>Synchronize</source>
-        <translation>Sincronizza</translation>
-    </message>
-    <message>
-        <source>List</source>
-        <translation>Elenco</translation>
-    </message>
-    <message>
-        <source>Icons</source>
-        <translation>Icone</translation>
-    </message>
-    <message>
-        <source>Details</source>
-        <translation>Dettagli</translation>
-    </message>
-    <message>
-        <source>Get Online Support...</source>
-        <translation>Supporto online...</translation>
-    </message>
-    <message>
-        <source>New Folder</source>
-        <translation>Nuova cartella</translation>
-    </message>
-    <message>
-        <source>Remove Folder</source>
-        <translation>Rimuovi cartella</translation>
-    </message>
-    <message>
-        <source>Save File(s) to</source>
-        <translation>Salva file in</translation>
-    </message>
-    <message>
-        <source>Add Existing Vault</source>
-        <translation>Aggiungi cassaforte esistente</translation>
-    </message>
-    <message>
-        <source>Change Password</source>
-        <translation>Cambia password</translation>
-    </message>
-    <message>
-        <source>About</source>
-        <translation>Informazioni</translation>
-    </message>
-    <message>
-        <source>Check For Updates</source>
-        <translation>Verifica aggiornamenti</translation>
-    </message>
-    <message>
-        <source>Lock</source>
-        <translation>Blocca</translation>
-    </message>
-    <message>
-        <source>Copy</source>
-        <translation>Copia</translation>
-    </message>
-    <message>
-        <source>Cut</source>
-        <translation>Taglia</translation>
-    </message>
-    <message>
-        <source>Paste</source>
-        <translation>Incolla</translation>
-    </message>
-    <message>
-        <source>Move to Folder...</source>
-        <translation>Sposta nella cartella...</translation>
-    </message>
-    <message>
-        <source>Rename</source>
-        <translation>Rinomina</translation>
-    </message>
-    <message>
-        <source>Show previous versions</source>
-        <translation>Mostra versioni precedenti</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Elimina</translation>
-    </message>
-    <message>
-        <source>Go Back</source>
-        <translation>Indietro</translation>
-    </message>
-    <message>
-        <source>Go Forward</source>
-        <translation>Avanti</translation>
-    </message>
-    <message>
-        <source>Go Home</source>
-        <translation>Home</translation>
-    </message>
-    <message>
-        <source>Select All</source>
-        <translation>Seleziona tutto</translation>
-    </message>
-    <message>
-        <source>Desktop</source>
-        <translation>Scrivania</translation>
-    </message>
-    <message>
-        <source>Documents</source>
-        <translation>Documenti</translation>
-    </message>
-    <message>
-        <source>Computer</source>
-        <translation>Computer</translation>
-    </message>
-    <message>
-        <source>Backup Vault Data</source>
-        <translation>Backup dei dati della cassaforte</translation>
-    </message>
-    <message>
-        <source>Restore Vault Data</source>
-        <translation>Ripristina dati della cassaforte</translation>
-    </message>
-    <message>
-        <source>Options...</source>
-        <translation>Opzioni...</translation>
-    </message>
-    <message>
-        <source>Properties</source>
-        <translation>Proprietà</translation>
-    </message>
-    <message>
-        <source>Add Sync Peer</source>
-        <translation>Aggiungi destinazione di sincronizzazione</translation>
-    </message>
-    <message>
-        <source>Sync Status</source>
-        <translation>Stato sincronizzazione</translation>
-    </message>
-    <message>
-        <source>Open with Explorer</source>
-        <translation>Apri nel gestore file</translation>
-    </message>
-    <message>
-        <source>Backup Vault</source>
-        <translation>Backup della cassaforte</translation>
-    </message>
-    <message>
-        <source>File</source>
-        <translation>File</translation>
-    </message>
-    <message>
-        <source>New</source>
-        <translation>Nuovo</translation>
-    </message>
-    <message>
-        <source>Edit</source>
-        <translation>Modifica</translation>
-    </message>
-    <message>
-        <source>Tools</source>
-        <translation>Strumenti</translation>
-    </message>
-    <message>
-        <source>View</source>
-        <translation>Visualizza</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation>Aiuto</translation>
-    </message>
-    <message>
-        <source>Search...</source>
-        <translation>Cerca...</translation>
-    </message>
-    <message>
-        <source>Main ToolBar</source>
-        <translation>Barra degli strumenti principale</translation>
     </message>
 </context>
 <context>
@@ -1320,6 +1469,15 @@ Chiudi l’applicazione che blocca il file e riprova.</translation>
         <source>A vault already exists on your computer. Do you want to use that vault?</source>
         <translation>Sul computer esiste già una cassaforte. Vuoi usare quella cassaforte?</translation>
     </message>
+    <message>
+        <source>Retry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The application could not be copied to the flash drive: %1
+Free some space on the drive or plug it in again, then click Retry.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>VYRSync</name>
@@ -1378,6 +1536,22 @@ Chiudi l’applicazione che blocca il file e riprova.</translation>
     <message>
         <source>Starting scan on %1 %2 to %3</source>
         <translation>Avvio dell’analisi su %1 %2 verso %3</translation>
+    </message>
+    <message>
+        <source>The sync state file was damaged: files are only copied this time, nothing is deleted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The list of synchronization peers of this vault is damaged. Recreate it to synchronize again, then add the peers anew.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skipped %1: symbolic links are not synchronized</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skipped %1 in the vault: the disk holds a symbolic link in its place</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

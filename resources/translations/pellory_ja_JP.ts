@@ -255,10 +255,6 @@
         <translation>このファイルを削除してもよろしいですか?</translation>
     </message>
     <message>
-        <source>Assertion failed at %1:%2 inside %3 Condition: %4</source>
-        <translation>アサーション失敗: %1:%2 (%3 内) 条件: %4</translation>
-    </message>
-    <message>
         <source> Yes </source>
         <translation> はい </translation>
     </message>
@@ -297,6 +293,22 @@
     <message>
         <source>Please wait untill build of search index finished...</source>
         <translation>検索インデックスの作成が完了するまでお待ちください...</translation>
+    </message>
+    <message>
+        <source>no update server is configured for this build</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> - New Version Available</source>
+        <translation> - 新しいバージョンがあります</translation>
+    </message>
+    <message>
+        <source> - Update Configuration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The settings could not be saved.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -368,6 +380,335 @@
     <message>
         <source> - Virtual Keyboard</source>
         <translation> - 仮想キーボード</translation>
+    </message>
+    <message>
+        <source>[Select Language]</source>
+        <translation>[言語を選択]</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>ログイン</translation>
+    </message>
+    <message>
+        <source>Forgot your password?</source>
+        <translation>パスワードをお忘れですか?</translation>
+    </message>
+    <message>
+        <source>Enter Your Password</source>
+        <translation>パスワードを入力してください</translation>
+    </message>
+    <message>
+        <source>Virtual keyboard</source>
+        <translation>仮想キーボード</translation>
+    </message>
+    <message>
+        <source>My Computer</source>
+        <translation>マイ コンピューター</translation>
+    </message>
+    <message>
+        <source>My Vaults</source>
+        <translation>マイ金庫</translation>
+    </message>
+    <message>
+        <source>Add File(s)</source>
+        <translation>ファイルを追加</translation>
+    </message>
+    <message>
+        <source>New Vault</source>
+        <translation>新しい金庫</translation>
+    </message>
+    <message>
+        <source>New Flash Drive</source>
+        <translation>新しいフラッシュ ドライブ</translation>
+    </message>
+    <message>
+        <source>Disconnect Vault</source>
+        <translation>金庫を切断</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>終了</translation>
+    </message>
+    <message>
+        <source>Synchronize</source>
+        <translation>同期</translation>
+    </message>
+    <message>
+        <source>List</source>
+        <translation>一覧</translation>
+    </message>
+    <message>
+        <source>Icons</source>
+        <translation>アイコン</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>詳細</translation>
+    </message>
+    <message>
+        <source>Get Online Support...</source>
+        <translation>オンライン サポート...</translation>
+    </message>
+    <message>
+        <source>New Folder</source>
+        <translation>新しいフォルダー</translation>
+    </message>
+    <message>
+        <source>Remove Folder</source>
+        <translation>フォルダーを削除</translation>
+    </message>
+    <message>
+        <source>Save File(s) to</source>
+        <translation>ファイルの保存先</translation>
+    </message>
+    <message>
+        <source>Add Existing Vault</source>
+        <translation>既存の金庫を追加</translation>
+    </message>
+    <message>
+        <source>Change Password</source>
+        <translation>パスワードの変更</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>バージョン情報</translation>
+    </message>
+    <message>
+        <source>Check For Updates</source>
+        <translation>更新の確認</translation>
+    </message>
+    <message>
+        <source>Lock</source>
+        <translation>ロック</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>コピー</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>切り取り</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>貼り付け</translation>
+    </message>
+    <message>
+        <source>Move to Folder...</source>
+        <translation>フォルダーへ移動...</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>名前の変更</translation>
+    </message>
+    <message>
+        <source>Show previous versions</source>
+        <translation>以前のバージョンを表示</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <source>Go Back</source>
+        <translation>戻る</translation>
+    </message>
+    <message>
+        <source>Go Forward</source>
+        <translation>進む</translation>
+    </message>
+    <message>
+        <source>Go Home</source>
+        <translation>ホーム</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>すべて選択</translation>
+    </message>
+    <message>
+        <source>Desktop</source>
+        <translation>デスクトップ</translation>
+    </message>
+    <message>
+        <source>Documents</source>
+        <translation>ドキュメント</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>コンピューター</translation>
+    </message>
+    <message>
+        <source>Backup Vault Data</source>
+        <translation>金庫データのバックアップ</translation>
+    </message>
+    <message>
+        <source>Restore Vault Data</source>
+        <translation>金庫データの復元</translation>
+    </message>
+    <message>
+        <source>Options...</source>
+        <translation>オプション...</translation>
+    </message>
+    <message>
+        <source>Properties</source>
+        <translation>プロパティ</translation>
+    </message>
+    <message>
+        <source>Add Sync Peer</source>
+        <translation>同期先を追加</translation>
+    </message>
+    <message>
+        <source>Sync Status</source>
+        <translation>同期の状態</translation>
+    </message>
+    <message>
+        <source>Open with Explorer</source>
+        <translation>ファイル マネージャーで開く</translation>
+    </message>
+    <message>
+        <source>Backup Vault</source>
+        <translation>金庫のバックアップ</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>新規</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>編集</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>ツール</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>表示</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>ヘルプ</translation>
+    </message>
+    <message>
+        <source>Search...</source>
+        <translation>検索...</translation>
+    </message>
+    <message>
+        <source>Main ToolBar</source>
+        <translation>メイン ツールバー</translation>
+    </message>
+    <message>
+        <source>Flash Drive</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>NewDeviceWizard</name>
+    <message>
+        <source>Dialog</source>
+        <translation>ダイアログ</translation>
+    </message>
+    <message>
+        <source>Welcome to the new device wizard.
+
+This wizard will guide you through the process of configuring a new stand-alone flash drive.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select a USB Drive from the list below </source>
+        <translation>以下の一覧から USB ドライブを選択してください </translation>
+    </message>
+    <message>
+        <source>Drive</source>
+        <translation>ドライブ</translation>
+    </message>
+    <message>
+        <source>Hardware ID</source>
+        <translation>ハードウェア ID</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>サイズ</translation>
+    </message>
+    <message>
+        <source>QPushButton  {  min-width:34px; padding-left:20px; padding-right:20px; padding-top:4px; padding-bottom:4px;} </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>次へ</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>VYR Brendle is downloading and copying data to make your USB Flash Drive portable. This process may take several minutes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Downloading setup files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copying data to flash drive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device configured successfully!
+
+You can now close this Wizard and remove the device.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This flash drive has already been set up. Choose another drive, or use this one by starting the application from it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The folder %1 on this flash drive already holds a vault. It is left untouched; add it with &quot;Add an existing vault&quot; or choose another drive.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The application package cannot be downloaded.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The application could not be copied to the flash drive: %1
+Free some space on the drive or plug it in again, then click Retry.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This flash drive has been set up meanwhile; it is left untouched.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check the flash drive, then click Retry.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to write vault structure. This program cannot continue.</source>
+        <translation>金庫の構造を書き込めません。プログラムを続行できません。</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be created.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The settings file %1 cannot be written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The vault list %1 cannot be written.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -539,6 +880,37 @@
     <message>
         <source>You will need to restart the application for these changes to take effect</source>
         <translation>変更を有効にするにはアプリケーションを再起動する必要があります</translation>
+    </message>
+</context>
+<context>
+    <name>PackageAppCopier</name>
+    <message>
+        <source>The file %1 on the drive cannot be replaced.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be created on the drive.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The downloaded package holds no application.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error writing %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error opening %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error reading %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the data did not reach the drive</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -755,229 +1127,6 @@
     <message>
         <source>cancelled</source>
         <translation>キャンセルされました</translation>
-    </message>
-</context>
-<context>
-    <name>Ui_MainWindowClass</name>
-    <message>
-        <source>[Select Language]</source>
-        <translation>[言語を選択]</translation>
-    </message>
-    <message>
-        <source>Login</source>
-        <translation>ログイン</translation>
-    </message>
-    <message>
-        <source>Forgot your password?</source>
-        <translation>パスワードをお忘れですか?</translation>
-    </message>
-    <message>
-        <source>Enter Your Password</source>
-        <translation>パスワードを入力してください</translation>
-    </message>
-    <message>
-        <source>Virtual keyboard</source>
-        <translation>仮想キーボード</translation>
-    </message>
-    <message>
-        <source>My Computer</source>
-        <translation>マイ コンピューター</translation>
-    </message>
-    <message>
-        <source>My Vaults</source>
-        <translation>マイ金庫</translation>
-    </message>
-    <message>
-        <source>Add File(s)</source>
-        <translation>ファイルを追加</translation>
-    </message>
-    <message>
-        <source>New Vault</source>
-        <translation>新しい金庫</translation>
-    </message>
-    <message>
-        <source>New Flash Drive</source>
-        <translation>新しいフラッシュ ドライブ</translation>
-    </message>
-    <message>
-        <source>Disconnect Vault</source>
-        <translation>金庫を切断</translation>
-    </message>
-    <message>
-        <source>Exit</source>
-        <translation>終了</translation>
-    </message>
-    <message>
-        <source>Synchronize</source>
-        <translation>同期</translation>
-    </message>
-    <message>
-        <source>List</source>
-        <translation>一覧</translation>
-    </message>
-    <message>
-        <source>Icons</source>
-        <translation>アイコン</translation>
-    </message>
-    <message>
-        <source>Details</source>
-        <translation>詳細</translation>
-    </message>
-    <message>
-        <source>Get Online Support...</source>
-        <translation>オンライン サポート...</translation>
-    </message>
-    <message>
-        <source>New Folder</source>
-        <translation>新しいフォルダー</translation>
-    </message>
-    <message>
-        <source>Remove Folder</source>
-        <translation>フォルダーを削除</translation>
-    </message>
-    <message>
-        <source>Save File(s) to</source>
-        <translation>ファイルの保存先</translation>
-    </message>
-    <message>
-        <source>Add Existing Vault</source>
-        <translation>既存の金庫を追加</translation>
-    </message>
-    <message>
-        <source>Change Password</source>
-        <translation>パスワードの変更</translation>
-    </message>
-    <message>
-        <source>About</source>
-        <translation>バージョン情報</translation>
-    </message>
-    <message>
-        <source>Check For Updates</source>
-        <translation>更新の確認</translation>
-    </message>
-    <message>
-        <source>Lock</source>
-        <translation>ロック</translation>
-    </message>
-    <message>
-        <source>Copy</source>
-        <translation>コピー</translation>
-    </message>
-    <message>
-        <source>Cut</source>
-        <translation>切り取り</translation>
-    </message>
-    <message>
-        <source>Paste</source>
-        <translation>貼り付け</translation>
-    </message>
-    <message>
-        <source>Move to Folder...</source>
-        <translation>フォルダーへ移動...</translation>
-    </message>
-    <message>
-        <source>Rename</source>
-        <translation>名前の変更</translation>
-    </message>
-    <message>
-        <source>Show previous versions</source>
-        <translation>以前のバージョンを表示</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>削除</translation>
-    </message>
-    <message>
-        <source>Go Back</source>
-        <translation>戻る</translation>
-    </message>
-    <message>
-        <source>Go Forward</source>
-        <translation>進む</translation>
-    </message>
-    <message>
-        <source>Go Home</source>
-        <translation>ホーム</translation>
-    </message>
-    <message>
-        <source>Select All</source>
-        <translation>すべて選択</translation>
-    </message>
-    <message>
-        <source>Desktop</source>
-        <translation>デスクトップ</translation>
-    </message>
-    <message>
-        <source>Documents</source>
-        <translation>ドキュメント</translation>
-    </message>
-    <message>
-        <source>Computer</source>
-        <translation>コンピューター</translation>
-    </message>
-    <message>
-        <source>Backup Vault Data</source>
-        <translation>金庫データのバックアップ</translation>
-    </message>
-    <message>
-        <source>Restore Vault Data</source>
-        <translation>金庫データの復元</translation>
-    </message>
-    <message>
-        <source>Options...</source>
-        <translation>オプション...</translation>
-    </message>
-    <message>
-        <source>Properties</source>
-        <translation>プロパティ</translation>
-    </message>
-    <message>
-        <source>Add Sync Peer</source>
-        <translation>同期先を追加</translation>
-    </message>
-    <message>
-        <source>Sync Status</source>
-        <translation>同期の状態</translation>
-    </message>
-    <message>
-        <source>Open with Explorer</source>
-        <translation>ファイル マネージャーで開く</translation>
-    </message>
-    <message>
-        <source>Backup Vault</source>
-        <translation>金庫のバックアップ</translation>
-    </message>
-    <message>
-        <source>File</source>
-        <translation>ファイル</translation>
-    </message>
-    <message>
-        <source>New</source>
-        <translation>新規</translation>
-    </message>
-    <message>
-        <source>Edit</source>
-        <translation>編集</translation>
-    </message>
-    <message>
-        <source>Tools</source>
-        <translation>ツール</translation>
-    </message>
-    <message>
-        <source>View</source>
-        <translation>表示</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation>ヘルプ</translation>
-    </message>
-    <message>
-        <source>Search...</source>
-        <translation>検索...</translation>
-    </message>
-    <message>
-        <source>Main ToolBar</source>
-        <translation>メイン ツールバー</translation>
     </message>
 </context>
 <context>
@@ -1320,6 +1469,15 @@ Please close the application which is locking that file and then try again.</sou
         <source>A vault already exists on your computer. Do you want to use that vault?</source>
         <translation>このコンピューターには既に金庫があります。その金庫を使用しますか?</translation>
     </message>
+    <message>
+        <source>Retry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The application could not be copied to the flash drive: %1
+Free some space on the drive or plug it in again, then click Retry.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>VYRSync</name>
@@ -1378,6 +1536,22 @@ Please close the application which is locking that file and then try again.</sou
     <message>
         <source>Starting scan on %1 %2 to %3</source>
         <translation>%1 %2 から %3 へのスキャンを開始しています</translation>
+    </message>
+    <message>
+        <source>The sync state file was damaged: files are only copied this time, nothing is deleted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The list of synchronization peers of this vault is damaged. Recreate it to synchronize again, then add the peers anew.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skipped %1: symbolic links are not synchronized</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skipped %1 in the vault: the disk holds a symbolic link in its place</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

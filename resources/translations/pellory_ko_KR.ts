@@ -255,10 +255,6 @@
         <translation>파일을 삭제하시겠습니까?</translation>
     </message>
     <message>
-        <source>Assertion failed at %1:%2 inside %3 Condition: %4</source>
-        <translation>어설션 실패: %1:%2, %3 내부, 조건: %4</translation>
-    </message>
-    <message>
         <source> Yes </source>
         <translation> 예 </translation>
     </message>
@@ -297,6 +293,22 @@
     <message>
         <source>Please wait untill build of search index finished...</source>
         <translation>검색 색인 작성이 끝날 때까지 기다려 주십시오...</translation>
+    </message>
+    <message>
+        <source>no update server is configured for this build</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> - New Version Available</source>
+        <translation> - 새 버전 사용 가능</translation>
+    </message>
+    <message>
+        <source> - Update Configuration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The settings could not be saved.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -368,6 +380,335 @@
     <message>
         <source> - Virtual Keyboard</source>
         <translation> - 가상 키보드</translation>
+    </message>
+    <message>
+        <source>[Select Language]</source>
+        <translation>[언어 선택]</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>로그인</translation>
+    </message>
+    <message>
+        <source>Forgot your password?</source>
+        <translation>암호를 잊으셨습니까?</translation>
+    </message>
+    <message>
+        <source>Enter Your Password</source>
+        <translation>암호를 입력하십시오</translation>
+    </message>
+    <message>
+        <source>Virtual keyboard</source>
+        <translation>가상 키보드</translation>
+    </message>
+    <message>
+        <source>My Computer</source>
+        <translation>내 컴퓨터</translation>
+    </message>
+    <message>
+        <source>My Vaults</source>
+        <translation>내 금고</translation>
+    </message>
+    <message>
+        <source>Add File(s)</source>
+        <translation>파일 추가</translation>
+    </message>
+    <message>
+        <source>New Vault</source>
+        <translation>새 금고</translation>
+    </message>
+    <message>
+        <source>New Flash Drive</source>
+        <translation>새 플래시 드라이브</translation>
+    </message>
+    <message>
+        <source>Disconnect Vault</source>
+        <translation>금고 연결 끊기</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>끝내기</translation>
+    </message>
+    <message>
+        <source>Synchronize</source>
+        <translation>동기화</translation>
+    </message>
+    <message>
+        <source>List</source>
+        <translation>목록</translation>
+    </message>
+    <message>
+        <source>Icons</source>
+        <translation>아이콘</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>자세히</translation>
+    </message>
+    <message>
+        <source>Get Online Support...</source>
+        <translation>온라인 지원...</translation>
+    </message>
+    <message>
+        <source>New Folder</source>
+        <translation>새 폴더</translation>
+    </message>
+    <message>
+        <source>Remove Folder</source>
+        <translation>폴더 제거</translation>
+    </message>
+    <message>
+        <source>Save File(s) to</source>
+        <translation>파일 저장 위치</translation>
+    </message>
+    <message>
+        <source>Add Existing Vault</source>
+        <translation>기존 금고 추가</translation>
+    </message>
+    <message>
+        <source>Change Password</source>
+        <translation>암호 변경</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>정보</translation>
+    </message>
+    <message>
+        <source>Check For Updates</source>
+        <translation>업데이트 확인</translation>
+    </message>
+    <message>
+        <source>Lock</source>
+        <translation>잠금</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>복사</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>잘라내기</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>붙여넣기</translation>
+    </message>
+    <message>
+        <source>Move to Folder...</source>
+        <translation>폴더로 이동...</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>이름 바꾸기</translation>
+    </message>
+    <message>
+        <source>Show previous versions</source>
+        <translation>이전 버전 표시</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>삭제</translation>
+    </message>
+    <message>
+        <source>Go Back</source>
+        <translation>뒤로</translation>
+    </message>
+    <message>
+        <source>Go Forward</source>
+        <translation>앞으로</translation>
+    </message>
+    <message>
+        <source>Go Home</source>
+        <translation>홈</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>모두 선택</translation>
+    </message>
+    <message>
+        <source>Desktop</source>
+        <translation>바탕 화면</translation>
+    </message>
+    <message>
+        <source>Documents</source>
+        <translation>문서</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>컴퓨터</translation>
+    </message>
+    <message>
+        <source>Backup Vault Data</source>
+        <translation>금고 데이터 백업</translation>
+    </message>
+    <message>
+        <source>Restore Vault Data</source>
+        <translation>금고 데이터 복원</translation>
+    </message>
+    <message>
+        <source>Options...</source>
+        <translation>옵션...</translation>
+    </message>
+    <message>
+        <source>Properties</source>
+        <translation>속성</translation>
+    </message>
+    <message>
+        <source>Add Sync Peer</source>
+        <translation>동기화 대상 추가</translation>
+    </message>
+    <message>
+        <source>Sync Status</source>
+        <translation>동기화 상태</translation>
+    </message>
+    <message>
+        <source>Open with Explorer</source>
+        <translation>파일 관리자에서 열기</translation>
+    </message>
+    <message>
+        <source>Backup Vault</source>
+        <translation>금고 백업</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>새로 만들기</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>편집</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>도구</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>보기</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>도움말</translation>
+    </message>
+    <message>
+        <source>Search...</source>
+        <translation>검색...</translation>
+    </message>
+    <message>
+        <source>Main ToolBar</source>
+        <translation>기본 도구 모음</translation>
+    </message>
+    <message>
+        <source>Flash Drive</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>NewDeviceWizard</name>
+    <message>
+        <source>Dialog</source>
+        <translation>대화 상자</translation>
+    </message>
+    <message>
+        <source>Welcome to the new device wizard.
+
+This wizard will guide you through the process of configuring a new stand-alone flash drive.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select a USB Drive from the list below </source>
+        <translation>아래 목록에서 USB 드라이브를 선택하십시오 </translation>
+    </message>
+    <message>
+        <source>Drive</source>
+        <translation>드라이브</translation>
+    </message>
+    <message>
+        <source>Hardware ID</source>
+        <translation>하드웨어 ID</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>크기</translation>
+    </message>
+    <message>
+        <source>QPushButton  {  min-width:34px; padding-left:20px; padding-right:20px; padding-top:4px; padding-bottom:4px;} </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>다음</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <source>VYR Brendle is downloading and copying data to make your USB Flash Drive portable. This process may take several minutes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Downloading setup files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copying data to flash drive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device configured successfully!
+
+You can now close this Wizard and remove the device.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>닫기</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This flash drive has already been set up. Choose another drive, or use this one by starting the application from it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The folder %1 on this flash drive already holds a vault. It is left untouched; add it with &quot;Add an existing vault&quot; or choose another drive.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The application package cannot be downloaded.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The application could not be copied to the flash drive: %1
+Free some space on the drive or plug it in again, then click Retry.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This flash drive has been set up meanwhile; it is left untouched.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check the flash drive, then click Retry.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to write vault structure. This program cannot continue.</source>
+        <translation>금고 구조를 쓸 수 없습니다. 프로그램을 계속할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be created.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The settings file %1 cannot be written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The vault list %1 cannot be written.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -539,6 +880,37 @@
     <message>
         <source>You will need to restart the application for these changes to take effect</source>
         <translation>변경 내용을 적용하려면 응용 프로그램을 다시 시작해야 합니다</translation>
+    </message>
+</context>
+<context>
+    <name>PackageAppCopier</name>
+    <message>
+        <source>The file %1 on the drive cannot be replaced.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be created on the drive.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The downloaded package holds no application.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error writing %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error opening %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error reading %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the data did not reach the drive</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -755,229 +1127,6 @@
     <message>
         <source>cancelled</source>
         <translation>취소됨</translation>
-    </message>
-</context>
-<context>
-    <name>Ui_MainWindowClass</name>
-    <message>
-        <source>[Select Language]</source>
-        <translation>[언어 선택]</translation>
-    </message>
-    <message>
-        <source>Login</source>
-        <translation>로그인</translation>
-    </message>
-    <message>
-        <source>Forgot your password?</source>
-        <translation>암호를 잊으셨습니까?</translation>
-    </message>
-    <message>
-        <source>Enter Your Password</source>
-        <translation>암호를 입력하십시오</translation>
-    </message>
-    <message>
-        <source>Virtual keyboard</source>
-        <translation>가상 키보드</translation>
-    </message>
-    <message>
-        <source>My Computer</source>
-        <translation>내 컴퓨터</translation>
-    </message>
-    <message>
-        <source>My Vaults</source>
-        <translation>내 금고</translation>
-    </message>
-    <message>
-        <source>Add File(s)</source>
-        <translation>파일 추가</translation>
-    </message>
-    <message>
-        <source>New Vault</source>
-        <translation>새 금고</translation>
-    </message>
-    <message>
-        <source>New Flash Drive</source>
-        <translation>새 플래시 드라이브</translation>
-    </message>
-    <message>
-        <source>Disconnect Vault</source>
-        <translation>금고 연결 끊기</translation>
-    </message>
-    <message>
-        <source>Exit</source>
-        <translation>끝내기</translation>
-    </message>
-    <message>
-        <source>Synchronize</source>
-        <translation>동기화</translation>
-    </message>
-    <message>
-        <source>List</source>
-        <translation>목록</translation>
-    </message>
-    <message>
-        <source>Icons</source>
-        <translation>아이콘</translation>
-    </message>
-    <message>
-        <source>Details</source>
-        <translation>자세히</translation>
-    </message>
-    <message>
-        <source>Get Online Support...</source>
-        <translation>온라인 지원...</translation>
-    </message>
-    <message>
-        <source>New Folder</source>
-        <translation>새 폴더</translation>
-    </message>
-    <message>
-        <source>Remove Folder</source>
-        <translation>폴더 제거</translation>
-    </message>
-    <message>
-        <source>Save File(s) to</source>
-        <translation>파일 저장 위치</translation>
-    </message>
-    <message>
-        <source>Add Existing Vault</source>
-        <translation>기존 금고 추가</translation>
-    </message>
-    <message>
-        <source>Change Password</source>
-        <translation>암호 변경</translation>
-    </message>
-    <message>
-        <source>About</source>
-        <translation>정보</translation>
-    </message>
-    <message>
-        <source>Check For Updates</source>
-        <translation>업데이트 확인</translation>
-    </message>
-    <message>
-        <source>Lock</source>
-        <translation>잠금</translation>
-    </message>
-    <message>
-        <source>Copy</source>
-        <translation>복사</translation>
-    </message>
-    <message>
-        <source>Cut</source>
-        <translation>잘라내기</translation>
-    </message>
-    <message>
-        <source>Paste</source>
-        <translation>붙여넣기</translation>
-    </message>
-    <message>
-        <source>Move to Folder...</source>
-        <translation>폴더로 이동...</translation>
-    </message>
-    <message>
-        <source>Rename</source>
-        <translation>이름 바꾸기</translation>
-    </message>
-    <message>
-        <source>Show previous versions</source>
-        <translation>이전 버전 표시</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>삭제</translation>
-    </message>
-    <message>
-        <source>Go Back</source>
-        <translation>뒤로</translation>
-    </message>
-    <message>
-        <source>Go Forward</source>
-        <translation>앞으로</translation>
-    </message>
-    <message>
-        <source>Go Home</source>
-        <translation>홈</translation>
-    </message>
-    <message>
-        <source>Select All</source>
-        <translation>모두 선택</translation>
-    </message>
-    <message>
-        <source>Desktop</source>
-        <translation>바탕 화면</translation>
-    </message>
-    <message>
-        <source>Documents</source>
-        <translation>문서</translation>
-    </message>
-    <message>
-        <source>Computer</source>
-        <translation>컴퓨터</translation>
-    </message>
-    <message>
-        <source>Backup Vault Data</source>
-        <translation>금고 데이터 백업</translation>
-    </message>
-    <message>
-        <source>Restore Vault Data</source>
-        <translation>금고 데이터 복원</translation>
-    </message>
-    <message>
-        <source>Options...</source>
-        <translation>옵션...</translation>
-    </message>
-    <message>
-        <source>Properties</source>
-        <translation>속성</translation>
-    </message>
-    <message>
-        <source>Add Sync Peer</source>
-        <translation>동기화 대상 추가</translation>
-    </message>
-    <message>
-        <source>Sync Status</source>
-        <translation>동기화 상태</translation>
-    </message>
-    <message>
-        <source>Open with Explorer</source>
-        <translation>파일 관리자에서 열기</translation>
-    </message>
-    <message>
-        <source>Backup Vault</source>
-        <translation>금고 백업</translation>
-    </message>
-    <message>
-        <source>File</source>
-        <translation>파일</translation>
-    </message>
-    <message>
-        <source>New</source>
-        <translation>새로 만들기</translation>
-    </message>
-    <message>
-        <source>Edit</source>
-        <translation>편집</translation>
-    </message>
-    <message>
-        <source>Tools</source>
-        <translation>도구</translation>
-    </message>
-    <message>
-        <source>View</source>
-        <translation>보기</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation>도움말</translation>
-    </message>
-    <message>
-        <source>Search...</source>
-        <translation>검색...</translation>
-    </message>
-    <message>
-        <source>Main ToolBar</source>
-        <translation>기본 도구 모음</translation>
     </message>
 </context>
 <context>
@@ -1320,6 +1469,15 @@ Please close the application which is locking that file and then try again.</sou
         <source>A vault already exists on your computer. Do you want to use that vault?</source>
         <translation>컴퓨터에 이미 금고가 있습니다. 그 금고를 사용하시겠습니까?</translation>
     </message>
+    <message>
+        <source>Retry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The application could not be copied to the flash drive: %1
+Free some space on the drive or plug it in again, then click Retry.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>VYRSync</name>
@@ -1378,6 +1536,22 @@ Please close the application which is locking that file and then try again.</sou
     <message>
         <source>Starting scan on %1 %2 to %3</source>
         <translation>%1 %2에서 %3(으)로 검사를 시작하는 중</translation>
+    </message>
+    <message>
+        <source>The sync state file was damaged: files are only copied this time, nothing is deleted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The list of synchronization peers of this vault is damaged. Recreate it to synchronize again, then add the peers anew.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skipped %1: symbolic links are not synchronized</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skipped %1 in the vault: the disk holds a symbolic link in its place</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

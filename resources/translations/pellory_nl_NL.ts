@@ -255,10 +255,6 @@
         <translation>Weet u zeker dat u het bestand wilt verwijderen?</translation>
     </message>
     <message>
-        <source>Assertion failed at %1:%2 inside %3 Condition: %4</source>
-        <translation>Assertion mislukt bij %1:%2 in %3 Voorwaarde: %4</translation>
-    </message>
-    <message>
         <source> Yes </source>
         <translation> Ja </translation>
     </message>
@@ -297,6 +293,22 @@
     <message>
         <source>Please wait untill build of search index finished...</source>
         <translation>Even geduld tot de zoekindex is opgebouwd...</translation>
+    </message>
+    <message>
+        <source>no update server is configured for this build</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> - New Version Available</source>
+        <translation> - Nieuwe versie beschikbaar</translation>
+    </message>
+    <message>
+        <source> - Update Configuration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The settings could not be saved.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -368,6 +380,335 @@
     <message>
         <source> - Virtual Keyboard</source>
         <translation> - Virtueel toetsenbord</translation>
+    </message>
+    <message>
+        <source>[Select Language]</source>
+        <translation>[Taal kiezen]</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>Aanmelden</translation>
+    </message>
+    <message>
+        <source>Forgot your password?</source>
+        <translation>Wachtwoord vergeten?</translation>
+    </message>
+    <message>
+        <source>Enter Your Password</source>
+        <translation>Voer uw wachtwoord in</translation>
+    </message>
+    <message>
+        <source>Virtual keyboard</source>
+        <translation>Virtueel toetsenbord</translation>
+    </message>
+    <message>
+        <source>My Computer</source>
+        <translation>Deze computer</translation>
+    </message>
+    <message>
+        <source>My Vaults</source>
+        <translation>Mijn kluizen</translation>
+    </message>
+    <message>
+        <source>Add File(s)</source>
+        <translation>Bestand(en) toevoegen</translation>
+    </message>
+    <message>
+        <source>New Vault</source>
+        <translation>Nieuwe kluis</translation>
+    </message>
+    <message>
+        <source>New Flash Drive</source>
+        <translation>Nieuwe flashdrive</translation>
+    </message>
+    <message>
+        <source>Disconnect Vault</source>
+        <translation>Kluis ontkoppelen</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Afsluiten</translation>
+    </message>
+    <message>
+        <source>Synchronize</source>
+        <translation>Synchroniseren</translation>
+    </message>
+    <message>
+        <source>List</source>
+        <translation>Lijst</translation>
+    </message>
+    <message>
+        <source>Icons</source>
+        <translation>Pictogrammen</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Details</translation>
+    </message>
+    <message>
+        <source>Get Online Support...</source>
+        <translation>Online ondersteuning...</translation>
+    </message>
+    <message>
+        <source>New Folder</source>
+        <translation>Nieuwe map</translation>
+    </message>
+    <message>
+        <source>Remove Folder</source>
+        <translation>Map verwijderen</translation>
+    </message>
+    <message>
+        <source>Save File(s) to</source>
+        <translation>Bestand(en) opslaan in</translation>
+    </message>
+    <message>
+        <source>Add Existing Vault</source>
+        <translation>Bestaande kluis toevoegen</translation>
+    </message>
+    <message>
+        <source>Change Password</source>
+        <translation>Wachtwoord wijzigen</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>Check For Updates</source>
+        <translation>Controleren op updates</translation>
+    </message>
+    <message>
+        <source>Lock</source>
+        <translation>Vergrendelen</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopiëren</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Knippen</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Plakken</translation>
+    </message>
+    <message>
+        <source>Move to Folder...</source>
+        <translation>Verplaatsen naar map...</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Naam wijzigen</translation>
+    </message>
+    <message>
+        <source>Show previous versions</source>
+        <translation>Vorige versies tonen</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Verwijderen</translation>
+    </message>
+    <message>
+        <source>Go Back</source>
+        <translation>Terug</translation>
+    </message>
+    <message>
+        <source>Go Forward</source>
+        <translation>Vooruit</translation>
+    </message>
+    <message>
+        <source>Go Home</source>
+        <translation>Startpagina</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Alles selecteren</translation>
+    </message>
+    <message>
+        <source>Desktop</source>
+        <translation>Bureaublad</translation>
+    </message>
+    <message>
+        <source>Documents</source>
+        <translation>Documenten</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>Computer</translation>
+    </message>
+    <message>
+        <source>Backup Vault Data</source>
+        <translation>Back-up van kluisgegevens maken</translation>
+    </message>
+    <message>
+        <source>Restore Vault Data</source>
+        <translation>Kluisgegevens herstellen</translation>
+    </message>
+    <message>
+        <source>Options...</source>
+        <translation>Opties...</translation>
+    </message>
+    <message>
+        <source>Properties</source>
+        <translation>Eigenschappen</translation>
+    </message>
+    <message>
+        <source>Add Sync Peer</source>
+        <translation>Synchronisatiepartner toevoegen</translation>
+    </message>
+    <message>
+        <source>Sync Status</source>
+        <translation>Synchronisatiestatus</translation>
+    </message>
+    <message>
+        <source>Open with Explorer</source>
+        <translation>Openen in bestandsbeheer</translation>
+    </message>
+    <message>
+        <source>Backup Vault</source>
+        <translation>Back-up van kluis maken</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Nieuw</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Bewerken</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>Extra</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Beeld</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Search...</source>
+        <translation>Zoeken...</translation>
+    </message>
+    <message>
+        <source>Main ToolBar</source>
+        <translation>Hoofdwerkbalk</translation>
+    </message>
+    <message>
+        <source>Flash Drive</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>NewDeviceWizard</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialoog</translation>
+    </message>
+    <message>
+        <source>Welcome to the new device wizard.
+
+This wizard will guide you through the process of configuring a new stand-alone flash drive.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select a USB Drive from the list below </source>
+        <translation>Selecteer een USB-station uit de onderstaande lijst </translation>
+    </message>
+    <message>
+        <source>Drive</source>
+        <translation>Station</translation>
+    </message>
+    <message>
+        <source>Hardware ID</source>
+        <translation>Hardware-ID</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Grootte</translation>
+    </message>
+    <message>
+        <source>QPushButton  {  min-width:34px; padding-left:20px; padding-right:20px; padding-top:4px; padding-bottom:4px;} </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Volgende</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>VYR Brendle is downloading and copying data to make your USB Flash Drive portable. This process may take several minutes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Downloading setup files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copying data to flash drive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device configured successfully!
+
+You can now close this Wizard and remove the device.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Sluiten</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This flash drive has already been set up. Choose another drive, or use this one by starting the application from it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The folder %1 on this flash drive already holds a vault. It is left untouched; add it with &quot;Add an existing vault&quot; or choose another drive.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The application package cannot be downloaded.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The application could not be copied to the flash drive: %1
+Free some space on the drive or plug it in again, then click Retry.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This flash drive has been set up meanwhile; it is left untouched.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check the flash drive, then click Retry.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to write vault structure. This program cannot continue.</source>
+        <translation>Kan de kluisstructuur niet schrijven. Het programma kan niet verdergaan.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be created.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The settings file %1 cannot be written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The vault list %1 cannot be written.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -539,6 +880,37 @@
     <message>
         <source>You will need to restart the application for these changes to take effect</source>
         <translation>U moet de toepassing opnieuw starten om deze wijzigingen door te voeren</translation>
+    </message>
+</context>
+<context>
+    <name>PackageAppCopier</name>
+    <message>
+        <source>The file %1 on the drive cannot be replaced.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be created on the drive.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The downloaded package holds no application.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error writing %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error opening %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error reading %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the data did not reach the drive</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -755,229 +1127,6 @@
     <message>
         <source>cancelled</source>
         <translation>geannuleerd</translation>
-    </message>
-</context>
-<context>
-    <name>Ui_MainWindowClass</name>
-    <message>
-        <source>[Select Language]</source>
-        <translation>[Taal kiezen]</translation>
-    </message>
-    <message>
-        <source>Login</source>
-        <translation>Aanmelden</translation>
-    </message>
-    <message>
-        <source>Forgot your password?</source>
-        <translation>Wachtwoord vergeten?</translation>
-    </message>
-    <message>
-        <source>Enter Your Password</source>
-        <translation>Voer uw wachtwoord in</translation>
-    </message>
-    <message>
-        <source>Virtual keyboard</source>
-        <translation>Virtueel toetsenbord</translation>
-    </message>
-    <message>
-        <source>My Computer</source>
-        <translation>Deze computer</translation>
-    </message>
-    <message>
-        <source>My Vaults</source>
-        <translation>Mijn kluizen</translation>
-    </message>
-    <message>
-        <source>Add File(s)</source>
-        <translation>Bestand(en) toevoegen</translation>
-    </message>
-    <message>
-        <source>New Vault</source>
-        <translation>Nieuwe kluis</translation>
-    </message>
-    <message>
-        <source>New Flash Drive</source>
-        <translation>Nieuwe flashdrive</translation>
-    </message>
-    <message>
-        <source>Disconnect Vault</source>
-        <translation>Kluis ontkoppelen</translation>
-    </message>
-    <message>
-        <source>Exit</source>
-        <translation>Afsluiten</translation>
-    </message>
-    <message>
-        <source>Synchronize</source>
-        <translation>Synchroniseren</translation>
-    </message>
-    <message>
-        <source>List</source>
-        <translation>Lijst</translation>
-    </message>
-    <message>
-        <source>Icons</source>
-        <translation>Pictogrammen</translation>
-    </message>
-    <message>
-        <source>Details</source>
-        <translation>Details</translation>
-    </message>
-    <message>
-        <source>Get Online Support...</source>
-        <translation>Online ondersteuning...</translation>
-    </message>
-    <message>
-        <source>New Folder</source>
-        <translation>Nieuwe map</translation>
-    </message>
-    <message>
-        <source>Remove Folder</source>
-        <translation>Map verwijderen</translation>
-    </message>
-    <message>
-        <source>Save File(s) to</source>
-        <translation>Bestand(en) opslaan in</translation>
-    </message>
-    <message>
-        <source>Add Existing Vault</source>
-        <translation>Bestaande kluis toevoegen</translation>
-    </message>
-    <message>
-        <source>Change Password</source>
-        <translation>Wachtwoord wijzigen</translation>
-    </message>
-    <message>
-        <source>About</source>
-        <translation>Info</translation>
-    </message>
-    <message>
-        <source>Check For Updates</source>
-        <translation>Controleren op updates</translation>
-    </message>
-    <message>
-        <source>Lock</source>
-        <translation>Vergrendelen</translation>
-    </message>
-    <message>
-        <source>Copy</source>
-        <translation>Kopiëren</translation>
-    </message>
-    <message>
-        <source>Cut</source>
-        <translation>Knippen</translation>
-    </message>
-    <message>
-        <source>Paste</source>
-        <translation>Plakken</translation>
-    </message>
-    <message>
-        <source>Move to Folder...</source>
-        <translation>Verplaatsen naar map...</translation>
-    </message>
-    <message>
-        <source>Rename</source>
-        <translation>Naam wijzigen</translation>
-    </message>
-    <message>
-        <source>Show previous versions</source>
-        <translation>Vorige versies tonen</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Verwijderen</translation>
-    </message>
-    <message>
-        <source>Go Back</source>
-        <translation>Terug</translation>
-    </message>
-    <message>
-        <source>Go Forward</source>
-        <translation>Vooruit</translation>
-    </message>
-    <message>
-        <source>Go Home</source>
-        <translation>Startpagina</translation>
-    </message>
-    <message>
-        <source>Select All</source>
-        <translation>Alles selecteren</translation>
-    </message>
-    <message>
-        <source>Desktop</source>
-        <translation>Bureaublad</translation>
-    </message>
-    <message>
-        <source>Documents</source>
-        <translation>Documenten</translation>
-    </message>
-    <message>
-        <source>Computer</source>
-        <translation>Computer</translation>
-    </message>
-    <message>
-        <source>Backup Vault Data</source>
-        <translation>Back-up van kluisgegevens maken</translation>
-    </message>
-    <message>
-        <source>Restore Vault Data</source>
-        <translation>Kluisgegevens herstellen</translation>
-    </message>
-    <message>
-        <source>Options...</source>
-        <translation>Opties...</translation>
-    </message>
-    <message>
-        <source>Properties</source>
-        <translation>Eigenschappen</translation>
-    </message>
-    <message>
-        <source>Add Sync Peer</source>
-        <translation>Synchronisatiepartner toevoegen</translation>
-    </message>
-    <message>
-        <source>Sync Status</source>
-        <translation>Synchronisatiestatus</translation>
-    </message>
-    <message>
-        <source>Open with Explorer</source>
-        <translation>Openen in bestandsbeheer</translation>
-    </message>
-    <message>
-        <source>Backup Vault</source>
-        <translation>Back-up van kluis maken</translation>
-    </message>
-    <message>
-        <source>File</source>
-        <translation>Bestand</translation>
-    </message>
-    <message>
-        <source>New</source>
-        <translation>Nieuw</translation>
-    </message>
-    <message>
-        <source>Edit</source>
-        <translation>Bewerken</translation>
-    </message>
-    <message>
-        <source>Tools</source>
-        <translation>Extra</translation>
-    </message>
-    <message>
-        <source>View</source>
-        <translation>Beeld</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation>Help</translation>
-    </message>
-    <message>
-        <source>Search...</source>
-        <translation>Zoeken...</translation>
-    </message>
-    <message>
-        <source>Main ToolBar</source>
-        <translation>Hoofdwerkbalk</translation>
     </message>
 </context>
 <context>
@@ -1320,6 +1469,15 @@ Sluit de toepassing die het bestand vergrendelt en probeer het opnieuw.</transla
         <source>A vault already exists on your computer. Do you want to use that vault?</source>
         <translation>Er staat al een kluis op uw computer. Wilt u die kluis gebruiken?</translation>
     </message>
+    <message>
+        <source>Retry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The application could not be copied to the flash drive: %1
+Free some space on the drive or plug it in again, then click Retry.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>VYRSync</name>
@@ -1378,6 +1536,22 @@ Sluit de toepassing die het bestand vergrendelt en probeer het opnieuw.</transla
     <message>
         <source>Starting scan on %1 %2 to %3</source>
         <translation>Scan van %1 %2 naar %3 wordt gestart</translation>
+    </message>
+    <message>
+        <source>The sync state file was damaged: files are only copied this time, nothing is deleted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The list of synchronization peers of this vault is damaged. Recreate it to synchronize again, then add the peers anew.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skipped %1: symbolic links are not synchronized</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skipped %1 in the vault: the disk holds a symbolic link in its place</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -255,10 +255,6 @@
         <translation>Tem a certeza de que pretende eliminar o ficheiro?</translation>
     </message>
     <message>
-        <source>Assertion failed at %1:%2 inside %3 Condition: %4</source>
-        <translation>Falha de asserção em %1:%2 dentro de %3 Condição: %4</translation>
-    </message>
-    <message>
         <source> Yes </source>
         <translation> Sim </translation>
     </message>
@@ -297,6 +293,22 @@
     <message>
         <source>Please wait untill build of search index finished...</source>
         <translation>Aguarde até que o índice de pesquisa esteja concluído...</translation>
+    </message>
+    <message>
+        <source>no update server is configured for this build</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> - New Version Available</source>
+        <translation> - Nova versão disponível</translation>
+    </message>
+    <message>
+        <source> - Update Configuration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The settings could not be saved.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -368,6 +380,335 @@
     <message>
         <source> - Virtual Keyboard</source>
         <translation> - Teclado virtual</translation>
+    </message>
+    <message>
+        <source>[Select Language]</source>
+        <translation>[Selecionar idioma]</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>Iniciar sessão</translation>
+    </message>
+    <message>
+        <source>Forgot your password?</source>
+        <translation>Esqueceu-se da palavra-passe?</translation>
+    </message>
+    <message>
+        <source>Enter Your Password</source>
+        <translation>Introduza a sua palavra-passe</translation>
+    </message>
+    <message>
+        <source>Virtual keyboard</source>
+        <translation>Teclado virtual</translation>
+    </message>
+    <message>
+        <source>My Computer</source>
+        <translation>O meu computador</translation>
+    </message>
+    <message>
+        <source>My Vaults</source>
+        <translation>Os meus cofres</translation>
+    </message>
+    <message>
+        <source>Add File(s)</source>
+        <translation>Adicionar ficheiro(s)</translation>
+    </message>
+    <message>
+        <source>New Vault</source>
+        <translation>Novo cofre</translation>
+    </message>
+    <message>
+        <source>New Flash Drive</source>
+        <translation>Nova pen USB</translation>
+    </message>
+    <message>
+        <source>Disconnect Vault</source>
+        <translation>Desligar cofre</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Sair</translation>
+    </message>
+    <message>
+        <source>Synchronize</source>
+        <translation>Sincronizar</translation>
+    </message>
+    <message>
+        <source>List</source>
+        <translation>Lista</translation>
+    </message>
+    <message>
+        <source>Icons</source>
+        <translation>Ícones</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Detalhes</translation>
+    </message>
+    <message>
+        <source>Get Online Support...</source>
+        <translation>Obter apoio online...</translation>
+    </message>
+    <message>
+        <source>New Folder</source>
+        <translation>Nova pasta</translation>
+    </message>
+    <message>
+        <source>Remove Folder</source>
+        <translation>Remover pasta</translation>
+    </message>
+    <message>
+        <source>Save File(s) to</source>
+        <translation>Guardar ficheiro(s) em</translation>
+    </message>
+    <message>
+        <source>Add Existing Vault</source>
+        <translation>Adicionar cofre existente</translation>
+    </message>
+    <message>
+        <source>Change Password</source>
+        <translation>Alterar palavra-passe</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Acerca de</translation>
+    </message>
+    <message>
+        <source>Check For Updates</source>
+        <translation>Procurar atualizações</translation>
+    </message>
+    <message>
+        <source>Lock</source>
+        <translation>Bloquear</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Cortar</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Colar</translation>
+    </message>
+    <message>
+        <source>Move to Folder...</source>
+        <translation>Mover para pasta...</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Mudar o nome</translation>
+    </message>
+    <message>
+        <source>Show previous versions</source>
+        <translation>Mostrar versões anteriores</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Go Back</source>
+        <translation>Retroceder</translation>
+    </message>
+    <message>
+        <source>Go Forward</source>
+        <translation>Avançar</translation>
+    </message>
+    <message>
+        <source>Go Home</source>
+        <translation>Início</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Selecionar tudo</translation>
+    </message>
+    <message>
+        <source>Desktop</source>
+        <translation>Ambiente de trabalho</translation>
+    </message>
+    <message>
+        <source>Documents</source>
+        <translation>Documentos</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>Computador</translation>
+    </message>
+    <message>
+        <source>Backup Vault Data</source>
+        <translation>Cópia de segurança dos dados do cofre</translation>
+    </message>
+    <message>
+        <source>Restore Vault Data</source>
+        <translation>Restaurar dados do cofre</translation>
+    </message>
+    <message>
+        <source>Options...</source>
+        <translation>Opções...</translation>
+    </message>
+    <message>
+        <source>Properties</source>
+        <translation>Propriedades</translation>
+    </message>
+    <message>
+        <source>Add Sync Peer</source>
+        <translation>Adicionar destino de sincronização</translation>
+    </message>
+    <message>
+        <source>Sync Status</source>
+        <translation>Estado da sincronização</translation>
+    </message>
+    <message>
+        <source>Open with Explorer</source>
+        <translation>Abrir no gestor de ficheiros</translation>
+    </message>
+    <message>
+        <source>Backup Vault</source>
+        <translation>Cópia de segurança do cofre</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Novo</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Editar</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>Ferramentas</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Ver</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ajuda</translation>
+    </message>
+    <message>
+        <source>Search...</source>
+        <translation>Pesquisar...</translation>
+    </message>
+    <message>
+        <source>Main ToolBar</source>
+        <translation>Barra de ferramentas principal</translation>
+    </message>
+    <message>
+        <source>Flash Drive</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>NewDeviceWizard</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Caixa de diálogo</translation>
+    </message>
+    <message>
+        <source>Welcome to the new device wizard.
+
+This wizard will guide you through the process of configuring a new stand-alone flash drive.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select a USB Drive from the list below </source>
+        <translation>Selecione uma unidade USB da lista abaixo </translation>
+    </message>
+    <message>
+        <source>Drive</source>
+        <translation>Unidade</translation>
+    </message>
+    <message>
+        <source>Hardware ID</source>
+        <translation>ID de hardware</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Tamanho</translation>
+    </message>
+    <message>
+        <source>QPushButton  {  min-width:34px; padding-left:20px; padding-right:20px; padding-top:4px; padding-bottom:4px;} </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Seguinte</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>VYR Brendle is downloading and copying data to make your USB Flash Drive portable. This process may take several minutes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Downloading setup files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copying data to flash drive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device configured successfully!
+
+You can now close this Wizard and remove the device.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This flash drive has already been set up. Choose another drive, or use this one by starting the application from it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The folder %1 on this flash drive already holds a vault. It is left untouched; add it with &quot;Add an existing vault&quot; or choose another drive.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The application package cannot be downloaded.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The application could not be copied to the flash drive: %1
+Free some space on the drive or plug it in again, then click Retry.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This flash drive has been set up meanwhile; it is left untouched.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check the flash drive, then click Retry.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to write vault structure. This program cannot continue.</source>
+        <translation>Não é possível escrever a estrutura do cofre. Este programa não pode continuar.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be created.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The settings file %1 cannot be written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The vault list %1 cannot be written.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -539,6 +880,37 @@
     <message>
         <source>You will need to restart the application for these changes to take effect</source>
         <translation>Tem de reiniciar a aplicação para que estas alterações entrem em vigor</translation>
+    </message>
+</context>
+<context>
+    <name>PackageAppCopier</name>
+    <message>
+        <source>The file %1 on the drive cannot be replaced.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be created on the drive.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The downloaded package holds no application.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error writing %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error opening %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error reading %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the data did not reach the drive</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -755,229 +1127,6 @@
     <message>
         <source>cancelled</source>
         <translation>cancelado</translation>
-    </message>
-</context>
-<context>
-    <name>Ui_MainWindowClass</name>
-    <message>
-        <source>[Select Language]</source>
-        <translation>[Selecionar idioma]</translation>
-    </message>
-    <message>
-        <source>Login</source>
-        <translation>Iniciar sessão</translation>
-    </message>
-    <message>
-        <source>Forgot your password?</source>
-        <translation>Esqueceu-se da palavra-passe?</translation>
-    </message>
-    <message>
-        <source>Enter Your Password</source>
-        <translation>Introduza a sua palavra-passe</translation>
-    </message>
-    <message>
-        <source>Virtual keyboard</source>
-        <translation>Teclado virtual</translation>
-    </message>
-    <message>
-        <source>My Computer</source>
-        <translation>O meu computador</translation>
-    </message>
-    <message>
-        <source>My Vaults</source>
-        <translation>Os meus cofres</translation>
-    </message>
-    <message>
-        <source>Add File(s)</source>
-        <translation>Adicionar ficheiro(s)</translation>
-    </message>
-    <message>
-        <source>New Vault</source>
-        <translation>Novo cofre</translation>
-    </message>
-    <message>
-        <source>New Flash Drive</source>
-        <translation>Nova pen USB</translation>
-    </message>
-    <message>
-        <source>Disconnect Vault</source>
-        <translation>Desligar cofre</translation>
-    </message>
-    <message>
-        <source>Exit</source>
-        <translation>Sair</translation>
-    </message>
-    <message>
-        <source>Synchronize</source>
-        <translation>Sincronizar</translation>
-    </message>
-    <message>
-        <source>List</source>
-        <translation>Lista</translation>
-    </message>
-    <message>
-        <source>Icons</source>
-        <translation>Ícones</translation>
-    </message>
-    <message>
-        <source>Details</source>
-        <translation>Detalhes</translation>
-    </message>
-    <message>
-        <source>Get Online Support...</source>
-        <translation>Obter apoio online...</translation>
-    </message>
-    <message>
-        <source>New Folder</source>
-        <translation>Nova pasta</translation>
-    </message>
-    <message>
-        <source>Remove Folder</source>
-        <translation>Remover pasta</translation>
-    </message>
-    <message>
-        <source>Save File(s) to</source>
-        <translation>Guardar ficheiro(s) em</translation>
-    </message>
-    <message>
-        <source>Add Existing Vault</source>
-        <translation>Adicionar cofre existente</translation>
-    </message>
-    <message>
-        <source>Change Password</source>
-        <translation>Alterar palavra-passe</translation>
-    </message>
-    <message>
-        <source>About</source>
-        <translation>Acerca de</translation>
-    </message>
-    <message>
-        <source>Check For Updates</source>
-        <translation>Procurar atualizações</translation>
-    </message>
-    <message>
-        <source>Lock</source>
-        <translation>Bloquear</translation>
-    </message>
-    <message>
-        <source>Copy</source>
-        <translation>Copiar</translation>
-    </message>
-    <message>
-        <source>Cut</source>
-        <translation>Cortar</translation>
-    </message>
-    <message>
-        <source>Paste</source>
-        <translation>Colar</translation>
-    </message>
-    <message>
-        <source>Move to Folder...</source>
-        <translation>Mover para pasta...</translation>
-    </message>
-    <message>
-        <source>Rename</source>
-        <translation>Mudar o nome</translation>
-    </message>
-    <message>
-        <source>Show previous versions</source>
-        <translation>Mostrar versões anteriores</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Eliminar</translation>
-    </message>
-    <message>
-        <source>Go Back</source>
-        <translation>Retroceder</translation>
-    </message>
-    <message>
-        <source>Go Forward</source>
-        <translation>Avançar</translation>
-    </message>
-    <message>
-        <source>Go Home</source>
-        <translation>Início</translation>
-    </message>
-    <message>
-        <source>Select All</source>
-        <translation>Selecionar tudo</translation>
-    </message>
-    <message>
-        <source>Desktop</source>
-        <translation>Ambiente de trabalho</translation>
-    </message>
-    <message>
-        <source>Documents</source>
-        <translation>Documentos</translation>
-    </message>
-    <message>
-        <source>Computer</source>
-        <translation>Computador</translation>
-    </message>
-    <message>
-        <source>Backup Vault Data</source>
-        <translation>Cópia de segurança dos dados do cofre</translation>
-    </message>
-    <message>
-        <source>Restore Vault Data</source>
-        <translation>Restaurar dados do cofre</translation>
-    </message>
-    <message>
-        <source>Options...</source>
-        <translation>Opções...</translation>
-    </message>
-    <message>
-        <source>Properties</source>
-        <translation>Propriedades</translation>
-    </message>
-    <message>
-        <source>Add Sync Peer</source>
-        <translation>Adicionar destino de sincronização</translation>
-    </message>
-    <message>
-        <source>Sync Status</source>
-        <translation>Estado da sincronização</translation>
-    </message>
-    <message>
-        <source>Open with Explorer</source>
-        <translation>Abrir no gestor de ficheiros</translation>
-    </message>
-    <message>
-        <source>Backup Vault</source>
-        <translation>Cópia de segurança do cofre</translation>
-    </message>
-    <message>
-        <source>File</source>
-        <translation>Ficheiro</translation>
-    </message>
-    <message>
-        <source>New</source>
-        <translation>Novo</translation>
-    </message>
-    <message>
-        <source>Edit</source>
-        <translation>Editar</translation>
-    </message>
-    <message>
-        <source>Tools</source>
-        <translation>Ferramentas</translation>
-    </message>
-    <message>
-        <source>View</source>
-        <translation>Ver</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation>Ajuda</translation>
-    </message>
-    <message>
-        <source>Search...</source>
-        <translation>Pesquisar...</translation>
-    </message>
-    <message>
-        <source>Main ToolBar</source>
-        <translation>Barra de ferramentas principal</translation>
     </message>
 </context>
 <context>
@@ -1320,6 +1469,15 @@ Feche a aplicação que está a bloquear o ficheiro e tente novamente.</translat
         <source>A vault already exists on your computer. Do you want to use that vault?</source>
         <translation>Já existe um cofre no seu computador. Pretende utilizar esse cofre?</translation>
     </message>
+    <message>
+        <source>Retry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The application could not be copied to the flash drive: %1
+Free some space on the drive or plug it in again, then click Retry.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>VYRSync</name>
@@ -1378,6 +1536,22 @@ Feche a aplicação que está a bloquear o ficheiro e tente novamente.</translat
     <message>
         <source>Starting scan on %1 %2 to %3</source>
         <translation>A iniciar a análise em %1 %2 para %3</translation>
+    </message>
+    <message>
+        <source>The sync state file was damaged: files are only copied this time, nothing is deleted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The list of synchronization peers of this vault is damaged. Recreate it to synchronize again, then add the peers anew.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skipped %1: symbolic links are not synchronized</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skipped %1 in the vault: the disk holds a symbolic link in its place</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

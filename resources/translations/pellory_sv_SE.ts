@@ -255,10 +255,6 @@
         <translation>Vill du verkligen ta bort filen?</translation>
     </message>
     <message>
-        <source>Assertion failed at %1:%2 inside %3 Condition: %4</source>
-        <translation>Assertion misslyckades vid %1:%2 i %3 Villkor: %4</translation>
-    </message>
-    <message>
         <source> Yes </source>
         <translation> Ja </translation>
     </message>
@@ -297,6 +293,22 @@
     <message>
         <source>Please wait untill build of search index finished...</source>
         <translation>Vänta tills sökindexet har byggts...</translation>
+    </message>
+    <message>
+        <source>no update server is configured for this build</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> - New Version Available</source>
+        <translation> - Ny version tillgänglig</translation>
+    </message>
+    <message>
+        <source> - Update Configuration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The settings could not be saved.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -368,6 +380,335 @@
     <message>
         <source> - Virtual Keyboard</source>
         <translation> - Virtuellt tangentbord</translation>
+    </message>
+    <message>
+        <source>[Select Language]</source>
+        <translation>[Välj språk]</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>Logga in</translation>
+    </message>
+    <message>
+        <source>Forgot your password?</source>
+        <translation>Glömt lösenordet?</translation>
+    </message>
+    <message>
+        <source>Enter Your Password</source>
+        <translation>Ange ditt lösenord</translation>
+    </message>
+    <message>
+        <source>Virtual keyboard</source>
+        <translation>Virtuellt tangentbord</translation>
+    </message>
+    <message>
+        <source>My Computer</source>
+        <translation>Den här datorn</translation>
+    </message>
+    <message>
+        <source>My Vaults</source>
+        <translation>Mina valv</translation>
+    </message>
+    <message>
+        <source>Add File(s)</source>
+        <translation>Lägg till fil(er)</translation>
+    </message>
+    <message>
+        <source>New Vault</source>
+        <translation>Nytt valv</translation>
+    </message>
+    <message>
+        <source>New Flash Drive</source>
+        <translation>Nytt USB-minne</translation>
+    </message>
+    <message>
+        <source>Disconnect Vault</source>
+        <translation>Koppla från valv</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Avsluta</translation>
+    </message>
+    <message>
+        <source>Synchronize</source>
+        <translation>Synkronisera</translation>
+    </message>
+    <message>
+        <source>List</source>
+        <translation>Lista</translation>
+    </message>
+    <message>
+        <source>Icons</source>
+        <translation>Ikoner</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Detaljer</translation>
+    </message>
+    <message>
+        <source>Get Online Support...</source>
+        <translation>Support online...</translation>
+    </message>
+    <message>
+        <source>New Folder</source>
+        <translation>Ny mapp</translation>
+    </message>
+    <message>
+        <source>Remove Folder</source>
+        <translation>Ta bort mapp</translation>
+    </message>
+    <message>
+        <source>Save File(s) to</source>
+        <translation>Spara fil(er) i</translation>
+    </message>
+    <message>
+        <source>Add Existing Vault</source>
+        <translation>Lägg till befintligt valv</translation>
+    </message>
+    <message>
+        <source>Change Password</source>
+        <translation>Byt lösenord</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Om</translation>
+    </message>
+    <message>
+        <source>Check For Updates</source>
+        <translation>Sök efter uppdateringar</translation>
+    </message>
+    <message>
+        <source>Lock</source>
+        <translation>Lås</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopiera</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Klipp ut</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Klistra in</translation>
+    </message>
+    <message>
+        <source>Move to Folder...</source>
+        <translation>Flytta till mapp...</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Byt namn</translation>
+    </message>
+    <message>
+        <source>Show previous versions</source>
+        <translation>Visa tidigare versioner</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Ta bort</translation>
+    </message>
+    <message>
+        <source>Go Back</source>
+        <translation>Bakåt</translation>
+    </message>
+    <message>
+        <source>Go Forward</source>
+        <translation>Framåt</translation>
+    </message>
+    <message>
+        <source>Go Home</source>
+        <translation>Hem</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Markera alla</translation>
+    </message>
+    <message>
+        <source>Desktop</source>
+        <translation>Skrivbord</translation>
+    </message>
+    <message>
+        <source>Documents</source>
+        <translation>Dokument</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>Dator</translation>
+    </message>
+    <message>
+        <source>Backup Vault Data</source>
+        <translation>Säkerhetskopiera valvdata</translation>
+    </message>
+    <message>
+        <source>Restore Vault Data</source>
+        <translation>Återställ valvdata</translation>
+    </message>
+    <message>
+        <source>Options...</source>
+        <translation>Alternativ...</translation>
+    </message>
+    <message>
+        <source>Properties</source>
+        <translation>Egenskaper</translation>
+    </message>
+    <message>
+        <source>Add Sync Peer</source>
+        <translation>Lägg till synkroniseringspartner</translation>
+    </message>
+    <message>
+        <source>Sync Status</source>
+        <translation>Synkroniseringsstatus</translation>
+    </message>
+    <message>
+        <source>Open with Explorer</source>
+        <translation>Öppna i filhanteraren</translation>
+    </message>
+    <message>
+        <source>Backup Vault</source>
+        <translation>Säkerhetskopiera valv</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Nytt</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Redigera</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>Verktyg</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Visa</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hjälp</translation>
+    </message>
+    <message>
+        <source>Search...</source>
+        <translation>Sök...</translation>
+    </message>
+    <message>
+        <source>Main ToolBar</source>
+        <translation>Huvudverktygsfält</translation>
+    </message>
+    <message>
+        <source>Flash Drive</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>NewDeviceWizard</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialogruta</translation>
+    </message>
+    <message>
+        <source>Welcome to the new device wizard.
+
+This wizard will guide you through the process of configuring a new stand-alone flash drive.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select a USB Drive from the list below </source>
+        <translation>Välj en USB-enhet i listan nedan </translation>
+    </message>
+    <message>
+        <source>Drive</source>
+        <translation>Enhet</translation>
+    </message>
+    <message>
+        <source>Hardware ID</source>
+        <translation>Maskinvaru-ID</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Storlek</translation>
+    </message>
+    <message>
+        <source>QPushButton  {  min-width:34px; padding-left:20px; padding-right:20px; padding-top:4px; padding-bottom:4px;} </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Nästa</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Avbryt</translation>
+    </message>
+    <message>
+        <source>VYR Brendle is downloading and copying data to make your USB Flash Drive portable. This process may take several minutes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Downloading setup files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copying data to flash drive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device configured successfully!
+
+You can now close this Wizard and remove the device.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Stäng</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This flash drive has already been set up. Choose another drive, or use this one by starting the application from it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The folder %1 on this flash drive already holds a vault. It is left untouched; add it with &quot;Add an existing vault&quot; or choose another drive.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The application package cannot be downloaded.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The application could not be copied to the flash drive: %1
+Free some space on the drive or plug it in again, then click Retry.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This flash drive has been set up meanwhile; it is left untouched.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check the flash drive, then click Retry.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to write vault structure. This program cannot continue.</source>
+        <translation>Det går inte att skriva valvets struktur. Programmet kan inte fortsätta.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be created.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The settings file %1 cannot be written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The vault list %1 cannot be written.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -539,6 +880,37 @@
     <message>
         <source>You will need to restart the application for these changes to take effect</source>
         <translation>Du måste starta om programmet för att ändringarna ska börja gälla</translation>
+    </message>
+</context>
+<context>
+    <name>PackageAppCopier</name>
+    <message>
+        <source>The file %1 on the drive cannot be replaced.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be created on the drive.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The downloaded package holds no application.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error writing %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error opening %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error reading %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the data did not reach the drive</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -755,229 +1127,6 @@
     <message>
         <source>cancelled</source>
         <translation>avbrutet</translation>
-    </message>
-</context>
-<context>
-    <name>Ui_MainWindowClass</name>
-    <message>
-        <source>[Select Language]</source>
-        <translation>[Välj språk]</translation>
-    </message>
-    <message>
-        <source>Login</source>
-        <translation>Logga in</translation>
-    </message>
-    <message>
-        <source>Forgot your password?</source>
-        <translation>Glömt lösenordet?</translation>
-    </message>
-    <message>
-        <source>Enter Your Password</source>
-        <translation>Ange ditt lösenord</translation>
-    </message>
-    <message>
-        <source>Virtual keyboard</source>
-        <translation>Virtuellt tangentbord</translation>
-    </message>
-    <message>
-        <source>My Computer</source>
-        <translation>Den här datorn</translation>
-    </message>
-    <message>
-        <source>My Vaults</source>
-        <translation>Mina valv</translation>
-    </message>
-    <message>
-        <source>Add File(s)</source>
-        <translation>Lägg till fil(er)</translation>
-    </message>
-    <message>
-        <source>New Vault</source>
-        <translation>Nytt valv</translation>
-    </message>
-    <message>
-        <source>New Flash Drive</source>
-        <translation>Nytt USB-minne</translation>
-    </message>
-    <message>
-        <source>Disconnect Vault</source>
-        <translation>Koppla från valv</translation>
-    </message>
-    <message>
-        <source>Exit</source>
-        <translation>Avsluta</translation>
-    </message>
-    <message>
-        <source>Synchronize</source>
-        <translation>Synkronisera</translation>
-    </message>
-    <message>
-        <source>List</source>
-        <translation>Lista</translation>
-    </message>
-    <message>
-        <source>Icons</source>
-        <translation>Ikoner</translation>
-    </message>
-    <message>
-        <source>Details</source>
-        <translation>Detaljer</translation>
-    </message>
-    <message>
-        <source>Get Online Support...</source>
-        <translation>Support online...</translation>
-    </message>
-    <message>
-        <source>New Folder</source>
-        <translation>Ny mapp</translation>
-    </message>
-    <message>
-        <source>Remove Folder</source>
-        <translation>Ta bort mapp</translation>
-    </message>
-    <message>
-        <source>Save File(s) to</source>
-        <translation>Spara fil(er) i</translation>
-    </message>
-    <message>
-        <source>Add Existing Vault</source>
-        <translation>Lägg till befintligt valv</translation>
-    </message>
-    <message>
-        <source>Change Password</source>
-        <translation>Byt lösenord</translation>
-    </message>
-    <message>
-        <source>About</source>
-        <translation>Om</translation>
-    </message>
-    <message>
-        <source>Check For Updates</source>
-        <translation>Sök efter uppdateringar</translation>
-    </message>
-    <message>
-        <source>Lock</source>
-        <translation>Lås</translation>
-    </message>
-    <message>
-        <source>Copy</source>
-        <translation>Kopiera</translation>
-    </message>
-    <message>
-        <source>Cut</source>
-        <translation>Klipp ut</translation>
-    </message>
-    <message>
-        <source>Paste</source>
-        <translation>Klistra in</translation>
-    </message>
-    <message>
-        <source>Move to Folder...</source>
-        <translation>Flytta till mapp...</translation>
-    </message>
-    <message>
-        <source>Rename</source>
-        <translation>Byt namn</translation>
-    </message>
-    <message>
-        <source>Show previous versions</source>
-        <translation>Visa tidigare versioner</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Ta bort</translation>
-    </message>
-    <message>
-        <source>Go Back</source>
-        <translation>Bakåt</translation>
-    </message>
-    <message>
-        <source>Go Forward</source>
-        <translation>Framåt</translation>
-    </message>
-    <message>
-        <source>Go Home</source>
-        <translation>Hem</translation>
-    </message>
-    <message>
-        <source>Select All</source>
-        <translation>Markera alla</translation>
-    </message>
-    <message>
-        <source>Desktop</source>
-        <translation>Skrivbord</translation>
-    </message>
-    <message>
-        <source>Documents</source>
-        <translation>Dokument</translation>
-    </message>
-    <message>
-        <source>Computer</source>
-        <translation>Dator</translation>
-    </message>
-    <message>
-        <source>Backup Vault Data</source>
-        <translation>Säkerhetskopiera valvdata</translation>
-    </message>
-    <message>
-        <source>Restore Vault Data</source>
-        <translation>Återställ valvdata</translation>
-    </message>
-    <message>
-        <source>Options...</source>
-        <translation>Alternativ...</translation>
-    </message>
-    <message>
-        <source>Properties</source>
-        <translation>Egenskaper</translation>
-    </message>
-    <message>
-        <source>Add Sync Peer</source>
-        <translation>Lägg till synkroniseringspartner</translation>
-    </message>
-    <message>
-        <source>Sync Status</source>
-        <translation>Synkroniseringsstatus</translation>
-    </message>
-    <message>
-        <source>Open with Explorer</source>
-        <translation>Öppna i filhanteraren</translation>
-    </message>
-    <message>
-        <source>Backup Vault</source>
-        <translation>Säkerhetskopiera valv</translation>
-    </message>
-    <message>
-        <source>File</source>
-        <translation>Fil</translation>
-    </message>
-    <message>
-        <source>New</source>
-        <translation>Nytt</translation>
-    </message>
-    <message>
-        <source>Edit</source>
-        <translation>Redigera</translation>
-    </message>
-    <message>
-        <source>Tools</source>
-        <translation>Verktyg</translation>
-    </message>
-    <message>
-        <source>View</source>
-        <translation>Visa</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation>Hjälp</translation>
-    </message>
-    <message>
-        <source>Search...</source>
-        <translation>Sök...</translation>
-    </message>
-    <message>
-        <source>Main ToolBar</source>
-        <translation>Huvudverktygsfält</translation>
     </message>
 </context>
 <context>
@@ -1320,6 +1469,15 @@ Stäng programmet som låser filen och försök igen.</translation>
         <source>A vault already exists on your computer. Do you want to use that vault?</source>
         <translation>Det finns redan ett valv på datorn. Vill du använda det valvet?</translation>
     </message>
+    <message>
+        <source>Retry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The application could not be copied to the flash drive: %1
+Free some space on the drive or plug it in again, then click Retry.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>VYRSync</name>
@@ -1378,6 +1536,22 @@ Stäng programmet som låser filen och försök igen.</translation>
     <message>
         <source>Starting scan on %1 %2 to %3</source>
         <translation>Startar genomsökning på %1 %2 till %3</translation>
+    </message>
+    <message>
+        <source>The sync state file was damaged: files are only copied this time, nothing is deleted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The list of synchronization peers of this vault is damaged. Recreate it to synchronize again, then add the peers anew.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skipped %1: symbolic links are not synchronized</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skipped %1 in the vault: the disk holds a symbolic link in its place</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -255,10 +255,6 @@
         <translation>Dosyayı silmek istediğinizden emin misiniz?</translation>
     </message>
     <message>
-        <source>Assertion failed at %1:%2 inside %3 Condition: %4</source>
-        <translation>Doğrulama başarısız: %1:%2, %3 içinde. Koşul: %4</translation>
-    </message>
-    <message>
         <source> Yes </source>
         <translation> Evet </translation>
     </message>
@@ -297,6 +293,22 @@
     <message>
         <source>Please wait untill build of search index finished...</source>
         <translation>Lütfen arama dizini oluşturulana kadar bekleyin...</translation>
+    </message>
+    <message>
+        <source>no update server is configured for this build</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> - New Version Available</source>
+        <translation> - Yeni sürüm mevcut</translation>
+    </message>
+    <message>
+        <source> - Update Configuration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The settings could not be saved.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -368,6 +380,335 @@
     <message>
         <source> - Virtual Keyboard</source>
         <translation> - Sanal Klavye</translation>
+    </message>
+    <message>
+        <source>[Select Language]</source>
+        <translation>[Dil seçin]</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>Oturum aç</translation>
+    </message>
+    <message>
+        <source>Forgot your password?</source>
+        <translation>Parolanızı mı unuttunuz?</translation>
+    </message>
+    <message>
+        <source>Enter Your Password</source>
+        <translation>Parolanızı girin</translation>
+    </message>
+    <message>
+        <source>Virtual keyboard</source>
+        <translation>Sanal klavye</translation>
+    </message>
+    <message>
+        <source>My Computer</source>
+        <translation>Bilgisayarım</translation>
+    </message>
+    <message>
+        <source>My Vaults</source>
+        <translation>Kasalarım</translation>
+    </message>
+    <message>
+        <source>Add File(s)</source>
+        <translation>Dosya ekle</translation>
+    </message>
+    <message>
+        <source>New Vault</source>
+        <translation>Yeni kasa</translation>
+    </message>
+    <message>
+        <source>New Flash Drive</source>
+        <translation>Yeni flash sürücü</translation>
+    </message>
+    <message>
+        <source>Disconnect Vault</source>
+        <translation>Kasanın bağlantısını kes</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Çıkış</translation>
+    </message>
+    <message>
+        <source>Synchronize</source>
+        <translation>Eşitle</translation>
+    </message>
+    <message>
+        <source>List</source>
+        <translation>Liste</translation>
+    </message>
+    <message>
+        <source>Icons</source>
+        <translation>Simgeler</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Ayrıntılar</translation>
+    </message>
+    <message>
+        <source>Get Online Support...</source>
+        <translation>Çevrimiçi destek al...</translation>
+    </message>
+    <message>
+        <source>New Folder</source>
+        <translation>Yeni klasör</translation>
+    </message>
+    <message>
+        <source>Remove Folder</source>
+        <translation>Klasörü kaldır</translation>
+    </message>
+    <message>
+        <source>Save File(s) to</source>
+        <translation>Dosyaları şuraya kaydet</translation>
+    </message>
+    <message>
+        <source>Add Existing Vault</source>
+        <translation>Mevcut kasayı ekle</translation>
+    </message>
+    <message>
+        <source>Change Password</source>
+        <translation>Parolayı değiştir</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Hakkında</translation>
+    </message>
+    <message>
+        <source>Check For Updates</source>
+        <translation>Güncellemeleri denetle</translation>
+    </message>
+    <message>
+        <source>Lock</source>
+        <translation>Kilitle</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopyala</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Kes</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Yapıştır</translation>
+    </message>
+    <message>
+        <source>Move to Folder...</source>
+        <translation>Klasöre taşı...</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Yeniden adlandır</translation>
+    </message>
+    <message>
+        <source>Show previous versions</source>
+        <translation>Önceki sürümleri göster</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Sil</translation>
+    </message>
+    <message>
+        <source>Go Back</source>
+        <translation>Geri git</translation>
+    </message>
+    <message>
+        <source>Go Forward</source>
+        <translation>İleri git</translation>
+    </message>
+    <message>
+        <source>Go Home</source>
+        <translation>Giriş sayfası</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Tümünü seç</translation>
+    </message>
+    <message>
+        <source>Desktop</source>
+        <translation>Masaüstü</translation>
+    </message>
+    <message>
+        <source>Documents</source>
+        <translation>Belgeler</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>Bilgisayar</translation>
+    </message>
+    <message>
+        <source>Backup Vault Data</source>
+        <translation>Kasa verilerini yedekle</translation>
+    </message>
+    <message>
+        <source>Restore Vault Data</source>
+        <translation>Kasa verilerini geri yükle</translation>
+    </message>
+    <message>
+        <source>Options...</source>
+        <translation>Seçenekler...</translation>
+    </message>
+    <message>
+        <source>Properties</source>
+        <translation>Özellikler</translation>
+    </message>
+    <message>
+        <source>Add Sync Peer</source>
+        <translation>Eşitleme eşi ekle</translation>
+    </message>
+    <message>
+        <source>Sync Status</source>
+        <translation>Eşitleme durumu</translation>
+    </message>
+    <message>
+        <source>Open with Explorer</source>
+        <translation>Dosya yöneticisinde aç</translation>
+    </message>
+    <message>
+        <source>Backup Vault</source>
+        <translation>Kasayı yedekle</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Yeni</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Düzen</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>Araçlar</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Görünüm</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Yardım</translation>
+    </message>
+    <message>
+        <source>Search...</source>
+        <translation>Ara...</translation>
+    </message>
+    <message>
+        <source>Main ToolBar</source>
+        <translation>Ana araç çubuğu</translation>
+    </message>
+    <message>
+        <source>Flash Drive</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>NewDeviceWizard</name>
+    <message>
+        <source>Dialog</source>
+        <translation>İletişim kutusu</translation>
+    </message>
+    <message>
+        <source>Welcome to the new device wizard.
+
+This wizard will guide you through the process of configuring a new stand-alone flash drive.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select a USB Drive from the list below </source>
+        <translation>Lütfen aşağıdaki listeden bir USB sürücü seçin </translation>
+    </message>
+    <message>
+        <source>Drive</source>
+        <translation>Sürücü</translation>
+    </message>
+    <message>
+        <source>Hardware ID</source>
+        <translation>Donanım kimliği</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Boyut</translation>
+    </message>
+    <message>
+        <source>QPushButton  {  min-width:34px; padding-left:20px; padding-right:20px; padding-top:4px; padding-bottom:4px;} </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>İleri</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>İptal</translation>
+    </message>
+    <message>
+        <source>VYR Brendle is downloading and copying data to make your USB Flash Drive portable. This process may take several minutes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Downloading setup files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copying data to flash drive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device configured successfully!
+
+You can now close this Wizard and remove the device.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Kapat</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This flash drive has already been set up. Choose another drive, or use this one by starting the application from it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The folder %1 on this flash drive already holds a vault. It is left untouched; add it with &quot;Add an existing vault&quot; or choose another drive.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The application package cannot be downloaded.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The application could not be copied to the flash drive: %1
+Free some space on the drive or plug it in again, then click Retry.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This flash drive has been set up meanwhile; it is left untouched.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check the flash drive, then click Retry.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to write vault structure. This program cannot continue.</source>
+        <translation>Kasa yapısı yazılamıyor. Bu program devam edemez.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be created.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The settings file %1 cannot be written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The vault list %1 cannot be written.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -539,6 +880,37 @@
     <message>
         <source>You will need to restart the application for these changes to take effect</source>
         <translation>Bu değişikliklerin geçerli olması için uygulamayı yeniden başlatmanız gerekir</translation>
+    </message>
+</context>
+<context>
+    <name>PackageAppCopier</name>
+    <message>
+        <source>The file %1 on the drive cannot be replaced.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be created on the drive.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The downloaded package holds no application.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error writing %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error opening %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error reading %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the data did not reach the drive</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -755,229 +1127,6 @@
     <message>
         <source>cancelled</source>
         <translation>iptal edildi</translation>
-    </message>
-</context>
-<context>
-    <name>Ui_MainWindowClass</name>
-    <message>
-        <source>[Select Language]</source>
-        <translation>[Dil seçin]</translation>
-    </message>
-    <message>
-        <source>Login</source>
-        <translation>Oturum aç</translation>
-    </message>
-    <message>
-        <source>Forgot your password?</source>
-        <translation>Parolanızı mı unuttunuz?</translation>
-    </message>
-    <message>
-        <source>Enter Your Password</source>
-        <translation>Parolanızı girin</translation>
-    </message>
-    <message>
-        <source>Virtual keyboard</source>
-        <translation>Sanal klavye</translation>
-    </message>
-    <message>
-        <source>My Computer</source>
-        <translation>Bilgisayarım</translation>
-    </message>
-    <message>
-        <source>My Vaults</source>
-        <translation>Kasalarım</translation>
-    </message>
-    <message>
-        <source>Add File(s)</source>
-        <translation>Dosya ekle</translation>
-    </message>
-    <message>
-        <source>New Vault</source>
-        <translation>Yeni kasa</translation>
-    </message>
-    <message>
-        <source>New Flash Drive</source>
-        <translation>Yeni flash sürücü</translation>
-    </message>
-    <message>
-        <source>Disconnect Vault</source>
-        <translation>Kasanın bağlantısını kes</translation>
-    </message>
-    <message>
-        <source>Exit</source>
-        <translation>Çıkış</translation>
-    </message>
-    <message>
-        <source>Synchronize</source>
-        <translation>Eşitle</translation>
-    </message>
-    <message>
-        <source>List</source>
-        <translation>Liste</translation>
-    </message>
-    <message>
-        <source>Icons</source>
-        <translation>Simgeler</translation>
-    </message>
-    <message>
-        <source>Details</source>
-        <translation>Ayrıntılar</translation>
-    </message>
-    <message>
-        <source>Get Online Support...</source>
-        <translation>Çevrimiçi destek al...</translation>
-    </message>
-    <message>
-        <source>New Folder</source>
-        <translation>Yeni klasör</translation>
-    </message>
-    <message>
-        <source>Remove Folder</source>
-        <translation>Klasörü kaldır</translation>
-    </message>
-    <message>
-        <source>Save File(s) to</source>
-        <translation>Dosyaları şuraya kaydet</translation>
-    </message>
-    <message>
-        <source>Add Existing Vault</source>
-        <translation>Mevcut kasayı ekle</translation>
-    </message>
-    <message>
-        <source>Change Password</source>
-        <translation>Parolayı değiştir</translation>
-    </message>
-    <message>
-        <source>About</source>
-        <translation>Hakkında</translation>
-    </message>
-    <message>
-        <source>Check For Updates</source>
-        <translation>Güncellemeleri denetle</translation>
-    </message>
-    <message>
-        <source>Lock</source>
-        <translation>Kilitle</translation>
-    </message>
-    <message>
-        <source>Copy</source>
-        <translation>Kopyala</translation>
-    </message>
-    <message>
-        <source>Cut</source>
-        <translation>Kes</translation>
-    </message>
-    <message>
-        <source>Paste</source>
-        <translation>Yapıştır</translation>
-    </message>
-    <message>
-        <source>Move to Folder...</source>
-        <translation>Klasöre taşı...</translation>
-    </message>
-    <message>
-        <source>Rename</source>
-        <translation>Yeniden adlandır</translation>
-    </message>
-    <message>
-        <source>Show previous versions</source>
-        <translation>Önceki sürümleri göster</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Sil</translation>
-    </message>
-    <message>
-        <source>Go Back</source>
-        <translation>Geri git</translation>
-    </message>
-    <message>
-        <source>Go Forward</source>
-        <translation>İleri git</translation>
-    </message>
-    <message>
-        <source>Go Home</source>
-        <translation>Giriş sayfası</translation>
-    </message>
-    <message>
-        <source>Select All</source>
-        <translation>Tümünü seç</translation>
-    </message>
-    <message>
-        <source>Desktop</source>
-        <translation>Masaüstü</translation>
-    </message>
-    <message>
-        <source>Documents</source>
-        <translation>Belgeler</translation>
-    </message>
-    <message>
-        <source>Computer</source>
-        <translation>Bilgisayar</translation>
-    </message>
-    <message>
-        <source>Backup Vault Data</source>
-        <translation>Kasa verilerini yedekle</translation>
-    </message>
-    <message>
-        <source>Restore Vault Data</source>
-        <translation>Kasa verilerini geri yükle</translation>
-    </message>
-    <message>
-        <source>Options...</source>
-        <translation>Seçenekler...</translation>
-    </message>
-    <message>
-        <source>Properties</source>
-        <translation>Özellikler</translation>
-    </message>
-    <message>
-        <source>Add Sync Peer</source>
-        <translation>Eşitleme eşi ekle</translation>
-    </message>
-    <message>
-        <source>Sync Status</source>
-        <translation>Eşitleme durumu</translation>
-    </message>
-    <message>
-        <source>Open with Explorer</source>
-        <translation>Dosya yöneticisinde aç</translation>
-    </message>
-    <message>
-        <source>Backup Vault</source>
-        <translation>Kasayı yedekle</translation>
-    </message>
-    <message>
-        <source>File</source>
-        <translation>Dosya</translation>
-    </message>
-    <message>
-        <source>New</source>
-        <translation>Yeni</translation>
-    </message>
-    <message>
-        <source>Edit</source>
-        <translation>Düzen</translation>
-    </message>
-    <message>
-        <source>Tools</source>
-        <translation>Araçlar</translation>
-    </message>
-    <message>
-        <source>View</source>
-        <translation>Görünüm</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation>Yardım</translation>
-    </message>
-    <message>
-        <source>Search...</source>
-        <translation>Ara...</translation>
-    </message>
-    <message>
-        <source>Main ToolBar</source>
-        <translation>Ana araç çubuğu</translation>
     </message>
 </context>
 <context>
@@ -1320,6 +1469,15 @@ Lütfen dosyayı kilitleyen uygulamayı kapatıp yeniden deneyin.</translation>
         <source>A vault already exists on your computer. Do you want to use that vault?</source>
         <translation>Bilgisayarınızda zaten bir kasa var. O kasayı kullanmak istiyor musunuz?</translation>
     </message>
+    <message>
+        <source>Retry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The application could not be copied to the flash drive: %1
+Free some space on the drive or plug it in again, then click Retry.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>VYRSync</name>
@@ -1378,6 +1536,22 @@ Lütfen dosyayı kilitleyen uygulamayı kapatıp yeniden deneyin.</translation>
     <message>
         <source>Starting scan on %1 %2 to %3</source>
         <translation>%1 %2 üzerinde %3 hedefine tarama başlatılıyor</translation>
+    </message>
+    <message>
+        <source>The sync state file was damaged: files are only copied this time, nothing is deleted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The list of synchronization peers of this vault is damaged. Recreate it to synchronize again, then add the peers anew.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skipped %1: symbolic links are not synchronized</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skipped %1 in the vault: the disk holds a symbolic link in its place</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
