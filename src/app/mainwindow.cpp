@@ -702,14 +702,6 @@ bool MainWindow::copyItems(const QStringList &, const QString &, bool)
     return false;
 }
 
-bool MainWindow::confirmDelete()
-{
-    return execMessageBox(QMessageBox::Question, windowTitle(),
-                          tr("Are you sure you want to delete the file?"),
-                          QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
-           == QMessageBox::Yes;
-}
-
 void MainWindow::onLocalFilesChanged(const QString &path)
 {
     if (localModel && !path.isEmpty())
@@ -732,16 +724,6 @@ void MainWindow::fileSystemChanged(VYRItemContainer *container)
     onContainerModified(container ? container : VYRFileSystem::instance());
     updateView(VYRFileSystem::instance());
     syncDirView();
-}
-
-void MainWindow::updateRestore()
-{
-    onContainerModified(VYRFileSystem::instance());
-}
-
-void MainWindow::syncVaults(QList<VYRVault *> &)
-{
-    LOG_W << "synchronisation from the main window is not available in this build";
 }
 
 void MainWindow::SaveResetConfirmDelete()

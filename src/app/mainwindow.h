@@ -21,6 +21,8 @@ class QAbstractItemView;
 class QFileSystemModel;
 class QLockFile;
 class QMessageBox;
+class QMimeData;
+class QProgressDialog;
 class QTimer;
 class QTranslator;
 class Ui_MainWindowClass;
@@ -208,6 +210,58 @@ public slots:
     void vault_refresh(const QString &path);
     void vault_damaged(VYRVault *vault);
     void showPasswordHint();
+
+    // Editing, clipboard, password, sync, backup, properties, local files
+public slots:
+    void on_actionNew_Folder_triggered();
+    void on_actionRenameItem_triggered();
+    void on_actionMoveItem_triggered();
+    void on_actionDeleteItem_triggered();
+    void on_actionRemove_Folder_triggered();
+    void on_actionCopyItem_triggered();
+    void on_actionCutItem_triggered();
+    void on_actionPasteItem_triggered();
+    void on_actionChange_Password_triggered();
+    // The reminder; a login connects it to expiredDate's expired().
+    void actionPasswordExpired_triggered();
+    void on_actionAddSyncPeer_triggered();
+    void on_actionSynchronize_triggered();
+    void on_actionSyncStatus_triggered();
+    void syncCancel();
+    void syncItemRemove(VYRVault *vault, qint64 total, QStringList vaultItems, QStringList diskItems);
+    void updateSyncProgress(int value);
+    void on_actionBackupAllVault_triggered();
+    void on_actionBackupVault_triggered();
+    void backupVaultProgress(qint64 bytes);
+    void on_actionRestore_Vault_triggered();
+    void on_actionRestoreItem_triggered();
+
+public:
+    // Picks the disk folder of a new sync peer instead of the folder dialog
+    // (tests); empty: the dialog.
+    using PeerFolderChooser = std::function<QString(MainWindow *window)>;
+    static void setPeerFolderChooser(const PeerFolderChooser &chooser);
+    static const PeerFolderChooser &peerFolderChooser();
+
+private:
+    // The trimmed name the user typed; empty when rejected.
+    QString askName(const QString &prompt, const QString &preset = QString());
+    void info(const QString &text);
+    bool localPaneActive() const;
+    // Moves the items at these paths into the container at targetPath.
+    void moveItemsTo(const QStringList &itemPaths, const QString &targetPath);
+    static bool isVaultsOwnFolder(VYRVault *vault);
+    void copyToClipboard(bool cut);
+    void pasteItems(const QStringList &paths, const QString &targetPath, bool cut);
+    void pasteLocalFiles(const QMimeData *data, const QString &targetPath);
+    // The vaults of the selection (one entry per selected item), else all
+    // vaults on the vault list, else the shown container's vault.
+    QList<VYRVault *> vaultsForSync();
+    static PeerFolderChooser &peerFolderChooserStore();
+    // The latest direct backup of one vault.
+    qint64 backupDone = 0;
+    qint64 backupTotal = 0;
+    QPointer<QProgressDialog> backupProgress;
 
 private:
     friend class NestedLoopScope;
