@@ -728,6 +728,7 @@ void MainWindow::fileSystemChanged(VYRItemContainer *container)
 
 void MainWindow::SaveResetConfirmDelete()
 {
+    resetConfirmDelete = true;
     VYRSettings::instance()->setValue(QStringLiteral("DoNotAsk"), false);
     VYRSettings::instance()->write();
 }

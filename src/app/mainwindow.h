@@ -9,6 +9,9 @@
 #include <QList>
 #include <QNetworkAccessManager>
 #include <QPointer>
+#include <QStandardPaths>
+#include <QFileInfo>
+#include <QModelIndexList>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -235,8 +238,29 @@ public slots:
     void backupVaultProgress(qint64 bytes);
     void on_actionRestore_Vault_triggered();
     void on_actionRestoreItem_triggered();
+    void on_actionVaultProperty_triggered();
+    void on_actionOptions_triggered();
+    void on_actionAbout_triggered();
+    void on_actionSupport_Center_triggered();
+    void on_actionBrowseComputer_triggered();
+    void on_actionBrowseDesktop_triggered();
+    void on_actionBrowseMyDocuments_triggered();
+    void on_fsDirView_clicked(const QModelIndex &index);
+    void on_fsTreeView_clicked(const QModelIndex &index);
+    void on_fsTreeView_doubleClicked(const QModelIndex &index);
+    void localShowContextMenu(const QPoint &pos);
+    void on_actionLocalDeleteItem_triggered();
+    void on_actionLocalRenameItem_triggered();
 
 public:
+    // The progress window of a vault repair: the sync progress dialog in
+    // repair mode.
+    QWidget *openRepairProgress(QWidget *parent, QObject *repair) override;
+    // A new name for a local entry: not empty, no "/" or NUL, not "." or "..".
+    static bool isValidLocalName(const QString &name);
+    void syncLocalDirView();
+    static QModelIndexList getSelectedLocalRows(QAbstractItemView *view);
+
     // Picks the disk folder of a new sync peer instead of the folder dialog
     // (tests); empty: the dialog.
     using PeerFolderChooser = std::function<QString(MainWindow *window)>;
@@ -257,11 +281,14 @@ private:
     // The vaults of the selection (one entry per selected item), else all
     // vaults on the vault list, else the shown container's vault.
     QList<VYRVault *> vaultsForSync();
+    void browseLocation(QStandardPaths::StandardLocation location);
     static PeerFolderChooser &peerFolderChooserStore();
     // The latest direct backup of one vault.
     qint64 backupDone = 0;
     qint64 backupTotal = 0;
     QPointer<QProgressDialog> backupProgress;
+    // Set when the options dialog brought the delete confirmation back.
+    bool resetConfirmDelete = false;
 
 private:
     friend class NestedLoopScope;

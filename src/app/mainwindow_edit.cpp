@@ -18,6 +18,7 @@
 #include "vyrsearchindex.h"
 #include "vyrsearchmodel.h"
 #include "vyrvault.h"
+#include "windowsutils.h"
 #include "viewdropsupport.h"
 #include "appglobals.h"
 
@@ -28,6 +29,8 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFileSystemModel>
+#include <QMenu>
+#include <QUuid>
 #include <QProgressDialog>
 
 namespace {
@@ -769,4 +772,205 @@ void MainWindow::pasteLocalFiles(const QMimeData *data, const QString &targetPat
         for (const QString &folder : folders)
             QDir().rmdir(folder);
     });
+}
+
+// ---- Local file browser -----------------------------------------------------------
+
+bool MainWindow::isValidLocalName(const QString &name)
+{
+    // One entry of the folder it is typed in: nothing that leads elsewhere.
+    return !name.isEmpty() && !name.contains(QLatin1Char('/')) && !name.contains(QChar(0))
+           && name != QLatin1String(".") && name != QLatin1String("..");
+}
+
+QModelIndexList MainWindow::getSelectedLocalRows(QAbstractItemView *view)
+{
+    QModelIndexList rows;
+    for (const QModelIndex &index : view->selectionModel()->selectedIndexes()) {
+        if (index.column() == 0)
+            rows.prepend(index);
+    }
+    return rows;
+}
+
+void MainWindow::syncLocalDirView()
+{
+    const QModelIndex index = localDirModel->index(localModel->rootPath(), 0);
+    if (index.isValid()) {
+        ui->fsDirView->scrollTo(index);
+        ui->fsDirView->setCurrentIndex(index);
+    }
+    ui->treeView->clearSelection();
+    ui->listView->clearSelection();
+}
+
+void MainWindow::on_actionBrowseComputer_triggered()
+{
+    stopTimeOut();
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    localModel->setRootPath(QString());
+    ui->fsTreeView->setFocus();
+    ui->treeView->clearSelection();
+    ui->listView->clearSelection();
+    QApplication::restoreOverrideCursor();
+    startTimeOut();
+}
+
+void MainWindow::browseLocation(QStandardPaths::StandardLocation location)
+{
+    stopTimeOut();
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const QString path = QStandardPaths::writableLocation(location);
+    if (!path.isEmpty()) {
+        localModel->setRootPath(path);
+        activeModel = localModel;
+        ui->fsTreeView->setFocus();
+        syncLocalDirView();
+    }
+    ui->treeView->clearSelection();
+    ui->listView->clearSelection();
+    QApplication::restoreOverrideCursor();
+    startTimeOut();
+}
+
+void MainWindow::on_actionBrowseDesktop_triggered()
+{
+    browseLocation(QStandardPaths::DesktopLocation);
+}
+
+void MainWindow::on_actionBrowseMyDocuments_triggered()
+{
+    browseLocation(QStandardPaths::DocumentsLocation);
+}
+
+void MainWindow::on_fsDirView_clicked(const QModelIndex &index)
+{
+    stopTimeOut();
+    ui->actionNew_Folder->setEnabled(false);
+    const QFileInfo info = localDirModel->fileInfo(index);
+    if (index.isValid() && info.exists()) {
+        localModel->setRootPath(info.absoluteFilePath());
+        ui->actionNew_Folder->setEnabled(canWriteTo(info));
+    } else {
+        localModel->setRootPath(QString());
+    }
+    activeModel = localModel;
+    ui->fsTreeView->setFocus();
+    ui->treeView->clearSelection();
+    ui->listView->clearSelection();
+    startTimeOut();
+}
+
+void MainWindow::on_fsTreeView_clicked(const QModelIndex &index)
+{
+    if (!index.isValid())
+        return;
+    stopTimeOut();
+    for (QAction *a : {ui->actionDecrypt_File, ui->actionRemove_Vault, ui->actionRemove_Folder,
+                       ui->actionRenameItem, ui->actionDeleteItem, ui->actionNew_Folder, ui->actionAdd_Files,
+                       ui->actionCopyItem, ui->actionCutItem, ui->actionPasteItem, ui->actionMoveItem})
+        a->setEnabled(false);
+    const QModelIndexList rows =
+        ui->fsTreeView->hasFocus() ? getSelectedLocalRows(ui->fsTreeView) : QModelIndexList();
+    const bool showsFolder = !localModel->rootPath().isEmpty();
+    ui->actionLocalDeleteItem->setVisible(showsFolder);
+    ui->actionLocalRenameItem->setVisible(showsFolder);
+    if (rows.size() >= 2) {
+        ui->actionLocalRenameItem->setEnabled(false);
+    } else if (rows.size() == 1) {
+        addAction(ui->actionLocalRenameItem);
+        addAction(ui->actionLocalDeleteItem);
+        ui->actionLocalRenameItem->setEnabled(true);
+        ui->actionLocalDeleteItem->setEnabled(true);
+    } else {
+        const QFileInfo shown(localModel->rootPath());
+        ui->actionNew_Folder->setEnabled(showsFolder && shown.exists() && canWriteTo(shown));
+    }
+    activeModel = localModel;
+    startTimeOut();
+}
+
+void MainWindow::on_fsTreeView_doubleClicked(const QModelIndex &index)
+{
+    if (!index.isValid())
+        return;
+    stopTimeOut();
+    const QFileInfo info = localModel->fileInfo(index);
+    if (info.exists()) {
+        if (info.isDir()) {
+            localModel->setRootPath(info.absoluteFilePath());
+            syncLocalDirView();
+        } else {
+            WindowsUtils::openFileInEditor(info.absoluteFilePath());
+        }
+    }
+    activeModel = localModel;
+    startTimeOut();
+}
+
+void MainWindow::localShowContextMenu(const QPoint &pos)
+{
+    QMenu menu(this);
+    menu.addAction(ui->actionLocalRenameItem);
+    menu.addAction(ui->actionLocalDeleteItem);
+    NestedLoopScope scope(this);
+    menu.exec(ui->fsTreeView->viewport()->mapToGlobal(pos));
+}
+
+void MainWindow::on_actionLocalDeleteItem_triggered()
+{
+    QStringList paths;
+    for (const QModelIndex &index : getSelectedLocalRows(ui->fsTreeView))
+        paths << localModel->fileInfo(index).absoluteFilePath();
+    if (paths.isEmpty())
+        return;
+    const int answer = execMessageBox(QMessageBox::Question, windowTitle(),
+                                      tr("Do you really want to delete the selected item(s)?"),
+                                      QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+    if (answer != QMessageBox::Yes)
+        return;
+    VYRSearchModel::instance()->setResults(QList<VYRItem *>());
+    for (const QString &path : qAsConst(paths)) {
+        // A link goes by itself: what it points at is not the user's choice.
+        if (QFileInfo(path).isSymLink())
+            QFile::remove(path);
+        else
+            Brendle::FileUtils::removeDelayed(path, false);
+    }
+    VYRSearchModel::instance()->setResults(VYRSearchIndex::instance()->search(ui->qSearchLed->text()));
+}
+
+void MainWindow::on_actionLocalRenameItem_triggered()
+{
+    const QString title = QStringLiteral("VYR Brendle") + QChar(0x2122);
+    const QString okText = QApplication::translate("MainWindowClass", "OK");
+    const QModelIndexList rows = getSelectedLocalRows(ui->fsTreeView);
+    QStringList paths;
+    for (const QModelIndex &index : rows)
+        paths << localModel->fileInfo(index).absoluteFilePath();
+    for (const QString &oldPath : qAsConst(paths)) {
+        const QFileInfo info(oldPath);
+        VYRInputDialog dialog(this, title, tr("Please enter a new name:") + QString(40, QLatin1Char(' ')));
+        dialog.setTextValue(Brendle::FileUtils::fileName(oldPath));
+        if (execDialog(&dialog) != QDialog::Accepted || !unlocked)
+            continue;
+        const QString name = dialog.textValue();
+        if (name.isEmpty())
+            continue;
+        if (!isValidLocalName(name)) {
+            showMessage(QMessageBox::Information, title, tr("The application can not rename a file"),
+                        QStringList() << okText);
+            continue;
+        }
+        const QString newPath = info.absolutePath() + QLatin1Char('/') + name;
+        if (QFileInfo::exists(newPath) || QFileInfo(newPath).isSymLink()) {
+            showMessage(QMessageBox::Information, title,
+                        tr("An item with the name you specified already exists. Please try again."),
+                        QStringList() << okText);
+            continue;
+        }
+        if (!QDir().rename(oldPath, newPath))
+            showMessage(QMessageBox::Information, title, tr("The application can not rename a file"),
+                        QStringList() << okText);
+    }
 }

@@ -5,7 +5,13 @@
 
 #include "appglobals.h"
 #include "appinfo.h"
+#include "aboutdialog.h"
 #include "backup.h"
+#include "buildconfig.h"
+#include "optionsdialog.h"
+#include "vyrfolderproperty.h"
+#include "vyrsettings.h"
+#include "vyrvaultproperty.h"
 #include "backupdialog.h"
 #include "changepassworddialog.h"
 #include "fileutils.h"
@@ -25,7 +31,9 @@
 
 #include <QApplication>
 #include <QDateTime>
+#include <QDesktopServices>
 #include <QDir>
+#include <QUrl>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QProgressDialog>
@@ -464,4 +472,107 @@ void MainWindow::on_actionRestoreItem_triggered()
     dialog.fillRevisions(vault, file);
     NestedLoopScope scope(this);
     dialog.exec();
+}
+
+// ---- Properties, options, about, support ------------------------------------------
+
+void MainWindow::on_actionVaultProperty_triggered()
+{
+    stopTimeOut();
+    try {
+        const QList<VYRItem *> selected = getSelectedItems();
+        if (selected.size() == 1 && selected.first()->className() == VYRFolderClass) {
+            VyrFolderProperty dialog(this);
+            dialog.setWindowTitle(productTitle() + QStringLiteral(" - Folder Property"));
+            dialog.setFolder(static_cast<VYRItemContainer *>(selected.first()));
+            startTimeOut();
+            execDialog(&dialog);
+        } else {
+            VyrVaultProperty dialog(this);
+            dialog.setWindowTitle(productTitle() + QStringLiteral(" - Vault Property"));
+            dialog.setSettingsFilePath(settingFilePath);
+            connect(&dialog, &VyrVaultProperty::syncNow, this, &MainWindow::syncVaults);
+            startTimeOut();
+            VYRItemContainer *container = getCurrentContainer();
+            VYRVault *vault = nullptr;
+            if (!container || container->getVault(vault) != 0 || !vault) {
+                LOG_E << "getVault failed";
+                startTimeOut();
+                return;
+            }
+            dialog.setVault(vault);
+            execDialog(&dialog);
+        }
+    } catch (const VYRException &e) {
+        warn(e.message());
+    }
+    startTimeOut();
+}
+
+QWidget *MainWindow::openRepairProgress(QWidget *parent, QObject *repair)
+{
+    auto *dialog = new VYRSyncProgressDialog(parent, 1);
+    dialog->setRepairMode(productTitle() + tr(" - Repair"));
+    connect(repair, SIGNAL(repairProgress(QString)), dialog, SLOT(addSyncProgress(QString)));
+    connect(repair, SIGNAL(repairDone()), dialog, SLOT(progressComplete()));
+    connect(dialog, SIGNAL(cancelRepair()), repair, SLOT(cancel_repair()));
+    dialog->show();
+    return dialog;
+}
+
+void MainWindow::on_actionOptions_triggered()
+{
+    stopTimeOut();
+    resetConfirmDelete = false;
+    VYRSettings *settings = VYRSettings::instance();
+    OptionsDialog dialog(this);
+    dialog.setWindowTitle(productTitle() + QStringLiteral(" - Options"));
+    connect(&dialog, &OptionsDialog::saveReset, this, &MainWindow::SaveResetConfirmDelete);
+    encryptionMethod = settings->value(QStringLiteral("encryptionMethod"), 3).toInt();
+    dialog.setResetConfirmEnabled(settings->value(QStringLiteral("DoNotAsk"), false).toBool());
+    dialog.setPasswordExpireDays(expiredDate.getRemindDays());
+    dialog.setTimeoutMinutes(settings->value(QStringLiteral("MinuteOfTimeOut"), 10).toInt());
+    dialog.setSettingsFilePath(settingFilePath);
+    dialog.setStartOnLogin(settings->value(QStringLiteral("StartOnLogin"), 0).toInt());
+    dialog.checkAES128(encryptionMethod == 1);
+    dialog.checkAES256(encryptionMethod == 2);
+    dialog.checkAES512(encryptionMethod == 3);
+    dialog.checkAES1024(encryptionMethod == 4);
+    dialog.setBackupLocationIndex(BackupLocation);
+    dialog.setRetention(RetentionBackup);
+    dialog.setNumberOfBackupsEnabled(RetentionBackup);
+    dialog.setNumberOfBackups(NumberOfBackups);
+    dialog.setMountType(MountType.load());
+    startTimeOut();
+    if (execDialog(&dialog) == QDialog::Accepted && unlocked) {
+        minuteOfTimeOut = dialog.timeoutMinutes();
+        if (inactivityTimer)
+            inactivityTimer->setInterval(minuteOfTimeOut * minuteLength());
+        expiredDate.setRemindDays(dialog.passwordExpireDays());
+        expiredDate.save();
+        encryptionMethod = dialog.getEncryptMethod();
+        dialog.applySettings(resetConfirmDelete);
+    }
+    startTimeOut();
+}
+
+void MainWindow::on_actionAbout_triggered()
+{
+    stopTimeOut();
+    AboutDialog dialog;
+    dialog.setWindowTitle(windowTitle() + QStringLiteral(" - About"));
+    {
+        NestedLoopScope scope(this);
+        dialog.exec();
+    }
+    startTimeOut();
+}
+
+void MainWindow::on_actionSupport_Center_triggered()
+{
+    stopTimeOut();
+    setCursor(Qt::WaitCursor);
+    QDesktopServices::openUrl(QUrl(QStringLiteral(VYR_SUPPORT_URL)));
+    setCursor(Qt::ArrowCursor);
+    startTimeOut();
 }

@@ -1,4 +1,6 @@
 #include "appglobals.h"
+#include "backup.h"
+#include "localfilesystemmodel.h"
 #include "mainwindow.h"
 #include "mainwindowform.h"
 #include "testfiles.h"
@@ -21,6 +23,7 @@
 #include <QTemporaryDir>
 #include <QThreadPool>
 #include <QTimer>
+#include <QTreeView>
 #include <QTreeWidget>
 #include <QtTest>
 
@@ -50,6 +53,10 @@ private slots:
     void changePassword_data();
     void changePassword();
     void syncFromWindow();
+    void localRename_data();
+    void localRename();
+    void localDeleteOfLinkKeepsTarget();
+    void backupAndRetention();
 
 private:
     MainWindow *makeWindow(MainWindow *(*create)() = nullptr);
@@ -61,6 +68,8 @@ private:
     // Answers the next input dialog with text, or the next folder picker
     // with the folder of that name.
     void answerDialog(const QString &text);
+    // Shows folder in the local file list and selects the entries named.
+    void showLocal(const QString &folder, const QStringList &names);
     // Answers the next dialog (other than a message box) that comes up.
     void answerDialog(const std::function<void(QDialog *)> &handler);
     QList<std::function<void(QDialog *)>> m_dialogAnswers;
@@ -641,6 +650,129 @@ void TestEditing::syncFromWindow()
     QVERIFY(home->findChild(QStringLiteral("e.txt")));
     QThreadPool::globalInstance()->waitForDone();
     QCOMPARE(home->getSyncCount(), 0);
+}
+
+void TestEditing::showLocal(const QString &folder, const QStringList &names)
+{
+    auto *model = m_window->findChild<LocalFileSystemModel *>(QStringLiteral("LocalFileSystemModel"));
+    QVERIFY(model);
+    model->setRootPath(folder);
+    QTreeView *view = m_window->form()->fsTreeView;
+    QTRY_VERIFY(model->rowCount() > 0);
+    view->selectionModel()->clearSelection();
+    for (int row = 0; row < model->rowCount(); ++row) {
+        const QModelIndex index = model->index(row, 0);
+        if (names.contains(model->fileInfo(index).fileName()))
+            view->selectionModel()->select(index, QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    }
+    QCOMPARE(MainWindow::getSelectedLocalRows(view).size(), names.size());
+}
+
+// A local rename stays inside the entry's folder: names that would lead
+// elsewhere are refused, and an existing name is never replaced.
+void TestEditing::localRename_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QStringList>("expected");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("plain") << "c.txt" << QStringList{"b.txt", "c.txt"} << "";
+    QTest::newRow("clash") << "b.txt" << QStringList{"a.txt", "b.txt"} << "already exists";
+    QTest::newRow("slash") << "../a.txt" << QStringList{"a.txt", "b.txt"} << "can not rename";
+    QTest::newRow("dot dot") << ".." << QStringList{"a.txt", "b.txt"} << "can not rename";
+    QTest::newRow("dot") << "." << QStringList{"a.txt", "b.txt"} << "can not rename";
+    QTest::newRow("nul") << QString(QStringLiteral("x") + QChar(0) + QStringLiteral("y"))
+                         << QStringList{"a.txt", "b.txt"} << "can not rename";
+}
+
+void TestEditing::localRename()
+{
+    QFETCH(QString, name);
+    QFETCH(QStringList, expected);
+    QFETCH(QString, message);
+    m_window = makeWindow();
+    m_window->showVaultPage();
+    const QString dir = m_base + QStringLiteral("/local/inner");
+    QDir().mkpath(dir);
+    TestFiles::writeAll(dir + QStringLiteral("/a.txt"), "a");
+    TestFiles::writeAll(dir + QStringLiteral("/b.txt"), "b");
+    showLocal(dir, {"a.txt"});
+    m_rules << EditBoxRule{message.isEmpty() ? QStringLiteral("\x01") : message, QStringLiteral("OK")};
+    answerDialog(name);
+    m_window->form()->actionLocalRenameItem->trigger();
+    QVERIFY(m_dialogAnswers.isEmpty());
+    QCOMPARE(QDir(dir).entryList(QDir::Files), expected);
+    QCOMPARE(QDir(m_base + QStringLiteral("/local")).entryList(QDir::Files), QStringList());
+    if (!message.isEmpty())
+        QVERIFY2(!m_seen.filter(message).isEmpty(), qPrintable(m_seen.join(" | ")));
+}
+
+void TestEditing::localDeleteOfLinkKeepsTarget()
+{
+    m_window = makeWindow();
+    m_window->showVaultPage();
+    const QString dir = m_base + QStringLiteral("/local");
+    QDir().mkpath(dir + QStringLiteral("/shown"));
+    QDir().mkpath(dir + QStringLiteral("/target"));
+    TestFiles::writeAll(dir + QStringLiteral("/target/keep.txt"), "keep");
+    QVERIFY(QFile::link(dir + QStringLiteral("/target"), dir + QStringLiteral("/shown/link")));
+    TestFiles::writeAll(dir + QStringLiteral("/shown/gone.txt"), "gone");
+    showLocal(dir + QStringLiteral("/shown"), {"link", "gone.txt"});
+    m_rules << EditBoxRule{QStringLiteral("delete the selected item(s)"), QStringLiteral("Yes")};
+    m_window->form()->actionLocalDeleteItem->trigger();
+    QThreadPool::globalInstance()->waitForDone();
+    QVERIFY(!QFileInfo(dir + QStringLiteral("/shown/link")).isSymLink());
+    QVERIFY(!QFileInfo::exists(dir + QStringLiteral("/shown/gone.txt")));
+    QVERIFY(QFileInfo::exists(dir + QStringLiteral("/target/keep.txt")));
+}
+
+// The direct backup of the shown vault: a dated folder that opens as a
+// backup; with retention, old backups go only after a backup succeeded.
+void TestEditing::backupAndRetention()
+{
+    m_window = makeWindow();
+    masterKey = VYRKey(QStringLiteral("Backup1pass"), false);
+    VYRVault *home = makeVault(QStringLiteral("Home"));
+    fill(home, {"a.txt"});
+    QCOMPARE(home->save(), 0);
+    backupPath = m_base + QStringLiteral("/backups");
+    const QString folder = backupPath + QLatin1Char('/') + home->getId().toString();
+    // Five complete old backups and one failed leftover without a header.
+    for (int day = 1; day <= 5; ++day) {
+        const QString old = folder + QStringLiteral("/2020-01-0%1_10-00-00").arg(day);
+        Backup b;
+        QCOMPARE(b.folderToFolder(home->getPhysicalPath(), old, home->getName(), 0, home->getKey()), 0);
+    }
+    m_window->RetentionBackup = true;
+    m_window->NumberOfBackups = 3;
+    m_window->showVaultPage();
+    m_window->enterContainer(home);
+    m_rules << EditBoxRule{QStringLiteral("Backup completed successfully."), QStringLiteral("OK")}
+            << EditBoxRule{QStringLiteral("failed"), QStringLiteral("OK")};
+
+    // A backup that cannot be written leaves every old one in place.
+    rlimit saved{};
+    signal(SIGXFSZ, SIG_IGN);
+    getrlimit(RLIMIT_FSIZE, &saved);
+    rlimit low = saved;
+    low.rlim_cur = 8;
+    setrlimit(RLIMIT_FSIZE, &low);
+    m_window->form()->actionBackupVault->trigger();
+    setrlimit(RLIMIT_FSIZE, &saved);
+    QThreadPool::globalInstance()->waitForDone();
+    QVERIFY2(!m_seen.filter(QStringLiteral("failed")).isEmpty(), qPrintable(m_seen.join(" | ")));
+    QCOMPARE(QDir(folder).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(), 5);
+
+    m_seen.clear();
+    m_window->form()->actionBackupVault->trigger();
+    QThreadPool::globalInstance()->waitForDone();
+    QVERIFY2(!m_seen.filter(QStringLiteral("Backup completed successfully.")).isEmpty(), qPrintable(m_seen.join(" | ")));
+    const QStringList kept = QDir(folder).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
+    QCOMPARE(kept.size(), 3);
+    QVERIFY(kept.contains(QStringLiteral("2020-01-05_10-00-00")));
+    QString name;
+    QCOMPARE(Backup::getVaultNameFromFile(folder + QLatin1Char('/') + kept.last(), name), 0);
+    QCOMPARE(name, QStringLiteral("Home"));
+    masterKey = VYRKey();
 }
 
 QTEST_MAIN(TestEditing)
