@@ -421,6 +421,7 @@ void MainWindow::setUpViews()
     ui->fsTreeView->header()->resizeSection(4, 60);
     ui->fsTreeView->sortByColumn(0, Qt::AscendingOrder);
     ui->fsTreeView->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(ui->fsTreeView, &QWidget::customContextMenuRequested, this, &MainWindow::localShowContextMenu);
 
     connect(model, &VYRFileSystemModel::modelSorted, this, &MainWindow::onModelSorted);
     activeModel = model;

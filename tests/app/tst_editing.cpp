@@ -1,7 +1,9 @@
 #include "appglobals.h"
 #include "backup.h"
 #include "localfilesystemmodel.h"
+#include "buildconfig.h"
 #include "mainwindow.h"
+#include "vyrsyncprogressdialog.h"
 #include "mainwindowform.h"
 #include "testfiles.h"
 #include "vyrbrowsefolderdialog.h"
@@ -17,6 +19,7 @@
 #include <csignal>
 #include <sys/resource.h>
 #include <QClipboard>
+#include <QDesktopServices>
 #include <QMimeData>
 #include <QInputDialog>
 #include <QMessageBox>
@@ -57,6 +60,10 @@ private slots:
     void localRename();
     void localDeleteOfLinkKeepsTarget();
     void backupAndRetention();
+    void restoreWithoutBackups();
+    void propertiesDialogChoice_data();
+    void propertiesDialogChoice();
+    void supportPageAndRepairWindow();
 
 private:
     MainWindow *makeWindow(MainWindow *(*create)() = nullptr);
@@ -773,6 +780,84 @@ void TestEditing::backupAndRetention()
     QCOMPARE(Backup::getVaultNameFromFile(folder + QLatin1Char('/') + kept.last(), name), 0);
     QCOMPARE(name, QStringLiteral("Home"));
     masterKey = VYRKey();
+}
+
+void TestEditing::restoreWithoutBackups()
+{
+    m_window = makeWindow();
+    backupPath = m_base + QStringLiteral("/no-backups");
+    m_window->showVaultPage();
+    m_rules << EditBoxRule{QStringLiteral("any backup file"), QStringLiteral("OK")};
+    bool wizardOpened = false;
+    answerDialog([&wizardOpened](QDialog *d) {
+        wizardOpened = true;
+        d->reject();
+    });
+    m_window->form()->actionRestore_Vault->trigger();
+    QVERIFY(!m_seen.filter(QStringLiteral("You don't have any backup file in backup location")).isEmpty());
+    QVERIFY(!wizardOpened);
+    m_dialogAnswers.clear();
+}
+
+// One selected folder opens the folder dialog; anything else the vault's.
+void TestEditing::propertiesDialogChoice_data()
+{
+    QTest::addColumn<QStringList>("select");
+    QTest::addColumn<QString>("dialog");
+    QTest::newRow("one folder") << QStringList{"Docs"} << "VyrFolderProperty";
+    QTest::newRow("a file") << QStringList{"a.txt"} << "VyrVaultProperty";
+    QTest::newRow("two items") << QStringList{"Docs", "a.txt"} << "VyrVaultProperty";
+    QTest::newRow("nothing") << QStringList() << "VyrVaultProperty";
+}
+
+void TestEditing::propertiesDialogChoice()
+{
+    QFETCH(QStringList, select);
+    QFETCH(QString, dialog);
+    m_window = makeWindow();
+    VYRVault *home = makeVault(QStringLiteral("Home"));
+    fill(home, {"Docs", "a.txt"});
+    m_window->showVaultPage();
+    m_window->enterContainer(home);
+    if (!select.isEmpty())
+        selectItems(select);
+    QString opened;
+    answerDialog([&opened](QDialog *d) {
+        opened = QString::fromLatin1(d->metaObject()->className()) + QLatin1Char('|') + d->windowTitle();
+        d->reject();
+    });
+    m_window->form()->actionVaultProperty->trigger();
+    QCOMPARE(opened.section(QLatin1Char('|'), 0, 0), dialog);
+    QVERIFY(opened.endsWith(dialog == QLatin1String("VyrFolderProperty") ? QStringLiteral(" - Folder Property")
+                                                                         : QStringLiteral(" - Vault Property")));
+}
+
+class UrlCatcher : public QObject
+{
+    Q_OBJECT
+public:
+    QList<QUrl> urls;
+public slots:
+    void open(const QUrl &url) { urls << url; }
+};
+
+void TestEditing::supportPageAndRepairWindow()
+{
+    m_window = makeWindow();
+    m_window->showVaultPage();
+    UrlCatcher catcher;
+    QDesktopServices::setUrlHandler(QStringLiteral("https"), &catcher, "open");
+    m_window->form()->actionSupport_Center->trigger();
+    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+    QCOMPARE(catcher.urls, QList<QUrl>{QUrl(QStringLiteral(VYR_SUPPORT_URL))});
+
+    // The repair's progress window: the sync window in repair mode.
+    QObject repair;
+    QScopedPointer<QWidget> window(m_window->openRepairProgress(m_window, &repair));
+    auto *progress = qobject_cast<VYRSyncProgressDialog *>(window.data());
+    QVERIFY(progress);
+    QCOMPARE(progress->mode(), int(VYRSyncProgressDialog::RepairMode));
+    QVERIFY(progress->isVisible());
 }
 
 QTEST_MAIN(TestEditing)
