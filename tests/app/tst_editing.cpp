@@ -55,6 +55,8 @@ private slots:
     void pasteLocalFiles();
     void changePassword_data();
     void changePassword();
+    void reminderOffersTheChange_data();
+    void reminderOffersTheChange();
     void syncFromWindow();
     void localRename_data();
     void localRename();
@@ -611,6 +613,32 @@ void TestEditing::changePassword()
     const QDateTime last = VYRSettings::instance()->value(QStringLiteral("LastChangedPasswordDate")).toDateTime();
     QCOMPARE(last.isValid() && last.secsTo(QDateTime::currentDateTime()) < 60, changed);
     masterKey = VYRKey();
+}
+
+void TestEditing::reminderOffersTheChange_data()
+{
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<bool>("dialogOpened");
+    QTest::newRow("yes") << "Yes" << true;
+    QTest::newRow("no") << "No" << false;
+}
+
+void TestEditing::reminderOffersTheChange()
+{
+    QFETCH(QString, answer);
+    QFETCH(bool, dialogOpened);
+    m_window = makeWindow();
+    m_window->showVaultPage();
+    m_rules << EditBoxRule{QStringLiteral("has reached it's timeout date"), answer};
+    QString opened;
+    answerDialog([&opened](QDialog *d) {
+        opened = QString::fromLatin1(d->metaObject()->className());
+        d->reject();
+    });
+    QVERIFY(QMetaObject::invokeMethod(m_window, "actionPasswordExpired_triggered"));
+    QCOMPARE(m_seen.filter(QStringLiteral("VYR Brendle\u2122 password")).size(), 1);
+    QCOMPARE(opened == QLatin1String("ChangePasswordDialog"), dialogOpened);
+    m_dialogAnswers.clear();
 }
 
 // A new peer synchronises at once; adding it again starts nothing; and a
