@@ -435,6 +435,7 @@ void MainWindow::setUpViews()
     ui->fsTreeView->header()->resizeSection(4, 60);
     ui->fsTreeView->sortByColumn(0, Qt::AscendingOrder);
     ui->fsTreeView->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(ui->fsTreeView, &QWidget::customContextMenuRequested, this, &MainWindow::localShowContextMenu);
 
     connect(model, &VYRFileSystemModel::modelSorted, this, &MainWindow::onModelSorted);
     activeModel = model;
@@ -681,14 +682,6 @@ bool MainWindow::copyItems(const QStringList &, const QString &, bool)
     return false;
 }
 
-bool MainWindow::confirmDelete()
-{
-    return execMessageBox(QMessageBox::Question, windowTitle(),
-                          tr("Are you sure you want to delete the file?"),
-                          QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
-           == QMessageBox::Yes;
-}
-
 void MainWindow::onLocalFilesChanged(const QString &path)
 {
     if (localModel && !path.isEmpty())
@@ -702,18 +695,9 @@ void MainWindow::fileSystemChanged(VYRItemContainer *container)
     syncDirView();
 }
 
-void MainWindow::updateRestore()
-{
-    onContainerModified(VYRFileSystem::instance());
-}
-
-void MainWindow::syncVaults(QList<VYRVault *> &)
-{
-    LOG_W << "synchronisation from the main window is not available in this build";
-}
-
 void MainWindow::SaveResetConfirmDelete()
 {
+    resetConfirmDelete = true;
     VYRSettings::instance()->setValue(QStringLiteral("DoNotAsk"), false);
     VYRSettings::instance()->write();
 }

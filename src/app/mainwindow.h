@@ -10,6 +10,9 @@
 #include <QList>
 #include <QNetworkAccessManager>
 #include <QPointer>
+#include <QStandardPaths>
+#include <QFileInfo>
+#include <QModelIndexList>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -22,6 +25,8 @@ class QAbstractItemView;
 class QFileSystemModel;
 class QLockFile;
 class QMessageBox;
+class QMimeData;
+class QProgressDialog;
 class QTimer;
 class QTranslator;
 class UpdateDownloader;
@@ -230,6 +235,82 @@ private:
     static UpdateCheck::Context updateContext();
     void offerUpdate(const UpdateCheck::Offer &offer);
     UpdateDownloader *m_downloader = nullptr;
+
+    // Editing, clipboard, password, sync, backup, properties, local files
+public slots:
+    void on_actionNew_Folder_triggered();
+    void on_actionRenameItem_triggered();
+    void on_actionMoveItem_triggered();
+    void on_actionDeleteItem_triggered();
+    void on_actionRemove_Folder_triggered();
+    void on_actionCopyItem_triggered();
+    void on_actionCutItem_triggered();
+    void on_actionPasteItem_triggered();
+    void on_actionChange_Password_triggered();
+    // The reminder; a login connects it to expiredDate's expired().
+    void actionPasswordExpired_triggered();
+    void on_actionAddSyncPeer_triggered();
+    void on_actionSynchronize_triggered();
+    void on_actionSyncStatus_triggered();
+    void syncCancel();
+    void syncItemRemove(VYRVault *vault, qint64 total, QStringList vaultItems, QStringList diskItems);
+    void updateSyncProgress(int value);
+    void on_actionBackupAllVault_triggered();
+    void on_actionBackupVault_triggered();
+    void backupVaultProgress(qint64 bytes);
+    void on_actionRestore_Vault_triggered();
+    void on_actionRestoreItem_triggered();
+    void on_actionVaultProperty_triggered();
+    void on_actionOptions_triggered();
+    void on_actionAbout_triggered();
+    void on_actionSupport_Center_triggered();
+    void on_actionBrowseComputer_triggered();
+    void on_actionBrowseDesktop_triggered();
+    void on_actionBrowseMyDocuments_triggered();
+    void on_fsDirView_clicked(const QModelIndex &index);
+    void on_fsTreeView_clicked(const QModelIndex &index);
+    void on_fsTreeView_doubleClicked(const QModelIndex &index);
+    void localShowContextMenu(const QPoint &pos);
+    void on_actionLocalDeleteItem_triggered();
+    void on_actionLocalRenameItem_triggered();
+
+public:
+    // The progress window of a vault repair: the sync progress dialog in
+    // repair mode.
+    QWidget *openRepairProgress(QWidget *parent, QObject *repair) override;
+    // A new name for a local entry: not empty, no "/" or NUL, not "." or "..".
+    static bool isValidLocalName(const QString &name);
+    void syncLocalDirView();
+    static QModelIndexList getSelectedLocalRows(QAbstractItemView *view);
+
+    // Picks the disk folder of a new sync peer instead of the folder dialog
+    // (tests); empty: the dialog.
+    using PeerFolderChooser = std::function<QString(MainWindow *window)>;
+    static void setPeerFolderChooser(const PeerFolderChooser &chooser);
+    static const PeerFolderChooser &peerFolderChooser();
+
+private:
+    // The trimmed name the user typed; empty when rejected.
+    QString askName(const QString &prompt, const QString &preset = QString());
+    void info(const QString &text);
+    bool localPaneActive() const;
+    // Moves the items at these paths into the container at targetPath.
+    void moveItemsTo(const QStringList &itemPaths, const QString &targetPath);
+    static bool isVaultsOwnFolder(VYRVault *vault);
+    void copyToClipboard(bool cut);
+    void pasteItems(const QStringList &paths, const QString &targetPath, bool cut);
+    void pasteLocalFiles(const QMimeData *data, const QString &targetPath);
+    // The vaults of the selection (one entry per selected item), else all
+    // vaults on the vault list, else the shown container's vault.
+    QList<VYRVault *> vaultsForSync();
+    void browseLocation(QStandardPaths::StandardLocation location);
+    static PeerFolderChooser &peerFolderChooserStore();
+    // The latest direct backup of one vault.
+    qint64 backupDone = 0;
+    qint64 backupTotal = 0;
+    QPointer<QProgressDialog> backupProgress;
+    // Set when the options dialog brought the delete confirmation back.
+    bool resetConfirmDelete = false;
 
 private:
     friend class NestedLoopScope;

@@ -182,6 +182,9 @@ void MainWindow::startSyncScan(VYRVault *vault)
     // service goes.
     QPointer<VYRVault> guard(vault);
     VYRSync *service = &sync;
+    // A cancel meant for earlier work must not leave later scans returning
+    // at once with nothing computed.
+    service->resetCancel();
     QtConcurrent::run([service, guard]() {
         if (guard)
             service->scanVault(guard.data());
@@ -470,15 +473,6 @@ bool MainWindow::canDeleteAll(const QList<VYRItem *> &items)
     }
     return true;
 }
-
-bool MainWindow::canPaste()
-{
-    // The clipboard actions decide this once they exist; until then nothing
-    // can be pasted.
-    return false;
-}
-
-void MainWindow::updateSyncIcon() {}
 
 void MainWindow::updateVaultStats(VYRItemContainer *) {}
 

@@ -169,7 +169,7 @@ int Backup::folderToFolder(const QString &source, const QString &target, const Q
     if (copied != Done) {
         LOG_E << "backup incomplete" << target;
         info.cancelWriting();
-        return copied == SourceMissing ? SourceMissing : CopyFailed;
+        return copied == SourceMissing || copied == Cancelled ? copied : CopyFailed;
     }
     if (!info.commit()) {
         LOG_E << "error opening" << infoPath << info.errorString();
@@ -191,7 +191,7 @@ int Backup::folderToFolder(const QString &source, const QString &target)
     const int copied = toFolder(source, target);
     if (copied != Done) {
         LOG_E << "restore incomplete" << target;
-        return copied == SourceMissing ? SourceMissing : CopyFailed;
+        return copied == SourceMissing || copied == Cancelled ? copied : CopyFailed;
     }
     return Done;
 }
@@ -219,6 +219,8 @@ int Backup::copyTree(const QString &source, const QString &target, const QString
     const QFileInfoList entries = QDir(source).entryInfoList(
         QDir::Dirs | QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Unsorted);
     for (const QFileInfo &entry : entries) {
+        if (m_cancelled.load())
+            return Cancelled;
         const QString name = entry.fileName();
         const QString targetPath = target + QLatin1Char('/') + name;
         if (entry.isSymLink()) {
@@ -237,8 +239,9 @@ int Backup::copyTree(const QString &source, const QString &target, const QString
                 LOG_E << "cannot create folder" << targetPath;
                 return CopyFailed;
             }
-            if (copyTree(sourcePath, targetPath, excluded) != Done)
-                return CopyFailed;
+            const int below = copyTree(sourcePath, targetPath, excluded);
+            if (below != Done)
+                return below == Cancelled ? Cancelled : CopyFailed;
             continue;
         }
         const QString suffix = entry.suffix();

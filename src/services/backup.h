@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QObject>
 #include <QString>
+#include <atomic>
 
 // Copies a vault folder byte for byte into a dated backup folder with a
 // vaultinfo.dat header that names the vault and proves its key, copies such
@@ -23,6 +24,7 @@ public:
         SourceMissing = 1,
         HeaderNotWritable = 2, // also: the key could not be wrapped
         CopyFailed = 3,        // a file or folder could not be copied completely
+        Cancelled = 4,         // cancel() was called; the copy stopped at the next entry
     };
     // Results of copy.
     enum CopyResult : int { Copied = 0, SourceUnreadable = 1, TargetUnwritable = 2 };
@@ -91,6 +93,9 @@ public:
     // and time.
     static bool isBackupFolderName(const QString &name);
 
+    // Stops a running copy at its next entry (it then reports Cancelled).
+    void cancel() { m_cancelled.store(true); }
+    bool isCancelled() const { return m_cancelled.load(); }
 signals:
     // Bytes just copied or skipped (a delta).
     void progress(qint64 bytes);
@@ -98,4 +103,5 @@ signals:
 private:
     Q_DISABLE_COPY(Backup)
     int copyTree(const QString &source, const QString &target, const QString &excluded);
+    std::atomic<bool> m_cancelled{false};
 };

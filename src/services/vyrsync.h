@@ -32,6 +32,8 @@ public:
     int scanVault(VYRVault *vault);
 
     bool isCancelled() const { return cancel.load(); }
+    // Lets a service that outlives its runs scan again after a cancel.
+    void resetCancel() { cancel.store(false); }
 
     // The result syncFinished reports for a run that went to its end with
     // failed copies (syncFolders itself then returns 0).

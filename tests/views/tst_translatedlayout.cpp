@@ -99,7 +99,7 @@ void TestTranslatedLayout::translated()
     // placeholders and blanks intact.
     QFETCH(QString, code);
     install(code);
-    QVERIFY(QCoreApplication::translate("Ui_MainWindowClass", "Login") != QLatin1String("Login"));
+    QVERIFY(QCoreApplication::translate("MainWindowClass", "Login") != QLatin1String("Login"));
     QVERIFY(QCoreApplication::translate("BackupDialog", "Cancel") != QLatin1String("Cancel"));
     const QString yes = QCoreApplication::translate("MainWindow", " Yes ");
     QVERIFY(yes.startsWith(QLatin1Char(' ')) && yes.endsWith(QLatin1Char(' ')) && yes.trimmed() != QLatin1String("Yes"));
