@@ -233,7 +233,6 @@ public slots:
     void cancelDownload();
 private:
     static UpdateCheck::Context updateContext();
-    void offerUpdate(const UpdateCheck::Offer &offer);
     UpdateDownloader *m_downloader = nullptr;
 
     // Editing, clipboard, password, sync, backup, properties, local files
