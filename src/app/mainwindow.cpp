@@ -562,8 +562,6 @@ bool MainWindow::autoCheckUpdate()
     return false;
 }
 
-void MainWindow::showHowToNotice() {}
-
 void MainWindow::showVaultPage()
 {
     unlocked = true;
@@ -673,7 +671,8 @@ void MainWindow::onMoveSplitter(int pos, int index)
 
 void MainWindow::showPasswordHint()
 {
-    showMessage(QMessageBox::Information, windowTitle(), storedPasswordHint,
+    showMessage(QMessageBox::Information, AppInfo::productName(),
+                QStringLiteral("%1: %2   ").arg(tr("Password Hint"), storedPasswordHint),
                 QStringList() << QApplication::translate("MainWindowClass", "OK"));
 }
 

@@ -209,6 +209,29 @@ public slots:
     void vault_damaged(VYRVault *vault);
     void showPasswordHint();
 
+    // Login, adding, extracting, opening
+public slots:
+    void on_ledPassword_returnPressed();
+    void on_btnLogin_clicked(bool checked);
+    void on_ledPassword_textChanged(const QString &text);
+    void on_btnVirKeyBoard_clicked();
+
+public:
+    // 0 the key opens it, 4 wrong key, other values: the file is unreadable.
+    static int checkPassword(const QString &fileName, VYRKey key);
+    // 0 unlocked, 1 wrong password, 2 another failure (already reported).
+    int doUnlock(const QString &password);
+    void connectVaultSignals(VYRVault *vault);
+    // After the first-run wizard made and loaded its vaults.
+    void loadVault();
+    int failedLogins() const { return failedLoginAttempts; }
+
+private:
+    enum UnlockStep { UnlockNext, UnlockStop, UnlockFailed };
+    int unlockVault(VYRVault *vault);
+    int recreateFlashVault(VYRVault *old, const QString &folder);
+    void forceLoginWait();
+
 private:
     friend class NestedLoopScope;
 
