@@ -683,12 +683,6 @@ void MainWindow::warn(const QString &text)
 
 // ---- Hooks that later actions fill ---------------------------------------
 
-bool MainWindow::encryptItems(const QString &, const QStringList &)
-{
-    LOG_W << "adding files is not available in this build";
-    return false;
-}
-
 bool MainWindow::decryptItems(const QList<VYRItem *> &, const QString &)
 {
     LOG_W << "extracting files is not available in this build";

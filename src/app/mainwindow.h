@@ -215,6 +215,9 @@ public slots:
     void on_btnLogin_clicked(bool checked);
     void on_ledPassword_textChanged(const QString &text);
     void on_btnVirKeyBoard_clicked();
+    void on_actionAdd_Files_triggered();
+    void crypto_Message(QString message);
+    void crypto_AccessDeny_Message(QString message);
 
 public:
     // 0 the key opens it, 4 wrong key, other values: the file is unreadable.
@@ -225,6 +228,8 @@ public:
     // After the first-run wizard made and loaded its vaults.
     void loadVault();
     int failedLogins() const { return failedLoginAttempts; }
+    bool encryptItemsWritten(const QString &containerPath, const QStringList &paths,
+                             QStringList &encryptedFiles) override;
 
 private:
     enum UnlockStep { UnlockNext, UnlockStop, UnlockFailed };

@@ -1,0 +1,286 @@
+// Moving user files across the vault boundary from the main window: adding
+// local files and folders into a vault container through the encryption
+// worker, with its questions, progress and cancel.
+
+#include "mainwindow.h"
+#include "appglobals.h"
+#include "appinfo.h"
+#include "fileutils.h"
+#include "mainwindowform.h"
+#include "utils.h"
+#include "vyrcryptothread.h"
+#include "vyrdialog.h"
+#include "vyrexception.h"
+#include "vyrfilesystem.h"
+#include "vyritemtrylocker.h"
+#include "vyrlogger.h"
+#include "vyrprogressdialog.h"
+#include "vyrvault.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QTimer>
+#include <QtAlgorithms>
+#include <algorithm>
+#include <memory>
+
+namespace {
+
+const int kLockMs = 20000;
+
+// Folders first, shorter relative names first (a folder after the one that
+// holds it); then files by relative name, descending.
+bool addOrder(const DirTreeEntry &a, const DirTreeEntry &b)
+{
+    if (a.isFolder != b.isFolder)
+        return a.isFolder;
+    if (a.isFolder)
+        return a.name.size() < b.name.size();
+    return b.name < a.name;
+}
+
+QString parentOf(const QString &containerPath, const QString &name)
+{
+    const QString joined = containerPath + name;
+    return joined.left(joined.lastIndexOf(QLatin1Char('/')));
+}
+
+} // namespace
+
+void MainWindow::crypto_Message(QString message)
+{
+    showMessage(QMessageBox::Warning, windowTitle(), message, QStringList() << tr("OK"));
+}
+
+void MainWindow::crypto_AccessDeny_Message(QString message)
+{
+    showMessage(QMessageBox::Warning, windowTitle(), message, QStringList() << tr("OK"));
+}
+
+void MainWindow::on_actionAdd_Files_triggered()
+{
+    stopTimeOut();
+    try {
+        VYRItemContainer *container = getCurrentContainer();
+        if (!container) {
+            reportAssertion(QStringLiteral("..\\shared\\mainwindow_shared"), 1441,
+                            QStringLiteral("MainWindow::on_actionAdd_Files_triggered"),
+                            QStringLiteral("container"));
+            QCoreApplication::exit(0);
+            return;
+        }
+        QString path;
+        bool canAdd = false;
+        {
+            VYRItemTryLocker locker(container, false, kLockMs);
+            VYRVault *vault = nullptr;
+            if (container->getVault(vault) != 0 || !vault) {
+                LOG_E << "getVault failed";
+                path.clear();
+            } else {
+                currentCipherId.store(vault->getCipherId());
+                canAdd = container->canAddFiles();
+                path = container->getPath();
+            }
+        }
+        if (!path.isEmpty() && !canAdd) {
+            showMessage(QMessageBox::Warning, windowTitle(), tr("Cannot add files here."),
+                        QStringList() << tr("OK"));
+        } else if (!path.isEmpty()) {
+            VYRFileDialog dialog(this, tr(" - Select Files to Encrypt"));
+            dialog.setFileMode(QFileDialog::ExistingFiles);
+            dialog.setLabelText(QFileDialog::Accept, tr("Encrypt"));
+            dialog.setOption(QFileDialog::DontUseNativeDialog, true);
+            connectToMainWindow(&dialog, this);
+            if (execDialog(&dialog) == QDialog::Accepted) {
+                startTimeOut();
+                const QStringList chosen = dialog.selectedFiles();
+                if (!chosen.isEmpty()) {
+                    encryptItems(path, chosen);
+                    updateContainer(path);
+                    syncDirView();
+                    unloadVaultsIfLocked();
+                }
+            }
+        }
+    } catch (const VYRException &e) {
+        showMessage(QMessageBox::Warning, windowTitle(), e.message(), QStringList() << tr("OK"));
+    }
+    stopTimeOut();
+    if (ui->centralStackedWidget->currentIndex() != 0)
+        startTimeOut();
+}
+
+bool MainWindow::encryptItems(const QString &containerPath, const QStringList &localPaths)
+{
+    QStringList written;
+    return encryptItemsWritten(containerPath, localPaths, written);
+}
+
+bool MainWindow::encryptItemsWritten(const QString &containerPath, const QStringList &paths,
+                                     QStringList &encryptedFiles)
+{
+    encryptedFiles.clear();
+    NestedLoopScope scope(this);
+    VYRCryptoThread worker;
+    VYRProgressDialog dialog(this, &progressDialogs());
+    connect(&worker, &VYRCryptoThread::progress, &dialog, &VYRProgressDialog::crypto_progress);
+    connect(&worker, &VYRCryptoThread::VYRCryptToError, this, &MainWindow::crypto_Message);
+    connect(&worker, &VYRCryptoThread::VYRCryptToError, &dialog, &VYRProgressDialog::crypto_Message);
+    connect(&worker, &VYRCryptoThread::VYRFileAccessDeny, this, &MainWindow::crypto_AccessDeny_Message);
+    connect(&worker, &VYRCryptoThread::VYRFileAccessDeny, &dialog,
+            &VYRProgressDialog::crypto_AccessDeny_Message);
+    connect(&dialog, &VYRProgressDialog::canceled, &worker, &VYRCryptoThread::progress_canceled);
+    connect(this, &MainWindowServices::appLocked, &dialog, &VYRProgressDialog::cancel);
+
+    const qint64 total = Brendle::FileUtils::totalSize(paths);
+    dialog.reset();
+    dialog.show();
+    dialog.setTotalSize(total);
+    dialog.setBytesRemaining(total);
+
+    QList<DirTreeEntry> entries;
+    bool ok = Utils::expandDirTree(paths, &entries, QString(), QString());
+    dialog.setShowPercent(!(entries.size() == 1 && !paths.isEmpty() && !QFileInfo(paths.first()).isDir()));
+    std::stable_sort(entries.begin(), entries.end(), addOrder);
+
+    auto endRun = [&dialog](bool result) {
+        dialog.cancel();
+        dialog.close();
+        return result;
+    };
+
+    bool replaceAll = false;
+    try {
+        for (const DirTreeEntry &entry : qAsConst(entries)) {
+            QCoreApplication::processEvents();
+            if (dialog.cryptoErrorSeen() || dialog.accessDeniedSeen()) {
+                ok = false;
+                break;
+            }
+            if (dialog.cancelRequested() || lockPending() || !unlocked)
+                return endRun(false);
+            const QString target = parentOf(containerPath, entry.name);
+
+            if (entry.isFolder) {
+                dialog.setLabels(tr("Encrypting..."), entry.name);
+                auto *folder = qobject_cast<VYRItemContainer *>(VYRFileSystem::instance()->getItemByPath(target));
+                if (!folder)
+                    continue;
+                VYRItemTryLocker locker(folder, true, kLockMs);
+                const QString name = entry.name.mid(entry.name.lastIndexOf(QLatin1Char('/')) + 1);
+                if (!folder->findChild(name) && !folder->addFolder(name))
+                    ok = false;
+                continue;
+            }
+
+            bool replaceThis = false;
+            for (;;) {
+                int result = ErrorCode::Cancelled;
+                if (!dialog.cancelRequested()) {
+                    dialog.setLabels(tr("Encrypting..."), entry.path);
+                    dialog.setFileSize(entry.size);
+                    QCoreApplication::processEvents();
+                    try {
+                        worker.job = 0;
+                        worker.entry = entry;
+                        worker.targetPath = target;
+                        worker.overwrite = replaceThis || replaceAll;
+                        worker.start(QThread::InheritPriority);
+                        while (!worker.isFinished())
+                            delay(1);
+                        result = worker.result;
+                    } catch (const VYRException &e) {
+                        showMessage(QMessageBox::Warning, windowTitle(), e.message(), QStringList() << tr("OK"));
+                        return endRun(false);
+                    }
+                }
+                bool again = false;
+                switch (result) {
+                case ErrorCode::NoError:
+                    encryptedFiles << entry.path;
+                    break;
+                case ErrorCode::DiskFull:
+                    showMessage(QMessageBox::Information, windowTitle(),
+                                tr("The application can not add more files because the vault's disk is full."),
+                                QStringList() << tr("OK"));
+                    return endRun(false);
+                case ErrorCode::InvalidFileName:
+                    execMessageBox(QMessageBox::Information, windowTitle(),
+                                   tr("The filename %1 contains characters that are not allowed on all "
+                                      "platforms.")
+                                       .arg(entry.name),
+                                   QMessageBox::Ok, QMessageBox::Ok);
+                    ok = false;
+                    break;
+                case ErrorCode::FileExists: {
+                    const int answer = showMessage(
+                        QMessageBox::Question, windowTitle(),
+                        tr("%1 already contains a file name '").arg(AppInfo::productName()) + entry.name
+                            + tr("'. Would you like to replace the existing file?"),
+                        QStringList() << tr(" Yes ") << tr("Yes to All") << tr(" No "));
+                    // A box closed without an answer (the lock) ends the run:
+                    // asking again would put the question over the login page.
+                    if (answer == 0) {
+                        replaceThis = true;
+                        replaceAll = false;
+                        again = true;
+                    } else if (answer == 1) {
+                        replaceAll = true;
+                        again = true;
+                    } else {
+                        return endRun(false);
+                    }
+                    break;
+                }
+                case ErrorCode::EncryptNotPossible:
+                    execMessageBox(QMessageBox::Information, windowTitle(),
+                                   tr("It is not possible to encrypt the selected file. This may be due to "
+                                      "a restriction of the USB flash drive file system or the drive is "
+                                      "full."),
+                                   QMessageBox::Ok, QMessageBox::Ok);
+                    ok = false;
+                    break;
+                case ErrorCode::FileNotFound: {
+                    const int answer = showMessage(QMessageBox::Information, windowTitle(),
+                                                   tr("File %1 does not exist").arg(entry.path),
+                                                   QStringList() << tr("Try Again") << tr("Ignore")
+                                                                 << tr("Cancel"));
+                    if (answer == 0) {
+                        again = true;
+                    } else if (answer == 2 || answer < 0) {
+                        return endRun(false);
+                    } else {
+                        ok = false; // an ignored file was not added
+                    }
+                    break;
+                }
+                default:
+                    LOG_D << "Unhandled error while encrypting items " << result;
+                    return endRun(false);
+                }
+                if (again)
+                    continue;
+                dialog.setBytesRemaining(dialog.bytesRemaining() - entry.size);
+                if (worker.cancel.load())
+                    ok = false;
+                break;
+            }
+
+            if (!encryptedFiles.isEmpty() && encryptedFiles.last() == entry.path) {
+                auto *folder = qobject_cast<VYRItemContainer *>(VYRFileSystem::instance()->getItemByPath(target));
+                if (folder) {
+                    VYRItemTryLocker locker(folder, false, kLockMs);
+                    updateVaultStats(folder);
+                }
+                repaint();
+            }
+        }
+    } catch (const VYRException &e) {
+        execMessageBox(QMessageBox::Warning, windowTitle(), e.message(), QMessageBox::Ok, QMessageBox::Ok);
+        return endRun(false);
+    }
+    dialog.setValue(100);
+    dialog.close();
+    return ok;
+}

@@ -1,0 +1,216 @@
+#include "testfiles.h"
+#include "vyrcryptothread.h"
+#include "vyrfile.h"
+#include "vyrfolder.h"
+#include "vyrprogressdialog.h"
+#include "windowfixture.h"
+
+#include <QTemporaryDir>
+#include <QProgressBar>
+#include <QTimer>
+
+class TestMainWindowFiles : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void addTreeAndReload();
+    void replaceQuestions_data();
+    void replaceQuestions();
+    void cancelDuringReplacementKeepsOldContent();
+    void noSpaceAddsNothing();
+
+private:
+    // The vault "Home", logged in.
+    void loginWithVault();
+    QString src(const QString &relative) const { return f.base + QStringLiteral("/src/") + relative; }
+    // The content of a vault file, decrypted through the worker; empty
+    // when there is no such file.
+    static QByteArray vaultContent(const QString &itemPath, const QString &scratch);
+
+    QTemporaryDir m_dir;
+    int m_round = 0;
+    WindowFixture f;
+};
+
+void TestMainWindowFiles::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    f.setUpOnce();
+}
+
+void TestMainWindowFiles::init()
+{
+    QVERIFY(f.setUp(QFileInfo(m_dir.path()).canonicalFilePath() + QLatin1Char('/')
+                    + QString::number(++m_round)));
+}
+
+void TestMainWindowFiles::cleanup()
+{
+    VYRCryptoThread::setFreeSpaceSource(nullptr);
+    f.tearDown();
+}
+
+void TestMainWindowFiles::loginWithVault()
+{
+    QVERIFY(f.makeVault(QStringLiteral("Home"), f.base + QStringLiteral("/vaults/home")));
+    f.start();
+    f.attempt(WindowFixture::password());
+    QCOMPARE(f.window->form()->centralStackedWidget->currentIndex(), 1);
+}
+
+QByteArray TestMainWindowFiles::vaultContent(const QString &itemPath, const QString &scratch)
+{
+    if (!qobject_cast<VYRFile *>(VYRFileSystem::instance()->getItemByPath(itemPath)))
+        return QByteArray();
+    QFile::remove(scratch);
+    VYRCryptoThread worker;
+    worker.job = 1;
+    worker.entry.name = itemPath;
+    worker.entry.path = scratch;
+    worker.start();
+    worker.wait();
+    if (worker.result != 0)
+        return QByteArray("<result ") + QByteArray::number(worker.result) + '>';
+    return TestFiles::readAll(scratch);
+}
+
+void TestMainWindowFiles::addTreeAndReload()
+{
+    // Nested folders, unicode and names that need care in a shell.
+    const QMap<QString, QByteArray> files{
+        {QStringLiteral("photos/a.txt"), "first"},
+        {QStringLiteral("photos/sub/b.txt"), TestFiles::pattern(300000, 7)},
+        {QStringLiteral("photos/sub/deeper/empty.bin"), QByteArray()},
+        {QStringLiteral("Übersicht ☃/naïve – file.txt"), "unicode"},
+        {QStringLiteral("Übersicht ☃/with space & 'quote' #1%.txt"), "odd"},
+        {QStringLiteral(".hidden"), "dot"},
+    };
+    for (auto it = files.begin(); it != files.end(); ++it)
+        QVERIFY(TestFiles::writeAll(src(it.key()), it.value()));
+    QVERIFY(QDir().mkpath(src(QStringLiteral("photos/empty folder"))));
+    loginWithVault();
+
+    QStringList written;
+    QVERIFY(f.window->encryptItemsWritten(QStringLiteral("Home"),
+                                          {src(QStringLiteral("photos")), src(QStringLiteral("Übersicht ☃")),
+                                           src(QStringLiteral(".hidden"))},
+                                          written));
+    QCOMPARE(written.size(), files.size());
+    // Files in descending order of their relative names.
+    QCOMPARE(written.first(), src(QStringLiteral("Übersicht ☃/with space & 'quote' #1%.txt")));
+    QVERIFY(written.indexOf(src(QStringLiteral("photos/sub/b.txt")))
+            < written.indexOf(src(QStringLiteral("photos/a.txt"))));
+    QVERIFY(f.seen.isEmpty());
+    QVERIFY(qobject_cast<VYRFolder *>(VYRFileSystem::instance()->getItemByPath(
+        QStringLiteral("Home/photos/empty folder"))));
+
+    // Saved, unloaded and loaded again by a new login: same tree, same bytes.
+    f.window->updateContainer(QStringLiteral("Home"));
+    QThreadPool::globalInstance()->waitForDone();
+    delete f.window;
+    f.window = nullptr;
+    f.start();
+    f.attempt(WindowFixture::password());
+    QVERIFY(WindowFixture::vaultNamed(QStringLiteral("Home"))->isLoaded());
+    const QString scratch = f.base + QStringLiteral("/scratch.bin");
+    for (auto it = files.begin(); it != files.end(); ++it)
+        QCOMPARE(vaultContent(QStringLiteral("Home/") + it.key(), scratch), it.value());
+    QVERIFY(VYRFileSystem::instance()->getItemByPath(QStringLiteral("Home/photos/empty folder")));
+}
+
+void TestMainWindowFiles::replaceQuestions_data()
+{
+    QTest::addColumn<QString>("answer"); // "" closes the box as the lock does
+    QTest::addColumn<bool>("result");
+    QTest::addColumn<int>("questions");
+    QTest::addColumn<int>("replaced"); // of the three existing files
+
+    QTest::newRow("yes each") << " Yes " << true << 3 << 3;
+    QTest::newRow("yes to all") << "Yes to All" << true << 1 << 3;
+    QTest::newRow("no") << " No " << false << 1 << 0;
+    QTest::newRow("closed by the lock") << "" << false << 1 << 0;
+}
+
+void TestMainWindowFiles::replaceQuestions()
+{
+    QFETCH(QString, answer);
+    QFETCH(bool, result);
+    QFETCH(int, questions);
+    QFETCH(int, replaced);
+
+    const QStringList names{QStringLiteral("c.txt"), QStringLiteral("b.txt"), QStringLiteral("a.txt")};
+    for (const QString &name : names)
+        QVERIFY(TestFiles::writeAll(src(QStringLiteral("old/") + name), "old " + name.toUtf8()));
+    loginWithVault();
+    QStringList paths;
+    for (const QString &name : names)
+        paths << src(QStringLiteral("old/") + name);
+    QVERIFY(f.window->encryptItems(QStringLiteral("Home"), paths));
+
+    for (const QString &name : names)
+        QVERIFY(TestFiles::writeAll(src(QStringLiteral("new/") + name), "new " + name.toUtf8()));
+    paths.replaceInStrings(QStringLiteral("/old/"), QStringLiteral("/new/"));
+    f.rules = {{QStringLiteral("Would you like to replace"), answer}};
+    f.seen.clear();
+    QCOMPARE(f.window->encryptItems(QStringLiteral("Home"), paths), result);
+    QCOMPARE(f.seen.filter(QStringLiteral("Would you like to replace")).size(), questions);
+    int nowNew = 0;
+    for (const QString &name : names) {
+        const QByteArray content = vaultContent(QStringLiteral("Home/") + name, f.base + QStringLiteral("/s"));
+        QVERIFY2(content == "new " + name.toUtf8() || content == "old " + name.toUtf8(), content.constData());
+        nowNew += content.startsWith("new");
+    }
+    QCOMPARE(nowNew, replaced);
+}
+
+void TestMainWindowFiles::cancelDuringReplacementKeepsOldContent()
+{
+    const QByteArray old = "the old content";
+    QVERIFY(TestFiles::writeAll(src(QStringLiteral("first/big.bin")), old));
+    const QByteArray big = TestFiles::pattern(160 * 1024 * 1024, 3);
+    QVERIFY(TestFiles::writeAll(src(QStringLiteral("second/big.bin")), big));
+    loginWithVault();
+    QVERIFY(f.window->encryptItems(QStringLiteral("Home"), {src(QStringLiteral("first/big.bin"))}));
+
+    f.rules = {{QStringLiteral("Would you like to replace"), QStringLiteral("Yes to All")}};
+    // Cancel once the worker has reported progress on the large file.
+    bool cancelled = false;
+    QTimer poll;
+    poll.setInterval(1);
+    connect(&poll, &QTimer::timeout, this, [this, &cancelled]() {
+        const QList<VYRProgressDialog *> open = f.window->progressDialogs();
+        auto *bar = open.isEmpty() ? nullptr : open.first()->findChild<QProgressBar *>();
+        if (!cancelled && bar && bar->value() > 0 && bar->value() < 100) {
+            cancelled = true;
+            open.first()->cancel();
+        }
+    });
+    poll.start();
+    QVERIFY(!f.window->encryptItems(QStringLiteral("Home"), {src(QStringLiteral("second/big.bin"))}));
+    QVERIFY(cancelled);
+    poll.stop();
+    QCOMPARE(vaultContent(QStringLiteral("Home/big.bin"), f.base + QStringLiteral("/s")), old);
+    // No half-written file is left beside the vault's files.
+    const QStringList left = TestFiles::entries(f.base + QStringLiteral("/vaults/home"));
+    QVERIFY2(left.filter(QStringLiteral(".tmp")).isEmpty(), qPrintable(left.join(QLatin1Char(' '))));
+}
+
+void TestMainWindowFiles::noSpaceAddsNothing()
+{
+    QVERIFY(TestFiles::writeAll(src(QStringLiteral("x.bin")), TestFiles::pattern(5000, 1)));
+    loginWithVault();
+    VYRCryptoThread::setFreeSpaceSource([](const QString &, qint64 *bytes) {
+        *bytes = 1000;
+        return true;
+    });
+    QVERIFY(!f.window->encryptItems(QStringLiteral("Home"), {src(QStringLiteral("x.bin"))}));
+    QVERIFY(!f.seen.filter(QStringLiteral("the vault's disk is full")).isEmpty());
+    QVERIFY(!VYRFileSystem::instance()->getItemByPath(QStringLiteral("Home/x.bin")));
+}
+
+QTEST_MAIN(TestMainWindowFiles)
+#include "tst_mainwindow_files.moc"
