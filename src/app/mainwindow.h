@@ -216,6 +216,7 @@ public slots:
     void on_ledPassword_textChanged(const QString &text);
     void on_btnVirKeyBoard_clicked();
     void on_actionAdd_Files_triggered();
+    void on_actionDecrypt_File_triggered();
     void crypto_Message(QString message);
     void crypto_AccessDeny_Message(QString message);
 
@@ -230,12 +231,15 @@ public:
     int failedLogins() const { return failedLoginAttempts; }
     bool encryptItemsWritten(const QString &containerPath, const QStringList &paths,
                              QStringList &encryptedFiles) override;
+    bool decryptItemsWritten(const QList<VYRItem *> &items, const QString &localFolder,
+                             QStringList &writtenItemPaths) override;
 
 private:
     enum UnlockStep { UnlockNext, UnlockStop, UnlockFailed };
     int unlockVault(VYRVault *vault);
     int recreateFlashVault(VYRVault *old, const QString &folder);
     void forceLoginWait();
+    void deleteItemReference(const QString &itemPath);
 
 private:
     friend class NestedLoopScope;

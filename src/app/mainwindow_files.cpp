@@ -18,7 +18,9 @@
 #include "vyrvault.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QMessageBox>
+#include <QSet>
 #include <QTimer>
 #include <QtAlgorithms>
 #include <algorithm>
@@ -283,4 +285,224 @@ bool MainWindow::encryptItemsWritten(const QString &containerPath, const QString
     dialog.setValue(100);
     dialog.close();
     return ok;
+}
+
+// ---- Extracting ------------------------------------------------------------
+
+namespace {
+
+// True when the cleaned target lies below the destination folder.
+bool staysBelow(const QString &target, const QString &folder)
+{
+    QString base = QDir::cleanPath(folder);
+    if (!base.endsWith(QLatin1Char('/')))
+        base += QLatin1Char('/');
+    return QDir::cleanPath(target).startsWith(base);
+}
+
+} // namespace
+
+void MainWindow::on_actionDecrypt_File_triggered()
+{
+    stopTimeOut();
+    {
+        VYRFileDialog dialog(this, tr("Please choose a folder to extract the file(s) to:"),
+                             QStringLiteral("/"));
+        dialog.setFileMode(QFileDialog::Directory);
+        dialog.setOptions(QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
+        connectToMainWindow(&dialog, this);
+        try {
+            if (execDialog(&dialog) == QDialog::Accepted) {
+                const QStringList chosen = dialog.selectedFiles();
+                if (!chosen.isEmpty() && !chosen.first().isEmpty()) {
+                    QList<VYRItem *> items = getSelectedItems();
+                    decryptItems(items, chosen.first());
+                }
+            }
+        } catch (const VYRException &e) {
+            showMessage(QMessageBox::Warning, windowTitle(), e.message(), QStringList() << tr("OK"));
+        }
+    }
+    stopTimeOut();
+    if (ui->centralStackedWidget->currentIndex() != 0)
+        startTimeOut();
+}
+
+bool MainWindow::decryptItems(const QList<VYRItem *> &items, const QString &localFolder)
+{
+    QStringList written;
+    return decryptItemsWritten(items, localFolder, written);
+}
+
+bool MainWindow::decryptItemsWritten(const QList<VYRItem *> &items, const QString &localFolder,
+                                     QStringList &writtenItemPaths)
+{
+    writtenItemPaths.clear();
+    QString folder = localFolder;
+    LOG_D << "decryptItems to " << folder;
+    stopTimeOut();
+    if (ui->centralStackedWidget->currentIndex() != 0)
+        startTimeOut();
+
+    NestedLoopScope scope(this);
+    VYRCryptoThread worker;
+    VYRProgressDialog dialog(this, &progressDialogs());
+    connect(&worker, &VYRCryptoThread::progress, &dialog, &VYRProgressDialog::crypto_progress);
+    connect(&worker, &VYRCryptoThread::VYRCryptToError, this, &MainWindow::crypto_Message);
+    connect(&worker, &VYRCryptoThread::VYRCryptToError, &dialog, &VYRProgressDialog::crypto_Message);
+    connect(&worker, &VYRCryptoThread::VYRFileAccessDeny, this, &MainWindow::crypto_AccessDeny_Message);
+    connect(&worker, &VYRCryptoThread::VYRFileAccessDeny, &dialog,
+            &VYRProgressDialog::crypto_AccessDeny_Message);
+    connect(&dialog, &VYRProgressDialog::canceled, &worker, &VYRCryptoThread::progress_canceled);
+    connect(this, &MainWindowServices::appLocked, &dialog, &VYRProgressDialog::cancel);
+    dialog.reset();
+    dialog.show();
+    dialog.setShowPercent(!(items.size() == 1 && items.first() && items.first()->className() != VYRFolderClass));
+
+    const QString product = AppInfo::productName();
+    QList<DirTreeEntry> jobs;
+    qint64 total = 0;
+    if (!items.isEmpty()) {
+        if (folder.size() > 1 && folder.endsWith(QLatin1Char('/')))
+            folder.chop(1);
+        VYRItemContainer *parent = items.first() ? items.first()->parentContainer() : nullptr;
+        std::unique_ptr<VYRItemTryLocker> locker;
+        if (parent)
+            locker.reset(new VYRItemTryLocker(parent, false, kLockMs));
+        if (!collectDecryptJobs(items, folder, jobs, total))
+            showMessage(QMessageBox::Warning, windowTitle(),
+                        tr("The %1 can not extract some of the selected items.").arg(product),
+                        QStringList() << tr("OK"));
+    }
+    dialog.setTotalSize(total);
+    qint64 remaining = total;
+    dialog.setBytesRemaining(remaining);
+
+    bool ok = true;
+    bool skipped = false;
+    int lastResult = 0;
+    QSet<QString> done; // vault paths written out in full
+    bool replaceAll = false;
+    for (const DirTreeEntry &job : qAsConst(jobs)) {
+        if (dialog.cancelRequested() || !ok || worker.cancel.load() || lockPending() || !unlocked)
+            break;
+        // Item names come from an index that may have been written elsewhere.
+        if (!staysBelow(job.path, folder)) {
+            LOG_E << "refusing to write" << job.name << "outside" << folder;
+            ok = false;
+            break;
+        }
+        if (job.isFolder) {
+            if (!Brendle::FileUtils::makePath(job.path)) {
+                showMessage(QMessageBox::Warning, windowTitle(),
+                            tr("The %1 can not create a directory on your path.").arg(product),
+                            QStringList() << tr("OK"));
+                ok = false;
+            }
+            continue;
+        }
+        bool overwriteThis = replaceAll;
+        if (QFileInfo::exists(job.path) && !replaceAll) {
+            const int answer = showMessage(
+                QMessageBox::Question, product,
+                tr("The folder already contains a file '%1'. Would you like to replace the existing file?")
+                    .arg(job.path),
+                QStringList() << tr(" Yes ") << tr("Yes to All") << tr(" No "));
+            if (answer == 0) {
+                overwriteThis = true;
+            } else if (answer == 1) {
+                replaceAll = true;
+                overwriteThis = true;
+            } else {
+                skipped = true;
+                continue;
+            }
+        }
+        dialog.setBytesRemaining(remaining);
+        dialog.setFileSize(job.size);
+        dialog.setProgress(0);
+        dialog.setLabels(tr("Decrypting..."), job.name);
+        remaining -= job.size;
+        QCoreApplication::processEvents();
+
+        for (;;) {
+            worker.job = 1;
+            worker.entry = job;
+            worker.overwrite = overwriteThis;
+            worker.start(QThread::InheritPriority);
+            while (!worker.isFinished())
+                delay(1);
+            lastResult = worker.result;
+            if (lastResult != ErrorCode::FileNotFound)
+                break;
+            setCursor(Qt::ArrowCursor);
+            const int answer = showMessage(
+                QMessageBox::Question, windowTitle(),
+                QCoreApplication::translate(
+                    "VYRFile",
+                    "The file [%1] is invalid and cannot be opened or decrypted. It is either corrupt, been "
+                    "tampered with or belongs to another license.\nYou can either delete the file reference or "
+                    "check if the drive is connected and try again.")
+                    .arg(job.name),
+                QStringList() << tr("Try Again") << tr("Ignore") << tr("Cancel") << tr("Delete file reference"));
+            if (answer == 0)
+                continue;
+            if (answer == 3)
+                deleteItemReference(job.name);
+            break;
+        }
+        if (lastResult == ErrorCode::InvalidFileName)
+            execMessageBox(QMessageBox::Information, product,
+                           tr("The filename %1 contains characters that are not allowed on all platforms and "
+                              "cannot be copied.")
+                               .arg(job.name),
+                           QMessageBox::Ok, QMessageBox::Ok);
+        if (lastResult != 0) {
+            ok = false;
+            continue;
+        }
+        done.insert(job.name);
+        writtenItemPaths << job.name;
+        onLocalFilesChanged(QFileInfo(job.path).absoluteFilePath());
+    }
+
+    // A folder counts as written out only with everything below it, so that
+    // a move never deletes a skipped or failed item with its folder.
+    for (const DirTreeEntry &job : qAsConst(jobs)) {
+        if (!job.isFolder || !QFileInfo(job.path).isDir())
+            continue;
+        const QString prefix = job.name + QLatin1Char('/');
+        bool whole = true;
+        for (const DirTreeEntry &inner : qAsConst(jobs)) {
+            if (!inner.isFolder && inner.name.startsWith(prefix) && !done.contains(inner.name)) {
+                whole = false;
+                break;
+            }
+        }
+        if (whole)
+            writtenItemPaths << job.name;
+    }
+
+    dialog.setValue(100);
+    unloadVaultsIfLocked();
+    dialog.close();
+    setCursor(Qt::ArrowCursor);
+    if (dialog.cancelRequested())
+        return false;
+    if (lastResult == 0 && ok)
+        showMessage(QMessageBox::Information, windowTitle(),
+                    tr("Selected files are extracted to: [%1]").arg(folder), QStringList() << tr("OK"));
+    return ok && !skipped;
+}
+
+void MainWindow::deleteItemReference(const QString &itemPath)
+{
+    const int cut = itemPath.lastIndexOf(QLatin1Char('/'));
+    auto *container = qobject_cast<VYRItemContainer *>(VYRFileSystem::instance()->getItemByPath(itemPath.left(cut)));
+    if (!container)
+        return;
+    VYRItemTryLocker locker(container, true, kLockMs);
+    container->deleteItem(itemPath.mid(cut + 1));
+    onContainerModified(container);
+    updateView(container);
 }

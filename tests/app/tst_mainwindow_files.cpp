@@ -22,6 +22,7 @@ private slots:
     void replaceQuestions();
     void cancelDuringReplacementKeepsOldContent();
     void noSpaceAddsNothing();
+    void extractReplaceAndSkip();
 
 private:
     // The vault "Home", logged in.
@@ -120,6 +121,50 @@ void TestMainWindowFiles::addTreeAndReload()
     for (auto it = files.begin(); it != files.end(); ++it)
         QCOMPARE(vaultContent(QStringLiteral("Home/") + it.key(), scratch), it.value());
     QVERIFY(VYRFileSystem::instance()->getItemByPath(QStringLiteral("Home/photos/empty folder")));
+
+    // Extracted again: the same tree, byte for byte, and every item reported.
+    const QString out = f.base + QStringLiteral("/out");
+    QVERIFY(QDir().mkpath(out));
+    QList<VYRItem *> items;
+    for (const QString &name : {QStringLiteral("photos"), QStringLiteral("Übersicht ☃"), QStringLiteral(".hidden")})
+        items << VYRFileSystem::instance()->getItemByPath(QStringLiteral("Home/") + name);
+    f.seen.clear();
+    QStringList extracted;
+    QVERIFY(f.window->decryptItemsWritten(items, out + QLatin1Char('/'), extracted));
+    for (auto it = files.begin(); it != files.end(); ++it) {
+        QCOMPARE(TestFiles::readAll(out + QLatin1Char('/') + it.key()), it.value());
+        QVERIFY(extracted.contains(QStringLiteral("Home/") + it.key()));
+    }
+    QVERIFY(QFileInfo(out + QStringLiteral("/photos/empty folder")).isDir());
+    QVERIFY(extracted.contains(QStringLiteral("Home/photos")));
+    QCOMPARE(f.seen, QStringList() << QStringLiteral("Selected files are extracted to: [%1]").arg(out));
+}
+
+void TestMainWindowFiles::extractReplaceAndSkip()
+{
+    QVERIFY(TestFiles::writeAll(src(QStringLiteral("docs/a.txt")), "vault a"));
+    QVERIFY(TestFiles::writeAll(src(QStringLiteral("docs/b.txt")), "vault b"));
+    loginWithVault();
+    QVERIFY(f.window->encryptItems(QStringLiteral("Home"), {src(QStringLiteral("docs"))}));
+    const QString out = f.base + QStringLiteral("/out");
+    QVERIFY(TestFiles::writeAll(out + QStringLiteral("/docs/a.txt"), "disk a"));
+
+    // " No " skips that file only; the skipped file is not reported, nor its
+    // folder, so a move deletes neither.
+    f.rules = {{QStringLiteral("Would you like to replace"), QStringLiteral(" No ")}};
+    QStringList extracted;
+    QList<VYRItem *> items{VYRFileSystem::instance()->getItemByPath(QStringLiteral("Home/docs"))};
+    QVERIFY(!f.window->decryptItemsWritten(items, out, extracted));
+    QCOMPARE(TestFiles::readAll(out + QStringLiteral("/docs/a.txt")), QByteArray("disk a"));
+    QCOMPARE(TestFiles::readAll(out + QStringLiteral("/docs/b.txt")), QByteArray("vault b"));
+    QCOMPARE(extracted, QStringList() << QStringLiteral("Home/docs/b.txt"));
+
+    f.rules = {{QStringLiteral("Would you like to replace"), QStringLiteral("Yes to All")}};
+    f.seen.clear();
+    QVERIFY(f.window->decryptItemsWritten(items, out, extracted));
+    QCOMPARE(TestFiles::readAll(out + QStringLiteral("/docs/a.txt")), QByteArray("vault a"));
+    QCOMPARE(f.seen.filter(QStringLiteral("Would you like to replace")).size(), 1);
+    QVERIFY(extracted.contains(QStringLiteral("Home/docs")));
 }
 
 void TestMainWindowFiles::replaceQuestions_data()
