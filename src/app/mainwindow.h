@@ -24,6 +24,7 @@ class QMessageBox;
 class QTimer;
 class QTranslator;
 class Ui_MainWindowClass;
+class VYRFile;
 class VYRFileWatcher;
 class VYRItem;
 class VYRItemContainer;
@@ -217,6 +218,7 @@ public slots:
     void on_btnVirKeyBoard_clicked();
     void on_actionAdd_Files_triggered();
     void on_actionDecrypt_File_triggered();
+    void on_actionOpenInExplorer_triggered();
     void crypto_Message(QString message);
     void crypto_AccessDeny_Message(QString message);
 
@@ -229,6 +231,12 @@ public:
     // After the first-run wizard made and loaded its vaults.
     void loadVault();
     int failedLogins() const { return failedLoginAttempts; }
+    // Decrypts a vault file below the private temporary folder, opens the
+    // copy with its program and watches it, so that saves go back in.
+    void openFileInEditor(VYRFile *file);
+    // How copies are opened (tests); empty: the desktop's program.
+    using FileOpener = std::function<bool(const QString &path)>;
+    static void setFileOpener(const FileOpener &opener);
     bool encryptItemsWritten(const QString &containerPath, const QStringList &paths,
                              QStringList &encryptedFiles) override;
     bool decryptItemsWritten(const QList<VYRItem *> &items, const QString &localFolder,
@@ -240,6 +248,7 @@ private:
     int recreateFlashVault(VYRVault *old, const QString &folder);
     void forceLoginWait();
     void deleteItemReference(const QString &itemPath);
+    static bool encryptedFileSound(VYRFile *file);
 
 private:
     friend class NestedLoopScope;
@@ -323,3 +332,8 @@ private:
     int m_nestedLoops = 0;
     bool m_lockPending = false;
 };
+
+// Where the decrypted copy of a vault item lies below base: the vault's id,
+// then the item's path from the root of the vaults; base alone for an item
+// outside a vault.
+QString tempCopyPath(const QString &base, VYRItem *item);

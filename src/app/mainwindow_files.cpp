@@ -5,6 +5,7 @@
 #include "mainwindow.h"
 #include "appglobals.h"
 #include "appinfo.h"
+#include "appvalues.h"
 #include "fileutils.h"
 #include "mainwindowform.h"
 #include "utils.h"
@@ -16,6 +17,13 @@
 #include "vyrlogger.h"
 #include "vyrprogressdialog.h"
 #include "vyrvault.h"
+#include "vyrcryptofile.h"
+#include "vyrfile.h"
+#include "vyrfilewatcher.h"
+#include "windowsutils.h"
+
+#include <QDesktopServices>
+#include <QUrl>
 
 #include <QApplication>
 #include <QDir>
@@ -505,4 +513,107 @@ void MainWindow::deleteItemReference(const QString &itemPath)
     container->deleteItem(itemPath.mid(cut + 1));
     onContainerModified(container);
     updateView(container);
+}
+
+// ---- Opening ---------------------------------------------------------------
+
+namespace {
+
+MainWindow::FileOpener &openerStore()
+{
+    static MainWindow::FileOpener opener;
+    return opener;
+}
+
+} // namespace
+
+void MainWindow::setFileOpener(const FileOpener &opener) { openerStore() = opener; }
+
+QString tempCopyPath(const QString &base, VYRItem *item)
+{
+    if (!item)
+        return base;
+    VYRVault *vault = nullptr;
+    if (item->getVault(vault) != 0 || !vault)
+        return base;
+    // Every component is a validated item name; the joined path is checked
+    // once more so that no copy lands outside the private folder.
+    const QString path = base + QLatin1Char('/') + vault->getId().toString() + QLatin1Char('/') + item->getFullPath();
+    return staysBelow(path, base) ? QDir::cleanPath(path) : base;
+}
+
+void MainWindow::openFileInEditor(VYRFile *file)
+{
+    const QString copy = tempCopyPath(tempPath, file);
+    LOG_D << "decrypted copy" << copy;
+    if (copy == tempPath)
+        return;
+    setCursor(Qt::WaitCursor);
+    const QPointer<VYRFile> guard(file);
+    try {
+        if (fileWatcher && fileWatcher->isWatched(copy))
+            fileWatcher->removeFile(copy);
+        Brendle::FileUtils::makePath(copy.left(copy.lastIndexOf(QLatin1Char('/'))));
+        file->decrypt(copy);
+        if (Brendle::FileUtils::setFileTime(copy, file->getModified()) != 0)
+            LOG_D << "failed to set modification time on file";
+        if (QFileInfo::exists(copy)) {
+            const bool opened = openerStore() ? openerStore()(copy) : WindowsUtils::openFileInEditor(copy);
+            if (opened) {
+                fileWatcher->addFile(copy, file);
+            } else {
+                setCursor(Qt::ArrowCursor);
+                Brendle::FileUtils::removePath(copy, false);
+                showMessage(QMessageBox::Information, windowTitle(),
+                            tr("The application can not open it because it can not find any editors for this "
+                               "type of file."),
+                            QStringList() << QApplication::translate("MainWindowClass", "OK"));
+            }
+        }
+    } catch (const VYRException &e) {
+        LOG_E << e.message();
+        setCursor(Qt::ArrowCursor);
+        if (QFileInfo::exists(copy) && guard) {
+            fileWatcher->addFile(copy, guard.data());
+            showMessage(QMessageBox::Information, windowTitle(),
+                        tr("This file is already open or being used.") + QLatin1Char('\n')
+                            + tr("Please close the application which is locking that file and then try again."),
+                        QStringList() << QApplication::translate("MainWindowClass", "OK"));
+        } else if (guard && !encryptedFileSound(guard.data())) {
+            // Only a missing or damaged data file is offered for deletion;
+            // a lock time-out or a full disk is not the item's fault.
+            const int answer = showMessage(
+                QMessageBox::Question, windowTitle(),
+                tr("The file [%1] is invalid and cannot be opened or decrypted.").arg(guard->getName()),
+                QStringList() << QApplication::translate("MainWindowClass", " Yes ")
+                              << QApplication::translate("MainWindowClass", " No "));
+            if (answer == 0 && guard)
+                deleteItemReference(guard->getPath());
+        } else {
+            showMessage(QMessageBox::Warning, windowTitle(), e.message(),
+                        QStringList() << QApplication::translate("MainWindowClass", "OK"));
+        }
+    }
+    setCursor(Qt::ArrowCursor);
+}
+
+bool MainWindow::encryptedFileSound(VYRFile *file)
+{
+    const QFileInfo data(file->getFullPhysicalFileName());
+    return data.isFile() && data.size() >= VYRCryptoFile::HeaderSize;
+}
+
+void MainWindow::on_actionOpenInExplorer_triggered()
+{
+    try {
+        VYRItemContainer *container = getCurrentContainer();
+        VYRVault *vault = nullptr;
+        if (!container || container->getVault(vault) != 0 || !vault) {
+            LOG_E << "getVault failed";
+            return;
+        }
+        QDesktopServices::openUrl(QUrl::fromLocalFile(vault->getMountPath()));
+    } catch (const VYRException &e) {
+        QMessageBox::warning(this, windowTitle(), e.message());
+    }
 }

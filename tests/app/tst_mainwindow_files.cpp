@@ -1,3 +1,4 @@
+#include "appvalues.h"
 #include "testfiles.h"
 #include "vyrcryptothread.h"
 #include "vyrfile.h"
@@ -23,6 +24,8 @@ private slots:
     void cancelDuringReplacementKeepsOldContent();
     void noSpaceAddsNothing();
     void extractReplaceAndSkip();
+    void openEditSaveAndLock();
+    void openWithoutProgram();
 
 private:
     // The vault "Home", logged in.
@@ -51,6 +54,7 @@ void TestMainWindowFiles::init()
 
 void TestMainWindowFiles::cleanup()
 {
+    MainWindow::setFileOpener(MainWindow::FileOpener());
     VYRCryptoThread::setFreeSpaceSource(nullptr);
     f.tearDown();
 }
@@ -222,14 +226,23 @@ void TestMainWindowFiles::cancelDuringReplacementKeepsOldContent()
     QVERIFY(f.window->encryptItems(QStringLiteral("Home"), {src(QStringLiteral("first/big.bin"))}));
 
     f.rules = {{QStringLiteral("Would you like to replace"), QStringLiteral("Yes to All")}};
-    // Cancel once the worker has reported progress on the large file.
+    // Cancel while the worker runs on the replacement: once it reports
+    // progress, or at the latest while it looks at the free space (held
+    // there a moment so that a fast machine cannot finish first).
+    static std::atomic<bool> workerStarted;
+    workerStarted = false;
+    VYRCryptoThread::setFreeSpaceSource([](const QString &path, qint64 *bytes) {
+        workerStarted = true;
+        QThread::msleep(300);
+        return Utils::getFreeDisk(path, bytes);
+    });
     bool cancelled = false;
     QTimer poll;
     poll.setInterval(1);
     connect(&poll, &QTimer::timeout, this, [this, &cancelled]() {
         const QList<VYRProgressDialog *> open = f.window->progressDialogs();
         auto *bar = open.isEmpty() ? nullptr : open.first()->findChild<QProgressBar *>();
-        if (!cancelled && bar && bar->value() > 0 && bar->value() < 100) {
+        if (!cancelled && bar && (workerStarted || (bar->value() > 0 && bar->value() < 100))) {
             cancelled = true;
             open.first()->cancel();
         }
@@ -255,6 +268,57 @@ void TestMainWindowFiles::noSpaceAddsNothing()
     QVERIFY(!f.window->encryptItems(QStringLiteral("Home"), {src(QStringLiteral("x.bin"))}));
     QVERIFY(!f.seen.filter(QStringLiteral("the vault's disk is full")).isEmpty());
     QVERIFY(!VYRFileSystem::instance()->getItemByPath(QStringLiteral("Home/x.bin")));
+}
+
+void TestMainWindowFiles::openEditSaveAndLock()
+{
+    QVERIFY(TestFiles::writeAll(src(QStringLiteral("letters/doc.txt")), "first draft"));
+    loginWithVault();
+    QVERIFY(f.window->encryptItems(QStringLiteral("Home"), {src(QStringLiteral("letters"))}));
+    auto *file = qobject_cast<VYRFile *>(
+        VYRFileSystem::instance()->getItemByPath(QStringLiteral("Home/letters/doc.txt")));
+    QVERIFY(file);
+    QStringList opened;
+    MainWindow::setFileOpener([&opened](const QString &path) {
+        opened << path;
+        return true;
+    });
+    f.window->openFileInEditor(file);
+
+    const QString id = WindowFixture::vaultNamed(QStringLiteral("Home"))->getId().toString();
+    const QString copy = tempPath + QLatin1Char('/') + id + QStringLiteral("/Home/letters/doc.txt");
+    QVERIFY(tempPath.startsWith(f.base + QStringLiteral("/tmp/")));
+    QCOMPARE(opened, QStringList() << copy);
+    QCOMPARE(TestFiles::readAll(copy), QByteArray("first draft"));
+    QVERIFY(f.seen.isEmpty());
+
+    // A save in the program goes back into the same item.
+    QTest::qWait(1100); // the watcher compares times to the second
+    QVERIFY(TestFiles::writeAll(copy, "second draft"));
+    QTRY_COMPARE_WITH_TIMEOUT(vaultContent(QStringLiteral("Home/letters/doc.txt"), f.base + QStringLiteral("/s")),
+                              QByteArray("second draft"), 10000);
+    QCOMPARE(VYRFileSystem::instance()->getItemByPath(QStringLiteral("Home/letters/doc.txt")), file);
+
+    // The lock wipes the copy.
+    f.window->on_actionLock_triggered();
+    QTRY_VERIFY(!QFileInfo::exists(copy));
+}
+
+void TestMainWindowFiles::openWithoutProgram()
+{
+    QVERIFY(TestFiles::writeAll(src(QStringLiteral("x.unknowntype")), "data"));
+    loginWithVault();
+    QVERIFY(f.window->encryptItems(QStringLiteral("Home"), {src(QStringLiteral("x.unknowntype"))}));
+    auto *file = qobject_cast<VYRFile *>(VYRFileSystem::instance()->getItemByPath(QStringLiteral("Home/x.unknowntype")));
+    QVERIFY(file);
+    // The desktop of the test home has no associations at all.
+    qputenv("XDG_DATA_HOME", QFile::encodeName(f.base + QStringLiteral("/xdg")));
+    qputenv("XDG_DATA_DIRS", QFile::encodeName(f.base + QStringLiteral("/xdg")));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(f.base + QStringLiteral("/xdg")));
+    qputenv("XDG_CONFIG_DIRS", QFile::encodeName(f.base + QStringLiteral("/xdg")));
+    f.window->openFileInEditor(file);
+    QVERIFY(!f.seen.filter(QStringLiteral("can not find any editors for this type of file")).isEmpty());
+    QCOMPARE(TestFiles::entries(tempPath).filter(QStringLiteral("x.unknowntype")), QStringList());
 }
 
 QTEST_MAIN(TestMainWindowFiles)
