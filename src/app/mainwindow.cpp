@@ -683,12 +683,6 @@ void MainWindow::warn(const QString &text)
 
 // ---- Hooks that later actions fill ---------------------------------------
 
-bool MainWindow::copyItems(const QStringList &, const QString &, bool)
-{
-    LOG_W << "copying local files is not available in this build";
-    return false;
-}
-
 bool MainWindow::confirmDelete()
 {
     return execMessageBox(QMessageBox::Question, windowTitle(),

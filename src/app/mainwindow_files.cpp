@@ -617,3 +617,69 @@ void MainWindow::on_actionOpenInExplorer_triggered()
         QMessageBox::warning(this, windowTitle(), e.message());
     }
 }
+
+// ---- Local copies ----------------------------------------------------------
+
+bool MainWindow::copyItems(const QStringList &paths, const QString &destination, bool move)
+{
+    NestedLoopScope scope(this);
+    VYRProgressDialog dialog(this, &progressDialogs());
+    connect(this, &MainWindowServices::appLocked, &dialog, &VYRProgressDialog::cancel);
+    try {
+        const qint64 total = Brendle::FileUtils::totalSize(paths);
+        dialog.reset();
+        dialog.show();
+        dialog.setTotalSize(total);
+        dialog.setBytesRemaining(total);
+
+        QList<DirTreeEntry> entries;
+        if (!Utils::expandDirTree(paths, &entries, destination, QString())) {
+            dialog.close();
+            return false;
+        }
+        dialog.setShowPercent(!(entries.size() == 1 && !paths.isEmpty() && !QFileInfo(paths.first()).isDir()));
+
+        QStringList failed;
+        for (const DirTreeEntry &entry : qAsConst(entries)) {
+            if (dialog.cancelRequested()) {
+                dialog.close();
+                return false;
+            }
+            const QFileInfo source(entry.path);
+            if (!source.exists())
+                continue;
+            if (entry.isFolder) {
+                Brendle::FileUtils::makePath(entry.name);
+                continue;
+            }
+            dialog.setFileSize(entry.size);
+            dialog.setLabels(move ? tr("Moving file...") : tr("Copying file..."), entry.path);
+            QCoreApplication::processEvents();
+            // The copy first deletes its target: onto itself it would lose the file.
+            const QFileInfo target(entry.name);
+            if (target.exists() && target.canonicalFilePath() == source.canonicalFilePath()) {
+                dialog.setBytesRemaining(dialog.bytesRemaining() - entry.size);
+                continue;
+            }
+            const bool copied = Brendle::FileUtils::copyFile(entry.path, entry.name);
+            dialog.setBytesRemaining(dialog.bytesRemaining() - entry.size);
+            if (!copied)
+                failed << entry.path;
+            else if (move)
+                Brendle::FileUtils::removeDelayed(entry.path, false);
+        }
+        dialog.setValue(100);
+        dialog.close();
+        if (!failed.isEmpty()) {
+            execMessageBox(QMessageBox::Warning, windowTitle(),
+                           tr("These files could not be copied:\n%1").arg(failed.join(QLatin1Char('\n'))),
+                           QMessageBox::Ok, QMessageBox::Ok);
+            return false;
+        }
+        return true;
+    } catch (const VYRException &e) {
+        dialog.close();
+        execMessageBox(QMessageBox::Warning, windowTitle(), e.message(), QMessageBox::Ok, QMessageBox::Ok);
+        return false;
+    }
+}

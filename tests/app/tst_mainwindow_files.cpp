@@ -26,6 +26,9 @@ private slots:
     void extractReplaceAndSkip();
     void openEditSaveAndLock();
     void openWithoutProgram();
+    void localCopies_data();
+    void localCopies();
+    void localCopyFailureIsReported();
 
 private:
     // The vault "Home", logged in.
@@ -319,6 +322,48 @@ void TestMainWindowFiles::openWithoutProgram()
     f.window->openFileInEditor(file);
     QVERIFY(!f.seen.filter(QStringLiteral("can not find any editors for this type of file")).isEmpty());
     QCOMPARE(TestFiles::entries(tempPath).filter(QStringLiteral("x.unknowntype")), QStringList());
+}
+
+void TestMainWindowFiles::localCopies_data()
+{
+    QTest::addColumn<bool>("move");
+    QTest::addColumn<bool>("ontoItself");
+    QTest::newRow("copy") << false << false;
+    QTest::newRow("move") << true << false;
+    QTest::newRow("copy onto itself") << false << true;
+    QTest::newRow("move onto itself") << true << true;
+}
+
+void TestMainWindowFiles::localCopies()
+{
+    QFETCH(bool, move);
+    QFETCH(bool, ontoItself);
+    const QByteArray big = TestFiles::pattern(200000, 9);
+    QVERIFY(TestFiles::writeAll(src(QStringLiteral("tree/a.txt")), "a"));
+    QVERIFY(TestFiles::writeAll(src(QStringLiteral("tree/sub/b.bin")), big));
+    loginWithVault();
+    const QString target = ontoItself ? f.base + QStringLiteral("/src") : f.base + QStringLiteral("/dest");
+    QVERIFY(QDir().mkpath(target));
+    QVERIFY(f.window->copyItems({src(QStringLiteral("tree"))}, target, move));
+    QThreadPool::globalInstance()->waitForDone();
+    QCOMPARE(TestFiles::readAll(target + QStringLiteral("/tree/a.txt")), QByteArray("a"));
+    QCOMPARE(TestFiles::readAll(target + QStringLiteral("/tree/sub/b.bin")), big);
+    if (!ontoItself)
+        QCOMPARE(QFileInfo::exists(src(QStringLiteral("tree/sub/b.bin"))), !move);
+    QVERIFY(f.seen.isEmpty());
+}
+
+void TestMainWindowFiles::localCopyFailureIsReported()
+{
+    QVERIFY(TestFiles::writeAll(src(QStringLiteral("one.txt")), "one"));
+    loginWithVault();
+    // The target "folder" is a file: nothing can be written below it.
+    const QString target = f.base + QStringLiteral("/blocked");
+    QVERIFY(TestFiles::writeAll(target, "in the way"));
+    QVERIFY(!f.window->copyItems({src(QStringLiteral("one.txt"))}, target, true));
+    QVERIFY(!f.seen.filter(QStringLiteral("could not be copied")).isEmpty());
+    QThreadPool::globalInstance()->waitForDone();
+    QVERIFY(QFileInfo::exists(src(QStringLiteral("one.txt"))));
 }
 
 QTEST_MAIN(TestMainWindowFiles)
