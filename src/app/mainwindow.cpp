@@ -542,7 +542,6 @@ void MainWindow::wipeTempFolder()
         Brendle::FileUtils::removePath(entry.absoluteFilePath(), true);
 }
 
-void MainWindow::showHowToNotice() {}
 
 void MainWindow::showVaultPage()
 {
@@ -653,7 +652,8 @@ void MainWindow::onMoveSplitter(int pos, int index)
 
 void MainWindow::showPasswordHint()
 {
-    showMessage(QMessageBox::Information, windowTitle(), storedPasswordHint,
+    showMessage(QMessageBox::Information, AppInfo::productName(),
+                QStringLiteral("%1: %2   ").arg(tr("Password Hint"), storedPasswordHint),
                 QStringList() << QApplication::translate("MainWindowClass", "OK"));
 }
 
@@ -664,23 +664,6 @@ void MainWindow::warn(const QString &text)
 
 // ---- Hooks that later actions fill ---------------------------------------
 
-bool MainWindow::encryptItems(const QString &, const QStringList &)
-{
-    LOG_W << "adding files is not available in this build";
-    return false;
-}
-
-bool MainWindow::decryptItems(const QList<VYRItem *> &, const QString &)
-{
-    LOG_W << "extracting files is not available in this build";
-    return false;
-}
-
-bool MainWindow::copyItems(const QStringList &, const QString &, bool)
-{
-    LOG_W << "copying local files is not available in this build";
-    return false;
-}
 
 void MainWindow::onLocalFilesChanged(const QString &path)
 {

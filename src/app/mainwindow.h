@@ -31,6 +31,7 @@ class QTimer;
 class QTranslator;
 class UpdateDownloader;
 class Ui_MainWindowClass;
+class VYRFile;
 class VYRFileWatcher;
 class VYRItem;
 class VYRItemContainer;
@@ -311,6 +312,46 @@ private:
     // Set when the options dialog brought the delete confirmation back.
     bool resetConfirmDelete = false;
 
+    // Login, adding, extracting, opening
+public slots:
+    void on_ledPassword_returnPressed();
+    void on_btnLogin_clicked(bool checked);
+    void on_ledPassword_textChanged(const QString &text);
+    void on_btnVirKeyBoard_clicked();
+    void on_actionAdd_Files_triggered();
+    void on_actionDecrypt_File_triggered();
+    void on_actionOpenInExplorer_triggered();
+    void crypto_Message(QString message);
+    void crypto_AccessDeny_Message(QString message);
+
+public:
+    // 0 the key opens it, 4 wrong key, other values: the file is unreadable.
+    static int checkPassword(const QString &fileName, VYRKey key);
+    // 0 unlocked, 1 wrong password, 2 another failure (already reported).
+    int doUnlock(const QString &password);
+    void connectVaultSignals(VYRVault *vault);
+    // After the first-run wizard made and loaded its vaults.
+    void loadVault();
+    int failedLogins() const { return failedLoginAttempts; }
+    // Decrypts a vault file below the private temporary folder, opens the
+    // copy with its program and watches it, so that saves go back in.
+    void openFileInEditor(VYRFile *file);
+    // How copies are opened (tests); empty: the desktop's program.
+    using FileOpener = std::function<bool(const QString &path)>;
+    static void setFileOpener(const FileOpener &opener);
+    bool encryptItemsWritten(const QString &containerPath, const QStringList &paths,
+                             QStringList &encryptedFiles) override;
+    bool decryptItemsWritten(const QList<VYRItem *> &items, const QString &localFolder,
+                             QStringList &writtenItemPaths) override;
+
+private:
+    enum UnlockStep { UnlockNext, UnlockStop, UnlockFailed };
+    int unlockVault(VYRVault *vault);
+    int recreateFlashVault(VYRVault *old, const QString &folder);
+    void forceLoginWait();
+    void deleteItemReference(const QString &itemPath);
+    static bool encryptedFileSound(VYRFile *file);
+
 private:
     friend class NestedLoopScope;
 
@@ -393,3 +434,8 @@ private:
     int m_nestedLoops = 0;
     bool m_lockPending = false;
 };
+
+// Where the decrypted copy of a vault item lies below base: the vault's id,
+// then the item's path from the root of the vaults; base alone for an item
+// outside a vault.
+QString tempCopyPath(const QString &base, VYRItem *item);

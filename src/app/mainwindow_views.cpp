@@ -503,7 +503,13 @@ void MainWindow::on_listView_doubleClicked(const QModelIndex &index)
 
 void MainWindow::on_treeView_doubleClicked(const QModelIndex &index)
 {
-    // Entering containers; opening files comes with the opening of items.
+    if (auto *file = qobject_cast<VYRFile *>(itemForIndex(index))) {
+        stopTimeOut();
+        openFileInEditor(file);
+        activeModel = VYRFileSystemModel::instance();
+        startTimeOut();
+        return;
+    }
     auto *container = qobject_cast<VYRItemContainer *>(itemForIndex(index));
     if (!container)
         return;

@@ -1,0 +1,685 @@
+// Moving user files across the vault boundary from the main window: adding
+// local files and folders into a vault container through the encryption
+// worker, with its questions, progress and cancel.
+
+#include "mainwindow.h"
+#include "appglobals.h"
+#include "appinfo.h"
+#include "appvalues.h"
+#include "fileutils.h"
+#include "mainwindowform.h"
+#include "utils.h"
+#include "vyrcryptothread.h"
+#include "vyrdialog.h"
+#include "vyrexception.h"
+#include "vyrfilesystem.h"
+#include "vyritemtrylocker.h"
+#include "vyrlogger.h"
+#include "vyrprogressdialog.h"
+#include "vyrvault.h"
+#include "vyrcryptofile.h"
+#include "vyrfile.h"
+#include "vyrfilewatcher.h"
+#include "windowsutils.h"
+
+#include <QDesktopServices>
+#include <QUrl>
+
+#include <QApplication>
+#include <QDir>
+#include <QMessageBox>
+#include <QSet>
+#include <QTimer>
+#include <QtAlgorithms>
+#include <algorithm>
+#include <memory>
+
+namespace {
+
+const int kLockMs = 20000;
+
+// Folders first, shorter relative names first (a folder after the one that
+// holds it); then files by relative name, descending.
+bool addOrder(const DirTreeEntry &a, const DirTreeEntry &b)
+{
+    if (a.isFolder != b.isFolder)
+        return a.isFolder;
+    if (a.isFolder)
+        return a.name.size() < b.name.size();
+    return b.name < a.name;
+}
+
+QString parentOf(const QString &containerPath, const QString &name)
+{
+    const QString joined = containerPath + name;
+    return joined.left(joined.lastIndexOf(QLatin1Char('/')));
+}
+
+} // namespace
+
+void MainWindow::crypto_Message(QString message)
+{
+    showMessage(QMessageBox::Warning, windowTitle(), message, QStringList() << tr("OK"));
+}
+
+void MainWindow::crypto_AccessDeny_Message(QString message)
+{
+    showMessage(QMessageBox::Warning, windowTitle(), message, QStringList() << tr("OK"));
+}
+
+void MainWindow::on_actionAdd_Files_triggered()
+{
+    stopTimeOut();
+    try {
+        VYRItemContainer *container = getCurrentContainer();
+        if (!container) {
+            reportAssertion(QStringLiteral("..\\shared\\mainwindow_shared"), 1441,
+                            QStringLiteral("MainWindow::on_actionAdd_Files_triggered"),
+                            QStringLiteral("container"));
+            QCoreApplication::exit(0);
+            return;
+        }
+        QString path;
+        bool canAdd = false;
+        {
+            VYRItemTryLocker locker(container, false, kLockMs);
+            VYRVault *vault = nullptr;
+            if (container->getVault(vault) != 0 || !vault) {
+                LOG_E << "getVault failed";
+                path.clear();
+            } else {
+                currentCipherId.store(vault->getCipherId());
+                canAdd = container->canAddFiles();
+                path = container->getPath();
+            }
+        }
+        if (!path.isEmpty() && !canAdd) {
+            showMessage(QMessageBox::Warning, windowTitle(), tr("Cannot add files here."),
+                        QStringList() << tr("OK"));
+        } else if (!path.isEmpty()) {
+            VYRFileDialog dialog(this, tr(" - Select Files to Encrypt"));
+            dialog.setFileMode(QFileDialog::ExistingFiles);
+            dialog.setLabelText(QFileDialog::Accept, tr("Encrypt"));
+            dialog.setOption(QFileDialog::DontUseNativeDialog, true);
+            connectToMainWindow(&dialog, this);
+            if (execDialog(&dialog) == QDialog::Accepted) {
+                startTimeOut();
+                const QStringList chosen = dialog.selectedFiles();
+                if (!chosen.isEmpty()) {
+                    encryptItems(path, chosen);
+                    updateContainer(path);
+                    syncDirView();
+                    unloadVaultsIfLocked();
+                }
+            }
+        }
+    } catch (const VYRException &e) {
+        showMessage(QMessageBox::Warning, windowTitle(), e.message(), QStringList() << tr("OK"));
+    }
+    stopTimeOut();
+    if (ui->centralStackedWidget->currentIndex() != 0)
+        startTimeOut();
+}
+
+bool MainWindow::encryptItems(const QString &containerPath, const QStringList &localPaths)
+{
+    QStringList written;
+    return encryptItemsWritten(containerPath, localPaths, written);
+}
+
+bool MainWindow::encryptItemsWritten(const QString &containerPath, const QStringList &paths,
+                                     QStringList &encryptedFiles)
+{
+    encryptedFiles.clear();
+    NestedLoopScope scope(this);
+    VYRCryptoThread worker;
+    VYRProgressDialog dialog(this, &progressDialogs());
+    connect(&worker, &VYRCryptoThread::progress, &dialog, &VYRProgressDialog::crypto_progress);
+    connect(&worker, &VYRCryptoThread::VYRCryptToError, this, &MainWindow::crypto_Message);
+    connect(&worker, &VYRCryptoThread::VYRCryptToError, &dialog, &VYRProgressDialog::crypto_Message);
+    connect(&worker, &VYRCryptoThread::VYRFileAccessDeny, this, &MainWindow::crypto_AccessDeny_Message);
+    connect(&worker, &VYRCryptoThread::VYRFileAccessDeny, &dialog,
+            &VYRProgressDialog::crypto_AccessDeny_Message);
+    connect(&dialog, &VYRProgressDialog::canceled, &worker, &VYRCryptoThread::progress_canceled);
+    connect(this, &MainWindowServices::appLocked, &dialog, &VYRProgressDialog::cancel);
+
+    const qint64 total = Brendle::FileUtils::totalSize(paths);
+    dialog.reset();
+    dialog.show();
+    dialog.setTotalSize(total);
+    dialog.setBytesRemaining(total);
+
+    QList<DirTreeEntry> entries;
+    bool ok = Utils::expandDirTree(paths, &entries, QString(), QString());
+    dialog.setShowPercent(!(entries.size() == 1 && !paths.isEmpty() && !QFileInfo(paths.first()).isDir()));
+    std::stable_sort(entries.begin(), entries.end(), addOrder);
+
+    auto endRun = [&dialog](bool result) {
+        dialog.cancel();
+        dialog.close();
+        return result;
+    };
+
+    bool replaceAll = false;
+    try {
+        for (const DirTreeEntry &entry : qAsConst(entries)) {
+            QCoreApplication::processEvents();
+            if (dialog.cryptoErrorSeen() || dialog.accessDeniedSeen()) {
+                ok = false;
+                break;
+            }
+            if (dialog.cancelRequested() || lockPending() || !unlocked)
+                return endRun(false);
+            const QString target = parentOf(containerPath, entry.name);
+
+            if (entry.isFolder) {
+                dialog.setLabels(tr("Encrypting..."), entry.name);
+                auto *folder = qobject_cast<VYRItemContainer *>(VYRFileSystem::instance()->getItemByPath(target));
+                if (!folder)
+                    continue;
+                VYRItemTryLocker locker(folder, true, kLockMs);
+                const QString name = entry.name.mid(entry.name.lastIndexOf(QLatin1Char('/')) + 1);
+                if (!folder->findChild(name) && !folder->addFolder(name))
+                    ok = false;
+                continue;
+            }
+
+            bool replaceThis = false;
+            for (;;) {
+                int result = ErrorCode::Cancelled;
+                if (!dialog.cancelRequested()) {
+                    dialog.setLabels(tr("Encrypting..."), entry.path);
+                    dialog.setFileSize(entry.size);
+                    QCoreApplication::processEvents();
+                    try {
+                        worker.job = 0;
+                        worker.entry = entry;
+                        worker.targetPath = target;
+                        worker.overwrite = replaceThis || replaceAll;
+                        worker.start(QThread::InheritPriority);
+                        while (!worker.isFinished())
+                            delay(1);
+                        result = worker.result;
+                    } catch (const VYRException &e) {
+                        showMessage(QMessageBox::Warning, windowTitle(), e.message(), QStringList() << tr("OK"));
+                        return endRun(false);
+                    }
+                }
+                bool again = false;
+                switch (result) {
+                case ErrorCode::NoError:
+                    encryptedFiles << entry.path;
+                    break;
+                case ErrorCode::DiskFull:
+                    showMessage(QMessageBox::Information, windowTitle(),
+                                tr("The application can not add more files because the vault's disk is full."),
+                                QStringList() << tr("OK"));
+                    return endRun(false);
+                case ErrorCode::InvalidFileName:
+                    execMessageBox(QMessageBox::Information, windowTitle(),
+                                   tr("The filename %1 contains characters that are not allowed on all "
+                                      "platforms.")
+                                       .arg(entry.name),
+                                   QMessageBox::Ok, QMessageBox::Ok);
+                    ok = false;
+                    break;
+                case ErrorCode::FileExists: {
+                    const int answer = showMessage(
+                        QMessageBox::Question, windowTitle(),
+                        tr("%1 already contains a file name '").arg(AppInfo::productName()) + entry.name
+                            + tr("'. Would you like to replace the existing file?"),
+                        QStringList() << tr(" Yes ") << tr("Yes to All") << tr(" No "));
+                    // A box closed without an answer (the lock) ends the run:
+                    // asking again would put the question over the login page.
+                    if (answer == 0) {
+                        replaceThis = true;
+                        replaceAll = false;
+                        again = true;
+                    } else if (answer == 1) {
+                        replaceAll = true;
+                        again = true;
+                    } else {
+                        return endRun(false);
+                    }
+                    break;
+                }
+                case ErrorCode::EncryptNotPossible:
+                    execMessageBox(QMessageBox::Information, windowTitle(),
+                                   tr("It is not possible to encrypt the selected file. This may be due to "
+                                      "a restriction of the USB flash drive file system or the drive is "
+                                      "full."),
+                                   QMessageBox::Ok, QMessageBox::Ok);
+                    ok = false;
+                    break;
+                case ErrorCode::FileNotFound: {
+                    const int answer = showMessage(QMessageBox::Information, windowTitle(),
+                                                   tr("File %1 does not exist").arg(entry.path),
+                                                   QStringList() << tr("Try Again") << tr("Ignore")
+                                                                 << tr("Cancel"));
+                    if (answer == 0) {
+                        again = true;
+                    } else if (answer == 2 || answer < 0) {
+                        return endRun(false);
+                    } else {
+                        ok = false; // an ignored file was not added
+                    }
+                    break;
+                }
+                default:
+                    LOG_D << "Unhandled error while encrypting items " << result;
+                    return endRun(false);
+                }
+                if (again)
+                    continue;
+                dialog.setBytesRemaining(dialog.bytesRemaining() - entry.size);
+                if (worker.cancel.load())
+                    ok = false;
+                break;
+            }
+
+            if (!encryptedFiles.isEmpty() && encryptedFiles.last() == entry.path) {
+                auto *folder = qobject_cast<VYRItemContainer *>(VYRFileSystem::instance()->getItemByPath(target));
+                if (folder) {
+                    VYRItemTryLocker locker(folder, false, kLockMs);
+                    updateVaultStats(folder);
+                }
+                repaint();
+            }
+        }
+    } catch (const VYRException &e) {
+        execMessageBox(QMessageBox::Warning, windowTitle(), e.message(), QMessageBox::Ok, QMessageBox::Ok);
+        return endRun(false);
+    }
+    dialog.setValue(100);
+    dialog.close();
+    return ok;
+}
+
+// ---- Extracting ------------------------------------------------------------
+
+namespace {
+
+// True when the cleaned target lies below the destination folder.
+bool staysBelow(const QString &target, const QString &folder)
+{
+    QString base = QDir::cleanPath(folder);
+    if (!base.endsWith(QLatin1Char('/')))
+        base += QLatin1Char('/');
+    return QDir::cleanPath(target).startsWith(base);
+}
+
+} // namespace
+
+void MainWindow::on_actionDecrypt_File_triggered()
+{
+    stopTimeOut();
+    {
+        VYRFileDialog dialog(this, tr("Please choose a folder to extract the file(s) to:"),
+                             QStringLiteral("/"));
+        dialog.setFileMode(QFileDialog::Directory);
+        dialog.setOptions(QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
+        connectToMainWindow(&dialog, this);
+        try {
+            if (execDialog(&dialog) == QDialog::Accepted) {
+                const QStringList chosen = dialog.selectedFiles();
+                if (!chosen.isEmpty() && !chosen.first().isEmpty()) {
+                    QList<VYRItem *> items = getSelectedItems();
+                    decryptItems(items, chosen.first());
+                }
+            }
+        } catch (const VYRException &e) {
+            showMessage(QMessageBox::Warning, windowTitle(), e.message(), QStringList() << tr("OK"));
+        }
+    }
+    stopTimeOut();
+    if (ui->centralStackedWidget->currentIndex() != 0)
+        startTimeOut();
+}
+
+bool MainWindow::decryptItems(const QList<VYRItem *> &items, const QString &localFolder)
+{
+    QStringList written;
+    return decryptItemsWritten(items, localFolder, written);
+}
+
+bool MainWindow::decryptItemsWritten(const QList<VYRItem *> &items, const QString &localFolder,
+                                     QStringList &writtenItemPaths)
+{
+    writtenItemPaths.clear();
+    QString folder = localFolder;
+    LOG_D << "decryptItems to " << folder;
+    stopTimeOut();
+    if (ui->centralStackedWidget->currentIndex() != 0)
+        startTimeOut();
+
+    NestedLoopScope scope(this);
+    VYRCryptoThread worker;
+    VYRProgressDialog dialog(this, &progressDialogs());
+    connect(&worker, &VYRCryptoThread::progress, &dialog, &VYRProgressDialog::crypto_progress);
+    connect(&worker, &VYRCryptoThread::VYRCryptToError, this, &MainWindow::crypto_Message);
+    connect(&worker, &VYRCryptoThread::VYRCryptToError, &dialog, &VYRProgressDialog::crypto_Message);
+    connect(&worker, &VYRCryptoThread::VYRFileAccessDeny, this, &MainWindow::crypto_AccessDeny_Message);
+    connect(&worker, &VYRCryptoThread::VYRFileAccessDeny, &dialog,
+            &VYRProgressDialog::crypto_AccessDeny_Message);
+    connect(&dialog, &VYRProgressDialog::canceled, &worker, &VYRCryptoThread::progress_canceled);
+    connect(this, &MainWindowServices::appLocked, &dialog, &VYRProgressDialog::cancel);
+    dialog.reset();
+    dialog.show();
+    dialog.setShowPercent(!(items.size() == 1 && items.first() && items.first()->className() != VYRFolderClass));
+
+    const QString product = AppInfo::productName();
+    QList<DirTreeEntry> jobs;
+    qint64 total = 0;
+    if (!items.isEmpty()) {
+        if (folder.size() > 1 && folder.endsWith(QLatin1Char('/')))
+            folder.chop(1);
+        VYRItemContainer *parent = items.first() ? items.first()->parentContainer() : nullptr;
+        std::unique_ptr<VYRItemTryLocker> locker;
+        if (parent)
+            locker.reset(new VYRItemTryLocker(parent, false, kLockMs));
+        if (!collectDecryptJobs(items, folder, jobs, total))
+            showMessage(QMessageBox::Warning, windowTitle(),
+                        tr("The %1 can not extract some of the selected items.").arg(product),
+                        QStringList() << tr("OK"));
+    }
+    dialog.setTotalSize(total);
+    qint64 remaining = total;
+    dialog.setBytesRemaining(remaining);
+
+    bool ok = true;
+    bool skipped = false;
+    int lastResult = 0;
+    QSet<QString> done; // vault paths written out in full
+    bool replaceAll = false;
+    for (const DirTreeEntry &job : qAsConst(jobs)) {
+        if (dialog.cancelRequested() || !ok || worker.cancel.load() || lockPending() || !unlocked)
+            break;
+        // Item names come from an index that may have been written elsewhere.
+        if (!staysBelow(job.path, folder)) {
+            LOG_E << "refusing to write" << job.name << "outside" << folder;
+            ok = false;
+            break;
+        }
+        if (job.isFolder) {
+            if (!Brendle::FileUtils::makePath(job.path)) {
+                showMessage(QMessageBox::Warning, windowTitle(),
+                            tr("The %1 can not create a directory on your path.").arg(product),
+                            QStringList() << tr("OK"));
+                ok = false;
+            }
+            continue;
+        }
+        bool overwriteThis = replaceAll;
+        if (QFileInfo::exists(job.path) && !replaceAll) {
+            const int answer = showMessage(
+                QMessageBox::Question, product,
+                tr("The folder already contains a file '%1'. Would you like to replace the existing file?")
+                    .arg(job.path),
+                QStringList() << tr(" Yes ") << tr("Yes to All") << tr(" No "));
+            if (answer == 0) {
+                overwriteThis = true;
+            } else if (answer == 1) {
+                replaceAll = true;
+                overwriteThis = true;
+            } else {
+                skipped = true;
+                continue;
+            }
+        }
+        dialog.setBytesRemaining(remaining);
+        dialog.setFileSize(job.size);
+        dialog.setProgress(0);
+        dialog.setLabels(tr("Decrypting..."), job.name);
+        remaining -= job.size;
+        QCoreApplication::processEvents();
+
+        for (;;) {
+            worker.job = 1;
+            worker.entry = job;
+            worker.overwrite = overwriteThis;
+            worker.start(QThread::InheritPriority);
+            while (!worker.isFinished())
+                delay(1);
+            lastResult = worker.result;
+            if (lastResult != ErrorCode::FileNotFound)
+                break;
+            setCursor(Qt::ArrowCursor);
+            const int answer = showMessage(
+                QMessageBox::Question, windowTitle(),
+                QCoreApplication::translate(
+                    "VYRFile",
+                    "The file [%1] is invalid and cannot be opened or decrypted. It is either corrupt, been "
+                    "tampered with or belongs to another license.\nYou can either delete the file reference or "
+                    "check if the drive is connected and try again.")
+                    .arg(job.name),
+                QStringList() << tr("Try Again") << tr("Ignore") << tr("Cancel") << tr("Delete file reference"));
+            if (answer == 0)
+                continue;
+            if (answer == 3)
+                deleteItemReference(job.name);
+            break;
+        }
+        if (lastResult == ErrorCode::InvalidFileName)
+            execMessageBox(QMessageBox::Information, product,
+                           tr("The filename %1 contains characters that are not allowed on all platforms and "
+                              "cannot be copied.")
+                               .arg(job.name),
+                           QMessageBox::Ok, QMessageBox::Ok);
+        if (lastResult != 0) {
+            ok = false;
+            continue;
+        }
+        done.insert(job.name);
+        writtenItemPaths << job.name;
+        onLocalFilesChanged(QFileInfo(job.path).absoluteFilePath());
+    }
+
+    // A folder counts as written out only with everything below it, so that
+    // a move never deletes a skipped or failed item with its folder.
+    for (const DirTreeEntry &job : qAsConst(jobs)) {
+        if (!job.isFolder || !QFileInfo(job.path).isDir())
+            continue;
+        const QString prefix = job.name + QLatin1Char('/');
+        bool whole = true;
+        for (const DirTreeEntry &inner : qAsConst(jobs)) {
+            if (!inner.isFolder && inner.name.startsWith(prefix) && !done.contains(inner.name)) {
+                whole = false;
+                break;
+            }
+        }
+        if (whole)
+            writtenItemPaths << job.name;
+    }
+
+    dialog.setValue(100);
+    unloadVaultsIfLocked();
+    dialog.close();
+    setCursor(Qt::ArrowCursor);
+    if (dialog.cancelRequested())
+        return false;
+    if (lastResult == 0 && ok)
+        showMessage(QMessageBox::Information, windowTitle(),
+                    tr("Selected files are extracted to: [%1]").arg(folder), QStringList() << tr("OK"));
+    return ok && !skipped;
+}
+
+void MainWindow::deleteItemReference(const QString &itemPath)
+{
+    const int cut = itemPath.lastIndexOf(QLatin1Char('/'));
+    auto *container = qobject_cast<VYRItemContainer *>(VYRFileSystem::instance()->getItemByPath(itemPath.left(cut)));
+    if (!container)
+        return;
+    VYRItemTryLocker locker(container, true, kLockMs);
+    container->deleteItem(itemPath.mid(cut + 1));
+    onContainerModified(container);
+    updateView(container);
+}
+
+// ---- Opening ---------------------------------------------------------------
+
+namespace {
+
+MainWindow::FileOpener &openerStore()
+{
+    static MainWindow::FileOpener opener;
+    return opener;
+}
+
+} // namespace
+
+void MainWindow::setFileOpener(const FileOpener &opener) { openerStore() = opener; }
+
+QString tempCopyPath(const QString &base, VYRItem *item)
+{
+    if (!item)
+        return base;
+    VYRVault *vault = nullptr;
+    if (item->getVault(vault) != 0 || !vault)
+        return base;
+    // Every component is a validated item name; the joined path is checked
+    // once more so that no copy lands outside the private folder.
+    const QString path = base + QLatin1Char('/') + vault->getId().toString() + QLatin1Char('/') + item->getFullPath();
+    return staysBelow(path, base) ? QDir::cleanPath(path) : base;
+}
+
+void MainWindow::openFileInEditor(VYRFile *file)
+{
+    const QString copy = tempCopyPath(tempPath, file);
+    LOG_D << "decrypted copy" << copy;
+    if (copy == tempPath)
+        return;
+    setCursor(Qt::WaitCursor);
+    const QPointer<VYRFile> guard(file);
+    try {
+        if (fileWatcher && fileWatcher->isWatched(copy))
+            fileWatcher->removeFile(copy);
+        Brendle::FileUtils::makePath(copy.left(copy.lastIndexOf(QLatin1Char('/'))));
+        file->decrypt(copy);
+        if (Brendle::FileUtils::setFileTime(copy, file->getModified()) != 0)
+            LOG_D << "failed to set modification time on file";
+        if (QFileInfo::exists(copy)) {
+            const bool opened = openerStore() ? openerStore()(copy) : WindowsUtils::openFileInEditor(copy);
+            if (opened) {
+                fileWatcher->addFile(copy, file);
+            } else {
+                setCursor(Qt::ArrowCursor);
+                Brendle::FileUtils::removePath(copy, false);
+                showMessage(QMessageBox::Information, windowTitle(),
+                            tr("The application can not open it because it can not find any editors for this "
+                               "type of file."),
+                            QStringList() << QApplication::translate("MainWindowClass", "OK"));
+            }
+        }
+    } catch (const VYRException &e) {
+        LOG_E << e.message();
+        setCursor(Qt::ArrowCursor);
+        if (QFileInfo::exists(copy) && guard) {
+            fileWatcher->addFile(copy, guard.data());
+            showMessage(QMessageBox::Information, windowTitle(),
+                        tr("This file is already open or being used.") + QLatin1Char('\n')
+                            + tr("Please close the application which is locking that file and then try again."),
+                        QStringList() << QApplication::translate("MainWindowClass", "OK"));
+        } else if (guard && !encryptedFileSound(guard.data())) {
+            // Only a missing or damaged data file is offered for deletion;
+            // a lock time-out or a full disk is not the item's fault.
+            const int answer = showMessage(
+                QMessageBox::Question, windowTitle(),
+                tr("The file [%1] is invalid and cannot be opened or decrypted.").arg(guard->getName()),
+                QStringList() << QApplication::translate("MainWindowClass", " Yes ")
+                              << QApplication::translate("MainWindowClass", " No "));
+            if (answer == 0 && guard)
+                deleteItemReference(guard->getPath());
+        } else {
+            showMessage(QMessageBox::Warning, windowTitle(), e.message(),
+                        QStringList() << QApplication::translate("MainWindowClass", "OK"));
+        }
+    }
+    setCursor(Qt::ArrowCursor);
+}
+
+bool MainWindow::encryptedFileSound(VYRFile *file)
+{
+    const QFileInfo data(file->getFullPhysicalFileName());
+    return data.isFile() && data.size() >= VYRCryptoFile::HeaderSize;
+}
+
+void MainWindow::on_actionOpenInExplorer_triggered()
+{
+    try {
+        VYRItemContainer *container = getCurrentContainer();
+        VYRVault *vault = nullptr;
+        if (!container || container->getVault(vault) != 0 || !vault) {
+            LOG_E << "getVault failed";
+            return;
+        }
+        QDesktopServices::openUrl(QUrl::fromLocalFile(vault->getMountPath()));
+    } catch (const VYRException &e) {
+        QMessageBox::warning(this, windowTitle(), e.message());
+    }
+}
+
+// ---- Local copies ----------------------------------------------------------
+
+bool MainWindow::copyItems(const QStringList &paths, const QString &destination, bool move)
+{
+    NestedLoopScope scope(this);
+    VYRProgressDialog dialog(this, &progressDialogs());
+    connect(this, &MainWindowServices::appLocked, &dialog, &VYRProgressDialog::cancel);
+    try {
+        const qint64 total = Brendle::FileUtils::totalSize(paths);
+        dialog.reset();
+        dialog.show();
+        dialog.setTotalSize(total);
+        dialog.setBytesRemaining(total);
+
+        QList<DirTreeEntry> entries;
+        if (!Utils::expandDirTree(paths, &entries, destination, QString())) {
+            dialog.close();
+            return false;
+        }
+        dialog.setShowPercent(!(entries.size() == 1 && !paths.isEmpty() && !QFileInfo(paths.first()).isDir()));
+
+        QStringList failed;
+        for (const DirTreeEntry &entry : qAsConst(entries)) {
+            if (dialog.cancelRequested()) {
+                dialog.close();
+                return false;
+            }
+            const QFileInfo source(entry.path);
+            if (!source.exists())
+                continue;
+            if (entry.isFolder) {
+                Brendle::FileUtils::makePath(entry.name);
+                continue;
+            }
+            dialog.setFileSize(entry.size);
+            dialog.setLabels(move ? tr("Moving file...") : tr("Copying file..."), entry.path);
+            QCoreApplication::processEvents();
+            // The copy first deletes its target: onto itself it would lose the file.
+            const QFileInfo target(entry.name);
+            if (target.exists() && target.canonicalFilePath() == source.canonicalFilePath()) {
+                dialog.setBytesRemaining(dialog.bytesRemaining() - entry.size);
+                continue;
+            }
+            const bool copied = Brendle::FileUtils::copyFile(entry.path, entry.name);
+            dialog.setBytesRemaining(dialog.bytesRemaining() - entry.size);
+            if (!copied)
+                failed << entry.path;
+            else if (move)
+                Brendle::FileUtils::removeDelayed(entry.path, false);
+        }
+        dialog.setValue(100);
+        dialog.close();
+        if (!failed.isEmpty()) {
+            execMessageBox(QMessageBox::Warning, windowTitle(),
+                           tr("These files could not be copied:\n%1").arg(failed.join(QLatin1Char('\n'))),
+                           QMessageBox::Ok, QMessageBox::Ok);
+            return false;
+        }
+        return true;
+    } catch (const VYRException &e) {
+        dialog.close();
+        execMessageBox(QMessageBox::Warning, windowTitle(), e.message(), QMessageBox::Ok, QMessageBox::Ok);
+        return false;
+    }
+}

@@ -1,0 +1,370 @@
+#include "appvalues.h"
+#include "testfiles.h"
+#include "vyrcryptothread.h"
+#include "vyrfile.h"
+#include "vyrfolder.h"
+#include "vyrprogressdialog.h"
+#include "windowfixture.h"
+
+#include <QTemporaryDir>
+#include <QProgressBar>
+#include <QTimer>
+
+class TestMainWindowFiles : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void addTreeAndReload();
+    void replaceQuestions_data();
+    void replaceQuestions();
+    void cancelDuringReplacementKeepsOldContent();
+    void noSpaceAddsNothing();
+    void extractReplaceAndSkip();
+    void openEditSaveAndLock();
+    void openWithoutProgram();
+    void localCopies_data();
+    void localCopies();
+    void localCopyFailureIsReported();
+
+private:
+    // The vault "Home", logged in.
+    void loginWithVault();
+    QString src(const QString &relative) const { return f.base + QStringLiteral("/src/") + relative; }
+    // The content of a vault file, decrypted through the worker; empty
+    // when there is no such file.
+    static QByteArray vaultContent(const QString &itemPath, const QString &scratch);
+
+    QTemporaryDir m_dir;
+    int m_round = 0;
+    WindowFixture f;
+};
+
+void TestMainWindowFiles::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    f.setUpOnce();
+}
+
+void TestMainWindowFiles::init()
+{
+    QVERIFY(f.setUp(QFileInfo(m_dir.path()).canonicalFilePath() + QLatin1Char('/')
+                    + QString::number(++m_round)));
+}
+
+void TestMainWindowFiles::cleanup()
+{
+    MainWindow::setFileOpener(MainWindow::FileOpener());
+    VYRCryptoThread::setFreeSpaceSource(nullptr);
+    f.tearDown();
+}
+
+void TestMainWindowFiles::loginWithVault()
+{
+    QVERIFY(f.makeVault(QStringLiteral("Home"), f.base + QStringLiteral("/vaults/home")));
+    f.start();
+    f.attempt(WindowFixture::password());
+    QCOMPARE(f.window->form()->centralStackedWidget->currentIndex(), 1);
+}
+
+QByteArray TestMainWindowFiles::vaultContent(const QString &itemPath, const QString &scratch)
+{
+    if (!qobject_cast<VYRFile *>(VYRFileSystem::instance()->getItemByPath(itemPath)))
+        return QByteArray();
+    QFile::remove(scratch);
+    VYRCryptoThread worker;
+    worker.job = 1;
+    worker.entry.name = itemPath;
+    worker.entry.path = scratch;
+    worker.start();
+    worker.wait();
+    if (worker.result != 0)
+        return QByteArray("<result ") + QByteArray::number(worker.result) + '>';
+    return TestFiles::readAll(scratch);
+}
+
+void TestMainWindowFiles::addTreeAndReload()
+{
+    // Nested folders, unicode and names that need care in a shell.
+    const QMap<QString, QByteArray> files{
+        {QStringLiteral("photos/a.txt"), "first"},
+        {QStringLiteral("photos/sub/b.txt"), TestFiles::pattern(300000, 7)},
+        {QStringLiteral("photos/sub/deeper/empty.bin"), QByteArray()},
+        {QStringLiteral("Übersicht ☃/naïve – file.txt"), "unicode"},
+        {QStringLiteral("Übersicht ☃/with space & 'quote' #1%.txt"), "odd"},
+        {QStringLiteral(".hidden"), "dot"},
+    };
+    for (auto it = files.begin(); it != files.end(); ++it)
+        QVERIFY(TestFiles::writeAll(src(it.key()), it.value()));
+    QVERIFY(QDir().mkpath(src(QStringLiteral("photos/empty folder"))));
+    loginWithVault();
+
+    QStringList written;
+    QVERIFY(f.window->encryptItemsWritten(QStringLiteral("Home"),
+                                          {src(QStringLiteral("photos")), src(QStringLiteral("Übersicht ☃")),
+                                           src(QStringLiteral(".hidden"))},
+                                          written));
+    QCOMPARE(written.size(), files.size());
+    // Files in descending order of their relative names.
+    QCOMPARE(written.first(), src(QStringLiteral("Übersicht ☃/with space & 'quote' #1%.txt")));
+    QVERIFY(written.indexOf(src(QStringLiteral("photos/sub/b.txt")))
+            < written.indexOf(src(QStringLiteral("photos/a.txt"))));
+    QVERIFY(f.seen.isEmpty());
+    QVERIFY(qobject_cast<VYRFolder *>(VYRFileSystem::instance()->getItemByPath(
+        QStringLiteral("Home/photos/empty folder"))));
+
+    // Saved, unloaded and loaded again by a new login: same tree, same bytes.
+    f.window->updateContainer(QStringLiteral("Home"));
+    QThreadPool::globalInstance()->waitForDone();
+    delete f.window;
+    f.window = nullptr;
+    f.start();
+    f.attempt(WindowFixture::password());
+    QVERIFY(WindowFixture::vaultNamed(QStringLiteral("Home"))->isLoaded());
+    const QString scratch = f.base + QStringLiteral("/scratch.bin");
+    for (auto it = files.begin(); it != files.end(); ++it)
+        QCOMPARE(vaultContent(QStringLiteral("Home/") + it.key(), scratch), it.value());
+    QVERIFY(VYRFileSystem::instance()->getItemByPath(QStringLiteral("Home/photos/empty folder")));
+
+    // Extracted again: the same tree, byte for byte, and every item reported.
+    const QString out = f.base + QStringLiteral("/out");
+    QVERIFY(QDir().mkpath(out));
+    QList<VYRItem *> items;
+    for (const QString &name : {QStringLiteral("photos"), QStringLiteral("Übersicht ☃"), QStringLiteral(".hidden")})
+        items << VYRFileSystem::instance()->getItemByPath(QStringLiteral("Home/") + name);
+    f.seen.clear();
+    QStringList extracted;
+    QVERIFY(f.window->decryptItemsWritten(items, out + QLatin1Char('/'), extracted));
+    for (auto it = files.begin(); it != files.end(); ++it) {
+        QCOMPARE(TestFiles::readAll(out + QLatin1Char('/') + it.key()), it.value());
+        QVERIFY(extracted.contains(QStringLiteral("Home/") + it.key()));
+    }
+    QVERIFY(QFileInfo(out + QStringLiteral("/photos/empty folder")).isDir());
+    QVERIFY(extracted.contains(QStringLiteral("Home/photos")));
+    QCOMPARE(f.seen, QStringList() << QStringLiteral("Selected files are extracted to: [%1]").arg(out));
+}
+
+void TestMainWindowFiles::extractReplaceAndSkip()
+{
+    QVERIFY(TestFiles::writeAll(src(QStringLiteral("docs/a.txt")), "vault a"));
+    QVERIFY(TestFiles::writeAll(src(QStringLiteral("docs/b.txt")), "vault b"));
+    loginWithVault();
+    QVERIFY(f.window->encryptItems(QStringLiteral("Home"), {src(QStringLiteral("docs"))}));
+    const QString out = f.base + QStringLiteral("/out");
+    QVERIFY(TestFiles::writeAll(out + QStringLiteral("/docs/a.txt"), "disk a"));
+
+    // " No " skips that file only; the skipped file is not reported, nor its
+    // folder, so a move deletes neither.
+    f.rules = {{QStringLiteral("Would you like to replace"), QStringLiteral(" No ")}};
+    QStringList extracted;
+    QList<VYRItem *> items{VYRFileSystem::instance()->getItemByPath(QStringLiteral("Home/docs"))};
+    QVERIFY(!f.window->decryptItemsWritten(items, out, extracted));
+    QCOMPARE(TestFiles::readAll(out + QStringLiteral("/docs/a.txt")), QByteArray("disk a"));
+    QCOMPARE(TestFiles::readAll(out + QStringLiteral("/docs/b.txt")), QByteArray("vault b"));
+    QCOMPARE(extracted, QStringList() << QStringLiteral("Home/docs/b.txt"));
+
+    f.rules = {{QStringLiteral("Would you like to replace"), QStringLiteral("Yes to All")}};
+    f.seen.clear();
+    QVERIFY(f.window->decryptItemsWritten(items, out, extracted));
+    QCOMPARE(TestFiles::readAll(out + QStringLiteral("/docs/a.txt")), QByteArray("vault a"));
+    QCOMPARE(f.seen.filter(QStringLiteral("Would you like to replace")).size(), 1);
+    QVERIFY(extracted.contains(QStringLiteral("Home/docs")));
+}
+
+void TestMainWindowFiles::replaceQuestions_data()
+{
+    QTest::addColumn<QString>("answer"); // "" closes the box as the lock does
+    QTest::addColumn<bool>("result");
+    QTest::addColumn<int>("questions");
+    QTest::addColumn<int>("replaced"); // of the three existing files
+
+    QTest::newRow("yes each") << " Yes " << true << 3 << 3;
+    QTest::newRow("yes to all") << "Yes to All" << true << 1 << 3;
+    QTest::newRow("no") << " No " << false << 1 << 0;
+    QTest::newRow("closed by the lock") << "" << false << 1 << 0;
+}
+
+void TestMainWindowFiles::replaceQuestions()
+{
+    QFETCH(QString, answer);
+    QFETCH(bool, result);
+    QFETCH(int, questions);
+    QFETCH(int, replaced);
+
+    const QStringList names{QStringLiteral("c.txt"), QStringLiteral("b.txt"), QStringLiteral("a.txt")};
+    for (const QString &name : names)
+        QVERIFY(TestFiles::writeAll(src(QStringLiteral("old/") + name), "old " + name.toUtf8()));
+    loginWithVault();
+    QStringList paths;
+    for (const QString &name : names)
+        paths << src(QStringLiteral("old/") + name);
+    QVERIFY(f.window->encryptItems(QStringLiteral("Home"), paths));
+
+    for (const QString &name : names)
+        QVERIFY(TestFiles::writeAll(src(QStringLiteral("new/") + name), "new " + name.toUtf8()));
+    paths.replaceInStrings(QStringLiteral("/old/"), QStringLiteral("/new/"));
+    f.rules = {{QStringLiteral("Would you like to replace"), answer}};
+    f.seen.clear();
+    QCOMPARE(f.window->encryptItems(QStringLiteral("Home"), paths), result);
+    QCOMPARE(f.seen.filter(QStringLiteral("Would you like to replace")).size(), questions);
+    int nowNew = 0;
+    for (const QString &name : names) {
+        const QByteArray content = vaultContent(QStringLiteral("Home/") + name, f.base + QStringLiteral("/s"));
+        QVERIFY2(content == "new " + name.toUtf8() || content == "old " + name.toUtf8(), content.constData());
+        nowNew += content.startsWith("new");
+    }
+    QCOMPARE(nowNew, replaced);
+}
+
+void TestMainWindowFiles::cancelDuringReplacementKeepsOldContent()
+{
+    const QByteArray old = "the old content";
+    QVERIFY(TestFiles::writeAll(src(QStringLiteral("first/big.bin")), old));
+    const QByteArray big = TestFiles::pattern(160 * 1024 * 1024, 3);
+    QVERIFY(TestFiles::writeAll(src(QStringLiteral("second/big.bin")), big));
+    loginWithVault();
+    QVERIFY(f.window->encryptItems(QStringLiteral("Home"), {src(QStringLiteral("first/big.bin"))}));
+
+    f.rules = {{QStringLiteral("Would you like to replace"), QStringLiteral("Yes to All")}};
+    // Cancel while the worker runs on the replacement: once it reports
+    // progress, or at the latest while it looks at the free space (held
+    // there a moment so that a fast machine cannot finish first).
+    static std::atomic<bool> workerStarted;
+    workerStarted = false;
+    VYRCryptoThread::setFreeSpaceSource([](const QString &path, qint64 *bytes) {
+        workerStarted = true;
+        QThread::msleep(300);
+        return Utils::getFreeDisk(path, bytes);
+    });
+    bool cancelled = false;
+    QTimer poll;
+    poll.setInterval(1);
+    connect(&poll, &QTimer::timeout, this, [this, &cancelled]() {
+        const QList<VYRProgressDialog *> open = f.window->progressDialogs();
+        auto *bar = open.isEmpty() ? nullptr : open.first()->findChild<QProgressBar *>();
+        if (!cancelled && bar && (workerStarted || (bar->value() > 0 && bar->value() < 100))) {
+            cancelled = true;
+            open.first()->cancel();
+        }
+    });
+    poll.start();
+    QVERIFY(!f.window->encryptItems(QStringLiteral("Home"), {src(QStringLiteral("second/big.bin"))}));
+    QVERIFY(cancelled);
+    poll.stop();
+    QCOMPARE(vaultContent(QStringLiteral("Home/big.bin"), f.base + QStringLiteral("/s")), old);
+    // No half-written file is left beside the vault's files.
+    const QStringList left = TestFiles::entries(f.base + QStringLiteral("/vaults/home"));
+    QVERIFY2(left.filter(QStringLiteral(".tmp")).isEmpty(), qPrintable(left.join(QLatin1Char(' '))));
+}
+
+void TestMainWindowFiles::noSpaceAddsNothing()
+{
+    QVERIFY(TestFiles::writeAll(src(QStringLiteral("x.bin")), TestFiles::pattern(5000, 1)));
+    loginWithVault();
+    VYRCryptoThread::setFreeSpaceSource([](const QString &, qint64 *bytes) {
+        *bytes = 1000;
+        return true;
+    });
+    QVERIFY(!f.window->encryptItems(QStringLiteral("Home"), {src(QStringLiteral("x.bin"))}));
+    QVERIFY(!f.seen.filter(QStringLiteral("the vault's disk is full")).isEmpty());
+    QVERIFY(!VYRFileSystem::instance()->getItemByPath(QStringLiteral("Home/x.bin")));
+}
+
+void TestMainWindowFiles::openEditSaveAndLock()
+{
+    QVERIFY(TestFiles::writeAll(src(QStringLiteral("letters/doc.txt")), "first draft"));
+    loginWithVault();
+    QVERIFY(f.window->encryptItems(QStringLiteral("Home"), {src(QStringLiteral("letters"))}));
+    auto *file = qobject_cast<VYRFile *>(
+        VYRFileSystem::instance()->getItemByPath(QStringLiteral("Home/letters/doc.txt")));
+    QVERIFY(file);
+    QStringList opened;
+    MainWindow::setFileOpener([&opened](const QString &path) {
+        opened << path;
+        return true;
+    });
+    f.window->openFileInEditor(file);
+
+    const QString id = WindowFixture::vaultNamed(QStringLiteral("Home"))->getId().toString();
+    const QString copy = tempPath + QLatin1Char('/') + id + QStringLiteral("/Home/letters/doc.txt");
+    QVERIFY(tempPath.startsWith(f.base + QStringLiteral("/tmp/")));
+    QCOMPARE(opened, QStringList() << copy);
+    QCOMPARE(TestFiles::readAll(copy), QByteArray("first draft"));
+    QVERIFY(f.seen.isEmpty());
+
+    // A save in the program goes back into the same item.
+    QTest::qWait(1100); // the watcher compares times to the second
+    QVERIFY(TestFiles::writeAll(copy, "second draft"));
+    QTRY_COMPARE_WITH_TIMEOUT(vaultContent(QStringLiteral("Home/letters/doc.txt"), f.base + QStringLiteral("/s")),
+                              QByteArray("second draft"), 10000);
+    QCOMPARE(VYRFileSystem::instance()->getItemByPath(QStringLiteral("Home/letters/doc.txt")), file);
+
+    // The lock wipes the copy.
+    f.window->on_actionLock_triggered();
+    QTRY_VERIFY(!QFileInfo::exists(copy));
+}
+
+void TestMainWindowFiles::openWithoutProgram()
+{
+    QVERIFY(TestFiles::writeAll(src(QStringLiteral("x.unknowntype")), "data"));
+    loginWithVault();
+    QVERIFY(f.window->encryptItems(QStringLiteral("Home"), {src(QStringLiteral("x.unknowntype"))}));
+    auto *file = qobject_cast<VYRFile *>(VYRFileSystem::instance()->getItemByPath(QStringLiteral("Home/x.unknowntype")));
+    QVERIFY(file);
+    // The desktop of the test home has no associations at all.
+    qputenv("XDG_DATA_HOME", QFile::encodeName(f.base + QStringLiteral("/xdg")));
+    qputenv("XDG_DATA_DIRS", QFile::encodeName(f.base + QStringLiteral("/xdg")));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(f.base + QStringLiteral("/xdg")));
+    qputenv("XDG_CONFIG_DIRS", QFile::encodeName(f.base + QStringLiteral("/xdg")));
+    f.window->openFileInEditor(file);
+    QVERIFY(!f.seen.filter(QStringLiteral("can not find any editors for this type of file")).isEmpty());
+    QCOMPARE(TestFiles::entries(tempPath).filter(QStringLiteral("x.unknowntype")), QStringList());
+}
+
+void TestMainWindowFiles::localCopies_data()
+{
+    QTest::addColumn<bool>("move");
+    QTest::addColumn<bool>("ontoItself");
+    QTest::newRow("copy") << false << false;
+    QTest::newRow("move") << true << false;
+    QTest::newRow("copy onto itself") << false << true;
+    QTest::newRow("move onto itself") << true << true;
+}
+
+void TestMainWindowFiles::localCopies()
+{
+    QFETCH(bool, move);
+    QFETCH(bool, ontoItself);
+    const QByteArray big = TestFiles::pattern(200000, 9);
+    QVERIFY(TestFiles::writeAll(src(QStringLiteral("tree/a.txt")), "a"));
+    QVERIFY(TestFiles::writeAll(src(QStringLiteral("tree/sub/b.bin")), big));
+    loginWithVault();
+    const QString target = ontoItself ? f.base + QStringLiteral("/src") : f.base + QStringLiteral("/dest");
+    QVERIFY(QDir().mkpath(target));
+    QVERIFY(f.window->copyItems({src(QStringLiteral("tree"))}, target, move));
+    QThreadPool::globalInstance()->waitForDone();
+    QCOMPARE(TestFiles::readAll(target + QStringLiteral("/tree/a.txt")), QByteArray("a"));
+    QCOMPARE(TestFiles::readAll(target + QStringLiteral("/tree/sub/b.bin")), big);
+    if (!ontoItself)
+        QCOMPARE(QFileInfo::exists(src(QStringLiteral("tree/sub/b.bin"))), !move);
+    QVERIFY(f.seen.isEmpty());
+}
+
+void TestMainWindowFiles::localCopyFailureIsReported()
+{
+    QVERIFY(TestFiles::writeAll(src(QStringLiteral("one.txt")), "one"));
+    loginWithVault();
+    // The target "folder" is a file: nothing can be written below it.
+    const QString target = f.base + QStringLiteral("/blocked");
+    QVERIFY(TestFiles::writeAll(target, "in the way"));
+    QVERIFY(!f.window->copyItems({src(QStringLiteral("one.txt"))}, target, true));
+    QVERIFY(!f.seen.filter(QStringLiteral("could not be copied")).isEmpty());
+    QThreadPool::globalInstance()->waitForDone();
+    QVERIFY(QFileInfo::exists(src(QStringLiteral("one.txt"))));
+}
+
+QTEST_MAIN(TestMainWindowFiles)
+#include "tst_mainwindow_files.moc"
