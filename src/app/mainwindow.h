@@ -232,6 +232,7 @@ public slots:
     void downloadAndInstallUpdate();
     void downloadAndInstallUpdate(const QUrl &url);
     void cancelDownload();
+    void on_actionNew_Flash_triggered();
 private:
     static UpdateCheck::Context updateContext();
     UpdateDownloader *m_downloader = nullptr;

@@ -8,6 +8,9 @@
 #include "dokanworker.h"
 #include "languages.h"
 #include "mainwindowform.h"
+#include "newdevicewizard.h"
+#include "packageappcopier.h"
+#include "vyrfilesystem.h"
 #include "problemreport.h"
 #include "updateavailabledialog.h"
 #include "updateconfigdialog.h"
@@ -199,6 +202,29 @@ void MainWindow::cancelDownload()
 {
     if (m_downloader)
         m_downloader->cancelDownload();
+}
+
+// ---- New flash drive ---------------------------------------------------------
+
+void MainWindow::on_actionNew_Flash_triggered()
+{
+    UpdateDownloader *downloader = updateDownloader();
+    PackageAppCopier copier(locations().updateServer, AppInfo::versionNumber());
+    copier.setPackageFolder(downloader->updaterFolder());
+
+    NewDeviceWizard wizard(this);
+    wizard.setWindowTitle(AppInfo::productName() + tr(" - New Flash Drive"));
+    wizard.setAppCopier(&copier);
+    wizard.setLocalSettingsFolder(settingsPath);
+    connect(&wizard, &NewDeviceWizard::vyrDownload, downloader, &UpdateDownloader::downloadPackage);
+    connect(&wizard, &NewDeviceWizard::copyFileCancel, downloader, &UpdateDownloader::cancelDownload);
+    connect(downloader, &UpdateDownloader::updateDownloadProgress, &wizard, &NewDeviceWizard::updateDownLoadProgress);
+    connect(downloader, &UpdateDownloader::copyAppToFlash, &wizard, &NewDeviceWizard::copyAppToFlash);
+    connect(downloader, &UpdateDownloader::downloadFail, &wizard, &NewDeviceWizard::downloadFail);
+    const int result = execDialog(&wizard);
+    downloader->disconnect(&wizard);
+    if (result == QDialog::Accepted)
+        updateView(VYRFileSystem::instance());
 }
 
 // ---- Problem report ---------------------------------------------------------
