@@ -19,7 +19,6 @@ int main(int argc, char *argv[])
 
     int result = 0;
     QApplication app(argc, argv);
-    Languages::registerTranslations();
     {
         QSplashScreen splash(QPixmap(QStringLiteral(":/res/vault_splash.png")));
         if (!splash.pixmap().isNull())
