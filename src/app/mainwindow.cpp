@@ -349,6 +349,7 @@ int MainWindow::init()
     setContextMenuPolicy(Qt::NoContextMenu);
 
     DokanWorker::registerWithVaults();
+    setUpVaultActions();
     connect(this, &MainWindow::on_Cancel, &sync, &VYRSync::Cancel);
     connect(this, &MainWindow::on_Cancel, this, []() { VYRSearchIndex::instance()->cancel(); });
     connect(this, &MainWindow::appLocked, this, []() { VYRSearchIndex::instance()->cancel(); });
@@ -719,9 +720,4 @@ void MainWindow::vault_changed(VYRVault *vault)
 void MainWindow::vault_refresh(const QString &path)
 {
     updateContainer(path);
-}
-
-void MainWindow::vault_damaged(VYRVault *vault)
-{
-    LOG_W << "vault index changed outside" << (vault ? vault->getName() : QString());
 }

@@ -480,8 +480,6 @@ bool MainWindow::canPaste()
 
 void MainWindow::updateSyncIcon() {}
 
-void MainWindow::updateVaultStats(VYRItemContainer *) {}
-
 // ---- Clicks ---------------------------------------------------------------
 
 void MainWindow::on_treeView_clicked(const QModelIndex &)
