@@ -61,12 +61,6 @@ MainWindow::DelayFunction &delayStore()
     return delayFunction;
 }
 
-MainWindow::FirstRunWizard &wizardStore()
-{
-    static MainWindow::FirstRunWizard wizard;
-    return wizard;
-}
-
 int g_minuteLength = 60000;
 
 bool hasSwitch(const QStringList &arguments, const QString &name)
@@ -117,7 +111,6 @@ const MainWindow::MessageAnswerer &MainWindow::messageAnswerer() { return answer
 void MainWindow::setMinuteLength(int ms) { g_minuteLength = qMax(1, ms); }
 int MainWindow::minuteLength() { return g_minuteLength; }
 void MainWindow::setDelayFunction(const DelayFunction &d) { delayStore() = d; }
-void MainWindow::setFirstRunWizard(const FirstRunWizard &wizard) { wizardStore() = wizard; }
 
 void MainWindow::wait(int ms)
 {
@@ -370,6 +363,7 @@ int MainWindow::init()
     setContextMenuPolicy(Qt::NoContextMenu);
 
     DokanWorker::registerWithVaults();
+    setUpVaultActions();
     connect(this, &MainWindow::on_Cancel, &sync, &VYRSync::Cancel);
     connect(this, &MainWindow::on_Cancel, this, []() { VYRSearchIndex::instance()->cancel(); });
     connect(this, &MainWindow::appLocked, this, []() { VYRSearchIndex::instance()->cancel(); });
@@ -483,39 +477,6 @@ void MainWindow::writeSettings()
     }
     if (s->isModified() && s->write() != 0)
         LOG_E << "the settings could not be written to" << settingFilePath;
-}
-
-int MainWindow::runFirstRun()
-{
-    Brendle::FileUtils::makePath(settingsPath);
-    const int result = showFirstRunWizard();
-    if (result == FirstRunAccepted) {
-        unlocked = true;
-        // The wizard's vaults are loaded by the login procedure's loader.
-        return 0;
-    }
-    if (result == FirstRunSettingsOnly)
-        return 0;
-    // The folder goes, and the lock file in it with it.
-    if (lockFile)
-        lockFile->unlock();
-    Brendle::FileUtils::removePath(settingsPath, false);
-    return 1;
-}
-
-int MainWindow::showFirstRunWizard()
-{
-    if (wizardStore())
-        return wizardStore()(this);
-    // Until the wizard exists: an empty settings file, and the window opens
-    // on the login page.
-    VYRSettings empty;
-    empty.setFileName(settingFilePath);
-    if (empty.write() != 0) {
-        warn(tr("The settings file %1 could not be written.").arg(settingFilePath));
-        return FirstRunCancelled;
-    }
-    return FirstRunSettingsOnly;
 }
 
 void MainWindow::setTempPath()
@@ -694,9 +655,4 @@ void MainWindow::vault_changed(VYRVault *vault)
 void MainWindow::vault_refresh(const QString &path)
 {
     updateContainer(path);
-}
-
-void MainWindow::vault_damaged(VYRVault *vault)
-{
-    LOG_W << "vault index changed outside" << (vault ? vault->getName() : QString());
 }

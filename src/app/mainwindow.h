@@ -35,6 +35,11 @@ class VYRFile;
 class VYRFileWatcher;
 class VYRItem;
 class VYRItemContainer;
+class VYRRegister;
+class UpdateDownloader;
+namespace Platform {
+class DriveNotifier;
+}
 class VYRVault;
 
 // The application's one top-level window and the controller of everything
@@ -84,12 +89,10 @@ public:
     static void setDelayFunction(const DelayFunction &delay);
     static void wait(int ms);
 
-    // The first-run wizard: QDialog::Accepted when a password and a first
-    // vault were made. Until the wizard is built, the stand-in writes an
-    // empty settings file and the window starts on the login page.
-    using FirstRunWizard = std::function<int(MainWindow *window)>;
+    // Runs the first-run wizard in place of its modal exec and returns its
+    // result; tests drive the wizard's pages with it. Unset: exec.
+    using FirstRunWizard = std::function<int(VYRRegister *wizard)>;
     static void setFirstRunWizard(const FirstRunWizard &wizard);
-    enum FirstRunResult { FirstRunCancelled = 0, FirstRunAccepted = 1, FirstRunSettingsOnly = 2 };
 
     explicit MainWindow(QWidget *parent = nullptr);
     ~MainWindow() override;
@@ -330,9 +333,6 @@ public:
     static int checkPassword(const QString &fileName, VYRKey key);
     // 0 unlocked, 1 wrong password, 2 another failure (already reported).
     int doUnlock(const QString &password);
-    void connectVaultSignals(VYRVault *vault);
-    // After the first-run wizard made and loaded its vaults.
-    void loadVault();
     int failedLogins() const { return failedLoginAttempts; }
     // Decrypts a vault file below the private temporary folder, opens the
     // copy with its program and watches it, so that saves go back in.
@@ -352,6 +352,34 @@ private:
     void forceLoginWait();
     void deleteItemReference(const QString &itemPath);
     static bool encryptedFileSound(VYRFile *file);
+
+    // Vaults, first run and drive events
+public:
+    // The downloader of the application package a setup wizard asks for.
+    UpdateDownloader *packageDownloader();
+    // After the first run: every loaded vault's signals and statistics.
+    void loadVault();
+    // Connects a vault's change, refresh and damage signals to the window,
+    // once however often it is called.
+    void connectVaultSignals(VYRVault *vault);
+    int refresh_vaults();
+
+public slots:
+    void on_actionNew_Vault_triggered();
+    void newVault(int cipherId);
+    void onActionAddVault(QPoint position);
+    void on_actionAdd_Existing_Vault_triggered();
+    void on_actionRemove_Vault_triggered();
+    // A volume came or went: the counterpart of the device broadcasts.
+    void onVolumesChanged(bool removed);
+
+private:
+    void setUpVaultActions();
+    // Takes a vault object out of the tree and deletes it, timers stopped.
+    void discardVaultObject(VYRVault *vault);
+    QString pickFolder(const QString &caption, const QString &start, bool mayCreate);
+    Platform::DriveNotifier *m_driveNotifier = nullptr;
+    bool m_repairPromptOpen = false;
 
 private:
     friend class NestedLoopScope;

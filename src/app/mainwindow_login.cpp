@@ -276,33 +276,6 @@ int MainWindow::recreateFlashVault(VYRVault *old, const QString &folder)
     return UnlockNext;
 }
 
-void MainWindow::connectVaultSignals(VYRVault *vault)
-{
-    connect(vault, &VYRVault::vaultChanged, this, &MainWindow::vault_changed);
-    connect(vault, &VYRVault::vaultRefresh, this, &MainWindow::vault_refresh);
-    connect(vault, &VYRVault::vaultDamaged, this, &MainWindow::vault_damaged);
-}
-
-void MainWindow::loadVault()
-{
-    try {
-        const QList<VYRItem *> vaults = VYRFileSystem::instance()->children();
-        for (VYRItem *item : vaults) {
-            auto *vault = qobject_cast<VYRVault *>(item);
-            if (!vault)
-                continue;
-            try {
-                LOG_I << "Index file read succesful";
-                connectVaultSignals(vault);
-                updateVaultStats(vault);
-            } catch (const VYRException &e) {
-                warn(e.message());
-            }
-        }
-    } catch (const VYRException &e) {
-        warn(e.message());
-    }
-}
 
 void MainWindow::showHowToNotice()
 {

@@ -474,7 +474,6 @@ bool MainWindow::canDeleteAll(const QList<VYRItem *> &items)
     return true;
 }
 
-void MainWindow::updateVaultStats(VYRItemContainer *) {}
 
 // ---- Clicks ---------------------------------------------------------------
 

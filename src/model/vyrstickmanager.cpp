@@ -35,6 +35,11 @@ void VYRStickManager::resetVolumes()
     instance()->m_volumes.reset(new Platform::Volumes());
 }
 
+Platform::Volumes VYRStickManager::volumes()
+{
+    return *instance()->m_volumes;
+}
+
 int VYRStickManager::update()
 {
     VYRStickManager *self = instance();

@@ -47,6 +47,8 @@ public:
     // table); the live system until set. Does not update the table.
     static void setVolumes(const Platform::Volumes &volumes);
     static void resetVolumes();
+    // The table the drives are read from (the mount-table watcher reads it too).
+    static Platform::Volumes volumes();
 
 private:
     VYRStickManager();

@@ -4,6 +4,7 @@
 #include "testfiles.h"
 #include "vyrsettings.h"
 
+#include <QDir>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -188,6 +189,14 @@ bool TestExecutable::closeAndWait(quint32 window, QProcess *process)
 void TestExecutable::startSecondStartAndClose()
 {
     const QString title = QStringLiteral("VYR Brendle\u2122");
+    const QString settings =
+        m_home.path() + QStringLiteral("/.local/share/VYR Security BV/VYRBrendle/VYRBrendle Settings");
+    // An installed copy: the settings exist, so the login window opens and
+    // not the first-run wizard.
+    QVERIFY(QDir().mkpath(settings));
+    VYRSettings installed;
+    installed.setFileName(settings + QStringLiteral("/config.dat"));
+    QCOMPARE(installed.write(), 0);
     QProcess *first = startProgram();
     QVERIFY(first->waitForStarted());
     const Window main = waitForWindow(first->processId(), 30000);
@@ -209,8 +218,6 @@ void TestExecutable::startSecondStartAndClose()
     QCOMPARE(second->exitCode(), 0);
     QCOMPARE(first->state(), QProcess::Running);
 
-    const QString settings =
-        m_home.path() + QStringLiteral("/.local/share/VYR Security BV/VYRBrendle/VYRBrendle Settings");
     QVERIFY(QFileInfo::exists(settings + QStringLiteral("/lock")));
 
     // Closing the window ends the program with 0 and stores the settings.

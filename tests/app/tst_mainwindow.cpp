@@ -122,7 +122,8 @@ void TestMainWindow::init()
     m_rules.clear();
     m_seen.clear();
     MainWindow::setMinuteLength(60000);
-    MainWindow::setFirstRunWizard(MainWindow::FirstRunWizard());
+    // A start without settings that a test did not expect ends at once.
+    MainWindow::setFirstRunWizard([](VYRRegister *) { return int(QDialog::Rejected); });
     MountType.store(MountNone);
 }
 
@@ -316,9 +317,9 @@ void TestMainWindow::staleLockIsTakenOver()
 void TestMainWindow::cancelledFirstRunWritesNothingAndReleasesLock()
 {
     bool asked = false;
-    MainWindow::setFirstRunWizard([&asked](MainWindow *) {
+    MainWindow::setFirstRunWizard([&asked](VYRRegister *) {
         asked = true;
-        return int(MainWindow::FirstRunCancelled);
+        return int(QDialog::Rejected);
     });
     m_window = makeWindow({}, false);
     QCOMPARE(m_window->init(), 1);
@@ -338,8 +339,8 @@ void TestMainWindow::startOnLoginPage()
     const QString leftOver = Brendle::FileUtils::userTempPath(QStringLiteral("VYR Brendle"))
                              + QStringLiteral("/{id}/Home/old.txt");
     QVERIFY(TestFiles::writeAll(leftOver, "plain"));
-    // No settings and no wizard yet: an empty settings file, the login page.
-    m_window = makeWindow({}, false);
+    // An empty settings file: the login page.
+    m_window = makeWindow();
     QCOMPARE(m_window->init(), 0);
     Ui_MainWindowClass *ui = m_window->form();
     QVERIFY(QFileInfo::exists(settingsDir() + QStringLiteral("/config.dat")));
@@ -407,6 +408,10 @@ void TestMainWindow::exitSavesSettingsThenChangedVaults()
 
 void TestMainWindow::readSettingsDefaults()
 {
+    QDir().mkpath(settingsDir());
+    VYRSettings empty;
+    empty.setFileName(settingsDir() + QStringLiteral("/config.dat"));
+    QCOMPARE(empty.write(), 0);
     m_window = makeWindow({}, false);
     QCOMPARE(m_window->init(), 0);
     QCOMPARE(m_window->encryptionMethod, 3);

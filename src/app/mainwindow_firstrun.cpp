@@ -1,0 +1,140 @@
+// The first start: the first-run wizard, the application package it asks
+// for, and the vaults it leaves behind.
+
+#include "mainwindow.h"
+
+#include "packageappcopier.h"
+
+#include "appglobals.h"
+#include "appinfo.h"
+#include "appvalues.h"
+#include "fileutils.h"
+#include "flashappcopier.h"
+#include "mainwindowform.h"
+#include "updatedownloader.h"
+#include "virkeypaddialog.h"
+#include "vyrexception.h"
+#include "vyrfilesystem.h"
+#include "vyrlogger.h"
+#include "vyrregister.h"
+#include "vyrsettings.h"
+#include "vyrvault.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QLockFile>
+
+namespace {
+
+MainWindow::FirstRunWizard &wizardStore()
+{
+    static MainWindow::FirstRunWizard wizard;
+    return wizard;
+}
+
+} // namespace
+
+void MainWindow::setFirstRunWizard(const FirstRunWizard &wizard) { wizardStore() = wizard; }
+
+UpdateDownloader *MainWindow::packageDownloader()
+{
+    return updateDownloader();
+}
+
+int MainWindow::runFirstRun()
+{
+    Brendle::FileUtils::makePath(settingsPath);
+    if (showFirstRunWizard()) {
+        unlocked = true;
+        loadVault();
+        return 0;
+    }
+    // The folder goes, and the lock file in it with it.
+    if (lockFile)
+        lockFile->unlock();
+    Brendle::FileUtils::removePath(settingsPath, false);
+    return 1;
+}
+
+int MainWindow::showFirstRunWizard()
+{
+    UpdateDownloader *downloader = packageDownloader();
+    downloader->setRunningFromFlash(runningFromFlash, flashMountPoint);
+    PackageAppCopier copier(locations().updateServer, AppInfo::versionNumber());
+    copier.setPackageFolder(downloader->updaterFolder());
+
+    VYRRegister::Setup setup;
+    setup.homeFolder = QDir::homePath();
+    setup.dataFolder = dataLocation;
+    setup.applicationFolder = QFileInfo(locations().applicationFilePath).absolutePath();
+    setup.runningFromFlash = runningFromFlash;
+    setup.settings = VYRSettings::instance();
+    setup.appCopier = &copier;
+    setup.virtualKeyboard = [](QWidget *parent, const QString &title, QString *text) {
+        Vir_KeyPad_Dialog keypad(parent);
+        keypad.setWindowTitle(title);
+        if (keypad.exec() != QDialog::Accepted)
+            return false;
+        *text = keypad.text();
+        return true;
+    };
+
+    VYRRegister wizard(setup);
+    wizard.setWindowTitle(AppInfo::productName() + tr(" - Registration"));
+    connect(&wizard, &VYRRegister::vyrDownload, downloader, &UpdateDownloader::downloadPackage);
+    connect(this, &MainWindow::updateDownloadProgress, &wizard, &VYRRegister::updateDownLoadProgress);
+    connect(this, &MainWindow::copyAppToFlash, &wizard, &VYRRegister::copyAppToFlash);
+
+    const int result = wizardStore() ? wizardStore()(&wizard) : wizard.exec();
+    // A download still running has nothing to hand its package to.
+    downloader->cancelDownload();
+    if (result != QDialog::Accepted)
+        return 0;
+
+    // New vaults of this run use cipher 2; the stored choice is left alone.
+    encryptionMethod = 2;
+    storedPasswordHint = wizard.getPasswordHint();
+    VYRSettings *settings = VYRSettings::instance();
+    settings->setValue(QStringLiteral("passwordhint"), storedPasswordHint);
+    if (settings->isModified() && settings->write() != 0)
+        warn(tr("The settings file %1 could not be written.").arg(settingFilePath));
+    if (!wizard.getDriveRoot().isEmpty()) {
+        flashMountPoint = wizard.getDriveRoot();
+        downloader->setRunningFromFlash(runningFromFlash, flashMountPoint);
+    }
+    ui->centralStackedWidget->setCurrentIndex(1);
+    return 1;
+}
+
+void MainWindow::connectVaultSignals(VYRVault *vault)
+{
+    if (!vault)
+        return;
+    connect(vault, &VYRVault::vaultChanged, this, &MainWindow::vault_changed, Qt::UniqueConnection);
+    connect(vault, &VYRVault::vaultRefresh, this, &MainWindow::vault_refresh, Qt::UniqueConnection);
+    connect(vault, &VYRVault::vaultDamaged, this, &MainWindow::vault_damaged, Qt::UniqueConnection);
+}
+
+void MainWindow::loadVault()
+{
+    try {
+        const QList<VYRItem *> children = VYRFileSystem::instance()->children();
+        for (VYRItem *child : children) {
+            auto *vault = qobject_cast<VYRVault *>(child);
+            if (!vault)
+                continue;
+            try {
+                LOG_I << "Index file read succesful";
+                connectVaultSignals(vault);
+                updateVaultStats(vault);
+            } catch (const VYRException &e) {
+                warn(e.message());
+            }
+        }
+    } catch (const VYRException &e) {
+        warn(e.message());
+    }
+}

@@ -1,0 +1,560 @@
+// Creating, adding and removing vaults, and following the drives the
+// vaults live on.
+
+#include "mainwindow.h"
+
+#include "addvaultitemdelegate.h"
+#include "appglobals.h"
+#include "appinfo.h"
+#include "drivenotifier.h"
+#include "fileutils.h"
+#include "mainwindowform.h"
+#include "utils.h"
+#include "vyrcrypto.h"
+#include "vyrdialog.h"
+#include "vyrexception.h"
+#include "vyrfilesystem.h"
+#include "vyrfilesystemmodel.h"
+#include "vyrkey.h"
+#include "vyrkeychain.h"
+#include "vyrlogger.h"
+#include "vyrstickmanager.h"
+#include "vyrvault.h"
+#include "vyrvaultproperty.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QDir>
+#include <QFileInfo>
+#include <QMenu>
+#include <QPointer>
+#include <QPushButton>
+#include <QStandardPaths>
+
+namespace {
+
+QStringList okButton() { return QStringList() << QApplication::translate("MainWindowClass", "OK"); }
+
+const char *const kVaultFiles[] = {"index.dat", "version.dat", "keychain.dat"};
+
+QString nameExistsText()
+{
+    return MainWindow::tr("A Vault with the name you specified already exists. Specify a different vault name "
+                          "and try again.");
+}
+
+} // namespace
+
+void MainWindow::setUpVaultActions()
+{
+    connect(ui->actionNew_Vault, &QAction::triggered, this, &MainWindow::on_actionNew_Vault_triggered,
+            Qt::UniqueConnection);
+    connect(ui->actionAdd_Existing_Vault, &QAction::triggered, this,
+            &MainWindow::on_actionAdd_Existing_Vault_triggered, Qt::UniqueConnection);
+    connect(ui->actionRemove_Vault, &QAction::triggered, this, &MainWindow::on_actionRemove_Vault_triggered,
+            Qt::UniqueConnection);
+    connect(ui->listView, &VYRListView::mbLeftClicked, this, &MainWindow::onActionAddVault, Qt::UniqueConnection);
+    if (!m_driveNotifier) {
+        m_driveNotifier = new Platform::DriveNotifier(VYRStickManager::volumes(), this);
+        connect(m_driveNotifier, &Platform::DriveNotifier::volumeArrived, this,
+                [this]() { onVolumesChanged(false); });
+        connect(m_driveNotifier, &Platform::DriveNotifier::volumeRemoved, this,
+                [this]() { onVolumesChanged(true); });
+    }
+}
+
+QString MainWindow::pickFolder(const QString &caption, const QString &start, bool mayCreate)
+{
+    NestedLoopScope scope(this);
+    VYRFileDialog dialog(this, caption, start, QString());
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOptions(QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
+    if (mayCreate)
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+    for (auto signal : {&QFileDialog::currentChanged, &QFileDialog::directoryEntered, &QFileDialog::filterSelected})
+        connect(&dialog, signal, this, &MainWindow::startTimeOut);
+    connect(&dialog, &QWidget::customContextMenuRequested, this, &MainWindow::startTimeOut);
+    if (execDialog(&dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return QString();
+    return QDir::cleanPath(dialog.selectedFiles().first());
+}
+
+void MainWindow::discardVaultObject(VYRVault *vault)
+{
+    if (!vault)
+        return;
+    // Stops the heartbeat and the save timer before the object goes.
+    vault->setLoaded(false);
+    VYRFileSystem::instance()->removeChild(vault);
+    delete vault;
+}
+
+// ---- The "Add a Vault" entry -----------------------------------------------
+
+void MainWindow::onActionAddVault(QPoint position)
+{
+    VYRItemContainer *shown = VYRFileSystemModel::instance()->rootContainer();
+    if (shown && shown->className() == VYRVaultClass)
+        return;
+    const QRect rect = ui->listView->model() && ui->listView->model()->rowCount() == 0
+                           ? ui->listView->addVaultRect()
+                           : AddVaultItemDelegate::addVaultRect();
+    if (!rect.contains(position))
+        return;
+    QMenu menu(ui->listView);
+    QAction *create = menu.addAction(tr("Create a new vault"));
+    QAction *add = menu.addAction(tr("Add an existing vault"));
+    QAction *chosen = nullptr;
+    {
+        NestedLoopScope scope(this);
+        connect(this, &MainWindow::appLocked, &menu, &QMenu::close);
+        chosen = menu.exec(QCursor::pos());
+    }
+    if (chosen == create)
+        on_actionNew_Vault_triggered();
+    else if (chosen == add)
+        on_actionAdd_Existing_Vault_triggered();
+}
+
+// ---- Creating ----------------------------------------------------------------
+
+void MainWindow::on_actionNew_Vault_triggered()
+{
+    if (encryptionMethod >= 1 && encryptionMethod <= 4)
+        newVault(encryptionMethod);
+}
+
+void MainWindow::newVault(int cipherId)
+{
+    stopTimeOut();
+    startTimeOut();
+    const QString folder = pickFolder(tr("Please select a location for the new vault:"),
+                                      QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation), true);
+    if (folder.isEmpty() || lockPending() || !unlocked) {
+        startTimeOut();
+        return;
+    }
+    VYRFileSystem *root = VYRFileSystem::instance();
+    VYRVault *vault = nullptr;
+    QStringList written;
+    // Undoes a creation that stopped half-way: the vault leaves the tree and
+    // the list, and the files this run wrote go, so no half vault stays.
+    auto rollBack = [&]() {
+        if (vault) {
+            root->removeVaultItem(vault->getName());
+            discardVaultObject(vault);
+            vault = nullptr;
+        }
+        for (const QString &file : qAsConst(written))
+            QFile::remove(file);
+    };
+    try {
+        Brendle::FileUtils::makePath(folder);
+        // A folder that already holds vault files would have them
+        // overwritten by the new vault's.
+        for (const char *file : kVaultFiles) {
+            if (QFileInfo::exists(folder + QLatin1Char('/') + QLatin1String(file))) {
+                showMessage(QMessageBox::Warning, windowTitle(),
+                            tr("The selected folder already contains a vault. Add it with \"Add an existing "
+                               "vault\" or choose another folder."),
+                            okButton());
+                startTimeOut();
+                return;
+            }
+        }
+        const QString name = QFileInfo(folder).fileName();
+        if (root->findChild(name)) {
+            showMessage(QMessageBox::Information, windowTitle(), nameExistsText(), okButton());
+            startTimeOut();
+            return;
+        }
+        const VYRKey key;
+        vault = root->addVault(name, folder, cipherId, key);
+        for (const char *file : {"vault.ico", "desktop.ini"}) {
+            if (!QFileInfo::exists(folder + QLatin1Char('/') + QLatin1String(file)))
+                written << folder + QLatin1Char('/') + QLatin1String(file);
+        }
+        Utils::setFolderIcon(folder);
+        connectVaultSignals(vault);
+        vault->setLoaded(true);
+        root->addVaultItem(vault);
+        written << folder + QStringLiteral("/index.dat");
+        if (vault->save() > 0) {
+            rollBack();
+            execMessageBox(QMessageBox::Information, windowTitle(),
+                           tr("Unable to write vault structure. This program cannot continue."), QMessageBox::Ok,
+                           QMessageBox::Ok);
+            startTimeOut();
+            return;
+        }
+        written << folder + QStringLiteral("/version.dat");
+        if (vault->saveVaultVersion() != 0) {
+            rollBack();
+            warn(tr("The vault files could not be written to %1.").arg(folder));
+            startTimeOut();
+            return;
+        }
+        VYRKey wrapped(key);
+        const VYRKey master(masterKey);
+        wrapped.encrypt(master);
+        VYRKeyChain chain(vault->getKeychainFileName());
+        if (chain.setKey(QString(), wrapped) != 0) {
+            LOG_E << "unable to write key file";
+            // The vault works through the vault list; only adding it again
+            // elsewhere needs the key file.
+            warn(tr("The key file %1 could not be written. The vault can be used here, but it cannot be added "
+                    "again on another computer.")
+                     .arg(vault->getKeychainFileName()));
+        }
+    } catch (const VYRException &e) {
+        rollBack();
+        showMessage(QMessageBox::Warning, windowTitle(), e.message(), okButton());
+    }
+    onContainerModified(root);
+    updateView(root);
+    syncDirView();
+    startTimeOut();
+}
+
+// ---- Adding ------------------------------------------------------------------
+
+void MainWindow::on_actionAdd_Existing_Vault_triggered()
+{
+    stopTimeOut();
+    struct Restart
+    {
+        MainWindow *w;
+        ~Restart() { w->startTimeOut(); }
+    } restart{this};
+
+    const QString folder = pickFolder(tr("Please choose the folder of your existing vault(s):"),
+                                      QStringLiteral("/"), false);
+    if (folder.isEmpty() || lockPending() || !unlocked)
+        return;
+    for (const char *file : kVaultFiles) {
+        if (!QFileInfo::exists(folder + QLatin1Char('/') + QLatin1String(file))) {
+            showMessage(QMessageBox::Warning, windowTitle(), tr("The selected folder does not contain a vault."),
+                        okButton());
+            return;
+        }
+    }
+    VYRFileSystem *root = VYRFileSystem::instance();
+    QUuid id;
+    QString name;
+    int cipherId = 0;
+    if (VYRFileSystem::getVaultInfo(folder + QStringLiteral("/version.dat"), id, name, cipherId) != 0 || id.isNull()) {
+        showMessage(QMessageBox::Warning, windowTitle(), tr("The selected folder does not contain a vault."),
+                    okButton());
+        return;
+    }
+    for (const VYRFileSystemEntry &entry : root->vaultList()) {
+        if (entry.id == id) {
+            showMessage(QMessageBox::Information, windowTitle(), name + QStringLiteral(" - ") + nameExistsText(),
+                        okButton());
+            return;
+        }
+    }
+    if (root->findChild(name)) {
+        NestedLoopScope scope(this);
+        VYRInputDialog ask(this, windowTitle(),
+                           name + tr(" - A vault with the same name already exists.\nPlease enter a new name"));
+        if (execDialog(&ask) != QDialog::Accepted || lockPending())
+            return;
+        name = ask.textValue().trimmed();
+        if (name.isEmpty() || root->findChild(name)) {
+            showMessage(QMessageBox::Information, windowTitle(), name + QStringLiteral(" - ") + nameExistsText(),
+                        okButton());
+            return;
+        }
+    }
+
+    VYRVault *vault = nullptr;
+    for (;;) {
+        QString password;
+        {
+            NestedLoopScope scope(this);
+            VYRInputDialog ask(this, windowTitle(), tr("Enter your password to unlock the vault:"));
+            ask.setTextEchoMode(QLineEdit::Password);
+            if (execDialog(&ask) != QDialog::Accepted || lockPending())
+                return;
+            password = ask.textValue().trimmed();
+        }
+        if (password.isEmpty()) {
+            execMessageBox(QMessageBox::Warning, windowTitle(), tr("Please try again and enter a password"),
+                           QMessageBox::Ok, QMessageBox::Ok);
+            continue;
+        }
+        VYRKey key;
+        VYRKeyChain chain(folder + QStringLiteral("/keychain.dat"));
+        if (chain.getKey(QString(), &key) != 0) {
+            LOG_E << "unable to get key";
+            return;
+        }
+        key.decrypt(VYRKey(password, false));
+        try {
+            // The key fits when the index opens with it; a vault object that
+            // did not load leaves the tree at once, its timers stopped.
+            vault = root->addVault(name, folder, cipherId, key);
+            if (vault->readVaultVersion() == 0 && vault->load() == 0)
+                break;
+            discardVaultObject(vault);
+            vault = nullptr;
+        } catch (const VYRException &) {
+            discardVaultObject(vault);
+            vault = nullptr;
+        }
+        if (execMessageBox(QMessageBox::Warning, AppInfo::productName(),
+                           tr("That is not the correct password for this vault. Do you want to try again?"),
+                           QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes)
+            != QMessageBox::Yes)
+            return;
+    }
+
+    try {
+        if (!QFileInfo::exists(folder + QStringLiteral("/vault.ico")))
+            Utils::setFolderIcon(folder);
+        vault->setName(name);
+        root->addVaultItem(vault);
+        vault->saveVaultVersion();
+        connectVaultSignals(vault);
+        if (vault->isLoaded() && vault->save() > 0) {
+            execMessageBox(QMessageBox::Information, windowTitle(),
+                           tr("Unable to write vault structure. This program cannot continue."), QMessageBox::Ok,
+                           QMessageBox::Ok);
+            return;
+        }
+    } catch (const VYRException &e) {
+        showMessage(QMessageBox::Warning, windowTitle(), tr("Unable to add this Vault. The error is: %1").arg(e.message()),
+                    okButton());
+    }
+    onContainerModified(root);
+    updateView(root);
+    syncDirView();
+}
+
+// ---- Removing ----------------------------------------------------------------
+
+void MainWindow::on_actionRemove_Vault_triggered()
+{
+    if (execMessageBox(QMessageBox::Question, windowTitle(), tr("Do you really want to remove the selected vault?"),
+                       QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
+            != QMessageBox::Yes
+        || lockPending() || !unlocked) {
+        startTimeOut();
+        return;
+    }
+    try {
+        VYRItem *item = getCurrentItem();
+        if (!item) {
+            startTimeOut();
+            return;
+        }
+        auto *vault = qobject_cast<VYRVault *>(item);
+        if (item->className() != VYRVaultClass || !vault) {
+            showMessage(QMessageBox::Warning, windowTitle(), tr("The selected item is not a vault."), okButton());
+            startTimeOut();
+            return;
+        }
+        const QString name = vault->getName();
+        saveAndUnloadVault(vault, true);
+        if (selectedVault == vault)
+            selectedVault = nullptr;
+        VYRFileSystem *root = VYRFileSystem::instance();
+        // The vault object goes with its timers stopped (unload did that).
+        root->removeItem(name);
+        root->removeVaultItem(name);
+        onContainerModified(root);
+        updateView(root);
+    } catch (const VYRException &e) {
+        warn(e.message());
+    }
+    startTimeOut();
+}
+
+// ---- Drives ------------------------------------------------------------------
+
+void MainWindow::onVolumesChanged(bool removed)
+{
+    LOG_D << (removed ? "device removed event" : "device arrival event");
+    VYRStickManager::update();
+    if (refresh_vaults() != 0)
+        return;
+    if (!removed) {
+        if (!vaultEntered)
+            updateView(VYRFileSystem::instance());
+    } else {
+        const bool keep = vaultEntered && selectedVault && QFileInfo::exists(selectedVault->getPhysicalPath());
+        if (!keep)
+            updateView(VYRFileSystem::instance());
+        for (QMessageBox *box : findChildren<QMessageBox *>())
+            box->reject();
+    }
+    update();
+}
+
+int MainWindow::refresh_vaults()
+{
+    if (!QFileInfo::exists(settingFilePath)) {
+        LOG_D << "close the app";
+        const QString product = AppInfo::productName();
+        execMessageBox(QMessageBox::Information, product,
+                       tr("%1 cannot continue because the USB drive used has been removed. Click OK to exit %1")
+                           .arg(product),
+                       QMessageBox::Ok, QMessageBox::Ok);
+        close();
+        QCoreApplication::exit(0);
+        return 0;
+    }
+    if (!unlocked)
+        return 0;
+    VYRFileSystem *root = VYRFileSystem::instance();
+    try {
+        const VYRFileSystemEntryList list = root->vaultList();
+        for (const VYRFileSystemEntry &entry : list) {
+            LOG_D << "checking vault" << entry.name;
+            auto *vault = qobject_cast<VYRVault *>(root->findChild(entry.name));
+            if (!vault) {
+                LOG_E << "vault not found in filesystem";
+                return 1;
+            }
+            switch (entry.locationType) {
+            case 1:
+            case 2:
+                if (!vault->isLoaded() && VYRStickManager::contains(entry.serial)) {
+                    LOG_D << "load the vault on this flash drive";
+                    vault->setPhysicalPath(VYRStickManager::getPathBySerialNo(entry.serial) + entry.path);
+                    if (vault->load() == 0)
+                        connectVaultSignals(vault);
+                } else if (vault->isLoaded() && !VYRStickManager::contains(entry.serial)) {
+                    LOG_D << "unload the vault on this flash drive";
+                    vault->unload();
+                }
+                break;
+            case 3:
+                break;
+            case 4:
+                if (!vault->isLoaded() && vault->physicalPathExists()) {
+                    LOG_D << "load the vault on this network drive";
+                    if (vault->load() == 0)
+                        connectVaultSignals(vault);
+                } else if (vault->isLoaded() && !vault->physicalPathExists()) {
+                    LOG_D << "unload the vault on this network drive";
+                    vault->unload();
+                }
+                break;
+            default:
+                LOG_E << "undefined type encountered" << entry.locationType;
+            }
+        }
+    } catch (const VYRException &e) {
+        warn(e.message());
+    }
+    return 0;
+}
+
+// ---- Damaged vaults and the statistics line ------------------------------
+
+void MainWindow::vault_damaged(VYRVault *vault)
+{
+    if (!vault) {
+        reportAssertion(QStringLiteral(__FILE__), __LINE__, QStringLiteral("vault_damaged"), QStringLiteral("v"));
+        return;
+    }
+    // One prompt at a time: a signal arriving while one is open is dropped.
+    if (m_repairPromptOpen)
+        return;
+    m_repairPromptOpen = true;
+    QPointer<VYRVault> guard(vault);
+    try {
+        NestedLoopScope scope(this);
+        const QString product = AppInfo::productName();
+        QMessageBox box(QMessageBox::Warning, QStringLiteral("%1 - %2").arg(product, tr("Vault Damaged!")),
+                        QStringLiteral("%1 %2").arg(vault->getName(),
+                                                    tr("vault damage detected. Do you want to try repairing the "
+                                                       "vault now?")),
+                        QMessageBox::Yes | QMessageBox::No | QMessageBox::Discard, this);
+        box.button(QMessageBox::Yes)->setText(QStringLiteral(" %1 ").arg(tr("Recover now")));
+        box.button(QMessageBox::No)->setText(QStringLiteral(" %1 ").arg(tr("Recover later")));
+        box.button(QMessageBox::Discard)->setText(QStringLiteral(" %1 ").arg(tr("Remove orphaned files")));
+        const int answer = execBox(&box);
+        if (!guard) {
+            m_repairPromptOpen = false;
+            return;
+        }
+        if (answer == QMessageBox::Yes && !lockPending()) {
+            guard->clearDamagedItems();
+            VyrVaultProperty repair(nullptr);
+            repair.setVault(guard);
+            repair.on_btnRepair_clicked();
+        } else if (answer == QMessageBox::Discard && !lockPending()) {
+            // Deleting removes the items of those folders for good: the
+            // user confirms once more, seeing which folders they are.
+            const QStringList folders = guard->damagedIndexPaths();
+            const int sure = execMessageBox(
+                QMessageBox::Warning, windowTitle(),
+                tr("The items of these folders will be deleted:\n%1\nDo you want to delete them?")
+                    .arg(folders.join(QLatin1Char('\n'))),
+                QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+            if (!guard) {
+                m_repairPromptOpen = false;
+                return;
+            }
+            if (sure == QMessageBox::Yes)
+                guard->deleteDamagedContainers();
+            else
+                guard->dropDamagedContainers();
+        } else {
+            guard->dropDamagedContainers();
+        }
+    } catch (const VYRException &e) {
+        LOG_E << e.message();
+        warn(e.message());
+    }
+    m_repairPromptOpen = false;
+}
+
+void MainWindow::updateVaultStats(VYRItemContainer *container)
+{
+    if (!container) {
+        reportAssertion(QStringLiteral(__FILE__), __LINE__, QStringLiteral("updateVaultStats"),
+                        QStringLiteral("container"));
+        return;
+    }
+    try {
+        VYRVault *vault = nullptr;
+        if (container->getVault(vault) != 0 || !vault) {
+            LOG_E << "getVault failed";
+            return;
+        }
+        if (!vault->isLoaded() || ui->centralStackedWidget->currentIndex() == 0) {
+            ui->lblStatusIcon->hide();
+            ui->lblStatusText->hide();
+            return;
+        }
+        QString text = vault->getName() + tr(", Vault Protection: %1").arg(VYRCipherProps(vault->getCipherId()).name)
+                       + QLatin1Char('\n');
+        qint64 freeBytes = 0;
+        qint64 totalBytes = 0;
+        const QString folder = vault->getPhysicalPath();
+        if (Utils::getFreeDisk(folder, &freeBytes) && Utils::getTotalDisk(folder, &totalBytes)) {
+            if (totalBytes == 0) {
+                text += tr(" (%1% used)").arg(0.0, 0, 'f', 2);
+            } else {
+                const float fraction = float(totalBytes - freeBytes) / float(totalBytes);
+                QString used;
+                if (vault->getDiskSize() == 0)
+                    used = QString::number(0.0, 'f', 2);
+                else
+                    used = QString::number(100.0f * fraction, 'f', fraction <= 0.001f ? 3 : 2);
+                text += Brendle::FileUtils::sizeToString(freeBytes) + QLatin1Char(' ') + tr("free on disk out of")
+                        + QLatin1Char(' ') + Brendle::FileUtils::sizeToString(totalBytes)
+                        + tr(" (%1% used)").arg(used);
+            }
+        }
+        ui->lblStatusText->setText(text);
+        ui->lblStatusIcon->show();
+        ui->lblStatusText->show();
+    } catch (const VYRException &e) {
+        warn(e.message());
+    }
+}
