@@ -251,10 +251,6 @@
         <translation>تعذّر جعل المجلد المؤقت %1 خاصًا؛ لا يمكن عرض الملفات المفتوحة.</translation>
     </message>
     <message>
-        <source>Are you sure you want to delete the file?</source>
-        <translation>هل تريد بالتأكيد حذف الملف؟</translation>
-    </message>
-    <message>
         <source> Yes </source>
         <translation> نعم </translation>
     </message>
@@ -308,6 +304,378 @@
     </message>
     <message>
         <source>The settings could not be saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password Hint</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter a name for your new folder:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to create the &apos;%1&apos; directory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You cannot create a folder here.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The folder %1 contains characters that are not allowed on all platforms.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A folder with the name you specified already exists. Specify a different folder name and try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter a new name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The filename %1 contains characters that are not allowed on all platforms.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file name extension is going to be changed. Do you really want to rename it?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>An item with the name you specified already exists. Please try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is already a file with the same name in this location. Do you want to replace it?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You have choosen to delete the vault titled [%1]. All files within this vault will also be deleted. Do you wish to continue?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you really want to delete the selected item(s)?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you really want to remove the selected folder?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The selected item is not a folder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The application can not rename a file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>موافق</translation>
+    </message>
+    <message>
+        <source>Cannot add files here.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> - Select Files to Encrypt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Encrypt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Encrypting...</source>
+        <translation>جارٍ التشفير...</translation>
+    </message>
+    <message>
+        <source>The application can not add more files because the vault&apos;s disk is full.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 already contains a file name &apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&apos;. Would you like to replace the existing file?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yes to All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It is not possible to encrypt the selected file. This may be due to a restriction of the USB flash drive file system or the drive is full.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File %1 does not exist</source>
+        <translation>الملف %1 غير موجود</translation>
+    </message>
+    <message>
+        <source>Ignore</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>إلغاء</translation>
+    </message>
+    <message>
+        <source>Please choose a folder to extract the file(s) to:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The %1 can not extract some of the selected items.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The %1 can not create a directory on your path.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The folder already contains a file &apos;%1&apos;. Would you like to replace the existing file?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Decrypting...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete file reference</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The filename %1 contains characters that are not allowed on all platforms and cannot be copied.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selected files are extracted to: [%1]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The application can not open it because it can not find any editors for this type of file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This file is already open or being used.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please close the application which is locking that file and then try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file [%1] is invalid and cannot be opened or decrypted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Moving file...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copying file...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>These files could not be copied:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> - Registration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your password is not correct. Please try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You have exceeded the maximum (10) login attempts. You must wait 1 minute before trying to login again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failure reading the filesystems file (err=%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The vault on your Flash Drive is missing, do you want to create a new one?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The vault &quot;%1&quot; could not be loaded (err=%2).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to write vault structure. This program cannot continue.</source>
+        <translation>تعذّرت كتابة بنية الخزنة. لا يمكن لهذا البرنامج المتابعة.</translation>
+    </message>
+    <message>
+        <source> - How to</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> - Change password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The current password entered is invalid. Please try again.</source>
+        <translation>كلمة المرور الحالية المدخلة غير صحيحة. يرجى المحاولة مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>The new password could not be saved. Your current password is still valid.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your %1 password has reached it&apos;s timeout date. It is recommended that you change your password often to ensure the highest level of security. Would you like to change it now?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please choose a folder to synchronise this folder with:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Getting a list of files to sync...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is nothing to backup as your vault does not contain any data.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vault %1 does not exist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Backing up...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The backup of the vault %1 failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Backup completed successfully.</source>
+        <translation>اكتمل النسخ الاحتياطي بنجاح.</translation>
+    </message>
+    <message>
+        <source>You don&apos;t have any backup file in backup location</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> - Repair</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> - New Flash Drive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A Vault with the name you specified already exists. Specify a different vault name and try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create a new vault</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add an existing vault</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select a location for the new vault:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The selected folder already contains a vault. Add it with &quot;Add an existing vault&quot; or choose another folder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The vault files could not be written to %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The key file %1 could not be written. The vault can be used here, but it cannot be added again on another computer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please choose the folder of your existing vault(s):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The selected folder does not contain a vault.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> - A vault with the same name already exists.
+Please enter a new name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter your password to unlock the vault:</source>
+        <translation>أدخل كلمة المرور لفتح قفل الخزنة:</translation>
+    </message>
+    <message>
+        <source>Please try again and enter a password</source>
+        <translation>يرجى المحاولة مرة أخرى وإدخال كلمة مرور</translation>
+    </message>
+    <message>
+        <source>That is not the correct password for this vault. Do you want to try again?</source>
+        <translation>هذه ليست كلمة المرور الصحيحة لهذه الخزنة. هل تريد المحاولة مرة أخرى؟</translation>
+    </message>
+    <message>
+        <source>Unable to add this Vault. The error is: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you really want to remove the selected vault?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The selected item is not a vault.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 cannot continue because the USB drive used has been removed. Click OK to exit %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vault Damaged!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>vault damage detected. Do you want to try repairing the vault now?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recover now</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recover later</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove orphaned files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The items of these folders will be deleted:
+%1
+Do you want to delete them?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, Vault Protection: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> (%1% used)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>free on disk out of</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -600,6 +968,26 @@
     <message>
         <source>Flash Drive</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Moving Item...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>can not move</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copying file...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Yes </source>
+        <translation> نعم </translation>
+    </message>
+    <message>
+        <source> No </source>
+        <translation> لا </translation>
     </message>
 </context>
 <context>
@@ -910,6 +1298,13 @@ Free some space on the drive or plug it in again, then click Retry.</source>
     </message>
     <message>
         <source>the data did not reach the drive</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QApplication</name>
+    <message>
+        <source>Copying Item...</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1274,6 +1669,11 @@ Please close the application which is locking that file and then try again.</sou
     <message>
         <source>File %1 does not exist</source>
         <translation>الملف %1 غير موجود</translation>
+    </message>
+    <message>
+        <source>The file [%1] is invalid and cannot be opened or decrypted. It is either corrupt, been tampered with or belongs to another license.
+You can either delete the file reference or check if the drive is connected and try again.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
