@@ -152,15 +152,13 @@ void MainWindow::newVault(int cipherId)
         Brendle::FileUtils::makePath(folder);
         // A folder that already holds vault files would have them
         // overwritten by the new vault's.
-        for (const char *file : kVaultFiles) {
-            if (QFileInfo::exists(folder + QLatin1Char('/') + QLatin1String(file))) {
-                showMessage(QMessageBox::Warning, windowTitle(),
-                            tr("The selected folder already contains a vault. Add it with \"Add an existing "
-                               "vault\" or choose another folder."),
-                            okButton());
-                startTimeOut();
-                return;
-            }
+        if (VYRVault::folderHoldsVaultFiles(folder)) {
+            showMessage(QMessageBox::Warning, windowTitle(),
+                        tr("The selected folder already contains a vault. Add it with \"Add an existing "
+                           "vault\" or choose another folder."),
+                        okButton());
+            startTimeOut();
+            return;
         }
         const QString name = QFileInfo(folder).fileName();
         if (root->findChild(name)) {

@@ -1398,3 +1398,12 @@ void VYRVault::unload()
     QMutexLocker pending(&m_pendingMutex);
     m_pendingRemovals.clear();
 }
+
+bool VYRVault::folderHoldsVaultFiles(const QString &folder)
+{
+    for (const char *name : {"index.dat", "version.dat", "keychain.dat"}) {
+        if (QFileInfo::exists(folder + QLatin1Char('/') + QLatin1String(name)))
+            return true;
+    }
+    return false;
+}

@@ -38,6 +38,9 @@ class VYRVault : public VYRItemContainer
     Q_OBJECT
 public:
     static constexpr int CurrentVersion = 3;
+    // True when the folder holds any file of a vault (index.dat, version.dat
+    // or keychain.dat): a new vault must never be made over them.
+    static bool folderHoldsVaultFiles(const QString &folder);
 
     VYRVault(VYRItemContainer *parent, const QString &name, const QString &physicalPath,
              int cipherId, const VYRKey &key);

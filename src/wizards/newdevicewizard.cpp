@@ -32,15 +32,6 @@ const QString kVaultListName = QStringLiteral("/filesystem.dat");
 constexpr int kNewVaultCipherId = 3;
 
 // The files that make a folder a vault; a new vault is never written over them.
-bool holdsVaultFiles(const QString &folder)
-{
-    for (const char *name : {"index.dat", "version.dat", "keychain.dat"}) {
-        if (QFileInfo::exists(folder + QLatin1Char('/') + QLatin1String(name)))
-            return true;
-    }
-    return false;
-}
-
 } // namespace
 
 NewDeviceWizard::NewDeviceWizard(QWidget *parent) : QDialog(parent), ui(new Ui::NewDeviceWizard)
@@ -153,7 +144,7 @@ void NewDeviceWizard::chooseDrive(const QString &serial, const QString &root)
     }
     // A vault without the settings beside it is still someone's data: a
     // new vault written there would replace its key chain and index.
-    if (holdsVaultFiles(driveVaultFolder)) {
+    if (VYRVault::folderHoldsVaultFiles(driveVaultFolder)) {
         showWarningPage(tr("The folder %1 on this flash drive already holds a vault. It is left "
                            "untouched; add it with \"Add an existing vault\" or choose another drive.")
                             .arg(QDir::toNativeSeparators(driveVaultFolder)),
@@ -235,7 +226,7 @@ void NewDeviceWizard::copyFileDone()
 {
     if (closed || driveDone || !appCopied)
         return;
-    if (QFileInfo::exists(driveConfigPath) || holdsVaultFiles(driveVaultFolder)) {
+    if (QFileInfo::exists(driveConfigPath) || VYRVault::folderHoldsVaultFiles(driveVaultFolder)) {
         showWarningPage(tr("This flash drive has been set up meanwhile; it is left untouched."), false);
         return;
     }

@@ -54,15 +54,6 @@ QString samePath(const QString &path)
 }
 
 // The files that make a folder a vault; a new vault is never written over them.
-bool holdsVaultFiles(const QString &folder)
-{
-    for (const char *name : {"index.dat", "version.dat", "keychain.dat"}) {
-        if (QFileInfo::exists(folder + QLatin1Char('/') + QLatin1String(name)))
-            return true;
-    }
-    return false;
-}
-
 } // namespace
 
 VYRRegister::VYRRegister(const Setup &setup, QWidget *parent)
@@ -633,7 +624,7 @@ bool VYRRegister::makeVaultFolder(const QString &folder, SetupJournal &journal)
     if (!journal.makeFolder(folder))
         return false;
     // Someone else's vault is refused further on: nothing is added to it.
-    if (!holdsVaultFiles(folder))
+    if (!VYRVault::folderHoldsVaultFiles(folder))
         Utils::setFolderIcon(folder);
     return true;
 }
@@ -643,7 +634,7 @@ VYRVault *VYRRegister::newDefaultVault(const QString &name, const QString &vault
 {
     // Writing a new key chain and index over a vault would make its files
     // unreadable: that vault is to be added, not created.
-    if (holdsVaultFiles(vaultFolder))
+    if (VYRVault::folderHoldsVaultFiles(vaultFolder))
         throw VYRException(tr("The folder %1 already holds a vault. Use \"Add an existing vault\" "
                               "to add it to your vaults.")
                                .arg(QDir::toNativeSeparators(vaultFolder)));
