@@ -22,6 +22,7 @@ class LocalFileSystemModel;
 class PushButtonHandle;
 class QAbstractItemModel;
 class QAbstractItemView;
+class QFileDialog;
 class QFileSystemModel;
 class QLockFile;
 class QMessageBox;
@@ -373,11 +374,19 @@ public slots:
     // A volume came or went: the counterpart of the device broadcasts.
     void onVolumesChanged(bool removed);
 
+public:
+    // Answers the folder dialog of a new or an existing vault instead of the
+    // user (tests): gets the dialog as it would be shown, never runs it, and
+    // returns the chosen folder or an empty string for Cancel. Unset: exec.
+    using FolderChooser = std::function<QString(QFileDialog *dialog)>;
+    static void setFolderChooser(const FolderChooser &chooser);
+
 private:
     void setUpVaultActions();
     // Takes a vault object out of the tree and deletes it, timers stopped.
     void discardVaultObject(VYRVault *vault);
     QString pickFolder(const QString &caption, const QString &start, bool mayCreate);
+    static FolderChooser &folderChooser();
     Platform::DriveNotifier *m_driveNotifier = nullptr;
     bool m_repairPromptOpen = false;
 

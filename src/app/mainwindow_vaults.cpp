@@ -11,6 +11,7 @@
 #include "mainwindowform.h"
 #include "utils.h"
 #include "vyrcrypto.h"
+#include "vyrcryptofile.h"
 #include "vyrdialog.h"
 #include "vyrexception.h"
 #include "vyrfilesystem.h"
@@ -47,12 +48,8 @@ QString nameExistsText()
 
 void MainWindow::setUpVaultActions()
 {
-    connect(ui->actionNew_Vault, &QAction::triggered, this, &MainWindow::on_actionNew_Vault_triggered,
-            Qt::UniqueConnection);
-    connect(ui->actionAdd_Existing_Vault, &QAction::triggered, this,
-            &MainWindow::on_actionAdd_Existing_Vault_triggered, Qt::UniqueConnection);
-    connect(ui->actionRemove_Vault, &QAction::triggered, this, &MainWindow::on_actionRemove_Vault_triggered,
-            Qt::UniqueConnection);
+    // The three vault actions reach their on_..._triggered slots through the
+    // form's connection by name; connecting them here as well ran each twice.
     connect(ui->listView, &VYRListView::mbLeftClicked, this, &MainWindow::onActionAddVault, Qt::UniqueConnection);
     if (!m_driveNotifier) {
         m_driveNotifier = new Platform::DriveNotifier(VYRStickManager::volumes(), this);
@@ -74,9 +71,25 @@ QString MainWindow::pickFolder(const QString &caption, const QString &start, boo
     for (auto signal : {&QFileDialog::currentChanged, &QFileDialog::directoryEntered, &QFileDialog::filterSelected})
         connect(&dialog, signal, this, &MainWindow::startTimeOut);
     connect(&dialog, &QWidget::customContextMenuRequested, this, &MainWindow::startTimeOut);
-    if (execDialog(&dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    if (folderChooser()) {
+        const QString chosen = folderChooser()(&dialog);
+        return chosen.isEmpty() ? QString() : QDir::cleanPath(chosen);
+    }
+    if (execDialog(&dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty()
+        || dialog.selectedFiles().first().isEmpty())
         return QString();
     return QDir::cleanPath(dialog.selectedFiles().first());
+}
+
+MainWindow::FolderChooser &MainWindow::folderChooser()
+{
+    static FolderChooser chooser;
+    return chooser;
+}
+
+void MainWindow::setFolderChooser(const FolderChooser &chooser)
+{
+    folderChooser() = chooser;
 }
 
 void MainWindow::discardVaultObject(VYRVault *vault)
@@ -149,7 +162,11 @@ void MainWindow::newVault(int cipherId)
             QFile::remove(file);
     };
     try {
-        Brendle::FileUtils::makePath(folder);
+        if (!Brendle::FileUtils::makePath(folder)) {
+            warn(tr("The folder %1 could not be created.").arg(folder));
+            startTimeOut();
+            return;
+        }
         // A folder that already holds vault files would have them
         // overwritten by the new vault's.
         if (VYRVault::folderHoldsVaultFiles(folder)) {
@@ -160,7 +177,14 @@ void MainWindow::newVault(int cipherId)
             startTimeOut();
             return;
         }
+        // The vault is named after its folder; a drive's root folder gives
+        // no name, which no item path can hold.
         const QString name = QFileInfo(folder).fileName();
+        if (!VYRItem::isValidName(name)) {
+            warn(tr("Please choose a folder with a name for the new vault."));
+            startTimeOut();
+            return;
+        }
         if (root->findChild(name)) {
             showMessage(QMessageBox::Information, windowTitle(), nameExistsText(), okButton());
             startTimeOut();
@@ -240,7 +264,9 @@ void MainWindow::on_actionAdd_Existing_Vault_triggered()
     QUuid id;
     QString name;
     int cipherId = 0;
-    if (VYRFileSystem::getVaultInfo(folder + QStringLiteral("/version.dat"), id, name, cipherId) != 0 || id.isNull()) {
+    // A name that cannot be part of an item path comes from a damaged file.
+    if (VYRFileSystem::getVaultInfo(folder + QStringLiteral("/version.dat"), id, name, cipherId) != 0 || id.isNull()
+        || !VYRItem::isValidName(name)) {
         showMessage(QMessageBox::Warning, windowTitle(), tr("The selected folder does not contain a vault."),
                     okButton());
         return;
@@ -259,14 +285,14 @@ void MainWindow::on_actionAdd_Existing_Vault_triggered()
         if (execDialog(&ask) != QDialog::Accepted || lockPending())
             return;
         name = ask.textValue().trimmed();
-        if (name.isEmpty() || root->findChild(name)) {
+        if (!VYRItem::isValidName(name) || root->findChild(name)) {
             showMessage(QMessageBox::Information, windowTitle(), name + QStringLiteral(" - ") + nameExistsText(),
                         okButton());
             return;
         }
     }
 
-    VYRVault *vault = nullptr;
+    VYRKey key;
     for (;;) {
         QString password;
         {
@@ -282,24 +308,20 @@ void MainWindow::on_actionAdd_Existing_Vault_triggered()
                            QMessageBox::Ok, QMessageBox::Ok);
             continue;
         }
-        VYRKey key;
         VYRKeyChain chain(folder + QStringLiteral("/keychain.dat"));
         if (chain.getKey(QString(), &key) != 0) {
             LOG_E << "unable to get key";
+            warn(tr("The key file %1 could not be read.").arg(folder + QStringLiteral("/keychain.dat")));
             return;
         }
         key.decrypt(VYRKey(password, false));
-        try {
-            // The key fits when the index opens with it; a vault object that
-            // did not load leaves the tree at once, its timers stopped.
-            vault = root->addVault(name, folder, cipherId, key);
-            if (vault->readVaultVersion() == 0 && vault->load() == 0)
-                break;
-            discardVaultObject(vault);
-            vault = nullptr;
-        } catch (const VYRException &) {
-            discardVaultObject(vault);
-            vault = nullptr;
+        const int check = checkPassword(folder + QStringLiteral("/index.dat"), key);
+        if (check == 0)
+            break;
+        if (check != VYRCryptoFile::WrongKey) {
+            // The right password would be asked for forever.
+            warn(tr("The vault index %1 could not be read.").arg(folder + QStringLiteral("/index.dat")));
+            return;
         }
         if (execMessageBox(QMessageBox::Warning, AppInfo::productName(),
                            tr("That is not the correct password for this vault. Do you want to try again?"),
@@ -308,20 +330,43 @@ void MainWindow::on_actionAdd_Existing_Vault_triggered()
             return;
     }
 
+    // A step that fails takes the vault out of the tree and the list again:
+    // the list is as it was before.
+    VYRVault *vault = nullptr;
+    bool listed = false;
+    auto rollBack = [&]() {
+        if (listed)
+            root->removeVaultItem(name);
+        discardVaultObject(vault);
+        vault = nullptr;
+    };
     try {
+        vault = root->addVault(name, folder, cipherId, key);
         if (!QFileInfo::exists(folder + QStringLiteral("/vault.ico")))
             Utils::setFolderIcon(folder);
+        if (vault->readVaultVersion() != 0 || vault->load() > 0) {
+            rollBack();
+            warn(tr("Unable to add this Vault. The error is: %1").arg(tr("the vault index could not be loaded")));
+            return;
+        }
         vault->setName(name);
         root->addVaultItem(vault);
-        vault->saveVaultVersion();
+        listed = true;
+        if (vault->saveVaultVersion() != 0) {
+            rollBack();
+            warn(tr("The vault files could not be written to %1.").arg(folder));
+            return;
+        }
         connectVaultSignals(vault);
         if (vault->isLoaded() && vault->save() > 0) {
+            rollBack();
             execMessageBox(QMessageBox::Information, windowTitle(),
                            tr("Unable to write vault structure. This program cannot continue."), QMessageBox::Ok,
                            QMessageBox::Ok);
             return;
         }
     } catch (const VYRException &e) {
+        rollBack();
         showMessage(QMessageBox::Warning, windowTitle(), tr("Unable to add this Vault. The error is: %1").arg(e.message()),
                     okButton());
     }
@@ -354,7 +399,13 @@ void MainWindow::on_actionRemove_Vault_triggered()
             return;
         }
         const QString name = vault->getName();
+        QPointer<VYRVault> guard(vault);
         saveAndUnloadVault(vault, true);
+        // A lock during the save question frees the vaults.
+        if (!guard || lockPending() || !unlocked) {
+            startTimeOut();
+            return;
+        }
         if (selectedVault == vault)
             selectedVault = nullptr;
         VYRFileSystem *root = VYRFileSystem::instance();

@@ -10,6 +10,7 @@
 #include "vyritemtrylocker.h"
 #include "vyrlogger.h"
 
+#include <algorithm>
 #include <QBrush>
 #include <QCoreApplication>
 #include <QDebug>
@@ -1153,6 +1154,21 @@ void VYRVault::indexFileChanged(const QString &path)
     // the vault's write lock, which would hold up the drive and the views.
     const bool dir = m_version.load() >= 3 && path == getIndexDirName();
     if (dir) {
+        // Only the folder of the indexes is watched: a folder index that
+        // went from it is noticed here, and the heartbeat reports it as
+        // damage unless it comes back.
+        {
+            const QString prefix = path + QLatin1Char('/');
+            QMutexLocker map(&m_indexMapMutex);
+            for (auto it = m_indexMap.cbegin(); it != m_indexMap.cend(); ++it) {
+                if (it.value() == this || !it.key().startsWith(prefix) || QFileInfo::exists(it.key()))
+                    continue;
+                const bool known = std::any_of(m_changedIndexes.cbegin(), m_changedIndexes.cend(),
+                                               [&](const ChangedIndex &c) { return c.path == it.key(); });
+                if (!known && !m_damagedIndexPaths.contains(it.key()))
+                    m_changedIndexes.append({it.key(), now()});
+            }
+        }
         const QFileInfoList entries = QDir(path).entryInfoList(QDir::Files | QDir::Hidden | QDir::System);
         bool foreign = false;
         for (const QFileInfo &info : entries) {

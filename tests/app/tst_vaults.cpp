@@ -4,13 +4,17 @@
 #include "appglobals.h"
 #include "appinfo.h"
 #include "appvalues.h"
+#include "drivenotifier.h"
 #include "fakeusbdrive.h"
 #include "mainwindow.h"
 #include "mainwindowform.h"
+#include "rendercheck.h"
 #include "testfiles.h"
+#include "windowfixture.h"
 #include "updatedownloader.h"
 #include "vyrfilesystem.h"
 #include "vyrkey.h"
+#include "vyrkeychain.h"
 #include "vyrregister.h"
 #include "vyrsettings.h"
 #include "vyrstickmanager.h"
@@ -18,20 +22,101 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QDialog>
-#include <QTimer>
 #include <QCheckBox>
+#include <QDialog>
 #include <QDir>
+#include <QFileDialog>
 #include <QFileInfo>
+#include <QInputDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStorageInfo>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
+
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
 
 namespace {
 const char kPassword[] = "Abcdef1!";
+
+// A folder that refuses new entries, also to root (the immutable flag);
+// writable again when the object goes.
+class FrozenFolder
+{
+public:
+    explicit FrozenFolder(const QString &path) : m_path(path) { m_set = set(true); }
+    ~FrozenFolder()
+    {
+        if (m_set)
+            set(false);
+    }
+    bool isFrozen() const
+    {
+        QFile probe(m_path + QStringLiteral("/probe"));
+        if (!probe.open(QIODevice::WriteOnly))
+            return true;
+        probe.remove();
+        return false;
+    }
+
+private:
+    bool set(bool on)
+    {
+        if (geteuid() != 0)
+            return QFile::setPermissions(m_path, on ? QFile::ReadOwner | QFile::ExeOwner
+                                                    : QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        const int fd = ::open(QFile::encodeName(m_path).constData(), O_RDONLY | O_DIRECTORY);
+        if (fd < 0)
+            return false;
+        int flags = 0;
+        bool done = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+        flags = on ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
+        done = done && ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+        ::close(fd);
+        return done;
+    }
+    QString m_path;
+    bool m_set = false;
+};
+
+QStringList names(const VYRFileSystemEntryList &list)
+{
+    QStringList out;
+    for (const VYRFileSystemEntry &e : list)
+        out << e.name;
+    return out;
 }
+
+QStringList vaultNames()
+{
+    QStringList out;
+    for (VYRItem *child : VYRFileSystem::instance()->children())
+        out << child->getName();
+    out.sort();
+    return out;
+}
+
+// Every item below a container as paths, loading as it goes.
+QStringList tree(VYRItemContainer *c, const QString &prefix = QString())
+{
+    QStringList out;
+    c->getCount();
+    for (VYRItem *item : c->children()) {
+        const QString path = prefix + item->getName();
+        out << path;
+        if (auto *sub = qobject_cast<VYRItemContainer *>(item))
+            out << tree(sub, path + QLatin1Char('/'));
+    }
+    out.sort();
+    return out;
+}
+} // namespace
 
 class TestVaults : public QObject
 {
@@ -47,40 +132,126 @@ private slots:
     void firstRunOpensVaultPage();
     void rejectedFirstRunEndsStart();
 
+    void createVault_data();
+    void createVault();
+    void addExistingVault_data();
+    void addExistingVault();
+    void driveComesAndGoes_data();
+    void driveComesAndGoes();
+    void damagedVaultOffersRepair_data();
+    void damagedVaultOffersRepair();
+    void statusBarStatistics();
+
 private:
     MainWindow *makeWindow();
+    // A window logged in to the vault list, with the vault "Home" (holding
+    // the folder "inside Home") in folder, base/vaults/Home by default.
+    MainWindow *startWithVault(const QString &name = QStringLiteral("Home"), const QString &folder = QString());
+    // A fresh window on the same files, logged in again.
+    MainWindow *restart();
+    Platform::DriveNotifier *notifier() const
+    {
+        return m_fx.window->findChild<Platform::DriveNotifier *>();
+    }
     QString settingsDir() const { return m_base + QStringLiteral("/data/VYRBrendle Settings"); }
     QString drive() const { return m_base + QStringLiteral("/media/STICK"); }
     static void click(VYRRegister *w, const char *name)
     {
         w->findChild<QAbstractButton *>(QLatin1String(name))->click();
     }
+    // Answers the modal dialogs of the window: input dialogs with the next
+    // queued text (QString() cancels), anything else the test did not
+    // expect is closed so that no test waits on it, and noted.
+    void watchDialogs();
+    void checkRendering(QWidget *w);
 
     QTemporaryDir m_dir;
     QString m_base;
     int m_round = 0;
     FakeUsbDrive m_usb;
-    QStringList m_seen;
+    WindowFixture m_fx;
+    QStringList m_inputs;       // texts for the next input dialogs
+    QStringList m_inputLabels;  // the labels of the input dialogs answered
+    QStringList m_folders;      // answers of the vault folder dialog
+    QStringList m_folderCaptions;
+    QStringList m_unexpected;
+    QStringList m_cut;          // texts cut off in a dialog the window showed
+    QSet<QString> m_rendered;
+    QTimer m_dialogTimer;
+    QPointer<QWidget> m_lastModal;
+    int m_modalAge = 0;
     MainWindow *m_window = nullptr;
 };
 
 void TestVaults::initTestCase()
 {
     QVERIFY(m_dir.isValid());
-    MainWindow::setDelayFunction([](int) {});
-    MainWindow::setMessageAnswerer([this](QMessageBox *box) {
-        m_seen << box->text();
-        box->reject();
+    m_fx.setUpOnce();
+    m_fx.inspect = [this](QMessageBox *box) { checkRendering(box); };
+    MainWindow::setFolderChooser([this](QFileDialog *dialog) {
+        m_folderCaptions << dialog->windowTitle();
+        checkRendering(dialog);
+        return m_folders.isEmpty() ? QString() : m_folders.takeFirst();
     });
+    m_dialogTimer.setInterval(10);
+    connect(&m_dialogTimer, &QTimer::timeout, this, &TestVaults::watchDialogs);
+    m_dialogTimer.start();
+}
+
+void TestVaults::checkRendering(QWidget *w)
+{
+    // Each kind of dialog once: the class and its text.
+    QString key = QString::fromLatin1(w->metaObject()->className()) + w->windowTitle();
+    if (auto *box = qobject_cast<QMessageBox *>(w))
+        key += box->text();
+    if (auto *input = qobject_cast<QInputDialog *>(w))
+        key += input->labelText();
+    if (m_rendered.contains(key))
+        return;
+    m_rendered.insert(key);
+    m_cut << RenderCheck::clippedTexts(w);
+    RenderCheck::saveScreenshot(w, QStringLiteral("vaults-%1").arg(m_rendered.size()));
+}
+
+void TestVaults::watchDialogs()
+{
+    QWidget *modal = QApplication::activeModalWidget();
+    if (modal != m_lastModal) {
+        m_lastModal = modal;
+        m_modalAge = 0;
+    }
+    if (!modal || !modal->isVisible())
+        return;
     // The how-to screen follows a completed first run: take it as seen.
-    auto *howTo = new QTimer(this);
-    connect(howTo, &QTimer::timeout, this, [] {
-        if (auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget())) {
-            if (dialog->inherits("orvale_howto"))
-                dialog->accept();
+    if (modal->inherits("orvale_howto")) {
+        static_cast<QDialog *>(modal)->accept();
+        return;
+    }
+    if (auto *input = qobject_cast<QInputDialog *>(modal)) {
+        if (!m_inputs.isEmpty()) {
+            checkRendering(input);
+            m_inputLabels << input->labelText();
+            const QString text = m_inputs.takeFirst();
+            if (text.isNull()) {
+                input->reject();
+            } else {
+                input->setTextValue(text);
+                input->accept();
+            }
+            return;
         }
-    });
-    howTo->start(20);
+    }
+    // The window's boxes are answered by its answerer at once; what is
+    // still open after a few seconds would hold the test up for good.
+    if (++m_modalAge < 300)
+        return;
+    auto *box = qobject_cast<QMessageBox *>(modal);
+    m_unexpected << QString::fromLatin1(modal->metaObject()->className()) + QStringLiteral(": ")
+                        + (box ? box->text() : modal->windowTitle());
+    if (auto *dialog = qobject_cast<QDialog *>(modal))
+        dialog->reject();
+    else
+        modal->close();
 }
 
 void TestVaults::init()
@@ -94,7 +265,15 @@ void TestVaults::init()
     QVERIFY(m_usb.mountAt(drive()));
     VYRStickManager::setVolumes(m_usb.volumes());
     VYRStickManager::update();
-    m_seen.clear();
+    m_fx.seen.clear();
+    m_fx.rules.clear();
+    m_fx.answer = QStringLiteral("OK");
+    m_inputs.clear();
+    m_inputLabels.clear();
+    m_folders.clear();
+    m_folderCaptions.clear();
+    m_unexpected.clear();
+    m_cut.clear();
     flashMountPoint.clear();
     masterKey = VYRKey();
     MountType.store(MountNone);
@@ -103,8 +282,14 @@ void TestVaults::init()
 
 void TestVaults::cleanup()
 {
+    QVERIFY2(m_unexpected.isEmpty(), qPrintable(m_unexpected.join(QStringLiteral("; "))));
+    QVERIFY2(m_cut.isEmpty(), qPrintable(m_cut.join(QStringLiteral("; "))));
+    VYRVault::setClock(nullptr);
     delete m_window;
     m_window = nullptr;
+    delete m_fx.window;
+    m_fx.window = nullptr;
+    QThreadPool::globalInstance()->waitForDone();
     VYRFileSystem *root = VYRFileSystem::instance();
     for (VYRItem *child : root->children()) {
         if (auto *vault = qobject_cast<VYRVault *>(child))
@@ -125,6 +310,29 @@ MainWindow *TestVaults::makeWindow()
     where.arguments = QStringList(QStringLiteral("vyrbrendle"));
     MainWindow::setLocations(where);
     return new MainWindow;
+}
+
+MainWindow *TestVaults::startWithVault(const QString &name, const QString &folder)
+{
+    if (!m_fx.setUp(m_base))
+        return nullptr;
+    if (!m_fx.makeVault(name, folder.isEmpty() ? m_base + QStringLiteral("/vaults/") + name : folder))
+        return nullptr;
+    return restart();
+}
+
+MainWindow *TestVaults::restart()
+{
+    delete m_fx.window;
+    m_fx.window = nullptr;
+    QThreadPool::globalInstance()->waitForDone();
+    MainWindow *w = m_fx.start();
+    m_fx.attempt(WindowFixture::password());
+    if (!QTest::qWaitFor([w] { return w->isUnlocked(); }, 10000))
+        return nullptr;
+    QThreadPool::globalInstance()->waitForDone();
+    QCoreApplication::processEvents();
+    return w;
 }
 
 // ---- First run -----------------------------------------------------------
@@ -177,7 +385,7 @@ void TestVaults::firstRunOpensVaultPage()
     });
 
     QCOMPARE(m_window->init(), 0);
-    QVERIFY2(m_seen.isEmpty(), qPrintable(m_seen.join(QStringLiteral("; "))));
+    QVERIFY2(m_fx.seen.isEmpty(), qPrintable(m_fx.seen.join(QStringLiteral("; "))));
     QVERIFY(wired);
     Ui_MainWindowClass *ui = m_window->form();
     QVERIFY(m_window->isUnlocked());
@@ -222,6 +430,378 @@ void TestVaults::rejectedFirstRunEndsStart()
     QVERIFY(!m_window->isUnlocked());
     m_window->aborted = true;
     QVERIFY(!QFileInfo::exists(settingsDir()));
+}
+
+// ---- Creating ------------------------------------------------------------
+
+void TestVaults::createVault_data()
+{
+    QTest::addColumn<QString>("folder"); // below base; "/" itself; empty: Cancel
+    QTest::addColumn<QStringList>("before"); // files made first (makeTree lines)
+    QTest::addColumn<bool>("frozen");
+    QTest::addColumn<QString>("refusal"); // empty: the vault is made
+
+    const QString holds = QStringLiteral("The selected folder already contains a vault.");
+    QTest::newRow("new folder") << "docs/Work" << QStringList() << false << QString();
+    QTest::newRow("folder with other files") << "docs/Papers" << QStringList{"docs/Papers/letter.txt=dear"}
+                                             << false << QString();
+    QTest::newRow("holds index.dat") << "docs/Old" << QStringList{"docs/Old/index.dat=old"} << false << holds;
+    QTest::newRow("holds version.dat") << "docs/Old" << QStringList{"docs/Old/version.dat=old"} << false << holds;
+    QTest::newRow("holds keychain.dat") << "docs/Old" << QStringList{"docs/Old/keychain.dat=old"} << false
+                                        << holds;
+    QTest::newRow("name of a vault, other case")
+        << "docs/home" << QStringList() << false
+        << "A Vault with the name you specified already exists. Specify a different vault name and try again.";
+    QTest::newRow("root folder, no name") << "/" << QStringList() << false
+                                          << "Please choose a folder with a name for the new vault.";
+    QTest::newRow("below a file") << "docs/note.txt/Vault" << QStringList{"docs/note.txt=x"} << false
+                                  << "could not be created";
+    QTest::newRow("folder refuses writes") << "docs/Frozen" << QStringList{"docs/Frozen/"} << true
+                                           << "Unable to write vault structure. This program cannot continue.";
+    QTest::newRow("cancelled") << QString() << QStringList() << false << QString();
+}
+
+void TestVaults::createVault()
+{
+    QFETCH(QString, folder);
+    QFETCH(QStringList, before);
+    QFETCH(bool, frozen);
+    QFETCH(QString, refusal);
+    MainWindow *w = startWithVault();
+    QVERIFY(w);
+    QVERIFY(TestFiles::makeTree(m_base, before));
+    const QString path = folder == QLatin1String("/") ? folder : m_base + QLatin1Char('/') + folder;
+    std::unique_ptr<FrozenFolder> freeze;
+    if (frozen) {
+        freeze.reset(new FrozenFolder(path));
+        if (!freeze->isFrozen())
+            QSKIP("no way to make a folder refuse writes here");
+    }
+    const QStringList filesBefore = TestFiles::readTree(m_base + QStringLiteral("/docs"));
+    VYRFileSystem *root = VYRFileSystem::instance();
+    m_folders << (folder.isEmpty() ? QString() : path);
+
+    w->form()->actionNew_Vault->trigger();
+    QCOMPARE(m_folderCaptions, QStringList{"Please select a location for the new vault:"});
+    freeze.reset();
+
+    if (folder.isEmpty() || !refusal.isEmpty()) {
+        if (!refusal.isEmpty())
+            QVERIFY2(m_fx.seen.join('|').contains(refusal), qPrintable(m_fx.seen.join('|')));
+        else
+            QVERIFY(m_fx.seen.isEmpty());
+        QCOMPARE(vaultNames(), QStringList{"Home"});
+        QCOMPARE(names(root->vaultList()), QStringList{"Home"});
+        // Nothing of a vault is left behind; what was there stays.
+        QStringList filesAfter = TestFiles::readTree(m_base + QStringLiteral("/docs"));
+        filesAfter.removeAll(QStringLiteral("home/"));
+        filesAfter.removeAll(QStringLiteral("Frozen/idx/"));
+        QCOMPARE(filesAfter, filesBefore);
+        return;
+    }
+
+    QVERIFY2(m_fx.seen.isEmpty(), qPrintable(m_fx.seen.join('|')));
+    const QString name = QFileInfo(path).fileName();
+    QCOMPARE(vaultNames(), QStringList() << "Home" << name);
+    auto *vault = WindowFixture::vaultNamed(name);
+    QVERIFY(vault && vault->isLoaded());
+    QCOMPARE(vault->getCipherId(), w->encryptionMethod);
+    for (const char *file : {"index.dat", "version.dat", "keychain.dat", "vault.ico", "desktop.ini"})
+        QVERIFY2(QFileInfo::exists(path + QLatin1Char('/') + QLatin1String(file)), file);
+    if (before.size() == 1)
+        QCOMPARE(TestFiles::readAll(path + QStringLiteral("/letter.txt")), QByteArray("dear"));
+    // The key file holds the vault's key wrapped with the password key.
+    VYRKey wrapped;
+    QCOMPARE(VYRKeyChain(path + QStringLiteral("/keychain.dat")).getKey(QString(), &wrapped), 0);
+    wrapped.decrypt(masterKey);
+    QCOMPARE(wrapped.toHex(), root->findEntry(name)->key.toHex());
+
+    // The vault list on disk has it: a new start opens it with the password.
+    const QUuid id = vault->getId();
+    w = restart();
+    QVERIFY(w);
+    vault = WindowFixture::vaultNamed(name);
+    QVERIFY(vault && vault->isLoaded());
+    QCOMPARE(vault->getId(), id);
+    QCOMPARE(root->findEntry(name)->locationType, int(VaultLocationLocal));
+}
+
+// ---- Removing and adding -----------------------------------------------------
+
+void TestVaults::addExistingVault_data()
+{
+    QTest::addColumn<QString>("setup");       // what happens before the vault is added
+    QTest::addColumn<QStringList>("inputs");  // what the input dialogs get
+    QTest::addColumn<QStringList>("answers"); // box text -> button, in pairs
+    QTest::addColumn<QString>("message");     // a box the user must see
+    QTest::addColumn<QString>("addedAs");     // empty: not added
+
+    const QString wrong = QStringLiteral("That is not the correct password for this vault. Do you want to try again?");
+    QTest::newRow("wrong, then right with blanks")
+        << "remove" << QStringList{"wrong", "  right one  "} << QStringList{wrong, "Yes"} << wrong << "Home";
+    QTest::newRow("wrong, then give up") << "remove" << QStringList{"wrong"} << QStringList{wrong, "No"} << wrong
+                                         << QString();
+    QTest::newRow("blanks only") << "remove" << QStringList{"   ", "right one"} << QStringList()
+                                 << "Please try again and enter a password" << "Home";
+    QTest::newRow("password cancelled") << "remove" << QStringList{QString()} << QStringList() << QString()
+                                        << QString();
+    QTest::newRow("name taken, new name asked")
+        << "remove, other Home" << QStringList{"Home 2", "right one"} << QStringList() << QString() << "Home 2";
+    QTest::newRow("still listed") << "" << QStringList() << QStringList()
+                                  << "Home - A Vault with the name you specified already exists." << QString();
+    QTest::newRow("no key file") << "remove, no keychain" << QStringList() << QStringList()
+                                 << "The selected folder does not contain a vault." << QString();
+    QTest::newRow("folder refuses writes") << "remove, frozen" << QStringList{"right one"} << QStringList()
+                                           << "could not be written" << QString();
+}
+
+void TestVaults::addExistingVault()
+{
+    QFETCH(QString, setup);
+    QFETCH(QStringList, inputs);
+    QFETCH(QStringList, answers);
+    QFETCH(QString, message);
+    QFETCH(QString, addedAs);
+    const QString folder = m_base + QStringLiteral("/vaults/Home");
+    MainWindow *w = startWithVault();
+    QVERIFY(w);
+    VYRFileSystem *root = VYRFileSystem::instance();
+    const QUuid id = WindowFixture::vaultNamed(QStringLiteral("Home"))->getId();
+
+    if (setup.startsWith(QLatin1String("remove"))) {
+        const QStringList filesBefore = TestFiles::readTree(folder);
+        m_fx.rules << WindowFixture::Rule{QStringLiteral("Do you really want to remove the selected vault?"),
+                                          QStringLiteral("Yes")};
+        QAbstractItemView *view = w->form()->vyrViewStackedWidget->currentIndex() == 1
+                                      ? static_cast<QAbstractItemView *>(w->form()->listView)
+                                      : static_cast<QAbstractItemView *>(w->form()->treeView);
+        view->setFocus();
+        view->selectionModel()->select(view->model()->index(0, 0),
+                                       QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        w->form()->actionRemove_Vault->trigger();
+        QVERIFY2(m_fx.seen.size() == 1, qPrintable(m_fx.seen.join('|')));
+        QVERIFY(vaultNames().isEmpty());
+        QVERIFY(root->vaultList().isEmpty());
+        // Only the list forgets it: the folder is as it was.
+        QCOMPARE(TestFiles::readTree(folder), filesBefore);
+        m_fx.seen.clear();
+        m_fx.rules.clear();
+    }
+    if (setup.contains(QLatin1String("other Home")))
+        QVERIFY(m_fx.makeVault(QStringLiteral("Home"), m_base + QStringLiteral("/vaults/Other")));
+    if (setup.contains(QLatin1String("no keychain")))
+        QVERIFY(QFile::remove(folder + QStringLiteral("/keychain.dat")));
+    const QStringList listBefore = names(root->vaultList());
+    const QStringList treeBefore = vaultNames();
+    std::unique_ptr<FrozenFolder> freeze;
+    if (setup.contains(QLatin1String("frozen"))) {
+        freeze.reset(new FrozenFolder(folder));
+        if (!freeze->isFrozen())
+            QSKIP("no way to make a folder refuse writes here");
+    }
+
+    for (int i = 0; i + 1 < answers.size(); i += 2)
+        m_fx.rules << WindowFixture::Rule{answers.at(i), answers.at(i + 1)};
+    m_inputs = inputs;
+    m_folders << folder;
+    w->form()->actionAdd_Existing_Vault->trigger();
+    freeze.reset();
+    QCOMPARE(m_folderCaptions, QStringList{"Please choose the folder of your existing vault(s):"});
+    QVERIFY2(m_inputs.isEmpty(), qPrintable(m_inputLabels.join('|')));
+    if (!message.isEmpty())
+        QVERIFY2(m_fx.seen.join('|').contains(message), qPrintable(m_fx.seen.join('|')));
+    if (setup.contains(QLatin1String("other Home")))
+        QCOMPARE(m_inputLabels.first(),
+                 QStringLiteral("Home - A vault with the same name already exists.\nPlease enter a new name"));
+
+    if (addedAs.isEmpty()) {
+        QCOMPARE(names(root->vaultList()), listBefore);
+        QCOMPARE(vaultNames(), treeBefore);
+        return;
+    }
+    auto *vault = WindowFixture::vaultNamed(addedAs);
+    QVERIFY(vault && vault->isLoaded());
+    QCOMPARE(vault->getId(), id);
+    QVERIFY(tree(vault).contains(QStringLiteral("inside Home")));
+    QVERIFY(root->findEntry(addedAs));
+    // The name chosen goes into the folder's version file as well.
+    QUuid storedId;
+    QString storedName;
+    int cipher = 0;
+    QCOMPARE(VYRFileSystem::getVaultInfo(folder + QStringLiteral("/version.dat"), storedId, storedName, cipher), 0);
+    QCOMPARE(storedName, addedAs);
+    QCOMPARE(storedId, id);
+    // And the list on disk: it opens again after a restart.
+    w = restart();
+    QVERIFY(w);
+    vault = WindowFixture::vaultNamed(addedAs);
+    QVERIFY(vault && vault->isLoaded());
+}
+
+// ---- Drives --------------------------------------------------------------------
+
+void TestVaults::driveComesAndGoes_data()
+{
+    QTest::addColumn<bool>("network");
+    QTest::newRow("flash drive") << false;
+    QTest::newRow("network share") << true;
+}
+
+void TestVaults::driveComesAndGoes()
+{
+    QFETCH(bool, network);
+    const QString share = m_base + QStringLiteral("/net/share");
+    if (network)
+        QVERIFY(m_usb.mountShareAt(share));
+    const QString place = network ? share : drive();
+    MainWindow *w = startWithVault(QStringLiteral("Travel"), place + QStringLiteral("/Travel"));
+    QVERIFY(w);
+    VYRVault *vault = WindowFixture::vaultNamed(QStringLiteral("Travel"));
+    QVERIFY(vault && vault->isLoaded());
+    QCOMPARE(VYRFileSystem::instance()->findEntry(QStringLiteral("Travel"))->locationType,
+             network ? int(VaultLocationNetwork) : int(VaultLocationFlashDrive));
+    Platform::DriveNotifier *drives = notifier();
+    QVERIFY(drives);
+
+    QString current = place;
+    for (int round = 1; round <= 2; ++round) {
+        // Away: the share's folder goes with its mount, the stick's mount
+        // alone is enough.
+        const QString away = place + QStringLiteral("-away");
+        if (network)
+            QVERIFY(QDir().rename(current, away));
+        QVERIFY(network ? m_usb.mountShareAt(QString()) : m_usb.mountAt(QString()));
+        drives->rescan();
+        QVERIFY(!vault->isLoaded());
+        QVERIFY(vault->children().isEmpty());
+
+        // Back; the stick under another mount point.
+        const QString back = network ? place : place + QString::number(round);
+        QVERIFY(QDir().rename(network ? away : current, back));
+        QVERIFY(network ? m_usb.mountShareAt(back) : m_usb.mountAt(back));
+        drives->rescan();
+        current = back;
+        QVERIFY(vault->isLoaded());
+        QCOMPARE(vault->getPhysicalPath(), back + QStringLiteral("/Travel"));
+        QCOMPARE(tree(vault), QStringList{"inside Travel"});
+    }
+    QVERIFY2(m_fx.seen.isEmpty(), qPrintable(m_fx.seen.join('|')));
+
+    // Plugged in three times, connected once: one signal, one prompt.
+    m_fx.rules << WindowFixture::Rule{QStringLiteral("vault damage detected"), QStringLiteral("Recover later")};
+    emit vault->vaultDamaged(vault);
+    QCOMPARE(m_fx.seen.size(), 1);
+}
+
+// ---- Damage and statistics -----------------------------------------------------
+
+namespace {
+qint64 g_now = 0;
+qint64 fakeNow() { return g_now; }
+} // namespace
+
+void TestVaults::damagedVaultOffersRepair_data()
+{
+    QTest::addColumn<QString>("choice");
+    QTest::addColumn<QString>("confirm"); // the answer to the second question; empty: none asked
+    QTest::addColumn<bool>("folderStays");
+    QTest::addColumn<bool>("dataStays");
+    QTest::newRow("recover now") << "Recover now" << QString() << true << true;
+    QTest::newRow("recover later") << "Recover later" << QString() << false << true;
+    QTest::newRow("remove orphaned files, confirmed") << "Remove orphaned files" << "Yes" << false << false;
+    QTest::newRow("remove orphaned files, not confirmed") << "Remove orphaned files" << "No" << false << true;
+}
+
+void TestVaults::damagedVaultOffersRepair()
+{
+    QFETCH(QString, choice);
+    QFETCH(QString, confirm);
+    QFETCH(bool, folderStays);
+    QFETCH(bool, dataStays);
+    MainWindow *w = startWithVault();
+    QVERIFY(w);
+    auto *vault = WindowFixture::vaultNamed(QStringLiteral("Home"));
+    const QString local = m_base + QStringLiteral("/letter.txt");
+    QVERIFY(TestFiles::writeAll(local, "Dear vault"));
+    QVERIFY(w->encryptItems(QStringLiteral("Home/inside Home"), QStringList(local)));
+    QCOMPARE(vault->save(), 0);
+    QVERIFY(tree(vault).contains(QStringLiteral("inside Home/letter.txt")));
+    // The vault's files apart from its own bookkeeping.
+    auto dataFiles = [vault] {
+        QStringList out;
+        for (const QString &line : TestFiles::readTree(vault->getPhysicalPath())) {
+            if (!line.startsWith(QLatin1String("idx/")) && !line.endsWith(QLatin1Char('/'))
+                && !QRegularExpression(QStringLiteral("^(index|version|keychain|syncList|pendingremoval)\\.dat=|"
+                                                      "^vault\\.ico=|^desktop\\.ini="))
+                        .match(line)
+                        .hasMatch())
+                out << line.section(QLatin1Char('='), 0, 0);
+        }
+        return out;
+    };
+    const QStringList data = dataFiles();
+    QVERIFY2(data.size() == 1, qPrintable(TestFiles::readTree(vault->getPhysicalPath()).join('|').left(2000)));
+
+    // The folder's index goes behind the vault's back; the heartbeat notices
+    // once it stays away.
+    g_now = 1000000;
+    VYRVault::setClock(fakeNow);
+    const QDir idx(vault->getPhysicalPath() + QStringLiteral("/idx"));
+    const QStringList indexes = idx.entryList(QDir::Files);
+    QCOMPARE(indexes.size(), 1);
+    QVERIFY(QFile::remove(idx.filePath(indexes.first())));
+    m_fx.rules << WindowFixture::Rule{QStringLiteral("vault damage detected"), choice};
+    if (!confirm.isEmpty())
+        m_fx.rules << WindowFixture::Rule{QStringLiteral("will be deleted"), confirm};
+    QVERIFY(QTest::qWaitFor(
+        [this] {
+            g_now += 2000;
+            return !m_fx.seen.isEmpty();
+        },
+        15000));
+    QTest::qWait(100);
+    QCOMPARE(m_fx.seen.first(), QStringLiteral("Home vault damage detected. Do you want to try repairing the vault now?"));
+    if (!confirm.isEmpty()) {
+        QCOMPARE(m_fx.seen.size(), 2);
+        QVERIFY2(m_fx.seen.at(1).contains(idx.filePath(indexes.first())) || m_fx.seen.at(1).contains("inside Home"),
+                 qPrintable(m_fx.seen.at(1)));
+    } else {
+        QCOMPARE(m_fx.seen.size(), 1);
+    }
+    QCOMPARE(tree(vault).contains(QStringLiteral("inside Home/letter.txt")), folderStays);
+    QCOMPARE(vault->save(), 0);
+    QCOMPARE(dataFiles() == data, dataStays);
+}
+
+void TestVaults::statusBarStatistics()
+{
+    MainWindow *w = startWithVault();
+    QVERIFY(w);
+    auto *vault = WindowFixture::vaultNamed(QStringLiteral("Home"));
+    QLabel *label = w->form()->lblStatusText;
+    const QRegularExpression form(QStringLiteral(
+        "^Home, Vault Protection: AES512\n\\S+ \\S+ free on disk out of \\S+ \\S+ \\((\\d+\\.\\d{2,3})% used\\)$"));
+
+    // An empty vault uses nothing, whatever the disk holds.
+    w->updateView(vault);
+    QVERIFY(label->isVisibleTo(w));
+    QRegularExpressionMatch m = form.match(label->text());
+    QVERIFY2(m.hasMatch(), qPrintable(label->text()));
+    QCOMPARE(m.captured(1), QStringLiteral("0.00"));
+
+    const QString local = m_base + QStringLiteral("/letter.txt");
+    QVERIFY(TestFiles::writeAll(local, "Dear vault"));
+    QVERIFY(w->encryptItems(QStringLiteral("Home"), QStringList(local)));
+    w->updateView(vault);
+    m = form.match(label->text());
+    QVERIFY2(m.hasMatch(), qPrintable(label->text()));
+    const QStorageInfo disk(vault->getPhysicalPath());
+    const double used = 100.0 * double(disk.bytesTotal() - disk.bytesAvailable()) / double(disk.bytesTotal());
+    QVERIFY2(qAbs(m.captured(1).toDouble() - used) < 0.5, qPrintable(label->text()));
+
+    // The login page hides the line.
+    w->form()->actionLock->trigger();
+    QVERIFY(!label->isVisibleTo(w));
 }
 
 QTEST_MAIN(TestVaults)

@@ -18,6 +18,8 @@
 #include <QThreadPool>
 #include <QtTest>
 
+#include <functional>
+
 class WindowFixture
 {
 public:
@@ -31,6 +33,8 @@ public:
     QList<Rule> rules;
     QString answer;
     QStringList seen;
+    // Looks at every box before it is answered (a render check, say).
+    std::function<void(QMessageBox *)> inspect;
     QList<int> delays;
     QString base;
     MainWindow *window = nullptr;
@@ -138,6 +142,8 @@ private:
     void answerBox(QMessageBox *box)
     {
         seen << box->text();
+        if (inspect)
+            inspect(box);
         QString button = answer;
         for (const Rule &rule : qAsConst(rules)) {
             if (box->text().contains(rule.text)) {

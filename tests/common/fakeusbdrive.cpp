@@ -11,6 +11,7 @@ bool FakeUsbDrive::build(const QString &base, const QString &serial)
 {
     m_base = base;
     m_serial = serial;
+    m_share.clear();
     m_sys = base + "/sys";
     m_dev = base + "/dev";
     m_mountinfo = base + "/mountinfo";
@@ -28,18 +29,39 @@ bool FakeUsbDrive::build(const QString &base, const QString &serial)
         && mountAt(QString());
 }
 
+namespace {
+// Mount points are written with octal escapes for blanks.
+QByteArray escaped(const QString &folder)
+{
+    QByteArray point = QFile::encodeName(folder);
+    point.replace(" ", "\\040");
+    return point;
+}
+} // namespace
+
 bool FakeUsbDrive::mountAt(const QString &folder)
 {
-    QByteArray text = "22 1 8:1 / / rw - ext4 /dev/sda1 rw\n";
-    if (!folder.isEmpty()) {
-        if (!QDir().mkpath(folder))
-            return false;
-        // Mount points are written with octal escapes for blanks.
-        QByteArray point = QFile::encodeName(folder);
-        point.replace(" ", "\\040");
-        text += "30 22 8:17 / " + point + " rw - vfat /dev/sdb1 rw\n";
-    }
+    if (!folder.isEmpty() && !QDir().mkpath(folder))
+        return false;
     m_folder = folder;
+    return writeTable();
+}
+
+bool FakeUsbDrive::mountShareAt(const QString &folder)
+{
+    if (!folder.isEmpty() && !QDir().mkpath(folder))
+        return false;
+    m_share = folder;
+    return writeTable();
+}
+
+bool FakeUsbDrive::writeTable()
+{
+    QByteArray text = "22 1 8:1 / / rw - ext4 /dev/sda1 rw\n";
+    if (!m_folder.isEmpty())
+        text += "30 22 8:17 / " + escaped(m_folder) + " rw - vfat /dev/sdb1 rw\n";
+    if (!m_share.isEmpty())
+        text += "31 22 0:52 / " + escaped(m_share) + " rw - cifs //server/share rw\n";
     return TestFiles::writeAll(m_mountinfo, text);
 }
 

@@ -18,6 +18,9 @@ public:
     // Mounts the stick on folder (created when missing), or unplugs it
     // when folder is empty.
     bool mountAt(const QString &folder);
+    // Mounts a network share (cifs) on folder beside the stick, or takes it
+    // away when folder is empty.
+    bool mountShareAt(const QString &folder);
 
     Platform::Volumes volumes() const;
     QString serial() const { return m_serial; }
@@ -25,5 +28,6 @@ public:
     QString root() const { return m_folder.isEmpty() ? QString() : m_folder + QLatin1Char('/'); }
 
 private:
-    QString m_base, m_sys, m_dev, m_mountinfo, m_serial, m_folder;
+    QString m_base, m_sys, m_dev, m_mountinfo, m_serial, m_folder, m_share;
+    bool writeTable();
 };
