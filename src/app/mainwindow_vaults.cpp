@@ -142,7 +142,7 @@ void MainWindow::newVault(int cipherId)
     stopTimeOut();
     startTimeOut();
     const QString folder = pickFolder(tr("Please select a location for the new vault:"),
-                                      QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation), true);
+                                      locations().documentsLocation, true);
     if (folder.isEmpty() || lockPending() || !unlocked) {
         startTimeOut();
         return;
@@ -538,7 +538,7 @@ void MainWindow::vault_damaged(VYRVault *vault)
         } else if (answer == QMessageBox::Discard && !lockPending()) {
             // Deleting removes the items of those folders for good: the
             // user confirms once more, seeing which folders they are.
-            const QStringList folders = guard->damagedIndexPaths();
+            const QStringList folders = guard->damagedFolderPaths();
             const int sure = execMessageBox(
                 QMessageBox::Warning, windowTitle(),
                 tr("The items of these folders will be deleted:\n%1\nDo you want to delete them?")

@@ -1234,6 +1234,16 @@ QStringList VYRVault::damagedIndexPaths()
     return m_damagedIndexPaths;
 }
 
+QStringList VYRVault::damagedFolderPaths()
+{
+    QStringList out;
+    for (const QString &path : damagedIndexPaths()) {
+        VYRItemContainer *owner = indexOwner(path);
+        out << (owner && owner != this ? owner->getPath() : path);
+    }
+    return out;
+}
+
 void VYRVault::clearDamagedItems()
 {
     VYRItemTryLocker locker(this, true, VYRLockTimeouts::standard());

@@ -130,6 +130,8 @@ public:
     void indexFileChanged(const QString &path);
     void rescanIndexDir(const QString &folder);
     QStringList damagedIndexPaths();
+    // The folders of those indexes as item paths ("Vault/Folder"), for the user.
+    QStringList damagedFolderPaths();
     void clearDamagedItems();
     void deleteDamagedContainers();
     void dropDamagedContainers();

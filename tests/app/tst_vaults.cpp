@@ -3,6 +3,7 @@
 
 #include "appglobals.h"
 #include "appinfo.h"
+#include "addvaultitemdelegate.h"
 #include "appvalues.h"
 #include "drivenotifier.h"
 #include "fakeusbdrive.h"
@@ -30,6 +31,7 @@
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStorageInfo>
@@ -141,6 +143,8 @@ private slots:
     void damagedVaultOffersRepair_data();
     void damagedVaultOffersRepair();
     void statusBarStatistics();
+    void addVaultMenu_data();
+    void addVaultMenu();
 
 private:
     MainWindow *makeWindow();
@@ -174,7 +178,10 @@ private:
     QStringList m_inputLabels;  // the labels of the input dialogs answered
     QStringList m_folders;      // answers of the vault folder dialog
     QStringList m_folderCaptions;
+    QString m_folderStart;
     QStringList m_unexpected;
+    QString m_menuChoice;       // the entry to take in the next menu
+    QStringList m_menuEntries;  // the entries of the menus shown
     QStringList m_cut;          // texts cut off in a dialog the window showed
     QSet<QString> m_rendered;
     QTimer m_dialogTimer;
@@ -190,6 +197,7 @@ void TestVaults::initTestCase()
     m_fx.inspect = [this](QMessageBox *box) { checkRendering(box); };
     MainWindow::setFolderChooser([this](QFileDialog *dialog) {
         m_folderCaptions << dialog->windowTitle();
+        m_folderStart = dialog->directory().absolutePath();
         checkRendering(dialog);
         return m_folders.isEmpty() ? QString() : m_folders.takeFirst();
     });
@@ -215,6 +223,22 @@ void TestVaults::checkRendering(QWidget *w)
 
 void TestVaults::watchDialogs()
 {
+    if (auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())) {
+        for (QAction *action : menu->actions())
+            m_menuEntries << action->text();
+        QAction *take = nullptr;
+        for (QAction *action : menu->actions()) {
+            if (action->text() == m_menuChoice)
+                take = action;
+        }
+        if (take) {
+            menu->setActiveAction(take);
+            QTest::keyClick(menu, Qt::Key_Return);
+        } else {
+            menu->close();
+        }
+        return;
+    }
     QWidget *modal = QApplication::activeModalWidget();
     if (modal != m_lastModal) {
         m_lastModal = modal;
@@ -273,6 +297,8 @@ void TestVaults::init()
     m_folders.clear();
     m_folderCaptions.clear();
     m_unexpected.clear();
+    m_menuChoice.clear();
+    m_menuEntries.clear();
     m_cut.clear();
     flashMountPoint.clear();
     masterKey = VYRKey();
@@ -483,6 +509,7 @@ void TestVaults::createVault()
 
     w->form()->actionNew_Vault->trigger();
     QCOMPARE(m_folderCaptions, QStringList{"Please select a location for the new vault:"});
+    QCOMPARE(m_folderStart, m_base + QStringLiteral("/docs"));
     freeze.reset();
 
     if (folder.isEmpty() || !refusal.isEmpty()) {
@@ -763,8 +790,8 @@ void TestVaults::damagedVaultOffersRepair()
     QCOMPARE(m_fx.seen.first(), QStringLiteral("Home vault damage detected. Do you want to try repairing the vault now?"));
     if (!confirm.isEmpty()) {
         QCOMPARE(m_fx.seen.size(), 2);
-        QVERIFY2(m_fx.seen.at(1).contains(idx.filePath(indexes.first())) || m_fx.seen.at(1).contains("inside Home"),
-                 qPrintable(m_fx.seen.at(1)));
+        QCOMPARE(m_fx.seen.at(1), QStringLiteral("The items of these folders will be deleted:\nHome/inside Home\n"
+                                                 "Do you want to delete them?"));
     } else {
         QCOMPARE(m_fx.seen.size(), 1);
     }
@@ -802,6 +829,42 @@ void TestVaults::statusBarStatistics()
     // The login page hides the line.
     w->form()->actionLock->trigger();
     QVERIFY(!label->isVisibleTo(w));
+}
+
+void TestVaults::addVaultMenu_data()
+{
+    QTest::addColumn<QString>("where");
+    QTest::addColumn<bool>("menu");
+    QTest::newRow("on the entry") << "entry" << true;
+    QTest::newRow("beside the entry") << "beside" << false;
+    QTest::newRow("inside a vault") << "vault" << false;
+}
+
+void TestVaults::addVaultMenu()
+{
+    QFETCH(QString, where);
+    QFETCH(bool, menu);
+    MainWindow *w = startWithVault();
+    QVERIFY(w);
+    w->resize(900, 600);
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    w->form()->actionThumbnail->trigger();
+    VYRListView *list = w->form()->listView;
+    list->viewport()->grab();
+    const QRect entry = AddVaultItemDelegate::addVaultRect();
+    QVERIFY(!entry.isNull());
+    if (where == QLatin1String("vault"))
+        w->enterContainer(WindowFixture::vaultNamed(QStringLiteral("Home")));
+    m_menuChoice = QStringLiteral("Create a new vault");
+    w->onActionAddVault(where == QLatin1String("beside") ? entry.bottomRight() + QPoint(5, 5) : entry.center());
+    if (!menu) {
+        QVERIFY(m_menuEntries.isEmpty());
+        QVERIFY(m_folderCaptions.isEmpty());
+        return;
+    }
+    QCOMPARE(m_menuEntries, QStringList() << "Create a new vault" << "Add an existing vault");
+    QCOMPARE(m_folderCaptions, QStringList{"Please select a location for the new vault:"});
 }
 
 QTEST_MAIN(TestVaults)
