@@ -70,7 +70,13 @@ QList<VYRItem *> MainWindow::getSelectedItems()
     QList<VYRItem *> items;
     if (!view->selectionModel())
         return items;
-    QModelIndexList rows = view->selectionModel()->selectedRows(0);
+    // The icon view selects single items, not whole rows of the table
+    // model: the first column names the item in both views.
+    QModelIndexList rows;
+    for (const QModelIndex &index : view->selectionModel()->selectedIndexes()) {
+        if (index.column() == 0)
+            rows.append(index);
+    }
     std::sort(rows.begin(), rows.end(),
               [](const QModelIndex &a, const QModelIndex &b) { return a.row() < b.row(); });
     for (const QModelIndex &row : qAsConst(rows)) {

@@ -599,12 +599,14 @@ void TestVaults::addExistingVault()
         const QStringList filesBefore = TestFiles::readTree(folder);
         m_fx.rules << WindowFixture::Rule{QStringLiteral("Do you really want to remove the selected vault?"),
                                           QStringLiteral("Yes")};
-        QAbstractItemView *view = w->form()->vyrViewStackedWidget->currentIndex() == 1
-                                      ? static_cast<QAbstractItemView *>(w->form()->listView)
-                                      : static_cast<QAbstractItemView *>(w->form()->treeView);
-        view->setFocus();
-        view->selectionModel()->select(view->model()->index(0, 0),
-                                       QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        // As the user does it: a click on the vault, then the menu entry.
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        w->form()->actionThumbnail->trigger();
+        VYRListView *view = w->form()->listView;
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(view->model()->index(0, 0)).center());
+        QVERIFY(w->form()->actionRemove_Vault->isEnabled());
+        QVERIFY(w->form()->lblStatusText->text().startsWith(QLatin1String("Home, Vault Protection")));
         w->form()->actionRemove_Vault->trigger();
         QVERIFY2(m_fx.seen.size() == 1, qPrintable(m_fx.seen.join('|')));
         QVERIFY(vaultNames().isEmpty());
