@@ -140,6 +140,7 @@ private slots:
     void addExistingVault();
     void driveComesAndGoes_data();
     void driveComesAndGoes();
+    void settingsDriveGoneEndsTheApplication();
     void damagedVaultOffersRepair_data();
     void damagedVaultOffersRepair();
     void statusBarStatistics();
@@ -720,6 +721,25 @@ void TestVaults::driveComesAndGoes()
     m_fx.rules << WindowFixture::Rule{QStringLiteral("vault damage detected"), QStringLiteral("Recover later")};
     emit vault->vaultDamaged(vault);
     QCOMPARE(m_fx.seen.size(), 1);
+}
+
+void TestVaults::settingsDriveGoneEndsTheApplication()
+{
+    MainWindow *w = startWithVault();
+    QVERIFY(w);
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    // The settings lived on the drive that went.
+    QVERIFY(QFile::remove(w->settingsFile()));
+    QVERIFY(m_usb.mountAt(QString()));
+    notifier()->rescan();
+    QCOMPARE(m_fx.seen, QStringList{"VYR Brendle™ cannot continue because the USB drive used has been removed. "
+                                    "Click OK to exit VYR Brendle™"});
+    QVERIFY(!w->isVisible());
+    // The window ended the application's event loop, which stays ended for
+    // every later loop; a run of the application's own loop clears that.
+    QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
+    QCoreApplication::exec();
 }
 
 // ---- Damage and statistics -----------------------------------------------------
