@@ -15,8 +15,12 @@ orvale_howto::orvale_howto(QWidget *parent) : QDialog(parent), ui(new Ui::orvale
     ui->setupUi(this);
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     const QPixmap logo = IconProvider::pixmap(QStringLiteral(":/res/vault_logo.png"));
+    // The logo is wider than the place the form gives it: scaled, not cut.
     if (!logo.isNull())
-        ui->label->setPixmap(logo);
+        ui->label->setPixmap(logo.width() > ui->label->maximumWidth()
+                                 ? logo.scaled(ui->label->maximumSize(), Qt::KeepAspectRatio,
+                                               Qt::SmoothTransformation)
+                                 : logo);
     const QPixmap lock = IconProvider::pixmap(QStringLiteral(":/res/folder_lock_32.png"));
     if (!lock.isNull())
         ui->label_6->setPixmap(lock);

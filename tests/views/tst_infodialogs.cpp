@@ -260,6 +260,15 @@ void TestInfoDialogs::render()
         RenderCheck::saveScreenshot(dialogs.at(i), names.at(i));
         const QStringList clipped = RenderCheck::clippedTexts(dialogs.at(i));
         QVERIFY2(clipped.isEmpty(), qPrintable(names.at(i) + QLatin1Char(' ') + clipped.join(QLatin1Char('\n'))));
+        // Pictures are not cut either.
+        for (QLabel *label : dialogs.at(i)->findChildren<QLabel *>()) {
+            const QPixmap picture = label->pixmap(Qt::ReturnByValue);
+            if (picture.isNull() || !label->isVisible())
+                continue;
+            const QSize size = picture.size() / picture.devicePixelRatio();
+            QVERIFY2(label->contentsRect().width() >= size.width() && label->contentsRect().height() >= size.height(),
+                     qPrintable(names.at(i) + QLatin1Char(' ') + label->objectName()));
+        }
     }
     qDeleteAll(dialogs);
 }
