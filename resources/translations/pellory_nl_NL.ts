@@ -424,11 +424,11 @@
     </message>
     <message>
         <source>Please choose a folder to extract the file(s) to:</source>
-        <translation>Kies een map waarin de bestand(en) moeten worden uitgepakt:</translation>
+        <translation>Kies een map waarnaar de bestand(en) moeten worden geëxtraheerd:</translation>
     </message>
     <message>
         <source>The %1 can not extract some of the selected items.</source>
-        <translation>%1 kan sommige geselecteerde items niet uitpakken.</translation>
+        <translation>%1 kan sommige geselecteerde items niet extraheren.</translation>
     </message>
     <message>
         <source>The %1 can not create a directory on your path.</source>
@@ -452,7 +452,7 @@
     </message>
     <message>
         <source>Selected files are extracted to: [%1]</source>
-        <translation>De geselecteerde bestanden zijn uitgepakt naar: [%1]</translation>
+        <translation>De geselecteerde bestanden zijn geëxtraheerd naar: [%1]</translation>
     </message>
     <message>
         <source>The application can not open it because it can not find any editors for this type of file.</source>
