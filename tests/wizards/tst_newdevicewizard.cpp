@@ -4,7 +4,10 @@
 #include "rendercheck.h"
 #include "wizardfixture.h"
 
+#include <QApplication>
 #include <QLabel>
+#include <QScopeGuard>
+#include <QTranslator>
 
 namespace {
 
@@ -35,6 +38,7 @@ private slots:
     void fullDriveShowsTheFailureAndRetries();
     void failedVaultListLeavesNoVault();
     void downloadFailureIsShown();
+    void pagesRender_data();
     void pagesRender();
 
 private:
@@ -226,9 +230,31 @@ void tst_NewDeviceWizard::downloadFailureIsShown()
     QCOMPARE(driveNow(), QStringList());
 }
 
+void tst_NewDeviceWizard::pagesRender_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::newRow("English") << QString();
+    for (const char *code : {"de_DE", "nl_NL", "es_ES", "fr_FR", "it_IT", "ja_JP", "ko_KR", "pt_PT", "sv_SE",
+                             "tk_TK", "zh_CN", "zh_TW", "ar_AR"})
+        QTest::newRow(code) << QString::fromLatin1(code);
+}
+
 void tst_NewDeviceWizard::pagesRender()
 {
-    // The longest notice of the warning page: a drive set up before.
+    // Every language's texts fit the pages, the longest notice of the warning
+    // page (a drive set up before) included.
+    QFETCH(QString, code);
+    QTranslator translator;
+    if (!code.isEmpty()) {
+        QVERIFY(translator.load(QStringLiteral(":/res/pellory_%1.qm").arg(code)));
+        QCoreApplication::installTranslator(&translator);
+    }
+    const auto restore = qScopeGuard([&] {
+        QCoreApplication::removeTranslator(&translator);
+        QApplication::setLayoutDirection(Qt::LeftToRight);
+    });
+    if (code.startsWith(QLatin1String("ar")))
+        QApplication::setLayoutDirection(Qt::RightToLeft);
     QVERIFY(TestFiles::makeTree(m_place->drive, {QStringLiteral("VYRBrendle Settings/config.dat=x")}));
     RecordingWizard w;
     w.show();
@@ -240,8 +266,9 @@ void tst_NewDeviceWizard::pagesRender()
             pages->setCurrentIndex(page);
         QCOMPARE(w.getCurrentPage(), page);
         QCoreApplication::processEvents();
+        const QString prefix = code.isEmpty() ? code : code + QLatin1Char('_');
+        RenderCheck::saveScreenshot(&w, QStringLiteral("newdevicewizard_%1page%2").arg(prefix).arg(page));
         QCOMPARE(RenderCheck::clippedTexts(&w), QStringList());
-        RenderCheck::saveScreenshot(&w, QStringLiteral("newdevicewizard_page%1").arg(page));
     }
 }
 
