@@ -1762,7 +1762,7 @@ Sie können den Dateiverweis löschen oder prüfen, ob das Laufwerk angeschlosse
     </message>
     <message>
         <source>hostname:</source>
-        <translation>Rechnername:</translation>
+        <translation>Hostname:</translation>
     </message>
     <message>
         <source>id:</source>

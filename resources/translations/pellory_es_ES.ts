@@ -1762,7 +1762,7 @@ Puede eliminar la referencia al archivo, o comprobar que la unidad está conecta
     </message>
     <message>
         <source>hostname:</source>
-        <translation>nombre de host:</translation>
+        <translation>equipo:</translation>
     </message>
     <message>
         <source>id:</source>

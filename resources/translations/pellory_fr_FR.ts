@@ -166,7 +166,7 @@
     </message>
     <message>
         <source>Use special characters (#, $, !, %, &amp;&amp;, ^, *)</source>
-        <translation>Utilisez des caractères spéciaux (#, $, !, %, &amp;&amp;, ^, *)</translation>
+        <translation>Utilisez des symboles (#, $, !, %, &amp;&amp;, ^, *)</translation>
     </message>
     <message>
         <source>The hint must not contain the password</source>
@@ -1818,7 +1818,7 @@ Vous pouvez supprimer la référence au fichier, ou vérifier que le lecteur est
     </message>
     <message>
         <source>Use special characters (#, $, !, %, &amp;&amp;, ^, *)</source>
-        <translation>Utilisez des caractères spéciaux (#, $, !, %, &amp;&amp;, ^, *)</translation>
+        <translation>Utilisez des symboles (#, $, !, %, &amp;&amp;, ^, *)</translation>
     </message>
     <message>
         <source>Copying VYR Brendle to the USB flash drive</source>

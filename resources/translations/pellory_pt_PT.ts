@@ -1762,7 +1762,7 @@ Pode eliminar a referência ao ficheiro ou verificar se a unidade está ligada e
     </message>
     <message>
         <source>hostname:</source>
-        <translation>nome do anfitrião:</translation>
+        <translation>anfitrião:</translation>
     </message>
     <message>
         <source>id:</source>

@@ -1762,7 +1762,7 @@ Dosya başvurusunu silebilir ya da sürücünün bağlı olduğunu denetleyip ye
     </message>
     <message>
         <source>hostname:</source>
-        <translation>ana makine adı:</translation>
+        <translation>makine adı:</translation>
     </message>
     <message>
         <source>id:</source>

@@ -2,12 +2,10 @@
 #include "newdevicewizard.h"
 #include "packageappcopier.h"
 #include "rendercheck.h"
+#include "scopedlanguage.h"
 #include "wizardfixture.h"
 
-#include <QApplication>
 #include <QLabel>
-#include <QScopeGuard>
-#include <QTranslator>
 
 namespace {
 
@@ -234,9 +232,8 @@ void tst_NewDeviceWizard::pagesRender_data()
 {
     QTest::addColumn<QString>("code");
     QTest::newRow("English") << QString();
-    for (const char *code : {"de_DE", "nl_NL", "es_ES", "fr_FR", "it_IT", "ja_JP", "ko_KR", "pt_PT", "sv_SE",
-                             "tk_TK", "zh_CN", "zh_TW", "ar_AR"})
-        QTest::newRow(code) << QString::fromLatin1(code);
+    for (const QString &code : ScopedLanguage::codes())
+        QTest::newRow(qPrintable(code)) << code;
 }
 
 void tst_NewDeviceWizard::pagesRender()
@@ -244,17 +241,8 @@ void tst_NewDeviceWizard::pagesRender()
     // Every language's texts fit the pages, the longest notice of the warning
     // page (a drive set up before) included.
     QFETCH(QString, code);
-    QTranslator translator;
-    if (!code.isEmpty()) {
-        QVERIFY(translator.load(QStringLiteral(":/res/pellory_%1.qm").arg(code)));
-        QCoreApplication::installTranslator(&translator);
-    }
-    const auto restore = qScopeGuard([&] {
-        QCoreApplication::removeTranslator(&translator);
-        QApplication::setLayoutDirection(Qt::LeftToRight);
-    });
-    if (code.startsWith(QLatin1String("ar")))
-        QApplication::setLayoutDirection(Qt::RightToLeft);
+    const ScopedLanguage language(code);
+    QVERIFY(language.isValid(code));
     QVERIFY(TestFiles::makeTree(m_place->drive, {QStringLiteral("VYRBrendle Settings/config.dat=x")}));
     RecordingWizard w;
     w.show();
