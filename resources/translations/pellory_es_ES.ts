@@ -2202,7 +2202,7 @@ Si continúa, no podrá recuperar este archivo.
     </message>
     <message>
         <source>Info</source>
-        <translation>Información</translation>
+        <translation>Info</translation>
     </message>
     <message>
         <source>Folder name:</source>
@@ -2233,7 +2233,7 @@ Si continúa, no podrá recuperar este archivo.
     </message>
     <message>
         <source>Info</source>
-        <translation>Información</translation>
+        <translation>Info</translation>
     </message>
     <message>
         <source>Vault version:</source>
@@ -2293,7 +2293,7 @@ Si continúa, no podrá recuperar este archivo.
     </message>
     <message>
         <source>Versioning</source>
-        <translation>Control de versiones</translation>
+        <translation>Versiones</translation>
     </message>
     <message>
         <source>Enable versioning</source>

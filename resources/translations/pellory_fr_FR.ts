@@ -2293,7 +2293,7 @@ Vous ne pourrez pas récupérer ce fichier si vous continuez.
     </message>
     <message>
         <source>Versioning</source>
-        <translation>Gestion des versions</translation>
+        <translation>Versions</translation>
     </message>
     <message>
         <source>Enable versioning</source>

@@ -2202,7 +2202,7 @@ Se continui non potrai recuperare questo file.
     </message>
     <message>
         <source>Info</source>
-        <translation>Informazioni</translation>
+        <translation>Info</translation>
     </message>
     <message>
         <source>Folder name:</source>
@@ -2233,7 +2233,7 @@ Se continui non potrai recuperare questo file.
     </message>
     <message>
         <source>Info</source>
-        <translation>Informazioni</translation>
+        <translation>Info</translation>
     </message>
     <message>
         <source>Vault version:</source>
@@ -2293,7 +2293,7 @@ Se continui non potrai recuperare questo file.
     </message>
     <message>
         <source>Versioning</source>
-        <translation>Controllo versioni</translation>
+        <translation>Versioni</translation>
     </message>
     <message>
         <source>Enable versioning</source>

@@ -2202,7 +2202,7 @@ Se continuar, não poderá recuperar este ficheiro.
     </message>
     <message>
         <source>Info</source>
-        <translation>Informações</translation>
+        <translation>Info</translation>
     </message>
     <message>
         <source>Folder name:</source>
@@ -2233,7 +2233,7 @@ Se continuar, não poderá recuperar este ficheiro.
     </message>
     <message>
         <source>Info</source>
-        <translation>Informações</translation>
+        <translation>Info</translation>
     </message>
     <message>
         <source>Vault version:</source>
@@ -2293,7 +2293,7 @@ Se continuar, não poderá recuperar este ficheiro.
     </message>
     <message>
         <source>Versioning</source>
-        <translation>Controlo de versões</translation>
+        <translation>Versões</translation>
     </message>
     <message>
         <source>Enable versioning</source>

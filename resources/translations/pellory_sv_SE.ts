@@ -2293,7 +2293,7 @@ Du kan inte återställa filen om du fortsätter.
     </message>
     <message>
         <source>Versioning</source>
-        <translation>Versionshantering</translation>
+        <translation>Versioner</translation>
     </message>
     <message>
         <source>Enable versioning</source>

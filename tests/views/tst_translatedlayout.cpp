@@ -10,11 +10,16 @@
 #include "restorewizard.h"
 #include "restoteitemdialog.h"
 #include "virkeypaddialog.h"
+#include "vyrbrowsefolderdialog.h"
 #include "vyrfolderproperty.h"
+#include "vyrprogressdialog.h"
+#include "vyrsyncprogressdialog.h"
+#include "vyrvaultproperty.h"
 #include "vyrsettings.h"
 
 #include <QApplication>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTranslator>
@@ -124,6 +129,10 @@ void TestTranslatedLayout::nothingCutOff_data()
         {QStringLiteral("about"), {[](MainWindowServices *) { return new AboutDialog(); }, 0}},
         {QStringLiteral("restore"), {[](MainWindowServices *) { return new RestoreWizard(); }, 0}},
         {QStringLiteral("previous versions"), {[](MainWindowServices *) { return new RestoteItemDialog(); }, 0}},
+        {QStringLiteral("vault properties"), {[](MainWindowServices *mw) { return new VyrVaultProperty(mw); }, 1}},
+        {QStringLiteral("browse folder"), {[](MainWindowServices *) { return new VYRBrowseFolderDialog(); }, 0}},
+        {QStringLiteral("progress"), {[](MainWindowServices *) { return new VYRProgressDialog(nullptr, nullptr); }, 0}},
+        {QStringLiteral("sync progress"), {[](MainWindowServices *) { return new VYRSyncProgressDialog(nullptr, 1); }, 0}},
     };
     for (const QString &code : codes()) {
         for (const auto &dialog : dialogs)
@@ -155,6 +164,19 @@ void TestTranslatedLayout::nothingCutOff()
                                                                             .replace(QLatin1Char(' '), QLatin1Char('_')))
                                                          .arg(i));
         cut << RenderCheck::clippedTexts(dialog.get());
+    }
+    // Tab captions that need more room than the bar has get scroll arrows
+    // and an elided last tab.
+    for (QTabBar *bar : dialog->findChildren<QTabBar *>()) {
+        if (bar->isVisible() && bar->sizeHint().width() > bar->width()) {
+            QStringList captions;
+            for (int i = 0; i < bar->count(); ++i)
+                captions << bar->tabText(i);
+            cut << QStringLiteral("QTabBar '%1': needs %2, has %3")
+                           .arg(captions.join(QStringLiteral("', '")))
+                           .arg(bar->sizeHint().width())
+                           .arg(bar->width());
+        }
     }
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("; "))));
 }
