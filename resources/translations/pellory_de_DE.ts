@@ -767,7 +767,7 @@ Möchten Sie sie löschen?</translation>
     </message>
     <message>
         <source>Enter Your Password</source>
-        <translation>Geben Sie Ihr Passwort ein</translation>
+        <translation>Passwort eingeben</translation>
     </message>
     <message>
         <source>Virtual keyboard</source>

@@ -767,7 +767,7 @@ Do you want to delete them?</source>
     </message>
     <message>
         <source>Enter Your Password</source>
-        <translation>Introduzca su contraseña</translation>
+        <translation>Su contraseña</translation>
     </message>
     <message>
         <source>Virtual keyboard</source>

@@ -767,7 +767,7 @@ Voulez-vous les supprimer ?</translation>
     </message>
     <message>
         <source>Enter Your Password</source>
-        <translation>Saisissez votre mot de passe</translation>
+        <translation>Votre mot de passe</translation>
     </message>
     <message>
         <source>Virtual keyboard</source>

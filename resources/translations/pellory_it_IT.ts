@@ -767,7 +767,7 @@ Vuoi eliminarli?</translation>
     </message>
     <message>
         <source>Enter Your Password</source>
-        <translation>Inserisci la password</translation>
+        <translation>Inserisci password</translation>
     </message>
     <message>
         <source>Virtual keyboard</source>

@@ -767,7 +767,7 @@ Do you want to delete them?</source>
     </message>
     <message>
         <source>Enter Your Password</source>
-        <translation>パスワードを入力してください</translation>
+        <translation>パスワードを入力</translation>
     </message>
     <message>
         <source>Virtual keyboard</source>

@@ -767,7 +767,7 @@ Wilt u ze verwijderen?</translation>
     </message>
     <message>
         <source>Enter Your Password</source>
-        <translation>Voer uw wachtwoord in</translation>
+        <translation>Uw wachtwoord</translation>
     </message>
     <message>
         <source>Virtual keyboard</source>

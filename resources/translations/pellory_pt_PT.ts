@@ -767,7 +767,7 @@ Pretende eliminá-los?</translation>
     </message>
     <message>
         <source>Enter Your Password</source>
-        <translation>Introduza a sua palavra-passe</translation>
+        <translation>A sua palavra-passe</translation>
     </message>
     <message>
         <source>Virtual keyboard</source>

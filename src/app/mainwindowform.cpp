@@ -184,7 +184,8 @@ void Ui_MainWindowClass::setupUi(QMainWindow *window)
     loginBox->addLayout(passwordRow);
     btnLogin = new QPushButton(loginScreenWidget);
     btnLogin->setObjectName(QStringLiteral("btnLogin"));
-    btnLogin->setFixedWidth(80);
+    // At least 80 pixels, wider where a translation needs it.
+    btnLogin->setMinimumWidth(80);
     btnLogin->setDefault(true);
     loginBox->addWidget(btnLogin, 0, Qt::AlignHCenter);
     passwordHint = new QPushButton(loginScreenWidget);
