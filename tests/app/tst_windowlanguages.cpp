@@ -8,19 +8,23 @@
 #include "scopedlanguage.h"
 #include "updateavailabledialog.h"
 #include "updateconfigdialog.h"
+#include "vyrfile.h"
 #include "vyrfilesystem.h"
+#include "vyrkey.h"
 #include "vyrsettings.h"
+#include "vyrvault.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
 #include <QDir>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionFrame>
-#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTranslator>
+#include <QUuid>
 #include <QtTest>
 
 // The window's language choice and its automatic update check.
@@ -129,7 +133,7 @@ private slots:
 
     void translatedWindowFits()
     {
-        // The login page and the update dialogs in every language: no text
+        // The login and vault pages and the update dialogs in every language: no text
         // longer than the English is cut off.
         QFETCH(QString, code);
         m_window = makeWindow({{QStringLiteral("Language"), code}});
@@ -153,6 +157,23 @@ private slots:
                            .arg(password->placeholderText())
                            .arg(needed)
                            .arg(room);
+
+        // The vault page with a loaded vault and its status line.
+        const QString folder = m_base + QStringLiteral("/vaults/Home");
+        QVERIFY(QDir().mkpath(folder));
+        auto *home = new VYRVault(nullptr, QStringLiteral("Home"), folder, 1, VYRKey());
+        home->setVersion(3);
+        home->setId(QUuid::createUuid());
+        home->setLoaded(true);
+        VYRFileSystem::instance()->attachItemLocked(home);
+        home->addFolder(QStringLiteral("Docs"));
+        home->addFile()->setName(QStringLiteral("letter.txt"));
+        m_window->showVaultPage();
+        m_window->findChild<QPushButton *>(QStringLiteral("pbHandle"))->click();
+        cut << RenderCheck::clippedTexts(m_window);
+        m_window->enterContainer(home);
+        RenderCheck::saveScreenshot(m_window, QStringLiteral("mainwindow-vault-%1").arg(code));
+        cut << RenderCheck::clippedTexts(m_window);
 
         VYRSettings settings;
         UpdateConfigDialog config(nullptr, &settings);
