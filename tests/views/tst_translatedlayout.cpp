@@ -7,6 +7,7 @@
 #include "optionsdialog.h"
 #include "orvale_howto.h"
 #include "rendercheck.h"
+#include "scopedlanguage.h"
 #include "restorewizard.h"
 #include "restoteitemdialog.h"
 #include "virkeypaddialog.h"
@@ -22,7 +23,6 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
-#include <QTranslator>
 #include <QtTest>
 
 #include <functional>
@@ -33,16 +33,6 @@
 namespace {
 
 using Factory = std::function<QDialog *(MainWindowServices *)>;
-
-const QStringList &codes()
-{
-    static const QStringList list{
-        QStringLiteral("de_DE"), QStringLiteral("nl_NL"), QStringLiteral("es_ES"), QStringLiteral("fr_FR"),
-        QStringLiteral("it_IT"), QStringLiteral("ja_JP"), QStringLiteral("ko_KR"), QStringLiteral("pt_PT"),
-        QStringLiteral("sv_SE"), QStringLiteral("tk_TK"), QStringLiteral("zh_CN"), QStringLiteral("zh_TW"),
-        QStringLiteral("ar_AR")};
-    return list;
-}
 
 } // namespace
 
@@ -61,7 +51,7 @@ private slots:
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
-    std::unique_ptr<QTranslator> m_translator;
+    std::unique_ptr<ScopedLanguage> m_language;
 
     void install(const QString &code);
 };
@@ -76,25 +66,19 @@ void TestTranslatedLayout::initTestCase()
 
 void TestTranslatedLayout::cleanup()
 {
-    if (m_translator)
-        QCoreApplication::removeTranslator(m_translator.get());
-    m_translator.reset();
-    QApplication::setLayoutDirection(Qt::LeftToRight);
+    m_language.reset();
 }
 
 void TestTranslatedLayout::install(const QString &code)
 {
-    m_translator = std::make_unique<QTranslator>();
-    QVERIFY2(m_translator->load(QStringLiteral(":/res/pellory_%1.qm").arg(code)), qPrintable(code));
-    QCoreApplication::installTranslator(m_translator.get());
-    if (code.startsWith(QLatin1String("ar")))
-        QApplication::setLayoutDirection(Qt::RightToLeft);
+    m_language = std::make_unique<ScopedLanguage>(code);
+    QVERIFY2(!code.isEmpty() && m_language->isValid(code), qPrintable(code));
 }
 
 void TestTranslatedLayout::translated_data()
 {
     QTest::addColumn<QString>("code");
-    for (const QString &code : codes())
+    for (const QString &code : ScopedLanguage::codes())
         QTest::newRow(qPrintable(code)) << code;
 }
 
@@ -134,7 +118,7 @@ void TestTranslatedLayout::nothingCutOff_data()
         {QStringLiteral("progress"), {[](MainWindowServices *) { return new VYRProgressDialog(nullptr, nullptr); }, 0}},
         {QStringLiteral("sync progress"), {[](MainWindowServices *) { return new VYRSyncProgressDialog(nullptr, 1); }, 0}},
     };
-    for (const QString &code : codes()) {
+    for (const QString &code : ScopedLanguage::codes()) {
         for (const auto &dialog : dialogs)
             QTest::newRow(qPrintable(code + QLatin1Char(' ') + dialog.first))
                     << code << dialog.second.first << dialog.second.second;
