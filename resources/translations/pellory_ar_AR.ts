@@ -682,6 +682,42 @@ Do you want to delete them?</source>
         <source>free on disk out of</source>
         <translation>متوفرة على القرص من أصل</translation>
     </message>
+    <message>
+        <source>Downloading the update...              </source>
+        <translation>جارٍ تنزيل التحديث...              </translation>
+    </message>
+    <message>
+        <source>Unable to save the file %1: %2.</source>
+        <translation>تعذّر حفظ الملف %1: %2.</translation>
+    </message>
+    <message>
+        <source>Download signature failed.</source>
+        <translation>توقيع التنزيل غير صالح.</translation>
+    </message>
+    <message>
+        <source>Failed: %1</source>
+        <translation>فشل: %1</translation>
+    </message>
+    <message>
+        <source>Download failed: %1.</source>
+        <translation>فشل التنزيل: %1.</translation>
+    </message>
+    <message>
+        <source>The process failed to install.</source>
+        <translation>فشل التثبيت.</translation>
+    </message>
+    <message>
+        <source>The application failed to update.</source>
+        <translation>فشل تحديث التطبيق.</translation>
+    </message>
+    <message>
+        <source>The application will now apply the update and restart.</source>
+        <translation>سيقوم التطبيق الآن بتطبيق التحديث وإعادة التشغيل.</translation>
+    </message>
+    <message>
+        <source>The update could not be started. The application keeps running.</source>
+        <translation>تعذّر بدء التحديث. يستمر التطبيق في العمل.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -992,6 +1028,42 @@ Do you want to delete them?</source>
     <message>
         <source> No </source>
         <translation> لا </translation>
+    </message>
+    <message>
+        <source>Add a vault here</source>
+        <translation>أضف خزنة هنا</translation>
+    </message>
+    <message>
+        <source>Add a file or create a folder here</source>
+        <translation>أضف ملفًا أو أنشئ مجلدًا</translation>
+    </message>
+    <message>
+        <source>Processing Items...</source>
+        <translation>جارٍ معالجة العناصر...</translation>
+    </message>
+    <message>
+        <source>Copying Item...</source>
+        <translation>جارٍ نسخ العنصر...</translation>
+    </message>
+    <message>
+        <source>%1 &apos;%2&apos; to &apos;%3&apos;!</source>
+        <translation>%1: &apos;%2&apos; إلى &apos;%3&apos;!</translation>
+    </message>
+    <message>
+        <source>There is already an item with the same name in this location. Do you want to replace it?</source>
+        <translation>يوجد بالفعل عنصر بالاسم نفسه في هذا الموقع. هل تريد استبداله؟</translation>
+    </message>
+    <message>
+        <source>Yes to All</source>
+        <translation>نعم للكل</translation>
+    </message>
+    <message>
+        <source>Failed to move</source>
+        <translation>فشل النقل</translation>
+    </message>
+    <message>
+        <source>Failed to copy</source>
+        <translation>فشل النسخ</translation>
     </message>
 </context>
 <context>

@@ -682,6 +682,42 @@ Möchten Sie sie löschen?</translation>
         <source>free on disk out of</source>
         <translation>frei auf dem Datenträger von</translation>
     </message>
+    <message>
+        <source>Downloading the update...              </source>
+        <translation>Update wird heruntergeladen ...              </translation>
+    </message>
+    <message>
+        <source>Unable to save the file %1: %2.</source>
+        <translation>Die Datei %1 kann nicht gespeichert werden: %2.</translation>
+    </message>
+    <message>
+        <source>Download signature failed.</source>
+        <translation>Die Signatur des Downloads ist ungültig.</translation>
+    </message>
+    <message>
+        <source>Failed: %1</source>
+        <translation>Fehlgeschlagen: %1</translation>
+    </message>
+    <message>
+        <source>Download failed: %1.</source>
+        <translation>Download fehlgeschlagen: %1.</translation>
+    </message>
+    <message>
+        <source>The process failed to install.</source>
+        <translation>Die Installation ist fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>The application failed to update.</source>
+        <translation>Die Aktualisierung der Anwendung ist fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>The application will now apply the update and restart.</source>
+        <translation>Die Anwendung installiert jetzt das Update und startet neu.</translation>
+    </message>
+    <message>
+        <source>The update could not be started. The application keeps running.</source>
+        <translation>Das Update konnte nicht gestartet werden. Die Anwendung läuft weiter.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -992,6 +1028,42 @@ Möchten Sie sie löschen?</translation>
     <message>
         <source> No </source>
         <translation> Nein </translation>
+    </message>
+    <message>
+        <source>Add a vault here</source>
+        <translation>Hier einen Tresor hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add a file or create a folder here</source>
+        <translation>Datei hinzufügen oder Ordner erstellen</translation>
+    </message>
+    <message>
+        <source>Processing Items...</source>
+        <translation>Elemente werden verarbeitet ...</translation>
+    </message>
+    <message>
+        <source>Copying Item...</source>
+        <translation>Element wird kopiert ...</translation>
+    </message>
+    <message>
+        <source>%1 &apos;%2&apos; to &apos;%3&apos;!</source>
+        <translation>%1: „%2“ nach „%3“!</translation>
+    </message>
+    <message>
+        <source>There is already an item with the same name in this location. Do you want to replace it?</source>
+        <translation>An diesem Ort gibt es bereits ein Element mit demselben Namen. Möchten Sie es ersetzen?</translation>
+    </message>
+    <message>
+        <source>Yes to All</source>
+        <translation>Ja, alle</translation>
+    </message>
+    <message>
+        <source>Failed to move</source>
+        <translation>Verschieben fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Failed to copy</source>
+        <translation>Kopieren fehlgeschlagen</translation>
     </message>
 </context>
 <context>

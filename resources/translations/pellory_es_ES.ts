@@ -682,6 +682,42 @@ Do you want to delete them?</source>
         <source>free on disk out of</source>
         <translation>libres en disco de</translation>
     </message>
+    <message>
+        <source>Downloading the update...              </source>
+        <translation>Descargando la actualización...              </translation>
+    </message>
+    <message>
+        <source>Unable to save the file %1: %2.</source>
+        <translation>No se puede guardar el archivo %1: %2.</translation>
+    </message>
+    <message>
+        <source>Download signature failed.</source>
+        <translation>La firma de la descarga no es válida.</translation>
+    </message>
+    <message>
+        <source>Failed: %1</source>
+        <translation>Error: %1</translation>
+    </message>
+    <message>
+        <source>Download failed: %1.</source>
+        <translation>Error en la descarga: %1.</translation>
+    </message>
+    <message>
+        <source>The process failed to install.</source>
+        <translation>Error en la instalación.</translation>
+    </message>
+    <message>
+        <source>The application failed to update.</source>
+        <translation>No se ha podido actualizar la aplicación.</translation>
+    </message>
+    <message>
+        <source>The application will now apply the update and restart.</source>
+        <translation>La aplicación instalará ahora la actualización y se reiniciará.</translation>
+    </message>
+    <message>
+        <source>The update could not be started. The application keeps running.</source>
+        <translation>No se ha podido iniciar la actualización. La aplicación sigue en ejecución.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -992,6 +1028,42 @@ Do you want to delete them?</source>
     <message>
         <source> No </source>
         <translation> No </translation>
+    </message>
+    <message>
+        <source>Add a vault here</source>
+        <translation>Añada aquí una caja fuerte</translation>
+    </message>
+    <message>
+        <source>Add a file or create a folder here</source>
+        <translation>Añada un archivo o cree una carpeta</translation>
+    </message>
+    <message>
+        <source>Processing Items...</source>
+        <translation>Procesando elementos...</translation>
+    </message>
+    <message>
+        <source>Copying Item...</source>
+        <translation>Copiando elemento...</translation>
+    </message>
+    <message>
+        <source>%1 &apos;%2&apos; to &apos;%3&apos;!</source>
+        <translation>%1: «%2» a «%3»</translation>
+    </message>
+    <message>
+        <source>There is already an item with the same name in this location. Do you want to replace it?</source>
+        <translation>Ya hay un elemento con el mismo nombre en esta ubicación. ¿Desea reemplazarlo?</translation>
+    </message>
+    <message>
+        <source>Yes to All</source>
+        <translation>Sí a todo</translation>
+    </message>
+    <message>
+        <source>Failed to move</source>
+        <translation>No se ha podido mover</translation>
+    </message>
+    <message>
+        <source>Failed to copy</source>
+        <translation>No se ha podido copiar</translation>
     </message>
 </context>
 <context>

@@ -682,6 +682,42 @@ Voulez-vous les supprimer ?</translation>
         <source>free on disk out of</source>
         <translation>libres sur le disque sur</translation>
     </message>
+    <message>
+        <source>Downloading the update...              </source>
+        <translation>Téléchargement de la mise à jour...              </translation>
+    </message>
+    <message>
+        <source>Unable to save the file %1: %2.</source>
+        <translation>Impossible d’enregistrer le fichier %1 : %2.</translation>
+    </message>
+    <message>
+        <source>Download signature failed.</source>
+        <translation>La signature du téléchargement n’est pas valide.</translation>
+    </message>
+    <message>
+        <source>Failed: %1</source>
+        <translation>Échec : %1</translation>
+    </message>
+    <message>
+        <source>Download failed: %1.</source>
+        <translation>Échec du téléchargement : %1.</translation>
+    </message>
+    <message>
+        <source>The process failed to install.</source>
+        <translation>L’installation a échoué.</translation>
+    </message>
+    <message>
+        <source>The application failed to update.</source>
+        <translation>La mise à jour de l’application a échoué.</translation>
+    </message>
+    <message>
+        <source>The application will now apply the update and restart.</source>
+        <translation>L’application va maintenant installer la mise à jour et redémarrer.</translation>
+    </message>
+    <message>
+        <source>The update could not be started. The application keeps running.</source>
+        <translation>La mise à jour n’a pas pu être lancée. L’application reste ouverte.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -992,6 +1028,42 @@ Voulez-vous les supprimer ?</translation>
     <message>
         <source> No </source>
         <translation> Non </translation>
+    </message>
+    <message>
+        <source>Add a vault here</source>
+        <translation>Ajoutez un coffre ici</translation>
+    </message>
+    <message>
+        <source>Add a file or create a folder here</source>
+        <translation>Ajoutez un fichier ou créez un dossier</translation>
+    </message>
+    <message>
+        <source>Processing Items...</source>
+        <translation>Traitement des éléments...</translation>
+    </message>
+    <message>
+        <source>Copying Item...</source>
+        <translation>Copie de l’élément...</translation>
+    </message>
+    <message>
+        <source>%1 &apos;%2&apos; to &apos;%3&apos;!</source>
+        <translation>%1 : « %2 » vers « %3 » !</translation>
+    </message>
+    <message>
+        <source>There is already an item with the same name in this location. Do you want to replace it?</source>
+        <translation>Un élément portant le même nom existe déjà à cet emplacement. Voulez-vous le remplacer ?</translation>
+    </message>
+    <message>
+        <source>Yes to All</source>
+        <translation>Oui pour tout</translation>
+    </message>
+    <message>
+        <source>Failed to move</source>
+        <translation>Échec du déplacement</translation>
+    </message>
+    <message>
+        <source>Failed to copy</source>
+        <translation>Échec de la copie</translation>
     </message>
 </context>
 <context>

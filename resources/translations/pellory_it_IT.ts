@@ -682,6 +682,42 @@ Vuoi eliminarli?</translation>
         <source>free on disk out of</source>
         <translation>liberi su disco di</translation>
     </message>
+    <message>
+        <source>Downloading the update...              </source>
+        <translation>Download dell’aggiornamento in corso...              </translation>
+    </message>
+    <message>
+        <source>Unable to save the file %1: %2.</source>
+        <translation>Impossibile salvare il file %1: %2.</translation>
+    </message>
+    <message>
+        <source>Download signature failed.</source>
+        <translation>La firma del download non è valida.</translation>
+    </message>
+    <message>
+        <source>Failed: %1</source>
+        <translation>Non riuscito: %1</translation>
+    </message>
+    <message>
+        <source>Download failed: %1.</source>
+        <translation>Download non riuscito: %1.</translation>
+    </message>
+    <message>
+        <source>The process failed to install.</source>
+        <translation>Installazione non riuscita.</translation>
+    </message>
+    <message>
+        <source>The application failed to update.</source>
+        <translation>Aggiornamento dell’applicazione non riuscito.</translation>
+    </message>
+    <message>
+        <source>The application will now apply the update and restart.</source>
+        <translation>L’applicazione installerà ora l’aggiornamento e verrà riavviata.</translation>
+    </message>
+    <message>
+        <source>The update could not be started. The application keeps running.</source>
+        <translation>Impossibile avviare l’aggiornamento. L’applicazione resta in esecuzione.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -992,6 +1028,42 @@ Vuoi eliminarli?</translation>
     <message>
         <source> No </source>
         <translation> No </translation>
+    </message>
+    <message>
+        <source>Add a vault here</source>
+        <translation>Aggiungi qui una cassaforte</translation>
+    </message>
+    <message>
+        <source>Add a file or create a folder here</source>
+        <translation>Aggiungi un file o crea una cartella</translation>
+    </message>
+    <message>
+        <source>Processing Items...</source>
+        <translation>Elaborazione degli elementi...</translation>
+    </message>
+    <message>
+        <source>Copying Item...</source>
+        <translation>Copia dell’elemento...</translation>
+    </message>
+    <message>
+        <source>%1 &apos;%2&apos; to &apos;%3&apos;!</source>
+        <translation>%1: &quot;%2&quot; in &quot;%3&quot;!</translation>
+    </message>
+    <message>
+        <source>There is already an item with the same name in this location. Do you want to replace it?</source>
+        <translation>In questo percorso esiste già un elemento con lo stesso nome. Vuoi sostituirlo?</translation>
+    </message>
+    <message>
+        <source>Yes to All</source>
+        <translation>Sì a tutti</translation>
+    </message>
+    <message>
+        <source>Failed to move</source>
+        <translation>Spostamento non riuscito</translation>
+    </message>
+    <message>
+        <source>Failed to copy</source>
+        <translation>Copia non riuscita</translation>
     </message>
 </context>
 <context>

@@ -682,6 +682,42 @@ Do you want to delete them?</source>
         <source>free on disk out of</source>
         <translation>空き / ディスク全体</translation>
     </message>
+    <message>
+        <source>Downloading the update...              </source>
+        <translation>更新をダウンロードしています...              </translation>
+    </message>
+    <message>
+        <source>Unable to save the file %1: %2.</source>
+        <translation>ファイル %1 を保存できません: %2。</translation>
+    </message>
+    <message>
+        <source>Download signature failed.</source>
+        <translation>ダウンロードの署名が無効です。</translation>
+    </message>
+    <message>
+        <source>Failed: %1</source>
+        <translation>失敗しました: %1</translation>
+    </message>
+    <message>
+        <source>Download failed: %1.</source>
+        <translation>ダウンロードに失敗しました: %1。</translation>
+    </message>
+    <message>
+        <source>The process failed to install.</source>
+        <translation>インストールに失敗しました。</translation>
+    </message>
+    <message>
+        <source>The application failed to update.</source>
+        <translation>アプリケーションの更新に失敗しました。</translation>
+    </message>
+    <message>
+        <source>The application will now apply the update and restart.</source>
+        <translation>アプリケーションは更新を適用して再起動します。</translation>
+    </message>
+    <message>
+        <source>The update could not be started. The application keeps running.</source>
+        <translation>更新を開始できませんでした。アプリケーションは引き続き実行されます。</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -992,6 +1028,42 @@ Do you want to delete them?</source>
     <message>
         <source> No </source>
         <translation> いいえ </translation>
+    </message>
+    <message>
+        <source>Add a vault here</source>
+        <translation>ここに金庫を追加</translation>
+    </message>
+    <message>
+        <source>Add a file or create a folder here</source>
+        <translation>ここにファイルを追加するか、フォルダーを作成</translation>
+    </message>
+    <message>
+        <source>Processing Items...</source>
+        <translation>項目を処理しています...</translation>
+    </message>
+    <message>
+        <source>Copying Item...</source>
+        <translation>項目をコピーしています...</translation>
+    </message>
+    <message>
+        <source>%1 &apos;%2&apos; to &apos;%3&apos;!</source>
+        <translation>%1: &apos;%2&apos; → &apos;%3&apos;</translation>
+    </message>
+    <message>
+        <source>There is already an item with the same name in this location. Do you want to replace it?</source>
+        <translation>この場所には同じ名前の項目が既にあります。置き換えますか?</translation>
+    </message>
+    <message>
+        <source>Yes to All</source>
+        <translation>すべてはい</translation>
+    </message>
+    <message>
+        <source>Failed to move</source>
+        <translation>移動に失敗しました</translation>
+    </message>
+    <message>
+        <source>Failed to copy</source>
+        <translation>コピーに失敗しました</translation>
     </message>
 </context>
 <context>

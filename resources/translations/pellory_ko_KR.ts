@@ -682,6 +682,42 @@ Do you want to delete them?</source>
         <source>free on disk out of</source>
         <translation>사용 가능 / 전체 디스크</translation>
     </message>
+    <message>
+        <source>Downloading the update...              </source>
+        <translation>업데이트를 다운로드하는 중...              </translation>
+    </message>
+    <message>
+        <source>Unable to save the file %1: %2.</source>
+        <translation>파일 %1을(를) 저장할 수 없습니다: %2.</translation>
+    </message>
+    <message>
+        <source>Download signature failed.</source>
+        <translation>다운로드 서명이 올바르지 않습니다.</translation>
+    </message>
+    <message>
+        <source>Failed: %1</source>
+        <translation>실패: %1</translation>
+    </message>
+    <message>
+        <source>Download failed: %1.</source>
+        <translation>다운로드 실패: %1.</translation>
+    </message>
+    <message>
+        <source>The process failed to install.</source>
+        <translation>설치하지 못했습니다.</translation>
+    </message>
+    <message>
+        <source>The application failed to update.</source>
+        <translation>응용 프로그램을 업데이트하지 못했습니다.</translation>
+    </message>
+    <message>
+        <source>The application will now apply the update and restart.</source>
+        <translation>이제 응용 프로그램이 업데이트를 적용하고 다시 시작합니다.</translation>
+    </message>
+    <message>
+        <source>The update could not be started. The application keeps running.</source>
+        <translation>업데이트를 시작할 수 없습니다. 응용 프로그램은 계속 실행됩니다.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -992,6 +1028,42 @@ Do you want to delete them?</source>
     <message>
         <source> No </source>
         <translation> 아니요 </translation>
+    </message>
+    <message>
+        <source>Add a vault here</source>
+        <translation>여기에 금고 추가</translation>
+    </message>
+    <message>
+        <source>Add a file or create a folder here</source>
+        <translation>여기에 파일을 추가하거나 폴더 만들기</translation>
+    </message>
+    <message>
+        <source>Processing Items...</source>
+        <translation>항목을 처리하는 중...</translation>
+    </message>
+    <message>
+        <source>Copying Item...</source>
+        <translation>항목을 복사하는 중...</translation>
+    </message>
+    <message>
+        <source>%1 &apos;%2&apos; to &apos;%3&apos;!</source>
+        <translation>%1: &apos;%2&apos; → &apos;%3&apos;</translation>
+    </message>
+    <message>
+        <source>There is already an item with the same name in this location. Do you want to replace it?</source>
+        <translation>이 위치에 같은 이름의 항목이 이미 있습니다. 바꾸시겠습니까?</translation>
+    </message>
+    <message>
+        <source>Yes to All</source>
+        <translation>모두 예</translation>
+    </message>
+    <message>
+        <source>Failed to move</source>
+        <translation>이동 실패</translation>
+    </message>
+    <message>
+        <source>Failed to copy</source>
+        <translation>복사 실패</translation>
     </message>
 </context>
 <context>

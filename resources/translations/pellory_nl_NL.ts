@@ -682,6 +682,42 @@ Wilt u ze verwijderen?</translation>
         <source>free on disk out of</source>
         <translation>vrij op schijf van</translation>
     </message>
+    <message>
+        <source>Downloading the update...              </source>
+        <translation>Update downloaden...              </translation>
+    </message>
+    <message>
+        <source>Unable to save the file %1: %2.</source>
+        <translation>Kan het bestand %1 niet opslaan: %2.</translation>
+    </message>
+    <message>
+        <source>Download signature failed.</source>
+        <translation>De handtekening van de download is ongeldig.</translation>
+    </message>
+    <message>
+        <source>Failed: %1</source>
+        <translation>Mislukt: %1</translation>
+    </message>
+    <message>
+        <source>Download failed: %1.</source>
+        <translation>Downloaden mislukt: %1.</translation>
+    </message>
+    <message>
+        <source>The process failed to install.</source>
+        <translation>De installatie is mislukt.</translation>
+    </message>
+    <message>
+        <source>The application failed to update.</source>
+        <translation>Het bijwerken van de toepassing is mislukt.</translation>
+    </message>
+    <message>
+        <source>The application will now apply the update and restart.</source>
+        <translation>De toepassing installeert nu de update en start opnieuw.</translation>
+    </message>
+    <message>
+        <source>The update could not be started. The application keeps running.</source>
+        <translation>De update kon niet worden gestart. De toepassing blijft actief.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -992,6 +1028,42 @@ Wilt u ze verwijderen?</translation>
     <message>
         <source> No </source>
         <translation> Nee </translation>
+    </message>
+    <message>
+        <source>Add a vault here</source>
+        <translation>Voeg hier een kluis toe</translation>
+    </message>
+    <message>
+        <source>Add a file or create a folder here</source>
+        <translation>Voeg een bestand toe of maak een map</translation>
+    </message>
+    <message>
+        <source>Processing Items...</source>
+        <translation>Items verwerken...</translation>
+    </message>
+    <message>
+        <source>Copying Item...</source>
+        <translation>Item kopiëren...</translation>
+    </message>
+    <message>
+        <source>%1 &apos;%2&apos; to &apos;%3&apos;!</source>
+        <translation>%1: &apos;%2&apos; naar &apos;%3&apos;!</translation>
+    </message>
+    <message>
+        <source>There is already an item with the same name in this location. Do you want to replace it?</source>
+        <translation>Op deze locatie staat al een item met dezelfde naam. Wilt u het vervangen?</translation>
+    </message>
+    <message>
+        <source>Yes to All</source>
+        <translation>Ja op alles</translation>
+    </message>
+    <message>
+        <source>Failed to move</source>
+        <translation>Verplaatsen mislukt</translation>
+    </message>
+    <message>
+        <source>Failed to copy</source>
+        <translation>Kopiëren mislukt</translation>
     </message>
 </context>
 <context>

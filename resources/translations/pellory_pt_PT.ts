@@ -682,6 +682,42 @@ Pretende eliminá-los?</translation>
         <source>free on disk out of</source>
         <translation>livres no disco de</translation>
     </message>
+    <message>
+        <source>Downloading the update...              </source>
+        <translation>A transferir a atualização...              </translation>
+    </message>
+    <message>
+        <source>Unable to save the file %1: %2.</source>
+        <translation>Não é possível guardar o ficheiro %1: %2.</translation>
+    </message>
+    <message>
+        <source>Download signature failed.</source>
+        <translation>A assinatura da transferência é inválida.</translation>
+    </message>
+    <message>
+        <source>Failed: %1</source>
+        <translation>Falhou: %1</translation>
+    </message>
+    <message>
+        <source>Download failed: %1.</source>
+        <translation>A transferência falhou: %1.</translation>
+    </message>
+    <message>
+        <source>The process failed to install.</source>
+        <translation>A instalação falhou.</translation>
+    </message>
+    <message>
+        <source>The application failed to update.</source>
+        <translation>A atualização da aplicação falhou.</translation>
+    </message>
+    <message>
+        <source>The application will now apply the update and restart.</source>
+        <translation>A aplicação vai agora instalar a atualização e reiniciar.</translation>
+    </message>
+    <message>
+        <source>The update could not be started. The application keeps running.</source>
+        <translation>Não foi possível iniciar a atualização. A aplicação continua em execução.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -992,6 +1028,42 @@ Pretende eliminá-los?</translation>
     <message>
         <source> No </source>
         <translation> Não </translation>
+    </message>
+    <message>
+        <source>Add a vault here</source>
+        <translation>Adicione aqui um cofre</translation>
+    </message>
+    <message>
+        <source>Add a file or create a folder here</source>
+        <translation>Adicione um ficheiro ou crie uma pasta</translation>
+    </message>
+    <message>
+        <source>Processing Items...</source>
+        <translation>A processar itens...</translation>
+    </message>
+    <message>
+        <source>Copying Item...</source>
+        <translation>A copiar item...</translation>
+    </message>
+    <message>
+        <source>%1 &apos;%2&apos; to &apos;%3&apos;!</source>
+        <translation>%1: &quot;%2&quot; para &quot;%3&quot;!</translation>
+    </message>
+    <message>
+        <source>There is already an item with the same name in this location. Do you want to replace it?</source>
+        <translation>Já existe um item com o mesmo nome nesta localização. Pretende substituí-lo?</translation>
+    </message>
+    <message>
+        <source>Yes to All</source>
+        <translation>Sim para todos</translation>
+    </message>
+    <message>
+        <source>Failed to move</source>
+        <translation>Não foi possível mover</translation>
+    </message>
+    <message>
+        <source>Failed to copy</source>
+        <translation>Não foi possível copiar</translation>
     </message>
 </context>
 <context>

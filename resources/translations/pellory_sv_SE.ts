@@ -682,6 +682,42 @@ Vill du ta bort dem?</translation>
         <source>free on disk out of</source>
         <translation>ledigt på disken av</translation>
     </message>
+    <message>
+        <source>Downloading the update...              </source>
+        <translation>Hämtar uppdateringen...              </translation>
+    </message>
+    <message>
+        <source>Unable to save the file %1: %2.</source>
+        <translation>Det går inte att spara filen %1: %2.</translation>
+    </message>
+    <message>
+        <source>Download signature failed.</source>
+        <translation>Hämtningens signatur är ogiltig.</translation>
+    </message>
+    <message>
+        <source>Failed: %1</source>
+        <translation>Misslyckades: %1</translation>
+    </message>
+    <message>
+        <source>Download failed: %1.</source>
+        <translation>Hämtningen misslyckades: %1.</translation>
+    </message>
+    <message>
+        <source>The process failed to install.</source>
+        <translation>Installationen misslyckades.</translation>
+    </message>
+    <message>
+        <source>The application failed to update.</source>
+        <translation>Uppdateringen av programmet misslyckades.</translation>
+    </message>
+    <message>
+        <source>The application will now apply the update and restart.</source>
+        <translation>Programmet installerar nu uppdateringen och startar om.</translation>
+    </message>
+    <message>
+        <source>The update could not be started. The application keeps running.</source>
+        <translation>Uppdateringen kunde inte startas. Programmet fortsätter att köras.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -992,6 +1028,42 @@ Vill du ta bort dem?</translation>
     <message>
         <source> No </source>
         <translation> Nej </translation>
+    </message>
+    <message>
+        <source>Add a vault here</source>
+        <translation>Lägg till ett valv här</translation>
+    </message>
+    <message>
+        <source>Add a file or create a folder here</source>
+        <translation>Lägg till en fil eller skapa en mapp</translation>
+    </message>
+    <message>
+        <source>Processing Items...</source>
+        <translation>Bearbetar objekt...</translation>
+    </message>
+    <message>
+        <source>Copying Item...</source>
+        <translation>Kopierar objekt...</translation>
+    </message>
+    <message>
+        <source>%1 &apos;%2&apos; to &apos;%3&apos;!</source>
+        <translation>%1: &apos;%2&apos; till &apos;%3&apos;!</translation>
+    </message>
+    <message>
+        <source>There is already an item with the same name in this location. Do you want to replace it?</source>
+        <translation>Det finns redan ett objekt med samma namn på den här platsen. Vill du ersätta det?</translation>
+    </message>
+    <message>
+        <source>Yes to All</source>
+        <translation>Ja till alla</translation>
+    </message>
+    <message>
+        <source>Failed to move</source>
+        <translation>Det gick inte att flytta</translation>
+    </message>
+    <message>
+        <source>Failed to copy</source>
+        <translation>Det gick inte att kopiera</translation>
     </message>
 </context>
 <context>

@@ -682,6 +682,42 @@ Bunları silmek istiyor musunuz?</translation>
         <source>free on disk out of</source>
         <translation>boş, toplam disk:</translation>
     </message>
+    <message>
+        <source>Downloading the update...              </source>
+        <translation>Güncelleme indiriliyor...              </translation>
+    </message>
+    <message>
+        <source>Unable to save the file %1: %2.</source>
+        <translation>%1 dosyası kaydedilemiyor: %2.</translation>
+    </message>
+    <message>
+        <source>Download signature failed.</source>
+        <translation>İndirmenin imzası geçersiz.</translation>
+    </message>
+    <message>
+        <source>Failed: %1</source>
+        <translation>Başarısız: %1</translation>
+    </message>
+    <message>
+        <source>Download failed: %1.</source>
+        <translation>İndirme başarısız: %1.</translation>
+    </message>
+    <message>
+        <source>The process failed to install.</source>
+        <translation>Kurulum başarısız oldu.</translation>
+    </message>
+    <message>
+        <source>The application failed to update.</source>
+        <translation>Uygulama güncellenemedi.</translation>
+    </message>
+    <message>
+        <source>The application will now apply the update and restart.</source>
+        <translation>Uygulama şimdi güncellemeyi uygulayıp yeniden başlayacak.</translation>
+    </message>
+    <message>
+        <source>The update could not be started. The application keeps running.</source>
+        <translation>Güncelleme başlatılamadı. Uygulama çalışmaya devam ediyor.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -992,6 +1028,42 @@ Bunları silmek istiyor musunuz?</translation>
     <message>
         <source> No </source>
         <translation> Hayır </translation>
+    </message>
+    <message>
+        <source>Add a vault here</source>
+        <translation>Buraya bir kasa ekleyin</translation>
+    </message>
+    <message>
+        <source>Add a file or create a folder here</source>
+        <translation>Bir dosya ekleyin ya da klasör oluşturun</translation>
+    </message>
+    <message>
+        <source>Processing Items...</source>
+        <translation>Öğeler işleniyor...</translation>
+    </message>
+    <message>
+        <source>Copying Item...</source>
+        <translation>Öğe kopyalanıyor...</translation>
+    </message>
+    <message>
+        <source>%1 &apos;%2&apos; to &apos;%3&apos;!</source>
+        <translation>%1: &apos;%2&apos; → &apos;%3&apos;</translation>
+    </message>
+    <message>
+        <source>There is already an item with the same name in this location. Do you want to replace it?</source>
+        <translation>Bu konumda aynı adda bir öğe zaten var. Değiştirmek istiyor musunuz?</translation>
+    </message>
+    <message>
+        <source>Yes to All</source>
+        <translation>Tümüne evet</translation>
+    </message>
+    <message>
+        <source>Failed to move</source>
+        <translation>Taşıma başarısız</translation>
+    </message>
+    <message>
+        <source>Failed to copy</source>
+        <translation>Kopyalama başarısız</translation>
     </message>
 </context>
 <context>

@@ -682,6 +682,42 @@ Do you want to delete them?</source>
         <source>free on disk out of</source>
         <translation>可用,磁盘总容量</translation>
     </message>
+    <message>
+        <source>Downloading the update...              </source>
+        <translation>正在下载更新...              </translation>
+    </message>
+    <message>
+        <source>Unable to save the file %1: %2.</source>
+        <translation>无法保存文件 %1:%2。</translation>
+    </message>
+    <message>
+        <source>Download signature failed.</source>
+        <translation>下载的签名无效。</translation>
+    </message>
+    <message>
+        <source>Failed: %1</source>
+        <translation>失败:%1</translation>
+    </message>
+    <message>
+        <source>Download failed: %1.</source>
+        <translation>下载失败:%1。</translation>
+    </message>
+    <message>
+        <source>The process failed to install.</source>
+        <translation>安装失败。</translation>
+    </message>
+    <message>
+        <source>The application failed to update.</source>
+        <translation>应用程序更新失败。</translation>
+    </message>
+    <message>
+        <source>The application will now apply the update and restart.</source>
+        <translation>应用程序现在将应用更新并重新启动。</translation>
+    </message>
+    <message>
+        <source>The update could not be started. The application keeps running.</source>
+        <translation>无法启动更新。应用程序将继续运行。</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -992,6 +1028,42 @@ Do you want to delete them?</source>
     <message>
         <source> No </source>
         <translation> 否 </translation>
+    </message>
+    <message>
+        <source>Add a vault here</source>
+        <translation>在此添加保险库</translation>
+    </message>
+    <message>
+        <source>Add a file or create a folder here</source>
+        <translation>在此添加文件或创建文件夹</translation>
+    </message>
+    <message>
+        <source>Processing Items...</source>
+        <translation>正在处理项目...</translation>
+    </message>
+    <message>
+        <source>Copying Item...</source>
+        <translation>正在复制项目...</translation>
+    </message>
+    <message>
+        <source>%1 &apos;%2&apos; to &apos;%3&apos;!</source>
+        <translation>%1:“%2” → “%3”</translation>
+    </message>
+    <message>
+        <source>There is already an item with the same name in this location. Do you want to replace it?</source>
+        <translation>此位置已有同名项目。是否替换?</translation>
+    </message>
+    <message>
+        <source>Yes to All</source>
+        <translation>全部是</translation>
+    </message>
+    <message>
+        <source>Failed to move</source>
+        <translation>移动失败</translation>
+    </message>
+    <message>
+        <source>Failed to copy</source>
+        <translation>复制失败</translation>
     </message>
 </context>
 <context>

@@ -682,6 +682,42 @@ Do you want to delete them?</source>
         <source>free on disk out of</source>
         <translation>可用,磁碟總容量</translation>
     </message>
+    <message>
+        <source>Downloading the update...              </source>
+        <translation>正在下載更新...              </translation>
+    </message>
+    <message>
+        <source>Unable to save the file %1: %2.</source>
+        <translation>無法儲存檔案 %1:%2。</translation>
+    </message>
+    <message>
+        <source>Download signature failed.</source>
+        <translation>下載的簽章無效。</translation>
+    </message>
+    <message>
+        <source>Failed: %1</source>
+        <translation>失敗:%1</translation>
+    </message>
+    <message>
+        <source>Download failed: %1.</source>
+        <translation>下載失敗:%1。</translation>
+    </message>
+    <message>
+        <source>The process failed to install.</source>
+        <translation>安裝失敗。</translation>
+    </message>
+    <message>
+        <source>The application failed to update.</source>
+        <translation>應用程式更新失敗。</translation>
+    </message>
+    <message>
+        <source>The application will now apply the update and restart.</source>
+        <translation>應用程式現在將套用更新並重新啟動。</translation>
+    </message>
+    <message>
+        <source>The update could not be started. The application keeps running.</source>
+        <translation>無法啟動更新。應用程式將繼續執行。</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -992,6 +1028,42 @@ Do you want to delete them?</source>
     <message>
         <source> No </source>
         <translation> 否 </translation>
+    </message>
+    <message>
+        <source>Add a vault here</source>
+        <translation>在此新增保險庫</translation>
+    </message>
+    <message>
+        <source>Add a file or create a folder here</source>
+        <translation>在此新增檔案或建立資料夾</translation>
+    </message>
+    <message>
+        <source>Processing Items...</source>
+        <translation>正在處理項目...</translation>
+    </message>
+    <message>
+        <source>Copying Item...</source>
+        <translation>正在複製項目...</translation>
+    </message>
+    <message>
+        <source>%1 &apos;%2&apos; to &apos;%3&apos;!</source>
+        <translation>%1:「%2」→「%3」</translation>
+    </message>
+    <message>
+        <source>There is already an item with the same name in this location. Do you want to replace it?</source>
+        <translation>此位置已有同名的項目。是否要取代?</translation>
+    </message>
+    <message>
+        <source>Yes to All</source>
+        <translation>全部皆是</translation>
+    </message>
+    <message>
+        <source>Failed to move</source>
+        <translation>移動失敗</translation>
+    </message>
+    <message>
+        <source>Failed to copy</source>
+        <translation>複製失敗</translation>
     </message>
 </context>
 <context>
