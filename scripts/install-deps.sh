@@ -1,13 +1,15 @@
 #!/bin/sh
 # Installs the Debian packages the build and the tests need. Safe to run again:
-# it only calls apt-get when a package is missing.
+# it only calls apt-get when a package is missing. The CJK fonts let the
+# layout checks measure the Chinese, Japanese and Korean texts as they show.
 set -eu
 
 PACKAGES="build-essential cmake pkg-config git \
 qtbase5-dev qtbase5-dev-tools libqt5svg5-dev qttools5-dev qttools5-dev-tools \
 libqt5opengl5-dev \
 libssl-dev openssl libfuse3-dev fuse3 \
-xauth xvfb x11-utils libxcb1-dev desktop-file-utils"
+xauth xvfb x11-utils libxcb1-dev desktop-file-utils \
+fonts-noto-cjk"
 
 missing=""
 for p in $PACKAGES; do

@@ -292,7 +292,7 @@
     </message>
     <message>
         <source>no update server is configured for this build</source>
-        <translation type="unfinished"></translation>
+        <translation>für diesen Build ist kein Update-Server eingerichtet</translation>
     </message>
     <message>
         <source> - New Version Available</source>
@@ -300,75 +300,75 @@
     </message>
     <message>
         <source> - Update Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation> - Update-Einstellungen</translation>
     </message>
     <message>
         <source>The settings could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Einstellungen konnten nicht gespeichert werden.</translation>
     </message>
     <message>
         <source>Password Hint</source>
-        <translation type="unfinished"></translation>
+        <translation>Passworthinweis</translation>
     </message>
     <message>
         <source>Please enter a name for your new folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte geben Sie einen Namen für den neuen Ordner ein:</translation>
     </message>
     <message>
         <source>Failed to create the &apos;%1&apos; directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Verzeichnis „%1“ konnte nicht erstellt werden</translation>
     </message>
     <message>
         <source>You cannot create a folder here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hier können Sie keinen Ordner erstellen.</translation>
     </message>
     <message>
         <source>The folder %1 contains characters that are not allowed on all platforms.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ordnername %1 enthält Zeichen, die nicht auf allen Plattformen zulässig sind.</translation>
     </message>
     <message>
         <source>A folder with the name you specified already exists. Specify a different folder name and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Ordner mit dem angegebenen Namen existiert bereits. Geben Sie einen anderen Ordnernamen an, und versuchen Sie es erneut.</translation>
     </message>
     <message>
         <source>Please enter a new name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte geben Sie einen neuen Namen ein:</translation>
     </message>
     <message>
         <source>The filename %1 contains characters that are not allowed on all platforms.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Dateiname %1 enthält Zeichen, die nicht auf allen Plattformen zulässig sind.</translation>
     </message>
     <message>
         <source>The file name extension is going to be changed. Do you really want to rename it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Dateinamenerweiterung wird geändert. Möchten Sie die Datei wirklich umbenennen?</translation>
     </message>
     <message>
         <source>An item with the name you specified already exists. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Element mit dem angegebenen Namen existiert bereits. Bitte versuchen Sie es erneut.</translation>
     </message>
     <message>
         <source>There is already a file with the same name in this location. Do you want to replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>An diesem Ort gibt es bereits eine Datei mit demselben Namen. Möchten Sie sie ersetzen?</translation>
     </message>
     <message>
         <source>You have choosen to delete the vault titled [%1]. All files within this vault will also be deleted. Do you wish to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie haben gewählt, den Tresor [%1] zu löschen. Alle Dateien in diesem Tresor werden ebenfalls gelöscht. Möchten Sie fortfahren?</translation>
     </message>
     <message>
         <source>Do you really want to delete the selected item(s)?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie die ausgewählten Elemente wirklich löschen?</translation>
     </message>
     <message>
         <source>Do you really want to remove the selected folder?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie den ausgewählten Ordner wirklich entfernen?</translation>
     </message>
     <message>
         <source>The selected item is not a folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das ausgewählte Element ist kein Ordner.</translation>
     </message>
     <message>
         <source>The application can not rename a file</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Anwendung kann die Datei nicht umbenennen</translation>
     </message>
     <message>
         <source>OK</source>
@@ -376,15 +376,15 @@
     </message>
     <message>
         <source>Cannot add files here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hier können keine Dateien hinzugefügt werden.</translation>
     </message>
     <message>
         <source> - Select Files to Encrypt</source>
-        <translation type="unfinished"></translation>
+        <translation> - Zu verschlüsselnde Dateien auswählen</translation>
     </message>
     <message>
         <source>Encrypt</source>
-        <translation type="unfinished"></translation>
+        <translation>Verschlüsseln</translation>
     </message>
     <message>
         <source>Encrypting...</source>
@@ -392,23 +392,23 @@
     </message>
     <message>
         <source>The application can not add more files because the vault&apos;s disk is full.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Anwendung kann keine weiteren Dateien hinzufügen, da der Datenträger des Tresors voll ist.</translation>
     </message>
     <message>
         <source>%1 already contains a file name &apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 enthält bereits eine Datei namens „</translation>
     </message>
     <message>
         <source>&apos;. Would you like to replace the existing file?</source>
-        <translation type="unfinished"></translation>
+        <translation>“. Möchten Sie die vorhandene Datei ersetzen?</translation>
     </message>
     <message>
         <source>Yes to All</source>
-        <translation type="unfinished"></translation>
+        <translation>Ja, alle</translation>
     </message>
     <message>
         <source>It is not possible to encrypt the selected file. This may be due to a restriction of the USB flash drive file system or the drive is full.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die ausgewählte Datei kann nicht verschlüsselt werden. Möglicherweise liegt eine Einschränkung des Dateisystems des USB-Flash-Laufwerks vor, oder das Laufwerk ist voll.</translation>
     </message>
     <message>
         <source>File %1 does not exist</source>
@@ -416,7 +416,7 @@
     </message>
     <message>
         <source>Ignore</source>
-        <translation type="unfinished"></translation>
+        <translation>Ignorieren</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -424,88 +424,89 @@
     </message>
     <message>
         <source>Please choose a folder to extract the file(s) to:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte wählen Sie einen Ordner, in den die Datei(en) extrahiert werden sollen:</translation>
     </message>
     <message>
         <source>The %1 can not extract some of the selected items.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann einige der ausgewählten Elemente nicht extrahieren.</translation>
     </message>
     <message>
         <source>The %1 can not create a directory on your path.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann in Ihrem Pfad kein Verzeichnis erstellen.</translation>
     </message>
     <message>
         <source>The folder already contains a file &apos;%1&apos;. Would you like to replace the existing file?</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ordner enthält bereits eine Datei „%1“. Möchten Sie die vorhandene Datei ersetzen?</translation>
     </message>
     <message>
         <source>Decrypting...</source>
-        <translation type="unfinished"></translation>
+        <translation>Entschlüsseln ...</translation>
     </message>
     <message>
         <source>Delete file reference</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateiverweis löschen</translation>
     </message>
     <message>
         <source>The filename %1 contains characters that are not allowed on all platforms and cannot be copied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Dateiname %1 enthält Zeichen, die nicht auf allen Plattformen zulässig sind, und kann nicht kopiert werden.</translation>
     </message>
     <message>
         <source>Selected files are extracted to: [%1]</source>
-        <translation type="unfinished"></translation>
+        <translation>Die ausgewählten Dateien wurden extrahiert nach: [%1]</translation>
     </message>
     <message>
         <source>The application can not open it because it can not find any editors for this type of file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Anwendung kann die Datei nicht öffnen, da für diesen Dateityp kein Programm gefunden wurde.</translation>
     </message>
     <message>
         <source>This file is already open or being used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Datei ist bereits geöffnet oder wird verwendet.</translation>
     </message>
     <message>
         <source>Please close the application which is locking that file and then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte schließen Sie die Anwendung, die die Datei sperrt, und versuchen Sie es dann erneut.</translation>
     </message>
     <message>
         <source>The file [%1] is invalid and cannot be opened or decrypted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei [%1] ist ungültig und kann nicht geöffnet oder entschlüsselt werden.</translation>
     </message>
     <message>
         <source>Moving file...</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei wird verschoben ...</translation>
     </message>
     <message>
         <source>Copying file...</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei wird kopiert ...</translation>
     </message>
     <message>
         <source>These files could not be copied:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Dateien konnten nicht kopiert werden:
+%1</translation>
     </message>
     <message>
         <source> - Registration</source>
-        <translation type="unfinished"></translation>
+        <translation> - Registrierung</translation>
     </message>
     <message>
         <source>Your password is not correct. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihr Passwort ist nicht korrekt. Bitte versuchen Sie es erneut.</translation>
     </message>
     <message>
         <source>You have exceeded the maximum (10) login attempts. You must wait 1 minute before trying to login again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie haben die maximale Anzahl von Anmeldeversuchen (10) überschritten. Sie müssen 1 Minute warten, bevor Sie sich erneut anmelden können.</translation>
     </message>
     <message>
         <source>Failure reading the filesystems file (err=%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Lesen der Dateisystemdatei (err=%1)</translation>
     </message>
     <message>
         <source>The vault on your Flash Drive is missing, do you want to create a new one?</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Tresor auf Ihrem Flash-Laufwerk fehlt. Möchten Sie einen neuen erstellen?</translation>
     </message>
     <message>
         <source>The vault &quot;%1&quot; could not be loaded (err=%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Tresor „%1“ konnte nicht geladen werden (err=%2).</translation>
     </message>
     <message>
         <source>Unable to write vault structure. This program cannot continue.</source>
@@ -513,11 +514,11 @@
     </message>
     <message>
         <source> - How to</source>
-        <translation type="unfinished"></translation>
+        <translation> - Anleitung</translation>
     </message>
     <message>
         <source> - Change password</source>
-        <translation type="unfinished"></translation>
+        <translation> - Passwort ändern</translation>
     </message>
     <message>
         <source>The current password entered is invalid. Please try again.</source>
@@ -525,35 +526,35 @@
     </message>
     <message>
         <source>The new password could not be saved. Your current password is still valid.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das neue Passwort konnte nicht gespeichert werden. Ihr bisheriges Passwort ist weiterhin gültig.</translation>
     </message>
     <message>
         <source>Your %1 password has reached it&apos;s timeout date. It is recommended that you change your password often to ensure the highest level of security. Would you like to change it now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihr %1-Passwort ist abgelaufen. Es wird empfohlen, das Passwort regelmäßig zu ändern, um höchste Sicherheit zu gewährleisten. Möchten Sie es jetzt ändern?</translation>
     </message>
     <message>
         <source>Please choose a folder to synchronise this folder with:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte wählen Sie einen Ordner, mit dem dieser Ordner synchronisiert werden soll:</translation>
     </message>
     <message>
         <source>Getting a list of files to sync...</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste der zu synchronisierenden Dateien wird erstellt ...</translation>
     </message>
     <message>
         <source>There is nothing to backup as your vault does not contain any data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es gibt nichts zu sichern, da Ihr Tresor keine Daten enthält.</translation>
     </message>
     <message>
         <source>Vault %1 does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Tresor %1 existiert nicht.</translation>
     </message>
     <message>
         <source>Backing up...</source>
-        <translation type="unfinished"></translation>
+        <translation>Sichern ...</translation>
     </message>
     <message>
         <source>The backup of the vault %1 failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Sicherung des Tresors %1 ist fehlgeschlagen.</translation>
     </message>
     <message>
         <source>Backup completed successfully.</source>
@@ -561,56 +562,57 @@
     </message>
     <message>
         <source>You don&apos;t have any backup file in backup location</source>
-        <translation type="unfinished"></translation>
+        <translation>Am Sicherungsort befindet sich keine Sicherungsdatei</translation>
     </message>
     <message>
         <source> - Repair</source>
-        <translation type="unfinished"></translation>
+        <translation> - Reparatur</translation>
     </message>
     <message>
         <source> - New Flash Drive</source>
-        <translation type="unfinished"></translation>
+        <translation> - Neues Flash-Laufwerk</translation>
     </message>
     <message>
         <source>A Vault with the name you specified already exists. Specify a different vault name and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Tresor mit dem angegebenen Namen existiert bereits. Geben Sie einen anderen Tresornamen an, und versuchen Sie es erneut.</translation>
     </message>
     <message>
         <source>Create a new vault</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuen Tresor erstellen</translation>
     </message>
     <message>
         <source>Add an existing vault</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorhandenen Tresor hinzufügen</translation>
     </message>
     <message>
         <source>Please select a location for the new vault:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte wählen Sie einen Speicherort für den neuen Tresor:</translation>
     </message>
     <message>
         <source>The selected folder already contains a vault. Add it with &quot;Add an existing vault&quot; or choose another folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der ausgewählte Ordner enthält bereits einen Tresor. Fügen Sie ihn mit „Vorhandenen Tresor hinzufügen“ hinzu, oder wählen Sie einen anderen Ordner.</translation>
     </message>
     <message>
         <source>The vault files could not be written to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Tresordateien konnten nicht nach %1 geschrieben werden.</translation>
     </message>
     <message>
         <source>The key file %1 could not be written. The vault can be used here, but it cannot be added again on another computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Schlüsseldatei %1 konnte nicht geschrieben werden. Der Tresor kann hier verwendet, aber auf einem anderen Computer nicht erneut hinzugefügt werden.</translation>
     </message>
     <message>
         <source>Please choose the folder of your existing vault(s):</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte wählen Sie den Ordner Ihrer vorhandenen Tresore:</translation>
     </message>
     <message>
         <source>The selected folder does not contain a vault.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der ausgewählte Ordner enthält keinen Tresor.</translation>
     </message>
     <message>
         <source> - A vault with the same name already exists.
 Please enter a new name</source>
-        <translation type="unfinished"></translation>
+        <translation> - Ein Tresor mit demselben Namen existiert bereits.
+Bitte geben Sie einen neuen Namen ein</translation>
     </message>
     <message>
         <source>Enter your password to unlock the vault:</source>
@@ -626,57 +628,95 @@ Please enter a new name</source>
     </message>
     <message>
         <source>Unable to add this Vault. The error is: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Tresor kann nicht hinzugefügt werden. Fehler: %1</translation>
     </message>
     <message>
         <source>Do you really want to remove the selected vault?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie den ausgewählten Tresor wirklich entfernen?</translation>
     </message>
     <message>
         <source>The selected item is not a vault.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das ausgewählte Element ist kein Tresor.</translation>
     </message>
     <message>
         <source>%1 cannot continue because the USB drive used has been removed. Click OK to exit %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht fortfahren, da das verwendete USB-Laufwerk entfernt wurde. Klicken Sie auf „OK“, um %1 zu beenden</translation>
     </message>
     <message>
         <source>Vault Damaged!</source>
-        <translation type="unfinished"></translation>
+        <translation>Tresor beschädigt!</translation>
     </message>
     <message>
         <source>vault damage detected. Do you want to try repairing the vault now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Tresorschaden erkannt. Möchten Sie versuchen, den Tresor jetzt zu reparieren?</translation>
     </message>
     <message>
         <source>Recover now</source>
-        <translation type="unfinished"></translation>
+        <translation>Jetzt wiederherstellen</translation>
     </message>
     <message>
         <source>Recover later</source>
-        <translation type="unfinished"></translation>
+        <translation>Später wiederherstellen</translation>
     </message>
     <message>
         <source>Remove orphaned files</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwaiste Dateien entfernen</translation>
     </message>
     <message>
         <source>The items of these folders will be deleted:
 %1
 Do you want to delete them?</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Elemente dieser Ordner werden gelöscht:
+%1
+Möchten Sie sie löschen?</translation>
     </message>
     <message>
         <source>, Vault Protection: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>, Tresorschutz: %1</translation>
     </message>
     <message>
         <source> (%1% used)</source>
-        <translation type="unfinished"></translation>
+        <translation> (%1 % belegt)</translation>
     </message>
     <message>
         <source>free on disk out of</source>
-        <translation type="unfinished"></translation>
+        <translation>frei auf dem Datenträger von</translation>
+    </message>
+    <message>
+        <source>Downloading the update...              </source>
+        <translation>Update wird heruntergeladen ...              </translation>
+    </message>
+    <message>
+        <source>Unable to save the file %1: %2.</source>
+        <translation>Die Datei %1 kann nicht gespeichert werden: %2.</translation>
+    </message>
+    <message>
+        <source>Download signature failed.</source>
+        <translation>Die Signatur des Downloads ist ungültig.</translation>
+    </message>
+    <message>
+        <source>Failed: %1</source>
+        <translation>Fehlgeschlagen: %1</translation>
+    </message>
+    <message>
+        <source>Download failed: %1.</source>
+        <translation>Download fehlgeschlagen: %1.</translation>
+    </message>
+    <message>
+        <source>The process failed to install.</source>
+        <translation>Die Installation ist fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>The application failed to update.</source>
+        <translation>Die Aktualisierung der Anwendung ist fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>The application will now apply the update and restart.</source>
+        <translation>Die Anwendung installiert jetzt das Update und startet neu.</translation>
+    </message>
+    <message>
+        <source>The update could not be started. The application keeps running.</source>
+        <translation>Das Update konnte nicht gestartet werden. Die Anwendung läuft weiter.</translation>
     </message>
 </context>
 <context>
@@ -763,7 +803,7 @@ Do you want to delete them?</source>
     </message>
     <message>
         <source>Enter Your Password</source>
-        <translation>Geben Sie Ihr Passwort ein</translation>
+        <translation>Passwort eingeben</translation>
     </message>
     <message>
         <source>Virtual keyboard</source>
@@ -967,19 +1007,19 @@ Do you want to delete them?</source>
     </message>
     <message>
         <source>Flash Drive</source>
-        <translation type="unfinished"></translation>
+        <translation>Flash-Laufwerk</translation>
     </message>
     <message>
         <source>Moving Item...</source>
-        <translation type="unfinished"></translation>
+        <translation>Element wird verschoben ...</translation>
     </message>
     <message>
         <source>can not move</source>
-        <translation type="unfinished"></translation>
+        <translation>Verschieben nicht möglich</translation>
     </message>
     <message>
         <source>Copying file...</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei wird kopiert ...</translation>
     </message>
     <message>
         <source> Yes </source>
@@ -988,6 +1028,42 @@ Do you want to delete them?</source>
     <message>
         <source> No </source>
         <translation> Nein </translation>
+    </message>
+    <message>
+        <source>Add a vault here</source>
+        <translation>Hier einen Tresor hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add a file or create a folder here</source>
+        <translation>Datei hinzufügen oder Ordner erstellen</translation>
+    </message>
+    <message>
+        <source>Processing Items...</source>
+        <translation>Elemente werden verarbeitet ...</translation>
+    </message>
+    <message>
+        <source>Copying Item...</source>
+        <translation>Element wird kopiert ...</translation>
+    </message>
+    <message>
+        <source>%1 &apos;%2&apos; to &apos;%3&apos;!</source>
+        <translation>%1: „%2“ nach „%3“!</translation>
+    </message>
+    <message>
+        <source>There is already an item with the same name in this location. Do you want to replace it?</source>
+        <translation>An diesem Ort gibt es bereits ein Element mit demselben Namen. Möchten Sie es ersetzen?</translation>
+    </message>
+    <message>
+        <source>Yes to All</source>
+        <translation>Ja, alle</translation>
+    </message>
+    <message>
+        <source>Failed to move</source>
+        <translation>Verschieben fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Failed to copy</source>
+        <translation>Kopieren fehlgeschlagen</translation>
     </message>
 </context>
 <context>
@@ -1001,7 +1077,10 @@ Do you want to delete them?</source>
 
 This wizard will guide you through the process of configuring a new stand-alone flash drive.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Willkommen beim Assistenten für neue Geräte.
+
+Dieser Assistent führt Sie durch die Einrichtung eines neuen eigenständigen Flash-Laufwerks.
+</translation>
     </message>
     <message>
         <source>Please select a USB Drive from the list below </source>
@@ -1021,7 +1100,7 @@ This wizard will guide you through the process of configuring a new stand-alone 
     </message>
     <message>
         <source>QPushButton  {  min-width:34px; padding-left:20px; padding-right:20px; padding-top:4px; padding-bottom:4px;} </source>
-        <translation type="unfinished"></translation>
+        <translation>QPushButton  {  min-width:34px; padding-left:20px; padding-right:20px; padding-top:4px; padding-bottom:4px;} </translation>
     </message>
     <message>
         <source>Next</source>
@@ -1033,21 +1112,23 @@ This wizard will guide you through the process of configuring a new stand-alone 
     </message>
     <message>
         <source>VYR Brendle is downloading and copying data to make your USB Flash Drive portable. This process may take several minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>VYR Brendle lädt Daten herunter und kopiert sie, um Ihr USB-Flash-Laufwerk portabel zu machen. Dieser Vorgang kann einige Minuten dauern</translation>
     </message>
     <message>
         <source>Downloading setup files</source>
-        <translation type="unfinished"></translation>
+        <translation>Setup-Dateien werden heruntergeladen</translation>
     </message>
     <message>
         <source>Copying data to flash drive</source>
-        <translation type="unfinished"></translation>
+        <translation>Daten werden auf das Flash-Laufwerk kopiert</translation>
     </message>
     <message>
         <source>Device configured successfully!
 
 You can now close this Wizard and remove the device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerät erfolgreich eingerichtet!
+
+Sie können diesen Assistenten jetzt schließen und das Gerät entfernen.</translation>
     </message>
     <message>
         <source>Close</source>
@@ -1055,32 +1136,33 @@ You can now close this Wizard and remove the device.</source>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederholen</translation>
     </message>
     <message>
         <source>This flash drive has already been set up. Choose another drive, or use this one by starting the application from it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Flash-Laufwerk wurde bereits eingerichtet. Wählen Sie ein anderes Laufwerk, oder verwenden Sie dieses, indem Sie die Anwendung von dort aus starten.</translation>
     </message>
     <message>
         <source>The folder %1 on this flash drive already holds a vault. It is left untouched; add it with &quot;Add an existing vault&quot; or choose another drive.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ordner %1 auf diesem Flash-Laufwerk enthält bereits einen Tresor. Er bleibt unverändert; fügen Sie ihn mit „Vorhandenen Tresor hinzufügen“ hinzu, oder wählen Sie ein anderes Laufwerk.</translation>
     </message>
     <message>
         <source>The application package cannot be downloaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Anwendungspaket kann nicht heruntergeladen werden.</translation>
     </message>
     <message>
         <source>The application could not be copied to the flash drive: %1
 Free some space on the drive or plug it in again, then click Retry.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Anwendung konnte nicht auf das Flash-Laufwerk kopiert werden: %1
+Schaffen Sie Platz auf dem Laufwerk oder schließen Sie es erneut an, und klicken Sie dann auf „Wiederholen“.</translation>
     </message>
     <message>
         <source>This flash drive has been set up meanwhile; it is left untouched.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Flash-Laufwerk wurde inzwischen eingerichtet; es bleibt unverändert.</translation>
     </message>
     <message>
         <source>Check the flash drive, then click Retry.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfen Sie das Flash-Laufwerk, und klicken Sie dann auf „Wiederholen“.</translation>
     </message>
     <message>
         <source>Unable to write vault structure. This program cannot continue.</source>
@@ -1088,15 +1170,15 @@ Free some space on the drive or plug it in again, then click Retry.</source>
     </message>
     <message>
         <source>The folder %1 cannot be created.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ordner %1 kann nicht erstellt werden.</translation>
     </message>
     <message>
         <source>The settings file %1 cannot be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Einstellungsdatei %1 kann nicht geschrieben werden.</translation>
     </message>
     <message>
         <source>The vault list %1 cannot be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Tresorliste %1 kann nicht geschrieben werden.</translation>
     </message>
 </context>
 <context>
@@ -1274,38 +1356,38 @@ Free some space on the drive or plug it in again, then click Retry.</source>
     <name>PackageAppCopier</name>
     <message>
         <source>The file %1 on the drive cannot be replaced.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei %1 auf dem Laufwerk kann nicht ersetzt werden.</translation>
     </message>
     <message>
         <source>The folder %1 cannot be created on the drive.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ordner %1 kann auf dem Laufwerk nicht erstellt werden.</translation>
     </message>
     <message>
         <source>The downloaded package holds no application.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das heruntergeladene Paket enthält keine Anwendung.</translation>
     </message>
     <message>
         <source>Error writing %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Schreiben von %1: %2</translation>
     </message>
     <message>
         <source>Error opening %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Öffnen von %1: %2</translation>
     </message>
     <message>
         <source>Error reading %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Lesen von %1: %2</translation>
     </message>
     <message>
         <source>the data did not reach the drive</source>
-        <translation type="unfinished"></translation>
+        <translation>die Daten sind nicht auf dem Laufwerk angekommen</translation>
     </message>
 </context>
 <context>
     <name>QApplication</name>
     <message>
         <source>Copying Item...</source>
-        <translation type="unfinished"></translation>
+        <translation>Element wird kopiert ...</translation>
     </message>
 </context>
 <context>
@@ -1673,7 +1755,8 @@ Bitte schließen Sie die Anwendung, die die Datei sperrt, und versuchen Sie es e
     <message>
         <source>The file [%1] is invalid and cannot be opened or decrypted. It is either corrupt, been tampered with or belongs to another license.
 You can either delete the file reference or check if the drive is connected and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei [%1] ist ungültig und kann nicht geöffnet oder entschlüsselt werden. Sie ist beschädigt, wurde manipuliert oder gehört zu einer anderen Lizenz.
+Sie können den Dateiverweis löschen oder prüfen, ob das Laufwerk angeschlossen ist, und es erneut versuchen.</translation>
     </message>
 </context>
 <context>
@@ -1751,7 +1834,7 @@ You can either delete the file reference or check if the drive is connected and 
     </message>
     <message>
         <source>hostname:</source>
-        <translation>Rechnername:</translation>
+        <translation>Hostname:</translation>
     </message>
     <message>
         <source>id:</source>
@@ -1871,12 +1954,13 @@ You can either delete the file reference or check if the drive is connected and 
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederholen</translation>
     </message>
     <message>
         <source>The application could not be copied to the flash drive: %1
 Free some space on the drive or plug it in again, then click Retry.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Anwendung konnte nicht auf das Flash-Laufwerk kopiert werden: %1
+Schaffen Sie Platz auf dem Laufwerk oder schließen Sie es erneut an, und klicken Sie dann auf „Wiederholen“.</translation>
     </message>
 </context>
 <context>
@@ -1939,19 +2023,19 @@ Free some space on the drive or plug it in again, then click Retry.</source>
     </message>
     <message>
         <source>The sync state file was damaged: files are only copied this time, nothing is deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Synchronisations-Statusdatei war beschädigt: Dateien werden diesmal nur kopiert, nichts wird gelöscht</translation>
     </message>
     <message>
         <source>The list of synchronization peers of this vault is damaged. Recreate it to synchronize again, then add the peers anew.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Liste der Synchronisationspartner dieses Tresors ist beschädigt. Legen Sie sie neu an, um wieder synchronisieren zu können, und fügen Sie die Partner dann erneut hinzu.</translation>
     </message>
     <message>
         <source>Skipped %1: symbolic links are not synchronized</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 übersprungen: symbolische Links werden nicht synchronisiert</translation>
     </message>
     <message>
         <source>Skipped %1 in the vault: the disk holds a symbolic link in its place</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 im Tresor übersprungen: auf der Festplatte befindet sich an seiner Stelle ein symbolischer Link</translation>
     </message>
 </context>
 <context>

@@ -292,7 +292,7 @@
     </message>
     <message>
         <source>no update server is configured for this build</source>
-        <translation type="unfinished"></translation>
+        <translation>no hay ningún servidor de actualizaciones configurado en esta versión</translation>
     </message>
     <message>
         <source> - New Version Available</source>
@@ -300,75 +300,75 @@
     </message>
     <message>
         <source> - Update Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation> - Configuración de actualizaciones</translation>
     </message>
     <message>
         <source>The settings could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido guardar la configuración.</translation>
     </message>
     <message>
         <source>Password Hint</source>
-        <translation type="unfinished"></translation>
+        <translation>Pista de contraseña</translation>
     </message>
     <message>
         <source>Please enter a name for your new folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>Escriba un nombre para la nueva carpeta:</translation>
     </message>
     <message>
         <source>Failed to create the &apos;%1&apos; directory</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido crear el directorio «%1»</translation>
     </message>
     <message>
         <source>You cannot create a folder here.</source>
-        <translation type="unfinished"></translation>
+        <translation>No puede crear una carpeta aquí.</translation>
     </message>
     <message>
         <source>The folder %1 contains characters that are not allowed on all platforms.</source>
-        <translation type="unfinished"></translation>
+        <translation>La carpeta %1 contiene caracteres que no se permiten en todas las plataformas.</translation>
     </message>
     <message>
         <source>A folder with the name you specified already exists. Specify a different folder name and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ya existe una carpeta con el nombre especificado. Especifique otro nombre de carpeta e inténtelo de nuevo.</translation>
     </message>
     <message>
         <source>Please enter a new name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Escriba un nombre nuevo:</translation>
     </message>
     <message>
         <source>The filename %1 contains characters that are not allowed on all platforms.</source>
-        <translation type="unfinished"></translation>
+        <translation>El nombre de archivo %1 contiene caracteres que no se permiten en todas las plataformas.</translation>
     </message>
     <message>
         <source>The file name extension is going to be changed. Do you really want to rename it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Se va a cambiar la extensión del nombre de archivo. ¿Seguro que desea cambiarle el nombre?</translation>
     </message>
     <message>
         <source>An item with the name you specified already exists. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ya existe un elemento con el nombre especificado. Inténtelo de nuevo.</translation>
     </message>
     <message>
         <source>There is already a file with the same name in this location. Do you want to replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ya hay un archivo con el mismo nombre en esta ubicación. ¿Desea reemplazarlo?</translation>
     </message>
     <message>
         <source>You have choosen to delete the vault titled [%1]. All files within this vault will also be deleted. Do you wish to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ha elegido eliminar la caja fuerte [%1]. También se eliminarán todos los archivos de esta caja fuerte. ¿Desea continuar?</translation>
     </message>
     <message>
         <source>Do you really want to delete the selected item(s)?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Seguro que desea eliminar los elementos seleccionados?</translation>
     </message>
     <message>
         <source>Do you really want to remove the selected folder?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Seguro que desea quitar la carpeta seleccionada?</translation>
     </message>
     <message>
         <source>The selected item is not a folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>El elemento seleccionado no es una carpeta.</translation>
     </message>
     <message>
         <source>The application can not rename a file</source>
-        <translation type="unfinished"></translation>
+        <translation>La aplicación no puede cambiar el nombre del archivo</translation>
     </message>
     <message>
         <source>OK</source>
@@ -376,15 +376,15 @@
     </message>
     <message>
         <source>Cannot add files here.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pueden añadir archivos aquí.</translation>
     </message>
     <message>
         <source> - Select Files to Encrypt</source>
-        <translation type="unfinished"></translation>
+        <translation> - Seleccionar archivos para cifrar</translation>
     </message>
     <message>
         <source>Encrypt</source>
-        <translation type="unfinished"></translation>
+        <translation>Cifrar</translation>
     </message>
     <message>
         <source>Encrypting...</source>
@@ -392,23 +392,23 @@
     </message>
     <message>
         <source>The application can not add more files because the vault&apos;s disk is full.</source>
-        <translation type="unfinished"></translation>
+        <translation>La aplicación no puede añadir más archivos porque el disco de la caja fuerte está lleno.</translation>
     </message>
     <message>
         <source>%1 already contains a file name &apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ya contiene un archivo llamado «</translation>
     </message>
     <message>
         <source>&apos;. Would you like to replace the existing file?</source>
-        <translation type="unfinished"></translation>
+        <translation>». ¿Desea reemplazar el archivo existente?</translation>
     </message>
     <message>
         <source>Yes to All</source>
-        <translation type="unfinished"></translation>
+        <translation>Sí a todo</translation>
     </message>
     <message>
         <source>It is not possible to encrypt the selected file. This may be due to a restriction of the USB flash drive file system or the drive is full.</source>
-        <translation type="unfinished"></translation>
+        <translation>No es posible cifrar el archivo seleccionado. Puede deberse a una limitación del sistema de archivos de la unidad flash USB o a que la unidad está llena.</translation>
     </message>
     <message>
         <source>File %1 does not exist</source>
@@ -416,7 +416,7 @@
     </message>
     <message>
         <source>Ignore</source>
-        <translation type="unfinished"></translation>
+        <translation>Omitir</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -424,88 +424,89 @@
     </message>
     <message>
         <source>Please choose a folder to extract the file(s) to:</source>
-        <translation type="unfinished"></translation>
+        <translation>Elija una carpeta en la que extraer los archivos:</translation>
     </message>
     <message>
         <source>The %1 can not extract some of the selected items.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no puede extraer algunos de los elementos seleccionados.</translation>
     </message>
     <message>
         <source>The %1 can not create a directory on your path.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no puede crear un directorio en la ruta indicada.</translation>
     </message>
     <message>
         <source>The folder already contains a file &apos;%1&apos;. Would you like to replace the existing file?</source>
-        <translation type="unfinished"></translation>
+        <translation>La carpeta ya contiene un archivo «%1». ¿Desea reemplazar el archivo existente?</translation>
     </message>
     <message>
         <source>Decrypting...</source>
-        <translation type="unfinished"></translation>
+        <translation>Descifrando...</translation>
     </message>
     <message>
         <source>Delete file reference</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar la referencia al archivo</translation>
     </message>
     <message>
         <source>The filename %1 contains characters that are not allowed on all platforms and cannot be copied.</source>
-        <translation type="unfinished"></translation>
+        <translation>El nombre de archivo %1 contiene caracteres que no se permiten en todas las plataformas y no se puede copiar.</translation>
     </message>
     <message>
         <source>Selected files are extracted to: [%1]</source>
-        <translation type="unfinished"></translation>
+        <translation>Los archivos seleccionados se han extraído en: [%1]</translation>
     </message>
     <message>
         <source>The application can not open it because it can not find any editors for this type of file.</source>
-        <translation type="unfinished"></translation>
+        <translation>La aplicación no puede abrir el archivo porque no ha encontrado ningún programa para este tipo de archivo.</translation>
     </message>
     <message>
         <source>This file is already open or being used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este archivo ya está abierto o en uso.</translation>
     </message>
     <message>
         <source>Please close the application which is locking that file and then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cierre la aplicación que está bloqueando el archivo e inténtelo de nuevo.</translation>
     </message>
     <message>
         <source>The file [%1] is invalid and cannot be opened or decrypted.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo [%1] no es válido y no se puede abrir ni descifrar.</translation>
     </message>
     <message>
         <source>Moving file...</source>
-        <translation type="unfinished"></translation>
+        <translation>Moviendo archivo...</translation>
     </message>
     <message>
         <source>Copying file...</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiando archivo...</translation>
     </message>
     <message>
         <source>These files could not be copied:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se han podido copiar estos archivos:
+%1</translation>
     </message>
     <message>
         <source> - Registration</source>
-        <translation type="unfinished"></translation>
+        <translation> - Registro</translation>
     </message>
     <message>
         <source>Your password is not correct. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>La contraseña no es correcta. Inténtelo de nuevo.</translation>
     </message>
     <message>
         <source>You have exceeded the maximum (10) login attempts. You must wait 1 minute before trying to login again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ha superado el número máximo (10) de intentos de inicio de sesión. Debe esperar 1 minuto antes de volver a iniciar sesión.</translation>
     </message>
     <message>
         <source>Failure reading the filesystems file (err=%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al leer el archivo de sistemas de archivos (err=%1)</translation>
     </message>
     <message>
         <source>The vault on your Flash Drive is missing, do you want to create a new one?</source>
-        <translation type="unfinished"></translation>
+        <translation>Falta la caja fuerte de su unidad flash. ¿Desea crear una nueva?</translation>
     </message>
     <message>
         <source>The vault &quot;%1&quot; could not be loaded (err=%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido cargar la caja fuerte «%1» (err=%2).</translation>
     </message>
     <message>
         <source>Unable to write vault structure. This program cannot continue.</source>
@@ -513,11 +514,11 @@
     </message>
     <message>
         <source> - How to</source>
-        <translation type="unfinished"></translation>
+        <translation> - Instrucciones</translation>
     </message>
     <message>
         <source> - Change password</source>
-        <translation type="unfinished"></translation>
+        <translation> - Cambiar contraseña</translation>
     </message>
     <message>
         <source>The current password entered is invalid. Please try again.</source>
@@ -525,35 +526,35 @@
     </message>
     <message>
         <source>The new password could not be saved. Your current password is still valid.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido guardar la nueva contraseña. Su contraseña actual sigue siendo válida.</translation>
     </message>
     <message>
         <source>Your %1 password has reached it&apos;s timeout date. It is recommended that you change your password often to ensure the highest level of security. Would you like to change it now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Su contraseña de %1 ha alcanzado su fecha de caducidad. Se recomienda cambiar la contraseña a menudo para garantizar el máximo nivel de seguridad. ¿Desea cambiarla ahora?</translation>
     </message>
     <message>
         <source>Please choose a folder to synchronise this folder with:</source>
-        <translation type="unfinished"></translation>
+        <translation>Elija una carpeta con la que sincronizar esta carpeta:</translation>
     </message>
     <message>
         <source>Getting a list of files to sync...</source>
-        <translation type="unfinished"></translation>
+        <translation>Obteniendo la lista de archivos que sincronizar...</translation>
     </message>
     <message>
         <source>There is nothing to backup as your vault does not contain any data.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay nada que guardar en una copia de seguridad, ya que su caja fuerte no contiene datos.</translation>
     </message>
     <message>
         <source>Vault %1 does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>La caja fuerte %1 no existe.</translation>
     </message>
     <message>
         <source>Backing up...</source>
-        <translation type="unfinished"></translation>
+        <translation>Haciendo copia de seguridad...</translation>
     </message>
     <message>
         <source>The backup of the vault %1 failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ha fallado la copia de seguridad de la caja fuerte %1.</translation>
     </message>
     <message>
         <source>Backup completed successfully.</source>
@@ -561,56 +562,57 @@
     </message>
     <message>
         <source>You don&apos;t have any backup file in backup location</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ningún archivo de copia de seguridad en la ubicación de las copias de seguridad</translation>
     </message>
     <message>
         <source> - Repair</source>
-        <translation type="unfinished"></translation>
+        <translation> - Reparación</translation>
     </message>
     <message>
         <source> - New Flash Drive</source>
-        <translation type="unfinished"></translation>
+        <translation> - Nueva unidad flash</translation>
     </message>
     <message>
         <source>A Vault with the name you specified already exists. Specify a different vault name and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ya existe una caja fuerte con el nombre especificado. Especifique otro nombre e inténtelo de nuevo.</translation>
     </message>
     <message>
         <source>Create a new vault</source>
-        <translation type="unfinished"></translation>
+        <translation>Crear una caja fuerte nueva</translation>
     </message>
     <message>
         <source>Add an existing vault</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir caja fuerte existente</translation>
     </message>
     <message>
         <source>Please select a location for the new vault:</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione una ubicación para la nueva caja fuerte:</translation>
     </message>
     <message>
         <source>The selected folder already contains a vault. Add it with &quot;Add an existing vault&quot; or choose another folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>La carpeta seleccionada ya contiene una caja fuerte. Añádala con «Añadir caja fuerte existente» o elija otra carpeta.</translation>
     </message>
     <message>
         <source>The vault files could not be written to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se han podido escribir los archivos de la caja fuerte en %1.</translation>
     </message>
     <message>
         <source>The key file %1 could not be written. The vault can be used here, but it cannot be added again on another computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido escribir el archivo de clave %1. La caja fuerte se puede usar aquí, pero no se podrá volver a añadir en otro equipo.</translation>
     </message>
     <message>
         <source>Please choose the folder of your existing vault(s):</source>
-        <translation type="unfinished"></translation>
+        <translation>Elija la carpeta de sus cajas fuertes existentes:</translation>
     </message>
     <message>
         <source>The selected folder does not contain a vault.</source>
-        <translation type="unfinished"></translation>
+        <translation>La carpeta seleccionada no contiene ninguna caja fuerte.</translation>
     </message>
     <message>
         <source> - A vault with the same name already exists.
 Please enter a new name</source>
-        <translation type="unfinished"></translation>
+        <translation> - Ya existe una caja fuerte con el mismo nombre.
+Escriba un nombre nuevo</translation>
     </message>
     <message>
         <source>Enter your password to unlock the vault:</source>
@@ -626,57 +628,95 @@ Please enter a new name</source>
     </message>
     <message>
         <source>Unable to add this Vault. The error is: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede añadir esta caja fuerte. El error es: %1</translation>
     </message>
     <message>
         <source>Do you really want to remove the selected vault?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Seguro que desea quitar la caja fuerte seleccionada?</translation>
     </message>
     <message>
         <source>The selected item is not a vault.</source>
-        <translation type="unfinished"></translation>
+        <translation>El elemento seleccionado no es una caja fuerte.</translation>
     </message>
     <message>
         <source>%1 cannot continue because the USB drive used has been removed. Click OK to exit %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no puede continuar porque se ha retirado la unidad USB utilizada. Haga clic en Aceptar para salir de %1</translation>
     </message>
     <message>
         <source>Vault Damaged!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Caja fuerte dañada!</translation>
     </message>
     <message>
         <source>vault damage detected. Do you want to try repairing the vault now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Se han detectado daños en la caja fuerte. ¿Desea intentar repararla ahora?</translation>
     </message>
     <message>
         <source>Recover now</source>
-        <translation type="unfinished"></translation>
+        <translation>Recuperar ahora</translation>
     </message>
     <message>
         <source>Recover later</source>
-        <translation type="unfinished"></translation>
+        <translation>Recuperar más tarde</translation>
     </message>
     <message>
         <source>Remove orphaned files</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar archivos huérfanos</translation>
     </message>
     <message>
         <source>The items of these folders will be deleted:
 %1
 Do you want to delete them?</source>
-        <translation type="unfinished"></translation>
+        <translation>Se eliminarán los elementos de estas carpetas:
+%1
+¿Desea eliminarlos?</translation>
     </message>
     <message>
         <source>, Vault Protection: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>, Protección de la caja fuerte: %1</translation>
     </message>
     <message>
         <source> (%1% used)</source>
-        <translation type="unfinished"></translation>
+        <translation> (%1 % en uso)</translation>
     </message>
     <message>
         <source>free on disk out of</source>
-        <translation type="unfinished"></translation>
+        <translation>libres en disco de</translation>
+    </message>
+    <message>
+        <source>Downloading the update...              </source>
+        <translation>Descargando la actualización...              </translation>
+    </message>
+    <message>
+        <source>Unable to save the file %1: %2.</source>
+        <translation>No se puede guardar el archivo %1: %2.</translation>
+    </message>
+    <message>
+        <source>Download signature failed.</source>
+        <translation>La firma de la descarga no es válida.</translation>
+    </message>
+    <message>
+        <source>Failed: %1</source>
+        <translation>Error: %1</translation>
+    </message>
+    <message>
+        <source>Download failed: %1.</source>
+        <translation>Error en la descarga: %1.</translation>
+    </message>
+    <message>
+        <source>The process failed to install.</source>
+        <translation>Error en la instalación.</translation>
+    </message>
+    <message>
+        <source>The application failed to update.</source>
+        <translation>No se ha podido actualizar la aplicación.</translation>
+    </message>
+    <message>
+        <source>The application will now apply the update and restart.</source>
+        <translation>La aplicación instalará ahora la actualización y se reiniciará.</translation>
+    </message>
+    <message>
+        <source>The update could not be started. The application keeps running.</source>
+        <translation>No se ha podido iniciar la actualización. La aplicación sigue en ejecución.</translation>
     </message>
 </context>
 <context>
@@ -763,7 +803,7 @@ Do you want to delete them?</source>
     </message>
     <message>
         <source>Enter Your Password</source>
-        <translation>Introduzca su contraseña</translation>
+        <translation>Su contraseña</translation>
     </message>
     <message>
         <source>Virtual keyboard</source>
@@ -967,19 +1007,19 @@ Do you want to delete them?</source>
     </message>
     <message>
         <source>Flash Drive</source>
-        <translation type="unfinished"></translation>
+        <translation>Unidad flash</translation>
     </message>
     <message>
         <source>Moving Item...</source>
-        <translation type="unfinished"></translation>
+        <translation>Moviendo elemento...</translation>
     </message>
     <message>
         <source>can not move</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede mover</translation>
     </message>
     <message>
         <source>Copying file...</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiando archivo...</translation>
     </message>
     <message>
         <source> Yes </source>
@@ -988,6 +1028,42 @@ Do you want to delete them?</source>
     <message>
         <source> No </source>
         <translation> No </translation>
+    </message>
+    <message>
+        <source>Add a vault here</source>
+        <translation>Añada aquí una caja fuerte</translation>
+    </message>
+    <message>
+        <source>Add a file or create a folder here</source>
+        <translation>Añada un archivo o cree una carpeta</translation>
+    </message>
+    <message>
+        <source>Processing Items...</source>
+        <translation>Procesando elementos...</translation>
+    </message>
+    <message>
+        <source>Copying Item...</source>
+        <translation>Copiando elemento...</translation>
+    </message>
+    <message>
+        <source>%1 &apos;%2&apos; to &apos;%3&apos;!</source>
+        <translation>%1: «%2» a «%3»</translation>
+    </message>
+    <message>
+        <source>There is already an item with the same name in this location. Do you want to replace it?</source>
+        <translation>Ya hay un elemento con el mismo nombre en esta ubicación. ¿Desea reemplazarlo?</translation>
+    </message>
+    <message>
+        <source>Yes to All</source>
+        <translation>Sí a todo</translation>
+    </message>
+    <message>
+        <source>Failed to move</source>
+        <translation>No se ha podido mover</translation>
+    </message>
+    <message>
+        <source>Failed to copy</source>
+        <translation>No se ha podido copiar</translation>
     </message>
 </context>
 <context>
@@ -1001,7 +1077,10 @@ Do you want to delete them?</source>
 
 This wizard will guide you through the process of configuring a new stand-alone flash drive.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Bienvenido al asistente de nuevo dispositivo.
+
+Este asistente le guiará en el proceso de configurar una nueva unidad flash independiente.
+</translation>
     </message>
     <message>
         <source>Please select a USB Drive from the list below </source>
@@ -1021,7 +1100,7 @@ This wizard will guide you through the process of configuring a new stand-alone 
     </message>
     <message>
         <source>QPushButton  {  min-width:34px; padding-left:20px; padding-right:20px; padding-top:4px; padding-bottom:4px;} </source>
-        <translation type="unfinished"></translation>
+        <translation>QPushButton  {  min-width:34px; padding-left:20px; padding-right:20px; padding-top:4px; padding-bottom:4px;} </translation>
     </message>
     <message>
         <source>Next</source>
@@ -1033,21 +1112,23 @@ This wizard will guide you through the process of configuring a new stand-alone 
     </message>
     <message>
         <source>VYR Brendle is downloading and copying data to make your USB Flash Drive portable. This process may take several minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>VYR Brendle está descargando y copiando datos para que su unidad flash USB sea portátil. Este proceso puede tardar varios minutos</translation>
     </message>
     <message>
         <source>Downloading setup files</source>
-        <translation type="unfinished"></translation>
+        <translation>Descargando archivos de instalación</translation>
     </message>
     <message>
         <source>Copying data to flash drive</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiando datos en la unidad flash</translation>
     </message>
     <message>
         <source>Device configured successfully!
 
 You can now close this Wizard and remove the device.</source>
-        <translation type="unfinished"></translation>
+        <translation>¡El dispositivo se ha configurado correctamente!
+
+Ya puede cerrar este asistente y retirar el dispositivo.</translation>
     </message>
     <message>
         <source>Close</source>
@@ -1055,32 +1136,33 @@ You can now close this Wizard and remove the device.</source>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>Reintentar</translation>
     </message>
     <message>
         <source>This flash drive has already been set up. Choose another drive, or use this one by starting the application from it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta unidad flash ya está configurada. Elija otra unidad, o use esta iniciando la aplicación desde ella.</translation>
     </message>
     <message>
         <source>The folder %1 on this flash drive already holds a vault. It is left untouched; add it with &quot;Add an existing vault&quot; or choose another drive.</source>
-        <translation type="unfinished"></translation>
+        <translation>La carpeta %1 de esta unidad flash ya contiene una caja fuerte. No se modifica; añádala con «Añadir caja fuerte existente» o elija otra unidad.</translation>
     </message>
     <message>
         <source>The application package cannot be downloaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede descargar el paquete de la aplicación.</translation>
     </message>
     <message>
         <source>The application could not be copied to the flash drive: %1
 Free some space on the drive or plug it in again, then click Retry.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido copiar la aplicación en la unidad flash: %1
+Libere espacio en la unidad o vuelva a conectarla y, a continuación, haga clic en «Reintentar».</translation>
     </message>
     <message>
         <source>This flash drive has been set up meanwhile; it is left untouched.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta unidad flash se ha configurado mientras tanto; no se modifica.</translation>
     </message>
     <message>
         <source>Check the flash drive, then click Retry.</source>
-        <translation type="unfinished"></translation>
+        <translation>Compruebe la unidad flash y, a continuación, haga clic en «Reintentar».</translation>
     </message>
     <message>
         <source>Unable to write vault structure. This program cannot continue.</source>
@@ -1088,15 +1170,15 @@ Free some space on the drive or plug it in again, then click Retry.</source>
     </message>
     <message>
         <source>The folder %1 cannot be created.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede crear la carpeta %1.</translation>
     </message>
     <message>
         <source>The settings file %1 cannot be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede escribir el archivo de configuración %1.</translation>
     </message>
     <message>
         <source>The vault list %1 cannot be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede escribir la lista de cajas fuertes %1.</translation>
     </message>
 </context>
 <context>
@@ -1274,38 +1356,38 @@ Free some space on the drive or plug it in again, then click Retry.</source>
     <name>PackageAppCopier</name>
     <message>
         <source>The file %1 on the drive cannot be replaced.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede reemplazar el archivo %1 de la unidad.</translation>
     </message>
     <message>
         <source>The folder %1 cannot be created on the drive.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede crear la carpeta %1 en la unidad.</translation>
     </message>
     <message>
         <source>The downloaded package holds no application.</source>
-        <translation type="unfinished"></translation>
+        <translation>El paquete descargado no contiene ninguna aplicación.</translation>
     </message>
     <message>
         <source>Error writing %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al escribir %1: %2</translation>
     </message>
     <message>
         <source>Error opening %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al abrir %1: %2</translation>
     </message>
     <message>
         <source>Error reading %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al leer %1: %2</translation>
     </message>
     <message>
         <source>the data did not reach the drive</source>
-        <translation type="unfinished"></translation>
+        <translation>los datos no han llegado a la unidad</translation>
     </message>
 </context>
 <context>
     <name>QApplication</name>
     <message>
         <source>Copying Item...</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiando elemento...</translation>
     </message>
 </context>
 <context>
@@ -1673,7 +1755,8 @@ Cierre la aplicación que bloquea ese archivo e inténtelo de nuevo.</translatio
     <message>
         <source>The file [%1] is invalid and cannot be opened or decrypted. It is either corrupt, been tampered with or belongs to another license.
 You can either delete the file reference or check if the drive is connected and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo [%1] no es válido y no se puede abrir ni descifrar. Está dañado, ha sido manipulado o pertenece a otra licencia.
+Puede eliminar la referencia al archivo, o comprobar que la unidad está conectada e intentarlo de nuevo.</translation>
     </message>
 </context>
 <context>
@@ -1751,7 +1834,7 @@ You can either delete the file reference or check if the drive is connected and 
     </message>
     <message>
         <source>hostname:</source>
-        <translation>nombre de host:</translation>
+        <translation>equipo:</translation>
     </message>
     <message>
         <source>id:</source>
@@ -1871,12 +1954,13 @@ You can either delete the file reference or check if the drive is connected and 
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>Reintentar</translation>
     </message>
     <message>
         <source>The application could not be copied to the flash drive: %1
 Free some space on the drive or plug it in again, then click Retry.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido copiar la aplicación en la unidad flash: %1
+Libere espacio en la unidad o vuelva a conectarla y, a continuación, haga clic en «Reintentar».</translation>
     </message>
 </context>
 <context>
@@ -1939,19 +2023,19 @@ Free some space on the drive or plug it in again, then click Retry.</source>
     </message>
     <message>
         <source>The sync state file was damaged: files are only copied this time, nothing is deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo de estado de sincronización estaba dañado: esta vez los archivos solo se copian y no se elimina nada</translation>
     </message>
     <message>
         <source>The list of synchronization peers of this vault is damaged. Recreate it to synchronize again, then add the peers anew.</source>
-        <translation type="unfinished"></translation>
+        <translation>La lista de destinos de sincronización de esta caja fuerte está dañada. Vuelva a crearla para sincronizar de nuevo y, después, añada otra vez los destinos.</translation>
     </message>
     <message>
         <source>Skipped %1: symbolic links are not synchronized</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 omitido: los enlaces simbólicos no se sincronizan</translation>
     </message>
     <message>
         <source>Skipped %1 in the vault: the disk holds a symbolic link in its place</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 omitido en la caja fuerte: el disco tiene un enlace simbólico en su lugar</translation>
     </message>
 </context>
 <context>
@@ -2190,7 +2274,7 @@ Si continúa, no podrá recuperar este archivo.
     </message>
     <message>
         <source>Info</source>
-        <translation>Información</translation>
+        <translation>Info</translation>
     </message>
     <message>
         <source>Folder name:</source>
@@ -2221,7 +2305,7 @@ Si continúa, no podrá recuperar este archivo.
     </message>
     <message>
         <source>Info</source>
-        <translation>Información</translation>
+        <translation>Info</translation>
     </message>
     <message>
         <source>Vault version:</source>
@@ -2281,7 +2365,7 @@ Si continúa, no podrá recuperar este archivo.
     </message>
     <message>
         <source>Versioning</source>
-        <translation>Control de versiones</translation>
+        <translation>Versiones</translation>
     </message>
     <message>
         <source>Enable versioning</source>

@@ -166,7 +166,7 @@
     </message>
     <message>
         <source>Use special characters (#, $, !, %, &amp;&amp;, ^, *)</source>
-        <translation>Utilisez des caractères spéciaux (#, $, !, %, &amp;&amp;, ^, *)</translation>
+        <translation>Utilisez des symboles (#, $, !, %, &amp;&amp;, ^, *)</translation>
     </message>
     <message>
         <source>The hint must not contain the password</source>
@@ -292,7 +292,7 @@
     </message>
     <message>
         <source>no update server is configured for this build</source>
-        <translation type="unfinished"></translation>
+        <translation>aucun serveur de mises à jour n’est configuré pour cette version</translation>
     </message>
     <message>
         <source> - New Version Available</source>
@@ -300,75 +300,75 @@
     </message>
     <message>
         <source> - Update Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation> - Configuration des mises à jour</translation>
     </message>
     <message>
         <source>The settings could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les paramètres n’ont pas pu être enregistrés.</translation>
     </message>
     <message>
         <source>Password Hint</source>
-        <translation type="unfinished"></translation>
+        <translation>Indice de mot de passe</translation>
     </message>
     <message>
         <source>Please enter a name for your new folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez saisir un nom pour le nouveau dossier :</translation>
     </message>
     <message>
         <source>Failed to create the &apos;%1&apos; directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de créer le répertoire « %1 »</translation>
     </message>
     <message>
         <source>You cannot create a folder here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous ne pouvez pas créer de dossier ici.</translation>
     </message>
     <message>
         <source>The folder %1 contains characters that are not allowed on all platforms.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dossier %1 contient des caractères qui ne sont pas autorisés sur toutes les plateformes.</translation>
     </message>
     <message>
         <source>A folder with the name you specified already exists. Specify a different folder name and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un dossier portant ce nom existe déjà. Indiquez un autre nom de dossier et réessayez.</translation>
     </message>
     <message>
         <source>Please enter a new name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez saisir un nouveau nom :</translation>
     </message>
     <message>
         <source>The filename %1 contains characters that are not allowed on all platforms.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nom de fichier %1 contient des caractères qui ne sont pas autorisés sur toutes les plateformes.</translation>
     </message>
     <message>
         <source>The file name extension is going to be changed. Do you really want to rename it?</source>
-        <translation type="unfinished"></translation>
+        <translation>L’extension du nom de fichier va être modifiée. Voulez-vous vraiment le renommer ?</translation>
     </message>
     <message>
         <source>An item with the name you specified already exists. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un élément portant ce nom existe déjà. Veuillez réessayer.</translation>
     </message>
     <message>
         <source>There is already a file with the same name in this location. Do you want to replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Un fichier portant le même nom existe déjà à cet emplacement. Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>You have choosen to delete the vault titled [%1]. All files within this vault will also be deleted. Do you wish to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous avez choisi de supprimer le coffre [%1]. Tous les fichiers de ce coffre seront également supprimés. Voulez-vous continuer ?</translation>
     </message>
     <message>
         <source>Do you really want to delete the selected item(s)?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment supprimer le ou les éléments sélectionnés ?</translation>
     </message>
     <message>
         <source>Do you really want to remove the selected folder?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment retirer le dossier sélectionné ?</translation>
     </message>
     <message>
         <source>The selected item is not a folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’élément sélectionné n’est pas un dossier.</translation>
     </message>
     <message>
         <source>The application can not rename a file</source>
-        <translation type="unfinished"></translation>
+        <translation>L’application ne peut pas renommer le fichier</translation>
     </message>
     <message>
         <source>OK</source>
@@ -376,15 +376,15 @@
     </message>
     <message>
         <source>Cannot add files here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’ajouter des fichiers ici.</translation>
     </message>
     <message>
         <source> - Select Files to Encrypt</source>
-        <translation type="unfinished"></translation>
+        <translation> - Sélectionner les fichiers à chiffrer</translation>
     </message>
     <message>
         <source>Encrypt</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiffrer</translation>
     </message>
     <message>
         <source>Encrypting...</source>
@@ -392,23 +392,23 @@
     </message>
     <message>
         <source>The application can not add more files because the vault&apos;s disk is full.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’application ne peut pas ajouter d’autres fichiers, car le disque du coffre est plein.</translation>
     </message>
     <message>
         <source>%1 already contains a file name &apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 contient déjà un fichier nommé «&#xa0;</translation>
     </message>
     <message>
         <source>&apos;. Would you like to replace the existing file?</source>
-        <translation type="unfinished"></translation>
+        <translation>&#xa0;». Voulez-vous remplacer le fichier existant ?</translation>
     </message>
     <message>
         <source>Yes to All</source>
-        <translation type="unfinished"></translation>
+        <translation>Oui pour tout</translation>
     </message>
     <message>
         <source>It is not possible to encrypt the selected file. This may be due to a restriction of the USB flash drive file system or the drive is full.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de chiffrer le fichier sélectionné. Cela peut être dû à une limitation du système de fichiers de la clé USB, ou la clé est pleine.</translation>
     </message>
     <message>
         <source>File %1 does not exist</source>
@@ -416,7 +416,7 @@
     </message>
     <message>
         <source>Ignore</source>
-        <translation type="unfinished"></translation>
+        <translation>Ignorer</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -424,88 +424,89 @@
     </message>
     <message>
         <source>Please choose a folder to extract the file(s) to:</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez choisir un dossier dans lequel extraire le ou les fichiers :</translation>
     </message>
     <message>
         <source>The %1 can not extract some of the selected items.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ne peut pas extraire certains des éléments sélectionnés.</translation>
     </message>
     <message>
         <source>The %1 can not create a directory on your path.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ne peut pas créer de répertoire dans le chemin indiqué.</translation>
     </message>
     <message>
         <source>The folder already contains a file &apos;%1&apos;. Would you like to replace the existing file?</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dossier contient déjà un fichier « %1 ». Voulez-vous remplacer le fichier existant ?</translation>
     </message>
     <message>
         <source>Decrypting...</source>
-        <translation type="unfinished"></translation>
+        <translation>Déchiffrement...</translation>
     </message>
     <message>
         <source>Delete file reference</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer la référence au fichier</translation>
     </message>
     <message>
         <source>The filename %1 contains characters that are not allowed on all platforms and cannot be copied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nom de fichier %1 contient des caractères qui ne sont pas autorisés sur toutes les plateformes et ne peut pas être copié.</translation>
     </message>
     <message>
         <source>Selected files are extracted to: [%1]</source>
-        <translation type="unfinished"></translation>
+        <translation>Les fichiers sélectionnés ont été extraits dans : [%1]</translation>
     </message>
     <message>
         <source>The application can not open it because it can not find any editors for this type of file.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’application ne peut pas ouvrir ce fichier, car aucun programme n’a été trouvé pour ce type de fichier.</translation>
     </message>
     <message>
         <source>This file is already open or being used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce fichier est déjà ouvert ou en cours d’utilisation.</translation>
     </message>
     <message>
         <source>Please close the application which is locking that file and then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez fermer l’application qui verrouille ce fichier, puis réessayer.</translation>
     </message>
     <message>
         <source>The file [%1] is invalid and cannot be opened or decrypted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier [%1] n’est pas valide et ne peut pas être ouvert ni déchiffré.</translation>
     </message>
     <message>
         <source>Moving file...</source>
-        <translation type="unfinished"></translation>
+        <translation>Déplacement du fichier...</translation>
     </message>
     <message>
         <source>Copying file...</source>
-        <translation type="unfinished"></translation>
+        <translation>Copie du fichier...</translation>
     </message>
     <message>
         <source>These files could not be copied:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ces fichiers n’ont pas pu être copiés :
+%1</translation>
     </message>
     <message>
         <source> - Registration</source>
-        <translation type="unfinished"></translation>
+        <translation> - Enregistrement</translation>
     </message>
     <message>
         <source>Your password is not correct. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre mot de passe est incorrect. Veuillez réessayer.</translation>
     </message>
     <message>
         <source>You have exceeded the maximum (10) login attempts. You must wait 1 minute before trying to login again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous avez dépassé le nombre maximal (10) de tentatives de connexion. Vous devez attendre 1 minute avant de vous connecter de nouveau.</translation>
     </message>
     <message>
         <source>Failure reading the filesystems file (err=%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de lecture du fichier des systèmes de fichiers (err=%1)</translation>
     </message>
     <message>
         <source>The vault on your Flash Drive is missing, do you want to create a new one?</source>
-        <translation type="unfinished"></translation>
+        <translation>Le coffre de votre clé USB est introuvable. Voulez-vous en créer un nouveau ?</translation>
     </message>
     <message>
         <source>The vault &quot;%1&quot; could not be loaded (err=%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Le coffre « %1 » n’a pas pu être chargé (err=%2).</translation>
     </message>
     <message>
         <source>Unable to write vault structure. This program cannot continue.</source>
@@ -513,11 +514,11 @@
     </message>
     <message>
         <source> - How to</source>
-        <translation type="unfinished"></translation>
+        <translation> - Mode d’emploi</translation>
     </message>
     <message>
         <source> - Change password</source>
-        <translation type="unfinished"></translation>
+        <translation> - Changer le mot de passe</translation>
     </message>
     <message>
         <source>The current password entered is invalid. Please try again.</source>
@@ -525,35 +526,35 @@
     </message>
     <message>
         <source>The new password could not be saved. Your current password is still valid.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nouveau mot de passe n’a pas pu être enregistré. Votre mot de passe actuel reste valable.</translation>
     </message>
     <message>
         <source>Your %1 password has reached it&apos;s timeout date. It is recommended that you change your password often to ensure the highest level of security. Would you like to change it now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre mot de passe %1 a atteint sa date d’expiration. Il est recommandé de changer souvent de mot de passe pour garantir le plus haut niveau de sécurité. Voulez-vous le changer maintenant ?</translation>
     </message>
     <message>
         <source>Please choose a folder to synchronise this folder with:</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez choisir un dossier avec lequel synchroniser ce dossier :</translation>
     </message>
     <message>
         <source>Getting a list of files to sync...</source>
-        <translation type="unfinished"></translation>
+        <translation>Récupération de la liste des fichiers à synchroniser...</translation>
     </message>
     <message>
         <source>There is nothing to backup as your vault does not contain any data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il n’y a rien à sauvegarder, car votre coffre ne contient aucune donnée.</translation>
     </message>
     <message>
         <source>Vault %1 does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le coffre %1 n’existe pas.</translation>
     </message>
     <message>
         <source>Backing up...</source>
-        <translation type="unfinished"></translation>
+        <translation>Sauvegarde...</translation>
     </message>
     <message>
         <source>The backup of the vault %1 failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>La sauvegarde du coffre %1 a échoué.</translation>
     </message>
     <message>
         <source>Backup completed successfully.</source>
@@ -561,56 +562,57 @@
     </message>
     <message>
         <source>You don&apos;t have any backup file in backup location</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun fichier de sauvegarde à l’emplacement de sauvegarde</translation>
     </message>
     <message>
         <source> - Repair</source>
-        <translation type="unfinished"></translation>
+        <translation> - Réparation</translation>
     </message>
     <message>
         <source> - New Flash Drive</source>
-        <translation type="unfinished"></translation>
+        <translation> - Nouvelle clé USB</translation>
     </message>
     <message>
         <source>A Vault with the name you specified already exists. Specify a different vault name and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un coffre portant ce nom existe déjà. Indiquez un autre nom de coffre et réessayez.</translation>
     </message>
     <message>
         <source>Create a new vault</source>
-        <translation type="unfinished"></translation>
+        <translation>Créer un nouveau coffre</translation>
     </message>
     <message>
         <source>Add an existing vault</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter un coffre existant</translation>
     </message>
     <message>
         <source>Please select a location for the new vault:</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez sélectionner un emplacement pour le nouveau coffre :</translation>
     </message>
     <message>
         <source>The selected folder already contains a vault. Add it with &quot;Add an existing vault&quot; or choose another folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dossier sélectionné contient déjà un coffre. Ajoutez-le avec « Ajouter un coffre existant » ou choisissez un autre dossier.</translation>
     </message>
     <message>
         <source>The vault files could not be written to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les fichiers du coffre n’ont pas pu être écrits dans %1.</translation>
     </message>
     <message>
         <source>The key file %1 could not be written. The vault can be used here, but it cannot be added again on another computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier de clé %1 n’a pas pu être écrit. Le coffre peut être utilisé ici, mais il ne pourra pas être ajouté de nouveau sur un autre ordinateur.</translation>
     </message>
     <message>
         <source>Please choose the folder of your existing vault(s):</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez choisir le dossier de votre ou vos coffres existants :</translation>
     </message>
     <message>
         <source>The selected folder does not contain a vault.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dossier sélectionné ne contient pas de coffre.</translation>
     </message>
     <message>
         <source> - A vault with the same name already exists.
 Please enter a new name</source>
-        <translation type="unfinished"></translation>
+        <translation> - Un coffre portant le même nom existe déjà.
+Veuillez saisir un nouveau nom</translation>
     </message>
     <message>
         <source>Enter your password to unlock the vault:</source>
@@ -626,57 +628,95 @@ Please enter a new name</source>
     </message>
     <message>
         <source>Unable to add this Vault. The error is: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’ajouter ce coffre. L’erreur est : %1</translation>
     </message>
     <message>
         <source>Do you really want to remove the selected vault?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment retirer le coffre sélectionné ?</translation>
     </message>
     <message>
         <source>The selected item is not a vault.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’élément sélectionné n’est pas un coffre.</translation>
     </message>
     <message>
         <source>%1 cannot continue because the USB drive used has been removed. Click OK to exit %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ne peut pas continuer, car la clé USB utilisée a été retirée. Cliquez sur OK pour quitter %1</translation>
     </message>
     <message>
         <source>Vault Damaged!</source>
-        <translation type="unfinished"></translation>
+        <translation>Coffre endommagé !</translation>
     </message>
     <message>
         <source>vault damage detected. Do you want to try repairing the vault now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Un dommage a été détecté dans le coffre. Voulez-vous essayer de réparer le coffre maintenant ?</translation>
     </message>
     <message>
         <source>Recover now</source>
-        <translation type="unfinished"></translation>
+        <translation>Récupérer maintenant</translation>
     </message>
     <message>
         <source>Recover later</source>
-        <translation type="unfinished"></translation>
+        <translation>Récupérer plus tard</translation>
     </message>
     <message>
         <source>Remove orphaned files</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer les fichiers orphelins</translation>
     </message>
     <message>
         <source>The items of these folders will be deleted:
 %1
 Do you want to delete them?</source>
-        <translation type="unfinished"></translation>
+        <translation>Les éléments de ces dossiers seront supprimés :
+%1
+Voulez-vous les supprimer ?</translation>
     </message>
     <message>
         <source>, Vault Protection: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>, Protection du coffre : %1</translation>
     </message>
     <message>
         <source> (%1% used)</source>
-        <translation type="unfinished"></translation>
+        <translation> (%1 % utilisé)</translation>
     </message>
     <message>
         <source>free on disk out of</source>
-        <translation type="unfinished"></translation>
+        <translation>libres sur le disque sur</translation>
+    </message>
+    <message>
+        <source>Downloading the update...              </source>
+        <translation>Téléchargement de la mise à jour...              </translation>
+    </message>
+    <message>
+        <source>Unable to save the file %1: %2.</source>
+        <translation>Impossible d’enregistrer le fichier %1 : %2.</translation>
+    </message>
+    <message>
+        <source>Download signature failed.</source>
+        <translation>La signature du téléchargement n’est pas valide.</translation>
+    </message>
+    <message>
+        <source>Failed: %1</source>
+        <translation>Échec : %1</translation>
+    </message>
+    <message>
+        <source>Download failed: %1.</source>
+        <translation>Échec du téléchargement : %1.</translation>
+    </message>
+    <message>
+        <source>The process failed to install.</source>
+        <translation>L’installation a échoué.</translation>
+    </message>
+    <message>
+        <source>The application failed to update.</source>
+        <translation>La mise à jour de l’application a échoué.</translation>
+    </message>
+    <message>
+        <source>The application will now apply the update and restart.</source>
+        <translation>L’application va maintenant installer la mise à jour et redémarrer.</translation>
+    </message>
+    <message>
+        <source>The update could not be started. The application keeps running.</source>
+        <translation>La mise à jour n’a pas pu être lancée. L’application reste ouverte.</translation>
     </message>
 </context>
 <context>
@@ -763,7 +803,7 @@ Do you want to delete them?</source>
     </message>
     <message>
         <source>Enter Your Password</source>
-        <translation>Saisissez votre mot de passe</translation>
+        <translation>Votre mot de passe</translation>
     </message>
     <message>
         <source>Virtual keyboard</source>
@@ -967,19 +1007,19 @@ Do you want to delete them?</source>
     </message>
     <message>
         <source>Flash Drive</source>
-        <translation type="unfinished"></translation>
+        <translation>Clé USB</translation>
     </message>
     <message>
         <source>Moving Item...</source>
-        <translation type="unfinished"></translation>
+        <translation>Déplacement de l’élément...</translation>
     </message>
     <message>
         <source>can not move</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible de déplacer</translation>
     </message>
     <message>
         <source>Copying file...</source>
-        <translation type="unfinished"></translation>
+        <translation>Copie du fichier...</translation>
     </message>
     <message>
         <source> Yes </source>
@@ -988,6 +1028,42 @@ Do you want to delete them?</source>
     <message>
         <source> No </source>
         <translation> Non </translation>
+    </message>
+    <message>
+        <source>Add a vault here</source>
+        <translation>Ajoutez un coffre ici</translation>
+    </message>
+    <message>
+        <source>Add a file or create a folder here</source>
+        <translation>Ajoutez un fichier ou créez un dossier</translation>
+    </message>
+    <message>
+        <source>Processing Items...</source>
+        <translation>Traitement des éléments...</translation>
+    </message>
+    <message>
+        <source>Copying Item...</source>
+        <translation>Copie de l’élément...</translation>
+    </message>
+    <message>
+        <source>%1 &apos;%2&apos; to &apos;%3&apos;!</source>
+        <translation>%1 : « %2 » vers « %3 » !</translation>
+    </message>
+    <message>
+        <source>There is already an item with the same name in this location. Do you want to replace it?</source>
+        <translation>Un élément portant le même nom existe déjà à cet emplacement. Voulez-vous le remplacer ?</translation>
+    </message>
+    <message>
+        <source>Yes to All</source>
+        <translation>Oui pour tout</translation>
+    </message>
+    <message>
+        <source>Failed to move</source>
+        <translation>Échec du déplacement</translation>
+    </message>
+    <message>
+        <source>Failed to copy</source>
+        <translation>Échec de la copie</translation>
     </message>
 </context>
 <context>
@@ -1001,7 +1077,10 @@ Do you want to delete them?</source>
 
 This wizard will guide you through the process of configuring a new stand-alone flash drive.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Bienvenue dans l’assistant de nouveau périphérique.
+
+Cet assistant vous guide dans la configuration d’une nouvelle clé USB autonome.
+</translation>
     </message>
     <message>
         <source>Please select a USB Drive from the list below </source>
@@ -1021,7 +1100,7 @@ This wizard will guide you through the process of configuring a new stand-alone 
     </message>
     <message>
         <source>QPushButton  {  min-width:34px; padding-left:20px; padding-right:20px; padding-top:4px; padding-bottom:4px;} </source>
-        <translation type="unfinished"></translation>
+        <translation>QPushButton  {  min-width:34px; padding-left:20px; padding-right:20px; padding-top:4px; padding-bottom:4px;} </translation>
     </message>
     <message>
         <source>Next</source>
@@ -1033,21 +1112,23 @@ This wizard will guide you through the process of configuring a new stand-alone 
     </message>
     <message>
         <source>VYR Brendle is downloading and copying data to make your USB Flash Drive portable. This process may take several minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>VYR Brendle télécharge et copie des données pour rendre votre clé USB portable. Cette opération peut prendre plusieurs minutes</translation>
     </message>
     <message>
         <source>Downloading setup files</source>
-        <translation type="unfinished"></translation>
+        <translation>Téléchargement des fichiers d’installation</translation>
     </message>
     <message>
         <source>Copying data to flash drive</source>
-        <translation type="unfinished"></translation>
+        <translation>Copie des données sur la clé USB</translation>
     </message>
     <message>
         <source>Device configured successfully!
 
 You can now close this Wizard and remove the device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Périphérique configuré avec succès !
+
+Vous pouvez maintenant fermer cet assistant et retirer le périphérique.</translation>
     </message>
     <message>
         <source>Close</source>
@@ -1055,32 +1136,33 @@ You can now close this Wizard and remove the device.</source>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>Réessayer</translation>
     </message>
     <message>
         <source>This flash drive has already been set up. Choose another drive, or use this one by starting the application from it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette clé USB est déjà configurée. Choisissez une autre clé, ou utilisez celle-ci en démarrant l’application depuis la clé.</translation>
     </message>
     <message>
         <source>The folder %1 on this flash drive already holds a vault. It is left untouched; add it with &quot;Add an existing vault&quot; or choose another drive.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dossier %1 de cette clé USB contient déjà un coffre. Il n’est pas modifié ; ajoutez-le avec « Ajouter un coffre existant » ou choisissez une autre clé.</translation>
     </message>
     <message>
         <source>The application package cannot be downloaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le paquet de l’application ne peut pas être téléchargé.</translation>
     </message>
     <message>
         <source>The application could not be copied to the flash drive: %1
 Free some space on the drive or plug it in again, then click Retry.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’application n’a pas pu être copiée sur la clé USB : %1
+Libérez de l’espace sur la clé ou rebranchez-la, puis cliquez sur « Réessayer ».</translation>
     </message>
     <message>
         <source>This flash drive has been set up meanwhile; it is left untouched.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette clé USB a été configurée entre-temps ; elle n’est pas modifiée.</translation>
     </message>
     <message>
         <source>Check the flash drive, then click Retry.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérifiez la clé USB, puis cliquez sur « Réessayer ».</translation>
     </message>
     <message>
         <source>Unable to write vault structure. This program cannot continue.</source>
@@ -1088,15 +1170,15 @@ Free some space on the drive or plug it in again, then click Retry.</source>
     </message>
     <message>
         <source>The folder %1 cannot be created.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dossier %1 ne peut pas être créé.</translation>
     </message>
     <message>
         <source>The settings file %1 cannot be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier de paramètres %1 ne peut pas être écrit.</translation>
     </message>
     <message>
         <source>The vault list %1 cannot be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>La liste des coffres %1 ne peut pas être écrite.</translation>
     </message>
 </context>
 <context>
@@ -1274,38 +1356,38 @@ Free some space on the drive or plug it in again, then click Retry.</source>
     <name>PackageAppCopier</name>
     <message>
         <source>The file %1 on the drive cannot be replaced.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier %1 sur le lecteur ne peut pas être remplacé.</translation>
     </message>
     <message>
         <source>The folder %1 cannot be created on the drive.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dossier %1 ne peut pas être créé sur le lecteur.</translation>
     </message>
     <message>
         <source>The downloaded package holds no application.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le paquet téléchargé ne contient aucune application.</translation>
     </message>
     <message>
         <source>Error writing %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur lors de l’écriture de %1 : %2</translation>
     </message>
     <message>
         <source>Error opening %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur lors de l’ouverture de %1 : %2</translation>
     </message>
     <message>
         <source>Error reading %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur lors de la lecture de %1 : %2</translation>
     </message>
     <message>
         <source>the data did not reach the drive</source>
-        <translation type="unfinished"></translation>
+        <translation>les données ne sont pas parvenues au lecteur</translation>
     </message>
 </context>
 <context>
     <name>QApplication</name>
     <message>
         <source>Copying Item...</source>
-        <translation type="unfinished"></translation>
+        <translation>Copie de l’élément...</translation>
     </message>
 </context>
 <context>
@@ -1673,7 +1755,8 @@ Veuillez fermer l’application qui verrouille ce fichier, puis réessayer.</tra
     <message>
         <source>The file [%1] is invalid and cannot be opened or decrypted. It is either corrupt, been tampered with or belongs to another license.
 You can either delete the file reference or check if the drive is connected and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier [%1] n’est pas valide et ne peut pas être ouvert ni déchiffré. Il est endommagé, a été falsifié ou appartient à une autre licence.
+Vous pouvez supprimer la référence au fichier, ou vérifier que le lecteur est connecté et réessayer.</translation>
     </message>
 </context>
 <context>
@@ -1807,7 +1890,7 @@ You can either delete the file reference or check if the drive is connected and 
     </message>
     <message>
         <source>Use special characters (#, $, !, %, &amp;&amp;, ^, *)</source>
-        <translation>Utilisez des caractères spéciaux (#, $, !, %, &amp;&amp;, ^, *)</translation>
+        <translation>Utilisez des symboles (#, $, !, %, &amp;&amp;, ^, *)</translation>
     </message>
     <message>
         <source>Copying VYR Brendle to the USB flash drive</source>
@@ -1871,12 +1954,13 @@ You can either delete the file reference or check if the drive is connected and 
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>Réessayer</translation>
     </message>
     <message>
         <source>The application could not be copied to the flash drive: %1
 Free some space on the drive or plug it in again, then click Retry.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’application n’a pas pu être copiée sur la clé USB : %1
+Libérez de l’espace sur la clé ou rebranchez-la, puis cliquez sur « Réessayer ».</translation>
     </message>
 </context>
 <context>
@@ -1939,19 +2023,19 @@ Free some space on the drive or plug it in again, then click Retry.</source>
     </message>
     <message>
         <source>The sync state file was damaged: files are only copied this time, nothing is deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier d’état de synchronisation était endommagé : cette fois, les fichiers sont seulement copiés, rien n’est supprimé</translation>
     </message>
     <message>
         <source>The list of synchronization peers of this vault is damaged. Recreate it to synchronize again, then add the peers anew.</source>
-        <translation type="unfinished"></translation>
+        <translation>La liste des partenaires de synchronisation de ce coffre est endommagée. Recréez-la pour synchroniser à nouveau, puis ajoutez de nouveau les partenaires.</translation>
     </message>
     <message>
         <source>Skipped %1: symbolic links are not synchronized</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ignoré : les liens symboliques ne sont pas synchronisés</translation>
     </message>
     <message>
         <source>Skipped %1 in the vault: the disk holds a symbolic link in its place</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ignoré dans le coffre : le disque contient un lien symbolique à sa place</translation>
     </message>
 </context>
 <context>
@@ -2281,7 +2365,7 @@ Vous ne pourrez pas récupérer ce fichier si vous continuez.
     </message>
     <message>
         <source>Versioning</source>
-        <translation>Gestion des versions</translation>
+        <translation>Versions</translation>
     </message>
     <message>
         <source>Enable versioning</source>

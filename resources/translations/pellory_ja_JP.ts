@@ -292,7 +292,7 @@
     </message>
     <message>
         <source>no update server is configured for this build</source>
-        <translation type="unfinished"></translation>
+        <translation>このビルドには更新サーバーが設定されていません</translation>
     </message>
     <message>
         <source> - New Version Available</source>
@@ -300,75 +300,75 @@
     </message>
     <message>
         <source> - Update Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation> - 更新の設定</translation>
     </message>
     <message>
         <source>The settings could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>設定を保存できませんでした。</translation>
     </message>
     <message>
         <source>Password Hint</source>
-        <translation type="unfinished"></translation>
+        <translation>パスワードのヒント</translation>
     </message>
     <message>
         <source>Please enter a name for your new folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>新しいフォルダーの名前を入力してください:</translation>
     </message>
     <message>
         <source>Failed to create the &apos;%1&apos; directory</source>
-        <translation type="unfinished"></translation>
+        <translation>ディレクトリ &apos;%1&apos; を作成できませんでした</translation>
     </message>
     <message>
         <source>You cannot create a folder here.</source>
-        <translation type="unfinished"></translation>
+        <translation>ここにはフォルダーを作成できません。</translation>
     </message>
     <message>
         <source>The folder %1 contains characters that are not allowed on all platforms.</source>
-        <translation type="unfinished"></translation>
+        <translation>フォルダー %1 には、一部のプラットフォームで使用できない文字が含まれています。</translation>
     </message>
     <message>
         <source>A folder with the name you specified already exists. Specify a different folder name and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>指定した名前のフォルダーは既に存在します。別のフォルダー名を指定して、もう一度お試しください。</translation>
     </message>
     <message>
         <source>Please enter a new name:</source>
-        <translation type="unfinished"></translation>
+        <translation>新しい名前を入力してください:</translation>
     </message>
     <message>
         <source>The filename %1 contains characters that are not allowed on all platforms.</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル名 %1 には、一部のプラットフォームで使用できない文字が含まれています。</translation>
     </message>
     <message>
         <source>The file name extension is going to be changed. Do you really want to rename it?</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル名の拡張子が変更されます。名前を変更してもよろしいですか?</translation>
     </message>
     <message>
         <source>An item with the name you specified already exists. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>指定した名前の項目は既に存在します。もう一度お試しください。</translation>
     </message>
     <message>
         <source>There is already a file with the same name in this location. Do you want to replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>この場所には同じ名前のファイルが既にあります。置き換えますか?</translation>
     </message>
     <message>
         <source>You have choosen to delete the vault titled [%1]. All files within this vault will also be deleted. Do you wish to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>金庫 [%1] を削除しようとしています。この金庫内のすべてのファイルも削除されます。続行しますか?</translation>
     </message>
     <message>
         <source>Do you really want to delete the selected item(s)?</source>
-        <translation type="unfinished"></translation>
+        <translation>選択した項目を削除してもよろしいですか?</translation>
     </message>
     <message>
         <source>Do you really want to remove the selected folder?</source>
-        <translation type="unfinished"></translation>
+        <translation>選択したフォルダーを削除してもよろしいですか?</translation>
     </message>
     <message>
         <source>The selected item is not a folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>選択した項目はフォルダーではありません。</translation>
     </message>
     <message>
         <source>The application can not rename a file</source>
-        <translation type="unfinished"></translation>
+        <translation>アプリケーションはファイルの名前を変更できません</translation>
     </message>
     <message>
         <source>OK</source>
@@ -376,15 +376,15 @@
     </message>
     <message>
         <source>Cannot add files here.</source>
-        <translation type="unfinished"></translation>
+        <translation>ここにはファイルを追加できません。</translation>
     </message>
     <message>
         <source> - Select Files to Encrypt</source>
-        <translation type="unfinished"></translation>
+        <translation> - 暗号化するファイルの選択</translation>
     </message>
     <message>
         <source>Encrypt</source>
-        <translation type="unfinished"></translation>
+        <translation>暗号化</translation>
     </message>
     <message>
         <source>Encrypting...</source>
@@ -392,23 +392,23 @@
     </message>
     <message>
         <source>The application can not add more files because the vault&apos;s disk is full.</source>
-        <translation type="unfinished"></translation>
+        <translation>金庫のディスクがいっぱいのため、これ以上ファイルを追加できません。</translation>
     </message>
     <message>
         <source>%1 already contains a file name &apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 には既に次の名前のファイルがあります: &apos;</translation>
     </message>
     <message>
         <source>&apos;. Would you like to replace the existing file?</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;。既存のファイルを置き換えますか?</translation>
     </message>
     <message>
         <source>Yes to All</source>
-        <translation type="unfinished"></translation>
+        <translation>すべてはい</translation>
     </message>
     <message>
         <source>It is not possible to encrypt the selected file. This may be due to a restriction of the USB flash drive file system or the drive is full.</source>
-        <translation type="unfinished"></translation>
+        <translation>選択したファイルを暗号化できません。USB フラッシュ ドライブのファイル システムの制限によるものか、ドライブがいっぱいです。</translation>
     </message>
     <message>
         <source>File %1 does not exist</source>
@@ -416,7 +416,7 @@
     </message>
     <message>
         <source>Ignore</source>
-        <translation type="unfinished"></translation>
+        <translation>無視</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -424,88 +424,89 @@
     </message>
     <message>
         <source>Please choose a folder to extract the file(s) to:</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルの取り出し先フォルダーを選択してください:</translation>
     </message>
     <message>
         <source>The %1 can not extract some of the selected items.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 は選択した項目の一部を取り出せません。</translation>
     </message>
     <message>
         <source>The %1 can not create a directory on your path.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 は指定したパスにディレクトリを作成できません。</translation>
     </message>
     <message>
         <source>The folder already contains a file &apos;%1&apos;. Would you like to replace the existing file?</source>
-        <translation type="unfinished"></translation>
+        <translation>フォルダーには既にファイル &apos;%1&apos; があります。既存のファイルを置き換えますか?</translation>
     </message>
     <message>
         <source>Decrypting...</source>
-        <translation type="unfinished"></translation>
+        <translation>復号しています...</translation>
     </message>
     <message>
         <source>Delete file reference</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルの参照を削除</translation>
     </message>
     <message>
         <source>The filename %1 contains characters that are not allowed on all platforms and cannot be copied.</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル名 %1 には、一部のプラットフォームで使用できない文字が含まれているため、コピーできません。</translation>
     </message>
     <message>
         <source>Selected files are extracted to: [%1]</source>
-        <translation type="unfinished"></translation>
+        <translation>選択したファイルを取り出しました: [%1]</translation>
     </message>
     <message>
         <source>The application can not open it because it can not find any editors for this type of file.</source>
-        <translation type="unfinished"></translation>
+        <translation>この種類のファイルを開くプログラムが見つからないため、アプリケーションはファイルを開けません。</translation>
     </message>
     <message>
         <source>This file is already open or being used.</source>
-        <translation type="unfinished"></translation>
+        <translation>このファイルは既に開かれているか、使用中です。</translation>
     </message>
     <message>
         <source>Please close the application which is locking that file and then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルをロックしているアプリケーションを閉じてから、もう一度お試しください。</translation>
     </message>
     <message>
         <source>The file [%1] is invalid and cannot be opened or decrypted.</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル [%1] は無効なため、開くことも復号することもできません。</translation>
     </message>
     <message>
         <source>Moving file...</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルを移動しています...</translation>
     </message>
     <message>
         <source>Copying file...</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルをコピーしています...</translation>
     </message>
     <message>
         <source>These files could not be copied:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>次のファイルをコピーできませんでした:
+%1</translation>
     </message>
     <message>
         <source> - Registration</source>
-        <translation type="unfinished"></translation>
+        <translation> - 登録</translation>
     </message>
     <message>
         <source>Your password is not correct. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>パスワードが正しくありません。もう一度お試しください。</translation>
     </message>
     <message>
         <source>You have exceeded the maximum (10) login attempts. You must wait 1 minute before trying to login again.</source>
-        <translation type="unfinished"></translation>
+        <translation>ログイン試行回数の上限 (10 回) を超えました。もう一度ログインするには 1 分間お待ちください。</translation>
     </message>
     <message>
         <source>Failure reading the filesystems file (err=%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル システム ファイルの読み取りに失敗しました (err=%1)</translation>
     </message>
     <message>
         <source>The vault on your Flash Drive is missing, do you want to create a new one?</source>
-        <translation type="unfinished"></translation>
+        <translation>フラッシュ ドライブの金庫が見つかりません。新しい金庫を作成しますか?</translation>
     </message>
     <message>
         <source>The vault &quot;%1&quot; could not be loaded (err=%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>金庫 &quot;%1&quot; を読み込めませんでした (err=%2)。</translation>
     </message>
     <message>
         <source>Unable to write vault structure. This program cannot continue.</source>
@@ -513,11 +514,11 @@
     </message>
     <message>
         <source> - How to</source>
-        <translation type="unfinished"></translation>
+        <translation> - 使い方</translation>
     </message>
     <message>
         <source> - Change password</source>
-        <translation type="unfinished"></translation>
+        <translation> - パスワードの変更</translation>
     </message>
     <message>
         <source>The current password entered is invalid. Please try again.</source>
@@ -525,35 +526,35 @@
     </message>
     <message>
         <source>The new password could not be saved. Your current password is still valid.</source>
-        <translation type="unfinished"></translation>
+        <translation>新しいパスワードを保存できませんでした。現在のパスワードは引き続き有効です。</translation>
     </message>
     <message>
         <source>Your %1 password has reached it&apos;s timeout date. It is recommended that you change your password often to ensure the highest level of security. Would you like to change it now?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 のパスワードの有効期限が来ました。最高レベルのセキュリティを保つため、パスワードはこまめに変更することをお勧めします。今すぐ変更しますか?</translation>
     </message>
     <message>
         <source>Please choose a folder to synchronise this folder with:</source>
-        <translation type="unfinished"></translation>
+        <translation>このフォルダーと同期するフォルダーを選択してください:</translation>
     </message>
     <message>
         <source>Getting a list of files to sync...</source>
-        <translation type="unfinished"></translation>
+        <translation>同期するファイルの一覧を取得しています...</translation>
     </message>
     <message>
         <source>There is nothing to backup as your vault does not contain any data.</source>
-        <translation type="unfinished"></translation>
+        <translation>金庫にデータがないため、バックアップするものはありません。</translation>
     </message>
     <message>
         <source>Vault %1 does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>金庫 %1 は存在しません。</translation>
     </message>
     <message>
         <source>Backing up...</source>
-        <translation type="unfinished"></translation>
+        <translation>バックアップしています...</translation>
     </message>
     <message>
         <source>The backup of the vault %1 failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>金庫 %1 のバックアップに失敗しました。</translation>
     </message>
     <message>
         <source>Backup completed successfully.</source>
@@ -561,56 +562,57 @@
     </message>
     <message>
         <source>You don&apos;t have any backup file in backup location</source>
-        <translation type="unfinished"></translation>
+        <translation>バックアップの場所にバックアップ ファイルがありません</translation>
     </message>
     <message>
         <source> - Repair</source>
-        <translation type="unfinished"></translation>
+        <translation> - 修復</translation>
     </message>
     <message>
         <source> - New Flash Drive</source>
-        <translation type="unfinished"></translation>
+        <translation> - 新しいフラッシュ ドライブ</translation>
     </message>
     <message>
         <source>A Vault with the name you specified already exists. Specify a different vault name and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>指定した名前の金庫は既に存在します。別の金庫名を指定して、もう一度お試しください。</translation>
     </message>
     <message>
         <source>Create a new vault</source>
-        <translation type="unfinished"></translation>
+        <translation>新しい金庫を作成</translation>
     </message>
     <message>
         <source>Add an existing vault</source>
-        <translation type="unfinished"></translation>
+        <translation>既存の金庫を追加</translation>
     </message>
     <message>
         <source>Please select a location for the new vault:</source>
-        <translation type="unfinished"></translation>
+        <translation>新しい金庫の場所を選択してください:</translation>
     </message>
     <message>
         <source>The selected folder already contains a vault. Add it with &quot;Add an existing vault&quot; or choose another folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>選択したフォルダーには既に金庫があります。[既存の金庫を追加] で追加するか、別のフォルダーを選択してください。</translation>
     </message>
     <message>
         <source>The vault files could not be written to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>金庫のファイルを %1 に書き込めませんでした。</translation>
     </message>
     <message>
         <source>The key file %1 could not be written. The vault can be used here, but it cannot be added again on another computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>キー ファイル %1 を書き込めませんでした。金庫はここでは使用できますが、別のコンピューターで再び追加することはできません。</translation>
     </message>
     <message>
         <source>Please choose the folder of your existing vault(s):</source>
-        <translation type="unfinished"></translation>
+        <translation>既存の金庫のフォルダーを選択してください:</translation>
     </message>
     <message>
         <source>The selected folder does not contain a vault.</source>
-        <translation type="unfinished"></translation>
+        <translation>選択したフォルダーには金庫がありません。</translation>
     </message>
     <message>
         <source> - A vault with the same name already exists.
 Please enter a new name</source>
-        <translation type="unfinished"></translation>
+        <translation> - 同じ名前の金庫が既に存在します。
+新しい名前を入力してください</translation>
     </message>
     <message>
         <source>Enter your password to unlock the vault:</source>
@@ -626,57 +628,95 @@ Please enter a new name</source>
     </message>
     <message>
         <source>Unable to add this Vault. The error is: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>この金庫を追加できません。エラー: %1</translation>
     </message>
     <message>
         <source>Do you really want to remove the selected vault?</source>
-        <translation type="unfinished"></translation>
+        <translation>選択した金庫を削除してもよろしいですか?</translation>
     </message>
     <message>
         <source>The selected item is not a vault.</source>
-        <translation type="unfinished"></translation>
+        <translation>選択した項目は金庫ではありません。</translation>
     </message>
     <message>
         <source>%1 cannot continue because the USB drive used has been removed. Click OK to exit %1</source>
-        <translation type="unfinished"></translation>
+        <translation>使用していた USB ドライブが取り外されたため、%1 を続行できません。[OK] をクリックして %1 を終了してください</translation>
     </message>
     <message>
         <source>Vault Damaged!</source>
-        <translation type="unfinished"></translation>
+        <translation>金庫が破損しています</translation>
     </message>
     <message>
         <source>vault damage detected. Do you want to try repairing the vault now?</source>
-        <translation type="unfinished"></translation>
+        <translation>金庫の破損が検出されました。今すぐ金庫の修復を試みますか?</translation>
     </message>
     <message>
         <source>Recover now</source>
-        <translation type="unfinished"></translation>
+        <translation>今すぐ回復</translation>
     </message>
     <message>
         <source>Recover later</source>
-        <translation type="unfinished"></translation>
+        <translation>後で回復</translation>
     </message>
     <message>
         <source>Remove orphaned files</source>
-        <translation type="unfinished"></translation>
+        <translation>孤立したファイルを削除</translation>
     </message>
     <message>
         <source>The items of these folders will be deleted:
 %1
 Do you want to delete them?</source>
-        <translation type="unfinished"></translation>
+        <translation>次のフォルダーの項目が削除されます:
+%1
+削除しますか?</translation>
     </message>
     <message>
         <source>, Vault Protection: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>、金庫の保護: %1</translation>
     </message>
     <message>
         <source> (%1% used)</source>
-        <translation type="unfinished"></translation>
+        <translation> (%1% 使用中)</translation>
     </message>
     <message>
         <source>free on disk out of</source>
-        <translation type="unfinished"></translation>
+        <translation>空き / ディスク全体</translation>
+    </message>
+    <message>
+        <source>Downloading the update...              </source>
+        <translation>更新をダウンロードしています...              </translation>
+    </message>
+    <message>
+        <source>Unable to save the file %1: %2.</source>
+        <translation>ファイル %1 を保存できません: %2。</translation>
+    </message>
+    <message>
+        <source>Download signature failed.</source>
+        <translation>ダウンロードの署名が無効です。</translation>
+    </message>
+    <message>
+        <source>Failed: %1</source>
+        <translation>失敗しました: %1</translation>
+    </message>
+    <message>
+        <source>Download failed: %1.</source>
+        <translation>ダウンロードに失敗しました: %1。</translation>
+    </message>
+    <message>
+        <source>The process failed to install.</source>
+        <translation>インストールに失敗しました。</translation>
+    </message>
+    <message>
+        <source>The application failed to update.</source>
+        <translation>アプリケーションの更新に失敗しました。</translation>
+    </message>
+    <message>
+        <source>The application will now apply the update and restart.</source>
+        <translation>アプリケーションは更新を適用して再起動します。</translation>
+    </message>
+    <message>
+        <source>The update could not be started. The application keeps running.</source>
+        <translation>更新を開始できませんでした。アプリケーションは引き続き実行されます。</translation>
     </message>
 </context>
 <context>
@@ -763,7 +803,7 @@ Do you want to delete them?</source>
     </message>
     <message>
         <source>Enter Your Password</source>
-        <translation>パスワードを入力してください</translation>
+        <translation>パスワードを入力</translation>
     </message>
     <message>
         <source>Virtual keyboard</source>
@@ -967,19 +1007,19 @@ Do you want to delete them?</source>
     </message>
     <message>
         <source>Flash Drive</source>
-        <translation type="unfinished"></translation>
+        <translation>フラッシュ ドライブ</translation>
     </message>
     <message>
         <source>Moving Item...</source>
-        <translation type="unfinished"></translation>
+        <translation>項目を移動しています...</translation>
     </message>
     <message>
         <source>can not move</source>
-        <translation type="unfinished"></translation>
+        <translation>移動できません</translation>
     </message>
     <message>
         <source>Copying file...</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルをコピーしています...</translation>
     </message>
     <message>
         <source> Yes </source>
@@ -988,6 +1028,42 @@ Do you want to delete them?</source>
     <message>
         <source> No </source>
         <translation> いいえ </translation>
+    </message>
+    <message>
+        <source>Add a vault here</source>
+        <translation>ここに金庫を追加</translation>
+    </message>
+    <message>
+        <source>Add a file or create a folder here</source>
+        <translation>ここにファイルを追加するか、フォルダーを作成</translation>
+    </message>
+    <message>
+        <source>Processing Items...</source>
+        <translation>項目を処理しています...</translation>
+    </message>
+    <message>
+        <source>Copying Item...</source>
+        <translation>項目をコピーしています...</translation>
+    </message>
+    <message>
+        <source>%1 &apos;%2&apos; to &apos;%3&apos;!</source>
+        <translation>%1: &apos;%2&apos; → &apos;%3&apos;</translation>
+    </message>
+    <message>
+        <source>There is already an item with the same name in this location. Do you want to replace it?</source>
+        <translation>この場所には同じ名前の項目が既にあります。置き換えますか?</translation>
+    </message>
+    <message>
+        <source>Yes to All</source>
+        <translation>すべてはい</translation>
+    </message>
+    <message>
+        <source>Failed to move</source>
+        <translation>移動に失敗しました</translation>
+    </message>
+    <message>
+        <source>Failed to copy</source>
+        <translation>コピーに失敗しました</translation>
     </message>
 </context>
 <context>
@@ -1001,7 +1077,10 @@ Do you want to delete them?</source>
 
 This wizard will guide you through the process of configuring a new stand-alone flash drive.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>新しいデバイス ウィザードへようこそ。
+
+このウィザードでは、新しいスタンドアロンのフラッシュ ドライブを構成する手順を案内します。
+</translation>
     </message>
     <message>
         <source>Please select a USB Drive from the list below </source>
@@ -1021,7 +1100,7 @@ This wizard will guide you through the process of configuring a new stand-alone 
     </message>
     <message>
         <source>QPushButton  {  min-width:34px; padding-left:20px; padding-right:20px; padding-top:4px; padding-bottom:4px;} </source>
-        <translation type="unfinished"></translation>
+        <translation>QPushButton  {  min-width:34px; padding-left:20px; padding-right:20px; padding-top:4px; padding-bottom:4px;} </translation>
     </message>
     <message>
         <source>Next</source>
@@ -1033,21 +1112,23 @@ This wizard will guide you through the process of configuring a new stand-alone 
     </message>
     <message>
         <source>VYR Brendle is downloading and copying data to make your USB Flash Drive portable. This process may take several minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>VYR Brendle は USB フラッシュ ドライブを持ち運んで使えるようにするため、データをダウンロードしてコピーしています。この処理には数分かかることがあります</translation>
     </message>
     <message>
         <source>Downloading setup files</source>
-        <translation type="unfinished"></translation>
+        <translation>セットアップ ファイルをダウンロードしています</translation>
     </message>
     <message>
         <source>Copying data to flash drive</source>
-        <translation type="unfinished"></translation>
+        <translation>フラッシュ ドライブにデータをコピーしています</translation>
     </message>
     <message>
         <source>Device configured successfully!
 
 You can now close this Wizard and remove the device.</source>
-        <translation type="unfinished"></translation>
+        <translation>デバイスは正常に構成されました。
+
+このウィザードを閉じて、デバイスを取り外すことができます。</translation>
     </message>
     <message>
         <source>Close</source>
@@ -1055,32 +1136,33 @@ You can now close this Wizard and remove the device.</source>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>再試行</translation>
     </message>
     <message>
         <source>This flash drive has already been set up. Choose another drive, or use this one by starting the application from it.</source>
-        <translation type="unfinished"></translation>
+        <translation>このフラッシュ ドライブは既にセットアップされています。別のドライブを選択するか、このドライブからアプリケーションを起動して使用してください。</translation>
     </message>
     <message>
         <source>The folder %1 on this flash drive already holds a vault. It is left untouched; add it with &quot;Add an existing vault&quot; or choose another drive.</source>
-        <translation type="unfinished"></translation>
+        <translation>このフラッシュ ドライブのフォルダー %1 には既に金庫があります。そのままにしておきます。[既存の金庫を追加] で追加するか、別のドライブを選択してください。</translation>
     </message>
     <message>
         <source>The application package cannot be downloaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>アプリケーション パッケージをダウンロードできません。</translation>
     </message>
     <message>
         <source>The application could not be copied to the flash drive: %1
 Free some space on the drive or plug it in again, then click Retry.</source>
-        <translation type="unfinished"></translation>
+        <translation>アプリケーションをフラッシュ ドライブにコピーできませんでした: %1
+ドライブの空き領域を増やすか、ドライブを接続し直してから、[再試行] をクリックしてください。</translation>
     </message>
     <message>
         <source>This flash drive has been set up meanwhile; it is left untouched.</source>
-        <translation type="unfinished"></translation>
+        <translation>このフラッシュ ドライブはその間にセットアップされました。そのままにしておきます。</translation>
     </message>
     <message>
         <source>Check the flash drive, then click Retry.</source>
-        <translation type="unfinished"></translation>
+        <translation>フラッシュ ドライブを確認してから、[再試行] をクリックしてください。</translation>
     </message>
     <message>
         <source>Unable to write vault structure. This program cannot continue.</source>
@@ -1088,15 +1170,15 @@ Free some space on the drive or plug it in again, then click Retry.</source>
     </message>
     <message>
         <source>The folder %1 cannot be created.</source>
-        <translation type="unfinished"></translation>
+        <translation>フォルダー %1 を作成できません。</translation>
     </message>
     <message>
         <source>The settings file %1 cannot be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>設定ファイル %1 に書き込めません。</translation>
     </message>
     <message>
         <source>The vault list %1 cannot be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>金庫の一覧 %1 に書き込めません。</translation>
     </message>
 </context>
 <context>
@@ -1274,38 +1356,38 @@ Free some space on the drive or plug it in again, then click Retry.</source>
     <name>PackageAppCopier</name>
     <message>
         <source>The file %1 on the drive cannot be replaced.</source>
-        <translation type="unfinished"></translation>
+        <translation>ドライブ上のファイル %1 を置き換えられません。</translation>
     </message>
     <message>
         <source>The folder %1 cannot be created on the drive.</source>
-        <translation type="unfinished"></translation>
+        <translation>ドライブにフォルダー %1 を作成できません。</translation>
     </message>
     <message>
         <source>The downloaded package holds no application.</source>
-        <translation type="unfinished"></translation>
+        <translation>ダウンロードしたパッケージにアプリケーションが含まれていません。</translation>
     </message>
     <message>
         <source>Error writing %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 の書き込みエラー: %2</translation>
     </message>
     <message>
         <source>Error opening %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 を開くときのエラー: %2</translation>
     </message>
     <message>
         <source>Error reading %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 の読み取りエラー: %2</translation>
     </message>
     <message>
         <source>the data did not reach the drive</source>
-        <translation type="unfinished"></translation>
+        <translation>データがドライブに届きませんでした</translation>
     </message>
 </context>
 <context>
     <name>QApplication</name>
     <message>
         <source>Copying Item...</source>
-        <translation type="unfinished"></translation>
+        <translation>項目をコピーしています...</translation>
     </message>
 </context>
 <context>
@@ -1673,7 +1755,8 @@ Please close the application which is locking that file and then try again.</sou
     <message>
         <source>The file [%1] is invalid and cannot be opened or decrypted. It is either corrupt, been tampered with or belongs to another license.
 You can either delete the file reference or check if the drive is connected and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル [%1] は無効なため、開くことも復号することもできません。破損しているか、改ざんされているか、別のライセンスに属しています。
+ファイルの参照を削除するか、ドライブが接続されていることを確認してから、もう一度お試しください。</translation>
     </message>
 </context>
 <context>
@@ -1871,12 +1954,13 @@ You can either delete the file reference or check if the drive is connected and 
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>再試行</translation>
     </message>
     <message>
         <source>The application could not be copied to the flash drive: %1
 Free some space on the drive or plug it in again, then click Retry.</source>
-        <translation type="unfinished"></translation>
+        <translation>アプリケーションをフラッシュ ドライブにコピーできませんでした: %1
+ドライブの空き領域を増やすか、ドライブを接続し直してから、[再試行] をクリックしてください。</translation>
     </message>
 </context>
 <context>
@@ -1939,19 +2023,19 @@ Free some space on the drive or plug it in again, then click Retry.</source>
     </message>
     <message>
         <source>The sync state file was damaged: files are only copied this time, nothing is deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>同期状態ファイルが破損していました: 今回はファイルをコピーするだけで、何も削除しません</translation>
     </message>
     <message>
         <source>The list of synchronization peers of this vault is damaged. Recreate it to synchronize again, then add the peers anew.</source>
-        <translation type="unfinished"></translation>
+        <translation>この金庫の同期先の一覧が破損しています。もう一度同期するには一覧を作成し直してから、同期先を追加し直してください。</translation>
     </message>
     <message>
         <source>Skipped %1: symbolic links are not synchronized</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 をスキップしました: シンボリック リンクは同期されません</translation>
     </message>
     <message>
         <source>Skipped %1 in the vault: the disk holds a symbolic link in its place</source>
-        <translation type="unfinished"></translation>
+        <translation>金庫内の %1 をスキップしました: ディスク上のその場所にはシンボリック リンクがあります</translation>
     </message>
 </context>
 <context>

@@ -292,7 +292,7 @@
     </message>
     <message>
         <source>no update server is configured for this build</source>
-        <translation type="unfinished"></translation>
+        <translation>ingen uppdateringsserver är konfigurerad för den här versionen</translation>
     </message>
     <message>
         <source> - New Version Available</source>
@@ -300,75 +300,75 @@
     </message>
     <message>
         <source> - Update Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation> - Inställningar för uppdateringar</translation>
     </message>
     <message>
         <source>The settings could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inställningarna kunde inte sparas.</translation>
     </message>
     <message>
         <source>Password Hint</source>
-        <translation type="unfinished"></translation>
+        <translation>Lösenordstips</translation>
     </message>
     <message>
         <source>Please enter a name for your new folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ange ett namn på den nya mappen:</translation>
     </message>
     <message>
         <source>Failed to create the &apos;%1&apos; directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Det gick inte att skapa mappen &apos;%1&apos;</translation>
     </message>
     <message>
         <source>You cannot create a folder here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Du kan inte skapa en mapp här.</translation>
     </message>
     <message>
         <source>The folder %1 contains characters that are not allowed on all platforms.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mappen %1 innehåller tecken som inte är tillåtna på alla plattformar.</translation>
     </message>
     <message>
         <source>A folder with the name you specified already exists. Specify a different folder name and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Det finns redan en mapp med det angivna namnet. Ange ett annat mappnamn och försök igen.</translation>
     </message>
     <message>
         <source>Please enter a new name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ange ett nytt namn:</translation>
     </message>
     <message>
         <source>The filename %1 contains characters that are not allowed on all platforms.</source>
-        <translation type="unfinished"></translation>
+        <translation>Filnamnet %1 innehåller tecken som inte är tillåtna på alla plattformar.</translation>
     </message>
     <message>
         <source>The file name extension is going to be changed. Do you really want to rename it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Filnamnstillägget kommer att ändras. Vill du verkligen byta namn?</translation>
     </message>
     <message>
         <source>An item with the name you specified already exists. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Det finns redan ett objekt med det angivna namnet. Försök igen.</translation>
     </message>
     <message>
         <source>There is already a file with the same name in this location. Do you want to replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Det finns redan en fil med samma namn på den här platsen. Vill du ersätta den?</translation>
     </message>
     <message>
         <source>You have choosen to delete the vault titled [%1]. All files within this vault will also be deleted. Do you wish to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Du har valt att ta bort valvet [%1]. Alla filer i valvet tas också bort. Vill du fortsätta?</translation>
     </message>
     <message>
         <source>Do you really want to delete the selected item(s)?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vill du verkligen ta bort de markerade objekten?</translation>
     </message>
     <message>
         <source>Do you really want to remove the selected folder?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vill du verkligen ta bort den markerade mappen?</translation>
     </message>
     <message>
         <source>The selected item is not a folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Det markerade objektet är inte en mapp.</translation>
     </message>
     <message>
         <source>The application can not rename a file</source>
-        <translation type="unfinished"></translation>
+        <translation>Programmet kan inte byta namn på filen</translation>
     </message>
     <message>
         <source>OK</source>
@@ -376,15 +376,15 @@
     </message>
     <message>
         <source>Cannot add files here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Det går inte att lägga till filer här.</translation>
     </message>
     <message>
         <source> - Select Files to Encrypt</source>
-        <translation type="unfinished"></translation>
+        <translation> - Välj filer att kryptera</translation>
     </message>
     <message>
         <source>Encrypt</source>
-        <translation type="unfinished"></translation>
+        <translation>Kryptera</translation>
     </message>
     <message>
         <source>Encrypting...</source>
@@ -392,23 +392,23 @@
     </message>
     <message>
         <source>The application can not add more files because the vault&apos;s disk is full.</source>
-        <translation type="unfinished"></translation>
+        <translation>Programmet kan inte lägga till fler filer eftersom valvets disk är full.</translation>
     </message>
     <message>
         <source>%1 already contains a file name &apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 innehåller redan en fil med namnet &apos;</translation>
     </message>
     <message>
         <source>&apos;. Would you like to replace the existing file?</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;. Vill du ersätta den befintliga filen?</translation>
     </message>
     <message>
         <source>Yes to All</source>
-        <translation type="unfinished"></translation>
+        <translation>Ja till alla</translation>
     </message>
     <message>
         <source>It is not possible to encrypt the selected file. This may be due to a restriction of the USB flash drive file system or the drive is full.</source>
-        <translation type="unfinished"></translation>
+        <translation>Det går inte att kryptera den markerade filen. Det kan bero på en begränsning i USB-minnets filsystem eller på att minnet är fullt.</translation>
     </message>
     <message>
         <source>File %1 does not exist</source>
@@ -416,7 +416,7 @@
     </message>
     <message>
         <source>Ignore</source>
-        <translation type="unfinished"></translation>
+        <translation>Ignorera</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -424,88 +424,89 @@
     </message>
     <message>
         <source>Please choose a folder to extract the file(s) to:</source>
-        <translation type="unfinished"></translation>
+        <translation>Välj en mapp att extrahera filen/filerna till:</translation>
     </message>
     <message>
         <source>The %1 can not extract some of the selected items.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kan inte extrahera vissa av de markerade objekten.</translation>
     </message>
     <message>
         <source>The %1 can not create a directory on your path.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kan inte skapa en mapp i den angivna sökvägen.</translation>
     </message>
     <message>
         <source>The folder already contains a file &apos;%1&apos;. Would you like to replace the existing file?</source>
-        <translation type="unfinished"></translation>
+        <translation>Mappen innehåller redan en fil &apos;%1&apos;. Vill du ersätta den befintliga filen?</translation>
     </message>
     <message>
         <source>Decrypting...</source>
-        <translation type="unfinished"></translation>
+        <translation>Dekrypterar...</translation>
     </message>
     <message>
         <source>Delete file reference</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta bort filreferensen</translation>
     </message>
     <message>
         <source>The filename %1 contains characters that are not allowed on all platforms and cannot be copied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Filnamnet %1 innehåller tecken som inte är tillåtna på alla plattformar och kan inte kopieras.</translation>
     </message>
     <message>
         <source>Selected files are extracted to: [%1]</source>
-        <translation type="unfinished"></translation>
+        <translation>De markerade filerna har extraherats till: [%1]</translation>
     </message>
     <message>
         <source>The application can not open it because it can not find any editors for this type of file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Programmet kan inte öppna filen eftersom inget program hittades för den här filtypen.</translation>
     </message>
     <message>
         <source>This file is already open or being used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Filen är redan öppen eller används.</translation>
     </message>
     <message>
         <source>Please close the application which is locking that file and then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stäng programmet som låser filen och försök sedan igen.</translation>
     </message>
     <message>
         <source>The file [%1] is invalid and cannot be opened or decrypted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Filen [%1] är ogiltig och kan inte öppnas eller dekrypteras.</translation>
     </message>
     <message>
         <source>Moving file...</source>
-        <translation type="unfinished"></translation>
+        <translation>Flyttar fil...</translation>
     </message>
     <message>
         <source>Copying file...</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopierar fil...</translation>
     </message>
     <message>
         <source>These files could not be copied:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Följande filer kunde inte kopieras:
+%1</translation>
     </message>
     <message>
         <source> - Registration</source>
-        <translation type="unfinished"></translation>
+        <translation> - Registrering</translation>
     </message>
     <message>
         <source>Your password is not correct. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lösenordet är felaktigt. Försök igen.</translation>
     </message>
     <message>
         <source>You have exceeded the maximum (10) login attempts. You must wait 1 minute before trying to login again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Du har överskridit det högsta antalet inloggningsförsök (10). Du måste vänta 1 minut innan du försöker logga in igen.</translation>
     </message>
     <message>
         <source>Failure reading the filesystems file (err=%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Det gick inte att läsa filsystemfilen (err=%1)</translation>
     </message>
     <message>
         <source>The vault on your Flash Drive is missing, do you want to create a new one?</source>
-        <translation type="unfinished"></translation>
+        <translation>Valvet på ditt USB-minne saknas. Vill du skapa ett nytt?</translation>
     </message>
     <message>
         <source>The vault &quot;%1&quot; could not be loaded (err=%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Valvet ”%1” kunde inte läsas in (err=%2).</translation>
     </message>
     <message>
         <source>Unable to write vault structure. This program cannot continue.</source>
@@ -513,11 +514,11 @@
     </message>
     <message>
         <source> - How to</source>
-        <translation type="unfinished"></translation>
+        <translation> - Instruktioner</translation>
     </message>
     <message>
         <source> - Change password</source>
-        <translation type="unfinished"></translation>
+        <translation> - Byt lösenord</translation>
     </message>
     <message>
         <source>The current password entered is invalid. Please try again.</source>
@@ -525,35 +526,35 @@
     </message>
     <message>
         <source>The new password could not be saved. Your current password is still valid.</source>
-        <translation type="unfinished"></translation>
+        <translation>Det nya lösenordet kunde inte sparas. Ditt nuvarande lösenord gäller fortfarande.</translation>
     </message>
     <message>
         <source>Your %1 password has reached it&apos;s timeout date. It is recommended that you change your password often to ensure the highest level of security. Would you like to change it now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ditt lösenord för %1 har nått sitt utgångsdatum. Vi rekommenderar att du byter lösenord ofta för att få högsta möjliga säkerhet. Vill du byta det nu?</translation>
     </message>
     <message>
         <source>Please choose a folder to synchronise this folder with:</source>
-        <translation type="unfinished"></translation>
+        <translation>Välj en mapp att synkronisera den här mappen med:</translation>
     </message>
     <message>
         <source>Getting a list of files to sync...</source>
-        <translation type="unfinished"></translation>
+        <translation>Hämtar en lista över filer att synkronisera...</translation>
     </message>
     <message>
         <source>There is nothing to backup as your vault does not contain any data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Det finns inget att säkerhetskopiera eftersom valvet inte innehåller några data.</translation>
     </message>
     <message>
         <source>Vault %1 does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Valvet %1 finns inte.</translation>
     </message>
     <message>
         <source>Backing up...</source>
-        <translation type="unfinished"></translation>
+        <translation>Säkerhetskopierar...</translation>
     </message>
     <message>
         <source>The backup of the vault %1 failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Säkerhetskopieringen av valvet %1 misslyckades.</translation>
     </message>
     <message>
         <source>Backup completed successfully.</source>
@@ -561,56 +562,57 @@
     </message>
     <message>
         <source>You don&apos;t have any backup file in backup location</source>
-        <translation type="unfinished"></translation>
+        <translation>Det finns ingen säkerhetskopia på platsen för säkerhetskopior</translation>
     </message>
     <message>
         <source> - Repair</source>
-        <translation type="unfinished"></translation>
+        <translation> - Reparation</translation>
     </message>
     <message>
         <source> - New Flash Drive</source>
-        <translation type="unfinished"></translation>
+        <translation> - Nytt USB-minne</translation>
     </message>
     <message>
         <source>A Vault with the name you specified already exists. Specify a different vault name and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Det finns redan ett valv med det angivna namnet. Ange ett annat valvnamn och försök igen.</translation>
     </message>
     <message>
         <source>Create a new vault</source>
-        <translation type="unfinished"></translation>
+        <translation>Skapa ett nytt valv</translation>
     </message>
     <message>
         <source>Add an existing vault</source>
-        <translation type="unfinished"></translation>
+        <translation>Lägg till befintligt valv</translation>
     </message>
     <message>
         <source>Please select a location for the new vault:</source>
-        <translation type="unfinished"></translation>
+        <translation>Välj en plats för det nya valvet:</translation>
     </message>
     <message>
         <source>The selected folder already contains a vault. Add it with &quot;Add an existing vault&quot; or choose another folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Den markerade mappen innehåller redan ett valv. Lägg till det med ”Lägg till befintligt valv” eller välj en annan mapp.</translation>
     </message>
     <message>
         <source>The vault files could not be written to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Valvfilerna kunde inte skrivas till %1.</translation>
     </message>
     <message>
         <source>The key file %1 could not be written. The vault can be used here, but it cannot be added again on another computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nyckelfilen %1 kunde inte skrivas. Valvet kan användas här, men det kan inte läggas till igen på en annan dator.</translation>
     </message>
     <message>
         <source>Please choose the folder of your existing vault(s):</source>
-        <translation type="unfinished"></translation>
+        <translation>Välj mappen med dina befintliga valv:</translation>
     </message>
     <message>
         <source>The selected folder does not contain a vault.</source>
-        <translation type="unfinished"></translation>
+        <translation>Den markerade mappen innehåller inget valv.</translation>
     </message>
     <message>
         <source> - A vault with the same name already exists.
 Please enter a new name</source>
-        <translation type="unfinished"></translation>
+        <translation> - Det finns redan ett valv med samma namn.
+Ange ett nytt namn</translation>
     </message>
     <message>
         <source>Enter your password to unlock the vault:</source>
@@ -626,57 +628,95 @@ Please enter a new name</source>
     </message>
     <message>
         <source>Unable to add this Vault. The error is: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Det går inte att lägga till valvet. Felet är: %1</translation>
     </message>
     <message>
         <source>Do you really want to remove the selected vault?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vill du verkligen ta bort det markerade valvet?</translation>
     </message>
     <message>
         <source>The selected item is not a vault.</source>
-        <translation type="unfinished"></translation>
+        <translation>Det markerade objektet är inte ett valv.</translation>
     </message>
     <message>
         <source>%1 cannot continue because the USB drive used has been removed. Click OK to exit %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kan inte fortsätta eftersom USB-enheten som användes har tagits bort. Klicka på OK för att avsluta %1</translation>
     </message>
     <message>
         <source>Vault Damaged!</source>
-        <translation type="unfinished"></translation>
+        <translation>Valvet är skadat!</translation>
     </message>
     <message>
         <source>vault damage detected. Do you want to try repairing the vault now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Skador på valvet har upptäckts. Vill du försöka reparera valvet nu?</translation>
     </message>
     <message>
         <source>Recover now</source>
-        <translation type="unfinished"></translation>
+        <translation>Återställ nu</translation>
     </message>
     <message>
         <source>Recover later</source>
-        <translation type="unfinished"></translation>
+        <translation>Återställ senare</translation>
     </message>
     <message>
         <source>Remove orphaned files</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta bort överblivna filer</translation>
     </message>
     <message>
         <source>The items of these folders will be deleted:
 %1
 Do you want to delete them?</source>
-        <translation type="unfinished"></translation>
+        <translation>Objekten i följande mappar kommer att tas bort:
+%1
+Vill du ta bort dem?</translation>
     </message>
     <message>
         <source>, Vault Protection: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>, Valvskydd: %1</translation>
     </message>
     <message>
         <source> (%1% used)</source>
-        <translation type="unfinished"></translation>
+        <translation> (%1 % använt)</translation>
     </message>
     <message>
         <source>free on disk out of</source>
-        <translation type="unfinished"></translation>
+        <translation>ledigt på disken av</translation>
+    </message>
+    <message>
+        <source>Downloading the update...              </source>
+        <translation>Hämtar uppdateringen...              </translation>
+    </message>
+    <message>
+        <source>Unable to save the file %1: %2.</source>
+        <translation>Det går inte att spara filen %1: %2.</translation>
+    </message>
+    <message>
+        <source>Download signature failed.</source>
+        <translation>Hämtningens signatur är ogiltig.</translation>
+    </message>
+    <message>
+        <source>Failed: %1</source>
+        <translation>Misslyckades: %1</translation>
+    </message>
+    <message>
+        <source>Download failed: %1.</source>
+        <translation>Hämtningen misslyckades: %1.</translation>
+    </message>
+    <message>
+        <source>The process failed to install.</source>
+        <translation>Installationen misslyckades.</translation>
+    </message>
+    <message>
+        <source>The application failed to update.</source>
+        <translation>Uppdateringen av programmet misslyckades.</translation>
+    </message>
+    <message>
+        <source>The application will now apply the update and restart.</source>
+        <translation>Programmet installerar nu uppdateringen och startar om.</translation>
+    </message>
+    <message>
+        <source>The update could not be started. The application keeps running.</source>
+        <translation>Uppdateringen kunde inte startas. Programmet fortsätter att köras.</translation>
     </message>
 </context>
 <context>
@@ -967,19 +1007,19 @@ Do you want to delete them?</source>
     </message>
     <message>
         <source>Flash Drive</source>
-        <translation type="unfinished"></translation>
+        <translation>USB-minne</translation>
     </message>
     <message>
         <source>Moving Item...</source>
-        <translation type="unfinished"></translation>
+        <translation>Flyttar objekt...</translation>
     </message>
     <message>
         <source>can not move</source>
-        <translation type="unfinished"></translation>
+        <translation>kan inte flytta</translation>
     </message>
     <message>
         <source>Copying file...</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopierar fil...</translation>
     </message>
     <message>
         <source> Yes </source>
@@ -988,6 +1028,42 @@ Do you want to delete them?</source>
     <message>
         <source> No </source>
         <translation> Nej </translation>
+    </message>
+    <message>
+        <source>Add a vault here</source>
+        <translation>Lägg till ett valv här</translation>
+    </message>
+    <message>
+        <source>Add a file or create a folder here</source>
+        <translation>Lägg till en fil eller skapa en mapp</translation>
+    </message>
+    <message>
+        <source>Processing Items...</source>
+        <translation>Bearbetar objekt...</translation>
+    </message>
+    <message>
+        <source>Copying Item...</source>
+        <translation>Kopierar objekt...</translation>
+    </message>
+    <message>
+        <source>%1 &apos;%2&apos; to &apos;%3&apos;!</source>
+        <translation>%1: &apos;%2&apos; till &apos;%3&apos;!</translation>
+    </message>
+    <message>
+        <source>There is already an item with the same name in this location. Do you want to replace it?</source>
+        <translation>Det finns redan ett objekt med samma namn på den här platsen. Vill du ersätta det?</translation>
+    </message>
+    <message>
+        <source>Yes to All</source>
+        <translation>Ja till alla</translation>
+    </message>
+    <message>
+        <source>Failed to move</source>
+        <translation>Det gick inte att flytta</translation>
+    </message>
+    <message>
+        <source>Failed to copy</source>
+        <translation>Det gick inte att kopiera</translation>
     </message>
 </context>
 <context>
@@ -1001,7 +1077,10 @@ Do you want to delete them?</source>
 
 This wizard will guide you through the process of configuring a new stand-alone flash drive.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Välkommen till guiden för nya enheter.
+
+Guiden hjälper dig att konfigurera ett nytt fristående USB-minne.
+</translation>
     </message>
     <message>
         <source>Please select a USB Drive from the list below </source>
@@ -1021,7 +1100,7 @@ This wizard will guide you through the process of configuring a new stand-alone 
     </message>
     <message>
         <source>QPushButton  {  min-width:34px; padding-left:20px; padding-right:20px; padding-top:4px; padding-bottom:4px;} </source>
-        <translation type="unfinished"></translation>
+        <translation>QPushButton  {  min-width:34px; padding-left:20px; padding-right:20px; padding-top:4px; padding-bottom:4px;} </translation>
     </message>
     <message>
         <source>Next</source>
@@ -1033,21 +1112,23 @@ This wizard will guide you through the process of configuring a new stand-alone 
     </message>
     <message>
         <source>VYR Brendle is downloading and copying data to make your USB Flash Drive portable. This process may take several minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>VYR Brendle hämtar och kopierar data för att göra ditt USB-minne portabelt. Det kan ta flera minuter</translation>
     </message>
     <message>
         <source>Downloading setup files</source>
-        <translation type="unfinished"></translation>
+        <translation>Hämtar installationsfiler</translation>
     </message>
     <message>
         <source>Copying data to flash drive</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopierar data till USB-minnet</translation>
     </message>
     <message>
         <source>Device configured successfully!
 
 You can now close this Wizard and remove the device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enheten har konfigurerats!
+
+Du kan nu stänga guiden och ta bort enheten.</translation>
     </message>
     <message>
         <source>Close</source>
@@ -1055,32 +1136,33 @@ You can now close this Wizard and remove the device.</source>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>Försök igen</translation>
     </message>
     <message>
         <source>This flash drive has already been set up. Choose another drive, or use this one by starting the application from it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Det här USB-minnet är redan konfigurerat. Välj ett annat minne, eller använd det här genom att starta programmet från det.</translation>
     </message>
     <message>
         <source>The folder %1 on this flash drive already holds a vault. It is left untouched; add it with &quot;Add an existing vault&quot; or choose another drive.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mappen %1 på det här USB-minnet innehåller redan ett valv. Den lämnas orörd; lägg till den med ”Lägg till befintligt valv” eller välj ett annat minne.</translation>
     </message>
     <message>
         <source>The application package cannot be downloaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Programpaketet kan inte hämtas.</translation>
     </message>
     <message>
         <source>The application could not be copied to the flash drive: %1
 Free some space on the drive or plug it in again, then click Retry.</source>
-        <translation type="unfinished"></translation>
+        <translation>Programmet kunde inte kopieras till USB-minnet: %1
+Frigör utrymme på minnet eller anslut det igen och klicka sedan på ”Försök igen”.</translation>
     </message>
     <message>
         <source>This flash drive has been set up meanwhile; it is left untouched.</source>
-        <translation type="unfinished"></translation>
+        <translation>Det här USB-minnet har konfigurerats under tiden; det lämnas orört.</translation>
     </message>
     <message>
         <source>Check the flash drive, then click Retry.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrollera USB-minnet och klicka sedan på ”Försök igen”.</translation>
     </message>
     <message>
         <source>Unable to write vault structure. This program cannot continue.</source>
@@ -1088,15 +1170,15 @@ Free some space on the drive or plug it in again, then click Retry.</source>
     </message>
     <message>
         <source>The folder %1 cannot be created.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mappen %1 kan inte skapas.</translation>
     </message>
     <message>
         <source>The settings file %1 cannot be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inställningsfilen %1 kan inte skrivas.</translation>
     </message>
     <message>
         <source>The vault list %1 cannot be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Valvlistan %1 kan inte skrivas.</translation>
     </message>
 </context>
 <context>
@@ -1274,38 +1356,38 @@ Free some space on the drive or plug it in again, then click Retry.</source>
     <name>PackageAppCopier</name>
     <message>
         <source>The file %1 on the drive cannot be replaced.</source>
-        <translation type="unfinished"></translation>
+        <translation>Filen %1 på enheten kan inte ersättas.</translation>
     </message>
     <message>
         <source>The folder %1 cannot be created on the drive.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mappen %1 kan inte skapas på enheten.</translation>
     </message>
     <message>
         <source>The downloaded package holds no application.</source>
-        <translation type="unfinished"></translation>
+        <translation>Det hämtade paketet innehåller inget program.</translation>
     </message>
     <message>
         <source>Error writing %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Fel vid skrivning av %1: %2</translation>
     </message>
     <message>
         <source>Error opening %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Fel vid öppning av %1: %2</translation>
     </message>
     <message>
         <source>Error reading %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Fel vid läsning av %1: %2</translation>
     </message>
     <message>
         <source>the data did not reach the drive</source>
-        <translation type="unfinished"></translation>
+        <translation>data nådde inte fram till enheten</translation>
     </message>
 </context>
 <context>
     <name>QApplication</name>
     <message>
         <source>Copying Item...</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopierar objekt...</translation>
     </message>
 </context>
 <context>
@@ -1673,7 +1755,8 @@ Stäng programmet som låser filen och försök igen.</translation>
     <message>
         <source>The file [%1] is invalid and cannot be opened or decrypted. It is either corrupt, been tampered with or belongs to another license.
 You can either delete the file reference or check if the drive is connected and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Filen [%1] är ogiltig och kan inte öppnas eller dekrypteras. Den är skadad, har manipulerats eller hör till en annan licens.
+Du kan ta bort filreferensen eller kontrollera att enheten är ansluten och försöka igen.</translation>
     </message>
 </context>
 <context>
@@ -1871,12 +1954,13 @@ You can either delete the file reference or check if the drive is connected and 
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>Försök igen</translation>
     </message>
     <message>
         <source>The application could not be copied to the flash drive: %1
 Free some space on the drive or plug it in again, then click Retry.</source>
-        <translation type="unfinished"></translation>
+        <translation>Programmet kunde inte kopieras till USB-minnet: %1
+Frigör utrymme på minnet eller anslut det igen och klicka sedan på ”Försök igen”.</translation>
     </message>
 </context>
 <context>
@@ -1939,19 +2023,19 @@ Free some space on the drive or plug it in again, then click Retry.</source>
     </message>
     <message>
         <source>The sync state file was damaged: files are only copied this time, nothing is deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>Synkroniseringens statusfil var skadad: filer kopieras bara den här gången, ingenting tas bort</translation>
     </message>
     <message>
         <source>The list of synchronization peers of this vault is damaged. Recreate it to synchronize again, then add the peers anew.</source>
-        <translation type="unfinished"></translation>
+        <translation>Listan över synkroniseringspartner för valvet är skadad. Skapa den på nytt för att synkronisera igen och lägg sedan till partnerna på nytt.</translation>
     </message>
     <message>
         <source>Skipped %1: symbolic links are not synchronized</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 hoppades över: symboliska länkar synkroniseras inte</translation>
     </message>
     <message>
         <source>Skipped %1 in the vault: the disk holds a symbolic link in its place</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 i valvet hoppades över: disken har en symbolisk länk på dess plats</translation>
     </message>
 </context>
 <context>
@@ -2281,7 +2365,7 @@ Du kan inte återställa filen om du fortsätter.
     </message>
     <message>
         <source>Versioning</source>
-        <translation>Versionshantering</translation>
+        <translation>Versioner</translation>
     </message>
     <message>
         <source>Enable versioning</source>

@@ -601,6 +601,9 @@ void MainWindow::updateVaultStats(VYRItemContainer *container)
             }
         }
         ui->lblStatusText->setText(text);
+        // The two lines need more than the bar's 52 pixels in a taller font
+        // (Chinese, Japanese, Korean); the bar keeps its 5 pixels around them.
+        ui->statusBar->setMinimumHeight(qMax(52, ui->lblStatusText->sizeHint().height() + 5));
         ui->lblStatusIcon->show();
         ui->lblStatusText->show();
     } catch (const VYRException &e) {

@@ -184,7 +184,8 @@ void Ui_MainWindowClass::setupUi(QMainWindow *window)
     loginBox->addLayout(passwordRow);
     btnLogin = new QPushButton(loginScreenWidget);
     btnLogin->setObjectName(QStringLiteral("btnLogin"));
-    btnLogin->setFixedWidth(80);
+    // At least 80 pixels, wider where a translation needs it.
+    btnLogin->setMinimumWidth(80);
     btnLogin->setDefault(true);
     loginBox->addWidget(btnLogin, 0, Qt::AlignHCenter);
     passwordHint = new QPushButton(loginScreenWidget);
@@ -297,9 +298,9 @@ void Ui_MainWindowClass::setupUi(QMainWindow *window)
         button->setDefaultAction(action);
         button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
         button->setAutoRaise(true);
-        // 22 pixels at the least; more where the font needs it.
-        button->ensurePolished();
-        button->setFixedHeight(qMax(22, button->sizeHint().height()));
+        // As high as the caption needs: it is set later, in the chosen
+        // language, whose font may be taller.
+        button->setSizePolicy(button->sizePolicy().horizontalPolicy(), QSizePolicy::Fixed);
         locationBox->addWidget(button);
     }
     locationBox->addItem(new QSpacerItem(20, 5, QSizePolicy::Minimum, QSizePolicy::Fixed));
@@ -429,7 +430,8 @@ void Ui_MainWindowClass::setupUi(QMainWindow *window)
     statusBar = new QStatusBar(window);
     statusBar->setObjectName(QStringLiteral("statusBar"));
     statusBar->setContentsMargins(8, 0, 8, 0);
-    statusBar->setFixedHeight(52);
+    // Two lines of vault statistics; taller where the font needs it.
+    statusBar->setMinimumHeight(52);
     statusBar->setStyleSheet(QStringLiteral("QStatusBar::item {border: none;}"));
     lblStatusIcon = new QLabel(statusBar);
     lblStatusIcon->setObjectName(QStringLiteral("lblStatusIcon"));

@@ -28,6 +28,20 @@ QString mainTr(const char *text)
     return QCoreApplication::translate("MainWindow", text);
 }
 
+// The texts looked up through mainTr(), listed so that the translation
+// tools find them.
+[[maybe_unused]] const char *const kMainWindowTexts[] = {
+    QT_TRANSLATE_NOOP("MainWindow", "Downloading the update...              "),
+    QT_TRANSLATE_NOOP("MainWindow", "Unable to save the file %1: %2."),
+    QT_TRANSLATE_NOOP("MainWindow", "Download signature failed."),
+    QT_TRANSLATE_NOOP("MainWindow", "Failed: %1"),
+    QT_TRANSLATE_NOOP("MainWindow", "Download failed: %1."),
+    QT_TRANSLATE_NOOP("MainWindow", "The process failed to install."),
+    QT_TRANSLATE_NOOP("MainWindow", "The application failed to update."),
+    QT_TRANSLATE_NOOP("MainWindow", "The application will now apply the update and restart."),
+    QT_TRANSLATE_NOOP("MainWindow", "The update could not be started. The application keeps running."),
+};
+
 bool isRegularFile(const QString &path)
 {
     struct stat st;

@@ -42,6 +42,21 @@ QString mainText(const char *text)
     return QCoreApplication::translate("MainWindowClass", text);
 }
 
+// The texts looked up through mainText() that no other place of the main
+// window's context names, listed so that the translation tools find them.
+[[maybe_unused]] const char *const kMainWindowTexts[] = {
+    QT_TRANSLATE_NOOP("MainWindowClass", "Add a vault here"),
+    QT_TRANSLATE_NOOP("MainWindowClass", "Add a file or create a folder here"),
+    QT_TRANSLATE_NOOP("MainWindowClass", "Processing Items..."),
+    QT_TRANSLATE_NOOP("MainWindowClass", "Copying Item..."),
+    QT_TRANSLATE_NOOP("MainWindowClass", "%1 '%2' to '%3'!"),
+    QT_TRANSLATE_NOOP("MainWindowClass",
+                      "There is already an item with the same name in this location. Do you want to replace it?"),
+    QT_TRANSLATE_NOOP("MainWindowClass", "Yes to All"),
+    QT_TRANSLATE_NOOP("MainWindowClass", "Failed to move"),
+    QT_TRANSLATE_NOOP("MainWindowClass", "Failed to copy"),
+};
+
 QString titleOf(MainWindowServices *mainWindow)
 {
     return mainWindow ? mainWindow->windowTitle() : QString();

@@ -4,16 +4,27 @@
 #include "languages.h"
 #include "mainwindow.h"
 #include "mainwindowform.h"
+#include "rendercheck.h"
+#include "scopedlanguage.h"
+#include "updateavailabledialog.h"
+#include "updateconfigdialog.h"
+#include "vyrfile.h"
 #include "vyrfilesystem.h"
+#include "vyrkey.h"
 #include "vyrsettings.h"
+#include "vyrvault.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
 #include <QDir>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTemporaryDir>
 #include <QTranslator>
+#include <QUuid>
 #include <QtTest>
 
 // The window's language choice and its automatic update check.
@@ -111,6 +122,68 @@ private slots:
         // "[Select Language]" goes back to the automatic choice.
         ui->cboLanguage->setCurrentIndex(0);
         QCOMPARE(currentLanguage, Languages::autoDetect(QLocale::system().name()));
+    }
+
+    void translatedWindowFits_data()
+    {
+        QTest::addColumn<QString>("code");
+        for (const QString &code : ScopedLanguage::codes())
+            QTest::newRow(qPrintable(code)) << code;
+    }
+
+    void translatedWindowFits()
+    {
+        // The login and vault pages and the update dialogs in every language: no text
+        // longer than the English is cut off.
+        QFETCH(QString, code);
+        m_window = makeWindow({{QStringLiteral("Language"), code}});
+        QVERIFY(m_window);
+        QCOMPARE(m_window->init(), 0);
+        QCOMPARE(currentLanguage, code);
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window));
+        RenderCheck::saveScreenshot(m_window, QStringLiteral("mainwindow-login-%1").arg(code));
+        QStringList cut = RenderCheck::clippedTexts(m_window);
+        // The password field's placeholder is elided, not cut, when too long.
+        QLineEdit *password = m_window->form()->ledPassword;
+        QStyleOptionFrame frame;
+        frame.initFrom(password);
+        frame.lineWidth = password->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &frame, password);
+        const int room = password->style()->subElementRect(QStyle::SE_LineEditContents, &frame, password).width()
+                         - 4; // the line edit's own margin on either side
+        const int needed = password->fontMetrics().horizontalAdvance(password->placeholderText());
+        if (needed > room)
+            cut << QStringLiteral("QLineEdit placeholder '%1': needs %2, has %3")
+                           .arg(password->placeholderText())
+                           .arg(needed)
+                           .arg(room);
+
+        // The vault page with a loaded vault and its status line.
+        const QString folder = m_base + QStringLiteral("/vaults/Home");
+        QVERIFY(QDir().mkpath(folder));
+        auto *home = new VYRVault(nullptr, QStringLiteral("Home"), folder, 1, VYRKey());
+        home->setVersion(3);
+        home->setId(QUuid::createUuid());
+        home->setLoaded(true);
+        VYRFileSystem::instance()->attachItemLocked(home);
+        home->addFolder(QStringLiteral("Docs"));
+        home->addFile()->setName(QStringLiteral("letter.txt"));
+        m_window->showVaultPage();
+        m_window->findChild<QPushButton *>(QStringLiteral("pbHandle"))->click();
+        cut << RenderCheck::clippedTexts(m_window);
+        m_window->enterContainer(home);
+        RenderCheck::saveScreenshot(m_window, QStringLiteral("mainwindow-vault-%1").arg(code));
+        cut << RenderCheck::clippedTexts(m_window);
+
+        VYRSettings settings;
+        UpdateConfigDialog config(nullptr, &settings);
+        RenderCheck::saveScreenshot(&config, QStringLiteral("updateconfigdialog-%1").arg(code));
+        cut << RenderCheck::clippedTexts(&config);
+        UpdateAvailableDialog available;
+        available.setReleaseNotes(QStringLiteral("<b>Faster</b> saving"));
+        RenderCheck::saveScreenshot(&available, QStringLiteral("updateavailabledialog-%1").arg(code));
+        cut << RenderCheck::clippedTexts(&available);
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
     }
 
     void unknownStoredCode()

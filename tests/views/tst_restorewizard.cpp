@@ -5,6 +5,7 @@
 #include "faultydevice.h"
 #include "modalanswerer.h"
 #include "rendercheck.h"
+#include "scopedlanguage.h"
 #include "restorewizard.h"
 #include "vaultfixture.h"
 #include "vyrfilesystem.h"
@@ -57,6 +58,7 @@ private slots:
     void unlistedVaultNames_data();
     void unlistedVaultNames();
     void cancelCloses();
+    void rendering_data();
     void rendering();
 
 private:
@@ -488,8 +490,20 @@ void TestRestoreWizard::cancelCloses()
     QTRY_VERIFY(!w);
 }
 
+void TestRestoreWizard::rendering_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::newRow("English") << QString();
+    for (const QString &code : ScopedLanguage::codes())
+        QTest::newRow(qPrintable(code)) << code;
+}
+
 void TestRestoreWizard::rendering()
 {
+    // Every page in every language.
+    QFETCH(QString, code);
+    const ScopedLanguage language(code);
+    QVERIFY(language.isValid(code));
     VYRVault *a = listed(QStringLiteral("Family photos"));
     QVERIFY(!backupOf(a, QStringLiteral("2020-01-01_10-00-00"), 1).isEmpty());
     QPointer<Wizard> w(new Wizard);
@@ -499,8 +513,10 @@ void TestRestoreWizard::rendering()
     auto *stack = w->findChild<QStackedWidget *>();
     for (int i = 0; i < stack->count(); ++i) {
         stack->setCurrentIndex(i);
+        RenderCheck::saveScreenshot(w, QStringLiteral("restorewizard-%1page%2")
+                                           .arg(code.isEmpty() ? code : code + QLatin1Char('-'))
+                                           .arg(i));
         QCOMPARE(RenderCheck::clippedTexts(w).join(QLatin1Char('\n')) + QString::number(i), QString::number(i));
-        RenderCheck::saveScreenshot(w, QStringLiteral("restorewizard-page%1").arg(i));
     }
     delete w.data();
 }

@@ -4,6 +4,7 @@
 #include "fileutils.h"
 #include "modalanswerer.h"
 #include "rendercheck.h"
+#include "scopedlanguage.h"
 #include "testfiles.h"
 #include "utils.h"
 #include "vyrfile.h"
@@ -69,6 +70,7 @@ private slots:
     void repairMode();
     void statusShowsPendingListsAndRefreshes();
     void statusOfPeersOfOtherComputersKeepsRefreshing();
+    void rendering_data();
     void rendering();
 
 private:
@@ -528,20 +530,33 @@ void TestSyncDialogs::statusOfPeersOfOtherComputersKeepsRefreshing()
     QCOMPARE(listTexts(list), QStringList{QStringLiteral("Refreshing...")});
 }
 
+void TestSyncDialogs::rendering_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::newRow("English") << QString();
+    for (const QString &code : ScopedLanguage::codes())
+        QTest::newRow(qPrintable(code)) << code;
+}
+
 void TestSyncDialogs::rendering()
 {
+    // Each window and the deletion question in every language.
+    QFETCH(QString, code);
+    const ScopedLanguage language(code);
+    QVERIFY(language.isValid(code));
+    const QString suffix = code.isEmpty() ? code : QLatin1Char('-') + code;
     VYRSyncProgressDialog progress(nullptr, 3);
     progress.addSyncProgress(QStringLiteral("Starting synchronization on host /home/user/Documents to /"));
     progress.updateProgress(40);
     QCOMPARE(RenderCheck::clippedTexts(&progress), QStringList());
-    RenderCheck::saveScreenshot(&progress, QStringLiteral("syncprogressdialog"));
+    RenderCheck::saveScreenshot(&progress, QStringLiteral("syncprogressdialog") + suffix);
 
     putVault(QStringLiteral("report.txt"), "r");
     QCOMPARE(VYRSync().scanVault(m_vault), 0);
     VYRSync sync;
     VYRSyncStatusDialog status(nullptr, m_vault, &sync);
     QCOMPARE(RenderCheck::clippedTexts(&status), QStringList());
-    RenderCheck::saveScreenshot(&status, QStringLiteral("syncstatusdialog"));
+    RenderCheck::saveScreenshot(&status, QStringLiteral("syncstatusdialog") + suffix);
 
     // The deletion question with its check box among the buttons.
     VYRSyncProgressDialog asking(nullptr, 1);
@@ -551,9 +566,9 @@ void TestSyncDialogs::rendering()
         if (!box)
             return;
         problems = RenderCheck::clippedTexts(box).join(QLatin1Char('\n'));
-        RenderCheck::saveScreenshot(box, QStringLiteral("syncdeletequestion"));
+        RenderCheck::saveScreenshot(box, QStringLiteral("syncdeletequestion") + suffix);
         for (QAbstractButton *b : box->buttons())
-            if (b->text() == QStringLiteral("Don't Delete"))
+            if (b->text() == QCoreApplication::translate("VYRSyncProgressDialog", "Don't Delete"))
                 b->click();
     });
     asking.syncRemoveItem(m_vault, 0, QStringList{QStringLiteral("/report.txt")}, QStringList());

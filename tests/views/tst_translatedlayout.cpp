@@ -7,17 +7,22 @@
 #include "optionsdialog.h"
 #include "orvale_howto.h"
 #include "rendercheck.h"
+#include "scopedlanguage.h"
 #include "restorewizard.h"
 #include "restoteitemdialog.h"
 #include "virkeypaddialog.h"
+#include "vyrbrowsefolderdialog.h"
 #include "vyrfolderproperty.h"
+#include "vyrprogressdialog.h"
+#include "vyrsyncprogressdialog.h"
+#include "vyrvaultproperty.h"
 #include "vyrsettings.h"
 
 #include <QApplication>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
-#include <QTranslator>
 #include <QtTest>
 
 #include <functional>
@@ -28,16 +33,6 @@
 namespace {
 
 using Factory = std::function<QDialog *(MainWindowServices *)>;
-
-const QStringList &codes()
-{
-    static const QStringList list{
-        QStringLiteral("de_DE"), QStringLiteral("nl_NL"), QStringLiteral("es_ES"), QStringLiteral("fr_FR"),
-        QStringLiteral("it_IT"), QStringLiteral("ja_JP"), QStringLiteral("ko_KR"), QStringLiteral("pt_PT"),
-        QStringLiteral("sv_SE"), QStringLiteral("tk_TK"), QStringLiteral("zh_CN"), QStringLiteral("zh_TW"),
-        QStringLiteral("ar_AR")};
-    return list;
-}
 
 } // namespace
 
@@ -56,7 +51,7 @@ private slots:
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
-    std::unique_ptr<QTranslator> m_translator;
+    std::unique_ptr<ScopedLanguage> m_language;
 
     void install(const QString &code);
 };
@@ -71,25 +66,19 @@ void TestTranslatedLayout::initTestCase()
 
 void TestTranslatedLayout::cleanup()
 {
-    if (m_translator)
-        QCoreApplication::removeTranslator(m_translator.get());
-    m_translator.reset();
-    QApplication::setLayoutDirection(Qt::LeftToRight);
+    m_language.reset();
 }
 
 void TestTranslatedLayout::install(const QString &code)
 {
-    m_translator = std::make_unique<QTranslator>();
-    QVERIFY2(m_translator->load(QStringLiteral(":/res/pellory_%1.qm").arg(code)), qPrintable(code));
-    QCoreApplication::installTranslator(m_translator.get());
-    if (code.startsWith(QLatin1String("ar")))
-        QApplication::setLayoutDirection(Qt::RightToLeft);
+    m_language = std::make_unique<ScopedLanguage>(code);
+    QVERIFY2(!code.isEmpty() && m_language->isValid(code), qPrintable(code));
 }
 
 void TestTranslatedLayout::translated_data()
 {
     QTest::addColumn<QString>("code");
-    for (const QString &code : codes())
+    for (const QString &code : ScopedLanguage::codes())
         QTest::newRow(qPrintable(code)) << code;
 }
 
@@ -124,8 +113,12 @@ void TestTranslatedLayout::nothingCutOff_data()
         {QStringLiteral("about"), {[](MainWindowServices *) { return new AboutDialog(); }, 0}},
         {QStringLiteral("restore"), {[](MainWindowServices *) { return new RestoreWizard(); }, 0}},
         {QStringLiteral("previous versions"), {[](MainWindowServices *) { return new RestoteItemDialog(); }, 0}},
+        {QStringLiteral("vault properties"), {[](MainWindowServices *mw) { return new VyrVaultProperty(mw); }, 1}},
+        {QStringLiteral("browse folder"), {[](MainWindowServices *) { return new VYRBrowseFolderDialog(); }, 0}},
+        {QStringLiteral("progress"), {[](MainWindowServices *) { return new VYRProgressDialog(nullptr, nullptr); }, 0}},
+        {QStringLiteral("sync progress"), {[](MainWindowServices *) { return new VYRSyncProgressDialog(nullptr, 1); }, 0}},
     };
-    for (const QString &code : codes()) {
+    for (const QString &code : ScopedLanguage::codes()) {
         for (const auto &dialog : dialogs)
             QTest::newRow(qPrintable(code + QLatin1Char(' ') + dialog.first))
                     << code << dialog.second.first << dialog.second.second;
@@ -155,6 +148,19 @@ void TestTranslatedLayout::nothingCutOff()
                                                                             .replace(QLatin1Char(' '), QLatin1Char('_')))
                                                          .arg(i));
         cut << RenderCheck::clippedTexts(dialog.get());
+    }
+    // Tab captions that need more room than the bar has get scroll arrows
+    // and an elided last tab.
+    for (QTabBar *bar : dialog->findChildren<QTabBar *>()) {
+        if (bar->isVisible() && bar->sizeHint().width() > bar->width()) {
+            QStringList captions;
+            for (int i = 0; i < bar->count(); ++i)
+                captions << bar->tabText(i);
+            cut << QStringLiteral("QTabBar '%1': needs %2, has %3")
+                           .arg(captions.join(QStringLiteral("', '")))
+                           .arg(bar->sizeHint().width())
+                           .arg(bar->width());
+        }
     }
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("; "))));
 }

@@ -2,6 +2,7 @@
 #include "dialogdriver.h"
 #include "fakemainwindow.h"
 #include "rendercheck.h"
+#include "scopedlanguage.h"
 #include "testfiles.h"
 #include "vaultrepair.h"
 #include "vyrcrypto.h"
@@ -64,6 +65,7 @@ private slots:
     void peers();
     void versioning();
     void upgrade();
+    void render_data();
     void render();
 
 private:
@@ -575,8 +577,20 @@ void TestVaultProperty::upgrade()
     QCOMPARE(snapshot(), before);
 }
 
+void TestVaultProperty::render_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::newRow("English") << QString();
+    for (const QString &code : ScopedLanguage::codes())
+        QTest::newRow(qPrintable(code)) << code;
+}
+
 void TestVaultProperty::render()
 {
+    // Every tab of a vault's properties in every language.
+    QFETCH(QString, code);
+    const ScopedLanguage language(code);
+    QVERIFY(language.isValid(code));
     QVERIFY(put(QStringLiteral("a.txt"), "alpha"));
     QCOMPARE(m_vault->save(), 0);
     m_vault->setVersion(2);
@@ -586,7 +600,9 @@ void TestVaultProperty::render()
     auto *tabs = child<QTabWidget>(&dialog, "tabWidget");
     for (int i = 0; i < tabs->count(); ++i) {
         tabs->setCurrentIndex(i);
-        RenderCheck::saveScreenshot(&dialog, QStringLiteral("vaultproperty-%1").arg(i));
+        RenderCheck::saveScreenshot(&dialog, QStringLiteral("vaultproperty-%1%2")
+                                                 .arg(code.isEmpty() ? code : code + QLatin1Char('-'))
+                                                 .arg(i));
         const QStringList clipped = RenderCheck::clippedTexts(&dialog);
         QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QLatin1Char('\n'))));
     }

@@ -1,5 +1,6 @@
 // The first-run wizard's form, pages and password rules.
 #include "rendercheck.h"
+#include "scopedlanguage.h"
 #include "sectiondelegate.h"
 #include "wizardfixture.h"
 
@@ -52,6 +53,7 @@ private slots:
     void installPage();
     void keyboardFillsField();
     void questionsAndPrompt();
+    void renderPages_data();
     void renderPages();
 };
 
@@ -475,8 +477,20 @@ void tst_FirstRunWizard::questionsAndPrompt()
     QCOMPARE(echo, QLineEdit::Password);
 }
 
+void tst_FirstRunWizard::renderPages_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::newRow("English") << QString();
+    for (const QString &code : ScopedLanguage::codes())
+        QTest::newRow(qPrintable(code)) << code;
+}
+
 void tst_FirstRunWizard::renderPages()
 {
+    // Every language's texts fit the pages.
+    QFETCH(QString, code);
+    const ScopedLanguage language(code);
+    QVERIFY(language.isValid(code));
     const QStringList situations = {"terms", "install", "password, rules unmet", "copy", "done"};
     for (const QString &situation : situations) {
         WizardPlace::clearVaultRoot();
@@ -485,8 +499,9 @@ void tst_FirstRunWizard::renderPages()
         w.setWindowTitle(VYRRegister::productTitle() + " - Registration");
         driveTo(w, situation);
         const QStringList clipped = RenderCheck::clippedTexts(&w);
+        RenderCheck::saveScreenshot(&w, "firstrun-" + (code.isEmpty() ? code : code + "-")
+                                            + QString(situation).replace(QRegExp("[ ,]+"), "-"));
         QVERIFY2(clipped.isEmpty(), qPrintable(situation + ": " + clipped.join("; ")));
-        RenderCheck::saveScreenshot(&w, "firstrun-" + QString(situation).replace(QRegExp("[ ,]+"), "-"));
     }
 }
 

@@ -2,6 +2,7 @@
 #include "newdevicewizard.h"
 #include "packageappcopier.h"
 #include "rendercheck.h"
+#include "scopedlanguage.h"
 #include "wizardfixture.h"
 
 #include <QLabel>
@@ -35,6 +36,7 @@ private slots:
     void fullDriveShowsTheFailureAndRetries();
     void failedVaultListLeavesNoVault();
     void downloadFailureIsShown();
+    void pagesRender_data();
     void pagesRender();
 
 private:
@@ -226,9 +228,21 @@ void tst_NewDeviceWizard::downloadFailureIsShown()
     QCOMPARE(driveNow(), QStringList());
 }
 
+void tst_NewDeviceWizard::pagesRender_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::newRow("English") << QString();
+    for (const QString &code : ScopedLanguage::codes())
+        QTest::newRow(qPrintable(code)) << code;
+}
+
 void tst_NewDeviceWizard::pagesRender()
 {
-    // The longest notice of the warning page: a drive set up before.
+    // Every language's texts fit the pages, the longest notice of the warning
+    // page (a drive set up before) included.
+    QFETCH(QString, code);
+    const ScopedLanguage language(code);
+    QVERIFY(language.isValid(code));
     QVERIFY(TestFiles::makeTree(m_place->drive, {QStringLiteral("VYRBrendle Settings/config.dat=x")}));
     RecordingWizard w;
     w.show();
@@ -240,8 +254,9 @@ void tst_NewDeviceWizard::pagesRender()
             pages->setCurrentIndex(page);
         QCOMPARE(w.getCurrentPage(), page);
         QCoreApplication::processEvents();
+        const QString prefix = code.isEmpty() ? code : code + QLatin1Char('_');
+        RenderCheck::saveScreenshot(&w, QStringLiteral("newdevicewizard_%1page%2").arg(prefix).arg(page));
         QCOMPARE(RenderCheck::clippedTexts(&w), QStringList());
-        RenderCheck::saveScreenshot(&w, QStringLiteral("newdevicewizard_page%1").arg(page));
     }
 }
 
