@@ -718,6 +718,26 @@ Do you want to delete them?</source>
         <source>The update could not be started. The application keeps running.</source>
         <translation>تعذّر بدء التحديث. يستمر التطبيق في العمل.</translation>
     </message>
+    <message>
+        <source>The folder %1 could not be created.</source>
+        <translation>تعذّر إنشاء المجلد %1.</translation>
+    </message>
+    <message>
+        <source>Please choose a folder with a name for the new vault.</source>
+        <translation>يرجى اختيار مجلد له اسم للخزنة الجديدة.</translation>
+    </message>
+    <message>
+        <source>The key file %1 could not be read.</source>
+        <translation>تعذّرت قراءة ملف المفاتيح %1.</translation>
+    </message>
+    <message>
+        <source>The vault index %1 could not be read.</source>
+        <translation>تعذّرت قراءة فهرس الخزنة %1.</translation>
+    </message>
+    <message>
+        <source>the vault index could not be loaded</source>
+        <translation>تعذّر تحميل فهرس الخزنة</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -718,6 +718,26 @@ Möchten Sie sie löschen?</translation>
         <source>The update could not be started. The application keeps running.</source>
         <translation>Das Update konnte nicht gestartet werden. Die Anwendung läuft weiter.</translation>
     </message>
+    <message>
+        <source>The folder %1 could not be created.</source>
+        <translation>Der Ordner %1 konnte nicht erstellt werden.</translation>
+    </message>
+    <message>
+        <source>Please choose a folder with a name for the new vault.</source>
+        <translation>Bitte wählen Sie einen Ordner mit einem Namen für den neuen Tresor.</translation>
+    </message>
+    <message>
+        <source>The key file %1 could not be read.</source>
+        <translation>Die Schlüsseldatei %1 konnte nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>The vault index %1 could not be read.</source>
+        <translation>Der Tresorindex %1 konnte nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>the vault index could not be loaded</source>
+        <translation>der Tresorindex konnte nicht geladen werden</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -718,6 +718,26 @@ Do you want to delete them?</source>
         <source>The update could not be started. The application keeps running.</source>
         <translation>No se ha podido iniciar la actualización. La aplicación sigue en ejecución.</translation>
     </message>
+    <message>
+        <source>The folder %1 could not be created.</source>
+        <translation>No se pudo crear la carpeta %1.</translation>
+    </message>
+    <message>
+        <source>Please choose a folder with a name for the new vault.</source>
+        <translation>Elija una carpeta con un nombre para la nueva caja fuerte.</translation>
+    </message>
+    <message>
+        <source>The key file %1 could not be read.</source>
+        <translation>No se pudo leer el archivo de claves %1.</translation>
+    </message>
+    <message>
+        <source>The vault index %1 could not be read.</source>
+        <translation>No se pudo leer el índice de la caja fuerte %1.</translation>
+    </message>
+    <message>
+        <source>the vault index could not be loaded</source>
+        <translation>no se pudo cargar el índice de la caja fuerte</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

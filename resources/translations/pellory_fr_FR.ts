@@ -718,6 +718,26 @@ Voulez-vous les supprimer ?</translation>
         <source>The update could not be started. The application keeps running.</source>
         <translation>La mise à jour n’a pas pu être lancée. L’application reste ouverte.</translation>
     </message>
+    <message>
+        <source>The folder %1 could not be created.</source>
+        <translation>Le dossier %1 n’a pas pu être créé.</translation>
+    </message>
+    <message>
+        <source>Please choose a folder with a name for the new vault.</source>
+        <translation>Veuillez choisir un dossier portant un nom pour le nouveau coffre.</translation>
+    </message>
+    <message>
+        <source>The key file %1 could not be read.</source>
+        <translation>Le fichier de clés %1 n’a pas pu être lu.</translation>
+    </message>
+    <message>
+        <source>The vault index %1 could not be read.</source>
+        <translation>L’index du coffre %1 n’a pas pu être lu.</translation>
+    </message>
+    <message>
+        <source>the vault index could not be loaded</source>
+        <translation>l’index du coffre n’a pas pu être chargé</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

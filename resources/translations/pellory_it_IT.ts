@@ -718,6 +718,26 @@ Vuoi eliminarli?</translation>
         <source>The update could not be started. The application keeps running.</source>
         <translation>Impossibile avviare l’aggiornamento. L’applicazione resta in esecuzione.</translation>
     </message>
+    <message>
+        <source>The folder %1 could not be created.</source>
+        <translation>Impossibile creare la cartella %1.</translation>
+    </message>
+    <message>
+        <source>Please choose a folder with a name for the new vault.</source>
+        <translation>Scegliere una cartella con un nome per la nuova cassaforte.</translation>
+    </message>
+    <message>
+        <source>The key file %1 could not be read.</source>
+        <translation>Impossibile leggere il file delle chiavi %1.</translation>
+    </message>
+    <message>
+        <source>The vault index %1 could not be read.</source>
+        <translation>Impossibile leggere l&apos;indice della cassaforte %1.</translation>
+    </message>
+    <message>
+        <source>the vault index could not be loaded</source>
+        <translation>impossibile caricare l&apos;indice della cassaforte</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -718,6 +718,26 @@ Do you want to delete them?</source>
         <source>The update could not be started. The application keeps running.</source>
         <translation>更新を開始できませんでした。アプリケーションは引き続き実行されます。</translation>
     </message>
+    <message>
+        <source>The folder %1 could not be created.</source>
+        <translation>フォルダー %1 を作成できませんでした。</translation>
+    </message>
+    <message>
+        <source>Please choose a folder with a name for the new vault.</source>
+        <translation>新しい金庫には名前の付いたフォルダーを選択してください。</translation>
+    </message>
+    <message>
+        <source>The key file %1 could not be read.</source>
+        <translation>キーファイル %1 を読み取れませんでした。</translation>
+    </message>
+    <message>
+        <source>The vault index %1 could not be read.</source>
+        <translation>金庫のインデックス %1 を読み取れませんでした。</translation>
+    </message>
+    <message>
+        <source>the vault index could not be loaded</source>
+        <translation>金庫のインデックスを読み込めませんでした</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

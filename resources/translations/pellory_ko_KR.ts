@@ -718,6 +718,26 @@ Do you want to delete them?</source>
         <source>The update could not be started. The application keeps running.</source>
         <translation>업데이트를 시작할 수 없습니다. 응용 프로그램은 계속 실행됩니다.</translation>
     </message>
+    <message>
+        <source>The folder %1 could not be created.</source>
+        <translation>폴더 %1을(를) 만들 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Please choose a folder with a name for the new vault.</source>
+        <translation>새 금고에 사용할 이름이 있는 폴더를 선택하십시오.</translation>
+    </message>
+    <message>
+        <source>The key file %1 could not be read.</source>
+        <translation>키 파일 %1을(를) 읽을 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The vault index %1 could not be read.</source>
+        <translation>금고 인덱스 %1을(를) 읽을 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>the vault index could not be loaded</source>
+        <translation>금고 인덱스를 불러올 수 없습니다</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

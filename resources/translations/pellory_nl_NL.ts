@@ -718,6 +718,26 @@ Wilt u ze verwijderen?</translation>
         <source>The update could not be started. The application keeps running.</source>
         <translation>De update kon niet worden gestart. De toepassing blijft actief.</translation>
     </message>
+    <message>
+        <source>The folder %1 could not be created.</source>
+        <translation>De map %1 kon niet worden gemaakt.</translation>
+    </message>
+    <message>
+        <source>Please choose a folder with a name for the new vault.</source>
+        <translation>Kies een map met een naam voor de nieuwe kluis.</translation>
+    </message>
+    <message>
+        <source>The key file %1 could not be read.</source>
+        <translation>Het sleutelbestand %1 kon niet worden gelezen.</translation>
+    </message>
+    <message>
+        <source>The vault index %1 could not be read.</source>
+        <translation>De kluisindex %1 kon niet worden gelezen.</translation>
+    </message>
+    <message>
+        <source>the vault index could not be loaded</source>
+        <translation>de kluisindex kon niet worden geladen</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

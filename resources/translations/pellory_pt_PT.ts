@@ -718,6 +718,26 @@ Pretende eliminá-los?</translation>
         <source>The update could not be started. The application keeps running.</source>
         <translation>Não foi possível iniciar a atualização. A aplicação continua em execução.</translation>
     </message>
+    <message>
+        <source>The folder %1 could not be created.</source>
+        <translation>Não foi possível criar a pasta %1.</translation>
+    </message>
+    <message>
+        <source>Please choose a folder with a name for the new vault.</source>
+        <translation>Escolha uma pasta com um nome para o novo cofre.</translation>
+    </message>
+    <message>
+        <source>The key file %1 could not be read.</source>
+        <translation>Não foi possível ler o ficheiro de chaves %1.</translation>
+    </message>
+    <message>
+        <source>The vault index %1 could not be read.</source>
+        <translation>Não foi possível ler o índice do cofre %1.</translation>
+    </message>
+    <message>
+        <source>the vault index could not be loaded</source>
+        <translation>não foi possível carregar o índice do cofre</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

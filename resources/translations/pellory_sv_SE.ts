@@ -718,6 +718,26 @@ Vill du ta bort dem?</translation>
         <source>The update could not be started. The application keeps running.</source>
         <translation>Uppdateringen kunde inte startas. Programmet fortsätter att köras.</translation>
     </message>
+    <message>
+        <source>The folder %1 could not be created.</source>
+        <translation>Mappen %1 kunde inte skapas.</translation>
+    </message>
+    <message>
+        <source>Please choose a folder with a name for the new vault.</source>
+        <translation>Välj en mapp med ett namn för det nya valvet.</translation>
+    </message>
+    <message>
+        <source>The key file %1 could not be read.</source>
+        <translation>Nyckelfilen %1 kunde inte läsas.</translation>
+    </message>
+    <message>
+        <source>The vault index %1 could not be read.</source>
+        <translation>Valvindexet %1 kunde inte läsas.</translation>
+    </message>
+    <message>
+        <source>the vault index could not be loaded</source>
+        <translation>valvindexet kunde inte läsas in</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -718,6 +718,26 @@ Bunları silmek istiyor musunuz?</translation>
         <source>The update could not be started. The application keeps running.</source>
         <translation>Güncelleme başlatılamadı. Uygulama çalışmaya devam ediyor.</translation>
     </message>
+    <message>
+        <source>The folder %1 could not be created.</source>
+        <translation>%1 klasörü oluşturulamadı.</translation>
+    </message>
+    <message>
+        <source>Please choose a folder with a name for the new vault.</source>
+        <translation>Lütfen yeni kasa için adı olan bir klasör seçin.</translation>
+    </message>
+    <message>
+        <source>The key file %1 could not be read.</source>
+        <translation>%1 anahtar dosyası okunamadı.</translation>
+    </message>
+    <message>
+        <source>The vault index %1 could not be read.</source>
+        <translation>%1 kasa dizini okunamadı.</translation>
+    </message>
+    <message>
+        <source>the vault index could not be loaded</source>
+        <translation>kasa dizini yüklenemedi</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -718,6 +718,26 @@ Do you want to delete them?</source>
         <source>The update could not be started. The application keeps running.</source>
         <translation>无法启动更新。应用程序将继续运行。</translation>
     </message>
+    <message>
+        <source>The folder %1 could not be created.</source>
+        <translation>无法创建文件夹 %1。</translation>
+    </message>
+    <message>
+        <source>Please choose a folder with a name for the new vault.</source>
+        <translation>请为新保险库选择一个有名称的文件夹。</translation>
+    </message>
+    <message>
+        <source>The key file %1 could not be read.</source>
+        <translation>无法读取密钥文件 %1。</translation>
+    </message>
+    <message>
+        <source>The vault index %1 could not be read.</source>
+        <translation>无法读取保险库索引 %1。</translation>
+    </message>
+    <message>
+        <source>the vault index could not be loaded</source>
+        <translation>无法加载保险库索引</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -718,6 +718,26 @@ Do you want to delete them?</source>
         <source>The update could not be started. The application keeps running.</source>
         <translation>無法啟動更新。應用程式將繼續執行。</translation>
     </message>
+    <message>
+        <source>The folder %1 could not be created.</source>
+        <translation>無法建立資料夾 %1。</translation>
+    </message>
+    <message>
+        <source>Please choose a folder with a name for the new vault.</source>
+        <translation>請為新保險庫選擇一個有名稱的資料夾。</translation>
+    </message>
+    <message>
+        <source>The key file %1 could not be read.</source>
+        <translation>無法讀取金鑰檔案 %1。</translation>
+    </message>
+    <message>
+        <source>The vault index %1 could not be read.</source>
+        <translation>無法讀取保險庫索引 %1。</translation>
+    </message>
+    <message>
+        <source>the vault index could not be loaded</source>
+        <translation>無法載入保險庫索引</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
