@@ -17,7 +17,31 @@ VYRItem::VYRItem(const QString &name)
 
 VYRItem::VYRItem(const QString &name, FromRecord) : m_name(name) {}
 
-VYRItem::~VYRItem() = default;
+namespace {
+std::atomic<VYRItem::DestructionObserver> g_destructionObserver{nullptr};
+constexpr size_t kFieldMutexes = 64;
+}
+
+VYRItem::~VYRItem()
+{
+    if (m_destructionObserved.load()) {
+        if (DestructionObserver observer = g_destructionObserver.load())
+            observer(this);
+    }
+}
+
+void VYRItem::setDestructionObserver(DestructionObserver observer)
+{
+    g_destructionObserver.store(observer);
+}
+
+std::mutex &VYRItem::fieldMutex() const
+{
+    static std::mutex mutexes[kFieldMutexes];
+    // Items are at least 16-byte aligned heap blocks: the low bits say nothing.
+    const quintptr a = reinterpret_cast<quintptr>(this) >> 4;
+    return mutexes[(a ^ (a >> 6) ^ (a >> 12)) % kFieldMutexes];
+}
 
 qint64 VYRItem::getSize()
 {
@@ -136,7 +160,7 @@ void VYRItem::deserialize(QDataStream &in, int version)
     if (version > 2)
         in >> hash;
     {
-        std::lock_guard<std::mutex> guard(m_fieldMutex);
+        std::lock_guard<std::mutex> guard(fieldMutex());
         m_name = name;
         m_created = created;
         m_modified = modified;
@@ -149,7 +173,7 @@ void VYRItem::deserialize(QDataStream &in, int version)
 
 QString VYRItem::getName() const
 {
-    std::lock_guard<std::mutex> guard(m_fieldMutex);
+    std::lock_guard<std::mutex> guard(fieldMutex());
     return m_name;
 }
 
@@ -164,7 +188,7 @@ void VYRItem::setName_imp(const QString &name)
     checkName(name);
     QString old;
     {
-        std::lock_guard<std::mutex> guard(m_fieldMutex);
+        std::lock_guard<std::mutex> guard(fieldMutex());
         old = m_name;
         m_name = name;
     }
@@ -185,20 +209,20 @@ QString VYRItem::physicalName() const
 
 QDateTime VYRItem::getCreated() const
 {
-    std::lock_guard<std::mutex> guard(m_fieldMutex);
+    std::lock_guard<std::mutex> guard(fieldMutex());
     return m_created;
 }
 
 QDateTime VYRItem::getModified() const
 {
-    std::lock_guard<std::mutex> guard(m_fieldMutex);
+    std::lock_guard<std::mutex> guard(fieldMutex());
     return m_modified;
 }
 
 void VYRItem::setCreated(const QDateTime &t)
 {
     {
-        std::lock_guard<std::mutex> guard(m_fieldMutex);
+        std::lock_guard<std::mutex> guard(fieldMutex());
         m_created = t;
     }
     VYRItemContainer *parent = m_parent.load();
@@ -209,7 +233,7 @@ void VYRItem::setCreated(const QDateTime &t)
 void VYRItem::setModified(const QDateTime &t)
 {
     {
-        std::lock_guard<std::mutex> guard(m_fieldMutex);
+        std::lock_guard<std::mutex> guard(fieldMutex());
         if (!(m_modified < t))
             return;
         m_modified = t;

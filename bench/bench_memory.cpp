@@ -1,0 +1,183 @@
+// Memory of a loaded vault and of the search index over it, per item.
+//
+// For each size a vault is written to a temporary folder, then a fresh copy
+// of this program loads it (so nothing the writing left behind in the heap
+// is counted) and reports its resident size: before the load, after loading
+// every folder, after building the search index and after truncating it.
+//
+//   bench_memory            10 000 and 100 000 items
+//   bench_memory --large    also 1 000 000 items
+#include "appglobals.h"
+#include "vyrfile.h"
+#include "vyrfilesystem.h"
+#include "vyrfolder.h"
+#include "vyrlogger.h"
+#include "vyrsearchindex.h"
+#include "vyrvault.h"
+
+#include <QCoreApplication>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <cstdio>
+#include <malloc.h>
+#include <unistd.h>
+
+namespace {
+constexpr int kFilesPerFolder = 99;
+constexpr double kTreeTarget = 300;
+constexpr double kIndexTarget = 150;
+constexpr double kTruncatedSlack = 0.10;
+
+// The same key in both processes.
+VYRKey benchKey()
+{
+    return VYRKey(QStringLiteral("bench password"), false);
+}
+
+qint64 residentBytes()
+{
+    FILE *f = std::fopen("/proc/self/statm", "r");
+    long size = 0;
+    long resident = 0;
+    if (f) {
+        if (std::fscanf(f, "%ld %ld", &size, &resident) != 2)
+            resident = 0;
+        std::fclose(f);
+    }
+    return qint64(resident) * sysconf(_SC_PAGESIZE);
+}
+
+qint64 heapInUse()
+{
+    const struct mallinfo2 info = mallinfo2();
+    return qint64(info.uordblks + info.hblkhd);
+}
+
+int loadAll(VYRItemContainer *c)
+{
+    int n = 0;
+    c->getCount();
+    for (VYRItem *item : c->children()) {
+        ++n;
+        if (auto *sub = qobject_cast<VYRItemContainer *>(item))
+            n += loadAll(sub);
+    }
+    return n;
+}
+
+void writeVault(const QString &folder, int items, const VYRKey &key)
+{
+    VYRVault vault(nullptr, QStringLiteral("Bench"), folder, 3, key);
+    vault.setId(QUuid::createUuid());
+    vault.setLoaded(true);
+    const int folders = items / (kFilesPerFolder + 1);
+    int number = 0;
+    for (int f = 0; f < folders; ++f) {
+        VYRFolder *sub = vault.addFolder(QStringLiteral("Folder %1").arg(f));
+        for (int i = 0; i < kFilesPerFolder; ++i) {
+            VYRFile *file = sub->addFile_imp();
+            file->setName_imp(QStringLiteral("file %1.txt").arg(++number));
+            file->setSize(number * 37);
+            file->setDiskSize(number * 37 + 512);
+        }
+    }
+    vault.saveVaultVersion();
+    vault.save();
+    vault.unload();
+}
+
+// Runs in the child: prints "<before> <tree> <index> <truncated> <heap tree>
+// <heap index> <found>" in bytes.
+int measure(const QString &folder, int items)
+{
+    const VYRKey key = benchKey();
+    malloc_trim(0);
+    const qint64 before = residentBytes();
+    const qint64 heapBefore = heapInUse();
+    auto *vault = new VYRVault(nullptr, QString(), folder, 3, key);
+    vault->readVaultVersion();
+    VYRFileSystem::instance()->attachItemLocked(vault);
+    const int loaded = vault->load();
+    const int n = loadAll(vault);
+    if (loaded != 0 || n != items) {
+        std::fprintf(stderr, "loaded %d items of %d (%d)\n", n, items, loaded);
+        return 1;
+    }
+    malloc_trim(0);
+    const qint64 tree = residentBytes();
+    const qint64 heapTree = heapInUse();
+
+    VYRSearchIndex *index = VYRSearchIndex::instance();
+    index->rebuildSearchIndex();
+    const qint64 withIndex = residentBytes();
+    const qint64 heapIndex = heapInUse();
+    const int found = index->search(QStringLiteral("FILE 1")).size();
+
+    index->truncateSearchIndex();
+    const qint64 truncated = residentBytes();
+    std::printf("%lld %lld %lld %lld %lld %lld %d\n", qint64(before), qint64(tree),
+                qint64(withIndex), qint64(truncated), qint64(heapTree - heapBefore),
+                qint64(heapIndex - heapTree), found);
+    return 0;
+}
+
+const char *verdict(bool met)
+{
+    return met ? "met" : "MISSED";
+}
+
+bool report(int items)
+{
+    QTemporaryDir dir;
+    writeVault(dir.path(), items, benchKey());
+    QProcess child;
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("--measure"), dir.path(), QString::number(items)});
+    if (!child.waitForFinished(-1) || child.exitCode() != 0) {
+        std::printf("%d items: the measuring run failed\n", items);
+        return false;
+    }
+    const QStringList f = QString::fromLatin1(child.readAllStandardOutput()).split(' ');
+    if (f.size() != 7)
+        return false;
+    const double before = f[0].toDouble();
+    const double tree = f[1].toDouble() - before;
+    const double index = f[2].toDouble() - f[1].toDouble();
+    const double truncated = f[3].toDouble() - before;
+    const double perTree = tree / items;
+    const double perIndex = index / items;
+    const double left = truncated / tree - 1.0;
+    std::printf("%7d items: loaded vault %.0f bytes per item (heap %.0f), target <= %.0f: %s\n",
+                items, perTree, f[4].toDouble() / items, kTreeTarget,
+                verdict(perTree <= kTreeTarget));
+    std::printf("%7d items: search index %.0f bytes per item (heap %.0f), target <= %.0f: %s\n",
+                items, perIndex, f[5].toDouble() / items, kIndexTarget,
+                verdict(perIndex <= kIndexTarget));
+    std::printf("%7d items: after truncation %.1f MB, tree alone %.1f MB (%+.1f %%), "
+                "target within %.0f %%: %s\n",
+                items, truncated / 1e6, tree / 1e6, left * 100, kTruncatedSlack * 100,
+                verdict(left <= kTruncatedSlack));
+    std::printf("%7d items: prefix \"FILE 1\" found %s items\n", items, qPrintable(f[6].trimmed()));
+    return true;
+}
+}
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    VYRLogger::setLevel(LogLevel::Fatal);
+    MountType.store(MountNone);
+    const QStringList args = app.arguments();
+    if (args.size() == 4 && args.at(1) == QLatin1String("--measure"))
+        return measure(args.at(2), args.at(3).toInt());
+
+    QList<int> sizes{10000, 100000};
+    if (args.contains(QStringLiteral("--large")))
+        sizes << 1000000;
+    bool ok = true;
+    for (int items : sizes)
+        ok = report(items) && ok;
+    return ok ? 0 : 1;
+}
