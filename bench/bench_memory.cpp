@@ -7,6 +7,7 @@
 //
 //   bench_memory            10 000 and 100 000 items
 //   bench_memory --large    also 1 000 000 items
+//   bench_memory --write <folder> <items>, then --measure <folder> <items>
 #include "appglobals.h"
 #include "vyrfile.h"
 #include "vyrfilesystem.h"
@@ -92,6 +93,16 @@ void writeVault(const QString &folder, int items, const VYRKey &key)
 int measure(const QString &folder, int items)
 {
     const VYRKey key = benchKey();
+    {
+        // Code and tables that any load touches the first time are not the
+        // vault's: one folder is loaded and dropped before measuring.
+        VYRVault warm(nullptr, QString(), folder, 3, key);
+        warm.readVaultVersion();
+        warm.load();
+        if (!warm.children().isEmpty())
+            qobject_cast<VYRItemContainer *>(warm.children().first())->getCount();
+        warm.unload();
+    }
     malloc_trim(0);
     const qint64 before = residentBytes();
     const qint64 heapBefore = heapInUse();
@@ -172,6 +183,11 @@ int main(int argc, char **argv)
     const QStringList args = app.arguments();
     if (args.size() == 4 && args.at(1) == QLatin1String("--measure"))
         return measure(args.at(2), args.at(3).toInt());
+    // For a heap profiler: write once, then measure as often as needed.
+    if (args.size() == 4 && args.at(1) == QLatin1String("--write")) {
+        writeVault(args.at(2), args.at(3).toInt(), benchKey());
+        return 0;
+    }
 
     QList<int> sizes{10000, 100000};
     if (args.contains(QStringLiteral("--large")))

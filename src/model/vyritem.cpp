@@ -7,6 +7,7 @@
 #include "vyrlogger.h"
 
 #include <QHash>
+#include <QtEndian>
 
 VYRItem::VYRItem(const QString &name)
     : m_name(name), m_id(QUuid::createUuid())
@@ -20,6 +21,59 @@ VYRItem::VYRItem(const QString &name, FromRecord) : m_name(name) {}
 namespace {
 std::atomic<VYRItem::DestructionObserver> g_destructionObserver{nullptr};
 constexpr size_t kFieldMutexes = 64;
+
+// Reads a QString as QDataStream does, into a block of exactly its size: the
+// stream's own operator grows the block as it reads, which costs a vault
+// about 16 bytes per item for as long as it is loaded.
+void readExactString(QDataStream &in, QString &out)
+{
+    out.clear();
+    quint32 bytes = 0;
+    in >> bytes;
+    if (in.status() != QDataStream::Ok)
+        return;
+    if (bytes == 0xffffffffu)
+        return;
+    if (bytes == 0) {
+        out = QLatin1String("");
+        return;
+    }
+    if (bytes & 1) {
+        in.setStatus(QDataStream::ReadCorruptData);
+        return;
+    }
+    QIODevice *device = in.device();
+    if (!device || qint64(bytes) > device->bytesAvailable()) {
+        // A length beyond what the device holds: read step by step, as the
+        // stream does, so a damaged length cannot make a huge block.
+        constexpr int kStep = 1024 * 1024;
+        const int length = int(bytes / 2);
+        QString grown;
+        for (int done = 0; done < length;) {
+            const int block = qMin(kStep, length - done);
+            grown.resize(done + block);
+            if (in.readRawData(reinterpret_cast<char *>(grown.data() + done), block * 2)
+                != block * 2) {
+                in.setStatus(QDataStream::ReadPastEnd);
+                return;
+            }
+            done += block;
+        }
+        out = QString(grown.constData(), grown.size());
+    } else {
+        out = QString(int(bytes / 2), Qt::Uninitialized);
+        if (in.readRawData(reinterpret_cast<char *>(out.data()), int(bytes)) != int(bytes)) {
+            out.clear();
+            in.setStatus(QDataStream::ReadPastEnd);
+            return;
+        }
+    }
+    if ((in.byteOrder() == QDataStream::BigEndian) != (QSysInfo::ByteOrder == QSysInfo::BigEndian)) {
+        ushort *p = reinterpret_cast<ushort *>(out.data());
+        for (int i = 0; i < out.size(); ++i)
+            p[i] = qbswap(p[i]);
+    }
+}
 }
 
 VYRItem::~VYRItem()
@@ -152,7 +206,8 @@ void VYRItem::deserialize(QDataStream &in, int version)
     qint64 diskSize = 0;
     QDateTime created;
     QDateTime modified;
-    in >> name >> id >> size >> diskSize;
+    readExactString(in, name);
+    in >> id >> size >> diskSize;
     // Qt takes an impossible date without a check; writing it back crashes.
     if (StoredData::readDateTime(in, created))
         StoredData::readDateTime(in, modified);
