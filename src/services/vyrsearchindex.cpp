@@ -99,7 +99,8 @@ QList<VYRItem *> VYRSearchIndex::search(const QString &text)
     if (text.isEmpty())
         return result;
     // A rebuild changes the list while it runs; reading it then would race.
-    if (!m_mutex.tryLock())
+    std::unique_lock<std::mutex> locker(m_mutex, std::try_to_lock);
+    if (!locker.owns_lock())
         return result;
     sortEntries();
     const QString key = text.toLower();
@@ -127,7 +128,6 @@ QList<VYRItem *> VYRSearchIndex::search(const QString &text)
                 result.append(item);
         }
     }
-    m_mutex.unlock();
     return result;
 }
 
@@ -154,20 +154,20 @@ void VYRSearchIndex::itemDestroyed(VYRItem *item)
 void VYRSearchIndex::clear()
 {
     m_cancel.store(1);
-    QMutexLocker locker(&m_mutex);
+    std::lock_guard<std::mutex> locker(m_mutex);
     m_cancel.store(0);
     clear_imp();
 }
 
 int VYRSearchIndex::count()
 {
-    QMutexLocker locker(&m_mutex);
+    std::lock_guard<std::mutex> locker(m_mutex);
     return int(std::min<qint64>(m_keyCount, std::numeric_limits<int>::max()));
 }
 
 void VYRSearchIndex::setVisitHook(const VisitHook &hook)
 {
-    QMutexLocker locker(&m_mutex);
+    std::lock_guard<std::mutex> locker(m_mutex);
     m_visitHook = hook;
 }
 
@@ -196,7 +196,7 @@ void VYRSearchIndex::rebuildSearchIndex()
 {
     m_cancel.store(1);
     LowestPriorityScope lowered;
-    QMutexLocker locker(&m_mutex);
+    std::lock_guard<std::mutex> locker(m_mutex);
     LOG_D << "Search index rebuild started";
     m_cancel.store(0);
     clear_imp();
@@ -244,7 +244,7 @@ void VYRSearchIndex::truncateSearchIndex()
 {
     m_cancel.store(1);
     LowestPriorityScope lowered;
-    QMutexLocker locker(&m_mutex);
+    std::lock_guard<std::mutex> locker(m_mutex);
     m_cancel.store(0);
     clear_imp();
     // The freed pages would otherwise stay with the process: most of the
