@@ -6,9 +6,13 @@
 // every folder, after building the search index and after truncating it.
 //
 //   bench_memory            10 000 and 100 000 items
-//   bench_memory --large    also 1 000 000 items
+//   bench_memory --large    also 1 000 000 items, and a 1 GiB file (else 256 MiB)
+//
+// A last row decrypts one large file from a vault in a fresh process and
+// reports how far its peak resident size rose above the size before.
 //   bench_memory --write <folder> <items>, then --measure <folder> <items>
 #include "appglobals.h"
+#include "benchcopy.h"
 #include "vyrfile.h"
 #include "vyrfilesystem.h"
 #include "vyrfolder.h"
@@ -17,6 +21,7 @@
 #include "vyrvault.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -29,6 +34,8 @@ constexpr int kFilesPerFolder = 99;
 constexpr double kTreeTarget = 300;
 constexpr double kIndexTarget = 150;
 constexpr double kTruncatedSlack = 0.10;
+// Decryption streams in blocks: its peak must not grow with the file.
+constexpr double kDecryptPeakTarget = 8.0; // MiB
 
 // The same key in both processes.
 VYRKey benchKey()
@@ -65,6 +72,56 @@ int loadAll(VYRItemContainer *c)
             n += loadAll(sub);
     }
     return n;
+}
+
+qint64 statusKiB(const char *field)
+{
+    QFile f(QStringLiteral("/proc/self/status"));
+    if (!f.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray &line : f.readAll().split('\n')) {
+        if (line.startsWith(field))
+            return line.mid(int(qstrlen(field))).trimmed().split(' ').value(0).toLongLong();
+    }
+    return 0;
+}
+
+// Runs in the child: prints the rise of the peak resident size in bytes
+// while one file of mib MiB is decrypted.
+int measureDecrypt(const QString &folder, int mib)
+{
+    VYRVault vault(nullptr, QStringLiteral("Bench"), folder + QStringLiteral("/vault"), 1,
+                   benchKey());
+    QDir().mkpath(folder + QStringLiteral("/vault"));
+    vault.setVersion(3);
+    vault.setId(QUuid::createUuid());
+    vault.setLoaded(true);
+    const QString source = folder + QStringLiteral("/large.bin");
+    const QString target = folder + QStringLiteral("/large.out");
+    if (!BenchCopy::makeSource(source, qint64(mib) << 20))
+        return 1;
+    try {
+        VYRFile *file = vault.addFile(source);
+        file->encrypt(source);
+        QFile::remove(source);
+        malloc_trim(0);
+        // Resets the peak to the present size.
+        QFile clear(QStringLiteral("/proc/self/clear_refs"));
+        if (!clear.open(QIODevice::WriteOnly) || clear.write("5") != 1)
+            return 1;
+        clear.close();
+        const qint64 before = statusKiB("VmRSS:");
+        file->decrypt(target);
+        const qint64 peak = statusKiB("VmHWM:");
+        QFile::remove(target);
+        QFile::remove(file->getFullPhysicalFileName_imp());
+        std::printf("%lld\n", (peak - before) * 1024);
+    } catch (const std::exception &e) {
+        std::fprintf(stderr, "decrypting failed: %s\n", e.what());
+        return 1;
+    }
+    vault.unload();
+    return 0;
 }
 
 void writeVault(const QString &folder, int items, const VYRKey &key)
@@ -173,6 +230,24 @@ bool report(int items)
     std::printf("%7d items: prefix \"FILE 1\" found %s items\n", items, qPrintable(f[6].trimmed()));
     return true;
 }
+
+bool reportDecrypt(int mib)
+{
+    QTemporaryDir dir;
+    QProcess child;
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("--decrypt"), dir.path(), QString::number(mib)});
+    if (!child.waitForFinished(-1) || child.exitCode() != 0) {
+        std::printf("decrypting %d MiB: the measuring run failed\n", mib);
+        return false;
+    }
+    const double rise = QString::fromLatin1(child.readAllStandardOutput()).trimmed().toDouble()
+                        / (1024.0 * 1024.0);
+    std::printf("decrypting %d MiB: peak +%.1f MiB, target <= %.0f MiB whatever the size: %s\n",
+                mib, rise, kDecryptPeakTarget, verdict(rise <= kDecryptPeakTarget));
+    return true;
+}
 }
 
 int main(int argc, char **argv)
@@ -183,6 +258,8 @@ int main(int argc, char **argv)
     const QStringList args = app.arguments();
     if (args.size() == 4 && args.at(1) == QLatin1String("--measure"))
         return measure(args.at(2), args.at(3).toInt());
+    if (args.size() == 4 && args.at(1) == QLatin1String("--decrypt"))
+        return measureDecrypt(args.at(2), args.at(3).toInt());
     // For a heap profiler: write once, then measure as often as needed.
     if (args.size() == 4 && args.at(1) == QLatin1String("--write")) {
         writeVault(args.at(2), args.at(3).toInt(), benchKey());
@@ -195,5 +272,6 @@ int main(int argc, char **argv)
     bool ok = true;
     for (int items : sizes)
         ok = report(items) && ok;
+    ok = reportDecrypt(args.contains(QStringLiteral("--large")) ? 1024 : 256) && ok;
     return ok ? 0 : 1;
 }
