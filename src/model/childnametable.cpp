@@ -77,6 +77,8 @@ void ChildNameTable::remove(VYRItem *child, quint32 hash)
 
 void ChildNameTable::reserve(int count)
 {
+    if (count <= 0)
+        return;
     quint32 capacity = 8;
     while (quint32(count) * 4 > capacity * 3)
         capacity *= 2;

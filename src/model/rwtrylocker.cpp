@@ -143,40 +143,31 @@ void ItemReadWriteLock::unlock()
         LOG_W << "unlock of an item lock that is not held";
 }
 
-quintptr ItemReadWriteLock::ownerId() const
+ItemReadWriteLock::Counts ItemReadWriteLock::counts() const
 {
     State *s = attach();
-    quintptr owner;
+    Counts c;
     {
         std::lock_guard<std::mutex> guard(s->mutex);
-        owner = s->owner;
+        c = Counts{s->owner, s->lockCount, s->nestedReads};
     }
     detach(s);
-    return owner;
+    return c;
+}
+
+quintptr ItemReadWriteLock::ownerId() const
+{
+    return counts().owner;
 }
 
 int ItemReadWriteLock::lockCount() const
 {
-    State *s = attach();
-    int count;
-    {
-        std::lock_guard<std::mutex> guard(s->mutex);
-        count = s->lockCount;
-    }
-    detach(s);
-    return count;
+    return counts().lockCount;
 }
 
 int ItemReadWriteLock::nestedReadCount() const
 {
-    State *s = attach();
-    int count;
-    {
-        std::lock_guard<std::mutex> guard(s->mutex);
-        count = s->nestedReads;
-    }
-    detach(s);
-    return count;
+    return counts().nestedReads;
 }
 
 bool ItemReadWriteLock::hasState() const

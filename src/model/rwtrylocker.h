@@ -65,6 +65,13 @@ private:
     // Ends a use; the last user of a lock no one holds frees the block.
     void detach(State *state) const;
     quintptr lockWord() const;
+    struct Counts
+    {
+        quintptr owner;
+        int lockCount;
+        int nestedReads;
+    };
+    Counts counts() const;
 
     // The block's address; its lowest bit is a short spin lock that guards
     // making, counting and freeing the block.
