@@ -184,9 +184,17 @@ int measure(const QString &folder, int items)
 
     index->truncateSearchIndex();
     const qint64 truncated = residentBytes();
-    std::printf("%lld %lld %lld %lld %lld %lld %d\n", qint64(before), qint64(tree),
+
+    // The folders' name look-up tables, made by the first look-up in each
+    // (the drive and every add or rename look names up).
+    const qint64 heapNoTables = heapInUse();
+    bool cancel = false;
+    vault->visitContainers([](VYRItemContainer *c) { c->findChild(QStringLiteral("?")); },
+                           &cancel);
+    const qint64 heapTables = heapInUse() - heapNoTables;
+    std::printf("%lld %lld %lld %lld %lld %lld %d %lld\n", qint64(before), qint64(tree),
                 qint64(withIndex), qint64(truncated), qint64(heapTree - heapBefore),
-                qint64(heapIndex - heapTree), found);
+                qint64(heapIndex - heapTree), found, qint64(heapTables));
     return 0;
 }
 
@@ -208,7 +216,7 @@ bool report(int items)
         return false;
     }
     const QStringList f = QString::fromLatin1(child.readAllStandardOutput()).split(' ');
-    if (f.size() != 7)
+    if (f.size() != 8)
         return false;
     const double before = f[0].toDouble();
     const double tree = f[1].toDouble() - before;
@@ -227,7 +235,9 @@ bool report(int items)
                 "target within %.0f %%: %s\n",
                 items, truncated / 1e6, tree / 1e6, left * 100, kTruncatedSlack * 100,
                 verdict(left <= kTruncatedSlack));
-    std::printf("%7d items: prefix \"FILE 1\" found %s items\n", items, qPrintable(f[6].trimmed()));
+    std::printf("%7d items: prefix \"FILE 1\" found %s items; folder name look-up tables "
+                "%.0f bytes per item (heap, once built)\n",
+                items, qPrintable(f[6]), f[7].toDouble() / items);
     return true;
 }
 
