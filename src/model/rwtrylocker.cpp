@@ -6,6 +6,7 @@
 #include <QThread>
 #include <atomic>
 #include <chrono>
+#include <thread>
 
 namespace {
 std::atomic<quintptr> g_nextOwner{1};
@@ -33,74 +34,147 @@ ItemLockOwner ItemLockOwner::makeToken()
     return ItemLockOwner{g_nextOwner.fetch_add(1)};
 }
 
+ItemReadWriteLock::~ItemReadWriteLock()
+{
+    delete reinterpret_cast<State *>(m_word.load() & ~quintptr(1));
+}
+
+quintptr ItemReadWriteLock::lockWord() const
+{
+    for (;;) {
+        quintptr word = m_word.load(std::memory_order_relaxed);
+        if (!(word & 1)
+            && m_word.compare_exchange_weak(word, word | 1, std::memory_order_acquire))
+            return word;
+        std::this_thread::yield();
+    }
+}
+
+ItemReadWriteLock::State *ItemReadWriteLock::attach() const
+{
+    auto *state = reinterpret_cast<State *>(lockWord());
+    if (!state)
+        state = new State;
+    ++state->users;
+    m_word.store(reinterpret_cast<quintptr>(state), std::memory_order_release);
+    return state;
+}
+
+void ItemReadWriteLock::detach(State *state) const
+{
+    lockWord();
+    bool idle = --state->users == 0;
+    if (idle) {
+        // No other user: no one waits, and the counts change no more.
+        std::lock_guard<std::mutex> guard(state->mutex);
+        idle = state->lockCount == 0;
+    }
+    m_word.store(idle ? 0 : reinterpret_cast<quintptr>(state), std::memory_order_release);
+    if (idle)
+        delete state;
+}
+
 bool ItemReadWriteLock::tryLockForRead(int timeoutMs, ItemLockOwner owner)
 {
-    std::unique_lock<std::mutex> guard(m_mutex);
-    if (m_owner != 0 && m_owner == owner.id) {
-        ++m_lockCount;
-        ++m_nestedReads;
-        return true;
+    State *s = attach();
+    bool granted = false;
+    {
+        std::unique_lock<std::mutex> guard(s->mutex);
+        if (s->owner != 0 && s->owner == owner.id) {
+            ++s->lockCount;
+            ++s->nestedReads;
+            granted = true;
+        } else if (waitFor(guard, s->released, timeoutMs, [s] { return s->writeHolds == 0; })) {
+            ++s->readers;
+            ++s->lockCount;
+            granted = true;
+        }
     }
-    if (!waitFor(guard, m_released, timeoutMs, [this] { return m_writeHolds == 0; }))
-        return false;
-    ++m_readers;
-    ++m_lockCount;
-    return true;
+    detach(s);
+    return granted;
 }
 
 bool ItemReadWriteLock::tryLockForWrite(int timeoutMs, ItemLockOwner owner)
 {
-    std::unique_lock<std::mutex> guard(m_mutex);
-    const auto free = [this, owner] {
-        return (m_readers == 0 && m_writeHolds == 0) || (m_writeHolds > 0 && m_owner == owner.id);
-    };
-    if (!waitFor(guard, m_released, timeoutMs, free))
-        return false;
-    ++m_writeHolds;
-    ++m_lockCount;
-    m_owner = owner.id;
-    return true;
+    State *s = attach();
+    bool granted = false;
+    {
+        std::unique_lock<std::mutex> guard(s->mutex);
+        const auto free = [s, owner] {
+            return (s->readers == 0 && s->writeHolds == 0)
+                   || (s->writeHolds > 0 && s->owner == owner.id);
+        };
+        if (waitFor(guard, s->released, timeoutMs, free)) {
+            ++s->writeHolds;
+            ++s->lockCount;
+            s->owner = owner.id;
+            granted = true;
+        }
+    }
+    detach(s);
+    return granted;
 }
 
 void ItemReadWriteLock::unlock()
 {
+    State *s = attach();
+    bool held = true;
     {
-        std::lock_guard<std::mutex> guard(m_mutex);
-        if (m_lockCount == 0) {
-            LOG_W << "unlock of an item lock that is not held";
-            return;
-        }
-        // Holds are counted, not named: nested reads go first, so the shared
-        // part is given back with the last hold whatever the order.
-        if (m_nestedReads > 0) {
-            --m_nestedReads;
-        } else if (m_writeHolds > 0) {
-            --m_writeHolds;
+        std::lock_guard<std::mutex> guard(s->mutex);
+        if (s->lockCount == 0) {
+            held = false;
         } else {
-            --m_readers;
+            // Holds are counted, not named: nested reads go first, so the
+            // shared part is given back with the last hold whatever the order.
+            if (s->nestedReads > 0)
+                --s->nestedReads;
+            else if (s->writeHolds > 0)
+                --s->writeHolds;
+            else
+                --s->readers;
+            if (--s->lockCount == 0)
+                s->owner = 0;
         }
-        if (--m_lockCount == 0)
-            m_owner = 0;
     }
-    m_released.notify_all();
+    if (held)
+        s->released.notify_all();
+    detach(s);
+    if (!held)
+        LOG_W << "unlock of an item lock that is not held";
+}
+
+ItemReadWriteLock::Counts ItemReadWriteLock::counts() const
+{
+    State *s = attach();
+    Counts c;
+    {
+        std::lock_guard<std::mutex> guard(s->mutex);
+        c = Counts{s->owner, s->lockCount, s->nestedReads};
+    }
+    detach(s);
+    return c;
 }
 
 quintptr ItemReadWriteLock::ownerId() const
 {
-    std::lock_guard<std::mutex> guard(m_mutex);
-    return m_owner;
+    return counts().owner;
 }
 
 int ItemReadWriteLock::lockCount() const
 {
-    std::lock_guard<std::mutex> guard(m_mutex);
-    return m_lockCount;
+    return counts().lockCount;
 }
 
 int ItemReadWriteLock::nestedReadCount() const
 {
-    std::lock_guard<std::mutex> guard(m_mutex);
-    return m_nestedReads;
+    return counts().nestedReads;
+}
+
+bool ItemReadWriteLock::hasState() const
+{
+    const quintptr word = lockWord();
+    m_word.store(word, std::memory_order_release);
+    return word != 0;
 }
 
 RWTryLocker::RWTryLocker(ItemReadWriteLock *lock, bool write, int timeoutMs, ItemLockOwner owner)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QtGlobal>
+#include <atomic>
 #include <condition_variable>
 #include <mutex>
 
@@ -22,10 +23,16 @@ struct ItemLockOwner
 // takes it again for writing and reads it without touching the shared part.
 // Readers are simply counted, so any thread may give back any hold; the
 // virtual drive releases on whatever thread closes a handle.
+//
+// A vault holds very many items and few are locked at any time, so the
+// mutex, the condition and the counts live in a block of their own that
+// exists only while the lock is held or someone works on it: a free lock is
+// one word.
 class ItemReadWriteLock
 {
 public:
     ItemReadWriteLock() = default;
+    ~ItemReadWriteLock();
     Q_DISABLE_COPY(ItemReadWriteLock)
 
     // timeoutMs < 0 waits without limit.
@@ -38,14 +45,37 @@ public:
     int lockCount() const;
     int nestedReadCount() const;
 
+    // True while the block exists (for tests of its lifetime).
+    bool hasState() const;
+
 private:
-    mutable std::mutex m_mutex;
-    std::condition_variable m_released;
-    int m_readers = 0;    // read holds of the shared part
-    int m_writeHolds = 0; // recursive write holds
-    quintptr m_owner = 0; // write owner, 0 = none
-    int m_lockCount = 0;  // every hold granted, read and write
-    int m_nestedReads = 0; // reads granted to the write owner
+    struct State
+    {
+        std::mutex mutex;
+        std::condition_variable released;
+        int readers = 0;     // read holds of the shared part
+        int writeHolds = 0;  // recursive write holds
+        quintptr owner = 0;  // write owner, 0 = none
+        int lockCount = 0;   // every hold granted, read and write
+        int nestedReads = 0; // reads granted to the write owner
+        int users = 0;       // threads between attach and detach; under the word's bit
+    };
+    // The block, made when missing, counted as used by the caller.
+    State *attach() const;
+    // Ends a use; the last user of a lock no one holds frees the block.
+    void detach(State *state) const;
+    quintptr lockWord() const;
+    struct Counts
+    {
+        quintptr owner;
+        int lockCount;
+        int nestedReads;
+    };
+    Counts counts() const;
+
+    // The block's address; its lowest bit is a short spin lock that guards
+    // making, counting and freeing the block.
+    mutable std::atomic<quintptr> m_word{0};
 };
 
 // Scoped try-lock of one ItemReadWriteLock; throws code 13 when the lock is

@@ -142,6 +142,15 @@ QString lockedText(const QString &diskPath)
 
 } // namespace
 
+struct VYRFile::Stream
+{
+    char nonce[16] = {};
+    Brendle::RegularFile device;
+    std::unique_ptr<VYRKey> key;
+    int cipherId = 0;
+    qint64 bytesStreamed = 0;
+};
+
 VYRFile::VYRFile(VYRItemContainer *container) : VYRItem(QStringLiteral("file"))
 {
     setParentContainer(requireContainer(container));
@@ -453,22 +462,30 @@ void VYRFile::throwOpenFailure(const QString &physical)
     throw VYRException(QStringLiteral("cannot open file ") + physical);
 }
 
+qint64 VYRFile::bytesStreamed() const
+{
+    return m_stream ? m_stream->bytesStreamed : 0;
+}
+
 void VYRFile::closeDevice()
 {
-    if (m_device && m_device->isOpen())
-        m_device->close();
-    m_streamKey.reset();
-    std::fill(std::begin(m_nonce), std::end(m_nonce), 0);
+    if (!m_stream)
+        return;
+    if (m_stream->device.isOpen())
+        m_stream->device.close();
+    m_stream->key.reset();
+    std::fill(std::begin(m_stream->nonce), std::end(m_stream->nonce), 0);
 }
 
 bool VYRFile::open(QIODevice::OpenMode mode)
 {
     if (isOpen())
         close();
-    if (!m_device)
-        m_device.reset(new Brendle::RegularFile);
-    std::fill(std::begin(m_nonce), std::end(m_nonce), 0);
-    m_bytesStreamed = 0;
+    if (!m_stream)
+        m_stream.reset(new Stream);
+    std::fill(std::begin(m_stream->nonce), std::end(m_stream->nonce), 0);
+    m_stream->bytesStreamed = 0;
+    QFile *device = &m_stream->device;
 
     VYRVault *vault = nullptr;
     if (getVault(vault) != 0 || !vault) {
@@ -476,23 +493,23 @@ bool VYRFile::open(QIODevice::OpenMode mode)
         return false;
     }
     const QString physical = getFullPhysicalFileName_imp();
-    m_device->setFileName(physical);
-    m_streamKey.reset(new VYRKey(vault->getKey()));
-    m_streamCipherId = vault->getCipherId();
+    device->setFileName(physical);
+    m_stream->key.reset(new VYRKey(vault->getKey()));
+    m_stream->cipherId = vault->getCipherId();
 
     const qint64 size = QFileInfo(physical).size();
     if (size == 0) {
         if (mode & QIODevice::WriteOnly)
             Brendle::FileUtils::makePath(Brendle::FileUtils::absolutePath(physical));
-        if (!m_device->open(mode))
+        if (!device->open(mode))
             throwOpenFailure(physical);
-        if (!VYRCrypto::randomBytes(m_nonce, 8)) {
+        if (!VYRCrypto::randomBytes(m_stream->nonce, 8)) {
             LOG_E << "Could not create random bytes.";
             closeDevice();
             return false;
         }
-        if (VYRCrypto::writeFileHeader(m_device.get(), m_nonce, QDateTime::currentDateTime(),
-                                       getVaultPath_imp(), m_streamCipherId, m_streamKey.get())
+        if (VYRCrypto::writeFileHeader(device, m_stream->nonce, QDateTime::currentDateTime(),
+                                       getVaultPath_imp(), m_stream->cipherId, m_stream->key.get())
             != 0) {
             LOG_E << "error during writeFileHeader";
             closeDevice();
@@ -504,12 +521,12 @@ bool VYRFile::open(QIODevice::OpenMode mode)
             closeDevice();
             return false;
         }
-        if (!m_device->open(QIODevice::ReadOnly))
+        if (!device->open(QIODevice::ReadOnly))
             throwOpenFailure(physical);
         QDateTime time;
         QString name;
-        if (VYRCrypto::readFileHeader(m_device.get(), m_nonce, &time, &name, m_streamCipherId,
-                                      m_streamKey.get())
+        if (VYRCrypto::readFileHeader(device, m_stream->nonce, &time, &name, m_stream->cipherId,
+                                      m_stream->key.get())
             != 0) {
             LOG_E << "Error during readFileHeader" << physical;
             closeDevice();
@@ -519,17 +536,17 @@ bool VYRFile::open(QIODevice::OpenMode mode)
             // A file opened write-only is truncated: the header would go.
             QIODevice::OpenMode reopen = mode & ~QIODevice::OpenMode(QIODevice::Truncate);
             reopen |= QIODevice::ReadOnly;
-            m_device->close();
-            if (!m_device->open(reopen))
+            device->close();
+            if (!device->open(reopen))
                 throwOpenFailure(physical);
-            if (!m_device->seek(VYRCrypto::FileHeaderSize)) {
-                LOG_E << "cannot open file" << physical << m_device->errorString();
+            if (!device->seek(VYRCrypto::FileHeaderSize)) {
+                LOG_E << "cannot open file" << physical << device->errorString();
                 closeDevice();
                 return false;
             }
         }
     }
-    m_bytesStreamed = VYRCrypto::FileHeaderSize;
+    m_stream->bytesStreamed = VYRCrypto::FileHeaderSize;
     return true;
 }
 
@@ -540,26 +557,28 @@ qint64 VYRFile::read(char *buffer, qint64 maxLength)
         LOG_E << "getVault failed";
         return 0;
     }
-    if (!isOpen() || !m_streamKey)
+    if (!isOpen() || !m_stream->key)
         return -1;
-    const qint64 position = m_device->pos();
-    const qint64 n = m_device->read(buffer, maxLength);
+    QFile *device = &m_stream->device;
+    const qint64 position = device->pos();
+    const qint64 n = device->read(buffer, maxLength);
     if (n > 0) {
-        m_bytesStreamed += n;
-        VYRCrypto::applyFileScheme(buffer, n, position, m_nonce, m_streamCipherId, *m_streamKey);
+        m_stream->bytesStreamed += n;
+        VYRCrypto::applyFileScheme(buffer, n, position, m_stream->nonce, m_stream->cipherId, *m_stream->key);
     }
     return n;
 }
 
 void VYRFile::close()
 {
-    if (!m_device)
+    if (!m_stream)
         return;
-    const QIODevice::OpenMode mode = m_device->openMode();
+    QFile *device = &m_stream->device;
+    const QIODevice::OpenMode mode = device->openMode();
     closeDevice();
     if (!(mode & (QIODevice::WriteOnly | QIODevice::Append | QIODevice::Truncate)))
         return;
-    takeSizesFromPhysical(m_device->fileName());
+    takeSizesFromPhysical(device->fileName());
     setModified(QDateTime::currentDateTime());
     VYRVault *vault = nullptr;
     if (getVault(vault) == 0 && vault)
@@ -568,5 +587,5 @@ void VYRFile::close()
 
 bool VYRFile::isOpen() const
 {
-    return m_device && m_device->isOpen();
+    return m_stream && m_stream->device.isOpen();
 }

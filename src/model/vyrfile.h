@@ -70,7 +70,7 @@ public:
     void close();
     bool isOpen() const;
     // 512 after open (the header), plus every byte read.
-    qint64 bytesStreamed() const { return m_bytesStreamed; }
+    qint64 bytesStreamed() const;
 
     // Read-locked; empty (and logged) outside a vault.
     QString getFullPhysicalFileName();
@@ -86,10 +86,7 @@ private:
     [[noreturn]] void throwOpenFailure(const QString &physical);
     void closeDevice();
 
-    char m_nonce[16] = {};
     // Made on first use: most items never stream.
-    std::unique_ptr<QFile> m_device;
-    std::unique_ptr<VYRKey> m_streamKey;
-    int m_streamCipherId = 0;
-    qint64 m_bytesStreamed = 0;
+    struct Stream;
+    std::unique_ptr<Stream> m_stream;
 };

@@ -7,6 +7,7 @@
 #include "vyrlogger.h"
 
 #include <QHash>
+#include <QtEndian>
 
 VYRItem::VYRItem(const QString &name)
     : m_name(name), m_id(QUuid::createUuid())
@@ -17,7 +18,84 @@ VYRItem::VYRItem(const QString &name)
 
 VYRItem::VYRItem(const QString &name, FromRecord) : m_name(name) {}
 
-VYRItem::~VYRItem() = default;
+namespace {
+std::atomic<VYRItem::DestructionObserver> g_destructionObserver{nullptr};
+constexpr size_t kFieldMutexes = 64;
+
+// Reads a QString as QDataStream does, into a block of exactly its size: the
+// stream's own operator grows the block as it reads, which costs a vault
+// about 16 bytes per item for as long as it is loaded.
+void readExactString(QDataStream &in, QString &out)
+{
+    out.clear();
+    quint32 bytes = 0;
+    in >> bytes;
+    if (in.status() != QDataStream::Ok)
+        return;
+    if (bytes == 0xffffffffu)
+        return;
+    if (bytes == 0) {
+        out = QLatin1String("");
+        return;
+    }
+    if (bytes & 1) {
+        in.setStatus(QDataStream::ReadCorruptData);
+        return;
+    }
+    QIODevice *device = in.device();
+    if (!device || qint64(bytes) > device->bytesAvailable()) {
+        // A length beyond what the device holds: read step by step, as the
+        // stream does, so a damaged length cannot make a huge block.
+        constexpr int kStep = 1024 * 1024;
+        const int length = int(bytes / 2);
+        QString grown;
+        for (int done = 0; done < length;) {
+            const int block = qMin(kStep, length - done);
+            grown.resize(done + block);
+            if (in.readRawData(reinterpret_cast<char *>(grown.data() + done), block * 2)
+                != block * 2) {
+                in.setStatus(QDataStream::ReadPastEnd);
+                return;
+            }
+            done += block;
+        }
+        out = QString(grown.constData(), grown.size());
+    } else {
+        out = QString(int(bytes / 2), Qt::Uninitialized);
+        if (in.readRawData(reinterpret_cast<char *>(out.data()), int(bytes)) != int(bytes)) {
+            out.clear();
+            in.setStatus(QDataStream::ReadPastEnd);
+            return;
+        }
+    }
+    if ((in.byteOrder() == QDataStream::BigEndian) != (QSysInfo::ByteOrder == QSysInfo::BigEndian)) {
+        ushort *p = reinterpret_cast<ushort *>(out.data());
+        for (int i = 0; i < out.size(); ++i)
+            p[i] = qbswap(p[i]);
+    }
+}
+}
+
+VYRItem::~VYRItem()
+{
+    if (m_destructionObserved.load()) {
+        if (DestructionObserver observer = g_destructionObserver.load())
+            observer(this);
+    }
+}
+
+void VYRItem::setDestructionObserver(DestructionObserver observer)
+{
+    g_destructionObserver.store(observer);
+}
+
+std::mutex &VYRItem::fieldMutex() const
+{
+    static std::mutex mutexes[kFieldMutexes];
+    // Items are at least 16-byte aligned heap blocks: the low bits say nothing.
+    const quintptr a = reinterpret_cast<quintptr>(this) >> 4;
+    return mutexes[(a ^ (a >> 6) ^ (a >> 12)) % kFieldMutexes];
+}
 
 qint64 VYRItem::getSize()
 {
@@ -128,7 +206,8 @@ void VYRItem::deserialize(QDataStream &in, int version)
     qint64 diskSize = 0;
     QDateTime created;
     QDateTime modified;
-    in >> name >> id >> size >> diskSize;
+    readExactString(in, name);
+    in >> id >> size >> diskSize;
     // Qt takes an impossible date without a check; writing it back crashes.
     if (StoredData::readDateTime(in, created))
         StoredData::readDateTime(in, modified);
@@ -136,7 +215,7 @@ void VYRItem::deserialize(QDataStream &in, int version)
     if (version > 2)
         in >> hash;
     {
-        std::lock_guard<std::mutex> guard(m_fieldMutex);
+        std::lock_guard<std::mutex> guard(fieldMutex());
         m_name = name;
         m_created = created;
         m_modified = modified;
@@ -149,7 +228,7 @@ void VYRItem::deserialize(QDataStream &in, int version)
 
 QString VYRItem::getName() const
 {
-    std::lock_guard<std::mutex> guard(m_fieldMutex);
+    std::lock_guard<std::mutex> guard(fieldMutex());
     return m_name;
 }
 
@@ -164,7 +243,7 @@ void VYRItem::setName_imp(const QString &name)
     checkName(name);
     QString old;
     {
-        std::lock_guard<std::mutex> guard(m_fieldMutex);
+        std::lock_guard<std::mutex> guard(fieldMutex());
         old = m_name;
         m_name = name;
     }
@@ -185,20 +264,20 @@ QString VYRItem::physicalName() const
 
 QDateTime VYRItem::getCreated() const
 {
-    std::lock_guard<std::mutex> guard(m_fieldMutex);
+    std::lock_guard<std::mutex> guard(fieldMutex());
     return m_created;
 }
 
 QDateTime VYRItem::getModified() const
 {
-    std::lock_guard<std::mutex> guard(m_fieldMutex);
+    std::lock_guard<std::mutex> guard(fieldMutex());
     return m_modified;
 }
 
 void VYRItem::setCreated(const QDateTime &t)
 {
     {
-        std::lock_guard<std::mutex> guard(m_fieldMutex);
+        std::lock_guard<std::mutex> guard(fieldMutex());
         m_created = t;
     }
     VYRItemContainer *parent = m_parent.load();
@@ -209,7 +288,7 @@ void VYRItem::setCreated(const QDateTime &t)
 void VYRItem::setModified(const QDateTime &t)
 {
     {
-        std::lock_guard<std::mutex> guard(m_fieldMutex);
+        std::lock_guard<std::mutex> guard(fieldMutex());
         if (!(m_modified < t))
             return;
         m_modified = t;

@@ -95,6 +95,12 @@ public:
     void setParentContainer(VYRItemContainer *parent) { m_parent.store(parent); }
 
     ItemReadWriteLock &lock() { return m_lock; }
+
+    // An index that keeps raw pointers to items learns through this function
+    // of the destruction of each item it has marked; set once, at start.
+    using DestructionObserver = void (*)(VYRItem *);
+    static void setDestructionObserver(DestructionObserver observer);
+    void setDestructionObserved() { m_destructionObserved.store(true); }
     // Probes the item's own lock and each ancestor's; code 13 at the first
     // that another owner holds in a conflicting way.
     void probeAncestorLocks(bool write, int timeoutMs,
@@ -116,8 +122,11 @@ protected:
     static quint32 nameHash(const QString &name, quint32 seed);
 
 private:
-    // Guards name and times: they are read without the item lock.
-    mutable std::mutex m_fieldMutex;
+    // Guards name and times: they are read without the item lock. One of a
+    // fixed set of mutexes, chosen by the item's address: it is held only
+    // for a copy and never together with another item's.
+    std::mutex &fieldMutex() const;
+
     QString m_name;
     QUuid m_id;
     std::atomic<qint64> m_size{0};
@@ -128,7 +137,8 @@ private:
     // the folders' write locks.
     std::atomic<VYRItemContainer *> m_parent{nullptr};
     ItemReadWriteLock m_lock;
+    std::atomic<quint32> m_hash{0};
     std::atomic<bool> m_markedForDeletion{false};
     std::atomic<bool> m_sizeStale{false};
-    std::atomic<quint32> m_hash{0};
+    std::atomic<bool> m_destructionObserved{false};
 };

@@ -241,10 +241,11 @@ void VYRItemContainer::buildNameIndex() const
     m_nameDuplicates = 0;
     for (VYRItem *child : m_children) {
         const QString key = child->getName().toCaseFolded();
-        if (m_nameIndex.contains(key))
+        const quint32 hash = ChildNameTable::hashOf(key);
+        if (m_nameIndex.find(key, hash))
             ++m_nameDuplicates;
         else
-            m_nameIndex.insert(key, child);
+            m_nameIndex.insert(child, hash);
     }
     m_nameIndexValid = true;
 }
@@ -254,7 +255,8 @@ VYRItem *VYRItemContainer::findLoadedChild(const QString &name) const
     std::lock_guard<std::mutex> guard(m_nameIndexMutex);
     if (!m_nameIndexValid)
         buildNameIndex();
-    return m_nameIndex.value(name.toCaseFolded(), nullptr);
+    const QString key = name.toCaseFolded();
+    return m_nameIndex.find(key, ChildNameTable::hashOf(key));
 }
 
 void VYRItemContainer::nameIndexAdd(VYRItem *child)
@@ -263,10 +265,11 @@ void VYRItemContainer::nameIndexAdd(VYRItem *child)
     if (!m_nameIndexValid)
         return;
     const QString key = child->getName().toCaseFolded();
-    if (m_nameIndex.contains(key))
+    const quint32 hash = ChildNameTable::hashOf(key);
+    if (m_nameIndex.find(key, hash))
         ++m_nameDuplicates;
     else
-        m_nameIndex.insert(key, child); // appended: no earlier child has the name
+        m_nameIndex.insert(child, hash); // appended: no earlier child has the name
 }
 
 void VYRItemContainer::nameIndexRemove(VYRItem *child)
@@ -274,14 +277,14 @@ void VYRItemContainer::nameIndexRemove(VYRItem *child)
     std::lock_guard<std::mutex> guard(m_nameIndexMutex);
     if (!m_nameIndexValid)
         return;
-    const QString key = child->getName().toCaseFolded();
-    if (m_nameIndex.value(key) != child)
+    const quint32 hash = ChildNameTable::hashOf(child->getName().toCaseFolded());
+    if (!m_nameIndex.holds(child, hash))
         return; // a later duplicate, or not indexed
     if (m_nameDuplicates > 0) {
         m_nameIndexValid = false; // another child of that name may take its place
         return;
     }
-    m_nameIndex.remove(key);
+    m_nameIndex.remove(child, hash);
 }
 
 void VYRItemContainer::nameIndexReset()
@@ -300,19 +303,21 @@ void VYRItemContainer::childRenamed(VYRItem *child, const QString &oldName)
     const QString newKey = child->getName().toCaseFolded();
     if (oldKey == newKey)
         return;
-    if (m_nameIndex.value(oldKey) != child) {
+    const quint32 oldHash = ChildNameTable::hashOf(oldKey);
+    if (!m_nameIndex.holds(child, oldHash)) {
         // Not in the table: a child still being made (not in the list yet),
         // or a later one of two names that differ in case.
         if (m_nameDuplicates > 0)
             m_nameIndexValid = false;
         return;
     }
-    if (m_nameDuplicates > 0 || m_nameIndex.contains(newKey)) {
+    const quint32 newHash = ChildNameTable::hashOf(newKey);
+    if (m_nameDuplicates > 0 || m_nameIndex.find(newKey, newHash)) {
         m_nameIndexValid = false;
         return;
     }
-    m_nameIndex.remove(oldKey);
-    m_nameIndex.insert(newKey, child);
+    m_nameIndex.remove(child, oldHash);
+    m_nameIndex.insert(child, newHash);
 }
 
 bool VYRItemContainer::descendantsFree(bool write, int timeoutMs, ItemLockOwner owner)

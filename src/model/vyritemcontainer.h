@@ -1,5 +1,6 @@
 #pragma once
 
+#include "childnametable.h"
 #include "vyritem.h"
 #include "vyrkey.h"
 
@@ -200,7 +201,7 @@ private:
     // Case-folded name -> the first child of that name. Built on demand;
     // readers share the container lock, so the table has a mutex of its own.
     mutable std::mutex m_nameIndexMutex;
-    mutable QHash<QString, VYRItem *> m_nameIndex;
+    mutable ChildNameTable m_nameIndex;
     mutable bool m_nameIndexValid = false;
     // Children whose folded name another child already has.
     mutable int m_nameDuplicates = 0;

@@ -8,6 +8,10 @@
 
 #include <QThread>
 
+#include <algorithm>
+#include <limits>
+#include <malloc.h>
+
 namespace {
 // Rebuilds run at the lowest priority. The thread is given back its priority
 // afterwards: it may be a pool thread that runs other tasks next, or the GUI
@@ -33,7 +37,11 @@ private:
 
 VYRSearchIndex *VYRSearchIndex::instance()
 {
-    static VYRSearchIndex *index = new VYRSearchIndex;
+    static VYRSearchIndex *index = [] {
+        auto *made = new VYRSearchIndex;
+        VYRItem::setDestructionObserver(&VYRSearchIndex::itemDestroyed);
+        return made;
+    }();
     return index;
 }
 
@@ -41,14 +49,48 @@ void VYRSearchIndex::addItem(VYRItem *item)
 {
     if (!item)
         return;
-    const QString lower = item->getName().toLower();
-    const QPointer<VYRItem> entry(item);
-    for (int n = 1; n <= lower.size(); ++n) {
-        // A key ending inside a surrogate pair can never equal a search text.
-        if (n < lower.size() && lower.at(n - 1).isHighSurrogate())
-            continue;
-        m_index.insert(lower.left(n), entry);
+    {
+        // An entry of an item that lived at this address before is stale.
+        std::lock_guard<std::mutex> guard(m_destroyedMutex);
+        m_populated = true;
+        if (m_destroyed.erase(item)) {
+            for (Entry &e : m_entries) {
+                if (e.item == item)
+                    e.item = nullptr;
+            }
+        }
     }
+    const QString lower = item->getName().toLower();
+    if (m_names.size() + size_t(lower.size()) > std::numeric_limits<quint32>::max()
+        || m_entries.size() >= std::numeric_limits<quint32>::max()) {
+        LOG_W << "search index full, skips" << lower;
+        return;
+    }
+    item->setDestructionObserved();
+    m_entries.push_back(Entry{item, quint32(m_names.size()), quint32(lower.size())});
+    m_names.insert(m_names.end(), lower.constData(), lower.constData() + lower.size());
+    // One key per prefix, but none that ends inside a surrogate pair.
+    m_keyCount += lower.size();
+    for (int i = 0; i + 1 < lower.size(); ++i) {
+        if (lower.at(i).isHighSurrogate())
+            --m_keyCount;
+    }
+}
+
+QStringView VYRSearchIndex::nameOf(const Entry &e) const
+{
+    return QStringView(m_names.data() + e.offset, qsizetype(e.length));
+}
+
+void VYRSearchIndex::sortEntries()
+{
+    if (m_sorted.size() == m_entries.size())
+        return;
+    for (size_t i = m_sorted.size(); i < m_entries.size(); ++i)
+        m_sorted.push_back(quint32(i));
+    std::sort(m_sorted.begin(), m_sorted.end(), [this](quint32 a, quint32 b) {
+        return nameOf(m_entries[a]).compare(nameOf(m_entries[b])) < 0;
+    });
 }
 
 QList<VYRItem *> VYRSearchIndex::search(const QString &text)
@@ -56,36 +98,76 @@ QList<VYRItem *> VYRSearchIndex::search(const QString &text)
     QList<VYRItem *> result;
     if (text.isEmpty())
         return result;
-    // A rebuild changes the hash while it runs; reading it then would race.
-    if (!m_mutex.tryLock())
+    // A rebuild changes the list while it runs; reading it then would race.
+    std::unique_lock<std::mutex> locker(m_mutex, std::try_to_lock);
+    if (!locker.owns_lock())
         return result;
-    const QList<QPointer<VYRItem>> found = m_index.values(text.toLower());
-    m_mutex.unlock();
-    result.reserve(found.size());
-    for (const QPointer<VYRItem> &item : found) {
-        if (item)
-            result.append(item.data());
+    sortEntries();
+    const QString key = text.toLower();
+    // A text that ends inside a surrogate pair matches only a whole name.
+    const bool wholeOnly = key.at(key.size() - 1).isHighSurrogate();
+    auto it = std::lower_bound(m_sorted.begin(), m_sorted.end(), key,
+                               [this](quint32 e, const QString &k) {
+                                   return nameOf(m_entries[e]).compare(k) < 0;
+                               });
+    std::vector<quint32> found;
+    for (; it != m_sorted.end(); ++it) {
+        const QStringView name = nameOf(m_entries[*it]);
+        if (!name.startsWith(key))
+            break;
+        if (!wholeOnly || name.size() == key.size())
+            found.push_back(*it);
+    }
+    std::sort(found.begin(), found.end(), std::greater<quint32>());
+    result.reserve(int(found.size()));
+    {
+        std::lock_guard<std::mutex> guard(m_destroyedMutex);
+        for (quint32 e : found) {
+            VYRItem *item = m_entries[e].item;
+            if (item && !m_destroyed.count(item))
+                result.append(item);
+        }
     }
     return result;
+}
+
+void VYRSearchIndex::clear_imp()
+{
+    // Swapped with empty ones: clear() alone would keep the capacity.
+    std::vector<Entry>().swap(m_entries);
+    std::vector<QChar>().swap(m_names);
+    std::vector<quint32>().swap(m_sorted);
+    m_keyCount = 0;
+    std::lock_guard<std::mutex> guard(m_destroyedMutex);
+    m_populated = false;
+    std::unordered_set<const VYRItem *>().swap(m_destroyed);
+}
+
+void VYRSearchIndex::itemDestroyed(VYRItem *item)
+{
+    VYRSearchIndex *index = instance();
+    std::lock_guard<std::mutex> guard(index->m_destroyedMutex);
+    if (index->m_populated)
+        index->m_destroyed.insert(item);
 }
 
 void VYRSearchIndex::clear()
 {
     m_cancel.store(1);
-    QMutexLocker locker(&m_mutex);
+    std::lock_guard<std::mutex> locker(m_mutex);
     m_cancel.store(0);
-    m_index.clear();
+    clear_imp();
 }
 
 int VYRSearchIndex::count()
 {
-    QMutexLocker locker(&m_mutex);
-    return m_index.size();
+    std::lock_guard<std::mutex> locker(m_mutex);
+    return int(std::min<qint64>(m_keyCount, std::numeric_limits<int>::max()));
 }
 
 void VYRSearchIndex::setVisitHook(const VisitHook &hook)
 {
-    QMutexLocker locker(&m_mutex);
+    std::lock_guard<std::mutex> locker(m_mutex);
     m_visitHook = hook;
 }
 
@@ -114,10 +196,10 @@ void VYRSearchIndex::rebuildSearchIndex()
 {
     m_cancel.store(1);
     LowestPriorityScope lowered;
-    QMutexLocker locker(&m_mutex);
+    std::lock_guard<std::mutex> locker(m_mutex);
     LOG_D << "Search index rebuild started";
     m_cancel.store(0);
-    m_index.clear();
+    clear_imp();
     LOG_D << "Search index cleared";
 
     // The walk reads a plain flag; only this thread writes it, from the
@@ -146,18 +228,27 @@ void VYRSearchIndex::rebuildSearchIndex()
         LOG_W << "Search index build stopped:" << e.message();
     }
 
+    // What was entered so far stays searchable, also after a stop.
+    m_entries.shrink_to_fit();
+    m_names.shrink_to_fit();
+    sortEntries();
+    m_sorted.shrink_to_fit();
+
     if (m_cancel.load())
         LOG_D << "Search index build terminated";
     else if (walked)
-        LOG_D << QStringLiteral("Search index build complete. Keys: %1").arg(m_index.size()).toUtf8().constData();
+        LOG_D << QStringLiteral("Search index build complete. Keys: %1").arg(m_keyCount).toUtf8().constData();
 }
 
 void VYRSearchIndex::truncateSearchIndex()
 {
     m_cancel.store(1);
     LowestPriorityScope lowered;
-    QMutexLocker locker(&m_mutex);
+    std::lock_guard<std::mutex> locker(m_mutex);
     m_cancel.store(0);
-    m_index.clear();
+    clear_imp();
+    // The freed pages would otherwise stay with the process: most of the
+    // index lay in blocks too small to be given back one by one.
+    malloc_trim(0);
     LOG_D << "Search index cleared";
 }

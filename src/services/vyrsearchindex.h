@@ -3,29 +3,31 @@
 #include "vyritem.h"
 
 #include <QList>
-#include <QMultiHash>
-#include <QMutex>
 #include <QObject>
-#include <QPointer>
 #include <QString>
 #include <atomic>
 #include <functional>
+#include <mutex>
+#include <unordered_set>
+#include <vector>
 
 class VYRItemContainer;
 
-// Process-wide map from every lower-cased prefix of every item name to the
-// items that carry it, so that a search is one hash look-up. Rebuilt as a
-// whole from the item tree and emptied when the application locks.
+// Process-wide list of the lower-cased names of every item, kept sorted so
+// that the items whose name begins with a text form one run of the list,
+// found by binary search. Rebuilt as a whole from the item tree and emptied
+// when the application locks.
 //
-// Entries hold weak pointers: an item deleted through the virtual drive or by
-// a sync run before the next rebuild simply drops out of the results.
+// An item deleted through the virtual drive or by a sync run before the next
+// rebuild simply drops out of the results: an entered item tells the index
+// when it is destroyed.
 class VYRSearchIndex : public QObject
 {
 public:
     static VYRSearchIndex *instance();
 
-    // Enters the item under every prefix of its lower-cased name. Meant for
-    // the rebuild, which holds the index's mutex.
+    // Enters the item with its lower-cased name. Meant for the rebuild, which
+    // holds the index's mutex.
     void addItem(VYRItem *item);
     // The items whose lower-cased name begins with the lower-cased text, the
     // most recently entered first. Empty while a rebuild or truncation runs.
@@ -41,7 +43,8 @@ public:
     // Asks a running rebuild to stop at its next container; returns at once.
     void cancel() { m_cancel.store(1); }
 
-    // The number of (prefix, item) entries.
+    // The number of (prefix, item) pairs the index answers: each item counts
+    // once for every prefix of its lower-cased name.
     int count();
     bool isCancelRequested() const { return m_cancel.load() != 0; }
 
@@ -59,8 +62,32 @@ private:
     bool addChildren(VYRItemContainer *container);
     friend void addChildrenToSearchIndex(VYRItemContainer *container);
 
-    QMultiHash<QString, QPointer<VYRItem>> m_index;
-    QMutex m_mutex;
+    struct Entry
+    {
+        VYRItem *item;
+        quint32 offset; // of the lower-cased name in m_names
+        quint32 length;
+    };
+    // The lower-cased name of an entry.
+    QStringView nameOf(const Entry &e) const;
+    // Sorts what was entered since the last sort; under m_mutex.
+    void sortEntries();
+    void clear_imp();
+    static void itemDestroyed(VYRItem *item);
+
+    // Entries in the order entered (a search gives the most recent first),
+    // their names one after another, and the entries' positions sorted by
+    // name.
+    std::vector<Entry> m_entries;
+    std::vector<QChar> m_names;
+    std::vector<quint32> m_sorted;
+    qint64 m_keyCount = 0;
+    std::mutex m_mutex;
+    // Entered items destroyed since the index was last emptied: a search
+    // skips them (their memory may already hold another item).
+    std::mutex m_destroyedMutex;
+    std::unordered_set<const VYRItem *> m_destroyed;
+    bool m_populated = false; // under m_destroyedMutex
     std::atomic<int> m_cancel{0};
     VisitHook m_visitHook;
 };

@@ -10,6 +10,7 @@
 #include <QtTest>
 
 #include <condition_variable>
+#include <random>
 #include <thread>
 
 namespace {
@@ -99,6 +100,8 @@ private slots:
     void folderCountOfUnloadedVault();
     void treeWalks();
     void nameLookupFollowsChanges();
+    void nameLookupAgreesWithList_data();
+    void nameLookupAgreesWithList();
 };
 
 void TestContainers::uniqueNames_data()
@@ -466,6 +469,58 @@ void TestContainers::nameLookupFollowsChanges()
     delete upper;
     QCOMPARE(vault.findChild(QStringLiteral("zeta")), static_cast<VYRItem *>(lower));
     QCOMPARE(vault.getCount_imp(), 3);
+}
+
+void TestContainers::nameLookupAgreesWithList_data()
+{
+    QTest::addColumn<bool>("unique");
+    // Without two names alike the table changes entry by entry; with them it
+    // is rebuilt after changes that may move the answer.
+    QTest::newRow("unique names") << true;
+    QTest::newRow("names alike") << false;
+}
+
+// Many additions, renames and deletions in one folder: every look-up
+// answers the first child in list order whose case-folded name matches.
+void TestContainers::nameLookupAgreesWithList()
+{
+    QFETCH(bool, unique);
+    TestVault vault(QStringLiteral("V"), QString());
+    std::mt19937 rng(7);
+    const auto randomName = [&rng, unique] {
+        static const QStringList stems{"a", "B", "file", "FILE", "Straße", "STRASSE", "ä", "Ä", "x"};
+        return stems.at(int(rng() % stems.size())) + QString::number(rng() % (unique ? 5000 : 40));
+    };
+    const auto firstWithName = [&vault](const QString &name) -> VYRItem * {
+        const QString key = name.toCaseFolded();
+        for (VYRItem *child : vault.children()) {
+            if (child->getName().toCaseFolded() == key)
+                return child;
+        }
+        return nullptr;
+    };
+    for (int step = 0; step < 4000; ++step) {
+        const QList<VYRItem *> children = vault.children();
+        const unsigned op = rng() % 10;
+        const QString name = randomName();
+        if (unique && op < 8 && firstWithName(name))
+            continue;
+        if (op < 5 || children.isEmpty()) {
+            VYRFile *file = vault.addFile_imp();
+            file->setName_imp(name);
+        } else if (op < 8) {
+            children.at(int(rng() % children.size()))->setName_imp(name);
+        } else {
+            VYRItem *gone = children.at(int(rng() % children.size()));
+            vault.removeChild_imp(gone);
+            delete gone;
+        }
+        const QString asked = rng() % 2 ? name.toUpper() : randomName();
+        QCOMPARE(vault.findChild(asked), firstWithName(asked));
+    }
+    QVERIFY(vault.getCount_imp() > 100);
+    for (VYRItem *child : vault.children())
+        QCOMPARE(vault.findChild(child->getName()), firstWithName(child->getName()));
 }
 
 QTEST_GUILESS_MAIN(TestContainers)

@@ -120,7 +120,9 @@ VYRItem *TestItemLock::byName(const QString &name)
 void TestItemLock::recursiveAndNested()
 {
     ItemReadWriteLock lock;
+    QVERIFY(!lock.hasState()); // a free lock keeps no block
     QVERIFY(lock.tryLockForWrite(5));
+    QVERIFY(lock.hasState());
     QVERIFY(lock.tryLockForRead(0)); // nested read, no wait
     QVERIFY(lock.tryLockForWrite(0)); // recursive write
     QCOMPARE(lock.lockCount(), 3);
@@ -134,6 +136,10 @@ void TestItemLock::recursiveAndNested()
     QCOMPARE(lock.lockCount(), 0);
     QCOMPARE(lock.ownerId(), quintptr(0));
     QCOMPARE(lock.nestedReadCount(), 0);
+    QVERIFY(!lock.hasState());
+    lock.unlock(); // not held: logged, nothing changes
+    QCOMPARE(lock.lockCount(), 0);
+    QVERIFY(!lock.hasState());
 
     // The same through lockers on an item.
     {
@@ -154,6 +160,8 @@ void TestItemLock::readerCannotUpgrade()
     QCOMPARE(codeOf([&] { VYRItemTryLocker w(m_folder, true, 60); }), int(ErrorCode::ItemLocked));
     QVERIFY(t.elapsed() >= 60);
     QCOMPARE(m_folder->lock().lockCount(), 1);
+    QVERIFY(m_folder->lock().hasState());
+    QVERIFY(!m_sub->lock().hasState()); // only probed
 }
 
 void TestItemLock::situations_data()
@@ -382,6 +390,7 @@ void TestItemLock::stressRandomTree()
     for (VYRItem *item : items) {
         QCOMPARE(item->lock().lockCount(), 0);
         QCOMPARE(item->lock().ownerId(), quintptr(0));
+        QVERIFY(!item->lock().hasState());
     }
     qInfo() << "granted" << granted.load() << "timed out" << timedOut.load();
 }

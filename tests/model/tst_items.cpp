@@ -12,6 +12,8 @@ private slots:
     void timesMoveForward();
     void record_data();
     void record();
+    void recordName_data();
+    void recordName();
     void hash();
     void names_data();
     void names();
@@ -139,6 +141,63 @@ void TestItems::record()
     QVERIFY(copy.equals(file));
     QCOMPARE(copy.storedHash(), version > 2 ? file->getHash() : 0u);
     QCOMPARE(copy.getHash(), file->getHash());
+}
+
+// The name field of a record is read as QDataStream reads a QString, also
+// when it is damaged.
+void TestItems::recordName_data()
+{
+    QTest::addColumn<QByteArray>("field");
+    const auto written = [](const QString &name) {
+        QByteArray bytes;
+        QDataStream out(&bytes, QIODevice::WriteOnly);
+        out.setVersion(QDataStream::Qt_5_9);
+        out.setByteOrder(QDataStream::BigEndian);
+        out << name;
+        return bytes;
+    };
+    QTest::newRow("plain") << written(QStringLiteral("Report.txt"));
+    QTest::newRow("non-Latin") << written(QString::fromUtf8("Straße 😀 東京"));
+    QTest::newRow("long") << written(QString(70000, QChar(0x0416)));
+    QTest::newRow("empty") << written(QLatin1String(""));
+    QTest::newRow("null") << written(QString());
+    QTest::newRow("odd length") << QByteArray("\x00\x00\x00\x03" "abc", 7);
+    QTest::newRow("beyond the end") << QByteArray("\x00\x00\x00\x10" "abcd", 8);
+    QTest::newRow("huge length") << QByteArray("\xff\xff\xff\xf0" "abcd", 8);
+    QTest::newRow("cut length") << QByteArray("\x00\x00", 2);
+}
+
+void TestItems::recordName()
+{
+    QFETCH(QByteArray, field);
+    QByteArray rest;
+    {
+        QDataStream out(&rest, QIODevice::WriteOnly);
+        out.setVersion(QDataStream::Qt_5_9);
+        out.setByteOrder(QDataStream::BigEndian);
+        out << QUuid::createUuid() << qint64(1) << qint64(513) << QDateTime() << QDateTime()
+            << qint32(0);
+    }
+    // Complete fields follow a complete name only: a damaged one ends the data.
+    QDataStream probe(field);
+    probe.setVersion(QDataStream::Qt_5_9);
+    QString expected;
+    probe >> expected;
+    const bool complete = probe.status() == QDataStream::Ok;
+    const QByteArray bytes = complete ? field + rest : field;
+
+    TestVault vault(QStringLiteral("V"), QString());
+    VYRFile copy(&vault);
+    QDataStream in(bytes);
+    in.setVersion(QDataStream::Qt_5_9);
+    in.setByteOrder(QDataStream::BigEndian);
+    copy.deserialize(in, 3);
+    QCOMPARE(in.status() == QDataStream::Ok, complete);
+    if (complete) {
+        QCOMPARE(copy.getName(), expected);
+        QCOMPARE(copy.getName().isNull(), expected.isNull());
+        QVERIFY(in.atEnd());
+    }
 }
 
 void TestItems::hash()

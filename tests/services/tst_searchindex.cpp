@@ -32,6 +32,8 @@ private slots:
     void newOperationStopsRunningRebuild();
     void truncationEmptiesUntilNextRebuild();
     void deletedItemsDropOutOfResults();
+    void sameResultsAsPrefixTable();
+    void entryOfReusedAddressIsDropped();
 
     void modelColumns_data();
     void modelColumns();
@@ -256,6 +258,65 @@ void TestSearchIndex::deletedItemsDropOutOfResults()
     m_vault->removeItem(QStringLiteral("Sub"));
     QVERIFY(index->search("annual").isEmpty());
     QVERIFY(index->search("sub").isEmpty());
+}
+
+// The index answers as a table of every prefix of every lower-cased name
+// would (one key per prefix, none ending inside a surrogate pair; the most
+// recently entered first), for names of many scripts and lengths.
+void TestSearchIndex::sameResultsAsPrefixTable()
+{
+    const QStringList names{
+        "Report.doc", "report.DOC", "Rep", "r", "R", "Résumé.txt", "RÉSUMÉ.TXT", "resume",
+        QString::fromUtf8("Straße"), "STRASSE", QString::fromUtf8("İstanbul"),
+        QString::fromUtf8("ΣΊΣΥΦΟΣ"), QString::fromUtf8("σίσυφος"), QString::fromUtf8("Москва.pdf"),
+        QString::fromUtf8("москва"), QString::fromUtf8("東京タワー.jpg"), QString::fromUtf8("東京"),
+        QString::fromUtf8("😀 smile"), QString::fromUtf8("😀😁"), QString::fromUtf8("a😀"),
+        QString::fromUtf8("𝔄𝔅 fraktur"), QString(300, QChar('x')), QString(299, QChar('X')) + "y",
+        "file 1.txt", "file 10.txt", "file 1.txt", " leading space", "~tilde", "zz"};
+    VYRSearchIndex *index = VYRSearchIndex::instance();
+    index->clear();
+    QMultiHash<QString, VYRItem *> table;
+    QList<VYRItem *> items;
+    for (const QString &name : names) {
+        VYRFile *file = addFile(m_vault, name, 0, 0);
+        items << file;
+        index->addItem(file);
+        const QString lower = name.toLower();
+        for (int n = 1; n <= lower.size(); ++n) {
+            if (n < lower.size() && lower.at(n - 1).isHighSurrogate())
+                continue;
+            table.insert(lower.left(n), file);
+        }
+    }
+    // The same item entered twice answers twice.
+    index->addItem(items.first());
+    for (int n = 1; n <= names.first().size(); ++n)
+        table.insert(names.first().toLower().left(n), items.first());
+
+    QStringList texts{"", "q", "file 2", QString(301, QChar('x')), QString(QChar(0xD83D))};
+    for (const QString &name : names) {
+        for (int n = 1; n <= name.size(); ++n)
+            texts << name.left(n) << name.left(n).toUpper();
+    }
+    for (const QString &text : qAsConst(texts)) {
+        const QList<VYRItem *> expected = text.isEmpty() ? QList<VYRItem *>()
+                                                         : table.values(text.toLower());
+        QCOMPARE(index->search(text), expected);
+    }
+    QCOMPARE(index->count(), table.size());
+}
+
+void TestSearchIndex::entryOfReusedAddressIsDropped()
+{
+    VYRSearchIndex *index = VYRSearchIndex::instance();
+    index->clear();
+    index->addItem(addFile(m_vault, QStringLiteral("gone.txt"), 0, 0));
+    m_vault->removeItem(QStringLiteral("gone.txt"));
+    // Often at the address the deleted one had.
+    VYRFile *next = addFile(m_vault, QStringLiteral("kept.txt"), 0, 0);
+    index->addItem(next);
+    QVERIFY(index->search(QStringLiteral("gone")).isEmpty());
+    QCOMPARE(index->search(QStringLiteral("kept")), QList<VYRItem *>{next});
 }
 
 void TestSearchIndex::modelColumns_data()
