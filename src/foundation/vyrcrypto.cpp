@@ -58,6 +58,16 @@ const EVP_CIPHER *aesCtr()
     return c;
 }
 
+// Blocks of the tweaked keystream made per counter-mode call: 16 KiB, which
+// stays in the first-level cache beside the data it is applied to.
+constexpr int kRunBlocks = 1024;
+
+const unsigned char *zeroBlocks()
+{
+    alignas(64) static const unsigned char zeros[kRunBlocks * 16] = {};
+    return zeros;
+}
+
 // Cipher contexts of the calling thread, keyed with the K_0 they were last
 // set up with: the key schedule is computed once per thread and key, and no
 // context is ever used by two threads.
@@ -65,15 +75,23 @@ struct ThreadCiphers
 {
     CipherCtx ecb{EVP_CIPHER_CTX_new()};
     CipherCtx ctr{EVP_CIPHER_CTX_new()};
+    CipherCtx ctr2{EVP_CIPHER_CTX_new()};
     unsigned char ecbKey[16] = {};
     unsigned char ctrKey[16] = {};
+    unsigned char ctr2Key[16] = {};
     bool ecbReady = false;
     bool ctrReady = false;
+    bool ctr2Ready = false;
+    // Keystream of the tweaked counters of one run (file scheme, L > 1),
+    // wiped with the key schedules it lives beside.
+    alignas(64) unsigned char stream[kRunBlocks * 16];
 
     ~ThreadCiphers()
     {
         OPENSSL_cleanse(ecbKey, sizeof ecbKey);
         OPENSSL_cleanse(ctrKey, sizeof ctrKey);
+        OPENSSL_cleanse(ctr2Key, sizeof ctr2Key);
+        OPENSSL_cleanse(stream, sizeof stream);
     }
 
     EVP_CIPHER_CTX *ecbFor(const unsigned char *k0)
@@ -92,18 +110,31 @@ struct ThreadCiphers
 
     EVP_CIPHER_CTX *ctrFor(const unsigned char *k0, const unsigned char *iv)
     {
-        const bool rekey = !ctrReady || std::memcmp(ctrKey, k0, 16) != 0;
-        if (EVP_EncryptInit_ex2(ctr.get(), rekey ? aesCtr() : nullptr, rekey ? k0 : nullptr, iv,
-                                nullptr)
+        return counterMode(ctr.get(), ctrKey, &ctrReady, k0, iv);
+    }
+
+    // A second counter-mode context, so that the plain counters of the
+    // file scheme stream on while the tweaked ones start run after run.
+    EVP_CIPHER_CTX *tweakedCtrFor(const unsigned char *k0, const unsigned char *iv)
+    {
+        return counterMode(ctr2.get(), ctr2Key, &ctr2Ready, k0, iv);
+    }
+
+private:
+    static EVP_CIPHER_CTX *counterMode(EVP_CIPHER_CTX *ctx, unsigned char *key, bool *ready,
+                                       const unsigned char *k0, const unsigned char *iv)
+    {
+        const bool rekey = !*ready || std::memcmp(key, k0, 16) != 0;
+        if (EVP_EncryptInit_ex2(ctx, rekey ? aesCtr() : nullptr, rekey ? k0 : nullptr, iv, nullptr)
             != 1) {
             LOG_F << "cannot set up AES";
             std::abort();
         }
         if (rekey) {
-            std::memcpy(ctrKey, k0, 16);
-            ctrReady = true;
+            std::memcpy(key, k0, 16);
+            *ready = true;
         }
-        return ctr.get();
+        return ctx;
     }
 };
 
@@ -133,6 +164,16 @@ inline void xorBytes(unsigned char *dst, const unsigned char *src, size_t n)
     }
     for (; i < n; ++i)
         dst[i] ^= src[i];
+}
+
+inline void xor16(unsigned char *dst, const unsigned char *src)
+{
+    quint64 a[2], b[2];
+    std::memcpy(a, dst, 16);
+    std::memcpy(b, src, 16);
+    a[0] ^= b[0];
+    a[1] ^= b[1];
+    std::memcpy(dst, a, 16);
 }
 
 constexpr int kChunk = 1 << 20; // bytes per EVP call, well inside its int length
@@ -228,48 +269,69 @@ int VYRCrypto::applyFileScheme(char *buffer, qint64 len, qint64 position, const 
     }
 
     // Two AES blocks per 16 bytes. E(C(j)) over consecutive blocks is plain
-    // counter mode; E(C(j) ^ K_{L-1}) is not a counter sequence, so those
-    // blocks are built in batches and encrypted in one ECB call each.
+    // counter mode on the buffer. The second counter C(j) ^ K_{L-1} keeps
+    // the tweaked nonce in its first half and holds j ^ t in its second (t
+    // the last eight tweak bytes read big-endian). Over an aligned run of
+    // 2^k blocks, j ^ t visits the aligned run of the same size starting at
+    // (first ^ t) with its low k bits cleared, only in another order: one
+    // counter-mode pass over that run gives every block needed, and block j
+    // takes keystream block (j - first) ^ (t mod 2^k).
     const unsigned char *tweak = k + 16 * (layers - 1);
-    quint64 nonceWord;
-    std::memcpy(&nonceWord, nonce, 8);
-    quint64 tweakLo, tweakHi;
-    std::memcpy(&tweakLo, tweak, 8);
-    std::memcpy(&tweakHi, tweak + 8, 8);
-    const quint64 tweakedNonce = nonceWord ^ tweakLo;
+    const quint64 t = qFromBigEndian<quint64>(tweak + 8);
+    unsigned char iv2[16];
+    for (int i = 0; i < 8; ++i)
+        iv2[i] = static_cast<unsigned char>(nonce[i] ^ tweak[i]);
 
     unsigned char iv[16];
     std::memcpy(iv, nonce, 8);
     putBE64(iv + 8, quint64(position) >> 4);
     ThreadCiphers &tc = threadCiphers();
     EVP_CIPHER_CTX *ctr = tc.ctrFor(k, iv);
-    EVP_CIPHER_CTX *ecb = tc.ecbFor(k);
     int outl = 0;
-    int offset = int(position & 15);
+    const int offset = int(position & 15);
     if (offset) {
         unsigned char filler[16] = {};
         EVP_EncryptUpdate(ctr, filler, &outl, filler, offset);
     }
 
-    constexpr int kBatch = 1024; // blocks per EVP call
-    alignas(16) quint64 counters[kBatch * 2];
-    alignas(16) unsigned char stream[kBatch * 16];
-    quint64 block = quint64(position) >> 4;
-    qint64 remaining = len;
-    while (remaining > 0) {
-        const int blocks = int(qMin<qint64>((offset + remaining + 15) / 16, kBatch));
-        const int bytes = int(qMin<qint64>(qint64(blocks) * 16 - offset, remaining));
-        EVP_EncryptUpdate(ctr, buf, &outl, buf, bytes);
-        for (int i = 0; i < blocks; ++i) {
-            counters[2 * i] = tweakedNonce;
-            counters[2 * i + 1] = qToBigEndian(block + quint64(i)) ^ tweakHi;
+    const quint64 firstBlock = quint64(position) >> 4;
+    const quint64 endBlock = (quint64(position) + quint64(len) + 15) >> 4;
+    const quint64 endByte = quint64(position) + quint64(len);
+    unsigned char *stream = tc.stream;
+    for (quint64 a = firstBlock; a < endBlock;) {
+        // The largest aligned run that starts at a and stays inside.
+        quint64 n = kRunBlocks;
+        while ((a & (n - 1)) != 0 || a + n > endBlock)
+            n >>= 1;
+        const quint64 mask = n - 1;
+
+        // This run's bytes of the buffer, first with the plain counters.
+        const quint64 from = qMax(a * 16, quint64(position));
+        const quint64 to = qMin((a + n) * 16, endByte);
+        unsigned char *data = buf + (from - quint64(position));
+        EVP_EncryptUpdate(ctr, data, &outl, data, int(to - from));
+
+        putBE64(iv2 + 8, (a ^ t) & ~mask);
+        EVP_CIPHER_CTX *ctr2 = tc.tweakedCtrFor(k, iv2);
+        EVP_EncryptUpdate(ctr2, stream, &outl, zeroBlocks(), int(n * 16));
+        const quint64 tm = t & mask;
+        const quint64 runStart = a * 16;
+        if (runStart >= quint64(position) && runStart + n * 16 <= endByte) {
+            unsigned char *block = buf + (runStart - quint64(position));
+            for (quint64 i = 0; i < n; ++i)
+                xor16(block + 16 * i, stream + 16 * (i ^ tm));
+        } else {
+            // A run with the buffer's partial first or last block.
+            for (quint64 i = 0; i < n; ++i) {
+                const unsigned char *ks = stream + 16 * (i ^ tm);
+                const quint64 blockStart = runStart + 16 * i;
+                const quint64 lo = qMax(blockStart, quint64(position));
+                const quint64 hi = qMin(blockStart + 16, endByte);
+                for (quint64 p = lo; p < hi; ++p)
+                    buf[p - quint64(position)] ^= ks[p - blockStart];
+            }
         }
-        EVP_EncryptUpdate(ecb, stream, &outl, reinterpret_cast<unsigned char *>(counters), blocks * 16);
-        xorBytes(buf, stream + offset, size_t(bytes));
-        buf += bytes;
-        remaining -= bytes;
-        block += quint64(blocks);
-        offset = 0;
+        a += n;
     }
     return 0;
 }
@@ -301,11 +363,19 @@ int VYRCrypto::applyContainerScheme(char *buffer, qint64 len, qint64 position, c
     unsigned char k0[16] = {};
     std::memcpy(k0, keyBytes, size_t(qBound(0, keyLength, 16)));
     auto *buf = reinterpret_cast<unsigned char *>(buffer);
-    for (int layer = layers - 1; layer >= 0; --layer) {
-        unsigned char counter[16];
-        unsigned int num = 0;
-        makeCounter(counter, &num, nonce, position, keyBytes, keyLength, layer);
-        ctrPass(buf, len, position, counter, k0);
+    // All layers over one cache-sized piece before the next: a pass per
+    // layer over a large buffer would fetch it from memory each time.
+    constexpr qint64 kPiece = 64 * 1024;
+    for (qint64 done = 0; done < len;) {
+        const qint64 at = position + done;
+        const qint64 n = qMin(len - done, kPiece - at % kPiece);
+        for (int layer = layers - 1; layer >= 0; --layer) {
+            unsigned char counter[16];
+            unsigned int num = 0;
+            makeCounter(counter, &num, nonce, at, keyBytes, keyLength, layer);
+            ctrPass(buf + done, n, at, counter, k0);
+        }
+        done += n;
     }
     OPENSSL_cleanse(k0, sizeof k0);
     return 0;

@@ -12,8 +12,8 @@
 
 // Stored bytes pinned down: a fixed plaintext under a fixed key and nonce
 // must give exactly the bytes the formats have always had, whatever the
-// transforms do to be fast. The digests were recorded from the plain,
-// one-call-per-block transforms the formats were first written with.
+// transforms do to be fast. The digests were recorded before the transforms
+// were last reworked for speed.
 namespace {
 
 VYRKey fixedKey()
