@@ -28,7 +28,8 @@ namespace {
 struct BlockBuffer
 {
     QByteArray bytes{FileCipher::BlockSize, Qt::Uninitialized};
-    ~BlockBuffer() { OPENSSL_cleanse(bytes.data(), size_t(bytes.size())); }
+    qint64 used = 0; // small files leave most of the block untouched
+    ~BlockBuffer() { OPENSSL_cleanse(bytes.data(), size_t(used)); }
 };
 
 [[noreturn]] void throwCannotRead(const QString &source)
@@ -53,6 +54,8 @@ int transformSerial(QFileDevice &source, QFileDevice &target, qint64 position, c
     char *buf = buffer.bytes.data();
     for (;;) {
         const qint64 n = source.read(buf, FileCipher::BlockSize);
+        // A failed read may still have filled part of the block.
+        buffer.used = n < 0 ? FileCipher::BlockSize : qMax(buffer.used, n);
         if (n < 0) {
             LOG_E << "error reading file" << source.fileName() << source.errorString();
             return ErrorCode::ReadError;

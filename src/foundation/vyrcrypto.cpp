@@ -10,6 +10,9 @@
 #include <QtEndian>
 
 #include <atomic>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 #include <cstring>
 #include <memory>
 
@@ -176,6 +179,31 @@ inline void xor16(unsigned char *dst, const unsigned char *src)
     std::memcpy(dst, a, 16);
 }
 
+// dst block i ^= src block (i ^ tm), for n blocks. Four blocks at a time:
+// tm's two low bits only reorder the four source blocks of a group.
+void xorPermuted(unsigned char *__restrict dst, const unsigned char *__restrict src, quint64 n,
+                 quint64 tm)
+{
+    quint64 i = 0;
+#ifdef __SSE2__
+    const quint64 lo = tm & 3;
+    for (; i + 4 <= n; i += 4) {
+        const unsigned char *group = src + 16 * (i ^ (tm & ~quint64(3)));
+        auto *d = reinterpret_cast<__m128i *>(dst + 16 * i);
+        const __m128i s0 = _mm_loadu_si128(reinterpret_cast<const __m128i *>(group + 16 * (0 ^ lo)));
+        const __m128i s1 = _mm_loadu_si128(reinterpret_cast<const __m128i *>(group + 16 * (1 ^ lo)));
+        const __m128i s2 = _mm_loadu_si128(reinterpret_cast<const __m128i *>(group + 16 * (2 ^ lo)));
+        const __m128i s3 = _mm_loadu_si128(reinterpret_cast<const __m128i *>(group + 16 * (3 ^ lo)));
+        _mm_storeu_si128(d, _mm_xor_si128(_mm_loadu_si128(d), s0));
+        _mm_storeu_si128(d + 1, _mm_xor_si128(_mm_loadu_si128(d + 1), s1));
+        _mm_storeu_si128(d + 2, _mm_xor_si128(_mm_loadu_si128(d + 2), s2));
+        _mm_storeu_si128(d + 3, _mm_xor_si128(_mm_loadu_si128(d + 3), s3));
+    }
+#endif
+    for (; i < n; ++i)
+        xor16(dst + 16 * i, src + 16 * (i ^ tm));
+}
+
 constexpr int kChunk = 1 << 20; // bytes per EVP call, well inside its int length
 
 // Plain AES-128-CTR from the block of `position` with the given 8-byte counter
@@ -317,9 +345,7 @@ int VYRCrypto::applyFileScheme(char *buffer, qint64 len, qint64 position, const 
         const quint64 tm = t & mask;
         const quint64 runStart = a * 16;
         if (runStart >= quint64(position) && runStart + n * 16 <= endByte) {
-            unsigned char *block = buf + (runStart - quint64(position));
-            for (quint64 i = 0; i < n; ++i)
-                xor16(block + 16 * i, stream + 16 * (i ^ tm));
+            xorPermuted(buf + (runStart - quint64(position)), stream, n, tm);
         } else {
             // A run with the buffer's partial first or last block.
             for (quint64 i = 0; i < n; ++i) {
