@@ -86,8 +86,10 @@ struct ThreadCiphers
     bool ctrReady = false;
     bool ctr2Ready = false;
     // Keystream of the tweaked counters of one run (file scheme, L > 1),
-    // wiped with the key schedules it lives beside.
+    // and the counters of a small buffer, wiped with the key schedules they
+    // live beside.
     alignas(64) unsigned char stream[kRunBlocks * 16];
+    alignas(64) unsigned char counters[kRunBlocks * 16];
 
     ~ThreadCiphers()
     {
@@ -95,6 +97,7 @@ struct ThreadCiphers
         OPENSSL_cleanse(ctrKey, sizeof ctrKey);
         OPENSSL_cleanse(ctr2Key, sizeof ctr2Key);
         OPENSSL_cleanse(stream, sizeof stream);
+        OPENSSL_cleanse(counters, sizeof counters);
     }
 
     EVP_CIPHER_CTX *ecbFor(const unsigned char *k0)
@@ -310,22 +313,57 @@ int VYRCrypto::applyFileScheme(char *buffer, qint64 len, qint64 position, const 
     for (int i = 0; i < 8; ++i)
         iv2[i] = static_cast<unsigned char>(nonce[i] ^ tweak[i]);
 
-    unsigned char iv[16];
-    std::memcpy(iv, nonce, 8);
-    putBE64(iv + 8, quint64(position) >> 4);
     ThreadCiphers &tc = threadCiphers();
-    EVP_CIPHER_CTX *ctr = tc.ctrFor(k, iv);
     int outl = 0;
     const int offset = int(position & 15);
-    if (offset) {
-        unsigned char filler[16] = {};
-        EVP_EncryptUpdate(ctr, filler, &outl, filler, offset);
-    }
-
     const quint64 firstBlock = quint64(position) >> 4;
     const quint64 endBlock = (quint64(position) + quint64(len) + 15) >> 4;
     const quint64 endByte = quint64(position) + quint64(len);
     unsigned char *stream = tc.stream;
+
+    // Small buffers (header fields, small files): both counters of every
+    // block in one call of the context keyed once per thread, as setting up
+    // counter mode for each run would cost more than the blocks themselves.
+    if (endBlock - firstBlock <= kRunBlocks / 2) {
+        const quint64 blocks = endBlock - firstBlock;
+        unsigned char *in = tc.counters;
+        for (quint64 i = 0; i < blocks; ++i) {
+            unsigned char *c = in + 32 * i;
+            std::memcpy(c, nonce, 8);
+            putBE64(c + 8, firstBlock + i);
+            std::memcpy(c + 16, iv2, 8);
+            putBE64(c + 24, (firstBlock + i) ^ t);
+        }
+        EVP_EncryptUpdate(tc.ecbFor(k), stream, &outl, in, int(blocks * 32));
+        // Byte by byte up to the first block boundary and after the last;
+        // whole blocks between.
+        qint64 p = 0;
+        quint64 at = quint64(offset);
+        auto oneByte = [&] {
+            const unsigned char *pair = stream + 32 * (at >> 4);
+            buf[p++] ^= pair[at & 15] ^ pair[16 + (at & 15)];
+            ++at;
+        };
+        while (p < len && (at & 15) != 0)
+            oneByte();
+        for (; p + 16 <= len; p += 16, at += 16) {
+            const unsigned char *pair = stream + 32 * (at >> 4);
+            xor16(buf + p, pair);
+            xor16(buf + p, pair + 16);
+        }
+        while (p < len)
+            oneByte();
+        return 0;
+    }
+
+    unsigned char iv[16];
+    std::memcpy(iv, nonce, 8);
+    putBE64(iv + 8, quint64(position) >> 4);
+    EVP_CIPHER_CTX *ctr = tc.ctrFor(k, iv);
+    if (offset) {
+        unsigned char filler[16] = {};
+        EVP_EncryptUpdate(ctr, filler, &outl, filler, offset);
+    }
     for (quint64 a = firstBlock; a < endBlock;) {
         // The largest aligned run that starts at a and stays inside.
         quint64 n = kRunBlocks;
