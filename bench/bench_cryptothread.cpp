@@ -31,7 +31,7 @@ using BenchCopy::savedCopy;
 
 constexpr qint64 kSize = qint64(256) << 20;
 constexpr int kBlock = BenchCopy::kBlock;
-constexpr int kRounds = 3;
+constexpr int kRounds = 5;
 
 } // namespace
 

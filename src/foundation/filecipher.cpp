@@ -87,7 +87,7 @@ int transformOverlapped(QFileDevice &source, QFileDevice &target, qint64 positio
                         const char *nonce, int cipherId, const VYRKey &key,
                         const FileCipher::ChunkDone &afterChunk)
 {
-    constexpr int kSlots = 4;
+    constexpr int kSlots = 8;
     constexpr int kBlocksPerSlot = 2;
     // A target that is synced before it replaces anything (a save file) has
     // its pages sent to the disk as they are written, so that the closing
