@@ -13,6 +13,9 @@
 #ifdef __SSE2__
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#endif
 #include <cstring>
 #include <memory>
 
@@ -182,12 +185,43 @@ inline void xor16(unsigned char *dst, const unsigned char *src)
     std::memcpy(dst, a, 16);
 }
 
+#if defined(__x86_64__) && defined(__GNUC__)
+// The same two blocks at a time in 256-bit registers, where the processor
+// has them: tm's low bit only swaps the halves of a source pair.
+__attribute__((target("avx2"))) void xorPermutedAvx2(unsigned char *__restrict dst,
+                                                     const unsigned char *__restrict src,
+                                                     quint64 n, quint64 tm)
+{
+    const bool swap = (tm & 1) != 0;
+    const quint64 pairBase = tm & ~quint64(1);
+    for (quint64 i = 0; i < n; i += 2) {
+        __m256i s = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(src + 16 * (i ^ pairBase)));
+        if (swap)
+            s = _mm256_permute2x128_si256(s, s, 1);
+        auto *d = reinterpret_cast<__m256i *>(dst + 16 * i);
+        _mm256_storeu_si256(d, _mm256_xor_si256(_mm256_loadu_si256(d), s));
+    }
+}
+
+bool hasAvx2()
+{
+    static const bool has = __builtin_cpu_supports("avx2");
+    return has;
+}
+#endif
+
 // dst block i ^= src block (i ^ tm), for n blocks. Four blocks at a time:
 // tm's two low bits only reorder the four source blocks of a group.
 void xorPermuted(unsigned char *__restrict dst, const unsigned char *__restrict src, quint64 n,
                  quint64 tm)
 {
     quint64 i = 0;
+#if defined(__x86_64__) && defined(__GNUC__)
+    if (n >= 2 && hasAvx2()) {
+        xorPermutedAvx2(dst, src, n, tm);
+        return;
+    }
+#endif
 #ifdef __SSE2__
     const quint64 lo = tm & 3;
     for (; i + 4 <= n; i += 4) {
