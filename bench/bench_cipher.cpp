@@ -12,16 +12,12 @@
 #include <functional>
 
 namespace {
-double bestSeconds(const std::function<void()> &run, int rounds = 5)
+double seconds(const std::function<void()> &run)
 {
-    double best = 1e9;
-    for (int i = 0; i < rounds; ++i) {
-        QElapsedTimer t;
-        t.start();
-        run();
-        best = qMin(best, t.nsecsElapsed() / 1e9);
-    }
-    return best;
+    QElapsedTimer t;
+    t.start();
+    run();
+    return t.nsecsElapsed() / 1e9;
 }
 }
 
@@ -33,33 +29,53 @@ int main()
     const char nonce[8] = {1, 2, 3, 4, 5, 6, 7, 8};
 
     EVP_CIPHER_CTX *ctx = EVP_CIPHER_CTX_new();
-    const double baseline = bestSeconds([&] {
+    auto baseline = [&] {
         unsigned char iv[16] = {1, 2, 3, 4, 5, 6, 7, 8};
         EVP_EncryptInit_ex(ctx, EVP_aes_128_ctr(), nullptr, key.data(), iv);
         int n = 0;
         auto *p = reinterpret_cast<unsigned char *>(buffer.data());
         EVP_EncryptUpdate(ctx, p, &n, p, size);
-    });
+    };
+    // Rounds alternate between the baseline and every contender, so that a
+    // busy machine slows them alike; the best round of each counts.
+    constexpr int kRounds = 9;
+    double best = 1e9;
+    double file[5], container[5];
+    for (int id = 1; id <= 4; ++id)
+        file[id] = container[id] = 1e9;
+    for (int round = 0; round < kRounds; ++round) {
+        best = qMin(best, seconds(baseline));
+        for (int id = 1; id <= 4; ++id) {
+            file[id] = qMin(file[id], seconds([&] {
+                // In 64 KiB blocks, as whole files are transformed.
+                for (int off = 0; off < size; off += 65536)
+                    VYRCrypto::encryptBuffer(buffer.data() + off, 65536, off, nonce, id, &key);
+            }));
+            container[id] = qMin(container[id], seconds([&] {
+                VYRCrypto::applyContainerScheme(buffer.data(), size, 0, nonce, id, key);
+            }));
+        }
+    }
     EVP_CIPHER_CTX_free(ctx);
     const double mb = size / 1048576.0;
-    std::printf("OpenSSL AES-128-CTR: %.0f MiB/s (baseline 1.00)\n", mb / baseline);
+    std::printf("OpenSSL AES-128-CTR: %.0f MiB/s (baseline 1.00), best of %d rounds\n", mb / best,
+                kRounds);
 
+    bool ok = true;
     for (int id = 1; id <= 4; ++id) {
-        const double file = bestSeconds([&] {
-            // In 64 KiB blocks, as whole files are transformed.
-            for (int off = 0; off < size; off += 65536)
-                VYRCrypto::encryptBuffer(buffer.data() + off, 65536, off, nonce, id, &key);
-        });
-        const double container = bestSeconds([&] {
-            VYRCrypto::applyContainerScheme(buffer.data(), size, 0, nonce, id, key);
-        });
         const int layers = VYRCipherProps(id).layers();
         const double fileTarget = id == 1 ? 0.9 : 0.45;
         const double containerTarget = 0.9 / layers;
-        std::printf("id %d file scheme:      %.0f MiB/s ratio %.2f (target >= %.2f)\n", id,
-                    mb / file, baseline / file, fileTarget);
-        std::printf("id %d container scheme: %.0f MiB/s ratio %.2f (target >= %.2f)\n", id,
-                    mb / container, baseline / container, containerTarget);
+        const double fileRatio = best / file[id];
+        const double containerRatio = best / container[id];
+        // Two AES blocks per 16 bytes above one layer: 0.5 is the ceiling.
+        std::printf("id %d file scheme:      %.0f MiB/s ratio %.2f (target at least %.2f): %s\n",
+                    id, mb / file[id], fileRatio, fileTarget,
+                    fileRatio >= fileTarget ? "met" : "MISSED");
+        std::printf("id %d container scheme: %.0f MiB/s ratio %.2f (target at least %.2f): %s\n",
+                    id, mb / container[id], containerRatio, containerTarget,
+                    containerRatio >= containerTarget ? "met" : "MISSED");
+        ok = ok && fileRatio >= fileTarget && containerRatio >= containerTarget;
     }
-    return 0;
+    return ok ? 0 : 2;
 }

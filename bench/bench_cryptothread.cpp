@@ -31,7 +31,7 @@ using BenchCopy::savedCopy;
 
 constexpr qint64 kSize = qint64(256) << 20;
 constexpr int kBlock = BenchCopy::kBlock;
-constexpr int kRounds = 3;
+constexpr int kRounds = 5;
 
 } // namespace
 
@@ -130,8 +130,10 @@ int main(int argc, char **argv)
     }
     const double r0 = best[Job0] / best[Saved];
     const double r1 = best[Job1] / best[Plain];
+    std::printf("bulk worker job 1 (decrypt) id 1, to the plain copy: %.2f (target at most 1.30): %s\n",
+                r1, r1 <= 1.3 ? "met" : "MISSED");
+    std::printf("bulk worker job 0 (encrypt) id 1, to the synced copy: %.2f (target at most 1.30): %s\n",
+                r0, r0 <= 1.3 ? "met" : "MISSED");
     const bool ok = r0 <= 1.3 && r1 <= 1.3;
-    std::printf("id 1: job 0 %.2f times the save-file copy, job 1 %.2f times the plain copy "
-                "(target at most 1.30): %s\n", r0, r1, ok ? "met" : "MISSED");
     return ok ? 0 : 2;
 }

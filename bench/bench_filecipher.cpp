@@ -104,7 +104,12 @@ int main()
             std::printf(", %.2f to the save-file copy", best[i] / best[Saved]);
         std::printf("\n");
     }
-    const bool ok = best[Dec1] / best[Plain] <= 1.3 && best[Enc1] / best[Saved] <= 1.3;
-    std::printf("id 1 target (at most 1.30 times the copy): %s\n", ok ? "met" : "MISSED");
+    const double decrypt = best[Dec1] / best[Plain];
+    const double encrypt = best[Enc1] / best[Saved];
+    std::printf("decryptFile id 1, 256 MiB, to the plain copy: %.2f (target at most 1.30): %s\n",
+                decrypt, decrypt <= 1.3 ? "met" : "MISSED");
+    std::printf("encryptFile id 1, 256 MiB, to the save-file copy: %.2f (target at most 1.30): %s\n",
+                encrypt, encrypt <= 1.3 ? "met" : "MISSED");
+    const bool ok = decrypt <= 1.3 && encrypt <= 1.3;
     return ok ? 0 : 2;
 }

@@ -214,9 +214,14 @@ int main(int argc, char **argv)
 
     const double addRatio = largeRuns[2].best / largeRuns[1].best;
     const double extractRatio = largeRuns[3].best / largeRuns[0].best;
-    const bool ok = addRatio <= 1.3 && extractRatio <= 1.3;
-    std::printf("id 1, 256 MiB: add %.2f times the save-file copy, extract %.2f times the plain "
-                "copy (target at most 1.30): %s\n",
-                addRatio, extractRatio, ok ? "met" : "MISSED");
+    // What the cipher id costs per file, the rest of adding being the same.
+    const double smallId4 = smallRuns[4].best / smallRuns[2].best;
+    std::printf("vault file extract id 1, 256 MiB, to the plain copy: %.2f (target at most 1.30): %s\n",
+                extractRatio, extractRatio <= 1.3 ? "met" : "MISSED");
+    std::printf("vault file add id 1, 256 MiB, to the save-file copy: %.2f (target at most 1.30): %s\n",
+                addRatio, addRatio <= 1.3 ? "met" : "MISSED");
+    std::printf("adding 2000 files of 4 KiB, id 4 against id 1: %.2f (target at most 1.50): %s\n",
+                smallId4, smallId4 <= 1.5 ? "met" : "MISSED");
+    const bool ok = addRatio <= 1.3 && extractRatio <= 1.3 && smallId4 <= 1.5;
     return ok ? 0 : 2;
 }

@@ -19,6 +19,8 @@
 #include <mutex>
 #include <thread>
 
+#include <fcntl.h>
+
 namespace {
 
 // Wipes the block buffer when the call ends: after decryption it holds the
@@ -26,7 +28,8 @@ namespace {
 struct BlockBuffer
 {
     QByteArray bytes{FileCipher::BlockSize, Qt::Uninitialized};
-    ~BlockBuffer() { OPENSSL_cleanse(bytes.data(), size_t(bytes.size())); }
+    qint64 used = 0; // small files leave most of the block untouched
+    ~BlockBuffer() { OPENSSL_cleanse(bytes.data(), size_t(used)); }
 };
 
 [[noreturn]] void throwCannotRead(const QString &source)
@@ -51,6 +54,8 @@ int transformSerial(QFileDevice &source, QFileDevice &target, qint64 position, c
     char *buf = buffer.bytes.data();
     for (;;) {
         const qint64 n = source.read(buf, FileCipher::BlockSize);
+        // A failed read may still have filled part of the block.
+        buffer.used = n < 0 ? FileCipher::BlockSize : qMax(buffer.used, n);
         if (n < 0) {
             LOG_E << "error reading file" << source.fileName() << source.errorString();
             return ErrorCode::ReadError;
@@ -70,25 +75,32 @@ int transformSerial(QFileDevice &source, QFileDevice &target, qint64 position, c
     }
 }
 
-// The same for larger files as a pipeline of three stages: a reader thread,
-// the transform on the calling thread and a writer thread, so that the
-// cipher costs little more than a copy. The stages pass runs of blocks
-// around a small ring (a hand-over per block would cost more than it saves);
-// reads and writes move 64 KiB blocks, and the content ends with the first
-// read that returns less than it asked for, as in the loop above.
+// The same for larger files as a pipeline of two stages: the calling thread
+// reads and transforms a slot of blocks while a writer thread writes the
+// slot before, so that the cipher costs little more than a copy. A block is
+// transformed right after it is read, while it is still in the cache; the
+// stages hand whole slots around a small ring (a hand-over per block would
+// cost more than it saves), which bounds the memory whatever the size.
+// Reads move 64 KiB blocks, and the content ends with the first read that
+// returns less than it asked for, as in the loop above.
 int transformOverlapped(QFileDevice &source, QFileDevice &target, qint64 position,
                         const char *nonce, int cipherId, const VYRKey &key,
                         const FileCipher::ChunkDone &afterChunk)
 {
-    constexpr int kSlots = 4;
-    constexpr int kBlocksPerSlot = 16;
-    enum State { Empty, Read, Transformed };
+    constexpr int kSlots = 8;
+    constexpr int kBlocksPerSlot = 2;
+    // A target that is synced before it replaces anything (a save file) has
+    // its pages sent to the disk as they are written, so that the closing
+    // sync does not start the whole write then.
+    constexpr qint64 kWritebackBytes = qint64(8) << 20;
+    const bool writeback = qobject_cast<QSaveFile *>(&target) != nullptr;
+
     struct Slot
     {
         QByteArray bytes{kBlocksPerSlot * FileCipher::BlockSize, Qt::Uninitialized};
         qint64 length = 0;
         bool last = false;
-        State state = Empty;
+        bool full = false;
         ~Slot() { OPENSSL_cleanse(bytes.data(), size_t(bytes.size())); }
     };
     std::array<Slot, kSlots> ring;
@@ -97,16 +109,16 @@ int transformOverlapped(QFileDevice &source, QFileDevice &target, qint64 positio
     bool aborted = false;
     int result = ErrorCode::NoError;
 
-    // Each stage visits the slots in order; false when another stage failed.
-    auto waitFor = [&](int index, State state) {
+    // Each stage visits the slots in order; false when the other stage failed.
+    auto waitFor = [&](int index, bool full) {
         std::unique_lock<std::mutex> lock(mutex);
-        changed.wait(lock, [&] { return ring[size_t(index)].state == state || aborted; });
+        changed.wait(lock, [&] { return ring[size_t(index)].full == full || aborted; });
         return !aborted;
     };
-    auto handOn = [&](int index, State state) {
+    auto handOn = [&](int index, bool full) {
         {
             std::lock_guard<std::mutex> lock(mutex);
-            ring[size_t(index)].state = state;
+            ring[size_t(index)].full = full;
         }
         changed.notify_all();
     };
@@ -123,36 +135,13 @@ int transformOverlapped(QFileDevice &source, QFileDevice &target, qint64 positio
     // The first block ends where the target reaches a block boundary, so
     // that every later write covers whole pages: after the 512-byte header
     // of an encrypted file, unaligned writes cost more than the cipher.
-    qint64 targetPos = target.pos();
-    qint64 request = FileCipher::BlockSize - targetPos % FileCipher::BlockSize;
-    std::thread reader([&] {
-        for (int i = 0;; i = (i + 1) % kSlots) {
-            if (!waitFor(i, Empty))
-                return;
-            Slot &slot = ring[size_t(i)];
-            slot.length = 0;
-            slot.last = false;
-            for (int b = 0; b < kBlocksPerSlot && !slot.last; ++b) {
-                const qint64 wanted = request;
-                request = FileCipher::BlockSize;
-                const qint64 n = source.read(slot.bytes.data() + slot.length, wanted);
-                if (n < 0) {
-                    LOG_E << "error reading file" << source.fileName() << source.errorString();
-                    fail(ErrorCode::ReadError);
-                    return;
-                }
-                slot.length += n;
-                slot.last = n < wanted;
-            }
-            const bool last = slot.last;
-            handOn(i, Read);
-            if (last)
-                return;
-        }
-    });
+    const qint64 targetStart = target.pos();
+    qint64 request = FileCipher::BlockSize - targetStart % FileCipher::BlockSize;
     std::thread writer([&] {
+        qint64 targetPos = targetStart;
+        qint64 sentBack = 0;
         for (int i = 0;; i = (i + 1) % kSlots) {
-            if (!waitFor(i, Transformed))
+            if (!waitFor(i, true))
                 return;
             const Slot &slot = ring[size_t(i)];
             for (qint64 at = 0, n = 0; at < slot.length; at += n, targetPos += n) {
@@ -165,24 +154,50 @@ int transformOverlapped(QFileDevice &source, QFileDevice &target, qint64 positio
                 }
             }
             const bool last = slot.last;
-            handOn(i, Empty);
+            handOn(i, false);
             if (last)
                 return;
+            if (writeback && targetPos - sentBack >= kWritebackBytes) {
+                // Only a hint: the sync before the target is put in place
+                // still decides, and checks every error.
+                if (target.flush())
+                    ::sync_file_range(target.handle(), sentBack, targetPos - sentBack,
+                                      SYNC_FILE_RANGE_WRITE);
+                sentBack = targetPos;
+            }
         }
     });
     for (int i = 0;; i = (i + 1) % kSlots) {
-        if (!waitFor(i, Read))
+        if (!waitFor(i, false))
             break;
         Slot &slot = ring[size_t(i)];
-        if (VYRCrypto::applyFileScheme(slot.bytes.data(), slot.length, position, nonce, cipherId,
-                                       key)
-            != 0) {
-            fail(ErrorCode::EncryptionError);
-            break;
+        slot.length = 0;
+        slot.last = false;
+        bool failed = false;
+        for (int b = 0; b < kBlocksPerSlot && !slot.last && !failed; ++b) {
+            const qint64 wanted = request;
+            request = FileCipher::BlockSize;
+            char *block = slot.bytes.data() + slot.length;
+            const qint64 n = source.read(block, wanted);
+            if (n < 0) {
+                LOG_E << "error reading file" << source.fileName() << source.errorString();
+                fail(ErrorCode::ReadError);
+                failed = true;
+                break;
+            }
+            if (VYRCrypto::applyFileScheme(block, n, position, nonce, cipherId, key) != 0) {
+                fail(ErrorCode::EncryptionError);
+                failed = true;
+                break;
+            }
+            position += n;
+            slot.length += n;
+            slot.last = n < wanted;
         }
-        position += slot.length;
+        if (failed)
+            break;
         const bool last = slot.last;
-        handOn(i, Transformed);
+        handOn(i, true);
         if (afterChunk && !afterChunk(position)) {
             fail(ErrorCode::Cancelled);
             break;
@@ -190,7 +205,6 @@ int transformOverlapped(QFileDevice &source, QFileDevice &target, qint64 positio
         if (last)
             break;
     }
-    reader.join();
     writer.join();
     return result;
 }
@@ -201,7 +215,7 @@ int FileCipher::transformBlocks(QFileDevice &source, QFileDevice &target, qint64
                                 const char *nonce, int cipherId, const VYRKey &key,
                                 const ChunkDone &afterChunk)
 {
-    // Threads pay off from about one ring slot of content on.
+    // The writer thread pays off from a few slots of content on.
     const bool large = source.size() - source.pos() >= 16 * qint64(BlockSize);
     return large ? transformOverlapped(source, target, position, nonce, cipherId, key, afterChunk)
                  : transformSerial(source, target, position, nonce, cipherId, key, afterChunk);

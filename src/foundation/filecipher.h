@@ -30,7 +30,9 @@ public:
     // Moves the content of source, from its current position, to target in
     // 64 KiB blocks, applying the file scheme to each block at its position
     // in the encrypted file (the first block at position). Large contents
-    // run as a reader and a writer thread around the transform. afterChunk,
+    // are written by a thread of their own while the next blocks are read
+    // and transformed; a save file target has its pages sent to the disk
+    // as they are written. afterChunk,
     // when given, runs on the calling thread with the position reached after
     // each transformed run of blocks and stops the move by returning false.
     // 0 success, 14 write failed, 15 read failed, 16 stopped, 18 cipher failed.

@@ -10,6 +10,12 @@
 #include <QtEndian>
 
 #include <atomic>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#endif
 #include <cstring>
 #include <memory>
 
@@ -58,6 +64,16 @@ const EVP_CIPHER *aesCtr()
     return c;
 }
 
+// Blocks of the tweaked keystream made per counter-mode call: 16 KiB, which
+// stays in the first-level cache beside the data it is applied to.
+constexpr int kRunBlocks = 1024;
+
+const unsigned char *zeroBlocks()
+{
+    alignas(64) static const unsigned char zeros[kRunBlocks * 16] = {};
+    return zeros;
+}
+
 // Cipher contexts of the calling thread, keyed with the K_0 they were last
 // set up with: the key schedule is computed once per thread and key, and no
 // context is ever used by two threads.
@@ -65,15 +81,26 @@ struct ThreadCiphers
 {
     CipherCtx ecb{EVP_CIPHER_CTX_new()};
     CipherCtx ctr{EVP_CIPHER_CTX_new()};
+    CipherCtx ctr2{EVP_CIPHER_CTX_new()};
     unsigned char ecbKey[16] = {};
     unsigned char ctrKey[16] = {};
+    unsigned char ctr2Key[16] = {};
     bool ecbReady = false;
     bool ctrReady = false;
+    bool ctr2Ready = false;
+    // Keystream of the tweaked counters of one run (file scheme, L > 1),
+    // and the counters of a small buffer, wiped with the key schedules they
+    // live beside.
+    alignas(64) unsigned char stream[kRunBlocks * 16];
+    alignas(64) unsigned char counters[kRunBlocks * 16];
 
     ~ThreadCiphers()
     {
         OPENSSL_cleanse(ecbKey, sizeof ecbKey);
         OPENSSL_cleanse(ctrKey, sizeof ctrKey);
+        OPENSSL_cleanse(ctr2Key, sizeof ctr2Key);
+        OPENSSL_cleanse(stream, sizeof stream);
+        OPENSSL_cleanse(counters, sizeof counters);
     }
 
     EVP_CIPHER_CTX *ecbFor(const unsigned char *k0)
@@ -92,18 +119,31 @@ struct ThreadCiphers
 
     EVP_CIPHER_CTX *ctrFor(const unsigned char *k0, const unsigned char *iv)
     {
-        const bool rekey = !ctrReady || std::memcmp(ctrKey, k0, 16) != 0;
-        if (EVP_EncryptInit_ex2(ctr.get(), rekey ? aesCtr() : nullptr, rekey ? k0 : nullptr, iv,
-                                nullptr)
+        return counterMode(ctr.get(), ctrKey, &ctrReady, k0, iv);
+    }
+
+    // A second counter-mode context, so that the plain counters of the
+    // file scheme stream on while the tweaked ones start run after run.
+    EVP_CIPHER_CTX *tweakedCtrFor(const unsigned char *k0, const unsigned char *iv)
+    {
+        return counterMode(ctr2.get(), ctr2Key, &ctr2Ready, k0, iv);
+    }
+
+private:
+    static EVP_CIPHER_CTX *counterMode(EVP_CIPHER_CTX *ctx, unsigned char *key, bool *ready,
+                                       const unsigned char *k0, const unsigned char *iv)
+    {
+        const bool rekey = !*ready || std::memcmp(key, k0, 16) != 0;
+        if (EVP_EncryptInit_ex2(ctx, rekey ? aesCtr() : nullptr, rekey ? k0 : nullptr, iv, nullptr)
             != 1) {
             LOG_F << "cannot set up AES";
             std::abort();
         }
         if (rekey) {
-            std::memcpy(ctrKey, k0, 16);
-            ctrReady = true;
+            std::memcpy(key, k0, 16);
+            *ready = true;
         }
-        return ctr.get();
+        return ctx;
     }
 };
 
@@ -133,6 +173,72 @@ inline void xorBytes(unsigned char *dst, const unsigned char *src, size_t n)
     }
     for (; i < n; ++i)
         dst[i] ^= src[i];
+}
+
+inline void xor16(unsigned char *dst, const unsigned char *src)
+{
+    quint64 a[2], b[2];
+    std::memcpy(a, dst, 16);
+    std::memcpy(b, src, 16);
+    a[0] ^= b[0];
+    a[1] ^= b[1];
+    std::memcpy(dst, a, 16);
+}
+
+#if defined(__x86_64__) && defined(__GNUC__)
+// The same two blocks at a time in 256-bit registers, where the processor
+// has them: tm's low bit only swaps the halves of a source pair.
+__attribute__((target("avx2"))) void xorPermutedAvx2(unsigned char *__restrict dst,
+                                                     const unsigned char *__restrict src,
+                                                     quint64 n, quint64 tm)
+{
+    const bool swap = (tm & 1) != 0;
+    const quint64 pairBase = tm & ~quint64(1);
+    for (quint64 i = 0; i < n; i += 2) {
+        __m256i s = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(src + 16 * (i ^ pairBase)));
+        if (swap)
+            s = _mm256_permute2x128_si256(s, s, 1);
+        auto *d = reinterpret_cast<__m256i *>(dst + 16 * i);
+        _mm256_storeu_si256(d, _mm256_xor_si256(_mm256_loadu_si256(d), s));
+    }
+}
+
+bool hasAvx2()
+{
+    static const bool has = __builtin_cpu_supports("avx2");
+    return has;
+}
+#endif
+
+// dst block i ^= src block (i ^ tm), for n blocks. Four blocks at a time:
+// tm's two low bits only reorder the four source blocks of a group.
+void xorPermuted(unsigned char *__restrict dst, const unsigned char *__restrict src, quint64 n,
+                 quint64 tm)
+{
+    quint64 i = 0;
+#if defined(__x86_64__) && defined(__GNUC__)
+    if (n >= 2 && hasAvx2()) {
+        xorPermutedAvx2(dst, src, n, tm);
+        return;
+    }
+#endif
+#ifdef __SSE2__
+    const quint64 lo = tm & 3;
+    for (; i + 4 <= n; i += 4) {
+        const unsigned char *group = src + 16 * (i ^ (tm & ~quint64(3)));
+        auto *d = reinterpret_cast<__m128i *>(dst + 16 * i);
+        const __m128i s0 = _mm_loadu_si128(reinterpret_cast<const __m128i *>(group + 16 * (0 ^ lo)));
+        const __m128i s1 = _mm_loadu_si128(reinterpret_cast<const __m128i *>(group + 16 * (1 ^ lo)));
+        const __m128i s2 = _mm_loadu_si128(reinterpret_cast<const __m128i *>(group + 16 * (2 ^ lo)));
+        const __m128i s3 = _mm_loadu_si128(reinterpret_cast<const __m128i *>(group + 16 * (3 ^ lo)));
+        _mm_storeu_si128(d, _mm_xor_si128(_mm_loadu_si128(d), s0));
+        _mm_storeu_si128(d + 1, _mm_xor_si128(_mm_loadu_si128(d + 1), s1));
+        _mm_storeu_si128(d + 2, _mm_xor_si128(_mm_loadu_si128(d + 2), s2));
+        _mm_storeu_si128(d + 3, _mm_xor_si128(_mm_loadu_si128(d + 3), s3));
+    }
+#endif
+    for (; i < n; ++i)
+        xor16(dst + 16 * i, src + 16 * (i ^ tm));
 }
 
 constexpr int kChunk = 1 << 20; // bytes per EVP call, well inside its int length
@@ -228,48 +334,102 @@ int VYRCrypto::applyFileScheme(char *buffer, qint64 len, qint64 position, const 
     }
 
     // Two AES blocks per 16 bytes. E(C(j)) over consecutive blocks is plain
-    // counter mode; E(C(j) ^ K_{L-1}) is not a counter sequence, so those
-    // blocks are built in batches and encrypted in one ECB call each.
+    // counter mode on the buffer. The second counter C(j) ^ K_{L-1} keeps
+    // the tweaked nonce in its first half and holds j ^ t in its second (t
+    // the last eight tweak bytes read big-endian). Over an aligned run of
+    // 2^k blocks, j ^ t visits the aligned run of the same size starting at
+    // (first ^ t) with its low k bits cleared, only in another order: one
+    // counter-mode pass over that run gives every block needed, and block j
+    // takes keystream block (j - first) ^ (t mod 2^k).
     const unsigned char *tweak = k + 16 * (layers - 1);
-    quint64 nonceWord;
-    std::memcpy(&nonceWord, nonce, 8);
-    quint64 tweakLo, tweakHi;
-    std::memcpy(&tweakLo, tweak, 8);
-    std::memcpy(&tweakHi, tweak + 8, 8);
-    const quint64 tweakedNonce = nonceWord ^ tweakLo;
+    const quint64 t = qFromBigEndian<quint64>(tweak + 8);
+    unsigned char iv2[16];
+    for (int i = 0; i < 8; ++i)
+        iv2[i] = static_cast<unsigned char>(nonce[i] ^ tweak[i]);
+
+    ThreadCiphers &tc = threadCiphers();
+    int outl = 0;
+    const int offset = int(position & 15);
+    const quint64 firstBlock = quint64(position) >> 4;
+    const quint64 endBlock = (quint64(position) + quint64(len) + 15) >> 4;
+    const quint64 endByte = quint64(position) + quint64(len);
+    unsigned char *stream = tc.stream;
+
+    // Small buffers (header fields, small files): both counters of every
+    // block in one call of the context keyed once per thread, as setting up
+    // counter mode for each run would cost more than the blocks themselves.
+    if (endBlock - firstBlock <= kRunBlocks / 2) {
+        const quint64 blocks = endBlock - firstBlock;
+        unsigned char *in = tc.counters;
+        for (quint64 i = 0; i < blocks; ++i) {
+            unsigned char *c = in + 32 * i;
+            std::memcpy(c, nonce, 8);
+            putBE64(c + 8, firstBlock + i);
+            std::memcpy(c + 16, iv2, 8);
+            putBE64(c + 24, (firstBlock + i) ^ t);
+        }
+        EVP_EncryptUpdate(tc.ecbFor(k), stream, &outl, in, int(blocks * 32));
+        // Byte by byte up to the first block boundary and after the last;
+        // whole blocks between.
+        qint64 p = 0;
+        quint64 at = quint64(offset);
+        auto oneByte = [&] {
+            const unsigned char *pair = stream + 32 * (at >> 4);
+            buf[p++] ^= pair[at & 15] ^ pair[16 + (at & 15)];
+            ++at;
+        };
+        while (p < len && (at & 15) != 0)
+            oneByte();
+        for (; p + 16 <= len; p += 16, at += 16) {
+            const unsigned char *pair = stream + 32 * (at >> 4);
+            xor16(buf + p, pair);
+            xor16(buf + p, pair + 16);
+        }
+        while (p < len)
+            oneByte();
+        return 0;
+    }
 
     unsigned char iv[16];
     std::memcpy(iv, nonce, 8);
     putBE64(iv + 8, quint64(position) >> 4);
-    ThreadCiphers &tc = threadCiphers();
     EVP_CIPHER_CTX *ctr = tc.ctrFor(k, iv);
-    EVP_CIPHER_CTX *ecb = tc.ecbFor(k);
-    int outl = 0;
-    int offset = int(position & 15);
     if (offset) {
         unsigned char filler[16] = {};
         EVP_EncryptUpdate(ctr, filler, &outl, filler, offset);
     }
+    for (quint64 a = firstBlock; a < endBlock;) {
+        // The largest aligned run that starts at a and stays inside.
+        quint64 n = kRunBlocks;
+        while ((a & (n - 1)) != 0 || a + n > endBlock)
+            n >>= 1;
+        const quint64 mask = n - 1;
 
-    constexpr int kBatch = 1024; // blocks per EVP call
-    alignas(16) quint64 counters[kBatch * 2];
-    alignas(16) unsigned char stream[kBatch * 16];
-    quint64 block = quint64(position) >> 4;
-    qint64 remaining = len;
-    while (remaining > 0) {
-        const int blocks = int(qMin<qint64>((offset + remaining + 15) / 16, kBatch));
-        const int bytes = int(qMin<qint64>(qint64(blocks) * 16 - offset, remaining));
-        EVP_EncryptUpdate(ctr, buf, &outl, buf, bytes);
-        for (int i = 0; i < blocks; ++i) {
-            counters[2 * i] = tweakedNonce;
-            counters[2 * i + 1] = qToBigEndian(block + quint64(i)) ^ tweakHi;
+        // This run's bytes of the buffer, first with the plain counters.
+        const quint64 from = qMax(a * 16, quint64(position));
+        const quint64 to = qMin((a + n) * 16, endByte);
+        unsigned char *data = buf + (from - quint64(position));
+        EVP_EncryptUpdate(ctr, data, &outl, data, int(to - from));
+
+        putBE64(iv2 + 8, (a ^ t) & ~mask);
+        EVP_CIPHER_CTX *ctr2 = tc.tweakedCtrFor(k, iv2);
+        EVP_EncryptUpdate(ctr2, stream, &outl, zeroBlocks(), int(n * 16));
+        const quint64 tm = t & mask;
+        const quint64 runStart = a * 16;
+        if (runStart >= quint64(position) && runStart + n * 16 <= endByte) {
+            xorPermuted(buf + (runStart - quint64(position)), stream, n, tm);
+        } else {
+            // A run with the buffer's partial first or last block.
+            for (quint64 i = 0; i < n; ++i) {
+                const unsigned char *ks = stream + 16 * (i ^ tm);
+                const quint64 blockStart = runStart + 16 * i;
+                const quint64 lo = qMax(blockStart, quint64(position));
+                const quint64 hi = qMin(blockStart + 16, endByte);
+                for (quint64 p = lo; p < hi; ++p)
+                    buf[p - quint64(position)] ^= ks[p - blockStart];
+            }
         }
-        EVP_EncryptUpdate(ecb, stream, &outl, reinterpret_cast<unsigned char *>(counters), blocks * 16);
-        xorBytes(buf, stream + offset, size_t(bytes));
-        buf += bytes;
-        remaining -= bytes;
-        block += quint64(blocks);
-        offset = 0;
+        a += n;
     }
     return 0;
 }
@@ -301,11 +461,19 @@ int VYRCrypto::applyContainerScheme(char *buffer, qint64 len, qint64 position, c
     unsigned char k0[16] = {};
     std::memcpy(k0, keyBytes, size_t(qBound(0, keyLength, 16)));
     auto *buf = reinterpret_cast<unsigned char *>(buffer);
-    for (int layer = layers - 1; layer >= 0; --layer) {
-        unsigned char counter[16];
-        unsigned int num = 0;
-        makeCounter(counter, &num, nonce, position, keyBytes, keyLength, layer);
-        ctrPass(buf, len, position, counter, k0);
+    // All layers over one cache-sized piece before the next: a pass per
+    // layer over a large buffer would fetch it from memory each time.
+    constexpr qint64 kPiece = 64 * 1024;
+    for (qint64 done = 0; done < len;) {
+        const qint64 at = position + done;
+        const qint64 n = qMin(len - done, kPiece - at % kPiece);
+        for (int layer = layers - 1; layer >= 0; --layer) {
+            unsigned char counter[16];
+            unsigned int num = 0;
+            makeCounter(counter, &num, nonce, at, keyBytes, keyLength, layer);
+            ctrPass(buf + done, n, at, counter, k0);
+        }
+        done += n;
     }
     OPENSSL_cleanse(k0, sizeof k0);
     return 0;
