@@ -886,7 +886,6 @@ void VYRVault::setSaveNeeded()
 
 void VYRVault::setSaveNeeded_imp()
 {
-    qDebug() << "setSaveNeeded_imp";
     markModified();
     {
         QMutexLocker fields(&m_fieldsMutex);

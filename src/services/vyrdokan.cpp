@@ -338,7 +338,9 @@ void unregisterOpen(VYRItem *item)
 
 struct State
 {
-    State() { ++g_contexts; }
+    // The key is the vault's (a shared copy): a default key would draw
+    // random bytes for nothing at every open.
+    explicit State(const VYRKey &vaultKey) : key(vaultKey) { ++g_contexts; }
     ~State();
     Q_DISABLE_COPY(State)
 
@@ -539,11 +541,10 @@ int MirrorCreateFile(const QString &fileName, quint32 accessMode, quint32 shareM
         d == DokanDisposition::CreateNew || d == DokanDisposition::OpenAlways || d == DokanDisposition::CreateAlways;
     const ItemLockOwner owner = ItemLockOwner::makeToken();
 
-    std::unique_ptr<State> state(new State);
+    std::unique_ptr<State> state(new State(vault->getKey()));
     state->vault = vault;
     state->path = path;
     state->write = write || mayCreate;
-    state->key = vault->getKey();
     state->cipherId = vault->getCipherId();
     bool created = false;
     QIODevice::OpenMode mode = QIODevice::NotOpen;
@@ -663,7 +664,8 @@ int MirrorCreateFile(const QString &fileName, quint32 accessMode, quint32 shareM
         }
     };
     const QString physical = item->getFullPhysicalFileName_imp();
-    if (!physical.isEmpty() && state->write)
+    // A new item has made its physical folder already.
+    if (!physical.isEmpty() && state->write && !created)
         Brendle::FileUtils::makePath(Brendle::FileUtils::absolutePath(physical));
     state->file.reset(new Brendle::RegularFile(physical));
     errno = 0;
