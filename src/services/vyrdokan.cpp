@@ -94,6 +94,9 @@ int retryLocked(int timeoutMs, F &&attempt)
 {
     QElapsedTimer watch;
     watch.start();
+    // Locks are mostly held for a few hundred microseconds: short waits
+    // first, then the usual pace.
+    int pauseUs = 100;
     for (;;) {
         try {
             const int result = attempt();
@@ -109,7 +112,8 @@ int retryLocked(int timeoutMs, F &&attempt)
             LOG_D << "a drive request gave up waiting for an item lock";
             throw VYRException(ErrorCode::ItemLocked);
         }
-        QThread::msleep(kTryMs);
+        QThread::usleep(pauseUs);
+        pauseUs = qMin(pauseUs * 2, kTryMs * 1000);
     }
 }
 
