@@ -471,7 +471,9 @@ std::shared_ptr<Handle> borrowHandle(DokanSession *s, const QString &path, bool 
     return nullptr;
 }
 
-void closeHandle(DokanSession *s, Handle *h)
+// afterCleanup runs between cleanup and closeFile, while the context is
+// still there.
+void closeHandle(DokanSession *s, Handle *h, const std::function<void()> &afterCleanup = nullptr)
 {
     if (h->closed)
         return;
@@ -479,6 +481,8 @@ void closeHandle(DokanSession *s, Handle *h)
     const QString path = handlePath(s, h, nullptr);
     if (s->ops.cleanup)
         guarded([&] { return s->ops.cleanup(path, &h->info); });
+    if (afterCleanup)
+        afterCleanup();
     if (s->ops.closeFile)
         guarded([&] { return s->ops.closeFile(path, &h->info); });
 }
@@ -790,18 +794,19 @@ int releaseHandle(const char *path, struct fuse_file_info *fi)
     std::lock_guard<std::mutex> lock(h->mutex);
     const QString p = handlePath(s, h.get(), path);
     const bool stamp = !h->info.isDirectory && !h->unlinked && h->info.context != 0;
-    ChangeNote note(s, h->writable); // the close may set the file's time
-    closeHandle(s, h.get());
-    if (stamp) {
+    ChangeNote note(s, h->writable); // the cleanup may set the file's time
+    closeHandle(s, h.get(), [&] {
+        if (!stamp)
+            return;
         // What this handle wrote is in the page cache: a later open of the
-        // unchanged file keeps it. Taken after the close, which may set the
-        // file's time.
+        // unchanged file keeps it. Taken after the cleanup, which may set
+        // the file's time.
         DokanFileInformation inf;
-        if (fileInformation(s, p, nullptr, &inf) >= 0) {
+        if (fileInformation(s, p, h.get(), &inf) >= 0) {
             std::lock_guard<std::mutex> guard(s->handlesMutex);
             s->cacheStamps.insert(p, {inf.fileSize, inf.lastWriteTime});
         }
-    }
+    });
     return 0;
 }
 

@@ -783,6 +783,14 @@ int MirrorCleanup(const QString &fileName, DokanFileInfo *info)
 {
     const QString path = dokanPathToQString(fileName);
     LOG_D << "Cleanup" << path;
+    if (State *s = stateOf(info)) {
+        // A written file takes the time of its last handle's end here, so
+        // the time the layer reads after the cleanup is the one it keeps.
+        if (s->modified && !s->timeSet) {
+            s->item->setModified(QDateTime::currentDateTime());
+            s->timeSet = true;
+        }
+    }
     if (!info->deleteOnClose)
         return DokanStatus::Success;
     LOG_D << "delete on close request";
