@@ -505,8 +505,12 @@ void fillStat(const DokanFileInformation &inf, struct stat *st)
         mode &= ~mode_t(0222);
     st->st_mode = mode;
     st->st_nlink = inf.numberOfLinks ? inf.numberOfLinks : (dir ? 2 : 1);
-    st->st_uid = getuid();
-    st->st_gid = getgid();
+    // Asked once: two system calls for every entry of a listing cost more
+    // than the rest of the entry.
+    static const uid_t uid = getuid();
+    static const gid_t gid = getgid();
+    st->st_uid = uid;
+    st->st_gid = gid;
     st->st_size = off_t(inf.fileSize);
     st->st_blksize = 4096;
     st->st_blocks = blkcnt_t((inf.fileSize + 511) / 512);
