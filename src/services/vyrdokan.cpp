@@ -439,7 +439,8 @@ int writeNewHeader(State *s)
     }
     std::memset(s->shared->nonce, 0, sizeof s->shared->nonce);
     std::memcpy(s->shared->nonce, nonce, sizeof nonce);
-    const QDateTime now = QDateTime::currentDateTime();
+    // The header keeps the instant only: no local-time conversion needed.
+    const QDateTime now = QDateTime::currentDateTimeUtc();
     errno = 0;
     if (VYRCrypto::writeFileHeader(s->file.get(), s->shared->nonce, now, s->path, s->cipherId, &s->key) != 0
         || !s->file->flush()) {
@@ -700,7 +701,12 @@ int MirrorCreateFile(const QString &fileName, quint32 accessMode, quint32 shareM
         item->setDiskSize(kHeader);
         const QDateTime now = QDateTime::currentDateTime();
         item->setCreated(now);
-        assignModified(item, now);
+        // A new item's time (from a moment ago) only moves forward; an
+        // existing one may have had a later time set.
+        if (created)
+            item->setModified(now);
+        else
+            assignModified(item, now);
         state->modified = true;
         state->synced = false;
         exclusive.unlock();
