@@ -61,15 +61,19 @@ void VYRItemTryLocker::acquire(bool write, int timeoutMs, bool checkDescendants)
     QElapsedTimer watch;
     watch.start();
     bool waitLogged = false;
+    // A single attempt does not wait at all: every locker of the model
+    // probes under the one item mutex, so a wait here would hold up all
+    // of them (the caller of a single attempt backs off without it).
+    const int tryMs = m_once ? 0 : kTryMs;
     for (;;) {
         {
             std::lock_guard<std::recursive_mutex> guard(itemMutex());
-            m_locked = write ? m_lock->tryLockForWrite(kTryMs, m_owner)
-                             : m_lock->tryLockForRead(kTryMs, m_owner);
+            m_locked = write ? m_lock->tryLockForWrite(tryMs, m_owner)
+                             : m_lock->tryLockForRead(tryMs, m_owner);
             if (m_locked) {
                 // A busy lock is the expected case here: probed without
                 // exceptions, and logged once per locker, not per try.
-                m_treeOk = treeFree(write, checkDescendants);
+                m_treeOk = treeFree(write, checkDescendants, tryMs);
                 if (!m_treeOk) {
                     m_lock->unlock();
                     m_locked = false;
@@ -98,14 +102,14 @@ VYRItemTryLocker::VYRItemTryLocker(VYRItem *item, bool write, ItemLockOwner owne
     acquire(write, kTryMs, false);
 }
 
-bool VYRItemTryLocker::treeFree(bool write, bool checkDescendants)
+bool VYRItemTryLocker::treeFree(bool write, bool checkDescendants, int tryMs)
 {
-    if (!m_item->ancestorsFree(kTryMs, m_owner))
+    if (!m_item->ancestorsFree(tryMs, m_owner))
         return false;
     if (!checkDescendants)
         return true;
     if (auto *container = qobject_cast<VYRItemContainer *>(m_item))
-        return container->descendantsFree(write, kTryMs, m_owner);
+        return container->descendantsFree(write, tryMs, m_owner);
     return true;
 }
 

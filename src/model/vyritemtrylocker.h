@@ -33,7 +33,8 @@ public:
     // The same for a hold that belongs to a token rather than to the thread.
     VYRItemTryLocker(VYRItem *item, bool write, int timeoutMs, bool checkDescendants,
                      ItemLockOwner owner);
-    // One attempt only, without an exception: ok() tells whether it holds.
+    // One attempt only, without waiting and without an exception: ok()
+    // tells whether it holds.
     struct TryOnce {};
     VYRItemTryLocker(VYRItem *item, bool write, ItemLockOwner owner, TryOnce);
     // May run on another thread than the constructor.
@@ -45,7 +46,7 @@ public:
 
 private:
     void acquire(bool write, int timeoutMs, bool checkDescendants);
-    bool treeFree(bool write, bool checkDescendants);
+    bool treeFree(bool write, bool checkDescendants, int tryMs);
 
     VYRItem *m_item;
     ItemReadWriteLock *m_lock = nullptr;

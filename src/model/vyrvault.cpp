@@ -887,7 +887,6 @@ void VYRVault::setSaveNeeded()
 
 void VYRVault::setSaveNeeded_imp()
 {
-    qDebug() << "setSaveNeeded_imp";
     markModified();
     {
         QMutexLocker fields(&m_fieldsMutex);

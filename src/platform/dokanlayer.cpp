@@ -39,14 +39,15 @@ extern char **environ;
 //   getattr        getFileInformation (the handle's context with a handle; a
 //                  path-only stat borrows the context of a handle open on that
 //                  path, else runs without context: no open, no lock taken here)
-//   readdir        findFiles on the handle of opendir; "." and ".." added here
+//   readdir        findFiles on the handle of opendir; "." and ".." added here;
+//                  with attributes (readdirplus) when the kernel asks for them
 //   opendir        openDirectory (isDirectory set); releasedir: cleanup + closeFile
 //   open           createFile: O_RDONLY/O_WRONLY/O_RDWR -> GenericRead/GenericWrite,
 //                  share All, O_TRUNC -> TruncateExisting else OpenExisting
 //   create         createFile: O_EXCL -> CreateNew, O_TRUNC -> CreateAlways,
 //                  else OpenAlways
 //   read / write   readFile / writeFile at the offset (write gets a private copy)
-//   flush          flushFileBuffers when the handle wrote since the last flush
+//   flush          not offered: close(2) does not sync, as on a local file system
 //   fsync          flushFileBuffers
 //   release        cleanup + closeFile, then the handle is gone
 //   truncate       setEndOfFile (path-only: a writable handle open on the path, else
@@ -230,6 +231,14 @@ int kernelUnmount(const QByteArray &path, bool lazy)
 
 // ---------------------------------------------------------------- handles
 
+// One name of a folder listing with the attributes it had when listed.
+struct ListedEntry
+{
+    QByteArray name;
+    struct stat st;
+    bool current = true; // false: gone, or its attributes are not known now
+};
+
 struct Handle
 {
     std::mutex mutex;      // one request at a time per handle
@@ -238,7 +247,11 @@ struct Handle
     bool writable = false;
     bool closed = false;
     bool unlinked = false;
-    bool dirty = false;    // written since the last flush
+    // A folder's listing, taken when it is read from the start and served
+    // in pieces from there; listedAt is the change count it reflects.
+    std::vector<ListedEntry> listing;
+    bool listed = false;
+    quint64 listedAt = 0;
 };
 
 // Size and time of a file as the kernel's page cache last saw it.
@@ -270,6 +283,11 @@ public:
     std::condition_variable gateCv;
     int inFlight = 0;
     bool revoked = false;
+
+    // Counts changes of names and attributes (requests that write, create,
+    // remove, rename or set times; changes the program announces): a
+    // listing served with attributes brings them up to date when it moved.
+    std::atomic<quint64> changes{0};
 
     std::mutex handlesMutex;
     std::unordered_map<Handle *, std::shared_ptr<Handle>> handles;
@@ -363,6 +381,24 @@ private:
     bool m_ok = false;
 };
 
+// Counts a change of names or attributes when the request ends, after the
+// change is made and before the kernel hears of it.
+class ChangeNote
+{
+public:
+    explicit ChangeNote(DokanSession *session, bool counts = true) : m_session(counts ? session : nullptr) {}
+    ~ChangeNote()
+    {
+        if (m_session)
+            m_session->changes.fetch_add(1);
+    }
+    ChangeNote(const ChangeNote &) = delete;
+    ChangeNote &operator=(const ChangeNote &) = delete;
+
+private:
+    DokanSession *m_session;
+};
+
 template <typename F>
 int guarded(F &&f)
 {
@@ -435,7 +471,9 @@ std::shared_ptr<Handle> borrowHandle(DokanSession *s, const QString &path, bool 
     return nullptr;
 }
 
-void closeHandle(DokanSession *s, Handle *h)
+// afterCleanup runs between cleanup and closeFile, while the context is
+// still there.
+void closeHandle(DokanSession *s, Handle *h, const std::function<void()> &afterCleanup = nullptr)
 {
     if (h->closed)
         return;
@@ -443,6 +481,8 @@ void closeHandle(DokanSession *s, Handle *h)
     const QString path = handlePath(s, h, nullptr);
     if (s->ops.cleanup)
         guarded([&] { return s->ops.cleanup(path, &h->info); });
+    if (afterCleanup)
+        afterCleanup();
     if (s->ops.closeFile)
         guarded([&] { return s->ops.closeFile(path, &h->info); });
 }
@@ -465,8 +505,12 @@ void fillStat(const DokanFileInformation &inf, struct stat *st)
         mode &= ~mode_t(0222);
     st->st_mode = mode;
     st->st_nlink = inf.numberOfLinks ? inf.numberOfLinks : (dir ? 2 : 1);
-    st->st_uid = getuid();
-    st->st_gid = getgid();
+    // Asked once: two system calls for every entry of a listing cost more
+    // than the rest of the entry.
+    static const uid_t uid = getuid();
+    static const gid_t gid = getgid();
+    st->st_uid = uid;
+    st->st_gid = gid;
     st->st_size = off_t(inf.fileSize);
     st->st_blksize = 4096;
     st->st_blocks = blkcnt_t((inf.fileSize + 511) / 512);
@@ -574,6 +618,17 @@ void *opInit(struct fuse_conn_info *conn, struct fuse_config *cfg)
     cfg->direct_io = 0;
     if (conn->capable & FUSE_CAP_ATOMIC_O_TRUNC)
         conn->want |= FUSE_CAP_ATOMIC_O_TRUNC; // O_TRUNC reaches createFile
+    // Pages are dropped when an open finds the file changed (openHandle)
+    // and when the program announces a change; a new modification time
+    // seen in a later stat says nothing more (writes through the mount go
+    // through the page cache), so it must not throw the cached pages away.
+    conn->want &= ~FUSE_CAP_AUTO_INVAL_DATA;
+    // Listings carry every entry's attributes, in every piece of a listing
+    // (not only the first): "ls -l" and file managers then stat the names
+    // without a look-up each.
+    if (conn->capable & FUSE_CAP_READDIRPLUS)
+        conn->want |= FUSE_CAP_READDIRPLUS;
+    conn->want &= ~FUSE_CAP_READDIRPLUS_AUTO;
     // Writes stay with the callbacks as they happen: sizes, times and the
     // folder's record follow every write, and errors such as a full disk
     // reach the program that wrote.
@@ -628,28 +683,14 @@ int opOpendir(const char *path, struct fuse_file_info *fi)
     return 0;
 }
 
-int opReaddir(const char *path, void *buf, fuse_fill_dir_t filler, off_t, struct fuse_file_info *fi,
-              enum fuse_readdir_flags flags)
+// The listing of a folder through findFiles, names this system cannot
+// show left out.
+int listFolder(DokanSession *s, const QString &path, DokanFileInfo *info, std::vector<ListedEntry> *out)
 {
-    // Plain listings: the path-based library answers a listing with
-    // attributes by a look-up of every name, which costs more than it saves.
-    (void)flags;
-    const auto fillFlags = fuse_fill_dir_flags(0);
-    DokanSession *s = currentSession();
-    Call call(s);
-    if (!call.ok())
-        return -EIO;
-    Handle *h = handleOf(fi);
-    if (!h)
-        return -EBADF;
-    if (!s->ops.findFiles)
-        return -ENOSYS;
-    std::lock_guard<std::mutex> lock(h->mutex);
-    const QString p = handlePath(s, h, path);
-    filler(buf, ".", nullptr, 0, fuse_fill_dir_flags(0));
-    filler(buf, "..", nullptr, 0, fuse_fill_dir_flags(0));
     const DokanFillFindData fill = [&](const DokanFindData &entry) {
-        const QByteArray name = entry.fileName.toUtf8();
+        ListedEntry listed;
+        listed.name = entry.fileName.toUtf8();
+        const QByteArray &name = listed.name;
         if (name.isEmpty() || name == "." || name == ".." || name.contains('/') || name.contains('\0')
             || name.size() > int(s->nameMax)) {
             layerLog(1, QStringLiteral("a name that this system cannot show was left out of a listing"));
@@ -661,13 +702,81 @@ int opReaddir(const char *path, void *buf, fuse_fill_dir_t filler, off_t, struct
         inf.lastAccessTime = entry.lastAccessTime;
         inf.lastWriteTime = entry.lastWriteTime;
         inf.fileSize = entry.fileSize;
-        struct stat st;
-        fillStat(inf, &st);
-        filler(buf, name.constData(), &st, 0, fillFlags);
+        fillStat(inf, &listed.st);
+        out->push_back(std::move(listed));
         return 0;
     };
-    const int status = guarded([&] { return s->ops.findFiles(p, fill, &h->info); });
-    return status < 0 ? toFuse(status) : 0;
+    return guarded([&] { return s->ops.findFiles(path, fill, info); });
+}
+
+// Served with offsets: each request continues at the entry after the last
+// one the kernel took. With attributes (readdirplus) the library enters
+// each name in its table from the data given here and the kernel caches
+// entry and attributes as a look-up would, so "ls -l" and file managers
+// stat a large folder without a round trip per name. Attributes handed to
+// the kernel must not be older than the changes it already knows of (a
+// stale size would cut its cached pages): when anything changed since the
+// listing was taken, the attributes are listed again before more are given.
+int opReaddir(const char *path, void *buf, fuse_fill_dir_t filler, off_t offset, struct fuse_file_info *fi,
+              enum fuse_readdir_flags flags)
+{
+    DokanSession *s = currentSession();
+    Call call(s);
+    if (!call.ok())
+        return -EIO;
+    Handle *h = handleOf(fi);
+    if (!h)
+        return -EBADF;
+    if (!s->ops.findFiles)
+        return -ENOSYS;
+    const bool plus = flags & FUSE_READDIR_PLUS;
+    std::lock_guard<std::mutex> lock(h->mutex);
+    const QString p = handlePath(s, h, path);
+    const quint64 changes = s->changes.load();
+    if (offset <= 0 || !h->listed) {
+        std::vector<ListedEntry> fresh;
+        const int status = listFolder(s, p, &h->info, &fresh);
+        if (status < 0)
+            return toFuse(status);
+        h->listing = std::move(fresh);
+        h->listed = true;
+        h->listedAt = changes;
+    } else if (plus && h->listedAt != changes) {
+        // The names stay those of the first piece (no entry twice or left
+        // out as the folder changes); their attributes are brought up to date.
+        std::vector<ListedEntry> fresh;
+        const int status = listFolder(s, p, &h->info, &fresh);
+        if (status < 0)
+            return toFuse(status);
+        QHash<QByteArray, const ListedEntry *> byName;
+        for (const ListedEntry &entry : fresh)
+            byName.insert(entry.name, &entry);
+        for (ListedEntry &entry : h->listing) {
+            const ListedEntry *now = byName.value(entry.name);
+            entry.current = now != nullptr;
+            if (now)
+                entry.st = now->st;
+        }
+        h->listedAt = changes;
+    }
+    struct stat folder;
+    memset(&folder, 0, sizeof folder);
+    folder.st_mode = S_IFDIR;
+    const off_t total = off_t(h->listing.size()) + 2;
+    for (off_t i = std::max<off_t>(offset, 0); i < total; ++i) {
+        int full;
+        if (i < 2) {
+            full = filler(buf, i == 0 ? "." : "..", &folder, i + 1, fuse_fill_dir_flags(0));
+        } else {
+            const ListedEntry &entry = h->listing[size_t(i - 2)];
+            const bool withAttributes = plus && entry.current;
+            full = filler(buf, entry.name.constData(), &entry.st, i + 1,
+                          withAttributes ? FUSE_FILL_DIR_PLUS : fuse_fill_dir_flags(0));
+        }
+        if (full)
+            break;
+    }
+    return 0;
 }
 
 int releaseHandle(const char *path, struct fuse_file_info *fi)
@@ -688,16 +797,20 @@ int releaseHandle(const char *path, struct fuse_file_info *fi)
     }
     std::lock_guard<std::mutex> lock(h->mutex);
     const QString p = handlePath(s, h.get(), path);
-    if (!h->info.isDirectory && !h->unlinked && h->info.context != 0) {
+    const bool stamp = !h->info.isDirectory && !h->unlinked && h->info.context != 0;
+    ChangeNote note(s, h->writable); // the cleanup may set the file's time
+    closeHandle(s, h.get(), [&] {
+        if (!stamp)
+            return;
         // What this handle wrote is in the page cache: a later open of the
-        // unchanged file keeps it.
+        // unchanged file keeps it. Taken after the cleanup, which may set
+        // the file's time.
         DokanFileInformation inf;
         if (fileInformation(s, p, h.get(), &inf) >= 0) {
             std::lock_guard<std::mutex> guard(s->handlesMutex);
             s->cacheStamps.insert(p, {inf.fileSize, inf.lastWriteTime});
         }
-    }
-    closeHandle(s, h.get());
+    });
     return 0;
 }
 
@@ -720,6 +833,7 @@ int openHandle(const char *path, struct fuse_file_info *fi, quint32 disposition)
     if (mode == O_WRONLY || mode == O_RDWR || (fi->flags & O_TRUNC))
         access |= DokanAccess::GenericWrite;
     h->writable = access & DokanAccess::GenericWrite;
+    ChangeNote note(s, h->writable);
     const int status = guarded([&] {
         return s->ops.createFile(h->path, access, DokanShare::All, disposition, DokanAttribute::Normal,
                                  &h->info);
@@ -791,6 +905,7 @@ int opWrite(const char *path, const char *buf, size_t size, off_t offset, struct
     Call call(s);
     if (!call.ok())
         return -EIO;
+    ChangeNote note(s);
     Handle *h = handleOf(fi);
     if (!h)
         return -EBADF;
@@ -808,21 +923,7 @@ int opWrite(const char *path, const char *buf, size_t size, off_t offset, struct
     });
     if (status < 0)
         return toFuse(status);
-    h->dirty = true;
     return int(std::min(done, length));
-}
-
-int opFlush(const char *path, struct fuse_file_info *fi)
-{
-    DokanSession *s = currentSession();
-    Call call(s);
-    if (!call.ok())
-        return -EIO;
-    // close(2) does not sync, as on a local file system: fsync does, and
-    // the unmount syncs what is left.
-    (void)path;
-    (void)fi;
-    return 0;
 }
 
 int opFsync(const char *path, int, struct fuse_file_info *fi)
@@ -835,7 +936,6 @@ int opFsync(const char *path, int, struct fuse_file_info *fi)
     if (!h || !s->ops.flushFileBuffers)
         return 0;
     std::lock_guard<std::mutex> lock(h->mutex);
-    h->dirty = false;
     const QString p = handlePath(s, h, path);
     return toFuse(guarded([&] { return s->ops.flushFileBuffers(p, &h->info); }));
 }
@@ -846,12 +946,12 @@ int opTruncate(const char *path, off_t size, struct fuse_file_info *fi)
     Call call(s);
     if (!call.ok())
         return -EIO;
+    ChangeNote note(s);
     if (!s->ops.setEndOfFile)
         return -ENOSYS;
     if (Handle *h = handleOf(fi)) {
         std::lock_guard<std::mutex> lock(h->mutex);
         const QString p = handlePath(s, h, path);
-        h->dirty = true;
         return toFuse(guarded([&] { return s->ops.setEndOfFile(p, qint64(size), &h->info); }));
     }
     QString p;
@@ -860,7 +960,6 @@ int opTruncate(const char *path, off_t size, struct fuse_file_info *fi)
     if (std::shared_ptr<Handle> borrowed = borrowHandle(s, p, true)) {
         std::lock_guard<std::mutex> lock(borrowed->mutex);
         if (!borrowed->closed) {
-            borrowed->dirty = true;
             return toFuse(guarded([&] { return s->ops.setEndOfFile(p, qint64(size), &borrowed->info); }));
         }
     }
@@ -887,6 +986,7 @@ int opUtimens(const char *path, const struct timespec tv[2], struct fuse_file_in
     Call call(s);
     if (!call.ok())
         return -EIO;
+    ChangeNote note(s);
     if (!s->ops.setFileTime)
         return 0;
     struct timespec now;
@@ -925,6 +1025,7 @@ int opChmod(const char *path, mode_t mode, struct fuse_file_info *fi)
     Call call(s);
     if (!call.ok())
         return -EIO;
+    ChangeNote note(s);
     if (!s->ops.setFileAttributes)
         return 0;
     quint32 attributes = (mode & S_IWUSR) ? quint32(DokanAttribute::Normal) : quint32(DokanAttribute::ReadOnly);
@@ -951,6 +1052,7 @@ int opUnlink(const char *path)
     Call call(s);
     if (!call.ok())
         return -EIO;
+    ChangeNote note(s);
     if (!s->ops.createFile || !s->ops.deleteFile || !s->ops.cleanup)
         return -ENOSYS;
     QString p;
@@ -986,6 +1088,7 @@ int opRmdir(const char *path)
     Call call(s);
     if (!call.ok())
         return -EIO;
+    ChangeNote note(s);
     if (!s->ops.deleteDirectory || !s->ops.cleanup)
         return -ENOSYS;
     QString p;
@@ -1016,6 +1119,7 @@ int opMkdir(const char *path, mode_t)
     Call call(s);
     if (!call.ok())
         return -EIO;
+    ChangeNote note(s);
     if (!s->ops.createDirectory)
         return -ENOSYS;
     QString p;
@@ -1051,6 +1155,7 @@ int opRename(const char *from, const char *to, unsigned int flags)
     Call call(s);
     if (!call.ok())
         return -EIO;
+    ChangeNote note(s);
     if (flags & RENAME_EXCHANGE)
         return -EINVAL;
     if (!s->ops.moveFile)
@@ -1163,7 +1268,8 @@ struct fuse_operations makeFuseOperations()
     o.create = opCreate;
     o.read = opRead;
     o.write = opWrite;
-    o.flush = opFlush;
+    // No flush: the first close answers ENOSYS and the kernel sends no
+    // further flush requests, a round trip saved at every close.
     o.fsync = opFsync;
     o.release = releaseHandle;
     o.truncate = opTruncate;
@@ -1325,11 +1431,43 @@ quint64 dokanFileTimeFromUnix(qint64 seconds, qint64 nanoseconds)
     return quint64(s) * quint64(kTicksPerSecond) + quint64(std::max<qint64>(0, nanoseconds) / 100);
 }
 
+namespace {
+
+// Milliseconds since the epoch of a local time. Qt converts each local time
+// through mktime, which re-reads the time-zone file's status every call:
+// for a stat or a listing of many files that is most of the work. The
+// offset is the same for every time of one local minute (zone changes fall
+// on whole minutes), so it is asked once per minute seen.
+qint64 localMSecsSinceEpoch(const QDateTime &time)
+{
+    constexpr qint64 kJulianDayOfEpoch = 2440588;
+    constexpr qint64 kMsPerDay = 86400000;
+    constexpr qint64 kMsPerMinute = 60000;
+    const qint64 wall = (time.date().toJulianDay() - kJulianDayOfEpoch) * kMsPerDay + time.time().msecsSinceStartOfDay();
+    const qint64 minute = wall >= 0 ? wall / kMsPerMinute : -((-wall + kMsPerMinute - 1) / kMsPerMinute);
+    struct Slot
+    {
+        qint64 minute = 0;
+        qint64 offset = 0;
+        bool used = false;
+    };
+    thread_local Slot cache[64];
+    Slot &slot = cache[quint64(minute) % 64];
+    if (!slot.used || slot.minute != minute) {
+        const qint64 exact = time.toMSecsSinceEpoch();
+        slot = {minute, wall - exact, true};
+        return exact;
+    }
+    return wall - slot.offset;
+}
+
+} // namespace
+
 quint64 dokanFileTimeFromDateTime(const QDateTime &time)
 {
     if (!time.isValid())
         return 0;
-    const qint64 ms = time.toMSecsSinceEpoch();
+    const qint64 ms = time.timeSpec() == Qt::LocalTime ? localMSecsSinceEpoch(time) : time.toMSecsSinceEpoch();
     const qint64 seconds = ms >= 0 ? ms / 1000 : -((-ms + 999) / 1000);
     return dokanFileTimeFromUnix(seconds, (ms - seconds * 1000) * 1000000);
 }
@@ -1471,8 +1609,12 @@ int dokanMount(const DokanOptions &options, const DokanOperations &operations, D
     }
 
     // The vault's name stays out of the mount table: it is private data.
-    QByteArray mountOptions = "fsname=" + escapeOption(fsName) + ",subtype=" + escapeOption(fsName.toLower())
-        + ",default_permissions";
+    // No default_permissions: only the user who mounted reaches the mount
+    // (no allow_other) and every item has the owner's full rights, so the
+    // kernel's mode checks add nothing, while each of them would first fetch
+    // the folder's attributes again after every change in it (a round trip
+    // more for each file created).
+    QByteArray mountOptions = "fsname=" + escapeOption(fsName) + ",subtype=" + escapeOption(fsName.toLower());
     std::vector<QByteArray> argStore = {"vyrfs", "-o", mountOptions};
     if (options.options & DokanOption::Debug)
         argStore.push_back("-d");
@@ -1602,6 +1744,7 @@ void dokanNotifyChanged(const QString &mountPoint, const QString &path)
     const std::shared_ptr<DokanSession> s = findSession(resolvedPath(mountPoint));
     if (!s)
         return;
+    s->changes.fetch_add(1);
     std::lock_guard<std::mutex> lock(s->fuseMutex);
     if (s->fuse)
         fuse_invalidate_path(s->fuse, path.toUtf8().constData());

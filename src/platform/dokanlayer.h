@@ -211,8 +211,9 @@ using DokanFillFindData = std::function<int(const DokanFindData &entry)>;
 //   and no context).
 // - Page cache: an open keeps the kernel's cached pages of a file when its
 //   size and time are what they were when the file was last opened or
-//   closed; a program that changes files of a mounted vault itself calls
-//   dokanNotifyChanged.
+//   closed (as getFileInformation gives them after cleanup: a time set at
+//   the end of a handle is set in cleanup); a program that changes files of
+//   a mounted vault itself calls dokanNotifyChanged.
 // - lockFile, unlockFile and setAllocationSize are never called through FUSE
 //   (the kernel keeps byte-range locks itself; fallocate is refused).
 struct DokanOperations

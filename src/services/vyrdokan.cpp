@@ -94,6 +94,9 @@ int retryLocked(int timeoutMs, F &&attempt)
 {
     QElapsedTimer watch;
     watch.start();
+    // Locks are mostly held for a few hundred microseconds: short waits
+    // first, then the usual pace.
+    int pauseUs = 100;
     for (;;) {
         try {
             const int result = attempt();
@@ -109,7 +112,8 @@ int retryLocked(int timeoutMs, F &&attempt)
             LOG_D << "a drive request gave up waiting for an item lock";
             throw VYRException(ErrorCode::ItemLocked);
         }
-        QThread::msleep(kTryMs);
+        QThread::usleep(pauseUs);
+        pauseUs = qMin(pauseUs * 2, kTryMs * 1000);
     }
 }
 
@@ -338,7 +342,9 @@ void unregisterOpen(VYRItem *item)
 
 struct State
 {
-    State() { ++g_contexts; }
+    // The key is the vault's (a shared copy): a default key would draw
+    // random bytes for nothing at every open.
+    explicit State(const VYRKey &vaultKey) : key(vaultKey) { ++g_contexts; }
     ~State();
     Q_DISABLE_COPY(State)
 
@@ -433,7 +439,8 @@ int writeNewHeader(State *s)
     }
     std::memset(s->shared->nonce, 0, sizeof s->shared->nonce);
     std::memcpy(s->shared->nonce, nonce, sizeof nonce);
-    const QDateTime now = QDateTime::currentDateTime();
+    // The header keeps the instant only: no local-time conversion needed.
+    const QDateTime now = QDateTime::currentDateTimeUtc();
     errno = 0;
     if (VYRCrypto::writeFileHeader(s->file.get(), s->shared->nonce, now, s->path, s->cipherId, &s->key) != 0
         || !s->file->flush()) {
@@ -539,11 +546,10 @@ int MirrorCreateFile(const QString &fileName, quint32 accessMode, quint32 shareM
         d == DokanDisposition::CreateNew || d == DokanDisposition::OpenAlways || d == DokanDisposition::CreateAlways;
     const ItemLockOwner owner = ItemLockOwner::makeToken();
 
-    std::unique_ptr<State> state(new State);
+    std::unique_ptr<State> state(new State(vault->getKey()));
     state->vault = vault;
     state->path = path;
     state->write = write || mayCreate;
-    state->key = vault->getKey();
     state->cipherId = vault->getCipherId();
     bool created = false;
     QIODevice::OpenMode mode = QIODevice::NotOpen;
@@ -663,7 +669,8 @@ int MirrorCreateFile(const QString &fileName, quint32 accessMode, quint32 shareM
         }
     };
     const QString physical = item->getFullPhysicalFileName_imp();
-    if (!physical.isEmpty() && state->write)
+    // A new item has made its physical folder already.
+    if (!physical.isEmpty() && state->write && !created)
         Brendle::FileUtils::makePath(Brendle::FileUtils::absolutePath(physical));
     state->file.reset(new Brendle::RegularFile(physical));
     errno = 0;
@@ -694,7 +701,12 @@ int MirrorCreateFile(const QString &fileName, quint32 accessMode, quint32 shareM
         item->setDiskSize(kHeader);
         const QDateTime now = QDateTime::currentDateTime();
         item->setCreated(now);
-        assignModified(item, now);
+        // A new item's time (from a moment ago) only moves forward; an
+        // existing one may have had a later time set.
+        if (created)
+            item->setModified(now);
+        else
+            assignModified(item, now);
         state->modified = true;
         state->synced = false;
         exclusive.unlock();
@@ -777,6 +789,14 @@ int MirrorCleanup(const QString &fileName, DokanFileInfo *info)
 {
     const QString path = dokanPathToQString(fileName);
     LOG_D << "Cleanup" << path;
+    if (State *s = stateOf(info)) {
+        // A written file takes the time of its last handle's end here, so
+        // the time the layer reads after the cleanup is the one it keeps.
+        if (s->modified && !s->timeSet) {
+            s->item->setModified(QDateTime::currentDateTime());
+            s->timeSet = true;
+        }
+    }
     if (!info->deleteOnClose)
         return DokanStatus::Success;
     LOG_D << "delete on close request";

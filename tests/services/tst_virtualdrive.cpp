@@ -21,6 +21,7 @@
 #include <QTemporaryDir>
 
 #include <atomic>
+#include <dirent.h>
 #include <memory>
 #include <thread>
 
@@ -110,6 +111,7 @@ private slots:
     void shellTools();
     void posixSemantics();
     void concurrentOpens();
+    void largeListingsKeepAttributesCurrent();
     void sizesInFoldersSurviveSaves();
     void savesDoNotBlockTheDrive();
     void fullDiskAnswersNoSpace();
@@ -469,6 +471,51 @@ void TestVirtualDrive::posixSemantics()
     QCOMPARE(describe(vault),
              sortedList({"/" + longFolder + " 2 0", "/B 2 0", "/B/A 2 0", "/B/A/sub 2 0", "/B/x 1 4", "/B/y 1 5",
                           "/ten.bin 1 10000", "/two.txt 1 3"}));
+}
+
+// A folder too large for one piece of a listing: every name once, and the
+// attributes the listing hands to the kernel are those of the moment, also
+// for a file that grew through the mount while the listing was under way
+// (older ones would cut the kernel's idea of its size and its cached pages).
+void TestVirtualDrive::largeListingsKeepAttributesCurrent()
+{
+    VYRVault *vault = makeVault(QStringLiteral("Listing"));
+    QVERIFY(vault);
+    const QString folder = vault->getMountPath() + "/many";
+    QVERIFY(QDir().mkdir(folder));
+    const int count = 600;
+    QSet<QString> expected;
+    for (int i = 0; i < count; ++i) {
+        const QString name = QStringLiteral("file-with-a-longer-name-%1.txt").arg(i);
+        QVERIFY(writePath(folder + "/" + name, QByteArray::number(i)));
+        expected.insert(name);
+    }
+    settle();
+    const QString last = folder + QStringLiteral("/file-with-a-longer-name-%1.txt").arg(count - 1);
+    const QByteArray grown = pattern(70000, 9);
+
+    DIR *dir = ::opendir(native(folder).constData());
+    QVERIFY(dir);
+    QStringList seen;
+    struct dirent *entry = ::readdir(dir); // the first piece only
+    QVERIFY(entry);
+    seen << QFile::decodeName(entry->d_name);
+    QVERIFY(writePath(last, grown));
+    settle();
+    while ((entry = ::readdir(dir)))
+        seen << QFile::decodeName(entry->d_name);
+    ::closedir(dir);
+    seen.removeAll(QStringLiteral("."));
+    seen.removeAll(QStringLiteral(".."));
+    QCOMPARE(seen.size(), count);
+    QCOMPARE(QSet<QString>(seen.begin(), seen.end()), expected);
+
+    struct stat st;
+    QCOMPARE(::stat(native(last).constData(), &st), 0);
+    QCOMPARE(qint64(st.st_size), qint64(grown.size()));
+    QCOMPARE(readPath(last), grown);
+    QCOMPARE(::stat(native(folder + "/file-with-a-longer-name-7.txt").constData(), &st), 0);
+    QCOMPARE(qint64(st.st_size), qint64(1));
 }
 
 void TestVirtualDrive::concurrentOpens()
