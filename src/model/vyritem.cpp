@@ -11,7 +11,7 @@
 VYRItem::VYRItem(const QString &name)
     : m_name(name), m_id(QUuid::createUuid())
 {
-    m_created = QDateTime::currentDateTime();
+    m_created = StoredDateTime::currentLocal();
     m_modified = m_created;
 }
 
@@ -57,7 +57,10 @@ quint32 VYRItem::nameHash(const QString &name, quint32 seed)
 quint32 VYRItem::calculateHash()
 {
     quint32 h = qHash(static_cast<qint64>(m_size.load()));
-    h = qHash(getModified(), h);
+    {
+        std::lock_guard<std::mutex> guard(m_fieldMutex);
+        h = m_modified.hash(h);
+    }
     return nameHash(getName(), h);
 }
 
@@ -115,7 +118,12 @@ void VYRItem::serialize(QDataStream &out, int version)
 void VYRItem::serialize_imp(QDataStream &out, int version)
 {
     out << qint32(className()) << getParentPath() << getName() << m_id << qint64(getSize_imp())
-        << qint64(getDiskSize_imp()) << getCreated() << getModified();
+        << qint64(getDiskSize_imp());
+    {
+        std::lock_guard<std::mutex> guard(m_fieldMutex);
+        m_created.write(out);
+        m_modified.write(out);
+    }
     if (version > 2)
         out << qint32(getHash());
 }
@@ -126,12 +134,12 @@ void VYRItem::deserialize(QDataStream &in, int version)
     QUuid id;
     qint64 size = 0;
     qint64 diskSize = 0;
-    QDateTime created;
-    QDateTime modified;
+    StoredDateTime created;
+    StoredDateTime modified;
     in >> name >> id >> size >> diskSize;
     // Qt takes an impossible date without a check; writing it back crashes.
-    if (StoredData::readDateTime(in, created))
-        StoredData::readDateTime(in, modified);
+    if (StoredDateTime::read(in, created))
+        StoredDateTime::read(in, modified);
     qint32 hash = 0;
     if (version > 2)
         in >> hash;
@@ -186,33 +194,42 @@ QString VYRItem::physicalName() const
 QDateTime VYRItem::getCreated() const
 {
     std::lock_guard<std::mutex> guard(m_fieldMutex);
-    return m_created;
+    return m_created.toDateTime();
 }
 
 QDateTime VYRItem::getModified() const
 {
     std::lock_guard<std::mutex> guard(m_fieldMutex);
-    return m_modified;
+    return m_modified.toDateTime();
 }
 
 void VYRItem::setCreated(const QDateTime &t)
 {
+    const StoredDateTime value(t);
     {
         std::lock_guard<std::mutex> guard(m_fieldMutex);
-        m_created = t;
+        m_created = value;
     }
-    VYRItemContainer *parent = m_parent.load();
-    if (parent && parent->getCreated() < t)
+    VYRItem *parent = m_parent.load();
+    if (!parent)
+        return;
+    bool later = false;
+    {
+        std::lock_guard<std::mutex> guard(parent->m_fieldMutex);
+        later = parent->m_created.lessThan(value);
+    }
+    if (later)
         parent->setCreated(t);
 }
 
 void VYRItem::setModified(const QDateTime &t)
 {
+    const StoredDateTime value(t);
     {
         std::lock_guard<std::mutex> guard(m_fieldMutex);
-        if (!(m_modified < t))
+        if (!m_modified.lessThan(value))
             return;
-        m_modified = t;
+        m_modified = value;
     }
     invalidateHash();
     if (VYRItemContainer *parent = m_parent.load())

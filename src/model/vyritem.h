@@ -3,6 +3,8 @@
 #include "rwtrylocker.h"
 
 #include <QDataStream>
+#include "storeddata.h"
+
 #include <QDateTime>
 #include <QObject>
 #include <QString>
@@ -122,8 +124,8 @@ private:
     QUuid m_id;
     std::atomic<qint64> m_size{0};
     std::atomic<qint64> m_diskSize{0};
-    QDateTime m_created;
-    QDateTime m_modified;
+    StoredDateTime m_created;
+    StoredDateTime m_modified;
     // Read without the item lock by the drive and the views; changed under
     // the folders' write locks.
     std::atomic<VYRItemContainer *> m_parent{nullptr};
