@@ -136,7 +136,10 @@ Result run(int folders, int filesPerFolder, int rounds)
             }
             QElapsedTimer t;
             t.start();
-            if (vault.save() != 0)
+            // As the vault saves: every index serialised, then written
+            // together.
+            IndexWriteBatch batch;
+            if (vault.save() != 0 || batch.commit() != 0)
                 qFatal("save failed");
             best.saveMs = qMin(best.saveMs, t.nsecsElapsed() / 1e6);
         }

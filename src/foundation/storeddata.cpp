@@ -11,6 +11,7 @@
 #include <mutex>
 
 #include <sys/stat.h>
+#include <zlib.h>
 #include <time.h>
 
 namespace {
@@ -562,4 +563,50 @@ bool StoredData::readVariant(QDataStream &in, QVariant &value)
         in >> value;
         return in.status() == QDataStream::Ok && (value.isValid() || corrupt(in));
     }
+}
+
+QByteArray StoredData::compress(const QByteArray &data, int level)
+{
+    if (data.isEmpty())
+        return QByteArray(4, '\0');
+    struct Stream
+    {
+        z_stream z{};
+        int level = -2;
+        bool ready = false;
+        ~Stream()
+        {
+            if (ready)
+                deflateEnd(&z);
+        }
+    };
+    thread_local Stream stream;
+    if (stream.ready && stream.level != level) {
+        deflateEnd(&stream.z);
+        stream.ready = false;
+    }
+    if (!stream.ready) {
+        stream.z = z_stream{};
+        if (deflateInit(&stream.z, level) != Z_OK)
+            return qCompress(data, level);
+        stream.ready = true;
+        stream.level = level;
+    } else if (deflateReset(&stream.z) != Z_OK) {
+        return qCompress(data, level);
+    }
+    const uLong bound = deflateBound(&stream.z, uLong(data.size()));
+    QByteArray out(int(bound) + 4, Qt::Uninitialized);
+    stream.z.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(data.constData()));
+    stream.z.avail_in = uInt(data.size());
+    stream.z.next_out = reinterpret_cast<Bytef *>(out.data() + 4);
+    stream.z.avail_out = uInt(bound);
+    if (deflate(&stream.z, Z_FINISH) != Z_STREAM_END)
+        return qCompress(data, level);
+    out.resize(int(stream.z.total_out) + 4);
+    const quint32 n = quint32(data.size());
+    out[0] = char(n >> 24);
+    out[1] = char(n >> 16);
+    out[2] = char(n >> 8);
+    out[3] = char(n);
+    return out;
 }

@@ -23,6 +23,12 @@ public:
     // A variant: a type id that names a type this process can read, dates
     // checked as above, also inside lists, maps and hashes.
     static bool readVariant(QDataStream &in, QVariant &value);
+
+    // The bytes qCompress(data, level) gives, with one zlib stream kept per
+    // thread: setting up and freeing a stream for each of many small
+    // indexes made the C library hand its memory back to the system and
+    // take it again every time.
+    static QByteArray compress(const QByteArray &data, int level);
 };
 
 // A date-time as item records hold it, kept in the stored form (date, time

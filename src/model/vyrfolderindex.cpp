@@ -1,6 +1,7 @@
 // Folder index files: each folder keeps the records of its children in an
 // encrypted container file of its own, named after the folder's id.
 #include "fileutils.h"
+#include "storeddata.h"
 #include "vyrcrypto.h"
 #include "vyrcryptofile.h"
 #include "vyrexception.h"
@@ -234,7 +235,7 @@ int PendingIndexWrite::writeTemporary(bool sync) const
     if (version >= 3) {
         QDataStream out(&file);
         setStreamFormat(out);
-        out << qCompress(records, 6);
+        out << StoredData::compress(records, 6);
         written = out.status() == QDataStream::Ok;
     } else {
         written = file.write(records) == records.size();

@@ -704,7 +704,7 @@ int VYRVault::saveLocked(IndexWriteBatch *batch, const std::function<void()> &un
     QByteArray payload;
     if (ok) {
         if (version >= 3) {
-            const QByteArray compressed = qCompress(stream, 6);
+            const QByteArray compressed = StoredData::compress(stream, 6);
             payload = QByteArray(l, '\0');
             QDataStream out(&payload, QIODevice::WriteOnly | QIODevice::Append);
             out.setVersion(QDataStream::Qt_5_9);

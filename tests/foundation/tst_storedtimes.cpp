@@ -1,6 +1,7 @@
 // Item times kept in their stored form: written back byte for byte, and
 // hashed, compared and made QDateTimes exactly as Qt does, in zones with and
-// without daylight saving, with odd offsets and with a skipped day.
+// without daylight saving, with odd offsets and with a skipped day. And the
+// index compression, which must give qCompress's bytes.
 #include "storeddata.h"
 
 #include <QRandomGenerator>
@@ -81,6 +82,7 @@ private slots:
     void agreesWithQt();
     void zoneChangeIsSeen();
     void heldValuesCopy();
+    void compressGivesQtBytes();
 };
 
 void TestStoredTimes::agreesWithQt_data()
@@ -190,6 +192,22 @@ void TestStoredTimes::heldValuesCopy()
     c = StoredDateTime(gap);
     QCOMPARE(bytesOf(c), bytesOf(gap));
     QCOMPARE(StoredDateTime().toDateTime(), QDateTime());
+}
+
+void TestStoredTimes::compressGivesQtBytes()
+{
+    QRandomGenerator random(7);
+    QByteArray noise(300000, Qt::Uninitialized);
+    for (char &c : noise)
+        c = char(random.bounded(256));
+    QByteArray text;
+    for (int i = 0; i < 20000; ++i)
+        text += "Document number " + QByteArray::number(i) + ".pdf";
+    // One stream serves one level after the other, also after a reset.
+    for (int level : {6, 6, 9, 1, 6}) {
+        for (const QByteArray &data : {QByteArray(), QByteArray("x"), text, noise, text.left(777)})
+            QVERIFY(StoredData::compress(data, level) == qCompress(data, level));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestStoredTimes)
