@@ -368,6 +368,17 @@ bool StoredDateTime::epochMsecs(qint64 *msecs) const
     return false;
 }
 
+bool StoredDateTime::toMSecsSinceEpoch(qint64 *msecs) const
+{
+    if (epochMsecs(msecs))
+        return true;
+    const QDateTime value = toDateTime();
+    if (!value.isValid())
+        return false;
+    *msecs = value.toMSecsSinceEpoch();
+    return true;
+}
+
 bool StoredDateTime::lessThan(const StoredDateTime &other) const
 {
     qint64 a = 0, b = 0;

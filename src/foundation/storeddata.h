@@ -55,6 +55,9 @@ public:
     uint hash(uint seed) const;
     // toDateTime() < other.toDateTime(), the same way.
     bool lessThan(const StoredDateTime &other) const;
+    // toDateTime().toMSecsSinceEpoch(), the same way; false for a time that
+    // is not valid.
+    bool toMSecsSinceEpoch(qint64 *msecs) const;
 
     // Checked as StoredData::readDateTime; false and a stream status on a
     // damaged value.

@@ -203,6 +203,18 @@ QDateTime VYRItem::getModified() const
     return m_modified.toDateTime();
 }
 
+bool VYRItem::getCreatedMSecs(qint64 *msecs) const
+{
+    std::lock_guard<std::mutex> guard(m_fieldMutex);
+    return m_created.toMSecsSinceEpoch(msecs);
+}
+
+bool VYRItem::getModifiedMSecs(qint64 *msecs) const
+{
+    std::lock_guard<std::mutex> guard(m_fieldMutex);
+    return m_modified.toMSecsSinceEpoch(msecs);
+}
+
 void VYRItem::setCreated(const QDateTime &t)
 {
     const StoredDateTime value(t);

@@ -72,6 +72,10 @@ public:
     QString physicalName() const;
     QDateTime getCreated() const;
     QDateTime getModified() const;
+    // The same as milliseconds since 1970 UTC, mostly without a zone
+    // conversion; false for a time that is not valid.
+    bool getCreatedMSecs(qint64 *msecs) const;
+    bool getModifiedMSecs(qint64 *msecs) const;
     void setCreated(const QDateTime &t);
     void setModified(const QDateTime &t);
     void setSize(qint64 size);

@@ -134,6 +134,10 @@ void TestStoredTimes::agreesWithQt()
         if (!nearChange(t)) {
             QVERIFY2(stored.hash(7) == qHash(t, 7), qPrintable(t.toString(Qt::ISODateWithMs)));
             QCOMPARE(given.hash(7), qHash(t, 7));
+            qint64 ms = 0;
+            QCOMPARE(stored.toMSecsSinceEpoch(&ms), t.isValid());
+            if (t.isValid())
+                QCOMPARE(ms, t.toMSecsSinceEpoch());
             if (t.isValid() && previous.isValid() && !nearChange(previous)) {
                 QCOMPARE(previousStored.lessThan(stored), previous < t);
                 QCOMPARE(stored.lessThan(previousStored), t < previous);
