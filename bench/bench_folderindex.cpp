@@ -15,6 +15,7 @@
 #include <QThreadPool>
 
 #include <cstring>
+#include <ctime>
 #include <memory>
 
 namespace {
@@ -89,8 +90,19 @@ qint64 parseOnly(const QString &root, const VYRKey &key)
             QString parent, name;
             QUuid id;
             qint64 size, disk;
-            QDateTime created, modified;
-            in >> kind >> parent >> name >> id >> size >> disk >> created >> modified >> hash;
+            in >> kind >> parent >> name >> id >> size >> disk;
+            // The two times as stored: day, time of day, spec (and an offset).
+            for (int t = 0; t < 2; ++t) {
+                qint64 day;
+                quint32 msecs;
+                qint8 spec;
+                in >> day >> msecs >> spec;
+                if (spec == Qt::OffsetFromUTC) {
+                    qint32 offset;
+                    in >> offset;
+                }
+            }
+            in >> hash;
             ++records;
         }
     }
@@ -117,12 +129,17 @@ Result run(int folders, int filesPerFolder, int rounds)
                     file->setName_imp(QStringLiteral("Document number %1.pdf").arg(i));
                     file->setSize(1000 + i);
                     file->setDiskSize(1512 + i);
-                    file->setCreated(now);
+                    // Times over three years, as a real vault has them.
+                    const QDateTime created = now.addSecs(-qint64(f * filesPerFolder + i) * 977);
+                    file->assignTimes(created, created.addSecs(60));
                 }
             }
             QElapsedTimer t;
             t.start();
-            if (vault.save() != 0)
+            // As the vault saves: every index serialised, then written
+            // together.
+            IndexWriteBatch batch;
+            if (vault.save() != 0 || batch.commit() != 0)
                 qFatal("save failed");
             best.saveMs = qMin(best.saveMs, t.nsecsElapsed() / 1e6);
         }
@@ -151,20 +168,22 @@ Result run(int folders, int filesPerFolder, int rounds)
     }
     return best;
 }
+
+void setZone(bool set)
+{
+    if (set)
+        qputenv("TZ", ":/etc/localtime");
+    else
+        qunsetenv("TZ");
+    tzset();
 }
+} // namespace
 
 int main(int argc, char **argv)
 {
-    // Without TZ the C library looks at the zone file again for every date
-    // it converts, which dominates loading; the application sets it the same
-    // way at start-up.
-    if (qEnvironmentVariableIsEmpty("TZ"))
-        qputenv("TZ", ":/etc/localtime");
     QCoreApplication app(argc, argv);
     VYRLogger::setLevel(LogLevel::Error);
     QTextStream out(stdout);
-    const Result small = run(100, 100, 5);
-    const Result large = run(1000, 100, 3);
     const auto line = [&](const char *what, const Result &r) {
         out << what << ": " << r.files << " files, " << r.bytes << " index bytes; save "
             << QString::number(r.saveMs, 'f', 1) << " ms, load " << QString::number(r.loadMs, 'f', 1)
@@ -172,16 +191,35 @@ int main(int argc, char **argv)
             << " ms, read+decrypt+uncompress+parse without objects "
             << QString::number(r.parseMs, 'f', 1) << " ms\n";
     };
-    line("10 000 files in 100 folders", small);
-    line("100 000 files in 1 000 folders", large);
-    const double saveRatio = large.saveMs / small.saveMs;
-    const double loadRatio = large.loadMs / small.loadMs;
-    const double vsRaw = large.loadMs / large.rawMs;
-    out << "save ratio large/small: " << QString::number(saveRatio, 'f', 2)
-        << " (target at most 12)\n";
-    out << "load ratio large/small: " << QString::number(loadRatio, 'f', 2)
-        << " (target at most 12)\n";
-    out << "load against read+decrypt of the same bytes: " << QString::number(vsRaw, 'f', 2)
-        << " (target at most 3)\n";
-    return 0;
+    const auto row = [&](const QString &what, double value, double target, bool atMost) {
+        const bool met = atMost ? value <= target : value >= target;
+        out << what << ": " << QString::number(value, 'f', 2) << " (target "
+            << (atMost ? "at most " : "at least ") << QString::number(target) << "): "
+            << (met ? "met" : "MISSED") << "\n";
+        return met;
+    };
+    bool allMet = true;
+    // The C library's zone conversions cost far more with TZ unset (it looks
+    // at /etc/localtime again each time): both ways count.
+    for (const bool zoneSet : {false, true}) {
+        setZone(zoneSet);
+        const QString zone = zoneSet ? QStringLiteral("TZ set") : QStringLiteral("TZ unset");
+        out << "-- " << zone << "\n";
+        const Result small = run(100, 100, 5);
+        const Result large = run(1000, 100, 3);
+        line("10 000 files in 100 folders", small);
+        line("100 000 files in 1 000 folders", large);
+        allMet &= row(QStringLiteral("save ratio large/small, ") + zone, large.saveMs / small.saveMs, 12, true);
+        allMet &= row(QStringLiteral("load ratio large/small, ") + zone, large.loadMs / small.loadMs, 12, true);
+        allMet &= row(QStringLiteral("load against read+decrypt of the same bytes, ") + zone,
+                      large.loadMs / large.rawMs, 3, true);
+        allMet &= row(QStringLiteral("loading 100 000 items in 1 000 folders, to reading, decrypting, "
+                                     "uncompressing and parsing the same records without making "
+                                     "objects, ") + zone,
+                      large.loadMs / large.parseMs, 1.5, true);
+        allMet &= row(QStringLiteral("saving that vault from scratch, to its load, ") + zone,
+                      large.saveMs / large.loadMs, 3, true);
+    }
+    out.flush();
+    return allMet ? 0 : 2;
 }

@@ -16,7 +16,10 @@
 #include <QSaveFile>
 #include <QTemporaryDir>
 
+#include <fcntl.h>
 #include <unistd.h>
+
+#include <ctime>
 
 #include <cstdio>
 #include <functional>
@@ -118,6 +121,54 @@ struct BenchVault
     std::vector<VYRFile *> files;
 };
 
+// Adding many small files is worth as much as copying them once and syncing
+// the file system once: the content files are synced together with the
+// index that names them. Timed with TZ unset and set, as the times of the
+// new items go through the C library's zone conversions.
+bool smallAddAndSaveRows(const QStringList &sources, const QString &copyFolder, BenchVault &vault)
+{
+    bool allMet = true;
+    for (const bool zoneSet : {false, true}) {
+        if (zoneSet)
+            qputenv("TZ", ":/etc/localtime");
+        else
+            qunsetenv("TZ");
+        tzset();
+        double copyBest = 1e9, addBest = 1e9;
+        for (int round = 0; round < kRounds; ++round) {
+            clearFolder(copyFolder);
+            ::sync();
+            QElapsedTimer t;
+            t.start();
+            for (const QString &source : sources) {
+                if (!plainCopy(source, copyFolder + QLatin1Char('/') + QFileInfo(source).fileName()))
+                    return false;
+            }
+            const int fd = ::open(QFile::encodeName(copyFolder).constData(), O_RDONLY | O_CLOEXEC);
+            if (fd < 0 || ::syncfs(fd) != 0)
+                return false;
+            ::close(fd);
+            copyBest = qMin(copyBest, t.nsecsElapsed() / 1e9);
+
+            vault.dropAll();
+            if (vault.vault->save() != 0)
+                return false;
+            ::sync();
+            t.restart();
+            if (!vault.add(sources) || vault.vault->save() != 0)
+                return false;
+            addBest = qMin(addBest, t.nsecsElapsed() / 1e9);
+        }
+        const double ratio = addBest / copyBest;
+        const bool met = ratio <= 3;
+        allMet &= met;
+        std::printf("adding 2 000 files of 4 KiB, id 1, and saving, to a plain copy and one sync, "
+                    "TZ %s: %.3f s against %.3f s, %.2f (target at most 3): %s\n",
+                    zoneSet ? "set" : "unset", addBest, copyBest, ratio, met ? "met" : "MISSED");
+    }
+    return allMet;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -130,8 +181,15 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "cannot create a temporary folder\n");
         return 1;
     }
-    const QString large = dir.filePath(QStringLiteral("large.bin"));
     const QStringList small = makeSmall(dir.filePath(QStringLiteral("small")));
+    // "small" runs the small-file rows alone.
+    if (argc > 1 && qstrcmp(argv[1], "small") == 0) {
+        if (small.isEmpty())
+            return 1;
+        BenchVault vault(dir.filePath(QStringLiteral("vault1")), 1);
+        return smallAddAndSaveRows(small, dir.filePath(QStringLiteral("copies")), vault) ? 0 : 2;
+    }
+    const QString large = dir.filePath(QStringLiteral("large.bin"));
     if (!BenchCopy::makeSource(large, kLargeSize) || small.isEmpty()) {
         std::fprintf(stderr, "cannot write the sources in %s\n", qPrintable(dir.path()));
         return 1;
@@ -212,6 +270,10 @@ int main(int argc, char **argv)
     print("one file of 256 MiB", largeRuns, kLargeSize / 1048576.0);
     print("2000 files of 4 KiB", smallRuns, double(kSmallCount) * kSmallSize / 1048576.0);
 
+    vault1.dropAll();
+    vault4.dropAll();
+    const bool smallMet = smallAddAndSaveRows(small, copyFolder, vault1);
+
     const double addRatio = largeRuns[2].best / largeRuns[1].best;
     const double extractRatio = largeRuns[3].best / largeRuns[0].best;
     // What the cipher id costs per file, the rest of adding being the same.
@@ -223,5 +285,5 @@ int main(int argc, char **argv)
     std::printf("adding 2000 files of 4 KiB, id 4 against id 1: %.2f (target at most 1.50): %s\n",
                 smallId4, smallId4 <= 1.5 ? "met" : "MISSED");
     const bool ok = addRatio <= 1.3 && extractRatio <= 1.3 && smallId4 <= 1.5;
-    return ok ? 0 : 2;
+    return ok && smallMet ? 0 : 2;
 }

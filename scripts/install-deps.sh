@@ -7,7 +7,7 @@ set -eu
 PACKAGES="build-essential cmake pkg-config git \
 qtbase5-dev qtbase5-dev-tools libqt5svg5-dev qttools5-dev qttools5-dev-tools \
 libqt5opengl5-dev \
-libssl-dev openssl libfuse3-dev fuse3 \
+libssl-dev openssl zlib1g-dev libfuse3-dev fuse3 \
 xauth xvfb x11-utils libxcb1-dev desktop-file-utils \
 fonts-noto-cjk"
 

@@ -236,7 +236,7 @@ int FileCipher::encryptFile(const QString &source, const QString &target, const 
     const QFileInfo targetInfo(target);
     if (targetInfo.exists() && (!targetInfo.isFile() || !targetInfo.isWritable()))
         throwCannotWrite(target);
-    QSaveFile out(target);
+    Brendle::SaveFile out(target);
     if (!out.open(QIODevice::WriteOnly))
         throwCannotWrite(target);
 

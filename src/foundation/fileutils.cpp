@@ -1,5 +1,6 @@
 #include "fileutils.h"
 
+#include "storeddata.h"
 #include "vyrlogger.h"
 
 #include <QCoreApplication>
@@ -8,6 +9,8 @@
 #include <QFile>
 #include <QMutex>
 #include <QMutexLocker>
+#include <QRandomGenerator>
+#include <QSet>
 #include <QTemporaryFile>
 #include <QThreadPool>
 
@@ -208,16 +211,29 @@ QString FileUtils::absolutePath(const QString &path)
     return QFileInfo(path).absolutePath();
 }
 
+namespace {
+// A file time as QFileInfo gives it (links followed, milliseconds), made
+// local through the zone cache's memo: a file's times are asked for several
+// times in a row, and each local conversion of Qt's reads the zone again.
+QDateTime fileTime(const QString &path, bool birth)
+{
+    struct statx st;
+    const QByteArray name = QFile::encodeName(path);
+    if (name.isEmpty() || ::statx(AT_FDCWD, name.constData(), 0, STATX_MTIME | STATX_BTIME, &st) != 0)
+        return QDateTime();
+    const statx_timestamp &t = birth && (st.stx_mask & STATX_BTIME) ? st.stx_btime : st.stx_mtime;
+    return LocalZone::localFromEpoch(qint64(t.tv_sec) * 1000 + t.tv_nsec / 1000000);
+}
+}
+
 QDateTime FileUtils::created(const QString &path)
 {
-    const QFileInfo info(path);
-    const QDateTime birth = info.birthTime();
-    return birth.isValid() ? birth : info.lastModified();
+    return fileTime(path, true);
 }
 
 QDateTime FileUtils::lastModified(const QString &path)
 {
-    return QFileInfo(path).lastModified();
+    return fileTime(path, false);
 }
 
 qint64 FileUtils::fileSize(const QString &path)
@@ -392,6 +408,174 @@ bool FileUtils::moveFile(const QString &source, const QString &destination)
     if (::lstat(from.constData(), &st) != 0 || !S_ISREG(st.st_mode))
         return false;
     return copyFile(source, destination) && QFile::remove(source);
+}
+
+// ---- files synced in batches ----------------------------------------------------
+
+namespace {
+QMutex g_pendingMutex;
+QSet<QString> g_pendingFolders; // folders holding files not synced yet
+// One sync at a time: a second caller must not find the list empty while
+// the first still syncs what it took.
+QMutex g_syncMutex;
+}
+
+void FileUtils::addPendingSync(const QString &path)
+{
+    const QString folder = absolutePath(path);
+    QMutexLocker locker(&g_pendingMutex);
+    g_pendingFolders.insert(folder);
+}
+
+bool FileUtils::hasPendingSync()
+{
+    QMutexLocker locker(&g_pendingMutex);
+    return !g_pendingFolders.isEmpty();
+}
+
+bool FileUtils::syncPending()
+{
+    return syncFileSystems(QStringList());
+}
+
+bool FileUtils::syncFileSystems(const QStringList &paths)
+{
+    QMutexLocker syncing(&g_syncMutex);
+    QSet<QString> pending;
+    {
+        QMutexLocker locker(&g_pendingMutex);
+        pending.swap(g_pendingFolders);
+    }
+    QSet<dev_t> synced;
+    QSet<QString> failed;
+    bool ok = true;
+    const auto syncOne = [&](const QString &path, bool wasPending) {
+        const QByteArray name = QFile::encodeName(path);
+        const int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+        if (fd < 0) {
+            // A folder removed since holds nothing to sync.
+            if (errno == ENOENT && wasPending)
+                return;
+            LOG_E << "cannot open for a sync" << path << std::strerror(errno);
+            ok = false;
+            return;
+        }
+        struct stat st;
+        if (::fstat(fd, &st) == 0 && synced.contains(st.st_dev)) {
+            ::close(fd);
+            return;
+        }
+        if (::syncfs(fd) != 0) {
+            LOG_E << "cannot sync the file system of" << path << std::strerror(errno);
+            ok = false;
+            if (wasPending)
+                failed.insert(path);
+        } else {
+            synced.insert(st.st_dev);
+        }
+        ::close(fd);
+    };
+    for (const QString &path : paths)
+        syncOne(path, false);
+    for (const QString &folder : qAsConst(pending))
+        syncOne(folder, true);
+    if (!failed.isEmpty()) {
+        QMutexLocker locker(&g_pendingMutex);
+        g_pendingFolders.unite(failed);
+    }
+    return ok;
+}
+
+SaveFile::SaveFile(const QString &target, QObject *parent) : QFile(parent), m_target(target) {}
+
+SaveFile::~SaveFile()
+{
+    discard();
+}
+
+bool SaveFile::open(OpenMode mode)
+{
+    if (isOpen() || !m_temp.isEmpty()) {
+        setErrorString(QStringLiteral("the file is already open"));
+        return false;
+    }
+    if ((mode & ~(WriteOnly | Truncate | Unbuffered)) || !(mode & WriteOnly)) {
+        setErrorString(QStringLiteral("only writing is supported"));
+        return false;
+    }
+    static const char letters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        QString suffix;
+        quint32 r = QRandomGenerator::global()->generate();
+        for (int i = 0; i < 6; ++i, r /= 62)
+            suffix += QLatin1Char(letters[r % 62]);
+        const QString temp = m_target + QLatin1Char('.') + suffix;
+        const QByteArray name = QFile::encodeName(temp);
+        const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0) {
+            if (errno == EEXIST)
+                continue;
+            setErrorString(QString::fromLocal8Bit(std::strerror(errno)));
+            return false;
+        }
+        // A replaced file keeps its permissions.
+        struct stat old;
+        if (::stat(QFile::encodeName(m_target).constData(), &old) == 0)
+            ::fchmod(fd, old.st_mode & 07777);
+        setFileName(temp);
+        if (!QFile::open(fd, mode, QFileDevice::AutoCloseHandle)) {
+            ::close(fd);
+            ::unlink(name.constData());
+            return false;
+        }
+        m_temp = temp;
+        return true;
+    }
+    setErrorString(QStringLiteral("no free temporary name"));
+    return false;
+}
+
+bool SaveFile::commit()
+{
+    if (!isOpen() || m_temp.isEmpty())
+        return false;
+    const QByteArray target = QFile::encodeName(m_target);
+    struct stat st;
+    const bool replacing = ::lstat(target.constData(), &st) == 0;
+    bool ok = flush() && error() == NoError;
+    // The old content goes only for data already on the disk.
+    if (ok && replacing)
+        ok = ::fsync(handle()) == 0;
+    QFile::close();
+    ok = ok && error() == NoError;
+    if (!ok) {
+        discard();
+        return false;
+    }
+    if (!replacing)
+        FileUtils::addPendingSync(m_target);
+    if (::rename(QFile::encodeName(m_temp).constData(), target.constData()) != 0) {
+        setErrorString(QString::fromLocal8Bit(std::strerror(errno)));
+        discard();
+        return false;
+    }
+    m_temp.clear();
+    return true;
+}
+
+void SaveFile::cancelWriting()
+{
+    discard();
+}
+
+void SaveFile::discard()
+{
+    if (isOpen())
+        QFile::close();
+    if (!m_temp.isEmpty()) {
+        ::unlink(QFile::encodeName(m_temp).constData());
+        m_temp.clear();
+    }
 }
 
 bool FileUtils::makePrivateFolder(const QString &path)

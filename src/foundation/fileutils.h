@@ -30,6 +30,34 @@ private:
     QString m_openedName; // the device opened from a descriptor has no name of its own
 };
 
+// A file written beside its target under a temporary name and put in place
+// by commit(), as QSaveFile does; without commit() the temporary goes. A
+// target that exists is replaced only by data already on the disk (it is
+// synced before the rename). A new target's data is synced later, together
+// with every other new file, by FileUtils::syncPending(): whoever names the
+// file in an index calls it first. Syncing each small file on its own made
+// adding many files many times slower than copying them.
+class SaveFile : public QFile
+{
+    Q_OBJECT
+public:
+    explicit SaveFile(const QString &target, QObject *parent = nullptr);
+    ~SaveFile() override;
+
+    // Only WriteOnly (with or without Truncate) is supported.
+    bool open(OpenMode mode) override;
+    QString fileName() const override { return m_target; }
+    // Flushes, syncs or queues the sync, and renames over the target. False
+    // (and the temporary removed) on any failure.
+    bool commit();
+    void cancelWriting();
+
+private:
+    void discard();
+    QString m_target;
+    QString m_temp;
+};
+
 // File and folder helpers used all over the system. Paths may use either
 // separator.
 class FileUtils
@@ -58,6 +86,17 @@ public:
     // Renames the source over the destination in one step; across file
     // systems it copies (as copyFile) and then removes the source.
     static bool moveFile(const QString &source, const QString &destination);
+
+    // Files whose data is not synced yet (SaveFile's new targets): each is
+    // remembered until syncPending() has synced its file system. False when
+    // a sync failed; those files stay remembered.
+    static void addPendingSync(const QString &path);
+    static bool syncPending();
+    static bool hasPendingSync();
+    // One sync of the file systems holding each of the paths (syncfs), and
+    // of every pending file: many files written in turn become durable in
+    // one step instead of one fsync each.
+    static bool syncFileSystems(const QStringList &paths);
 
     // Creates the application's private temporary folder (mode 0700, owned
     // by this user, not a link) and remembers it.

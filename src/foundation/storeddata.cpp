@@ -6,7 +6,13 @@
 #include <QMap>
 #include <QTimeZone>
 
+#include <atomic>
 #include <limits>
+#include <mutex>
+
+#include <sys/stat.h>
+#include <zlib.h>
+#include <time.h>
 
 namespace {
 
@@ -113,13 +119,11 @@ bool StoredData::readTime(QDataStream &in, QTime &value)
     return true;
 }
 
-bool StoredData::readDateTime(QDataStream &in, QDateTime &value)
+namespace {
+// Date, time and spec of a stored date-time, checked; spec is one Qt knows.
+bool readDateTimeParts(QDataStream &in, QDate &date, QTime &time, qint8 &spec)
 {
-    value = QDateTime();
-    QDate date;
-    QTime time;
-    qint8 spec = 0;
-    if (!readDate(in, date) || !readTime(in, time))
+    if (!StoredData::readDate(in, date) || !StoredData::readTime(in, time))
         return false;
     in >> spec;
     if (in.status() != QDataStream::Ok)
@@ -127,6 +131,13 @@ bool StoredData::readDateTime(QDataStream &in, QDateTime &value)
     // A time of day without a date is not what Qt writes for any value.
     if (!date.isValid() && time.isValid())
         return corrupt(in);
+    return true;
+}
+
+// The rest of a stored date-time after its parts, as Qt's reader makes it.
+bool finishDateTime(QDataStream &in, const QDate &date, const QTime &time, qint8 spec,
+                    QDateTime &value)
+{
     switch (spec) {
     case Qt::LocalTime:
     case Qt::UTC:
@@ -152,6 +163,332 @@ bool StoredData::readDateTime(QDataStream &in, QDateTime &value)
     default:
         return corrupt(in);
     }
+}
+} // namespace
+
+bool StoredData::readDateTime(QDataStream &in, QDateTime &value)
+{
+    value = QDateTime();
+    QDate date;
+    QTime time;
+    qint8 spec = 0;
+    return readDateTimeParts(in, date, time, spec) && finishDateTime(in, date, time, spec, value);
+}
+
+// ---- date-times kept as stored ---------------------------------------------------
+
+namespace {
+constexpr qint64 kDayMsecs = 86400000;
+constexpr qint64 kJulianDayOf1970 = 2440588;
+// Wall-clock times in [1971, 2037) are what the C library converts; Qt
+// treats times outside the range of time_t its own way.
+constexpr qint64 kFirstDay = 365;
+constexpr qint64 kEndDay = 24472;
+// Julian days whose milliseconds fit the upper 62 bits with room to spare.
+constexpr qint64 kMaxDaysFrom1970 = qint64(1) << 35;
+
+constexpr int kCacheBits = 15;
+constexpr quint64 kBucketMask = (quint64(1) << 20) - 1;
+constexpr quint64 kFastFlag = quint64(1) << 20;
+constexpr int kOffsetShift = 21;
+constexpr qint64 kOffsetBias = qint64(1) << 18; // 19 bits: +-72 hours
+constexpr quint64 kOffsetMask = (quint64(1) << 19) - 1;
+constexpr int kGenerationShift = 40;
+
+std::atomic<quint64> g_cache[1 << kCacheBits];
+std::atomic<quint64> g_generation{1};
+std::atomic<qint64> g_nextZoneCheck{0};
+std::atomic<const char *> g_lastTz{nullptr};
+std::mutex g_zoneMutex;
+QByteArray g_zoneStamp;
+
+qint64 coarseMsecs()
+{
+    timespec ts;
+    clock_gettime(CLOCK_MONOTONIC_COARSE, &ts);
+    return qint64(ts.tv_sec) * 1000 + ts.tv_nsec / 1000000;
+}
+
+// What the C library's zone depends on: TZ, and with TZ unset the file it
+// checks again at every tzset().
+QByteArray zoneStamp()
+{
+    const char *tz = ::getenv("TZ");
+    QByteArray stamp = tz ? QByteArray("=") + tz : QByteArray("-");
+    if (!tz) {
+        struct stat st;
+        if (::stat("/etc/localtime", &st) == 0)
+            stamp += QByteArray::number(qulonglong(st.st_ino)) + ':'
+                     + QByteArray::number(qlonglong(st.st_mtim.tv_sec)) + '.'
+                     + QByteArray::number(qlonglong(st.st_mtim.tv_nsec)) + ':'
+                     + QByteArray::number(qlonglong(st.st_size));
+    }
+    return stamp;
+}
+
+quint64 currentGeneration()
+{
+    // A new value of TZ is a new string (the C library keeps the old ones);
+    // the zone file is looked at once a second.
+    const char *tz = ::getenv("TZ");
+    const qint64 now = coarseMsecs();
+    if (tz != g_lastTz.load(std::memory_order_relaxed)
+        || now >= g_nextZoneCheck.load(std::memory_order_relaxed)) {
+        std::lock_guard<std::mutex> guard(g_zoneMutex);
+        if (tz != g_lastTz.load(std::memory_order_relaxed)
+            || now >= g_nextZoneCheck.load(std::memory_order_relaxed)) {
+            g_lastTz.store(tz, std::memory_order_relaxed);
+            const QByteArray stamp = zoneStamp();
+            if (stamp != g_zoneStamp) {
+                g_zoneStamp = stamp;
+                g_generation.fetch_add(1);
+            }
+            g_nextZoneCheck.store(now + 1000, std::memory_order_relaxed);
+        }
+    }
+    return g_generation.load(std::memory_order_acquire) & ((quint64(1) << 24) - 1);
+}
+
+// The offset of every wall-clock time of the day, or false when the offset
+// changes within the day or 30 hours either side (a time of the day may then
+// be missing, or stand for two instants: offsets differ by at most 26 hours).
+bool computeDay(qint64 day, int *offset)
+{
+    const time_t wall = time_t(day * 86400);
+    tm fields;
+    if (!gmtime_r(&wall, &fields))
+        return false;
+    fields.tm_isdst = -1;
+    ::tzset();
+    const time_t start = ::mktime(&fields);
+    if (start == time_t(-1))
+        return false;
+    const long gmtoff = fields.tm_gmtoff;
+    if (qint64(start) + gmtoff != qint64(wall))
+        return false; // the day's start is not a time of this zone
+    for (int k = -10; k <= 18; ++k) {
+        const time_t probe = start + time_t(k) * 3 * 3600;
+        tm local;
+        if (!localtime_r(&probe, &local) || local.tm_gmtoff != gmtoff)
+            return false;
+    }
+    *offset = int(gmtoff);
+    return true;
+}
+} // namespace
+
+bool LocalZone::offsetSecs(qint64 wallMsecs, int *offset)
+{
+    const qint64 day = wallMsecs >= 0 ? wallMsecs / kDayMsecs : -1;
+    if (day < kFirstDay || day >= kEndDay)
+        return false;
+    const quint64 generation = currentGeneration();
+    std::atomic<quint64> &slot = g_cache[day & ((1 << kCacheBits) - 1)];
+    quint64 entry = slot.load(std::memory_order_relaxed);
+    if ((entry >> kGenerationShift) != generation || (entry & kBucketMask) != quint64(day)) {
+        int found = 0;
+        const bool fast = computeDay(day, &found);
+        entry = quint64(day) | (fast ? kFastFlag : 0)
+                | (quint64(found + kOffsetBias) & kOffsetMask) << kOffsetShift
+                | generation << kGenerationShift;
+        slot.store(entry, std::memory_order_relaxed);
+    }
+    if (!(entry & kFastFlag))
+        return false;
+    *offset = int(qint64((entry >> kOffsetShift) & kOffsetMask) - kOffsetBias);
+    return true;
+}
+
+bool LocalZone::wallFromEpoch(qint64 epochMsecs, qint64 *wallMsecs)
+{
+    // The offset of the day the instant would be as a wall-clock time is the
+    // instant's own when that day and the one reached agree.
+    int guess = 0, offset = 0;
+    if (!offsetSecs(epochMsecs, &guess))
+        return false;
+    const qint64 wall = epochMsecs + qint64(guess) * 1000;
+    if (!offsetSecs(wall, &offset) || offset != guess)
+        return false;
+    *wallMsecs = wall;
+    return true;
+}
+
+quint64 LocalZone::generation()
+{
+    return currentGeneration();
+}
+
+QDateTime LocalZone::localFromEpoch(qint64 epochMsecs)
+{
+    struct Memo
+    {
+        qint64 epoch = 0;
+        quint64 generation = 0;
+        QDateTime value;
+    };
+    thread_local Memo memo[4];
+    thread_local int next = 0;
+    const quint64 now = generation();
+    for (const Memo &m : memo) {
+        if (m.generation == now && m.epoch == epochMsecs)
+            return m.value;
+    }
+    Memo &m = memo[next];
+    next = (next + 1) % 4;
+    m.epoch = epochMsecs;
+    m.generation = now;
+    m.value = QDateTime::fromMSecsSinceEpoch(epochMsecs, Qt::LocalTime);
+    return m.value;
+}
+
+StoredDateTime StoredDateTime::currentLocal()
+{
+    qint64 wall = 0;
+    if (LocalZone::wallFromEpoch(QDateTime::currentMSecsSinceEpoch(), &wall)) {
+        StoredDateTime value;
+        value.m_bits = quint64(wall) << 2 | LocalWall;
+        return value;
+    }
+    return StoredDateTime(QDateTime::currentDateTime());
+}
+
+bool StoredDateTime::epochMsecs(qint64 *msecs) const
+{
+    const Kind kind = Kind(m_bits & 3);
+    const qint64 value = qint64(m_bits) >> 2;
+    int offset = 0;
+    if (kind == Utc) {
+        *msecs = value;
+        return true;
+    }
+    if (kind == LocalWall && LocalZone::offsetSecs(value, &offset)) {
+        *msecs = value - qint64(offset) * 1000;
+        return true;
+    }
+    return false;
+}
+
+bool StoredDateTime::toMSecsSinceEpoch(qint64 *msecs) const
+{
+    if (epochMsecs(msecs))
+        return true;
+    const QDateTime value = toDateTime();
+    if (!value.isValid())
+        return false;
+    *msecs = value.toMSecsSinceEpoch();
+    return true;
+}
+
+bool StoredDateTime::lessThan(const StoredDateTime &other) const
+{
+    qint64 a = 0, b = 0;
+    if (epochMsecs(&a) && other.epochMsecs(&b))
+        return a < b;
+    return toDateTime() < other.toDateTime();
+}
+
+bool StoredDateTime::fromParts(const QDate &date, const QTime &time, Qt::TimeSpec spec,
+                               quint64 *bits)
+{
+    if ((spec != Qt::LocalTime && spec != Qt::UTC) || !date.isValid() || !time.isValid())
+        return false;
+    const qint64 days = date.toJulianDay() - kJulianDayOf1970;
+    if (days <= -kMaxDaysFrom1970 || days >= kMaxDaysFrom1970)
+        return false;
+    const qint64 msecs = days * kDayMsecs + time.msecsSinceStartOfDay();
+    *bits = quint64(msecs) << 2 | (spec == Qt::UTC ? Utc : LocalWall);
+    return true;
+}
+
+StoredDateTime::StoredDateTime(const QDateTime &value)
+{
+    if (value.isNull() && value.timeSpec() == Qt::LocalTime)
+        return; // QDateTime()
+    quint64 bits = 0;
+    if (fromParts(value.date(), value.time(), value.timeSpec(), &bits)) {
+        // A local time near a change of offset keeps what it knows of
+        // daylight saving; one read from a record knows nothing of it.
+        int offset = 0;
+        if ((bits & 3) == Utc || LocalZone::offsetSecs(qint64(bits) >> 2, &offset)) {
+            m_bits = bits;
+            return;
+        }
+    }
+    m_bits = quint64(reinterpret_cast<quintptr>(new QDateTime(value)));
+}
+
+StoredDateTime::StoredDateTime(const StoredDateTime &other) : m_bits(other.m_bits)
+{
+    if ((m_bits & 3) == Held && m_bits)
+        m_bits = quint64(reinterpret_cast<quintptr>(
+            new QDateTime(*reinterpret_cast<const QDateTime *>(quintptr(other.m_bits)))));
+}
+
+StoredDateTime &StoredDateTime::operator=(const StoredDateTime &other)
+{
+    if (this != &other) {
+        StoredDateTime copy(other);
+        std::swap(m_bits, copy.m_bits);
+    }
+    return *this;
+}
+
+StoredDateTime::~StoredDateTime()
+{
+    if ((m_bits & 3) == Held && m_bits)
+        delete reinterpret_cast<QDateTime *>(quintptr(m_bits));
+}
+
+QDateTime StoredDateTime::toDateTime() const
+{
+    const Kind kind = Kind(m_bits & 3);
+    if (kind == Held)
+        return m_bits ? *reinterpret_cast<const QDateTime *>(quintptr(m_bits)) : QDateTime();
+    const qint64 msecs = qint64(m_bits) >> 2;
+    const qint64 days = msecs >= 0 ? msecs / kDayMsecs : -((-msecs + kDayMsecs - 1) / kDayMsecs);
+    const QDate date = QDate::fromJulianDay(days + kJulianDayOf1970);
+    const QTime time = QTime::fromMSecsSinceStartOfDay(int(msecs - days * kDayMsecs));
+    return QDateTime(date, time, kind == Utc ? Qt::UTC : Qt::LocalTime);
+}
+
+uint StoredDateTime::hash(uint seed) const
+{
+    qint64 msecs = 0;
+    return epochMsecs(&msecs) ? qHash(msecs, seed) : qHash(toDateTime(), seed);
+}
+
+bool StoredDateTime::read(QDataStream &in, StoredDateTime &value)
+{
+    value = StoredDateTime();
+    QDate date;
+    QTime time;
+    qint8 spec = 0;
+    if (!readDateTimeParts(in, date, time, spec))
+        return false;
+    quint64 bits = 0;
+    if (fromParts(date, time, Qt::TimeSpec(spec), &bits)) {
+        value.m_bits = bits;
+        return true;
+    }
+    QDateTime held;
+    if (!finishDateTime(in, date, time, spec, held))
+        return false;
+    if (!(held.isNull() && held.timeSpec() == Qt::LocalTime))
+        value.m_bits = quint64(reinterpret_cast<quintptr>(new QDateTime(held)));
+    return true;
+}
+
+void StoredDateTime::write(QDataStream &out) const
+{
+    const Kind kind = Kind(m_bits & 3);
+    if (kind == Held) {
+        out << toDateTime();
+        return;
+    }
+    const qint64 msecs = qint64(m_bits) >> 2;
+    const qint64 days = msecs >= 0 ? msecs / kDayMsecs : -((-msecs + kDayMsecs - 1) / kDayMsecs);
+    out << qint64(days + kJulianDayOf1970) << quint32(msecs - days * kDayMsecs)
+        << qint8(kind == Utc ? Qt::UTC : Qt::LocalTime);
 }
 
 bool StoredData::readVariant(QDataStream &in, QVariant &value)
@@ -237,4 +574,50 @@ bool StoredData::readVariant(QDataStream &in, QVariant &value)
         in >> value;
         return in.status() == QDataStream::Ok && (value.isValid() || corrupt(in));
     }
+}
+
+QByteArray StoredData::compress(const QByteArray &data, int level)
+{
+    if (data.isEmpty())
+        return QByteArray(4, '\0');
+    struct Stream
+    {
+        z_stream z{};
+        int level = -2;
+        bool ready = false;
+        ~Stream()
+        {
+            if (ready)
+                deflateEnd(&z);
+        }
+    };
+    thread_local Stream stream;
+    if (stream.ready && stream.level != level) {
+        deflateEnd(&stream.z);
+        stream.ready = false;
+    }
+    if (!stream.ready) {
+        stream.z = z_stream{};
+        if (deflateInit(&stream.z, level) != Z_OK)
+            return qCompress(data, level);
+        stream.ready = true;
+        stream.level = level;
+    } else if (deflateReset(&stream.z) != Z_OK) {
+        return qCompress(data, level);
+    }
+    const uLong bound = deflateBound(&stream.z, uLong(data.size()));
+    QByteArray out(int(bound) + 4, Qt::Uninitialized);
+    stream.z.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(data.constData()));
+    stream.z.avail_in = uInt(data.size());
+    stream.z.next_out = reinterpret_cast<Bytef *>(out.data() + 4);
+    stream.z.avail_out = uInt(bound);
+    if (deflate(&stream.z, Z_FINISH) != Z_STREAM_END)
+        return qCompress(data, level);
+    out.resize(int(stream.z.total_out) + 4);
+    const quint32 n = quint32(data.size());
+    out[0] = char(n >> 24);
+    out[1] = char(n >> 16);
+    out[2] = char(n >> 8);
+    out[3] = char(n);
+    return out;
 }

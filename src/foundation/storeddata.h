@@ -23,4 +23,71 @@ public:
     // A variant: a type id that names a type this process can read, dates
     // checked as above, also inside lists, maps and hashes.
     static bool readVariant(QDataStream &in, QVariant &value);
+
+    // The bytes qCompress(data, level) gives, with one zlib stream kept per
+    // thread: setting up and freeing a stream for each of many small
+    // indexes made the C library hand its memory back to the system and
+    // take it again every time.
+    static QByteArray compress(const QByteArray &data, int level);
 };
+
+// A date-time as item records hold it, kept in the stored form (date, time
+// of day, time spec) and made a QDateTime only when asked. Making a local
+// QDateTime asks the C library for the zone rules every time (and with TZ
+// unset it looks at /etc/localtime again each time), which made loading and
+// saving large indexes slow. Written back, a value gives the bytes Qt's own
+// operator writes for toDateTime(). Local times near a change of the zone's
+// offset keep the QDateTime they came as, with Qt's own conversions.
+class StoredDateTime
+{
+public:
+    StoredDateTime() = default;
+    StoredDateTime(const QDateTime &value);
+    StoredDateTime(const StoredDateTime &other);
+    StoredDateTime &operator=(const StoredDateTime &other);
+    ~StoredDateTime();
+
+    // QDateTime::currentDateTime(), mostly without Qt's zone conversion.
+    static StoredDateTime currentLocal();
+
+    QDateTime toDateTime() const;
+    // qHash(toDateTime(), seed), for local times without Qt's conversion.
+    uint hash(uint seed) const;
+    // toDateTime() < other.toDateTime(), the same way.
+    bool lessThan(const StoredDateTime &other) const;
+    // toDateTime().toMSecsSinceEpoch(), the same way; false for a time that
+    // is not valid.
+    bool toMSecsSinceEpoch(qint64 *msecs) const;
+
+    // Checked as StoredData::readDateTime; false and a stream status on a
+    // damaged value.
+    static bool read(QDataStream &in, StoredDateTime &value);
+    void write(QDataStream &out) const;
+
+private:
+    enum Kind : quint64 { Held = 0, LocalWall = 1, Utc = 2 };
+    static bool fromParts(const QDate &date, const QTime &time, Qt::TimeSpec spec, quint64 *bits);
+    // Milliseconds since 1970 UTC where the zone cache answers.
+    bool epochMsecs(qint64 *msecs) const;
+    // Wall-clock (LocalWall) or UTC milliseconds since 1970 in the upper
+    // bits and the kind in the lowest two, or a pointer to a held
+    // QDateTime (0: QDateTime()).
+    quint64 m_bits = 0;
+};
+
+// The zone's offset from UTC for a local wall-clock time, answered from a
+// cache by day: exactly what the C library (and so Qt) gives for every time
+// of a day with no change of offset within it or 30 hours either side.
+// False for days near a change, outside 1971-2036, or when the zone cannot
+// be read: the caller then uses Qt's own conversion. A changed TZ or zone
+// file is noticed within a second.
+namespace LocalZone {
+bool offsetSecs(qint64 wallMsecs, int *offset);
+// The local wall-clock time of an instant, from the same cache.
+bool wallFromEpoch(qint64 epochMsecs, qint64 *wallMsecs);
+// Changes whenever the zone may have changed.
+quint64 generation();
+// QDateTime::fromMSecsSinceEpoch(msecs, Qt::LocalTime), remembering the
+// last few answers of this thread (a file's times are asked for repeatedly).
+QDateTime localFromEpoch(qint64 epochMsecs);
+}

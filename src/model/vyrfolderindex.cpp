@@ -1,6 +1,7 @@
 // Folder index files: each folder keeps the records of its children in an
 // encrypted container file of its own, named after the folder's id.
 #include "fileutils.h"
+#include "storeddata.h"
 #include "vyrcrypto.h"
 #include "vyrcryptofile.h"
 #include "vyrexception.h"
@@ -112,6 +113,12 @@ struct PendingIndexWrite
 
     // Encrypts and writes the temporary file, syncs it and puts it in place.
     int write() const;
+    // The same in two steps, for many files with one sync between: the
+    // temporary file written (and synced when sync is set), then renamed
+    // over the index. 0 success, 1 failure, 2 the folder is gone.
+    int writeTemporary(bool sync) const;
+    int install() const;
+    int fail(VYRCryptoFile *file) const;
 };
 
 namespace {
@@ -144,31 +151,79 @@ int IndexWriteBatch::commit()
 {
     if (t_batch == &d->writes)
         t_batch = d->outer;
+    // Every temporary file first, then one sync of their file system (with
+    // the content files written since the last save, which the indexes
+    // name), then the renames: one sync instead of one per folder, and every
+    // index put in place is complete on the disk.
     int result = 0;
-    for (const PendingIndexWrite &w : d->writes) {
-        if (w.write() != 0)
+    std::vector<int> written(d->writes.size(), 1);
+    QStringList folders;
+    for (size_t i = 0; i < d->writes.size(); ++i) {
+        written[i] = d->writes[i].writeTemporary(false);
+        if (written[i] == 1)
+            result = 1;
+        else if (written[i] == 0) {
+            const QString folder = Brendle::FileUtils::absolutePath(d->writes[i].tmpPath);
+            if (!folders.contains(folder))
+                folders << folder;
+        }
+    }
+    if (!folders.isEmpty() && !Brendle::FileUtils::syncFileSystems(folders)) {
+        for (size_t i = 0; i < d->writes.size(); ++i) {
+            if (written[i] == 0) {
+                std::lock_guard<std::mutex> guard(d->writes[i].state->mutex);
+                if (d->writes[i].state->alive)
+                    d->writes[i].fail(nullptr);
+                else
+                    QFile::remove(d->writes[i].tmpPath);
+            }
+        }
+        d->writes.clear();
+        return 1;
+    }
+    for (size_t i = 0; i < d->writes.size(); ++i) {
+        if (written[i] == 0 && d->writes[i].install() == 1)
             result = 1;
     }
     d->writes.clear();
     return result;
 }
 
+int PendingIndexWrite::fail(VYRCryptoFile *file) const
+{
+    if (file)
+        file->close();
+    QFile::remove(tmpPath);
+    container->m_lastSaveResult.store(1);
+    // The folder and its ancestors stay marked for the next save.
+    container->markModified();
+    return 1;
+}
+
 int PendingIndexWrite::write() const
+{
+    // Content files not yet synced are synced with the index that names them.
+    const bool withPending = Brendle::FileUtils::hasPendingSync();
+    const int r = writeTemporary(!withPending);
+    if (r != 0)
+        return r == 2 ? 0 : 1;
+    if (withPending && !Brendle::FileUtils::syncFileSystems({tmpPath})) {
+        std::lock_guard<std::mutex> guard(state->mutex);
+        if (state->alive)
+            return fail(nullptr);
+        QFile::remove(tmpPath);
+        return 0;
+    }
+    return install();
+}
+
+int PendingIndexWrite::writeTemporary(bool sync) const
 {
     // The folder may be deleted while its index is written: the state keeps
     // that from happening in the middle, and a deleted folder gets no file.
     std::lock_guard<std::mutex> guard(state->mutex);
     if (!state->alive)
-        return 0;
-    const auto fail = [&](VYRCryptoFile *file) {
-        if (file)
-            file->close();
-        QFile::remove(tmpPath);
-        container->m_lastSaveResult.store(1);
-        // The folder and its ancestors stay marked for the next save.
-        container->markModified();
-        return 1;
-    };
+        return 2;
     VYRCryptoFile file(tmpPath);
     VYRKey fileKey = key;
     const int r = file.open(QIODevice::WriteOnly | QIODevice::Truncate, cipherId, &fileKey, version, headerName);
@@ -180,23 +235,34 @@ int PendingIndexWrite::write() const
     if (version >= 3) {
         QDataStream out(&file);
         setStreamFormat(out);
-        out << qCompress(records, 6);
+        out << StoredData::compress(records, 6);
         written = out.status() == QDataStream::Ok;
     } else {
         written = file.write(records) == records.size();
     }
-    written = written && file.flush() && ::fsync(file.handle()) == 0;
+    written = written && file.flush() && (!sync || ::fsync(file.handle()) == 0);
     file.close();
     if (!written || file.error() != QFileDevice::NoError) {
         LOG_E << "could not write index list" << tmpPath << file.errorString();
         return fail(&file);
+    }
+    return 0;
+}
+
+int PendingIndexWrite::install() const
+{
+    std::lock_guard<std::mutex> guard(state->mutex);
+    if (!state->alive) {
+        // Deleted after its index was written: no file for it.
+        QFile::remove(tmpPath);
+        return 2;
     }
     vault->removeIndexWatcher_imp(indexPath);
     if (!Brendle::FileUtils::moveFile(tmpPath, indexPath)) {
         LOG_E << "rename" << tmpPath << "to" << indexPath << "failed";
         if (QFileInfo::exists(watchPath))
             vault->addIndexWatcher_imp(watchPath, container);
-        return fail(&file);
+        return fail(nullptr);
     }
     container->setIndexTime(Brendle::FileUtils::lastModified(indexPath));
     vault->addIndexWatcher_imp(watchPath, container);

@@ -12,7 +12,7 @@
 VYRItem::VYRItem(const QString &name)
     : m_name(name), m_id(QUuid::createUuid())
 {
-    m_created = QDateTime::currentDateTime();
+    m_created = StoredDateTime::currentLocal();
     m_modified = m_created;
 }
 
@@ -135,7 +135,10 @@ quint32 VYRItem::nameHash(const QString &name, quint32 seed)
 quint32 VYRItem::calculateHash()
 {
     quint32 h = qHash(static_cast<qint64>(m_size.load()));
-    h = qHash(getModified(), h);
+    {
+        std::lock_guard<std::mutex> guard(fieldMutex());
+        h = m_modified.hash(h);
+    }
     return nameHash(getName(), h);
 }
 
@@ -193,7 +196,12 @@ void VYRItem::serialize(QDataStream &out, int version)
 void VYRItem::serialize_imp(QDataStream &out, int version)
 {
     out << qint32(className()) << getParentPath() << getName() << m_id << qint64(getSize_imp())
-        << qint64(getDiskSize_imp()) << getCreated() << getModified();
+        << qint64(getDiskSize_imp());
+    {
+        std::lock_guard<std::mutex> guard(fieldMutex());
+        m_created.write(out);
+        m_modified.write(out);
+    }
     if (version > 2)
         out << qint32(getHash());
 }
@@ -204,13 +212,13 @@ void VYRItem::deserialize(QDataStream &in, int version)
     QUuid id;
     qint64 size = 0;
     qint64 diskSize = 0;
-    QDateTime created;
-    QDateTime modified;
+    StoredDateTime created;
+    StoredDateTime modified;
     readExactString(in, name);
     in >> id >> size >> diskSize;
     // Qt takes an impossible date without a check; writing it back crashes.
-    if (StoredData::readDateTime(in, created))
-        StoredData::readDateTime(in, modified);
+    if (StoredDateTime::read(in, created))
+        StoredDateTime::read(in, modified);
     qint32 hash = 0;
     if (version > 2)
         in >> hash;
@@ -265,33 +273,54 @@ QString VYRItem::physicalName() const
 QDateTime VYRItem::getCreated() const
 {
     std::lock_guard<std::mutex> guard(fieldMutex());
-    return m_created;
+    return m_created.toDateTime();
 }
 
 QDateTime VYRItem::getModified() const
 {
     std::lock_guard<std::mutex> guard(fieldMutex());
-    return m_modified;
+    return m_modified.toDateTime();
+}
+
+bool VYRItem::getCreatedMSecs(qint64 *msecs) const
+{
+    std::lock_guard<std::mutex> guard(fieldMutex());
+    return m_created.toMSecsSinceEpoch(msecs);
+}
+
+bool VYRItem::getModifiedMSecs(qint64 *msecs) const
+{
+    std::lock_guard<std::mutex> guard(fieldMutex());
+    return m_modified.toMSecsSinceEpoch(msecs);
 }
 
 void VYRItem::setCreated(const QDateTime &t)
 {
+    const StoredDateTime value(t);
     {
         std::lock_guard<std::mutex> guard(fieldMutex());
-        m_created = t;
+        m_created = value;
     }
-    VYRItemContainer *parent = m_parent.load();
-    if (parent && parent->getCreated() < t)
+    VYRItem *parent = m_parent.load();
+    if (!parent)
+        return;
+    bool later = false;
+    {
+        std::lock_guard<std::mutex> guard(parent->fieldMutex());
+        later = parent->m_created.lessThan(value);
+    }
+    if (later)
         parent->setCreated(t);
 }
 
 void VYRItem::setModified(const QDateTime &t)
 {
+    const StoredDateTime value(t);
     {
         std::lock_guard<std::mutex> guard(fieldMutex());
-        if (!(m_modified < t))
+        if (!m_modified.lessThan(value))
             return;
-        m_modified = t;
+        m_modified = value;
     }
     invalidateHash();
     if (VYRItemContainer *parent = m_parent.load())

@@ -3,6 +3,8 @@
 #include "rwtrylocker.h"
 
 #include <QDataStream>
+#include "storeddata.h"
+
 #include <QDateTime>
 #include <QObject>
 #include <QString>
@@ -70,6 +72,10 @@ public:
     QString physicalName() const;
     QDateTime getCreated() const;
     QDateTime getModified() const;
+    // The same as milliseconds since 1970 UTC, mostly without a zone
+    // conversion; false for a time that is not valid.
+    bool getCreatedMSecs(qint64 *msecs) const;
+    bool getModifiedMSecs(qint64 *msecs) const;
     void setCreated(const QDateTime &t);
     void setModified(const QDateTime &t);
     void setSize(qint64 size);
@@ -131,8 +137,8 @@ private:
     QUuid m_id;
     std::atomic<qint64> m_size{0};
     std::atomic<qint64> m_diskSize{0};
-    QDateTime m_created;
-    QDateTime m_modified;
+    StoredDateTime m_created;
+    StoredDateTime m_modified;
     // Read without the item lock by the drive and the views; changed under
     // the folders' write locks.
     std::atomic<VYRItemContainer *> m_parent{nullptr};

@@ -681,6 +681,10 @@ int VYRVault::saveLocked(IndexWriteBatch *batch, const std::function<void()> &un
         unlock();
     if (ok && batch && batch->commit() != 0)
         ok = false; // a folder index is missing: index.dat stays as it was
+    // Content files written since the last save are on the disk before the
+    // index names them (the folder indexes' sync took them along, if any).
+    if (ok && !Brendle::FileUtils::syncPending())
+        ok = false;
 
     int r = 0;
     if (ok) {
@@ -701,7 +705,7 @@ int VYRVault::saveLocked(IndexWriteBatch *batch, const std::function<void()> &un
     QByteArray payload;
     if (ok) {
         if (version >= 3) {
-            const QByteArray compressed = qCompress(stream, 6);
+            const QByteArray compressed = StoredData::compress(stream, 6);
             payload = QByteArray(l, '\0');
             QDataStream out(&payload, QIODevice::WriteOnly | QIODevice::Append);
             out.setVersion(QDataStream::Qt_5_9);
@@ -1066,7 +1070,8 @@ void VYRVault::removeIndexWatcher_imp(const QString &path)
 {
     QMutexLocker map(&m_indexMapMutex);
     if (!m_indexMap.contains(path)) {
-        LOG_E << "Index file not found in watchlist";
+        // A folder saved for the first time has no index to unwatch yet.
+        LOG_D << "Index file not found in watchlist";
         return;
     }
     if (m_version.load() < 3)

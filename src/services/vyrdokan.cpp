@@ -159,9 +159,15 @@ VYRItem *findLocked(VYRVault *vault, const QString &path, LockChain &held, bool 
     return container->findChild(name);
 }
 
-quint64 fileTime(const QDateTime &t)
+// An item's time without making a QDateTime (a local one costs a zone
+// conversion of the C library, twice for each time listed).
+quint64 fileTime(const VYRItem *item, bool created)
 {
-    return dokanFileTimeFromDateTime(t);
+    qint64 ms = 0;
+    if (!(created ? item->getCreatedMSecs(&ms) : item->getModifiedMSecs(&ms)))
+        return 0;
+    const qint64 seconds = ms >= 0 ? ms / 1000 : -((-ms + 999) / 1000);
+    return dokanFileTimeFromUnix(seconds, (ms - seconds * 1000) * 1000000);
 }
 
 bool validFileTime(const quint64 *t)
@@ -195,8 +201,8 @@ void fillInformation(VYRItem *item, qint64 size, DokanFileInformation *out)
 {
     const bool file = item->className() == VYRFileClass;
     out->fileAttributes = file ? DokanAttribute::Normal : DokanAttribute::Directory;
-    out->creationTime = fileTime(item->getCreated());
-    out->lastAccessTime = out->lastWriteTime = fileTime(item->getModified());
+    out->creationTime = fileTime(item, true);
+    out->lastAccessTime = out->lastWriteTime = fileTime(item, false);
     out->fileSize = file ? quint64(qMax<qint64>(0, size)) : 0;
 }
 
@@ -1113,8 +1119,8 @@ int MirrorFindFiles(const QString &pathName, const DokanFillFindData &fill, Doka
                 DokanFindData entry;
                 const bool file = child->className() == VYRFileClass;
                 entry.fileName = child->getName().left(kMaxPath - 1);
-                entry.creationTime = fileTime(child->getCreated());
-                entry.lastAccessTime = entry.lastWriteTime = fileTime(child->getModified());
+                entry.creationTime = fileTime(child, true);
+                entry.lastAccessTime = entry.lastWriteTime = fileTime(child, false);
                 entry.fileSize = file ? quint64(qMax<qint64>(0, child->storedSize())) : 0;
                 entry.fileAttributes = file ? DokanAttribute::Normal : DokanAttribute::Directory;
                 fill(entry);

@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 
 #include <csignal>
+#include <unistd.h>
 
 namespace {
 
@@ -50,6 +51,20 @@ VYRFile *fileAt(VYRVault *vault, const QString &path)
             ::_exit(3);
     } else if (scenario == "replace") {
         fileAt(vault, QStringLiteral("/Docs/a.txt"))->encrypt(source);
+    } else if (scenario == "add-loop") {
+        // Batches of new files, each batch saved: their content is synced
+        // with the index that names them, not one by one.
+        const QString folder = QFileInfo(source).absolutePath() + QStringLiteral("/many");
+        QDir().mkpath(folder);
+        VYRItemContainer *docs = vault->getContainerByPath(QStringLiteral("/Docs"));
+        for (int i = 0;; ++i) {
+            const QString path = folder + QStringLiteral("/n%1-%2.txt").arg(::getpid()).arg(i);
+            if (!TestFiles::writeAll(path, QByteArray(100 + i % 5000, char('a' + i % 26))))
+                ::_exit(5);
+            docs->addFile(path)->encrypt(path);
+            if (i % 25 == 24 && vault->save() != 0)
+                ::_exit(3);
+        }
     } else if (scenario == "save-loop") {
         for (int i = 0;; ++i) {
             vault->getContainerByPath(QStringLiteral("/Sub"))->addFolder(QStringLiteral("f%1").arg(i));
@@ -74,6 +89,7 @@ private slots:
     void deletionKilledAfterTheSave();
     void replacementKilledBeforeTheSave();
     void killedSavesLeaveNoTemporaries();
+    void killedBatchedAddsLoad();
     void interruptedRemovalsAreFinished();
 
 private:
@@ -236,6 +252,21 @@ void TestCrashSafety::killedSavesLeaveNoTemporaries()
     QCOMPARE(after.filter(QStringLiteral(".tmp")).size(), 3);
     for (const QString &name : foreign)
         QCOMPARE(TestFiles::readAll(m_folder + QLatin1Char('/') + name), QByteArray("keep"));
+}
+
+// Content files added in a batch are synced once, before the index that
+// names them: after a kill at any moment every listed file is whole.
+void TestCrashSafety::killedBatchedAddsLoad()
+{
+    int listed = 0;
+    for (int round = 0; round < 3; ++round) {
+        QVERIFY(runChildProcess(QStringLiteral("add-loop"), 400 + 300 * round));
+        QScopedPointer<VYRVault> vault(openVault(m_folder, m_key));
+        QVERIFY(vault);
+        checkEveryItem(vault.data());
+        listed = vault->getContainerByPath(QStringLiteral("/Docs"))->getCount();
+    }
+    QVERIFY2(listed > 26, qPrintable(QString::number(listed))); // some batches were saved
 }
 
 void TestCrashSafety::interruptedRemovalsAreFinished()

@@ -5,11 +5,15 @@
 #include "vyritemtrylocker.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QThreadPool>
 #include <QtTest>
+#include <QTimeZone>
+
+#include <ctime>
 
 #include <memory>
 
@@ -64,6 +68,52 @@ void compareTrees(VYRItemContainer *expected, VYRItemContainer *actual)
     }
 }
 
+// The records of every folder index under root, decrypted and uncompressed,
+// by file name.
+QMap<QString, QByteArray> indexPayloads(const QString &root, const VYRKey &key)
+{
+    QMap<QString, QByteArray> payloads;
+    QDirIterator it(root, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        VYRCryptoFile file(path);
+        int cipher = 3, version = 0;
+        VYRKey k = key;
+        if (file.open(QIODevice::ReadOnly, &cipher, &k, &version, QStringLiteral("x")) != 0)
+            continue;
+        QByteArray payload = file.readAll();
+        if (version >= 3) {
+            QDataStream in(payload);
+            in.setVersion(QDataStream::Qt_5_9);
+            QByteArray compressed;
+            in >> compressed;
+            payload = qUncompress(compressed);
+        }
+        payloads.insert(QDir(root).relativeFilePath(path), payload);
+    }
+    return payloads;
+}
+
+// Sets TZ for one test and puts the old value back.
+struct ZoneScope
+{
+    explicit ZoneScope(const char *zone) : old(qgetenv("TZ")), hadOld(qEnvironmentVariableIsSet("TZ"))
+    {
+        qputenv("TZ", zone);
+        tzset();
+    }
+    ~ZoneScope()
+    {
+        if (hadOld)
+            qputenv("TZ", old);
+        else
+            qunsetenv("TZ");
+        tzset();
+    }
+    QByteArray old;
+    bool hadOld;
+};
+
 struct Fixture
 {
     QTemporaryDir dir;
@@ -114,6 +164,8 @@ private slots:
     void cleanupTestCase() { VYRLockTimeouts::reset(); }
     void roundTrip_data();
     void roundTrip();
+    void loadSaveKeepsBytes_data();
+    void loadSaveKeepsBytes();
     void locationHeaderAndPayload_data();
     void locationHeaderAndPayload();
     void damaged_data();
@@ -154,6 +206,89 @@ void TestFolderIndex::roundTrip()
     QCOMPARE(fx.vault->save(), 0);
     QCOMPARE(readAll(fx.year->getIndexFilePhysicalName(false)), before);
     QVERIFY(!QFileInfo::exists(fx.year->getIndexFilePhysicalName(false) + ".tmp"));
+}
+
+void TestFolderIndex::loadSaveKeepsBytes_data()
+{
+    QTest::addColumn<int>("version");
+    QTest::addColumn<QByteArray>("zone");
+    QTest::newRow("v2 Berlin") << 2 << QByteArray("Europe/Berlin");
+    QTest::newRow("v3 Berlin") << 3 << QByteArray("Europe/Berlin");
+    QTest::newRow("v3 Lord Howe") << 3 << QByteArray("Australia/Lord_Howe");
+    QTest::newRow("v3 unset") << 3 << QByteArray();
+}
+
+// Loading an index and saving it again writes the same records: every kind
+// of stored time, including local times in a daylight-saving gap and in the
+// repeated hour, comes back as it was read.
+void TestFolderIndex::loadSaveKeepsBytes()
+{
+    QFETCH(int, version);
+    QFETCH(QByteArray, zone);
+    std::unique_ptr<ZoneScope> scope;
+    if (!zone.isEmpty())
+        scope.reset(new ZoneScope(zone.constData()));
+    Fixture fx;
+    fx.build(version);
+    const QList<QDateTime> times{
+        QDateTime(QDate(2021, 3, 28), QTime(2, 30), Qt::LocalTime),   // gap in Berlin
+        QDateTime(QDate(2021, 10, 31), QTime(2, 30), Qt::LocalTime),  // repeated in Berlin
+        QDateTime(QDate(2021, 4, 4), QTime(1, 45), Qt::LocalTime),    // Lord Howe's half hour
+        QDateTime(QDate(1969, 7, 20), QTime(20, 17, 40), Qt::LocalTime),
+        QDateTime(QDate(2050, 6, 1), QTime(12, 0, 0, 5), Qt::LocalTime),
+        QDateTime(QDate(2020, 1, 1), QTime(0, 0), Qt::UTC),
+        QDateTime(QDate(2020, 7, 1), QTime(8, 0), Qt::OffsetFromUTC, 5400),
+        QDateTime(QDate(2020, 7, 1), QTime(8, 0), QTimeZone("America/New_York")),
+        QDateTime(),
+    };
+    // The records of these files as Qt's own operators write them, the hash
+    // made from the time as Qt's reader gives it back.
+    QByteArray expected;
+    QDataStream expect(&expected, QIODevice::WriteOnly);
+    expect.setVersion(QDataStream::Qt_5_9);
+    int n = 0;
+    for (const QDateTime &t : times) {
+        VYRFile *f = fx.year->addFile_imp();
+        f->setName_imp(QStringLiteral("t%1").arg(n++));
+        f->setSize(n);
+        f->assignTimes(t, t);
+        f->setCreated(t);
+        QByteArray bytes;
+        QDataStream out(&bytes, QIODevice::WriteOnly);
+        out.setVersion(QDataStream::Qt_5_9);
+        out << t;
+        QDataStream in(bytes);
+        in.setVersion(QDataStream::Qt_5_9);
+        QDateTime read;
+        in >> read;
+        expect << qint32(VYRFileClass) << QStringLiteral("V/Photos/2019") << f->getName()
+               << f->getId() << qint64(n) << qint64(0) << t << t;
+        // Next to a change of offset a local time may stand for two
+        // instants, and which one Qt takes depends on the C library's last
+        // conversion: there the item's own hash is taken.
+        const bool nearChange = t.timeSpec() == Qt::LocalTime && t.isValid()
+                                && t.addSecs(-7200).offsetFromUtc() != t.addSecs(7200).offsetFromUtc();
+        if (version > 2)
+            expect << qint32(nearChange ? f->getHash()
+                                        : qHash(f->getName().toLower(), qHash(read, qHash(qint64(n)))));
+    }
+    QCOMPARE(fx.vault->save(), 0);
+    const QMap<QString, QByteArray> first = indexPayloads(fx.root(), fx.key);
+    QCOMPARE(first.size(), 4); // the vault's own and its three folders
+    const QString yearIndex = QDir(fx.root()).relativeFilePath(fx.year->getIndexFilePhysicalName(false));
+    QVERIFY(first.value(yearIndex).endsWith(expected));
+
+    auto copy = fx.reopen(version, fx.key);
+    compareTrees(fx.vault.get(), copy.get());
+    fx.vault.reset();
+    for (const QString &path : {QStringLiteral("Photos"), QStringLiteral("Photos/2019"),
+                                QStringLiteral("Empty")})
+        copy->getFolderByPath(path)->markModified();
+    QCOMPARE(copy->save(), 0);
+    const QMap<QString, QByteArray> second = indexPayloads(fx.root(), fx.key);
+    QCOMPARE(second.keys(), first.keys());
+    for (const QString &name : first.keys())
+        QVERIFY2(second.value(name) == first.value(name), qPrintable(name));
 }
 
 void TestFolderIndex::locationHeaderAndPayload_data()

@@ -1,11 +1,13 @@
 #include "appglobals.h"
 #include "faultydevice.h"
+#include "fileutils.h"
 #include "testfiles.h"
 #include "vyrcryptofile.h"
 #include "vyrexception.h"
 #include "vyrfile.h"
 #include "vyrfolder.h"
 #include "vyritemtrylocker.h"
+#include "vyrlogger.h"
 #include "vyrvault.h"
 
 #include <QtTest>
@@ -60,6 +62,7 @@ private slots:
 
     void roundTrip_data();
     void roundTrip();
+    void saveOfNewFilesIsQuietAndSynced();
     void indexReadableByContainerReader();
     void versionFile();
     void loadFailures_data();
@@ -147,6 +150,35 @@ void TestVault::fill(VYRVault *vault)
     makeFile(vault, QStringLiteral("top.txt"), 5);
     makeFile(docs, QStringLiteral("a.pdf"), 5000000000LL);
     makeFile(deep, QStringLiteral("b.bin"), 0);
+}
+
+// New content files wait for one sync with the index that names them, and
+// saving new folders for the first time is no error.
+void TestVault::saveOfNewFilesIsQuietAndSynced()
+{
+    QScopedPointer<VYRVault> vault(makeVault(1, 3));
+    QCOMPARE(vault->saveVaultVersion(), 0);
+    QTemporaryDir plain;
+    VYRFolder *docs = vault->addFolder(QStringLiteral("Docs"));
+    for (int i = 0; i < 3; ++i) {
+        const QString source = plain.filePath(QStringLiteral("f%1.txt").arg(i));
+        writeAll(source, QByteArray(100 + i, 'x'));
+        docs->addFile(source)->encrypt(source);
+    }
+    QVERIFY(Brendle::FileUtils::hasPendingSync());
+
+    const QString log = m_dir->filePath(QStringLiteral("save.log"));
+    VYRLogger::setLogFileName(log);
+    VYRLogger::startFileLogging();
+    const int saved = vault->save();
+    VYRLogger::stopFileLogging();
+    VYRLogger::setLogFileName(QString());
+    QCOMPARE(saved, 0);
+    QVERIFY(!Brendle::FileUtils::hasPendingSync());
+    const QStringList errors = QString::fromUtf8(TestFiles::readAll(log))
+                                   .split(QLatin1Char('\n'))
+                                   .filter(QRegularExpression(QStringLiteral("^\\S+ E ")));
+    QVERIFY2(errors.isEmpty(), qPrintable(errors.join(QLatin1Char('\n'))));
 }
 
 void TestVault::roundTrip_data()
