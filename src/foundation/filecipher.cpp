@@ -245,7 +245,13 @@ int FileCipher::encryptFile(const QString &source, const QString &target, const 
         LOG_E << "Could not create random bytes.";
         return 2;
     }
-    const QDateTime created = Brendle::FileUtils::created(source);
+    // The header stores seconds since 1970: a UTC time gives the same bytes
+    // as the local one without asking the zone rules.
+    qint64 createdMsecs = 0, modifiedMsecs = 0;
+    const QDateTime created =
+        Brendle::FileUtils::timesSinceEpoch(source, &createdMsecs, &modifiedMsecs)
+            ? QDateTime::fromMSecsSinceEpoch(createdMsecs, Qt::UTC)
+            : QDateTime();
     if (!key || VYRCrypto::writeFileHeader(&out, nonce, created, name, cipherId, key) != 0) {
         LOG_E << "error during writeFileHeader";
         return 3;

@@ -72,6 +72,10 @@ public:
     static QString absolutePath(const QString &path);
     // The birth time where the file system keeps one, else the modification time.
     static QDateTime created(const QString &path);
+    // The times created and lastModified give, in milliseconds since 1970
+    // UTC, without a conversion to local time; false when the file cannot be
+    // examined.
+    static bool timesSinceEpoch(const QString &path, qint64 *createdMsecs, qint64 *modifiedMsecs);
     static QDateTime lastModified(const QString &path);
     static qint64 fileSize(const QString &path);
     static bool makePath(const QString &path);

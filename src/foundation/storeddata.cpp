@@ -343,13 +343,18 @@ QDateTime LocalZone::localFromEpoch(qint64 epochMsecs)
 
 StoredDateTime StoredDateTime::currentLocal()
 {
+    return localFromEpoch(QDateTime::currentMSecsSinceEpoch());
+}
+
+StoredDateTime StoredDateTime::localFromEpoch(qint64 epochMsecs)
+{
     qint64 wall = 0;
-    if (LocalZone::wallFromEpoch(QDateTime::currentMSecsSinceEpoch(), &wall)) {
+    if (LocalZone::wallFromEpoch(epochMsecs, &wall)) {
         StoredDateTime value;
         value.m_bits = quint64(wall) << 2 | LocalWall;
         return value;
     }
-    return StoredDateTime(QDateTime::currentDateTime());
+    return StoredDateTime(QDateTime::fromMSecsSinceEpoch(epochMsecs, Qt::LocalTime));
 }
 
 bool StoredDateTime::epochMsecs(qint64 *msecs) const

@@ -49,6 +49,8 @@ public:
 
     // QDateTime::currentDateTime(), mostly without Qt's zone conversion.
     static StoredDateTime currentLocal();
+    // QDateTime::fromMSecsSinceEpoch(epochMsecs, Qt::LocalTime), the same way.
+    static StoredDateTime localFromEpoch(qint64 epochMsecs);
 
     QDateTime toDateTime() const;
     // qHash(toDateTime(), seed), for local times without Qt's conversion.

@@ -177,7 +177,7 @@ VYRFile::VYRFile(VYRItemContainer *container, const QString &diskPath)
     const QString physical = getFullPhysicalFileName_imp();
     if (!physical.isEmpty() && !Brendle::FileUtils::makePath(Brendle::FileUtils::absolutePath(physical)))
         LOG_E << "cannot create the folder of" << physical;
-    const QDateTime now = QDateTime::currentDateTime();
+    const StoredDateTime now = StoredDateTime::currentLocal();
     setCreated(now);
     setModified(now);
 }
@@ -225,6 +225,11 @@ QString VYRFile::diskPathIn(const QString &folder, const QString &name)
 
 void VYRFile::assignTimes(const QDateTime &created, const QDateTime &modified)
 {
+    assignTimes(StoredDateTime(created), StoredDateTime(modified));
+}
+
+void VYRFile::assignTimes(const StoredDateTime &created, const StoredDateTime &modified)
+{
     // The item's own fields are set through its record reader, the one
     // writer that may move a time back; the record carries everything else
     // unchanged.
@@ -233,8 +238,10 @@ void VYRFile::assignTimes(const QDateTime &created, const QDateTime &modified)
         QDataStream out(&record, QIODevice::WriteOnly);
         out.setVersion(QDataStream::Qt_5_9);
         out.setByteOrder(QDataStream::BigEndian);
-        out << getName() << getId() << qint64(storedSize()) << qint64(storedDiskSize()) << created
-            << modified << qint32(0);
+        out << getName() << getId() << qint64(storedSize()) << qint64(storedDiskSize());
+        created.write(out);
+        modified.write(out);
+        out << qint32(0);
     }
     QDataStream in(record);
     in.setVersion(QDataStream::Qt_5_9);
@@ -242,7 +249,7 @@ void VYRFile::assignTimes(const QDateTime &created, const QDateTime &modified)
     VYRItem::deserialize(in, 3);
     invalidateHash();
     if (VYRItemContainer *parent = parentContainer()) {
-        if (parent->getCreated() < created)
+        if (parent->createdBefore(created))
             parent->setCreated(created);
         parent->setModified(modified);
     }
@@ -282,7 +289,11 @@ void VYRFile::encrypt(const QString &diskPath)
 
     setSize(Brendle::FileUtils::fileSize(diskPath));
     setDiskSize(Brendle::FileUtils::fileSize(physical));
-    assignTimes(Brendle::FileUtils::created(diskPath), Brendle::FileUtils::lastModified(diskPath));
+    qint64 createdMsecs = 0, modifiedMsecs = 0;
+    if (Brendle::FileUtils::timesSinceEpoch(diskPath, &createdMsecs, &modifiedMsecs))
+        assignTimes(StoredDateTime::localFromEpoch(createdMsecs), StoredDateTime::localFromEpoch(modifiedMsecs));
+    else
+        assignTimes(QDateTime(), QDateTime());
     if (VYRItemContainer *parent = parentContainer())
         parent->markModified();
     vault->notifyMountedChange(getVaultPath_imp());
@@ -508,7 +519,7 @@ bool VYRFile::open(QIODevice::OpenMode mode)
             closeDevice();
             return false;
         }
-        if (VYRCrypto::writeFileHeader(device, m_stream->nonce, QDateTime::currentDateTime(),
+        if (VYRCrypto::writeFileHeader(device, m_stream->nonce, QDateTime::currentDateTimeUtc(),
                                        getVaultPath_imp(), m_stream->cipherId, m_stream->key.get())
             != 0) {
             LOG_E << "error during writeFileHeader";
@@ -579,7 +590,7 @@ void VYRFile::close()
     if (!(mode & (QIODevice::WriteOnly | QIODevice::Append | QIODevice::Truncate)))
         return;
     takeSizesFromPhysical(device->fileName());
-    setModified(QDateTime::currentDateTime());
+    setModified(StoredDateTime::currentLocal());
     VYRVault *vault = nullptr;
     if (getVault(vault) == 0 && vault)
         vault->setSaveNeeded();

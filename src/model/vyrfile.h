@@ -80,6 +80,7 @@ public:
     // content comes from an older disk file), then passes them up as
     // setCreated and setModified do.
     void assignTimes(const QDateTime &created, const QDateTime &modified);
+    void assignTimes(const StoredDateTime &created, const StoredDateTime &modified);
 
 private:
     void takeSizesFromPhysical(const QString &physical);

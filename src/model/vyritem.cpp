@@ -294,9 +294,19 @@ bool VYRItem::getModifiedMSecs(qint64 *msecs) const
     return m_modified.toMSecsSinceEpoch(msecs);
 }
 
+bool VYRItem::createdBefore(const StoredDateTime &t) const
+{
+    std::lock_guard<std::mutex> guard(fieldMutex());
+    return m_created.lessThan(t);
+}
+
 void VYRItem::setCreated(const QDateTime &t)
 {
-    const StoredDateTime value(t);
+    setCreated(StoredDateTime(t));
+}
+
+void VYRItem::setCreated(const StoredDateTime &value)
+{
     {
         std::lock_guard<std::mutex> guard(fieldMutex());
         m_created = value;
@@ -310,12 +320,16 @@ void VYRItem::setCreated(const QDateTime &t)
         later = parent->m_created.lessThan(value);
     }
     if (later)
-        parent->setCreated(t);
+        parent->setCreated(value);
 }
 
 void VYRItem::setModified(const QDateTime &t)
 {
-    const StoredDateTime value(t);
+    setModified(StoredDateTime(t));
+}
+
+void VYRItem::setModified(const StoredDateTime &value)
+{
     {
         std::lock_guard<std::mutex> guard(fieldMutex());
         if (!m_modified.lessThan(value))
@@ -324,7 +338,7 @@ void VYRItem::setModified(const QDateTime &t)
     }
     invalidateHash();
     if (VYRItemContainer *parent = m_parent.load())
-        parent->setModified(t);
+        parent->setModified(value);
 }
 
 void VYRItem::setSize(qint64 size)

@@ -78,6 +78,11 @@ public:
     bool getModifiedMSecs(qint64 *msecs) const;
     void setCreated(const QDateTime &t);
     void setModified(const QDateTime &t);
+    // The same, for a time already in its stored form (no zone conversion).
+    void setCreated(const StoredDateTime &value);
+    // getCreated() < t, without a zone conversion for local times.
+    bool createdBefore(const StoredDateTime &t) const;
+    void setModified(const StoredDateTime &value);
     void setSize(qint64 size);
     void setDiskSize(qint64 size);
     // The stored plain size, whatever the kind.
