@@ -17,8 +17,10 @@
 #include <QFile>
 #include <QHash>
 #include <QThread>
+#include <QThreadPool>
 
 #include <climits>
+#include <condition_variable>
 #include <cstring>
 #include <memory>
 #include <mutex>
@@ -410,6 +412,79 @@ bool writeAllAt(int handle, const char *data, qint64 length, qint64 position, in
         position += n;
     }
     return true;
+}
+
+// Requests of at least this size are encrypted in pieces side by side.
+constexpr qint64 kSplitAt = 256 * 1024;
+constexpr int kPieces = 4;
+
+// Helpers that encrypt the later pieces of a large write; they never wait
+// for anything, so a writer waiting for them always gets its pieces.
+QThreadPool &cipherPool()
+{
+    static QThreadPool pool;
+    static const bool sized = [] {
+        pool.setMaxThreadCount(kPieces - 1);
+        pool.setExpiryTimeout(-1);
+        return true;
+    }();
+    Q_UNUSED(sized);
+    return pool;
+}
+
+// Encrypts length bytes of plain for the content position into a buffer of
+// the calling thread (the copy and the cipher in one pass) and writes them
+// there. Large requests are cut into pieces on 64 KiB boundaries: helpers
+// encrypt the later pieces while this thread writes the earlier ones in
+// order, so a failed write leaves the same written prefix as one pwrite.
+bool writeEncrypted(State *s, const char *plain, qint64 length, qint64 position, int *err)
+{
+    thread_local std::vector<char> cipherText;
+    if (qint64(cipherText.size()) < length)
+        cipherText.resize(size_t(length));
+    char *out = cipherText.data();
+    const char *nonce = s->shared->nonce;
+    const int cipherId = s->cipherId;
+    const VYRKey *key = &s->key;
+    const int handle = fd(s);
+    auto encrypt = [=](qint64 from, qint64 to) {
+        VYRCrypto::applyFileScheme(plain + from, out + from, to - from, position + from, nonce, cipherId, *key);
+    };
+    if (length < kSplitAt || cipherId == 0) {
+        encrypt(0, length);
+        return writeAllAt(handle, out, length, position, err);
+    }
+    qint64 bounds[kPieces + 1];
+    bounds[0] = 0;
+    bounds[kPieces] = length;
+    for (int i = 1; i < kPieces; ++i) {
+        const qint64 at = ((position + length * i / kPieces) & ~qint64(0xffff)) - position;
+        bounds[i] = qBound(bounds[i - 1], at, length);
+    }
+    std::mutex mutex;
+    std::condition_variable cv;
+    unsigned ready = 0;
+    for (int i = 1; i < kPieces; ++i) {
+        cipherPool().start([&, i] {
+            encrypt(bounds[i], bounds[i + 1]);
+            std::lock_guard<std::mutex> lock(mutex);
+            ready |= 1u << i;
+            cv.notify_all();
+        });
+    }
+    encrypt(bounds[0], bounds[1]);
+    bool ok = writeAllAt(handle, out, bounds[1], position, err);
+    // Every piece is waited for, also after a failure: the helpers use the
+    // buffers and the key of this call.
+    for (int i = 1; i < kPieces; ++i) {
+        {
+            std::unique_lock<std::mutex> lock(mutex);
+            cv.wait(lock, [&] { return (ready & (1u << i)) != 0; });
+        }
+        if (ok)
+            ok = writeAllAt(handle, out + bounds[i], bounds[i + 1] - bounds[i], position + bounds[i], err);
+    }
+    return ok;
 }
 
 // Encrypted zeros over [from, to) of the plain content: a grown file reads
@@ -963,7 +1038,7 @@ int MirrorReadFile(const QString &, void *buffer, quint32 bufferLength, quint32 
     return DokanStatus::Success;
 }
 
-int MirrorWriteFile(const QString &, void *buffer, quint32 numberOfBytesToWrite, quint32 *numberOfBytesWritten,
+int MirrorWriteFile(const QString &, const void *buffer, quint32 numberOfBytesToWrite, quint32 *numberOfBytesWritten,
                     qint64 offset, DokanFileInfo *info)
 {
     *numberOfBytesWritten = 0;
@@ -995,9 +1070,7 @@ int MirrorWriteFile(const QString &, void *buffer, quint32 numberOfBytesToWrite,
         LOG_E << " write error during write" << strerror(err);
         return ioErrorResult(err);
     }
-    char *buf = static_cast<char *>(buffer);
-    VYRCrypto::applyFileScheme(buf, numberOfBytesToWrite, offset + kHeader, shared->nonce, s->cipherId, s->key);
-    if (!writeAllAt(handle, buf, numberOfBytesToWrite, offset + kHeader, &err)) {
+    if (!writeEncrypted(s, static_cast<const char *>(buffer), numberOfBytesToWrite, offset + kHeader, &err)) {
         LOG_E << " write error during write" << strerror(err);
         return ioErrorResult(err);
     }
