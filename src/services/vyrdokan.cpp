@@ -17,15 +17,17 @@
 #include <QFile>
 #include <QHash>
 #include <QThread>
-#include <QThreadPool>
 
 #include <climits>
 #include <condition_variable>
+#include <deque>
+#include <functional>
 #include <cstring>
 #include <memory>
 #include <mutex>
 #include <unordered_map>
 #include <shared_mutex>
+#include <thread>
 #include <vector>
 
 #include <errno.h>
@@ -419,17 +421,50 @@ constexpr qint64 kSplitAt = 256 * 1024;
 constexpr int kPieces = 4;
 
 // Helpers that encrypt the later pieces of a large write; they never wait
-// for anything, so a writer waiting for them always gets its pieces.
-QThreadPool &cipherPool()
+// for anything, so a writer waiting for them always gets its pieces. They
+// live as long as the program.
+class CipherPool
 {
-    static QThreadPool pool;
-    static const bool sized = [] {
-        pool.setMaxThreadCount(kPieces - 1);
-        pool.setExpiryTimeout(-1);
-        return true;
-    }();
-    Q_UNUSED(sized);
-    return pool;
+public:
+    CipherPool()
+    {
+        for (int i = 0; i < kPieces - 1; ++i)
+            std::thread([this] { run(); }).detach();
+    }
+
+    void start(std::function<void()> task)
+    {
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_tasks.push_back(std::move(task));
+        }
+        m_wake.notify_one();
+    }
+
+private:
+    void run()
+    {
+        for (;;) {
+            std::function<void()> task;
+            {
+                std::unique_lock<std::mutex> lock(m_mutex);
+                m_wake.wait(lock, [this] { return !m_tasks.empty(); });
+                task = std::move(m_tasks.front());
+                m_tasks.pop_front();
+            }
+            task();
+        }
+    }
+
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    std::deque<std::function<void()>> m_tasks;
+};
+
+CipherPool &cipherPool()
+{
+    static CipherPool *pool = new CipherPool; // never destroyed: its threads run on
+    return *pool;
 }
 
 // Encrypts length bytes of plain for the content position into a buffer of
