@@ -19,15 +19,11 @@
 #include <QThread>
 
 #include <climits>
-#include <condition_variable>
-#include <deque>
-#include <functional>
 #include <cstring>
 #include <memory>
 #include <mutex>
 #include <unordered_map>
 #include <shared_mutex>
-#include <thread>
 #include <vector>
 
 #include <errno.h>
@@ -416,110 +412,18 @@ bool writeAllAt(int handle, const char *data, qint64 length, qint64 position, in
     return true;
 }
 
-// Requests of at least this size are encrypted in pieces side by side.
-constexpr qint64 kSplitAt = 256 * 1024;
-constexpr int kPieces = 4;
-
-// Helpers that encrypt the later pieces of a large write; they never wait
-// for anything, so a writer waiting for them always gets its pieces. They
-// live as long as the program.
-class CipherPool
-{
-public:
-    CipherPool()
-    {
-        for (int i = 0; i < kPieces - 1; ++i)
-            std::thread([this] { run(); }).detach();
-    }
-
-    void start(std::function<void()> task)
-    {
-        {
-            std::lock_guard<std::mutex> lock(m_mutex);
-            m_tasks.push_back(std::move(task));
-        }
-        m_wake.notify_one();
-    }
-
-private:
-    void run()
-    {
-        for (;;) {
-            std::function<void()> task;
-            {
-                std::unique_lock<std::mutex> lock(m_mutex);
-                m_wake.wait(lock, [this] { return !m_tasks.empty(); });
-                task = std::move(m_tasks.front());
-                m_tasks.pop_front();
-            }
-            task();
-        }
-    }
-
-    std::mutex m_mutex;
-    std::condition_variable m_wake;
-    std::deque<std::function<void()>> m_tasks;
-};
-
-CipherPool &cipherPool()
-{
-    static CipherPool *pool = new CipherPool; // never destroyed: its threads run on
-    return *pool;
-}
-
 // Encrypts length bytes of plain for the content position into a buffer of
 // the calling thread (the copy and the cipher in one pass) and writes them
-// there. Large requests are cut into pieces on 64 KiB boundaries: helpers
-// encrypt the later pieces while this thread writes the earlier ones in
-// order, so a failed write leaves the same written prefix as one pwrite.
+// there. Cutting large requests into pieces for helper threads was tried:
+// the hand-overs cost about what the cipher does.
 bool writeEncrypted(State *s, const char *plain, qint64 length, qint64 position, int *err)
 {
     thread_local std::vector<char> cipherText;
     if (qint64(cipherText.size()) < length)
         cipherText.resize(size_t(length));
     char *out = cipherText.data();
-    const char *nonce = s->shared->nonce;
-    const int cipherId = s->cipherId;
-    const VYRKey *key = &s->key;
-    const int handle = fd(s);
-    auto encrypt = [=](qint64 from, qint64 to) {
-        VYRCrypto::applyFileScheme(plain + from, out + from, to - from, position + from, nonce, cipherId, *key);
-    };
-    if (length < kSplitAt || cipherId == 0) {
-        encrypt(0, length);
-        return writeAllAt(handle, out, length, position, err);
-    }
-    qint64 bounds[kPieces + 1];
-    bounds[0] = 0;
-    bounds[kPieces] = length;
-    for (int i = 1; i < kPieces; ++i) {
-        const qint64 at = ((position + length * i / kPieces) & ~qint64(0xffff)) - position;
-        bounds[i] = qBound(bounds[i - 1], at, length);
-    }
-    std::mutex mutex;
-    std::condition_variable cv;
-    unsigned ready = 0;
-    for (int i = 1; i < kPieces; ++i) {
-        cipherPool().start([&, i] {
-            encrypt(bounds[i], bounds[i + 1]);
-            std::lock_guard<std::mutex> lock(mutex);
-            ready |= 1u << i;
-            cv.notify_all();
-        });
-    }
-    encrypt(bounds[0], bounds[1]);
-    bool ok = writeAllAt(handle, out, bounds[1], position, err);
-    // Every piece is waited for, also after a failure: the helpers use the
-    // buffers and the key of this call.
-    for (int i = 1; i < kPieces; ++i) {
-        {
-            std::unique_lock<std::mutex> lock(mutex);
-            cv.wait(lock, [&] { return (ready & (1u << i)) != 0; });
-        }
-        if (ok)
-            ok = writeAllAt(handle, out + bounds[i], bounds[i + 1] - bounds[i], position + bounds[i], err);
-    }
-    return ok;
+    VYRCrypto::applyFileScheme(plain, out, length, position, s->shared->nonce, s->cipherId, s->key);
+    return writeAllAt(fd(s), out, length, position, err);
 }
 
 // Encrypted zeros over [from, to) of the plain content: a grown file reads
