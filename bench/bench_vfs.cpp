@@ -76,7 +76,7 @@ int flatRead(const QString &, void *buffer, quint32 length, quint32 *read, qint6
     return 0;
 }
 
-int flatWrite(const QString &, void *buffer, quint32 length, quint32 *written, qint64 offset, DokanFileInfo *info)
+int flatWrite(const QString &, const void *buffer, quint32 length, quint32 *written, qint64 offset, DokanFileInfo *info)
 {
     std::lock_guard<std::mutex> lock(flat(info)->mutex);
     QByteArray &data = *reinterpret_cast<QByteArray *>(info->context);

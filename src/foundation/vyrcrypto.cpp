@@ -245,8 +245,8 @@ constexpr int kChunk = 1 << 20; // bytes per EVP call, well inside its int lengt
 
 // Plain AES-128-CTR from the block of `position` with the given 8-byte counter
 // prefix; the counter increments as one 128-bit big-endian number.
-void ctrPass(unsigned char *buf, qint64 len, qint64 position, const unsigned char *prefix,
-             const unsigned char *k0)
+void ctrPass(const unsigned char *in, unsigned char *buf, qint64 len, qint64 position,
+             const unsigned char *prefix, const unsigned char *k0)
 {
     unsigned char iv[16];
     std::memcpy(iv, prefix, 8);
@@ -261,7 +261,8 @@ void ctrPass(unsigned char *buf, qint64 len, qint64 position, const unsigned cha
     }
     while (len > 0) {
         const int n = int(qMin<qint64>(len, kChunk));
-        EVP_EncryptUpdate(ctx, buf, &outl, buf, n);
+        EVP_EncryptUpdate(ctx, buf, &outl, in, n);
+        in += n;
         buf += n;
         len -= n;
     }
@@ -317,19 +318,31 @@ int VYRCrypto::decryptBuffer(char *buf, int len, qint64 position, const char *no
 int VYRCrypto::applyFileScheme(char *buffer, qint64 len, qint64 position, const char *nonce,
                                int cipherId, const VYRKey &key)
 {
-    if (cipherId == 0 || len <= 0)
+    return applyFileScheme(buffer, buffer, len, position, nonce, cipherId, key);
+}
+
+int VYRCrypto::applyFileScheme(const char *input, char *buffer, qint64 len, qint64 position,
+                               const char *nonce, int cipherId, const VYRKey &key)
+{
+    if (len <= 0)
         return 0;
+    if (cipherId == 0) {
+        if (input != buffer)
+            std::memmove(buffer, input, size_t(len));
+        return 0;
+    }
     const int layers = layersOf(cipherId);
     if (layers == 0 || position < 0)
         return -1;
     auto *buf = reinterpret_cast<unsigned char *>(buffer);
+    const auto *in = reinterpret_cast<const unsigned char *>(input);
     const unsigned char *k = key.data();
 
     // Positions are non-negative 64-bit numbers, so the block number stays
     // below 2^60 and the carry out of byte 8 that the scheme drops never
     // arises: counter mode over the whole block gives the same bytes.
     if (layers == 1) {
-        ctrPass(buf, len, position, reinterpret_cast<const unsigned char *>(nonce), k);
+        ctrPass(in, buf, len, position, reinterpret_cast<const unsigned char *>(nonce), k);
         return 0;
     }
 
@@ -359,6 +372,8 @@ int VYRCrypto::applyFileScheme(char *buffer, qint64 len, qint64 position, const 
     // block in one call of the context keyed once per thread, as setting up
     // counter mode for each run would cost more than the blocks themselves.
     if (endBlock - firstBlock <= kRunBlocks / 2) {
+        if (in != buf)
+            std::memmove(buf, in, size_t(len));
         const quint64 blocks = endBlock - firstBlock;
         unsigned char *in = tc.counters;
         for (quint64 i = 0; i < blocks; ++i) {
@@ -409,7 +424,7 @@ int VYRCrypto::applyFileScheme(char *buffer, qint64 len, qint64 position, const 
         const quint64 from = qMax(a * 16, quint64(position));
         const quint64 to = qMin((a + n) * 16, endByte);
         unsigned char *data = buf + (from - quint64(position));
-        EVP_EncryptUpdate(ctr, data, &outl, data, int(to - from));
+        EVP_EncryptUpdate(ctr, data, &outl, in + (from - quint64(position)), int(to - from));
 
         putBE64(iv2 + 8, (a ^ t) & ~mask);
         EVP_CIPHER_CTX *ctr2 = tc.tweakedCtrFor(k, iv2);
@@ -471,7 +486,7 @@ int VYRCrypto::applyContainerScheme(char *buffer, qint64 len, qint64 position, c
             unsigned char counter[16];
             unsigned int num = 0;
             makeCounter(counter, &num, nonce, at, keyBytes, keyLength, layer);
-            ctrPass(buf + done, n, at, counter, k0);
+            ctrPass(buf + done, buf + done, n, at, counter, k0);
         }
         done += n;
     }

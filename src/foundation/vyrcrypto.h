@@ -44,6 +44,10 @@ public:
     // The same for buffers of any length.
     static int applyFileScheme(char *buf, qint64 len, qint64 position, const char *nonce,
                                int cipherId, const VYRKey &key);
+    // The same from in to out (the same buffer or apart, never overlapping
+    // otherwise): the copy and the cipher in one pass.
+    static int applyFileScheme(const char *in, char *out, qint64 len, qint64 position,
+                               const char *nonce, int cipherId, const VYRKey &key);
 
     // Container scheme: the starting counter of one layer for the block of
     // the position; num receives the offset into the keystream (always 0,

@@ -46,7 +46,7 @@ extern char **environ;
 //                  share All, O_TRUNC -> TruncateExisting else OpenExisting
 //   create         createFile: O_EXCL -> CreateNew, O_TRUNC -> CreateAlways,
 //                  else OpenAlways
-//   read / write   readFile / writeFile at the offset (write gets a private copy)
+//   read / write   readFile / writeFile at the offset (write gets libfuse's read-only buffer)
 //   flush          not offered: close(2) does not sync, as on a local file system
 //   fsync          flushFileBuffers
 //   release        cleanup + closeFile, then the handle is gone
@@ -914,13 +914,8 @@ int opWrite(const char *path, const char *buf, size_t size, off_t offset, struct
     std::lock_guard<std::mutex> lock(h->mutex);
     const QString p = handlePath(s, h, path);
     const quint32 length = quint32(std::min<size_t>(size, 0x7fffffff));
-    // libfuse's buffer is read-only; the callbacks encrypt in place.
-    thread_local std::vector<char> scratch;
-    scratch.assign(buf, buf + length);
     quint32 done = 0;
-    const int status = guarded([&] {
-        return s->ops.writeFile(p, scratch.data(), length, &done, qint64(offset), &h->info);
-    });
+    const int status = guarded([&] { return s->ops.writeFile(p, buf, length, &done, qint64(offset), &h->info); });
     if (status < 0)
         return toFuse(status);
     return int(std::min(done, length));

@@ -227,8 +227,9 @@ struct DokanOperations
     // The buffer belongs to the call: decrypt in place.
     int (*readFile)(const QString &fileName, void *buffer, quint32 bufferLength, quint32 *readLength,
                     qint64 offset, DokanFileInfo *info) = nullptr;
-    // The buffer is a copy that belongs to the call: encrypt in place.
-    int (*writeFile)(const QString &fileName, void *buffer, quint32 numberOfBytesToWrite,
+    // The buffer is the request's own and read-only: encrypt into a buffer
+    // of the callback's (one pass, no copy first).
+    int (*writeFile)(const QString &fileName, const void *buffer, quint32 numberOfBytesToWrite,
                      quint32 *numberOfBytesWritten, qint64 offset, DokanFileInfo *info) = nullptr;
     int (*flushFileBuffers)(const QString &fileName, DokanFileInfo *info) = nullptr;
     int (*getFileInformation)(const QString &fileName, DokanFileInformation *buffer, DokanFileInfo *info) = nullptr;

@@ -418,6 +418,20 @@ bool writeAllAt(int handle, const char *data, qint64 length, qint64 position, in
     return true;
 }
 
+// Encrypts length bytes of plain for the content position into a buffer of
+// the calling thread (the copy and the cipher in one pass) and writes them
+// there. Cutting large requests into pieces for helper threads was tried:
+// the hand-overs cost about what the cipher does.
+bool writeEncrypted(State *s, const char *plain, qint64 length, qint64 position, int *err)
+{
+    thread_local std::vector<char> cipherText;
+    if (qint64(cipherText.size()) < length)
+        cipherText.resize(size_t(length));
+    char *out = cipherText.data();
+    VYRCrypto::applyFileScheme(plain, out, length, position, s->shared->nonce, s->cipherId, s->key);
+    return writeAllAt(fd(s), out, length, position, err);
+}
+
 // Encrypted zeros over [from, to) of the plain content: a grown file reads
 // zeros in the gap, not the raw keystream. The shared file is held exclusively.
 bool writeZeros(State *s, qint64 from, qint64 to, int *err)
@@ -969,7 +983,7 @@ int MirrorReadFile(const QString &, void *buffer, quint32 bufferLength, quint32 
     return DokanStatus::Success;
 }
 
-int MirrorWriteFile(const QString &, void *buffer, quint32 numberOfBytesToWrite, quint32 *numberOfBytesWritten,
+int MirrorWriteFile(const QString &, const void *buffer, quint32 numberOfBytesToWrite, quint32 *numberOfBytesWritten,
                     qint64 offset, DokanFileInfo *info)
 {
     *numberOfBytesWritten = 0;
@@ -1001,9 +1015,7 @@ int MirrorWriteFile(const QString &, void *buffer, quint32 numberOfBytesToWrite,
         LOG_E << " write error during write" << strerror(err);
         return ioErrorResult(err);
     }
-    char *buf = static_cast<char *>(buffer);
-    VYRCrypto::applyFileScheme(buf, numberOfBytesToWrite, offset + kHeader, shared->nonce, s->cipherId, s->key);
-    if (!writeAllAt(handle, buf, numberOfBytesToWrite, offset + kHeader, &err)) {
+    if (!writeEncrypted(s, static_cast<const char *>(buffer), numberOfBytesToWrite, offset + kHeader, &err)) {
         LOG_E << " write error during write" << strerror(err);
         return ioErrorResult(err);
     }

@@ -33,7 +33,7 @@ int MirrorCleanup(const QString &fileName, DokanFileInfo *info);
 int MirrorCloseFile(const QString &fileName, DokanFileInfo *info);
 int MirrorReadFile(const QString &fileName, void *buffer, quint32 bufferLength, quint32 *readLength,
                    qint64 offset, DokanFileInfo *info);
-int MirrorWriteFile(const QString &fileName, void *buffer, quint32 numberOfBytesToWrite,
+int MirrorWriteFile(const QString &fileName, const void *buffer, quint32 numberOfBytesToWrite,
                     quint32 *numberOfBytesWritten, qint64 offset, DokanFileInfo *info);
 int MirrorFlushFileBuffers(const QString &fileName, DokanFileInfo *info);
 int MirrorGetFileInformation(const QString &fileName, DokanFileInformation *buffer, DokanFileInfo *info);

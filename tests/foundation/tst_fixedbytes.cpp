@@ -122,6 +122,13 @@ void TestFixedBytes::buffers()
         : VYRCrypto::applyFileScheme(data.data(), data.size(), position, kNonce, id, key);
     QCOMPARE(result, 0);
     QCOMPARE(sha256Hex(data), digest);
+    if (!container) {
+        // From a read-only buffer into another: the same bytes, the input kept.
+        QByteArray out(plain.size(), '\0');
+        QCOMPARE(VYRCrypto::applyFileScheme(plain.constData(), out.data(), plain.size(), position, kNonce, id, key), 0);
+        QCOMPARE(out, data);
+        QCOMPARE(plain, TestFiles::pattern(70001, quint32(id)));
+    }
 }
 
 void TestFixedBytes::userFile_data()

@@ -229,7 +229,7 @@ int memReadFile(const QString &, void *buffer, quint32 length, quint32 *read, qi
     return DokanStatus::Success;
 }
 
-int memWriteFile(const QString &, void *buffer, quint32 length, quint32 *written, qint64 offset, DokanFileInfo *info)
+int memWriteFile(const QString &, const void *buffer, quint32 length, quint32 *written, qint64 offset, DokanFileInfo *info)
 {
     MemHandle *h = handleOf(info);
     if (!h)
@@ -239,7 +239,6 @@ int memWriteFile(const QString &, void *buffer, quint32 length, quint32 *written
     if (offset + length > data.size())
         data.append(QByteArray(int(offset + length - data.size()), '\0'));
     memcpy(data.data() + offset, buffer, length);
-    memset(buffer, 0xA5, length); // the buffer is ours to change, as a cipher would
     *written = length;
     return DokanStatus::Success;
 }
