@@ -217,12 +217,10 @@ namespace {
 // times in a row, and each local conversion of Qt's reads the zone again.
 QDateTime fileTime(const QString &path, bool birth)
 {
-    struct statx st;
-    const QByteArray name = QFile::encodeName(path);
-    if (name.isEmpty() || ::statx(AT_FDCWD, name.constData(), 0, STATX_MTIME | STATX_BTIME, &st) != 0)
+    qint64 created = 0, modified = 0;
+    if (!FileUtils::timesSinceEpoch(path, &created, &modified))
         return QDateTime();
-    const statx_timestamp &t = birth && (st.stx_mask & STATX_BTIME) ? st.stx_btime : st.stx_mtime;
-    return LocalZone::localFromEpoch(qint64(t.tv_sec) * 1000 + t.tv_nsec / 1000000);
+    return LocalZone::localFromEpoch(birth ? created : modified);
 }
 }
 
