@@ -1,5 +1,6 @@
 // Throughput of the two keystream schemes against OpenSSL's own
 // AES-128-CTR on the same 64 MiB buffer, measured in one run.
+#include "aesvector.h"
 #include "vyrcrypto.h"
 #include "vyrkey.h"
 
@@ -60,6 +61,8 @@ int main()
     const double mb = size / 1048576.0;
     std::printf("OpenSSL AES-128-CTR: %.0f MiB/s (baseline 1.00), best of %d rounds\n", mb / best,
                 kRounds);
+    std::printf("file scheme above one layer: %s\n",
+                AesVector::enabled() ? "AES on 256-bit registers" : "counter-mode passes");
 
     bool ok = true;
     for (int id = 1; id <= 4; ++id) {
@@ -68,7 +71,8 @@ int main()
         const double containerTarget = 0.9 / layers;
         const double fileRatio = best / file[id];
         const double containerRatio = best / container[id];
-        // Two AES blocks per 16 bytes above one layer: 0.5 is the ceiling.
+        // Two AES blocks per 16 bytes above one layer: with 128-bit AES the
+        // ceiling is 0.5, with AES on 256-bit registers about 1.
         std::printf("id %d file scheme:      %.0f MiB/s ratio %.2f (target at least %.2f): %s\n",
                     id, mb / file[id], fileRatio, fileTarget,
                     fileRatio >= fileTarget ? "met" : "MISSED");
