@@ -215,6 +215,8 @@ VYR_VAES_FN void applyVector(const unsigned char *in, unsigned char *out, quint6
     const quint64 done = groups * kGroupBytes;
     if (len > done)
         applyPartial(in + done, out + done, size_t(len - done), 0, (position + done) >> 4, s);
+    // The counter bases hold round key 0, which is the key itself.
+    OPENSSL_cleanse(&s, sizeof s);
 }
 
 } // namespace
