@@ -1,5 +1,6 @@
 #include "vyrcrypto.h"
 
+#include "aesvector.h"
 #include "vyrkey.h"
 #include "vyrlogger.h"
 
@@ -359,6 +360,14 @@ int VYRCrypto::applyFileScheme(const char *input, char *buffer, qint64 len, qint
     unsigned char iv2[16];
     for (int i = 0; i < 8; ++i)
         iv2[i] = static_cast<unsigned char>(nonce[i] ^ tweak[i]);
+
+    // Both counters of every block in registers and their keystream applied
+    // as the data goes by, where the processor has AES on 256-bit registers.
+    if (AesVector::enabled()) {
+        AesVector::applyTwoCounters(in, buf, quint64(len), quint64(position),
+                                    reinterpret_cast<const unsigned char *>(nonce), iv2, t, k);
+        return 0;
+    }
 
     ThreadCiphers &tc = threadCiphers();
     int outl = 0;

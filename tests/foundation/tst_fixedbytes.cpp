@@ -1,3 +1,4 @@
+#include "aesvector.h"
 #include "filecipher.h"
 #include "testfiles.h"
 #include "vyrcrypto.h"
@@ -33,6 +34,20 @@ bool fixedNonce(unsigned char *out, int len)
     return true;
 }
 
+// Above one layer the file scheme has two paths (AES on 256-bit registers
+// where the processor has it, counter-mode passes otherwise): rows of those
+// ids run once on each.
+bool usePath(bool vector)
+{
+    AesVector::setEnabled(vector);
+    return AesVector::enabled() == vector;
+}
+
+const char *pathName(bool vector)
+{
+    return vector ? "vector" : "portable";
+}
+
 QByteArray sha256Hex(const QByteArray &bytes)
 {
     return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex();
@@ -49,7 +64,11 @@ class TestFixedBytes : public QObject
 {
     Q_OBJECT
 private slots:
-    void cleanup() { VYRCrypto::setRandomSource(nullptr); }
+    void cleanup()
+    {
+        VYRCrypto::setRandomSource(nullptr);
+        AesVector::setEnabled(true);
+    }
 
     void buffers_data();
     void buffers();
@@ -68,6 +87,7 @@ void TestFixedBytes::buffers_data()
     QTest::addColumn<bool>("container");
     QTest::addColumn<qint64>("position");
     QTest::addColumn<QByteArray>("digest");
+    QTest::addColumn<bool>("vector");
     struct Row { int id; bool container; qint64 position; const char *digest; };
     const Row rows[] = {
         {1, false, 0,
@@ -103,9 +123,15 @@ void TestFixedBytes::buffers_data()
         {4, true, 517,
             "c84b6360d3ca98c44112667564f11732e87e5f432be03a299e1c735851062e57"},
     };
-    for (const Row &r : rows)
-        QTest::addRow("%s id %d at %lld", r.container ? "container" : "file", r.id, r.position)
-            << r.id << r.container << r.position << QByteArray(r.digest);
+    for (const Row &r : rows) {
+        for (bool vector : {false, true}) {
+            if (vector && (r.container || r.id == 1))
+                continue;
+            QTest::addRow("%s id %d at %lld, %s", r.container ? "container" : "file", r.id,
+                          r.position, pathName(vector))
+                << r.id << r.container << r.position << QByteArray(r.digest) << vector;
+        }
+    }
 }
 
 void TestFixedBytes::buffers()
@@ -114,6 +140,9 @@ void TestFixedBytes::buffers()
     QFETCH(bool, container);
     QFETCH(qint64, position);
     QFETCH(QByteArray, digest);
+    QFETCH(bool, vector);
+    if (!usePath(vector))
+        QSKIP("this processor has no AES on 256-bit registers");
     const VYRKey key = fixedKey();
     const QByteArray plain = TestFiles::pattern(70001, quint32(id));
     QByteArray data = plain;
@@ -136,6 +165,7 @@ void TestFixedBytes::userFile_data()
     QTest::addColumn<int>("id");
     QTest::addColumn<int>("size");
     QTest::addColumn<QByteArray>("digest");
+    QTest::addColumn<bool>("vector");
     struct Row { int id; int size; const char *digest; };
     const Row rows[] = {
         {1, kSmall,
@@ -155,8 +185,14 @@ void TestFixedBytes::userFile_data()
         {4, kLarge,
             "886f5ed7650d8c46c609c3597c0beb946f3db007366d96b20b277b6fa703cca6"},
     };
-    for (const Row &r : rows)
-        QTest::addRow("id %d, %d bytes", r.id, r.size) << r.id << r.size << QByteArray(r.digest);
+    for (const Row &r : rows) {
+        for (bool vector : {false, true}) {
+            if (vector && r.id == 1)
+                continue;
+            QTest::addRow("id %d, %d bytes, %s", r.id, r.size, pathName(vector))
+                << r.id << r.size << QByteArray(r.digest) << vector;
+        }
+    }
 }
 
 void TestFixedBytes::userFile()
@@ -164,6 +200,9 @@ void TestFixedBytes::userFile()
     QFETCH(int, id);
     QFETCH(int, size);
     QFETCH(QByteArray, digest);
+    QFETCH(bool, vector);
+    if (!usePath(vector))
+        QSKIP("this processor has no AES on 256-bit registers");
     const QString source = m_dir.filePath(QStringLiteral("plain.bin"));
     const QString encrypted = m_dir.filePath(QStringLiteral("user.bin"));
     const QString decrypted = m_dir.filePath(QStringLiteral("back.bin"));
