@@ -172,6 +172,25 @@ double statMany(const QString &folder, int count)
     return timer.nsecsElapsed() / 1e9;
 }
 
+// Seconds for creating count files of 100 bytes (open, write, close each).
+double createMany(const QString &folder, int count)
+{
+    const QByteArray data(100, 'c');
+    QElapsedTimer timer;
+    timer.start();
+    for (int i = 0; i < count; ++i) {
+        const int fd = open(QFile::encodeName(folder + QStringLiteral("/c%1").arg(i)).constData(),
+                            O_CREAT | O_WRONLY | O_TRUNC, 0600);
+        if (fd < 0 || write(fd, data.constData(), size_t(data.size())) != data.size()) {
+            if (fd >= 0)
+                close(fd);
+            return -1;
+        }
+        close(fd);
+    }
+    return timer.nsecsElapsed() / 1e9;
+}
+
 void report(const char *what, double mount, double disk, const char *unit)
 {
     std::printf("%-34s mount %10.1f %s   disk %10.1f %s   ratio %.3f\n", what, mount, unit, disk, unit,
@@ -236,6 +255,12 @@ int main(int argc, char **argv)
     const int stats = 20000;
     report("stat of 100 names, 20000 times", stats / statMany(mountPoint, stats), stats / statMany(disk, stats),
            "op/s");
+
+    // The floor of the layer for the drive's "create files" row: lookup,
+    // create and write are waited for, the release is not.
+    const int creates = 10000;
+    report("create 10000 files of 100 bytes", creates / createMany(mountPoint, creates),
+           creates / createMany(disk, creates), "op/s");
 
     dokanRemoveMountPoint(mountPoint);
     loop.wait();
