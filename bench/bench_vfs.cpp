@@ -244,9 +244,13 @@ int main(int argc, char **argv)
     const double wMount = writeFile(mountPoint + QStringLiteral("/big"), block, blocks);
     const double wDisk = writeFile(disk + QStringLiteral("/big"), block, blocks);
     report("sequential write 64 MiB", mb / wMount, mb / wDisk, "MB/s");
+    // Both files are still in the page cache from the write: no request
+    // reaches the table, so this is the kernel's cached read of a FUSE file
+    // (small pages) against the disk's (large folios), the ceiling of the
+    // drive's "warm sequential read" row.
     const double rMount = readFile(mountPoint + QStringLiteral("/big"), blockSize);
     const double rDisk = readFile(disk + QStringLiteral("/big"), blockSize);
-    report("sequential read 64 MiB", mb / rMount, mb / rDisk, "MB/s");
+    report("warm sequential read 64 MiB", mb / rMount, mb / rDisk, "MB/s");
 
     for (int i = 0; i < 100; ++i) {
         writeFile(mountPoint + QStringLiteral("/f%1").arg(i), QByteArray("small"), 1);
