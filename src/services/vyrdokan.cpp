@@ -464,8 +464,6 @@ bool writeZeros(State *s, qint64 from, qint64 to, int *err)
     return true;
 }
 
-// A fresh nonce and header: the whole content is new, so no keystream of
-// the old content is used again. The shared file is held exclusively.
 // Nonce bytes from the generator, drawn for many files at once: one call
 // of the generator costs about as much as the rest of a small file's
 // header. Each byte is handed out once.
@@ -484,6 +482,8 @@ bool nonceBytes(char *out, int length)
     return true;
 }
 
+// A fresh nonce and header: the whole content is new, so no keystream of
+// the old content is used again. The shared file is held exclusively.
 int writeNewHeader(State *s)
 {
     char nonce[8];
