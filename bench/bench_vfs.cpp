@@ -172,6 +172,25 @@ double statMany(const QString &folder, int count)
     return timer.nsecsElapsed() / 1e9;
 }
 
+// Seconds for creating count files of 100 bytes (open, write, close each).
+double createMany(const QString &folder, int count)
+{
+    const QByteArray data(100, 'c');
+    QElapsedTimer timer;
+    timer.start();
+    for (int i = 0; i < count; ++i) {
+        const int fd = open(QFile::encodeName(folder + QStringLiteral("/c%1").arg(i)).constData(),
+                            O_CREAT | O_WRONLY | O_TRUNC, 0600);
+        if (fd < 0 || write(fd, data.constData(), size_t(data.size())) != data.size()) {
+            if (fd >= 0)
+                close(fd);
+            return -1;
+        }
+        close(fd);
+    }
+    return timer.nsecsElapsed() / 1e9;
+}
+
 void report(const char *what, double mount, double disk, const char *unit)
 {
     std::printf("%-34s mount %10.1f %s   disk %10.1f %s   ratio %.3f\n", what, mount, unit, disk, unit,
@@ -225,9 +244,13 @@ int main(int argc, char **argv)
     const double wMount = writeFile(mountPoint + QStringLiteral("/big"), block, blocks);
     const double wDisk = writeFile(disk + QStringLiteral("/big"), block, blocks);
     report("sequential write 64 MiB", mb / wMount, mb / wDisk, "MB/s");
+    // Both files are still in the page cache from the write: no request
+    // reaches the table, so this is the kernel's cached read of a FUSE file
+    // (small pages) against the disk's (large folios), the ceiling of the
+    // drive's "warm sequential read" row.
     const double rMount = readFile(mountPoint + QStringLiteral("/big"), blockSize);
     const double rDisk = readFile(disk + QStringLiteral("/big"), blockSize);
-    report("sequential read 64 MiB", mb / rMount, mb / rDisk, "MB/s");
+    report("warm sequential read 64 MiB", mb / rMount, mb / rDisk, "MB/s");
 
     for (int i = 0; i < 100; ++i) {
         writeFile(mountPoint + QStringLiteral("/f%1").arg(i), QByteArray("small"), 1);
@@ -236,6 +259,12 @@ int main(int argc, char **argv)
     const int stats = 20000;
     report("stat of 100 names, 20000 times", stats / statMany(mountPoint, stats), stats / statMany(disk, stats),
            "op/s");
+
+    // The floor of the layer for the drive's "create files" row: lookup,
+    // create and write are waited for, the release is not.
+    const int creates = 10000;
+    report("create 10000 files of 100 bytes", creates / createMany(mountPoint, creates),
+           creates / createMany(disk, creates), "op/s");
 
     dokanRemoveMountPoint(mountPoint);
     loop.wait();

@@ -215,6 +215,8 @@ int main(int argc, char **argv)
     const double rd = readFile(direct, size);
     const double am = randomReads(viaMount, size);
     const double ad = randomReads(direct, size);
+    // The mount's own pages too: else the kernel serves them again.
+    dropCache(viaMount);
     dropCache(physical);
     dropCache(direct);
     const double rmCold = readFile(viaMount, size);

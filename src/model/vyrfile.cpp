@@ -182,6 +182,18 @@ VYRFile::VYRFile(VYRItemContainer *container, const QString &diskPath)
     setModified(now);
 }
 
+VYRFile::VYRFile(VYRItemContainer *container, const QString &name, NamedNew)
+    : VYRItem(QStringLiteral("file"))
+{
+    setParentContainer(requireContainer(container));
+    if (!Brendle::FileUtils::isValidFileName(name) || !isValidName(name))
+        throw VYRException(ErrorCode::InvalidFileName);
+    setName_imp(name);
+    const StoredDateTime now = StoredDateTime::currentLocal();
+    setCreated(now);
+    setModified(now);
+}
+
 VYRFile::~VYRFile()
 {
     // No bookkeeping here: that may need the vault's lock.

@@ -26,6 +26,13 @@ public:
     // when it is not a valid item name), made unique in the container; the
     // folder of the physical file is created. Not appended to the container.
     VYRFile(VYRItemContainer *container, const QString &diskPath);
+    // A new, empty file of that name (code 3 when it is not a valid item
+    // name; the caller has made sure the container has no item of that
+    // name). The folder of its physical file is left to whoever creates that
+    // file: for many small files, asking for the folder each time costs more
+    // than the file. Not appended to the container.
+    struct NamedNew {};
+    VYRFile(VYRItemContainer *container, const QString &name, NamedNew);
     ~VYRFile() override;
 
     int className() const override { return VYRFileClass; }

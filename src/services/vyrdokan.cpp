@@ -1,6 +1,7 @@
 #include "vyrdokan.h"
 
 #include "fileutils.h"
+#include "storeddata.h"
 #include "vyrcrypto.h"
 #include "vyrexception.h"
 #include "vyrfile.h"
@@ -13,6 +14,7 @@
 #include <QDataStream>
 #include <QDebug>
 #include <QDateTime>
+#include <QBuffer>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QHash>
@@ -28,6 +30,7 @@
 
 #include <errno.h>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
 
@@ -359,7 +362,10 @@ struct State
     VYRFile *item = nullptr;
     VYRVault *vault = nullptr;
     std::shared_ptr<SharedFile> shared;
+    // The physical file: an existing one through a checked QFile, a new one
+    // (made exclusively here) as a plain descriptor.
     std::unique_ptr<QFile> file;
+    int newHandle = -1;
     VYRKey key;
     int cipherId = 0;
     bool write = false;
@@ -371,10 +377,18 @@ struct State
     QElapsedTimer sinceTouch;
 };
 
+void closePhysical(State *s)
+{
+    if (s->file)
+        s->file->close();
+    if (s->newHandle >= 0)
+        ::close(s->newHandle);
+    s->newHandle = -1;
+}
+
 State::~State()
 {
-    if (file)
-        file->close();
+    closePhysical(this);
     file.reset();
     if (registered && item)
         unregisterOpen(item);
@@ -389,6 +403,8 @@ State *stateOf(const DokanFileInfo *info)
 
 int fd(const State *s)
 {
+    if (s->newHandle >= 0)
+        return s->newHandle;
     return s->file && s->file->isOpen() ? s->file->handle() : -1;
 }
 
@@ -448,12 +464,30 @@ bool writeZeros(State *s, qint64 from, qint64 to, int *err)
     return true;
 }
 
+// Nonce bytes from the generator, drawn for many files at once: one call
+// of the generator costs about as much as the rest of a small file's
+// header. Each byte is handed out once.
+bool nonceBytes(char *out, int length)
+{
+    thread_local char pool[512];
+    thread_local int left = 0;
+    if (left < length) {
+        if (!VYRCrypto::randomBytes(pool, int(sizeof pool)))
+            return false;
+        left = int(sizeof pool);
+    }
+    left -= length;
+    std::memcpy(out, pool + left, size_t(length));
+    std::memset(pool + left, 0, size_t(length));
+    return true;
+}
+
 // A fresh nonce and header: the whole content is new, so no keystream of
 // the old content is used again. The shared file is held exclusively.
 int writeNewHeader(State *s)
 {
     char nonce[8];
-    if (!VYRCrypto::randomBytes(nonce, sizeof nonce)) {
+    if (!nonceBytes(nonce, sizeof nonce)) {
         qDebug() << "Could not create random bytes.";
         return DokanStatus::GeneralFailure;
     }
@@ -461,10 +495,17 @@ int writeNewHeader(State *s)
     std::memcpy(s->shared->nonce, nonce, sizeof nonce);
     // The header keeps the instant only: no local-time conversion needed.
     const QDateTime now = QDateTime::currentDateTimeUtc();
-    errno = 0;
-    if (VYRCrypto::writeFileHeader(s->file.get(), s->shared->nonce, now, s->path, s->cipherId, &s->key) != 0
-        || !s->file->flush()) {
-        const int err = errno;
+    // Made in memory and written with one call at the start of the file.
+    QByteArray header;
+    QBuffer buffer(&header);
+    buffer.open(QIODevice::WriteOnly);
+    int err = 0;
+    if (VYRCrypto::writeFileHeader(&buffer, s->shared->nonce, now, s->path, s->cipherId, &s->key) != 0
+        || header.size() != int(kHeader))
+        err = EIO;
+    else
+        writeAllAt(fd(s), header.constData(), header.size(), 0, &err);
+    if (err != 0) {
         LOG_E << "error during writeFileHeader" << strerror(err);
         return ioErrorResult(err);
     }
@@ -503,10 +544,51 @@ void touch(State *s)
     // Writes come in pieces of at most a few hundred KiB: one clock read a
     // second is plenty.
     if (!s->sinceTouch.isValid() || s->sinceTouch.elapsed() >= 1000) {
-        s->item->setModified(QDateTime::currentDateTime());
+        s->item->setModified(StoredDateTime::currentLocal());
         s->sinceTouch.start();
         noteChange(s, false);
     }
+}
+
+// The physical file of an existing item, checked to be a regular file.
+bool openPhysical(State *s, const QString &physical, QIODevice::OpenMode mode)
+{
+    if (physical.isEmpty())
+        return false;
+    s->file.reset(new Brendle::RegularFile(physical));
+    if (!s->file->open(mode))
+        return false;
+    // Programs mostly read files from start to end; the larger read-ahead of
+    // the physical file keeps the disk ahead of the drive's requests.
+    ::posix_fadvise(s->file->handle(), 0, 0, POSIX_FADV_SEQUENTIAL);
+    return true;
+}
+
+// The physical file of a new item: its name is the item's new id, so it is
+// created exclusively (never a link or another program's file), and its
+// folder is made only when it is missing.
+bool openNewPhysical(State *s, const QString &physical)
+{
+    if (physical.isEmpty())
+        return false;
+    const QByteArray native = QFile::encodeName(physical);
+    const int flags = O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
+    int handle = ::open(native.constData(), flags, 0666);
+    if (handle < 0 && errno == ENOENT) {
+        const QString folder = Brendle::FileUtils::absolutePath(physical);
+        if (::mkdir(QFile::encodeName(folder).constData(), 0777) != 0 && errno != EEXIST) {
+            const int err = errno; // ENOSPC must reach the program
+            if (!Brendle::FileUtils::makePath(folder)) {
+                errno = err;
+                return false;
+            }
+        }
+        handle = ::open(native.constData(), flags, 0666);
+    }
+    if (handle < 0)
+        return false;
+    s->newHandle = handle;
+    return true;
 }
 
 void refreshParent(VYRVault *vault, VYRItem *item)
@@ -575,8 +657,10 @@ int MirrorCreateFile(const QString &fileName, quint32 accessMode, quint32 shareM
     QIODevice::OpenMode mode = QIODevice::NotOpen;
 
     int result = DokanStatus::Success;
-    // The folder is only write-locked when the file is to be made in it.
-    bool creating = false;
+    // The folder is only write-locked when the file is to be made in it:
+    // at once for a create (the kernel asks for one only after a look-up
+    // found no such name), else only once the name turns out missing.
+    bool creating = mayCreate;
     try {
         result = retryLocked(VYRLockTimeouts::drive(), [&]() -> int {
             LockChain held;
@@ -630,15 +714,13 @@ int MirrorCreateFile(const QString &fileName, quint32 accessMode, quint32 shareM
                 // A bare name: its file-name part is the name itself.
                 if (name.contains(QLatin1Char('\\')))
                     return DokanStatus::InvalidName;
-                VYRFile *file = folder->addFile_imp(name);
-                if (!file || file->getName() != name) {
-                    if (file) {
-                        folder->removeChild_imp(file);
-                        delete file;
-                    }
+                // The look-up above has loaded the folder, or failed to.
+                if (!folder->isLoaded()) {
                     LOG_E << "addfile failed";
                     return DokanStatus::FileInvalid;
                 }
+                auto *file = new VYRFile(folder, name, VYRFile::NamedNew{});
+                folder->attachItem(file);
                 // The folder is held by the same owner, so this cannot wait.
                 state->shared = registerOpen(file, true, owner);
                 state->item = file;
@@ -689,27 +771,25 @@ int MirrorCreateFile(const QString &fileName, quint32 accessMode, quint32 shareM
         }
     };
     const QString physical = item->getFullPhysicalFileName_imp();
-    // A new item has made its physical folder already.
     if (!physical.isEmpty() && state->write && !created)
         Brendle::FileUtils::makePath(Brendle::FileUtils::absolutePath(physical));
-    state->file.reset(new Brendle::RegularFile(physical));
     errno = 0;
-    if (physical.isEmpty() || !state->file->open(mode | QIODevice::Unbuffered)) {
+    const bool opened = created ? openNewPhysical(state.get(), physical)
+                                : openPhysical(state.get(), physical, mode | QIODevice::Unbuffered);
+    if (!opened) {
         const int err = errno;
-        qDebug() << "open failed with error" << state->file->errorString();
+        qDebug() << "open failed with error" << (state->file ? state->file->errorString() : QString());
         discardCreated();
         return (err == ENOSPC || err == EDQUOT) ? int(DokanStatus::DiskFull) : int(DokanStatus::FileNotFound);
     }
-    // Programs mostly read files from start to end; the larger read-ahead of
-    // the physical file keeps the disk ahead of the drive's requests.
-    ::posix_fadvise(state->file->handle(), 0, 0, POSIX_FADV_SEQUENTIAL);
     SharedFile *shared = state->shared.get();
     std::unique_lock<std::shared_mutex> exclusive(shared->mutex);
     const bool truncate = (mode & QIODevice::Truncate) || (state->write && state->file->size() < kHeader);
     if (truncate) {
         errno = 0;
-        const int r = (mode & QIODevice::Truncate) || state->file->resize(0) ? writeNewHeader(state.get())
-                                                                              : ioErrorResult(errno);
+        const int r = (mode & QIODevice::Truncate) || ::ftruncate(fd(state.get()), 0) == 0
+                          ? writeNewHeader(state.get())
+                          : ioErrorResult(errno);
         if (r != DokanStatus::Success) {
             exclusive.unlock();
             discardCreated();
@@ -719,14 +799,14 @@ int MirrorCreateFile(const QString &fileName, quint32 accessMode, quint32 shareM
         shared->initialized = true;
         item->setSize(0);
         item->setDiskSize(kHeader);
-        const QDateTime now = QDateTime::currentDateTime();
+        const StoredDateTime now = StoredDateTime::currentLocal();
         item->setCreated(now);
         // A new item's time (from a moment ago) only moves forward; an
         // existing one may have had a later time set.
         if (created)
             item->setModified(now);
         else
-            assignModified(item, now);
+            assignModified(item, now.toDateTime());
         state->modified = true;
         state->synced = false;
         exclusive.unlock();
@@ -813,7 +893,7 @@ int MirrorCleanup(const QString &fileName, DokanFileInfo *info)
         // A written file takes the time of its last handle's end here, so
         // the time the layer reads after the cleanup is the one it keeps.
         if (s->modified && !s->timeSet) {
-            s->item->setModified(QDateTime::currentDateTime());
+            s->item->setModified(StoredDateTime::currentLocal());
             s->timeSet = true;
         }
     }
@@ -910,11 +990,10 @@ int MirrorCloseFile(const QString &fileName, DokanFileInfo *info)
     std::unique_ptr<State> state(s);
     VYRVault *vault = state->vault;
     VYRFile *item = state->item;
-    if (state->file)
-        state->file->close();
+    closePhysical(state.get());
     if (state->modified) {
         if (!state->timeSet)
-            item->setModified(QDateTime::currentDateTime());
+            item->setModified(StoredDateTime::currentLocal());
         noteChange(state.get(), true);
     }
     if (state->deleteOnClose) {
@@ -1368,7 +1447,7 @@ int MirrorSetEndOfFile(const QString &, qint64 byteOffset, DokanFileInfo *info)
         if (ok && byteOffset == 0) {
             // Emptied: the content that follows gets a nonce of its own.
             errno = 0;
-            ok = s->file->resize(0);
+            ok = ::ftruncate(handle, 0) == 0;
             err = ok ? 0 : errno;
             if (ok) {
                 const int r = writeNewHeader(s);
@@ -1384,8 +1463,7 @@ int MirrorSetEndOfFile(const QString &, qint64 byteOffset, DokanFileInfo *info)
         }
         if (!ok) {
             LOG_E << "error, resize failed";
-            if (s->file)
-                s->file->close();
+            closePhysical(s);
             return err ? ioErrorResult(err) : int(DokanStatus::FileInvalid);
         }
         s->item->setDiskSize(byteOffset + kHeader);

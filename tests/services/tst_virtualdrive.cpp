@@ -18,6 +18,7 @@
 #include <QtTest>
 #include <QCoreApplication>
 #include <QProcess>
+#include <QSet>
 #include <QTemporaryDir>
 
 #include <atomic>
@@ -462,6 +463,19 @@ void TestVirtualDrive::posixSemantics()
         return f.open(QIODevice::ReadOnly) ? f.read(8) : QByteArray();
     };
     QVERIFY(firstBytes("/B/x") != firstBytes("/B/y"));
+    // Also across many new files at once (nonces are drawn in batches).
+    QVERIFY(QDir().mkpath(mp + "/many"));
+    QSet<QByteArray> nonces;
+    for (int i = 0; i < 150; ++i)
+        QVERIFY(writePath(mp + QStringLiteral("/many/n%1").arg(i), "n"));
+    settle();
+    for (int i = 0; i < 150; ++i)
+        nonces.insert(firstBytes(QStringLiteral("/many/n%1").arg(i)));
+    QCOMPARE(nonces.size(), 150);
+    QVERIFY(!nonces.contains(QByteArray(8, '\0')));
+    for (int i = 0; i < 150; ++i)
+        QCOMPARE(::unlink(native(mp + QStringLiteral("/many/n%1").arg(i)).constData()), 0);
+    QCOMPARE(::rmdir(native(mp + "/many").constData()), 0);
 
     struct statvfs vfs;
     QCOMPARE(::statvfs(native(mp).constData(), &vfs), 0);
