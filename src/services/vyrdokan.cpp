@@ -484,15 +484,12 @@ bool nonceBytes(char *out, int length)
 
 // A fresh nonce and header: the whole content is new, so no keystream of
 // the old content is used again. The shared file is held exclusively.
-int writeNewHeader(State *s)
+int writeHeaderWithNonce(State *s, char nonce[8])
 {
-    char nonce[8];
-    if (!nonceBytes(nonce, sizeof nonce)) {
+    if (!nonceBytes(nonce, 8)) {
         qDebug() << "Could not create random bytes.";
         return DokanStatus::GeneralFailure;
     }
-    std::memset(s->shared->nonce, 0, sizeof s->shared->nonce);
-    std::memcpy(s->shared->nonce, nonce, sizeof nonce);
     // The header keeps the instant only: no local-time conversion needed.
     const QDateTime now = QDateTime::currentDateTimeUtc();
     // Made in memory and written with one call at the start of the file.
@@ -500,7 +497,7 @@ int writeNewHeader(State *s)
     QBuffer buffer(&header);
     buffer.open(QIODevice::WriteOnly);
     int err = 0;
-    if (VYRCrypto::writeFileHeader(&buffer, s->shared->nonce, now, s->path, s->cipherId, &s->key) != 0
+    if (VYRCrypto::writeFileHeader(&buffer, nonce, now, s->path, s->cipherId, &s->key) != 0
         || header.size() != int(kHeader))
         err = EIO;
     else
@@ -510,6 +507,17 @@ int writeNewHeader(State *s)
         return ioErrorResult(err);
     }
     return DokanStatus::Success;
+}
+
+int writeNewHeader(State *s)
+{
+    char nonce[8];
+    const int r = writeHeaderWithNonce(s, nonce);
+    if (r == DokanStatus::Success) {
+        std::memset(s->shared->nonce, 0, sizeof s->shared->nonce);
+        std::memcpy(s->shared->nonce, nonce, sizeof nonce);
+    }
+    return r;
 }
 
 // Marks the folder that holds the handle's item as changed, so the next
@@ -654,6 +662,7 @@ int MirrorCreateFile(const QString &fileName, quint32 accessMode, quint32 shareM
     state->write = write || mayCreate;
     state->cipherId = vault->getCipherId();
     bool created = false;
+    char newNonce[8] = {};
     QIODevice::OpenMode mode = QIODevice::NotOpen;
 
     int result = DokanStatus::Success;
@@ -720,6 +729,25 @@ int MirrorCreateFile(const QString &fileName, quint32 accessMode, quint32 shareM
                     return DokanStatus::FileInvalid;
                 }
                 auto *file = new VYRFile(folder, name, VYRFile::NamedNew{});
+                // The physical file and its header exist before the item
+                // joins its folder: a save running meanwhile never names a
+                // file that is missing or has no header.
+                const QString physical = file->getFullPhysicalFileName_imp();
+                errno = 0;
+                int made = DokanStatus::Success;
+                if (!openNewPhysical(state.get(), physical)) {
+                    const int err = errno;
+                    made = (err == ENOSPC || err == EDQUOT) ? int(DokanStatus::DiskFull)
+                                                            : int(DokanStatus::FileNotFound);
+                } else if ((made = writeHeaderWithNonce(state.get(), newNonce))
+                           != DokanStatus::Success) {
+                    closePhysical(state.get());
+                    ::unlink(QFile::encodeName(physical).constData());
+                }
+                if (made != DokanStatus::Success) {
+                    delete file;
+                    return made;
+                }
                 folder->attachItem(file);
                 // The folder is held by the same owner, so this cannot wait.
                 state->shared = registerOpen(file, true, owner);
@@ -747,8 +775,9 @@ int MirrorCreateFile(const QString &fileName, quint32 accessMode, quint32 shareM
         refreshParent(vault, item);
         vault->setSaveNeeded_imp();
     }
-    // A new item whose file could not be made leaves nothing in the index:
-    // the last handle (this one) deletes it once it is out of its folder.
+    // A new item whose header could not be completed leaves nothing in the
+    // index: the last handle (this one) deletes it once it is out of its
+    // folder.
     auto discardCreated = [&] {
         if (!created)
             return;
@@ -774,8 +803,7 @@ int MirrorCreateFile(const QString &fileName, quint32 accessMode, quint32 shareM
     if (!physical.isEmpty() && state->write && !created)
         Brendle::FileUtils::makePath(Brendle::FileUtils::absolutePath(physical));
     errno = 0;
-    const bool opened = created ? openNewPhysical(state.get(), physical)
-                                : openPhysical(state.get(), physical, mode | QIODevice::Unbuffered);
+    const bool opened = created || openPhysical(state.get(), physical, mode | QIODevice::Unbuffered);
     if (!opened) {
         const int err = errno;
         qDebug() << "open failed with error" << (state->file ? state->file->errorString() : QString());
@@ -787,9 +815,15 @@ int MirrorCreateFile(const QString &fileName, quint32 accessMode, quint32 shareM
     const bool truncate = (mode & QIODevice::Truncate) || (state->write && state->file->size() < kHeader);
     if (truncate) {
         errno = 0;
-        const int r = (mode & QIODevice::Truncate) || ::ftruncate(fd(state.get()), 0) == 0
-                          ? writeNewHeader(state.get())
-                          : ioErrorResult(errno);
+        int r = DokanStatus::Success;
+        if (created) {
+            std::memset(shared->nonce, 0, sizeof shared->nonce);
+            std::memcpy(shared->nonce, newNonce, sizeof newNonce);
+        } else {
+            r = (mode & QIODevice::Truncate) || ::ftruncate(fd(state.get()), 0) == 0
+                    ? writeNewHeader(state.get())
+                    : ioErrorResult(errno);
+        }
         if (r != DokanStatus::Success) {
             exclusive.unlock();
             discardCreated();
