@@ -2,6 +2,7 @@
 
 #include <QDataStream>
 #include <QDateTime>
+#include <QUuid>
 #include <QVariant>
 
 // Readers for values of the stream format (Qt 5.9) that Qt's own operators
@@ -66,6 +67,10 @@ public:
     static bool read(QDataStream &in, StoredDateTime &value);
     void write(QDataStream &out) const;
 
+    // The same from bytes at p (at most end): p moves past the value.
+    static bool read(const char *&p, const char *end, StoredDateTime &value,
+                     QDataStream::Status *status);
+
 private:
     enum Kind : quint64 { Held = 0, LocalWall = 1, Utc = 2 };
     static bool fromParts(const QDate &date, const QTime &time, Qt::TimeSpec spec, quint64 *bits);
@@ -75,6 +80,35 @@ private:
     // bits and the kind in the lowest two, or a pointer to a held
     // QDateTime (0: QDateTime()).
     quint64 m_bits = 0;
+};
+
+// Reads values of the stream format (Qt 5.9, big-endian) straight from a
+// block of bytes, as QDataStream would read them but without its device
+// calls per value: for readers of many small records. After a short or
+// damaged value status() says so and every further read gives 0.
+class StoredBytesReader
+{
+public:
+    StoredBytesReader(const char *data, qint64 size) : m_p(data), m_end(data + size) {}
+
+    bool atEnd() const { return m_p >= m_end; }
+    QDataStream::Status status() const { return m_status; }
+    qint32 readInt32();
+    qint64 readInt64();
+    QUuid readUuid();
+    // A string in a block of exactly its size (null for the null marker).
+    void readString(QString &value);
+    // Only the length of a string is checked; its characters are passed over.
+    void skipString();
+    bool readDateTime(StoredDateTime &value);
+
+private:
+    bool take(qint64 bytes);
+    void fail(QDataStream::Status status);
+
+    const char *m_p;
+    const char *m_end;
+    QDataStream::Status m_status = QDataStream::Ok;
 };
 
 // The zone's offset from UTC for a local wall-clock time, answered from a

@@ -1,5 +1,6 @@
 // Folder index files: each folder keeps the records of its children in an
 // encrypted container file of its own, named after the folder's id.
+#include "contentsizecheck.h"
 #include "fileutils.h"
 #include "storeddata.h"
 #include "vyrcrypto.h"
@@ -365,14 +366,6 @@ int VYRItemContainer::load_imp()
         return 1;
     }
     const QString indexPath = calculateIndexPath(vault, false);
-    // Shorter than both headers: damaged, whatever the key (the open would
-    // call it a wrong key).
-    const qint64 headerBytes = VYRCrypto::FileHeaderSize + VYRCryptoFile::HeaderSize
-                               + VYRCryptoFile::KeyCheckSize;
-    if (QFileInfo::exists(indexPath) && QFileInfo(indexPath).size() < headerBytes) {
-        LOG_E << "could not read index file. crypto read returned" << VYRCryptoFile::ShortHeader;
-        return 1;
-    }
     VYRCryptoFile file(indexPath);
     int cipherId = vault->getCipherId();
     int headerVersion = 0;
@@ -380,6 +373,14 @@ int VYRItemContainer::load_imp()
     const int r = file.open(QIODevice::ReadOnly, &cipherId, &key, &headerVersion,
                             QStringLiteral("Load header"));
     if (r != 0) {
+        // Shorter than both headers: damaged, whatever the key (the open
+        // calls it a wrong key).
+        const qint64 headerBytes = VYRCrypto::FileHeaderSize + VYRCryptoFile::HeaderSize
+                                   + VYRCryptoFile::KeyCheckSize;
+        if (QFileInfo::exists(indexPath) && QFileInfo(indexPath).size() < headerBytes) {
+            LOG_E << "could not read index file. crypto read returned" << VYRCryptoFile::ShortHeader;
+            return 1;
+        }
         LOG_E << "could not read index file. crypto read returned" << r;
         return r == VYRCryptoFile::WrongKey ? ErrorCode::WrongKey : 1;
     }
@@ -430,12 +431,22 @@ int VYRItemContainer::load_imp()
         m_changeSerial.store(changeSerial);
         m_savedSerial.store(savedSerial);
     };
-    QDataStream in(records);
-    setStreamFormat(in);
+    // The records of one folder are read straight from the bytes (those of
+    // version 1 name their folders by path and go through the stream).
+    QDataStream stream(records);
+    setStreamFormat(stream);
+    StoredBytesReader reader(records.constData(), records.size());
+    const bool direct = headerVersion >= 2;
+    const auto atEnd = [&] { return direct ? reader.atEnd() : stream.atEnd(); };
+    const auto status = [&] { return direct ? reader.status() : stream.status(); };
+    // The file records are checked against their content files while the
+    // rest of the index is read.
+    ContentSizeCheck sizeCheck(vault->getPhysicalPath_imp());
     try {
-        while (!in.atEnd()) {
-            VYRItem *item = createItemFromStream(in, headerVersion, this);
-            if (in.status() != QDataStream::Ok) {
+        while (!atEnd()) {
+            VYRItem *item = direct ? createItemFromRecord(reader, headerVersion, this)
+                                   : createItemFromStream(stream, headerVersion, this);
+            if (status() != QDataStream::Ok) {
                 delete item;
                 rollBack();
                 LOG_E << "damaged index file, record cut short" << indexPath;
@@ -444,6 +455,8 @@ int VYRItemContainer::load_imp()
             if (!item)
                 throw VYRException(invalidClassText());
             items.append(item);
+            if (item->className() == VYRFileClass)
+                sizeCheck.add(static_cast<VYRFile *>(item));
         }
     } catch (const VYRException &) {
         rollBack();
@@ -453,15 +466,36 @@ int VYRItemContainer::load_imp()
     unloadChildren_imp();
     m_children = items;
     nameIndexReset();
-    setLoaded(true);
+    // What needs no sizes is done while the content files are looked at.
     setIndexTime(Brendle::FileUtils::lastModified(indexPath));
     vault->addIndexWatcher_imp(indexPath, this);
+    const bool sizesChanged = sizeCheck.apply();
+    setLoaded(true);
     m_savedSerial.store(m_changeSerial.load());
-    if (adoptContentSizes(m_children, false)) {
+    if (sizesChanged) {
         invalidateSize();
         markModified(); // the index is written again with the true sizes
     }
     return 0;
+}
+
+namespace {
+VYRItem *makeItem(qint32 kind, VYRItemContainer *container)
+{
+    if (kind == VYRFolderClass)
+        return new VYRFolder(container, QStringLiteral("load"), VYRItem::FromRecord());
+    if (kind == VYRFileClass)
+        return new VYRFile(container, VYRItem::FromRecord());
+    return nullptr;
+}
+
+// A discarded object must not unregister the index watch of the object
+// that shares its id.
+void discard(VYRItem *doomed)
+{
+    doomed->setParentContainer(nullptr);
+    delete doomed;
+}
 }
 
 VYRItem *VYRItemContainer::createItemFromStream(QDataStream &in, int version,
@@ -472,24 +506,47 @@ VYRItem *VYRItemContainer::createItemFromStream(QDataStream &in, int version,
     in >> kind >> parentPath;
     if (in.status() != QDataStream::Ok)
         return nullptr;
-    VYRItem *item = nullptr;
-    if (kind == VYRFolderClass)
-        item = new VYRFolder(container, QStringLiteral("load"), VYRItem::FromRecord());
-    else if (kind == VYRFileClass)
-        item = new VYRFile(container, VYRItem::FromRecord());
-    else
+    VYRItem *item = makeItem(kind, container);
+    if (!item)
         return nullptr;
     item->deserialize(in, version);
-    // A discarded object must not unregister the index watch of the object
-    // that shares its id.
-    const auto discard = [](VYRItem *doomed) {
-        doomed->setParentContainer(nullptr);
-        delete doomed;
-    };
     if (in.status() != QDataStream::Ok) {
         discard(item);
         return nullptr;
     }
+    return placeReadItem(item, parentPath, version, container);
+}
+
+VYRItem *VYRItemContainer::createItemFromRecord(StoredBytesReader &in, int version,
+                                                VYRItemContainer *container)
+{
+    // The fields deserialize reads, in its order; the parent path only
+    // matters to version 1, which is read by the stream.
+    const qint32 kind = in.readInt32();
+    in.skipString();
+    if (in.status() != QDataStream::Ok)
+        return nullptr;
+    if (kind != VYRFolderClass && kind != VYRFileClass)
+        return nullptr;
+    QString name;
+    in.readString(name);
+    const QUuid id = in.readUuid();
+    const qint64 size = in.readInt64();
+    const qint64 diskSize = in.readInt64();
+    StoredDateTime created, modified;
+    if (in.readDateTime(created))
+        in.readDateTime(modified);
+    const qint32 hash = version > 2 ? in.readInt32() : 0;
+    if (in.status() != QDataStream::Ok)
+        return nullptr;
+    VYRItem *item = makeItem(kind, container);
+    item->assignRecord(name, id, size, diskSize, created, modified, quint32(hash));
+    return placeReadItem(item, QString(), version, container);
+}
+
+VYRItem *VYRItemContainer::placeReadItem(VYRItem *item, const QString &parentPath, int version,
+                                         VYRItemContainer *container)
+{
     // Names from a file become parts of disk paths: a damaged or forged
     // index must not lead out of the destination.
     if (!isValidName(item->getName()) || item->getId().isNull()) {
@@ -497,6 +554,7 @@ VYRItem *VYRItemContainer::createItemFromStream(QDataStream &in, int version,
         discard(item);
         throw VYRException(ErrorCode::InvalidFileName);
     }
+    const int kind = item->className();
     if (version < 2 && kind == VYRFolderClass)
         static_cast<VYRItemContainer *>(item)->setLoaded(true); // its children stand inline
 
@@ -513,12 +571,14 @@ VYRItem *VYRItemContainer::createItemFromStream(QDataStream &in, int version,
         }
         item->setParentContainer(target);
     }
-    if (VYRItem *existing = target->findEqualChild(item)) {
-        target->m_children.removeOne(existing);
-        target->nameIndexReset();
-        target->markModified();
-        discard(item);
-        item = existing;
+    if (!target->m_children.isEmpty()) {
+        if (VYRItem *existing = target->findEqualChild(item)) {
+            target->m_children.removeOne(existing);
+            target->nameIndexReset();
+            target->markModified();
+            discard(item);
+            item = existing;
+        }
     }
     if (version < 2)
         target->attachItemLocked(item);
