@@ -753,3 +753,121 @@ bool StoredBytesReader::readDateTime(StoredDateTime &value)
     fail(status == QDataStream::Ok ? QDataStream::ReadCorruptData : status);
     return false;
 }
+
+namespace {
+// The inflate stream of this thread, reset for each use.
+struct InflateStream
+{
+    z_stream z{};
+    bool ready = false;
+    bool busy = false;
+    ~InflateStream()
+    {
+        if (ready)
+            inflateEnd(&z);
+    }
+};
+thread_local InflateStream t_inflate;
+// What a QByteArray can hold, as qUncompress checks it.
+constexpr quint32 kMaxBytes = quint32(std::numeric_limits<int>::max()) - quint32(sizeof(QByteArrayData));
+}
+
+StoredInflater::StoredInflater(const QByteArray &compressed) : m_in(compressed)
+{
+    if (m_in.size() <= 4) {
+        // qUncompress gives nothing, also for the four zero bytes of an
+        // empty payload.
+        fail();
+        return;
+    }
+    const quint32 expected = qFromBigEndian<quint32>(m_in.constData());
+    if (expected > kMaxBytes) {
+        fail();
+        return;
+    }
+    z_stream *z = nullptr;
+    InflateStream *own = nullptr;
+    if (!t_inflate.busy) {
+        own = &t_inflate;
+        if (!own->ready) {
+            own->z = z_stream{};
+            own->ready = inflateInit(&own->z) == Z_OK;
+        } else if (inflateReset(&own->z) != Z_OK) {
+            inflateEnd(&own->z);
+            own->z = z_stream{};
+            own->ready = inflateInit(&own->z) == Z_OK;
+        }
+        if (own->ready) {
+            own->busy = true;
+            z = &own->z;
+        }
+    }
+    if (!z) {
+        // Another inflater of this thread is still at work: one of its own.
+        auto *mine = new z_stream{};
+        if (inflateInit(mine) != Z_OK) {
+            delete mine;
+            fail();
+            return;
+        }
+        z = mine;
+    }
+    m_stream = own ? static_cast<void *>(own) : static_cast<void *>(z);
+    m_ownStream = !own;
+    z->next_in = reinterpret_cast<Bytef *>(m_in.data() + 4);
+    z->avail_in = uInt(m_in.size() - 4);
+    // The stored size is a hint, as for qUncompress; a hostile one must not
+    // make a huge block before any byte is inflated.
+    m_out.resize(int(qBound<quint32>(1024, expected, 16u << 20)));
+}
+
+StoredInflater::~StoredInflater()
+{
+    if (!m_stream)
+        return;
+    if (m_ownStream) {
+        auto *z = static_cast<z_stream *>(m_stream);
+        inflateEnd(z);
+        delete z;
+    } else {
+        static_cast<InflateStream *>(m_stream)->busy = false;
+    }
+}
+
+void StoredInflater::fail()
+{
+    m_failed = true;
+    m_done = true;
+    m_size = 0;
+}
+
+bool StoredInflater::more(int step)
+{
+    if (m_done)
+        return false;
+    z_stream *z = m_ownStream ? static_cast<z_stream *>(m_stream)
+                              : &static_cast<InflateStream *>(m_stream)->z;
+    if (m_out.size() - m_size < step) {
+        const qint64 grown = qMax<qint64>(qint64(m_out.size()) * 2, qint64(m_size) + step);
+        if (grown > qint64(kMaxBytes)) {
+            fail();
+            return false;
+        }
+        m_out.resize(int(grown));
+    }
+    z->next_out = reinterpret_cast<Bytef *>(m_out.data() + m_size);
+    z->avail_out = uInt(step);
+    const int r = inflate(z, Z_NO_FLUSH);
+    m_size += step - int(z->avail_out);
+    if (r == Z_STREAM_END) {
+        // Bytes after the end of the stream are left alone, as uncompress does.
+        m_done = true;
+        return false;
+    }
+    // Input used up before the end, or a damaged stream.
+    if (r != Z_OK || (z->avail_in == 0 && z->avail_out != 0)) {
+        fail();
+        return false;
+    }
+    return true;
+}

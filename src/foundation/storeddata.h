@@ -32,6 +32,38 @@ public:
     static QByteArray compress(const QByteArray &data, int level);
 };
 
+// The bytes qUncompress(compressed) gives, made piece by piece, so that a
+// reader can begin with the first records while the rest is inflated. One
+// zlib stream is kept per thread, as for compress(). Ends as qUncompress
+// does: failed() where it would give nothing (a damaged stream, a size
+// field beyond what a QByteArray holds).
+class StoredInflater
+{
+public:
+    explicit StoredInflater(const QByteArray &compressed);
+    ~StoredInflater();
+    Q_DISABLE_COPY(StoredInflater)
+
+    // Inflates about step more bytes; false once finished or failed.
+    bool more(int step);
+    bool failed() const { return m_failed; }
+    // What is inflated so far: size() bytes from data(). Earlier bytes stay
+    // where they are only until the next more().
+    const char *data() const { return m_out.constData(); }
+    int size() const { return m_size; }
+
+private:
+    void fail();
+
+    QByteArray m_in;
+    QByteArray m_out;
+    int m_size = 0;
+    bool m_done = false;
+    bool m_failed = false;
+    bool m_ownStream = false;
+    void *m_stream = nullptr; // the thread's kept stream, or one of its own
+};
+
 // A date-time as item records hold it, kept in the stored form (date, time
 // of day, time spec) and made a QDateTime only when asked. Making a local
 // QDateTime asks the C library for the zone rules every time (and with TZ
@@ -92,6 +124,7 @@ public:
     StoredBytesReader(const char *data, qint64 size) : m_p(data), m_end(data + size) {}
 
     bool atEnd() const { return m_p >= m_end; }
+    const char *position() const { return m_p; }
     QDataStream::Status status() const { return m_status; }
     qint32 readInt32();
     qint64 readInt64();

@@ -24,7 +24,7 @@
 namespace {
 // Small enough that the last group, stat'ed by the caller, is short; large
 // enough that handing it over costs little against its stats.
-constexpr int kGroupSize = 16;
+constexpr int kGroupSize = 8;
 // "ab/" and the 32 hexadecimal digits of the id.
 constexpr int kNameSize = 36;
 }
@@ -129,19 +129,25 @@ private:
     }
 
     // Waits a little without sleeping: a woken thread of a virtual machine
-    // can take longer to run than the work it is woken for. True when done()
-    // became true.
+    // can take longer to run than the work it is woken for. After the
+    // first few microseconds the processor is offered to others between
+    // looks, so that a busy machine loses nothing to the wait. True when
+    // done() became true.
     template <typename Done>
     static bool spin(Done done)
     {
-        const auto until = std::chrono::steady_clock::now() + std::chrono::microseconds(500);
-        do {
-            for (int i = 0; i < 64; ++i) {
+        const auto start = std::chrono::steady_clock::now();
+        const auto yieldFrom = start + std::chrono::microseconds(20);
+        const auto until = start + std::chrono::microseconds(500);
+        for (auto now = start; now < until; now = std::chrono::steady_clock::now()) {
+            for (int i = 0; i < 32; ++i) {
                 if (done())
                     return true;
                 _mm_pause();
             }
-        } while (std::chrono::steady_clock::now() < until);
+            if (now >= yieldFrom)
+                std::this_thread::yield();
+        }
         return done();
     }
 
@@ -293,4 +299,10 @@ bool ContentSizeCheck::apply()
     }
     m_groups.clear();
     return changed;
+}
+
+void ContentSizeCheck::clear()
+{
+    collect(false);
+    m_groups.clear();
 }

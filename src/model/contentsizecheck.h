@@ -33,6 +33,8 @@ public:
     // Waits for every stat and gives each changed file its content file's
     // sizes. True when a record changed.
     bool apply();
+    // Forgets every file added so far, without looking at them.
+    void clear();
 
     struct Group;
 

@@ -19,6 +19,7 @@
 #include <QSet>
 #include <QtEndian>
 
+#include <memory>
 #include <unistd.h>
 #include <vector>
 
@@ -396,7 +397,12 @@ int VYRItemContainer::load_imp()
     if (headerVersion != vault->getVersion())
         LOG_W << "index file version" << headerVersion << "differs from the vault version"
               << vault->getVersion() << indexPath;
-    QByteArray records;
+    // A version 3 payload is inflated piece by piece and its records are
+    // read as they come, so that the content files are looked at while the
+    // rest is inflated.
+    std::unique_ptr<StoredInflater> inflater;
+    quint32 sizeField = 0;
+    bool emptyPayload = false; // what an empty folder's index holds
     if (headerVersion >= 3) {
         QDataStream in(raw);
         setStreamFormat(in);
@@ -406,13 +412,9 @@ int VYRItemContainer::load_imp()
             LOG_E << "damaged index file" << indexPath;
             return 1;
         }
-        records = qUncompress(compressed);
-        if (records.isEmpty() && qFromBigEndian<quint32>(compressed.constData()) != 0) {
-            LOG_E << "damaged index file, cannot uncompress" << indexPath;
-            return 1;
-        }
-    } else {
-        records = raw;
+        sizeField = qFromBigEndian<quint32>(compressed.constData());
+        emptyPayload = compressed == QByteArray(4, '\0');
+        inflater.reset(new StoredInflater(compressed));
     }
 
     const QList<VYRItem *> oldChildren = m_children;
@@ -431,36 +433,84 @@ int VYRItemContainer::load_imp()
         m_changeSerial.store(changeSerial);
         m_savedSerial.store(savedSerial);
     };
-    // The records of one folder are read straight from the bytes (those of
-    // version 1 name their folders by path and go through the stream).
-    QDataStream stream(records);
-    setStreamFormat(stream);
-    StoredBytesReader reader(records.constData(), records.size());
-    const bool direct = headerVersion >= 2;
-    const auto atEnd = [&] { return direct ? reader.atEnd() : stream.atEnd(); };
-    const auto status = [&] { return direct ? reader.status() : stream.status(); };
     // The file records are checked against their content files while the
     // rest of the index is read.
     ContentSizeCheck sizeCheck(vault->getPhysicalPath_imp());
-    try {
-        while (!atEnd()) {
-            VYRItem *item = direct ? createItemFromRecord(reader, headerVersion, this)
-                                   : createItemFromStream(stream, headerVersion, this);
-            if (status() != QDataStream::Ok) {
+    const auto take = [&](VYRItem *item) {
+        if (!item)
+            throw VYRException(invalidClassText());
+        items.append(item);
+        if (item->className() == VYRFileClass)
+            sizeCheck.add(static_cast<VYRFile *>(item));
+    };
+    // Reads the records from offset on, straight from the bytes; a record
+    // cut short by the end of what is there so far waits for more unless
+    // this is all. False for a damaged record.
+    const auto readRecords = [&](const char *data, int size, bool all, int *offset) {
+        StoredBytesReader reader(data + *offset, size - *offset);
+        while (!reader.atEnd()) {
+            const char *start = reader.position();
+            VYRItem *item = createItemFromRecord(reader, headerVersion, this);
+            if (reader.status() != QDataStream::Ok) {
                 delete item;
-                rollBack();
-                LOG_E << "damaged index file, record cut short" << indexPath;
-                return 1;
+                *offset = int(start - data);
+                return reader.status() == QDataStream::ReadPastEnd && !all;
             }
-            if (!item)
-                throw VYRException(invalidClassText());
-            items.append(item);
-            if (item->className() == VYRFileClass)
-                sizeCheck.add(static_cast<VYRFile *>(item));
+            take(item);
         }
-    } catch (const VYRException &) {
+        *offset = size;
+        return true;
+    };
+    constexpr int kInflateStep = 4096;
+    bool damaged = false;
+    std::unique_ptr<VYRException> thrown;
+    try {
+        int offset = 0;
+        if (inflater) {
+            for (bool more = true; more && !damaged;) {
+                more = inflater->more(kInflateStep);
+                damaged = !readRecords(inflater->data(), inflater->size(), !more, &offset);
+            }
+        } else if (headerVersion >= 2) {
+            damaged = !readRecords(raw.constData(), raw.size(), true, &offset);
+        } else {
+            // Records of version 1 name their folders by path.
+            QDataStream in(raw);
+            setStreamFormat(in);
+            while (!in.atEnd() && !damaged) {
+                VYRItem *item = createItemFromStream(in, headerVersion, this);
+                damaged = in.status() != QDataStream::Ok;
+                if (damaged)
+                    delete item;
+                else
+                    take(item);
+            }
+        }
+    } catch (const VYRException &e) {
+        thrown.reset(new VYRException(e));
+    }
+    // A stream that cannot be inflated is reported as such, whatever its
+    // first records held. Only the four zero bytes of an empty payload
+    // stand for an empty folder: a damaged stream after a zero size field
+    // is damaged too (read as empty, its folder's next save would drop
+    // what it held).
+    if (inflater && (damaged || thrown)) {
+        while (inflater->more(kInflateStep)) {
+        }
+    }
+    const bool inflateFailed = inflater && inflater->failed() && !emptyPayload;
+    if (inflateFailed || (inflater && inflater->size() == 0 && sizeField != 0)) {
         rollBack();
-        throw;
+        LOG_E << "damaged index file, cannot uncompress" << indexPath;
+        return 1;
+    }
+    if (thrown) {
+        rollBack();
+        throw *thrown;
+    } else if (damaged) {
+        rollBack();
+        LOG_E << "damaged index file, record cut short" << indexPath;
+        return 1;
     }
 
     unloadChildren_imp();
