@@ -30,6 +30,16 @@ void setStreamFormat(QDataStream &stream)
     stream.setByteOrder(QDataStream::BigEndian);
 }
 
+// The index file's time as an instant: only compared with others, so a
+// UTC value spares a zone conversion per folder.
+QDateTime indexFileTime(const QString &path)
+{
+    qint64 created = 0, modified = 0;
+    if (!Brendle::FileUtils::timesSinceEpoch(path, &created, &modified))
+        return QDateTime();
+    return QDateTime::fromMSecsSinceEpoch(modified, Qt::UTC);
+}
+
 QString invalidClassText()
 {
     return QCoreApplication::translate("MainWindowClass", "Invalid class name in archive.");
@@ -266,7 +276,7 @@ int PendingIndexWrite::install() const
             vault->addIndexWatcher_imp(watchPath, container);
         return fail(nullptr);
     }
-    container->setIndexTime(Brendle::FileUtils::lastModified(indexPath));
+    container->setIndexTime(indexFileTime(indexPath));
     vault->addIndexWatcher_imp(watchPath, container);
     // Only the changes serialised here are on disk; a later one keeps the
     // folder marked.
@@ -517,7 +527,7 @@ int VYRItemContainer::load_imp()
     m_children = items;
     nameIndexReset();
     // What needs no sizes is done while the content files are looked at.
-    setIndexTime(Brendle::FileUtils::lastModified(indexPath));
+    setIndexTime(indexFileTime(indexPath));
     vault->addIndexWatcher_imp(indexPath, this);
     const bool sizesChanged = sizeCheck.apply();
     setLoaded(true);
