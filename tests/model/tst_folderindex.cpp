@@ -182,6 +182,7 @@ private slots:
     void recordReadersAgree();
     void contentFilesWin_data();
     void contentFilesWin();
+    void loadsAtOnceShareTheHelpers();
 };
 
 void TestFolderIndex::roundTrip_data()
@@ -772,6 +773,47 @@ void TestFolderIndex::contentFilesWin()
     QCOMPARE(many->isModified(), !longer.isEmpty());
     QCOMPARE(copy->isModified(), !longer.isEmpty());
     QCOMPARE(many->getSize(), qint64(files) * (files - 1) / 2 + 100 * files + 1000 * longer.size());
+}
+
+// Several folders loaded at once on other threads, their content files
+// looked at by the same helpers: each gets its own sizes.
+void TestFolderIndex::loadsAtOnceShareTheHelpers()
+{
+    Fixture fx;
+    fx.vault.reset(new TestVault(QStringLiteral("V"), fx.root(), 3, 3, fx.key));
+    constexpr int kFolders = 6, kFiles = 90;
+    for (int d = 0; d < kFolders; ++d) {
+        VYRFolder *folder = fx.vault->addFolder(QStringLiteral("F%1").arg(d));
+        for (int i = 0; i < kFiles; ++i) {
+            VYRFile *f = folder->addFile_imp();
+            f->setName_imp(QStringLiteral("f%1").arg(i));
+            f->setSize(i);
+            f->setDiskSize(512 + i);
+            const QString physical = f->getFullPhysicalFileName_imp();
+            QVERIFY(QDir().mkpath(QFileInfo(physical).path()));
+            // Every third content file grew after the save, by its folder's number.
+            writeAll(physical, QByteArray(512 + i + (i % 3 == 0 ? d + 1 : 0), 'c'));
+        }
+    }
+    QCOMPARE(fx.vault->save(), 0);
+    for (int round = 0; round < 3; ++round) {
+        auto copy = fx.reopen(3, fx.key);
+        QList<VYRItemContainer *> folders;
+        for (int d = 0; d < kFolders; ++d)
+            folders << static_cast<VYRItemContainer *>(copy->findChild(QStringLiteral("F%1").arg(d)));
+        QThreadPool pool;
+        pool.setMaxThreadCount(kFolders);
+        for (VYRItemContainer *folder : folders)
+            pool.start([folder] { folder->getCount(); });
+        pool.waitForDone();
+        for (int d = 0; d < kFolders; ++d) {
+            QVERIFY(folders.at(d)->isLoaded());
+            const QList<VYRItem *> files = folders.at(d)->children();
+            QCOMPARE(files.size(), kFiles);
+            for (int i = 0; i < kFiles; ++i)
+                QCOMPARE(files.at(i)->storedSize(), qint64(i + (i % 3 == 0 ? d + 1 : 0)));
+        }
+    }
 }
 
 QTEST_GUILESS_MAIN(TestFolderIndex)
