@@ -19,7 +19,11 @@
 #include <QSet>
 #include <QtEndian>
 
+#include <QThread>
+
+#include <atomic>
 #include <memory>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -159,6 +163,28 @@ bool IndexWriteBatch::isEmpty() const
     return d->writes.empty();
 }
 
+void IndexWriteBatch::writeTemporaries(std::vector<int> &written)
+{
+    // Compressing is most of the work of a large save, and each index is
+    // compressed on its own: a few threads share the list. The bytes are
+    // the same whichever thread makes them.
+    const size_t count = d->writes.size();
+    constexpr size_t kPerThread = 16;
+    const int threads = int(qBound<size_t>(1, count / kPerThread,
+                                           size_t(qBound(1, QThread::idealThreadCount(), 4))));
+    std::atomic<size_t> next{0};
+    const auto work = [&] {
+        for (size_t i = next.fetch_add(1); i < count; i = next.fetch_add(1))
+            written[i] = d->writes[i].writeTemporary(false);
+    };
+    std::vector<std::thread> helpers;
+    for (int t = 1; t < threads; ++t)
+        helpers.emplace_back(work);
+    work();
+    for (std::thread &helper : helpers)
+        helper.join();
+}
+
 int IndexWriteBatch::commit()
 {
     if (t_batch == &d->writes)
@@ -169,9 +195,9 @@ int IndexWriteBatch::commit()
     // index put in place is complete on the disk.
     int result = 0;
     std::vector<int> written(d->writes.size(), 1);
+    writeTemporaries(written);
     QStringList folders;
     for (size_t i = 0; i < d->writes.size(); ++i) {
-        written[i] = d->writes[i].writeTemporary(false);
         if (written[i] == 1)
             result = 1;
         else if (written[i] == 0) {

@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <vector>
 
 class VYRFile;
 class VYRFolder;
@@ -231,6 +232,10 @@ public:
     bool isEmpty() const;
 
 private:
+    // Writes every gathered index to its temporary file: 0, 1 or 2 for each
+    // as PendingIndexWrite::writeTemporary gives.
+    void writeTemporaries(std::vector<int> &written);
+
     struct Data;
     std::unique_ptr<Data> d;
 };
