@@ -5,8 +5,10 @@
 #include <QLocale>
 #include <QMap>
 #include <QTimeZone>
+#include <QtEndian>
 
 #include <atomic>
+#include <climits>
 #include <limits>
 #include <mutex>
 
@@ -483,6 +485,35 @@ bool StoredDateTime::read(QDataStream &in, StoredDateTime &value)
     return true;
 }
 
+bool StoredDateTime::read(const char *&p, const char *end, StoredDateTime &value,
+                          QDataStream::Status *status)
+{
+    value = StoredDateTime();
+    // Local and UTC times are read here; any other form (and every damaged
+    // one) goes through the stream reader, which knows them all.
+    if (end - p >= 13) {
+        const qint64 jd = qFromBigEndian<qint64>(p);
+        const quint32 ms = qFromBigEndian<quint32>(p + 8);
+        const qint8 spec = qint8(p[12]);
+        const qint64 days = jd - kJulianDayOf1970;
+        if (jd != kNullJulianDay && ms < kMsecsPerDay && (spec == Qt::LocalTime || spec == Qt::UTC)
+            && days > -kMaxDaysFrom1970 && days < kMaxDaysFrom1970) {
+            const qint64 msecs = days * kDayMsecs + ms;
+            value.m_bits = quint64(msecs) << 2 | (spec == Qt::UTC ? Utc : LocalWall);
+            p += 13;
+            return true;
+        }
+    }
+    const QByteArray rest = QByteArray::fromRawData(p, int(qMin<qint64>(end - p, INT_MAX)));
+    QDataStream in(rest);
+    in.setVersion(QDataStream::Qt_5_9);
+    in.setByteOrder(QDataStream::BigEndian);
+    const bool ok = read(in, value);
+    *status = in.status();
+    p += in.device()->pos();
+    return ok;
+}
+
 void StoredDateTime::write(QDataStream &out) const
 {
     const Kind kind = Kind(m_bits & 3);
@@ -625,4 +656,218 @@ QByteArray StoredData::compress(const QByteArray &data, int level)
     out[2] = char(n >> 8);
     out[3] = char(n);
     return out;
+}
+
+bool StoredBytesReader::take(qint64 bytes)
+{
+    if (m_status != QDataStream::Ok)
+        return false;
+    if (m_end - m_p < bytes) {
+        fail(QDataStream::ReadPastEnd);
+        return false;
+    }
+    return true;
+}
+
+void StoredBytesReader::fail(QDataStream::Status status)
+{
+    if (m_status == QDataStream::Ok)
+        m_status = status;
+    m_p = m_end;
+}
+
+qint32 StoredBytesReader::readInt32()
+{
+    if (!take(4))
+        return 0;
+    const qint32 v = qFromBigEndian<qint32>(m_p);
+    m_p += 4;
+    return v;
+}
+
+qint64 StoredBytesReader::readInt64()
+{
+    if (!take(8))
+        return 0;
+    const qint64 v = qFromBigEndian<qint64>(m_p);
+    m_p += 8;
+    return v;
+}
+
+QUuid StoredBytesReader::readUuid()
+{
+    if (!take(16))
+        return QUuid();
+    const auto *u = reinterpret_cast<const uchar *>(m_p);
+    const QUuid id(qFromBigEndian<quint32>(u), qFromBigEndian<quint16>(u + 4),
+                   qFromBigEndian<quint16>(u + 6), u[8], u[9], u[10], u[11], u[12], u[13], u[14],
+                   u[15]);
+    m_p += 16;
+    return id;
+}
+
+void StoredBytesReader::readString(QString &value)
+{
+    value.clear();
+    const quint32 bytes = quint32(readInt32());
+    if (m_status != QDataStream::Ok || bytes == 0xffffffffu)
+        return;
+    if (bytes & 1) {
+        fail(QDataStream::ReadCorruptData);
+        return;
+    }
+    if (!take(bytes))
+        return;
+    if (bytes == 0) {
+        value = QLatin1String("");
+        return;
+    }
+    const int length = int(bytes / 2);
+    value = QString(length, Qt::Uninitialized);
+    qFromBigEndian<ushort>(m_p, length, value.data());
+    m_p += bytes;
+}
+
+void StoredBytesReader::skipString()
+{
+    const quint32 bytes = quint32(readInt32());
+    if (m_status != QDataStream::Ok || bytes == 0xffffffffu)
+        return;
+    if (bytes & 1) {
+        fail(QDataStream::ReadCorruptData);
+        return;
+    }
+    if (take(bytes))
+        m_p += bytes;
+}
+
+bool StoredBytesReader::readDateTime(StoredDateTime &value)
+{
+    if (m_status != QDataStream::Ok) {
+        value = StoredDateTime();
+        return false;
+    }
+    QDataStream::Status status = QDataStream::Ok;
+    if (StoredDateTime::read(m_p, m_end, value, &status))
+        return true;
+    fail(status == QDataStream::Ok ? QDataStream::ReadCorruptData : status);
+    return false;
+}
+
+namespace {
+// The inflate stream of this thread, reset for each use.
+struct InflateStream
+{
+    z_stream z{};
+    bool ready = false;
+    bool busy = false;
+    ~InflateStream()
+    {
+        if (ready)
+            inflateEnd(&z);
+    }
+};
+thread_local InflateStream t_inflate;
+// What a QByteArray can hold, as qUncompress checks it.
+constexpr quint32 kMaxBytes = quint32(std::numeric_limits<int>::max()) - quint32(sizeof(QByteArrayData));
+}
+
+StoredInflater::StoredInflater(const QByteArray &compressed) : m_in(compressed)
+{
+    if (m_in.size() <= 4) {
+        // qUncompress gives nothing, also for the four zero bytes of an
+        // empty payload.
+        fail();
+        return;
+    }
+    const quint32 expected = qFromBigEndian<quint32>(m_in.constData());
+    if (expected > kMaxBytes) {
+        fail();
+        return;
+    }
+    z_stream *z = nullptr;
+    InflateStream *own = nullptr;
+    if (!t_inflate.busy) {
+        own = &t_inflate;
+        if (!own->ready) {
+            own->z = z_stream{};
+            own->ready = inflateInit(&own->z) == Z_OK;
+        } else if (inflateReset(&own->z) != Z_OK) {
+            inflateEnd(&own->z);
+            own->z = z_stream{};
+            own->ready = inflateInit(&own->z) == Z_OK;
+        }
+        if (own->ready) {
+            own->busy = true;
+            z = &own->z;
+        }
+    }
+    if (!z) {
+        // Another inflater of this thread is still at work: one of its own.
+        auto *mine = new z_stream{};
+        if (inflateInit(mine) != Z_OK) {
+            delete mine;
+            fail();
+            return;
+        }
+        z = mine;
+    }
+    m_stream = own ? static_cast<void *>(own) : static_cast<void *>(z);
+    m_ownStream = !own;
+    z->next_in = reinterpret_cast<Bytef *>(m_in.data() + 4);
+    z->avail_in = uInt(m_in.size() - 4);
+    // The stored size is a hint, as for qUncompress; a hostile one must not
+    // make a huge block before any byte is inflated.
+    m_out.resize(int(qBound<quint32>(1024, expected, 16u << 20)));
+}
+
+StoredInflater::~StoredInflater()
+{
+    if (!m_stream)
+        return;
+    if (m_ownStream) {
+        auto *z = static_cast<z_stream *>(m_stream);
+        inflateEnd(z);
+        delete z;
+    } else {
+        static_cast<InflateStream *>(m_stream)->busy = false;
+    }
+}
+
+void StoredInflater::fail()
+{
+    m_failed = true;
+    m_done = true;
+    m_size = 0;
+}
+
+bool StoredInflater::more(int step)
+{
+    if (m_done)
+        return false;
+    z_stream *z = m_ownStream ? static_cast<z_stream *>(m_stream)
+                              : &static_cast<InflateStream *>(m_stream)->z;
+    if (m_out.size() - m_size < step) {
+        const qint64 grown = qMax<qint64>(qint64(m_out.size()) * 2, qint64(m_size) + step);
+        if (grown > qint64(kMaxBytes)) {
+            fail();
+            return false;
+        }
+        m_out.resize(int(grown));
+    }
+    z->next_out = reinterpret_cast<Bytef *>(m_out.data() + m_size);
+    z->avail_out = uInt(step);
+    const int r = inflate(z, Z_NO_FLUSH);
+    m_size += step - int(z->avail_out);
+    if (r == Z_STREAM_END) {
+        // Bytes after the end of the stream are left alone, as uncompress does.
+        m_done = true;
+        return false;
+    }
+    // Input used up before the end, or a damaged stream.
+    if (r != Z_OK || (z->avail_in == 0 && z->avail_out != 0)) {
+        fail();
+        return false;
+    }
+    return true;
 }

@@ -2,6 +2,7 @@
 
 #include <QDataStream>
 #include <QDateTime>
+#include <QUuid>
 #include <QVariant>
 
 // Readers for values of the stream format (Qt 5.9) that Qt's own operators
@@ -29,6 +30,38 @@ public:
     // indexes made the C library hand its memory back to the system and
     // take it again every time.
     static QByteArray compress(const QByteArray &data, int level);
+};
+
+// The bytes qUncompress(compressed) gives, made piece by piece, so that a
+// reader can begin with the first records while the rest is inflated. One
+// zlib stream is kept per thread, as for compress(). Ends as qUncompress
+// does: failed() where it would give nothing (a damaged stream, a size
+// field beyond what a QByteArray holds).
+class StoredInflater
+{
+public:
+    explicit StoredInflater(const QByteArray &compressed);
+    ~StoredInflater();
+    Q_DISABLE_COPY(StoredInflater)
+
+    // Inflates about step more bytes; false once finished or failed.
+    bool more(int step);
+    bool failed() const { return m_failed; }
+    // What is inflated so far: size() bytes from data(). Earlier bytes stay
+    // where they are only until the next more().
+    const char *data() const { return m_out.constData(); }
+    int size() const { return m_size; }
+
+private:
+    void fail();
+
+    QByteArray m_in;
+    QByteArray m_out;
+    int m_size = 0;
+    bool m_done = false;
+    bool m_failed = false;
+    bool m_ownStream = false;
+    void *m_stream = nullptr; // the thread's kept stream, or one of its own
 };
 
 // A date-time as item records hold it, kept in the stored form (date, time
@@ -66,6 +99,10 @@ public:
     static bool read(QDataStream &in, StoredDateTime &value);
     void write(QDataStream &out) const;
 
+    // The same from bytes at p (at most end): p moves past the value.
+    static bool read(const char *&p, const char *end, StoredDateTime &value,
+                     QDataStream::Status *status);
+
 private:
     enum Kind : quint64 { Held = 0, LocalWall = 1, Utc = 2 };
     static bool fromParts(const QDate &date, const QTime &time, Qt::TimeSpec spec, quint64 *bits);
@@ -75,6 +112,36 @@ private:
     // bits and the kind in the lowest two, or a pointer to a held
     // QDateTime (0: QDateTime()).
     quint64 m_bits = 0;
+};
+
+// Reads values of the stream format (Qt 5.9, big-endian) straight from a
+// block of bytes, as QDataStream would read them but without its device
+// calls per value: for readers of many small records. After a short or
+// damaged value status() says so and every further read gives 0.
+class StoredBytesReader
+{
+public:
+    StoredBytesReader(const char *data, qint64 size) : m_p(data), m_end(data + size) {}
+
+    bool atEnd() const { return m_p >= m_end; }
+    const char *position() const { return m_p; }
+    QDataStream::Status status() const { return m_status; }
+    qint32 readInt32();
+    qint64 readInt64();
+    QUuid readUuid();
+    // A string in a block of exactly its size (null for the null marker).
+    void readString(QString &value);
+    // Only the length of a string is checked; its characters are passed over.
+    void skipString();
+    bool readDateTime(StoredDateTime &value);
+
+private:
+    bool take(qint64 bytes);
+    void fail(QDataStream::Status status);
+
+    const char *m_p;
+    const char *m_end;
+    QDataStream::Status m_status = QDataStream::Ok;
 };
 
 // The zone's offset from UTC for a local wall-clock time, answered from a

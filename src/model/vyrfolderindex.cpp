@@ -1,5 +1,6 @@
 // Folder index files: each folder keeps the records of its children in an
 // encrypted container file of its own, named after the folder's id.
+#include "contentsizecheck.h"
 #include "fileutils.h"
 #include "storeddata.h"
 #include "vyrcrypto.h"
@@ -18,6 +19,11 @@
 #include <QSet>
 #include <QtEndian>
 
+#include <QThread>
+
+#include <atomic>
+#include <memory>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -26,6 +32,16 @@ void setStreamFormat(QDataStream &stream)
 {
     stream.setVersion(QDataStream::Qt_5_9);
     stream.setByteOrder(QDataStream::BigEndian);
+}
+
+// The index file's time as an instant: only compared with others, so a
+// UTC value spares a zone conversion per folder.
+QDateTime indexFileTime(const QString &path)
+{
+    qint64 created = 0, modified = 0;
+    if (!Brendle::FileUtils::timesSinceEpoch(path, &created, &modified))
+        return QDateTime();
+    return QDateTime::fromMSecsSinceEpoch(modified, Qt::UTC);
 }
 
 QString invalidClassText()
@@ -147,6 +163,28 @@ bool IndexWriteBatch::isEmpty() const
     return d->writes.empty();
 }
 
+void IndexWriteBatch::writeTemporaries(std::vector<int> &written)
+{
+    // Compressing is most of the work of a large save, and each index is
+    // compressed on its own: a few threads share the list. The bytes are
+    // the same whichever thread makes them.
+    const size_t count = d->writes.size();
+    constexpr size_t kPerThread = 16;
+    const int threads = int(qBound<size_t>(1, count / kPerThread,
+                                           size_t(qBound(1, QThread::idealThreadCount(), 4))));
+    std::atomic<size_t> next{0};
+    const auto work = [&] {
+        for (size_t i = next.fetch_add(1); i < count; i = next.fetch_add(1))
+            written[i] = d->writes[i].writeTemporary(false);
+    };
+    std::vector<std::thread> helpers;
+    for (int t = 1; t < threads; ++t)
+        helpers.emplace_back(work);
+    work();
+    for (std::thread &helper : helpers)
+        helper.join();
+}
+
 int IndexWriteBatch::commit()
 {
     if (t_batch == &d->writes)
@@ -157,9 +195,9 @@ int IndexWriteBatch::commit()
     // index put in place is complete on the disk.
     int result = 0;
     std::vector<int> written(d->writes.size(), 1);
+    writeTemporaries(written);
     QStringList folders;
     for (size_t i = 0; i < d->writes.size(); ++i) {
-        written[i] = d->writes[i].writeTemporary(false);
         if (written[i] == 1)
             result = 1;
         else if (written[i] == 0) {
@@ -264,7 +302,7 @@ int PendingIndexWrite::install() const
             vault->addIndexWatcher_imp(watchPath, container);
         return fail(nullptr);
     }
-    container->setIndexTime(Brendle::FileUtils::lastModified(indexPath));
+    container->setIndexTime(indexFileTime(indexPath));
     vault->addIndexWatcher_imp(watchPath, container);
     // Only the changes serialised here are on disk; a later one keeps the
     // folder marked.
@@ -365,14 +403,6 @@ int VYRItemContainer::load_imp()
         return 1;
     }
     const QString indexPath = calculateIndexPath(vault, false);
-    // Shorter than both headers: damaged, whatever the key (the open would
-    // call it a wrong key).
-    const qint64 headerBytes = VYRCrypto::FileHeaderSize + VYRCryptoFile::HeaderSize
-                               + VYRCryptoFile::KeyCheckSize;
-    if (QFileInfo::exists(indexPath) && QFileInfo(indexPath).size() < headerBytes) {
-        LOG_E << "could not read index file. crypto read returned" << VYRCryptoFile::ShortHeader;
-        return 1;
-    }
     VYRCryptoFile file(indexPath);
     int cipherId = vault->getCipherId();
     int headerVersion = 0;
@@ -380,6 +410,14 @@ int VYRItemContainer::load_imp()
     const int r = file.open(QIODevice::ReadOnly, &cipherId, &key, &headerVersion,
                             QStringLiteral("Load header"));
     if (r != 0) {
+        // Shorter than both headers: damaged, whatever the key (the open
+        // calls it a wrong key).
+        const qint64 headerBytes = VYRCrypto::FileHeaderSize + VYRCryptoFile::HeaderSize
+                                   + VYRCryptoFile::KeyCheckSize;
+        if (QFileInfo::exists(indexPath) && QFileInfo(indexPath).size() < headerBytes) {
+            LOG_E << "could not read index file. crypto read returned" << VYRCryptoFile::ShortHeader;
+            return 1;
+        }
         LOG_E << "could not read index file. crypto read returned" << r;
         return r == VYRCryptoFile::WrongKey ? ErrorCode::WrongKey : 1;
     }
@@ -395,7 +433,12 @@ int VYRItemContainer::load_imp()
     if (headerVersion != vault->getVersion())
         LOG_W << "index file version" << headerVersion << "differs from the vault version"
               << vault->getVersion() << indexPath;
-    QByteArray records;
+    // A version 3 payload is inflated piece by piece and its records are
+    // read as they come, so that the content files are looked at while the
+    // rest is inflated.
+    std::unique_ptr<StoredInflater> inflater;
+    quint32 sizeField = 0;
+    bool emptyPayload = false; // what an empty folder's index holds
     if (headerVersion >= 3) {
         QDataStream in(raw);
         setStreamFormat(in);
@@ -405,13 +448,9 @@ int VYRItemContainer::load_imp()
             LOG_E << "damaged index file" << indexPath;
             return 1;
         }
-        records = qUncompress(compressed);
-        if (records.isEmpty() && qFromBigEndian<quint32>(compressed.constData()) != 0) {
-            LOG_E << "damaged index file, cannot uncompress" << indexPath;
-            return 1;
-        }
-    } else {
-        records = raw;
+        sizeField = qFromBigEndian<quint32>(compressed.constData());
+        emptyPayload = compressed == QByteArray(4, '\0');
+        inflater.reset(new StoredInflater(compressed));
     }
 
     const QList<VYRItem *> oldChildren = m_children;
@@ -430,38 +469,119 @@ int VYRItemContainer::load_imp()
         m_changeSerial.store(changeSerial);
         m_savedSerial.store(savedSerial);
     };
-    QDataStream in(records);
-    setStreamFormat(in);
-    try {
-        while (!in.atEnd()) {
-            VYRItem *item = createItemFromStream(in, headerVersion, this);
-            if (in.status() != QDataStream::Ok) {
+    // The file records are checked against their content files while the
+    // rest of the index is read.
+    ContentSizeCheck sizeCheck(vault->getPhysicalPath_imp());
+    const auto take = [&](VYRItem *item) {
+        if (!item)
+            throw VYRException(invalidClassText());
+        items.append(item);
+        if (item->className() == VYRFileClass)
+            sizeCheck.add(static_cast<VYRFile *>(item));
+    };
+    // Reads the records from offset on, straight from the bytes; a record
+    // cut short by the end of what is there so far waits for more unless
+    // this is all. False for a damaged record.
+    const auto readRecords = [&](const char *data, int size, bool all, int *offset) {
+        StoredBytesReader reader(data + *offset, size - *offset);
+        while (!reader.atEnd()) {
+            const char *start = reader.position();
+            VYRItem *item = createItemFromRecord(reader, headerVersion, this);
+            if (reader.status() != QDataStream::Ok) {
                 delete item;
-                rollBack();
-                LOG_E << "damaged index file, record cut short" << indexPath;
-                return 1;
+                *offset = int(start - data);
+                return reader.status() == QDataStream::ReadPastEnd && !all;
             }
-            if (!item)
-                throw VYRException(invalidClassText());
-            items.append(item);
+            take(item);
         }
-    } catch (const VYRException &) {
+        *offset = size;
+        return true;
+    };
+    constexpr int kInflateStep = 4096;
+    bool damaged = false;
+    std::unique_ptr<VYRException> thrown;
+    try {
+        int offset = 0;
+        if (inflater) {
+            for (bool more = true; more && !damaged;) {
+                more = inflater->more(kInflateStep);
+                damaged = !readRecords(inflater->data(), inflater->size(), !more, &offset);
+            }
+        } else if (headerVersion >= 2) {
+            damaged = !readRecords(raw.constData(), raw.size(), true, &offset);
+        } else {
+            // Records of version 1 name their folders by path.
+            QDataStream in(raw);
+            setStreamFormat(in);
+            while (!in.atEnd() && !damaged) {
+                VYRItem *item = createItemFromStream(in, headerVersion, this);
+                damaged = in.status() != QDataStream::Ok;
+                if (damaged)
+                    delete item;
+                else
+                    take(item);
+            }
+        }
+    } catch (const VYRException &e) {
+        thrown.reset(new VYRException(e));
+    }
+    // A stream that cannot be inflated is reported as such, whatever its
+    // first records held. Only the four zero bytes of an empty payload
+    // stand for an empty folder: a damaged stream after a zero size field
+    // is damaged too (read as empty, its folder's next save would drop
+    // what it held).
+    if (inflater && (damaged || thrown)) {
+        while (inflater->more(kInflateStep)) {
+        }
+    }
+    const bool inflateFailed = inflater && inflater->failed() && !emptyPayload;
+    if (inflateFailed || (inflater && inflater->size() == 0 && sizeField != 0)) {
         rollBack();
-        throw;
+        LOG_E << "damaged index file, cannot uncompress" << indexPath;
+        return 1;
+    }
+    if (thrown) {
+        rollBack();
+        throw *thrown;
+    } else if (damaged) {
+        rollBack();
+        LOG_E << "damaged index file, record cut short" << indexPath;
+        return 1;
     }
 
     unloadChildren_imp();
     m_children = items;
     nameIndexReset();
-    setLoaded(true);
-    setIndexTime(Brendle::FileUtils::lastModified(indexPath));
+    // What needs no sizes is done while the content files are looked at.
+    setIndexTime(indexFileTime(indexPath));
     vault->addIndexWatcher_imp(indexPath, this);
+    const bool sizesChanged = sizeCheck.apply();
+    setLoaded(true);
     m_savedSerial.store(m_changeSerial.load());
-    if (adoptContentSizes(m_children, false)) {
+    if (sizesChanged) {
         invalidateSize();
         markModified(); // the index is written again with the true sizes
     }
     return 0;
+}
+
+namespace {
+VYRItem *makeItem(qint32 kind, VYRItemContainer *container)
+{
+    if (kind == VYRFolderClass)
+        return new VYRFolder(container, QStringLiteral("load"), VYRItem::FromRecord());
+    if (kind == VYRFileClass)
+        return new VYRFile(container, VYRItem::FromRecord());
+    return nullptr;
+}
+
+// A discarded object must not unregister the index watch of the object
+// that shares its id.
+void discard(VYRItem *doomed)
+{
+    doomed->setParentContainer(nullptr);
+    delete doomed;
+}
 }
 
 VYRItem *VYRItemContainer::createItemFromStream(QDataStream &in, int version,
@@ -472,24 +592,47 @@ VYRItem *VYRItemContainer::createItemFromStream(QDataStream &in, int version,
     in >> kind >> parentPath;
     if (in.status() != QDataStream::Ok)
         return nullptr;
-    VYRItem *item = nullptr;
-    if (kind == VYRFolderClass)
-        item = new VYRFolder(container, QStringLiteral("load"), VYRItem::FromRecord());
-    else if (kind == VYRFileClass)
-        item = new VYRFile(container, VYRItem::FromRecord());
-    else
+    VYRItem *item = makeItem(kind, container);
+    if (!item)
         return nullptr;
     item->deserialize(in, version);
-    // A discarded object must not unregister the index watch of the object
-    // that shares its id.
-    const auto discard = [](VYRItem *doomed) {
-        doomed->setParentContainer(nullptr);
-        delete doomed;
-    };
     if (in.status() != QDataStream::Ok) {
         discard(item);
         return nullptr;
     }
+    return placeReadItem(item, parentPath, version, container);
+}
+
+VYRItem *VYRItemContainer::createItemFromRecord(StoredBytesReader &in, int version,
+                                                VYRItemContainer *container)
+{
+    // The fields deserialize reads, in its order; the parent path only
+    // matters to version 1, which is read by the stream.
+    const qint32 kind = in.readInt32();
+    in.skipString();
+    if (in.status() != QDataStream::Ok)
+        return nullptr;
+    if (kind != VYRFolderClass && kind != VYRFileClass)
+        return nullptr;
+    QString name;
+    in.readString(name);
+    const QUuid id = in.readUuid();
+    const qint64 size = in.readInt64();
+    const qint64 diskSize = in.readInt64();
+    StoredDateTime created, modified;
+    if (in.readDateTime(created))
+        in.readDateTime(modified);
+    const qint32 hash = version > 2 ? in.readInt32() : 0;
+    if (in.status() != QDataStream::Ok)
+        return nullptr;
+    VYRItem *item = makeItem(kind, container);
+    item->assignRecord(name, id, size, diskSize, created, modified, quint32(hash));
+    return placeReadItem(item, QString(), version, container);
+}
+
+VYRItem *VYRItemContainer::placeReadItem(VYRItem *item, const QString &parentPath, int version,
+                                         VYRItemContainer *container)
+{
     // Names from a file become parts of disk paths: a damaged or forged
     // index must not lead out of the destination.
     if (!isValidName(item->getName()) || item->getId().isNull()) {
@@ -497,6 +640,7 @@ VYRItem *VYRItemContainer::createItemFromStream(QDataStream &in, int version,
         discard(item);
         throw VYRException(ErrorCode::InvalidFileName);
     }
+    const int kind = item->className();
     if (version < 2 && kind == VYRFolderClass)
         static_cast<VYRItemContainer *>(item)->setLoaded(true); // its children stand inline
 
@@ -513,12 +657,14 @@ VYRItem *VYRItemContainer::createItemFromStream(QDataStream &in, int version,
         }
         item->setParentContainer(target);
     }
-    if (VYRItem *existing = target->findEqualChild(item)) {
-        target->m_children.removeOne(existing);
-        target->nameIndexReset();
-        target->markModified();
-        discard(item);
-        item = existing;
+    if (!target->m_children.isEmpty()) {
+        if (VYRItem *existing = target->findEqualChild(item)) {
+            target->m_children.removeOne(existing);
+            target->nameIndexReset();
+            target->markModified();
+            discard(item);
+            item = existing;
+        }
     }
     if (version < 2)
         target->attachItemLocked(item);

@@ -222,6 +222,13 @@ void VYRItem::deserialize(QDataStream &in, int version)
     qint32 hash = 0;
     if (version > 2)
         in >> hash;
+    assignRecord(name, id, size, diskSize, created, modified, static_cast<quint32>(hash));
+}
+
+void VYRItem::assignRecord(const QString &name, const QUuid &id, qint64 size, qint64 diskSize,
+                           const StoredDateTime &created, const StoredDateTime &modified,
+                           quint32 hash)
+{
     {
         std::lock_guard<std::mutex> guard(fieldMutex());
         m_name = name;
@@ -231,7 +238,7 @@ void VYRItem::deserialize(QDataStream &in, int version)
     m_id = id;
     m_size.store(size);
     m_diskSize.store(diskSize);
-    m_hash.store(static_cast<quint32>(hash));
+    m_hash.store(hash);
 }
 
 QString VYRItem::getName() const

@@ -62,6 +62,10 @@ public:
     virtual void serialize_imp(QDataStream &out, int version);
     // Reads the record fields after the kind and the parent path.
     virtual void deserialize(QDataStream &in, int version);
+    // The same fields, read by the folder index reader's own parser.
+    void assignRecord(const QString &name, const QUuid &id, qint64 size, qint64 diskSize,
+                      const StoredDateTime &created, const StoredDateTime &modified,
+                      quint32 hash);
 
     QString getName() const;
     void setName(const QString &name);

@@ -1,5 +1,6 @@
 #include "vyritemcontainer.h"
 
+#include "contentsizecheck.h"
 #include "fileutils.h"
 #include "utils.h"
 #include "vyrcrypto.h"
@@ -17,7 +18,6 @@
 #include <QSet>
 #include <QThread>
 #include <algorithm>
-#include <sys/stat.h>
 
 namespace {
 bool isContainerKind(int kind)
@@ -932,34 +932,25 @@ void VYRItemContainer::notifySyncProgress(const QString &) {}
 
 bool VYRItemContainer::adoptContentSizes(const QList<VYRItem *> &items, bool recursive)
 {
-    bool changed = false;
+    VYRItemContainer *vault = items.isEmpty() ? nullptr : items.first()->getVaultContainer();
+    if (!vault)
+        return false;
+    ContentSizeCheck check(vault->getPhysicalPath_imp());
+    bool subChanged = false;
     for (VYRItem *item : items) {
-        if (auto *file = qobject_cast<VYRFile *>(item)) {
-            struct stat st;
-            const QString physical = file->getFullPhysicalFileName_imp();
-            // A missing or header-less file is another fault; the record stays.
-            if (physical.isEmpty() || ::stat(QFile::encodeName(physical).constData(), &st) != 0
-                || !S_ISREG(st.st_mode) || st.st_size < VYRCrypto::FileHeaderSize)
-                continue;
-            const qint64 plain = st.st_size - VYRCrypto::FileHeaderSize;
-            if (plain == file->storedSize())
-                continue;
-            LOG_W << "record size" << file->storedSize() << "differs from the content, taking"
-                  << plain << physical;
-            file->setSize(plain);
-            file->setDiskSize(st.st_size);
-            changed = true;
+        if (item->className() == VYRFileClass) {
+            check.add(static_cast<VYRFile *>(item));
         } else if (recursive) {
             if (auto *sub = qobject_cast<VYRItemContainer *>(item)) {
                 if (sub->isLoaded() && adoptContentSizes(sub->m_children, true)) {
                     sub->invalidateSize();
                     sub->markModified();
-                    changed = true;
+                    subChanged = true;
                 }
             }
         }
     }
-    return changed;
+    return check.apply() || subChanged;
 }
 
 void VYRItemContainer::removeAfterSave(const QStringList &paths)

@@ -11,12 +11,14 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <vector>
 
 class VYRFile;
 class VYRFolder;
 struct PendingIndexWrite;
 class VYRVault;
 struct DirTreeEntry;
+class StoredBytesReader;
 
 // A node that holds other items: folders, vaults and the root of vaults.
 // Every public operation takes the container's lock and calls its unlocked
@@ -109,6 +111,9 @@ public:
     // Folder index files.
     QString getIndexFilePhysicalName(bool withUpgradeTarget) const;
     static VYRItem *createItemFromStream(QDataStream &in, int version, VYRItemContainer *container);
+    // The same from the bytes of a folder index (version 2 and later).
+    static VYRItem *createItemFromRecord(StoredBytesReader &in, int version,
+                                         VYRItemContainer *container);
 
     // ---- Answered by the vault (the one container of kind 3); a plain
     // container answers the defaults. The index code asks these of the
@@ -197,6 +202,10 @@ protected:
 
 private:
     friend struct PendingIndexWrite;
+    // Checks a record just read and enters it where it belongs (version 1:
+    // the folder of its path). An equal child already there is kept instead.
+    static VYRItem *placeReadItem(VYRItem *item, const QString &parentPath, int version,
+                                  VYRItemContainer *container);
     void buildNameIndex() const;
     // Case-folded name -> the first child of that name. Built on demand;
     // readers share the container lock, so the table has a mutex of its own.
@@ -223,6 +232,10 @@ public:
     bool isEmpty() const;
 
 private:
+    // Writes every gathered index to its temporary file: 0, 1 or 2 for each
+    // as PendingIndexWrite::writeTemporary gives.
+    void writeTemporaries(std::vector<int> &written);
+
     struct Data;
     std::unique_ptr<Data> d;
 };

@@ -5,6 +5,7 @@
 #include "storeddata.h"
 
 #include <QRandomGenerator>
+#include <QtEndian>
 #include <QtTest>
 
 #include <ctime>
@@ -83,6 +84,8 @@ private slots:
     void zoneChangeIsSeen();
     void heldValuesCopy();
     void compressGivesQtBytes();
+    void inflaterGivesQtBytes_data();
+    void inflaterGivesQtBytes();
 };
 
 void TestStoredTimes::agreesWithQt_data()
@@ -212,6 +215,57 @@ void TestStoredTimes::compressGivesQtBytes()
         for (const QByteArray &data : {QByteArray(), QByteArray("x"), text, noise, text.left(777)})
             QVERIFY(StoredData::compress(data, level) == qCompress(data, level));
     }
+}
+
+void TestStoredTimes::inflaterGivesQtBytes_data()
+{
+    QTest::addColumn<QByteArray>("compressed");
+    QByteArray text;
+    for (int i = 0; i < 5000; ++i)
+        text += "Document number " + QByteArray::number(i) + ".pdf";
+    const QByteArray packed = qCompress(text, 6);
+    const auto withSize = [&packed](quint32 size) {
+        QByteArray b = packed;
+        qToBigEndian(size, b.data());
+        return b;
+    };
+    QByteArray flipped = packed;
+    flipped[flipped.size() / 2] = char(flipped.at(flipped.size() / 2) ^ 0x20);
+    QTest::newRow("text") << packed;
+    QTest::newRow("one byte") << qCompress(QByteArray("x"));
+    QTest::newRow("empty payload") << qCompress(QByteArray());
+    QTest::newRow("four zero bytes") << QByteArray(4, '\0');
+    QTest::newRow("three bytes") << QByteArray(3, '\0');
+    QTest::newRow("size field small") << withSize(10);
+    QTest::newRow("size field zero") << withSize(0);
+    QTest::newRow("size field large") << withSize(text.size() * 3);
+    QTest::newRow("size field beyond a byte array") << withSize(0xffffffffu);
+    QTest::newRow("stream cut short") << packed.left(packed.size() - 9);
+    QTest::newRow("stream cut to its header") << packed.left(6);
+    QTest::newRow("bytes after the stream") << packed + "tail";
+    QTest::newRow("bit flipped") << flipped;
+    QTest::newRow("not a stream") << withSize(8).left(4) + QByteArray("garbage!");
+}
+
+// Piece by piece, the inflater ends where qUncompress does, with its bytes.
+void TestStoredTimes::inflaterGivesQtBytes()
+{
+    QFETCH(QByteArray, compressed);
+    const QByteArray expected = qUncompress(compressed);
+    for (int step : {1, 100, 4096, 1 << 20}) {
+        StoredInflater inflater(compressed);
+        while (inflater.more(step)) {
+        }
+        const QByteArray got = inflater.failed() ? QByteArray()
+                                                 : QByteArray(inflater.data(), inflater.size());
+        QCOMPARE(got, expected);
+    }
+    // Two at once on one thread keep apart.
+    StoredInflater a(compressed), b(compressed);
+    while (a.more(512) | b.more(512)) {
+    }
+    QCOMPARE(a.failed(), b.failed());
+    QCOMPARE(QByteArray(a.data(), a.size()), QByteArray(b.data(), b.size()));
 }
 
 QTEST_GUILESS_MAIN(TestStoredTimes)

@@ -2,6 +2,7 @@
 #include "vyrcrypto.h"
 #include "vyrcryptofile.h"
 #include "vyrexception.h"
+#include "storeddata.h"
 #include "vyritemtrylocker.h"
 
 #include <QDir>
@@ -177,6 +178,11 @@ private slots:
     void batchedWritesAfterTheLock();
     void reloadKeepsUnchangedObjects();
     void upgradeStep();
+    void recordReadersAgree_data();
+    void recordReadersAgree();
+    void contentFilesWin_data();
+    void contentFilesWin();
+    void loadsAtOnceShareTheHelpers();
 };
 
 void TestFolderIndex::roundTrip_data()
@@ -372,6 +378,7 @@ void TestFolderIndex::damaged_data()
     QTest::newRow("bit flipped, v3") << "flip" << 3 << 1;
     QTest::newRow("foreign key") << "key" << 3 << 12;
     QTest::newRow("missing") << "missing" << 3 << 1;
+    QTest::newRow("zero size field, damaged stream") << "zero size" << 3 << 1;
 }
 
 void TestFolderIndex::damaged()
@@ -398,10 +405,23 @@ void TestFolderIndex::damaged()
         QCOMPARE(other.vault->save(), 0);
         bytes = readAll(other.photos->getIndexFilePhysicalName(false));
     }
-    if (damage == "missing")
+    if (damage == "missing") {
         QFile::remove(path);
-    else
+    } else if (damage == "zero size") {
+        // Well encrypted, but not a stream that the size field fits.
+        VYRCryptoFile file(path);
+        VYRKey key = fx.key;
+        QCOMPARE(file.open(QIODevice::WriteOnly | QIODevice::Truncate, 3, &key, 3,
+                           QStringLiteral("/Photos/")),
+                 0);
+        QDataStream out(&file);
+        out.setVersion(QDataStream::Qt_5_9);
+        out << QByteArray(4, '\0') + qCompress(QByteArray(100, 'r')).mid(4, 7);
+        file.close();
+        bytes = readAll(path);
+    } else {
         writeAll(path, bytes);
+    }
 
     auto copy = fx.reopen(version, fx.key);
     QCOMPARE(copy->load(), 0);
@@ -597,6 +617,203 @@ void TestFolderIndex::upgradeStep()
     QCOMPARE(fx.year->getIndexFilePhysicalName(false), newPath);
     QCOMPARE(fx.year->load(), 0);
     QCOMPARE(fx.year->getCount(), 3);
+}
+
+// The reader of folder index bytes against the stream reader on the same
+// records: the same items, or both refuse them.
+void TestFolderIndex::recordReadersAgree_data()
+{
+    QTest::addColumn<QByteArray>("records");
+    const auto record = [](qint32 kind, const QString &name, const QDateTime &created,
+                           const QDateTime &modified) {
+        QByteArray bytes;
+        QDataStream out(&bytes, QIODevice::WriteOnly);
+        out.setVersion(QDataStream::Qt_5_9);
+        out << kind << QStringLiteral("/parent") << name
+            << QUuid(0x0123abcd, 0x4567, 0x89ef, 1, 2, 3, 4, 5, 6, 7, 0xfe) << qint64(-5)
+            << (Q_INT64_C(1) << 40) << created << modified << qint32(-7);
+        return bytes;
+    };
+    const QDateTime local(QDate(2021, 3, 28), QTime(2, 30), Qt::LocalTime);
+    const QDateTime utc(QDate(1969, 12, 31), QTime(23, 59, 59, 999), Qt::UTC);
+    const QDateTime offset(QDate(2030, 1, 1), QTime(12, 0), Qt::OffsetFromUTC, 5 * 3600 + 1800);
+    const QDateTime zone(QDate(2022, 7, 1), QTime(8, 0), QTimeZone("Asia/Kolkata"));
+    const QByteArray good = record(VYRFileClass, QStringLiteral("Ä ✓ 😀.txt"), local, utc);
+    QTest::newRow("local and UTC") << good;
+    QTest::newRow("offset and zone") << record(VYRFolderClass, QStringLiteral("f"), offset, zone);
+    QTest::newRow("null times") << record(VYRFileClass, QStringLiteral("n"), QDateTime(), QDateTime());
+    QTest::newRow("far years") << record(VYRFileClass, QStringLiteral("y"),
+                                         QDateTime(QDate(-4000, 1, 1), QTime(0, 0), Qt::UTC),
+                                         QDateTime(QDate(9999, 12, 31), QTime(0, 0)));
+    QTest::newRow("two records") << good + record(VYRFolderClass, QStringLiteral("b"), utc, offset);
+    QByteArray oddName = good;
+    oddName[4 + 4 + 14 + 3] = 0x0b; // the name's byte count made odd
+    QTest::newRow("odd name length") << oddName;
+    QByteArray longName = good;
+    longName[4 + 4 + 14] = 0x7f; // the name runs past the end
+    QTest::newRow("name past the end") << longName;
+    QByteArray badTime = good;
+    const int timeAt = good.size() - 4 - 13 - 13;
+    badTime[timeAt + 8] = char(0xf0); // milliseconds beyond a day
+    QTest::newRow("time of day too large") << badTime;
+    QByteArray badSpec = good;
+    badSpec[timeAt + 12] = 9;
+    QTest::newRow("unknown time spec") << badSpec;
+    QByteArray nullParent = good;
+    for (int i = 4; i < 8; ++i)
+        nullParent[i] = char(0xff);
+    nullParent.remove(8, 14);
+    QTest::newRow("null parent path") << nullParent;
+    QTest::newRow("unknown kind") << record(5, QStringLiteral("k"), local, local);
+    // Every cut of two records, at each byte.
+    const QByteArray two = good + record(VYRFileClass, QStringLiteral("c"), offset, local);
+    for (int cut = 0; cut < two.size(); ++cut)
+        QTest::newRow(qPrintable(QStringLiteral("cut at %1").arg(cut))) << two.left(cut);
+}
+
+void TestFolderIndex::recordReadersAgree()
+{
+    QFETCH(QByteArray, records);
+    QTemporaryDir dir;
+    TestVault vault(QStringLiteral("V"), dir.path());
+    // Reads every record, in one form or the other, into a description of
+    // what was made and how it ended.
+    const auto read = [&](bool direct) {
+        TestVault parent(QStringLiteral("P"), dir.path());
+        QStringList seen;
+        QDataStream stream(records);
+        stream.setVersion(QDataStream::Qt_5_9);
+        StoredBytesReader reader(records.constData(), records.size());
+        try {
+            while (direct ? !reader.atEnd() : !stream.atEnd()) {
+                VYRItem *item = direct ? VYRItemContainer::createItemFromRecord(reader, 3, &parent)
+                                       : VYRItemContainer::createItemFromStream(stream, 3, &parent);
+                const bool ok = (direct ? reader.status() : stream.status()) == QDataStream::Ok;
+                if (!ok || !item) {
+                    seen << (ok ? QStringLiteral("no item") : QStringLiteral("damaged"));
+                    delete item;
+                    break;
+                }
+                qint64 created = 0, modified = 0;
+                const bool c = item->getCreatedMSecs(&created), m = item->getModifiedMSecs(&modified);
+                seen << QStringLiteral("%1 %2 %3 %4 %5 %6 %7 %8 %9")
+                            .arg(item->className())
+                            .arg(item->getName(), item->getId().toString())
+                            .arg(item->storedSize())
+                            .arg(item->storedDiskSize())
+                            .arg(item->storedHash())
+                            .arg(item->getCreated().toString(Qt::ISODateWithMs))
+                            .arg(item->getModified().toString(Qt::ISODateWithMs))
+                            .arg(QStringLiteral("%1/%2 %3/%4").arg(c).arg(created).arg(m).arg(modified));
+                delete item;
+            }
+        } catch (const VYRException &e) {
+            seen << e.message();
+        }
+        return seen;
+    };
+    const QStringList byStream = read(false);
+    QCOMPARE(read(true), byStream);
+}
+
+// A file whose content file has another size than its record takes the
+// content file's; missing, short and foreign content leaves the record.
+void TestFolderIndex::contentFilesWin_data()
+{
+    QTest::addColumn<int>("files");
+    QTest::addColumn<QList<int>>("longer");
+    QTest::addColumn<QList<int>>("odd"); // missing, a folder, shorter than a header
+    QTest::newRow("none differs") << 40 << QList<int>{} << QList<int>{};
+    QTest::newRow("one file") << 1 << QList<int>{0} << QList<int>{};
+    QTest::newRow("spread over many") << 150 << QList<int>{0, 15, 16, 77, 149} << QList<int>{1, 2, 3};
+    QTest::newRow("only odd ones") << 33 << QList<int>{} << QList<int>{31, 32, 0};
+}
+
+void TestFolderIndex::contentFilesWin()
+{
+    QFETCH(int, files);
+    QFETCH(QList<int>, longer);
+    QFETCH(QList<int>, odd);
+    Fixture fx;
+    fx.vault.reset(new TestVault(QStringLiteral("V"), fx.root(), 3, 3, fx.key));
+    VYRFolder *folder = fx.vault->addFolder(QStringLiteral("Many"));
+    QList<QString> physical;
+    for (int i = 0; i < files; ++i) {
+        VYRFile *f = folder->addFile_imp();
+        f->setName_imp(QStringLiteral("f%1").arg(i));
+        f->setSize(100 + i);
+        f->setDiskSize(612 + i);
+        physical << f->getFullPhysicalFileName_imp();
+        QVERIFY(QDir().mkpath(QFileInfo(physical.last()).path()));
+        writeAll(physical.last(), QByteArray(612 + i, 'c'));
+    }
+    QCOMPARE(fx.vault->save(), 0);
+    // As after a kill between a content change and the save.
+    for (int i : longer)
+        writeAll(physical.at(i), QByteArray(612 + i + 1000, 'c'));
+    for (int k = 0; k < odd.size(); ++k) {
+        const QString path = physical.at(odd.at(k));
+        QFile::remove(path);
+        if (k % 3 == 1)
+            QVERIFY(QDir().mkpath(path));
+        else if (k % 3 == 2)
+            writeAll(path, QByteArray(511, 'c'));
+    }
+
+    auto copy = fx.reopen(3, fx.key);
+    auto *many = static_cast<VYRItemContainer *>(copy->findChild(QStringLiteral("Many")));
+    QVERIFY(many);
+    QCOMPARE(many->getCount(), files);
+    for (int i = 0; i < files; ++i) {
+        VYRItem *f = many->getChild(i);
+        const qint64 extra = longer.contains(i) ? 1000 : 0;
+        QCOMPARE(f->storedSize(), 100 + i + extra);
+        QCOMPARE(f->getDiskSize_imp(), 612 + i + extra);
+    }
+    QCOMPARE(many->isModified(), !longer.isEmpty());
+    QCOMPARE(copy->isModified(), !longer.isEmpty());
+    QCOMPARE(many->getSize(), qint64(files) * (files - 1) / 2 + 100 * files + 1000 * longer.size());
+}
+
+// Several folders loaded at once on other threads, their content files
+// looked at by the same helpers: each gets its own sizes.
+void TestFolderIndex::loadsAtOnceShareTheHelpers()
+{
+    Fixture fx;
+    fx.vault.reset(new TestVault(QStringLiteral("V"), fx.root(), 3, 3, fx.key));
+    constexpr int kFolders = 6, kFiles = 90;
+    for (int d = 0; d < kFolders; ++d) {
+        VYRFolder *folder = fx.vault->addFolder(QStringLiteral("F%1").arg(d));
+        for (int i = 0; i < kFiles; ++i) {
+            VYRFile *f = folder->addFile_imp();
+            f->setName_imp(QStringLiteral("f%1").arg(i));
+            f->setSize(i);
+            f->setDiskSize(512 + i);
+            const QString physical = f->getFullPhysicalFileName_imp();
+            QVERIFY(QDir().mkpath(QFileInfo(physical).path()));
+            // Every third content file grew after the save, by its folder's number.
+            writeAll(physical, QByteArray(512 + i + (i % 3 == 0 ? d + 1 : 0), 'c'));
+        }
+    }
+    QCOMPARE(fx.vault->save(), 0);
+    for (int round = 0; round < 3; ++round) {
+        auto copy = fx.reopen(3, fx.key);
+        QList<VYRItemContainer *> folders;
+        for (int d = 0; d < kFolders; ++d)
+            folders << static_cast<VYRItemContainer *>(copy->findChild(QStringLiteral("F%1").arg(d)));
+        QThreadPool pool;
+        pool.setMaxThreadCount(kFolders);
+        for (VYRItemContainer *folder : folders)
+            pool.start([folder] { folder->getCount(); });
+        pool.waitForDone();
+        for (int d = 0; d < kFolders; ++d) {
+            QVERIFY(folders.at(d)->isLoaded());
+            const QList<VYRItem *> files = folders.at(d)->children();
+            QCOMPARE(files.size(), kFiles);
+            for (int i = 0; i < kFiles; ++i)
+                QCOMPARE(files.at(i)->storedSize(), qint64(i + (i % 3 == 0 ? d + 1 : 0)));
+        }
+    }
 }
 
 QTEST_GUILESS_MAIN(TestFolderIndex)
