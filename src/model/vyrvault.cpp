@@ -92,8 +92,10 @@ VYRVault::~VYRVault()
     // the object it reads from, so it is stopped here all the same.
     VYRVault::setLoaded(false);
     {
-        QWriteLocker gone(&m_life->lock);
+        // A watcher task may be waiting for this vault's lock, which the
+        // caller may hold: it sees the flag and lets go of the life lock.
         m_life->alive = false;
+        QWriteLocker gone(&m_life->lock);
     }
     // The tree goes with its vault (memory only, the files stay).
     unloadChildren_imp();
@@ -1111,7 +1113,7 @@ void VYRVault::on_indexChanged(const QString &path)
     std::shared_ptr<Life> life = m_life;
     QThreadPool::globalInstance()->start([this, path, life] {
         QReadLocker running(&life->lock);
-        if (life->alive)
+        if (life && life->alive.load())
             indexChanged(path);
     });
 }
@@ -1123,9 +1125,19 @@ void VYRVault::indexChanged(const QString &path)
             indexFileChanged(path);
             return;
         }
-        VYRItemTryLocker locker(this, true, -1);
-        QMutexLocker map(&m_indexMapMutex);
-        m_changedIndexes.append({path, now()});
+        // A missing index must not go unnoticed: wait as long as it takes,
+        // but in slices, so that a vault being deleted is not waited for.
+        for (;;) {
+            try {
+                VYRItemTryLocker locker(this, true, 100);
+                QMutexLocker map(&m_indexMapMutex);
+                m_changedIndexes.append({path, now()});
+                return;
+            } catch (const VYRException &e) {
+                if (e.code() != ErrorCode::ItemLocked || !m_life->alive)
+                    throw;
+            }
+        }
     } catch (const VYRException &e) {
         LOG_E << "index change handling failed" << e.what();
     }

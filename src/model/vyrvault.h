@@ -10,6 +10,8 @@
 #include <QMutex>
 #include <QPointer>
 #include <QReadWriteLock>
+
+#include <atomic>
 #include <memory>
 #include <QStringList>
 #include <QTimer>
@@ -224,7 +226,9 @@ private:
     struct Life
     {
         QReadWriteLock lock;
-        bool alive = true;
+        // Cleared before the lock is taken for writing, so that a task
+        // waiting for the vault while it holds the lock for reading gives up.
+        std::atomic<bool> alive{true};
     };
     std::shared_ptr<Life> m_life = std::make_shared<Life>();
 
