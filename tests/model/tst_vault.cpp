@@ -11,6 +11,7 @@
 #include "vyrvault.h"
 
 #include <QtTest>
+#include <QThreadPool>
 #include <QListWidgetItem>
 #include <QTemporaryDir>
 
@@ -81,6 +82,7 @@ private slots:
     void ownIndexWritesNeedNoLock();
     void noFolderNoFiles();
     void canDeleteAndUnload();
+    void deletedWhileWatcherWaits();
     void syncReport();
     void stopTimersFromOtherThread();
     void storedFileReplacedByFifo_data();
@@ -719,6 +721,26 @@ void TestVault::canDeleteAndUnload()
     QVERIFY(!vault->canDelete());
     QFile::remove(vault->getIndexFileName());
     QVERIFY(vault->canDelete());
+}
+
+// A watcher task that noticed a missing index waits for the vault's lock;
+// when the caller deleting the vault holds its parent, the deletion must
+// not wait for that task in turn.
+void TestVault::deletedWhileWatcherWaits()
+{
+    m_root.reset(new VYRFolder(nullptr, QStringLiteral("root")));
+    VYRVault *vault = makeVault(3);
+    vault->setParentContainer(m_root.data());
+    VYRItemTryLocker parentHeld(m_root.data(), true, 1000);
+    QThreadPool *pool = QThreadPool::globalInstance();
+    const int idle = pool->activeThreadCount();
+    // As the watcher reports it.
+    QVERIFY(QMetaObject::invokeMethod(vault, "on_indexChanged", Qt::DirectConnection,
+                                      Q_ARG(QString, m_dir->filePath(QStringLiteral("vault3/idx/gone.idx")))));
+    QTRY_VERIFY(pool->activeThreadCount() > idle);
+    QTest::qWait(150); // past the task's first try for the lock
+    delete vault;
+    QVERIFY(pool->waitForDone(5000));
 }
 
 void TestVault::syncReport()
