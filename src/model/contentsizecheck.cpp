@@ -10,7 +10,9 @@
 
 #include <algorithm>
 #include <chrono>
+#if defined(__x86_64__) || defined(__i386__)
 #include <immintrin.h>
+#endif
 #include <atomic>
 #include <condition_variable>
 #include <cstring>
@@ -22,6 +24,13 @@
 #include <unistd.h>
 
 namespace {
+inline void cpuRelax()
+{
+#if defined(__x86_64__) || defined(__i386__)
+    _mm_pause();
+#endif
+}
+
 // Small enough that the last group, stat'ed by the caller, is short; large
 // enough that handing it over costs little against its stats.
 constexpr int kGroupSize = 8;
@@ -143,7 +152,7 @@ private:
             for (int i = 0; i < 32; ++i) {
                 if (done())
                     return true;
-                _mm_pause();
+                cpuRelax();
             }
             if (now >= yieldFrom)
                 std::this_thread::yield();
