@@ -855,11 +855,14 @@ void TestVirtualDrive::fsyncMakesRecordsDurable()
         child.waitForReadyRead(200);
         out += child.readAllStandardOutput();
     }
-    const QString childMount = QString::fromLocal8Bit(out.split('\n').value(0));
+    // The child's log shares its output: the mount path is the line before "synced".
+    const QList<QByteArray> lines = out.split('\n');
+    const int syncedAt = lines.indexOf("synced");
+    const QString childMount = syncedAt > 0 ? QString::fromLocal8Bit(lines.at(syncedAt - 1)) : QString();
     child.kill();
     child.waitForFinished();
-    if (!childMount.isEmpty())
-        ::umount2(native(childMount).constData(), MNT_DETACH);
+    if (!childMount.isEmpty() && ::umount2(native(childMount).constData(), MNT_DETACH) != 0)
+        qWarning() << "umount" << childMount << strerror(errno);
     QVERIFY2(out.contains("synced\n"), out.constData());
 
     MountType.store(MountNone);
