@@ -413,6 +413,12 @@ int ioErrorResult(int err)
     return (err == ENOSPC || err == EDQUOT) ? int(DokanStatus::DiskFull) : int(DokanStatus::FileInvalid);
 }
 
+// A physical file that cannot be opened or made: a full disk, or not found.
+int openErrorResult(int err)
+{
+    return (err == ENOSPC || err == EDQUOT) ? int(DokanStatus::DiskFull) : int(DokanStatus::FileNotFound);
+}
+
 bool writeAllAt(int handle, const char *data, qint64 length, qint64 position, int *err)
 {
     while (length > 0) {
@@ -736,9 +742,7 @@ int MirrorCreateFile(const QString &fileName, quint32 accessMode, quint32 shareM
                 errno = 0;
                 int made = DokanStatus::Success;
                 if (!openNewPhysical(state.get(), physical)) {
-                    const int err = errno;
-                    made = (err == ENOSPC || err == EDQUOT) ? int(DokanStatus::DiskFull)
-                                                            : int(DokanStatus::FileNotFound);
+                    made = openErrorResult(errno);
                 } else if ((made = writeHeaderWithNonce(state.get(), newNonce))
                            != DokanStatus::Success) {
                     closePhysical(state.get());
@@ -775,40 +779,15 @@ int MirrorCreateFile(const QString &fileName, quint32 accessMode, quint32 shareM
         refreshParent(vault, item);
         vault->setSaveNeeded_imp();
     }
-    // A new item whose header could not be completed leaves nothing in the
-    // index: the last handle (this one) deletes it once it is out of its
-    // folder.
-    auto discardCreated = [&] {
-        if (!created)
-            return;
-        try {
-            retryLocked(VYRLockTimeouts::standard(), [&]() -> int {
-                std::lock_guard<std::mutex> tree(openMutex());
-                VYRItemContainer *folder = item->parentContainer();
-                Locker folderLock = tryLock(folder, true);
-                if (folder->children().contains(item)) {
-                    OpenEntry &entry = openItems()[item];
-                    entry.detached = true;
-                    entry.physical = item->getFullPhysicalFileName_imp();
-                    folder->removeChild_imp(item);
-                    item->setParentContainer(vault);
-                }
-                return 0;
-            });
-        } catch (const VYRException &) {
-            LOG_E << "could not take back a file that was not created";
-        }
-    };
     const QString physical = item->getFullPhysicalFileName_imp();
     if (!physical.isEmpty() && state->write && !created)
         Brendle::FileUtils::makePath(Brendle::FileUtils::absolutePath(physical));
     errno = 0;
-    const bool opened = created || openPhysical(state.get(), physical, mode | QIODevice::Unbuffered);
-    if (!opened) {
+    // A new item's file was made with it, before it joined its folder.
+    if (!created && !openPhysical(state.get(), physical, mode | QIODevice::Unbuffered)) {
         const int err = errno;
         qDebug() << "open failed with error" << (state->file ? state->file->errorString() : QString());
-        discardCreated();
-        return (err == ENOSPC || err == EDQUOT) ? int(DokanStatus::DiskFull) : int(DokanStatus::FileNotFound);
+        return openErrorResult(err);
     }
     SharedFile *shared = state->shared.get();
     std::unique_lock<std::shared_mutex> exclusive(shared->mutex);
@@ -824,11 +803,8 @@ int MirrorCreateFile(const QString &fileName, quint32 accessMode, quint32 shareM
                     ? writeNewHeader(state.get())
                     : ioErrorResult(errno);
         }
-        if (r != DokanStatus::Success) {
-            exclusive.unlock();
-            discardCreated();
+        if (r != DokanStatus::Success)
             return r;
-        }
         shared->size = 0;
         shared->initialized = true;
         item->setSize(0);

@@ -71,6 +71,20 @@ void compareTrees(VYRItemContainer *expected, VYRItemContainer *actual)
 
 // The records of every folder index under root, decrypted and uncompressed,
 // by file name.
+// Writes a version 3 folder index of the Photos folder whose compressed
+// payload is the given bytes. True when it was written.
+bool writePhotosIndex(const QString &path, VYRKey key, const QByteArray &compressed)
+{
+    VYRCryptoFile file(path);
+    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate, 3, &key, 3, QStringLiteral("/Photos/")) != 0)
+        return false;
+    QDataStream out(&file);
+    out.setVersion(QDataStream::Qt_5_9);
+    out << compressed;
+    file.close();
+    return out.status() == QDataStream::Ok && file.error() == QFileDevice::NoError;
+}
+
 QMap<QString, QByteArray> indexPayloads(const QString &root, const VYRKey &key)
 {
     QMap<QString, QByteArray> payloads;
@@ -409,15 +423,7 @@ void TestFolderIndex::damaged()
         QFile::remove(path);
     } else if (damage == "zero size") {
         // Well encrypted, but not a stream that the size field fits.
-        VYRCryptoFile file(path);
-        VYRKey key = fx.key;
-        QCOMPARE(file.open(QIODevice::WriteOnly | QIODevice::Truncate, 3, &key, 3,
-                           QStringLiteral("/Photos/")),
-                 0);
-        QDataStream out(&file);
-        out.setVersion(QDataStream::Qt_5_9);
-        out << QByteArray(4, '\0') + qCompress(QByteArray(100, 'r')).mid(4, 7);
-        file.close();
+        QVERIFY(writePhotosIndex(path, fx.key, QByteArray(4, '\0') + qCompress(QByteArray(100, 'r')).mid(4, 7)));
         bytes = readAll(path);
     } else {
         writeAll(path, bytes);
@@ -474,16 +480,7 @@ void TestFolderIndex::forgedRecords()
             << now << now << qint32(0);
     }
     const QString path = fx.photos->getIndexFilePhysicalName(false);
-    {
-        VYRCryptoFile file(path);
-        VYRKey key = fx.key;
-        QCOMPARE(file.open(QIODevice::WriteOnly | QIODevice::Truncate, 3, &key, 3,
-                           QStringLiteral("/Photos/")),
-                 0);
-        QDataStream out(&file);
-        out.setVersion(QDataStream::Qt_5_9);
-        out << qCompress(records, 6);
-    }
+    QVERIFY(writePhotosIndex(path, fx.key, qCompress(records, 6)));
     auto copy = fx.reopen(3, fx.key);
     auto *photos = static_cast<VYRItemContainer *>(copy->findChild(QStringLiteral("Photos")));
     QString got;
