@@ -2,14 +2,16 @@
 # Installs the Debian packages the build and the tests need. Safe to run again:
 # it only calls apt-get when a package is missing. The CJK fonts let the
 # layout checks measure the Chinese, Japanese and Korean texts as they show.
+# xdg-utils opens files in their programs; the icon theme gives file types
+# their pictures where the desktop names no theme.
 set -eu
 
 PACKAGES="build-essential cmake pkg-config git \
 qtbase5-dev qtbase5-dev-tools libqt5svg5-dev qttools5-dev qttools5-dev-tools \
 libqt5opengl5-dev \
 libssl-dev openssl zlib1g-dev libfuse3-dev fuse3 \
-xauth xvfb x11-utils libxcb1-dev desktop-file-utils \
-fonts-noto-cjk"
+xauth xvfb x11-utils libxcb1-dev desktop-file-utils xdg-utils \
+adwaita-icon-theme fonts-noto-cjk"
 
 missing=""
 for p in $PACKAGES; do

@@ -189,6 +189,7 @@ public slots:
     void SaveResetConfirmDelete() override;
     void updateSyncIcon() override;
     void rebuildSearchIndexFinished();
+    void searchIndexRebuilt();
     void stopTimeOut();
     void startTimeOut() override;
     void timeout_timer();
@@ -466,6 +467,7 @@ private:
     PushButtonHandle *pbHandle = nullptr;
     bool searchIndexBuilt = false;
     QPointer<QMessageBox> searchWaitBox;
+    bool searchPending = false; // a search met a rebuild and waits for its end
     QFutureWatcher<void> searchWatcher;
     AddVaultItemDelegate *addVaultDelegate = nullptr;
 

@@ -777,34 +777,50 @@ void MainWindow::on_actionMoveHome_triggered()
 
 void MainWindow::on_qSearchLed_textChanged(const QString &text)
 {
+    connect(VYRSearchIndex::instance(), &VYRSearchIndex::rebuilt, this, &MainWindow::searchIndexRebuilt,
+            Qt::UniqueConnection);
     if (!searchIndexBuilt) {
         searchIndexBuilt = true;
         VYRSearchIndex::instance()->clear();
         connect(&searchWatcher, &QFutureWatcher<void>::finished, this,
                 &MainWindow::rebuildSearchIndexFinished, Qt::UniqueConnection);
         searchWatcher.setFuture(QtConcurrent::run([]() { VYRSearchIndex::instance()->rebuildSearchIndex(); }));
-        QMessageBox box(this);
-        box.setWindowTitle(windowTitle());
-        box.setText(tr("Please wait untill build of search index finished..."));
-        box.setStandardButtons(QMessageBox::NoButton);
-        connect(this, SIGNAL(appLocked()), &box, SLOT(reject()));
-        searchWaitBox = &box;
         if (!searchWatcher.isFinished()) {
-            NestedLoopScope scope(this);
-            box.exec();
-        }
-        searchWaitBox = nullptr;
-        if (!unlocked && ui->centralStackedWidget->currentIndex() == 0)
+            // The box only tells; it neither blocks the window nor takes the
+            // keys typed meanwhile: the search runs with the field's text
+            // as it is when the index is ready.
+            if (!searchWaitBox) {
+                auto *box = new QMessageBox(this);
+                box->setAttribute(Qt::WA_DeleteOnClose);
+                box->setAttribute(Qt::WA_ShowWithoutActivating);
+                box->setWindowModality(Qt::NonModal);
+                box->setWindowTitle(windowTitle());
+                box->setText(tr("Please wait untill build of search index finished..."));
+                box->setStandardButtons(QMessageBox::NoButton);
+                connect(this, SIGNAL(appLocked()), box, SLOT(reject()));
+                searchWaitBox = box;
+                box->show();
+                ui->qSearchLed->setFocus(Qt::OtherFocusReason);
+            }
             return;
+        }
     }
+    if (searchWaitBox && !searchWatcher.isFinished())
+        return; // the first build is still running: rebuildSearchIndexFinished searches
     stopTimeOut();
     try {
         if (text.isEmpty()) {
+            searchPending = false;
             restoreVaultModel();
             ui->qSearchLed->setFocus(Qt::OtherFocusReason);
         } else {
+            bool busy = false;
+            const QList<VYRItem *> found = VYRSearchIndex::instance()->search(text, &busy);
+            // A rebuild is running: what is shown stays until it has ended.
+            searchPending = busy;
             VYRSearchModel *results = VYRSearchModel::instance(); // process-wide, outlives the window
-            results->setResults(VYRSearchIndex::instance()->search(text));
+            if (!busy || ui->treeView->model() != results)
+                results->setResults(found);
             for (QAbstractItemView *view : {static_cast<QAbstractItemView *>(ui->treeView),
                                             static_cast<QAbstractItemView *>(ui->listView)}) {
                 if (view->model() != results) {
@@ -815,6 +831,7 @@ void MainWindow::on_qSearchLed_textChanged(const QString &text)
                 view->setDragEnabled(false);
                 view->setAcceptDrops(false);
             }
+            ui->lblVaultTitle->setText(tr("Search Results"));
             ui->actionAdd_Files->setEnabled(false);
             ui->actionNew_Folder->setEnabled(false);
             ui->actionAdd_Existing_Vault->setEnabled(false);
@@ -830,9 +847,22 @@ void MainWindow::rebuildSearchIndexFinished()
     disconnect(&searchWatcher, &QFutureWatcher<void>::finished, this,
                &MainWindow::rebuildSearchIndexFinished);
     if (searchWaitBox)
-        searchWaitBox->accept();
-    else
+        searchWaitBox->close();
+    if (unlocked)
         on_qSearchLed_textChanged(ui->qSearchLed->text());
+}
+
+void MainWindow::searchIndexRebuilt()
+{
+    // Results shown before a change, or a search that met a rebuild, are
+    // looked up again in the new index.
+    if (!unlocked || !searchIndexBuilt || (searchWaitBox && !searchWatcher.isFinished()))
+        return;
+    if (!searchPending && !showingSearchResults())
+        return;
+    const QString text = ui->qSearchLed->text();
+    if (!text.isEmpty())
+        on_qSearchLed_textChanged(text);
 }
 
 // ---- Context menus ---------------------------------------------------------

@@ -93,15 +93,21 @@ void VYRSearchIndex::sortEntries()
     });
 }
 
-QList<VYRItem *> VYRSearchIndex::search(const QString &text)
+QList<VYRItem *> VYRSearchIndex::search(const QString &text, bool *busy)
 {
     QList<VYRItem *> result;
+    if (busy)
+        *busy = false;
     if (text.isEmpty())
         return result;
     // A rebuild changes the list while it runs; reading it then would race.
-    std::unique_lock<std::mutex> locker(m_mutex, std::try_to_lock);
-    if (!locker.owns_lock())
+    // A small one is over before a user notices the wait.
+    std::unique_lock<std::timed_mutex> locker(m_mutex, std::chrono::milliseconds(50));
+    if (!locker.owns_lock()) {
+        if (busy)
+            *busy = true;
         return result;
+    }
     sortEntries();
     const QString key = text.toLower();
     // A text that ends inside a surrogate pair matches only a whole name.
@@ -143,8 +149,20 @@ void VYRSearchIndex::clear_imp()
     std::unordered_set<const VYRItem *>().swap(m_destroyed);
 }
 
+namespace {
+std::atomic<VYRSearchIndex::DestroyedListener> g_destroyedListener{nullptr};
+}
+
+void VYRSearchIndex::setDestroyedListener(DestroyedListener listener)
+{
+    instance();
+    g_destroyedListener.store(listener);
+}
+
 void VYRSearchIndex::itemDestroyed(VYRItem *item)
 {
+    if (DestroyedListener listener = g_destroyedListener.load())
+        listener(item);
     VYRSearchIndex *index = instance();
     std::lock_guard<std::mutex> guard(index->m_destroyedMutex);
     if (index->m_populated)
@@ -154,20 +172,20 @@ void VYRSearchIndex::itemDestroyed(VYRItem *item)
 void VYRSearchIndex::clear()
 {
     m_cancel.store(1);
-    std::lock_guard<std::mutex> locker(m_mutex);
+    std::lock_guard<std::timed_mutex> locker(m_mutex);
     m_cancel.store(0);
     clear_imp();
 }
 
 int VYRSearchIndex::count()
 {
-    std::lock_guard<std::mutex> locker(m_mutex);
+    std::lock_guard<std::timed_mutex> locker(m_mutex);
     return int(std::min<qint64>(m_keyCount, std::numeric_limits<int>::max()));
 }
 
 void VYRSearchIndex::setVisitHook(const VisitHook &hook)
 {
-    std::lock_guard<std::mutex> locker(m_mutex);
+    std::lock_guard<std::timed_mutex> locker(m_mutex);
     m_visitHook = hook;
 }
 
@@ -196,7 +214,7 @@ void VYRSearchIndex::rebuildSearchIndex()
 {
     m_cancel.store(1);
     LowestPriorityScope lowered;
-    std::lock_guard<std::mutex> locker(m_mutex);
+    std::unique_lock<std::timed_mutex> locker(m_mutex);
     LOG_D << "Search index rebuild started";
     m_cancel.store(0);
     clear_imp();
@@ -238,13 +256,15 @@ void VYRSearchIndex::rebuildSearchIndex()
         LOG_D << "Search index build terminated";
     else if (walked)
         LOG_D << QStringLiteral("Search index build complete. Keys: %1").arg(m_keyCount).toUtf8().constData();
+    locker.unlock();
+    emit rebuilt();
 }
 
 void VYRSearchIndex::truncateSearchIndex()
 {
     m_cancel.store(1);
     LowestPriorityScope lowered;
-    std::lock_guard<std::mutex> locker(m_mutex);
+    std::lock_guard<std::timed_mutex> locker(m_mutex);
     m_cancel.store(0);
     clear_imp();
     // The freed pages would otherwise stay with the process: most of the

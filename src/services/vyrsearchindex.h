@@ -23,6 +23,7 @@ class VYRItemContainer;
 // when it is destroyed.
 class VYRSearchIndex : public QObject
 {
+    Q_OBJECT
 public:
     static VYRSearchIndex *instance();
 
@@ -30,8 +31,10 @@ public:
     // holds the index's mutex.
     void addItem(VYRItem *item);
     // The items whose lower-cased name begins with the lower-cased text, the
-    // most recently entered first. Empty while a rebuild or truncation runs.
-    QList<VYRItem *> search(const QString &text);
+    // most recently entered first. A rebuild or truncation that is running
+    // is waited for briefly; when it goes on longer the result is empty and
+    // *busy (when given) is set: the caller searches again on rebuilt().
+    QList<VYRItem *> search(const QString &text, bool *busy = nullptr);
     // Removes every entry; stops a running rebuild first.
     void clear();
     // Rebuilds from the whole item tree (root of vaults). Runs on a pool
@@ -40,6 +43,11 @@ public:
     void rebuildSearchIndex();
     // Stops a running rebuild and empties the index.
     void truncateSearchIndex();
+    // Called by the destruction of every item ever entered, on the thread
+    // that destroys it; null by default.
+    using DestroyedListener = void (*)(const VYRItem *);
+    static void setDestroyedListener(DestroyedListener listener);
+
     // Asks a running rebuild to stop at its next container; returns at once.
     void cancel() { m_cancel.store(1); }
 
@@ -52,6 +60,11 @@ public:
     // entered. Lets a test hold a rebuild at a known point; null by default.
     using VisitHook = std::function<void(VYRItemContainer *)>;
     void setVisitHook(const VisitHook &hook);
+
+signals:
+    // A rebuild ended (also one that was stopped): results shown from the
+    // index may be searched again. Emitted on the rebuilding thread.
+    void rebuilt();
 
 private:
     VYRSearchIndex() = default;
@@ -82,7 +95,7 @@ private:
     std::vector<QChar> m_names;
     std::vector<quint32> m_sorted;
     qint64 m_keyCount = 0;
-    std::mutex m_mutex;
+    std::timed_mutex m_mutex;
     // Entered items destroyed since the index was last emptied: a search
     // skips them (their memory may already hold another item).
     std::mutex m_destroyedMutex;

@@ -54,6 +54,42 @@ void drawBadge(QPainter &painter, int baseWidth, const QString &text, qreal poin
                      Qt::AlignTop | Qt::AlignLeft, text);
 }
 
+// Without a desktop icon theme (a plain window manager, or no platform theme
+// at all) the theme look-up finds nothing and file rows would show no icon.
+// Then the first installed theme that has file-type pictures is used.
+void useInstalledIconTheme()
+{
+    const QString probe = QStringLiteral("text-x-generic");
+    if (QIcon::hasThemeIcon(probe))
+        return;
+    QStringList paths = QIcon::themeSearchPaths();
+    QStringList dataDirs = QString::fromLocal8Bit(qgetenv("XDG_DATA_DIRS")).split(QLatin1Char(':'), Qt::SkipEmptyParts);
+    if (dataDirs.isEmpty())
+        dataDirs << QStringLiteral("/usr/local/share") << QStringLiteral("/usr/share");
+    bool added = false;
+    for (const QString &dir : qAsConst(dataDirs)) {
+        const QString icons = dir + QStringLiteral("/icons");
+        if (!paths.contains(icons) && QFileInfo(icons).isDir()) {
+            paths << icons;
+            added = true;
+        }
+    }
+    if (added)
+        QIcon::setThemeSearchPaths(paths);
+    const QString current = QIcon::themeName();
+    for (const QString &theme : {QStringLiteral("Adwaita"), QStringLiteral("breeze"),
+                                 QStringLiteral("oxygen"), QStringLiteral("Tango")}) {
+        if (theme == current)
+            continue;
+        QIcon::setThemeName(theme);
+        if (QIcon::hasThemeIcon(probe)) {
+            LOG_D << "no file icons in the icon theme" << current << "- using" << theme;
+            return;
+        }
+    }
+    QIcon::setThemeName(current);
+}
+
 struct SearchIconRegistrar
 {
     SearchIconRegistrar() { searchResultIconSource = &IconProvider::iconForFile; }
@@ -83,6 +119,9 @@ void setTypeIconSource(const TypeIconSource &source)
 QPixmap desktopTypeIcon(const QString &suffix)
 {
     static QMimeDatabase mimeDatabase;
+    static const bool themeReady = (useInstalledIconTheme(), true);
+    Q_UNUSED(themeReady)
+    // By name only: the file need not exist and its content is never read.
     const QMimeType type = mimeDatabase.mimeTypeForFile(QStringLiteral("foo.") + suffix,
                                                         QMimeDatabase::MatchExtension);
     if (!type.isValid() || type.isDefault())
@@ -93,6 +132,22 @@ QPixmap desktopTypeIcon(const QString &suffix)
     return icon.pixmap(32, 32);
 }
 
+QIcon genericFileIcon()
+{
+    QPixmap cached;
+    const QString key = QStringLiteral(":generic-file");
+    if (QPixmapCache::find(key, &cached))
+        return QIcon(cached);
+    QIcon icon = QIcon::fromTheme(QStringLiteral("text-x-generic"));
+    if (icon.isNull())
+        icon = fileIconProvider()->icon(QFileIconProvider::File);
+    const QPixmap made = icon.pixmap(32, 32);
+    if (made.isNull())
+        return icon;
+    QPixmapCache::insert(key, made);
+    return QIcon(made);
+}
+
 QIcon iconForFile(const QString &path)
 {
     const QString name = QFileInfo(path).fileName();
@@ -100,16 +155,22 @@ QIcon iconForFile(const QString &path)
     const QString suffix = dot < 0 ? QString() : name.mid(dot + 1);
 
     // Deliberately case-sensitive: only a lower-case "exe" asks for the file's own icon.
-    if ((suffix.isEmpty() || suffix == QLatin1String("exe")) && QFileInfo::exists(path))
-        return fileIconProvider()->icon(QFileInfo(path));
+    if ((suffix.isEmpty() || suffix == QLatin1String("exe")) && QFileInfo::exists(path)) {
+        const QIcon own = fileIconProvider()->icon(QFileInfo(path));
+        return own.isNull() ? genericFileIcon() : own;
+    }
 
     QPixmap cached;
     if (QPixmapCache::find(suffix, &cached))
         return QIcon(cached);
 
-    const QPixmap typeIcon = typeIconSource() ? typeIconSource()(suffix) : desktopTypeIcon(suffix);
+    // Every suffix is cached, also one the desktop has no picture for: the
+    // look-up is what a long list of results would otherwise pay per row.
+    QPixmap typeIcon = typeIconSource() ? typeIconSource()(suffix) : desktopTypeIcon(suffix);
     if (typeIcon.isNull())
-        return fileIconProvider()->icon(QFileInfo(path));
+        typeIcon = genericFileIcon().pixmap(32, 32);
+    if (typeIcon.isNull())
+        return genericFileIcon();
     QPixmapCache::insert(suffix, typeIcon);
     return QIcon(typeIcon);
 }

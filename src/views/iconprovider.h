@@ -15,6 +15,8 @@ namespace IconProvider {
 QFileIconProvider *fileIconProvider();
 QIcon folderIcon();
 QIcon iconForFile(const QString &path);
+// A plain file's picture: the theme's generic one, else the style's.
+QIcon genericFileIcon();
 QPixmap pixmap(const QString &imagePath);
 QPixmap modePixmap(const QString &imagePath, int format);
 QIcon overlayIcon(const QString &basePath, const QString &overlayPath, uint count);

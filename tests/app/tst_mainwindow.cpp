@@ -11,6 +11,7 @@
 #include "vyrfolder.h"
 #include "vyrlogger.h"
 #include "vyrprogressdialog.h"
+#include "vyrsearchindex.h"
 #include "vyrsearchmodel.h"
 #include "vyrsettings.h"
 #include "vyrvault.h"
@@ -26,6 +27,8 @@
 #include <QTemporaryDir>
 #include <QThreadPool>
 #include <QTimer>
+#include <QSemaphore>
+#include <QtConcurrent>
 #include <QtTest>
 
 // Answers for the window's boxes: the first rule whose text occurs in the
@@ -62,6 +65,7 @@ private slots:
     void historyAndTitles();
     void viewModesAndColumns();
     void searchByPrefix();
+    void searchKeepsKeysAndFollowsRebuilds();
     void contextMenus();
     void lockClosesBoxesAndUnloads();
     void lockWaitsForNestedLoop();
@@ -744,6 +748,65 @@ void TestMainWindow::searchByPrefix()
     ui->qSearchLed->setText(QStringLiteral("no"));
     QTRY_VERIFY(m_window->showingSearchResults());
     QCOMPARE(ui->treeView->model()->rowCount(), 0);
+}
+
+void TestMainWindow::searchKeepsKeysAndFollowsRebuilds()
+{
+    m_window = makeWindow();
+    QCOMPARE(m_window->init(), 0);
+    VYRVault *home = makeVault(QStringLiteral("Home"), true);
+    VYRFolder *docs = home->addFolder(QStringLiteral("Docs"));
+    home->addFile()->setName(QStringLiteral("Report.txt"));
+    docs->addFile()->setName(QStringLiteral("REPLY"));
+    m_window->showVaultPage();
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window));
+    Ui_MainWindowClass *ui = m_window->form();
+
+    // The first key starts the index; keys typed while it builds stay in
+    // the field and are searched once it is ready.
+    QSemaphore release;
+    VYRSearchIndex::instance()->setVisitHook([&](VYRItemContainer *) { release.acquire(); });
+    ui->qSearchLed->setFocus();
+    QTest::keyClicks(ui->qSearchLed, QStringLiteral("rep"));
+    QCOMPARE(ui->qSearchLed->text(), QStringLiteral("rep"));
+    QVERIFY(!QApplication::activeModalWidget());
+    release.release(1000);
+    QTRY_VERIFY(m_window->showingSearchResults());
+    QTRY_COMPARE(ui->treeView->model()->rowCount(), 2);
+    QCOMPARE(ui->lblVaultTitle->text(), QStringLiteral("Search Results"));
+    QCOMPARE(ui->treeView->model()->headerData(5, Qt::Horizontal).toString(), QStringLiteral("Location"));
+    QStringList where;
+    for (int row = 0; row < 2; ++row)
+        where << ui->treeView->model()->index(row, 0).data().toString() + QLatin1Char('@')
+                     + ui->treeView->model()->index(row, 5).data().toString();
+    where.sort();
+    QCOMPARE(where, (QStringList{"REPLY@Home/Docs", "Report.txt@Home"}));
+
+    // A rebuild after a change keeps the shown results while it runs and
+    // refreshes them when it ends.
+    QSemaphore entered;
+    QSemaphore hold;
+    VYRSearchIndex::instance()->setVisitHook([&](VYRItemContainer *) {
+        entered.release();
+        hold.acquire();
+    });
+    QFuture<void> rebuild = QtConcurrent::run([] { VYRSearchIndex::instance()->rebuildSearchIndex(); });
+    QVERIFY(entered.tryAcquire(1, 10000));
+    home->addFile()->setName(QStringLiteral("Reporter"));
+    QTest::keyClick(ui->qSearchLed, Qt::Key_O); // "repo", looked up while the rebuild holds the index
+    QCOMPARE(ui->treeView->model()->rowCount(), 2);
+    hold.release(1000);
+    rebuild.waitForFinished();
+    auto shown = [ui] {
+        QStringList found;
+        for (int row = 0; row < ui->treeView->model()->rowCount(); ++row)
+            found << ui->treeView->model()->index(row, 0).data().toString();
+        found.sort();
+        return found;
+    };
+    QTRY_COMPARE(shown(), (QStringList{"Report.txt", "Reporter"}));
+    VYRSearchIndex::instance()->setVisitHook(nullptr);
 }
 
 void TestMainWindow::contextMenus()

@@ -39,6 +39,8 @@ private slots:
     void modelColumns();
     void modelShape();
     void modelDropsDeletedRows();
+    void modelHandsOutRowsInBatches();
+    void searchDuringRebuildSaysBusy();
 
 private:
     VYRFile *addFile(VYRItemContainer *container, const QString &name, qint64 size, qint64 disk);
@@ -356,8 +358,9 @@ void TestSearchIndex::modelColumns()
     QCOMPARE(cell(3).toDateTime(), found.first()->getCreated());
     QCOMPARE(cell(4).toString(), size);
     QCOMPARE(cell(4, Qt::TextAlignmentRole).toInt(), 0x82);
-    QCOMPARE(cell(5).toString(), QString(""));
-    QVERIFY(!cell(5).toString().isNull());
+    // Where the item lies: its vault and folders.
+    QCOMPARE(cell(5).toString(), found.first()->parentContainer()->getPath());
+    QVERIFY(cell(5).toString().startsWith(QStringLiteral("Archive")));
     QVERIFY(!cell(6).isValid());
     QVERIFY(!cell(1, Qt::ToolTipRole).isValid());
     QVERIFY(!cell(4, Qt::DecorationRole).isValid());
@@ -386,6 +389,7 @@ void TestSearchIndex::modelShape()
     QVERIFY(!model->data(QModelIndex()).isValid());
     QCOMPARE(model->headerData(0, Qt::Horizontal).toString(), QString("Name"));
     QCOMPARE(model->headerData(3, Qt::Horizontal).toString(), QString("Date Created"));
+    QCOMPARE(model->headerData(5, Qt::Horizontal).toString(), QString("Location"));
     QVERIFY(!model->headerData(6, Qt::Horizontal).isValid());
     QVERIFY(!model->headerData(0, Qt::Vertical).isValid());
 
@@ -423,6 +427,66 @@ void TestSearchIndex::modelDropsDeletedRows()
     m_vault->removeItem(QString::fromUtf8("ÄLTER"));
     QTest::qWait(1);
     QCOMPARE(model.rowCount(), 1);
+}
+
+void TestSearchIndex::modelHandsOutRowsInBatches()
+{
+    const int total = 2 * VYRSearchModel::BatchSize + 7;
+    VYRFolder *many = m_vault->addFolder(QStringLiteral("Many"));
+    for (int i = 0; i < total; ++i)
+        addFile(many, QStringLiteral("item %1").arg(i), 1, 513);
+    VYRSearchIndex::instance()->rebuildSearchIndex();
+    VYRSearchModel model;
+    // (No model tester here: it fetches every row at once.)
+    model.setResults(VYRSearchIndex::instance()->search(QStringLiteral("item")));
+    QCOMPARE(model.resultCount(), total);
+    QCOMPARE(model.rowCount(), int(VYRSearchModel::BatchSize));
+    QVERIFY(model.canFetchMore(QModelIndex()));
+    QVERIFY(!model.canFetchMore(model.index(0, 0)));
+
+    // A result not yet handed out goes without any row signal.
+    VYRItem *last = model.itemAt(0);
+    QVERIFY(last);
+    QSignalSpy removed(&model, &QAbstractItemModel::rowsRemoved);
+    many->removeItem(QStringLiteral("item 0")); // the first entered comes last
+    QTRY_COMPARE(model.resultCount(), total - 1);
+    QCOMPARE(removed.count(), 0);
+    QCOMPARE(model.rowCount(), int(VYRSearchModel::BatchSize));
+
+    QSignalSpy inserted(&model, &QAbstractItemModel::rowsInserted);
+    model.fetchMore(QModelIndex());
+    model.fetchMore(QModelIndex());
+    QCOMPARE(model.rowCount(), total - 1);
+    QCOMPARE(inserted.count(), 2);
+    QVERIFY(!model.canFetchMore(QModelIndex()));
+    QStringList seen;
+    for (int row = 0; row < model.rowCount(); ++row)
+        seen << model.index(row, 0).data().toString();
+    QVERIFY(!seen.contains(QStringLiteral("item 0")));
+    QCOMPARE(seen.last(), QStringLiteral("item 1"));
+}
+
+void TestSearchIndex::searchDuringRebuildSaysBusy()
+{
+    VYRSearchIndex *index = VYRSearchIndex::instance();
+    index->rebuildSearchIndex();
+    QSemaphore entered;
+    QSemaphore release;
+    index->setVisitHook([&](VYRItemContainer *) {
+        entered.release();
+        release.acquire();
+    });
+    QSignalSpy rebuilt(index, &VYRSearchIndex::rebuilt);
+    QFuture<void> running = QtConcurrent::run([index] { index->rebuildSearchIndex(); });
+    QVERIFY(entered.tryAcquire(1, 10000));
+    bool busy = false;
+    QVERIFY(index->search(QStringLiteral("rep"), &busy).isEmpty());
+    QVERIFY(busy);
+    release.release(100);
+    running.waitForFinished();
+    QTRY_COMPARE(rebuilt.count(), 1);
+    QCOMPARE(names(index->search(QStringLiteral("rep"), &busy)).size(), 2);
+    QVERIFY(!busy);
 }
 
 QTEST_MAIN(TestSearchIndex)

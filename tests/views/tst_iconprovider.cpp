@@ -37,7 +37,9 @@ private slots:
     void cleanupTestCase();
 
     void sameTypeIsLookedUpOnce();
-    void missingTypeIconIsNotCached();
+    void missingTypeIconIsCachedAsGenericFile();
+    void desktopLookupAlwaysGivesAFileIcon_data();
+    void desktopLookupAlwaysGivesAFileIcon();
     void ownIconForExecutablesAndSuffixless_data();
     void ownIconForExecutablesAndSuffixless();
     void foldersDifferFromFiles();
@@ -52,6 +54,8 @@ private slots:
 
 private:
     QString writeImage(const QString &name, const QSize &size, const QColor &colour);
+
+    void installCountingSource();
 
     QTemporaryDir m_dir;
     QStringList m_lookups;
@@ -70,6 +74,11 @@ QString TestIconProvider::writeImage(const QString &name, const QSize &size, con
 void TestIconProvider::initTestCase()
 {
     QVERIFY(m_dir.isValid());
+    installCountingSource();
+}
+
+void TestIconProvider::installCountingSource()
+{
     IconProvider::setTypeIconSource([this](const QString &suffix) {
         m_lookups << suffix;
         if (suffix == QLatin1String("none"))
@@ -107,16 +116,39 @@ void TestIconProvider::sameTypeIsLookedUpOnce()
     QVERIFY(QPixmapCache::find(QStringLiteral("gz"), &cached));
 }
 
-void TestIconProvider::missingTypeIconIsNotCached()
+void TestIconProvider::missingTypeIconIsCachedAsGenericFile()
 {
+    // A type the desktop has no picture for still shows a file, and costs
+    // one look-up however many rows carry it.
     const QIcon icon = IconProvider::iconForFile(QStringLiteral("x.none"));
-    IconProvider::iconForFile(QStringLiteral("y.none"));
-    QCOMPARE(m_lookups.size(), 2);
+    const QIcon again = IconProvider::iconForFile(QStringLiteral("y.none"));
+    QCOMPARE(m_lookups, QStringList{QStringLiteral("none")});
+    QVERIFY(!icon.isNull());
     QPixmap cached;
-    QVERIFY(!QPixmapCache::find(QStringLiteral("none"), &cached));
-    // Falls back to the generic file icon.
-    QCOMPARE(imageOf(icon),
-             imageOf(IconProvider::fileIconProvider()->icon(QFileInfo(QStringLiteral("x.none")))));
+    QVERIFY(QPixmapCache::find(QStringLiteral("none"), &cached));
+    QCOMPARE(imageOf(icon), imageOf(IconProvider::genericFileIcon()));
+    QCOMPARE(imageOf(again), imageOf(icon));
+}
+
+void TestIconProvider::desktopLookupAlwaysGivesAFileIcon_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("known type") << QStringLiteral("letter.txt");
+    QTest::newRow("document") << QStringLiteral("report.pdf");
+    QTest::newRow("unknown type") << QStringLiteral("data.qqqzz");
+    QTest::newRow("no suffix, no file") << QStringLiteral("/nowhere/README");
+}
+
+void TestIconProvider::desktopLookupAlwaysGivesAFileIcon()
+{
+    // The real desktop look-up, with whatever icon theme this machine has
+    // (none under the offscreen platform): every file row gets a picture.
+    QFETCH(QString, name);
+    IconProvider::setTypeIconSource(IconProvider::TypeIconSource());
+    const QIcon icon = IconProvider::iconForFile(name);
+    installCountingSource();
+    QVERIFY(!icon.isNull());
+    QVERIFY(!icon.pixmap(32, 32).isNull());
 }
 
 void TestIconProvider::ownIconForExecutablesAndSuffixless_data()
