@@ -1,5 +1,8 @@
 #include "languages.h"
 
+#include <QApplication>
+#include <QWidget>
+
 const QStringList &Languages::languageNames()
 {
     static const QStringList names{
@@ -56,3 +59,25 @@ QString Languages::translatorResource(const QString &code)
     return QStringLiteral(":/res/") + translatorFile(code);
 }
 
+
+QLocale Languages::locale(const QString &code)
+{
+    if (code == QLatin1String("tk_TK"))
+        return QLocale(QLocale::Turkish, QLocale::Turkey);
+    if (code.startsWith(QLatin1String("ar")))
+        return QLocale(QLocale::Arabic, QLocale::SaudiArabia);
+    if (code.isEmpty())
+        return QLocale(QLocale::English, QLocale::UnitedStates);
+    return QLocale(code);
+}
+
+void Languages::applyToApplication(const QString &code)
+{
+    const QLocale chosen = locale(code);
+    QLocale::setDefault(chosen);
+    // Widgets take the default locale when they are made; those already
+    // open are told, and their children follow them.
+    for (QWidget *widget : QApplication::topLevelWidgets())
+        widget->setLocale(chosen);
+    QApplication::setLayoutDirection(isRightToLeft(code) ? Qt::RightToLeft : Qt::LeftToRight);
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QLocale>
 #include <QString>
 #include <QStringList>
 
@@ -17,6 +18,12 @@ const QStringList &languageCodes();
 QString autoDetect(const QString &systemLocale);
 
 bool isRightToLeft(const QString &code);
+// The locale whose dates, numbers and sizes go with a language code (the
+// Turkish and Arabic entries carry codes of their own).
+QLocale locale(const QString &code);
+// Makes a language's layout direction and locale those of the whole
+// interface: the default locale, and that of every open window.
+void applyToApplication(const QString &code);
 // "pellory_<code>.qm": the built-in translation of a code.
 QString translatorFile(const QString &code);
 QString translatorResource(const QString &code);

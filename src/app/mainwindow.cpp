@@ -1,6 +1,7 @@
 #include "mainwindow.h"
 
 #include "addvaultitemdelegate.h"
+#include "ltrrundelegate.h"
 #include "appinfo.h"
 #include "appglobals.h"
 #include "appvalues.h"
@@ -136,6 +137,20 @@ MainWindow::CommandLine MainWindow::parseCommandLine(const QStringList &argument
 
 // ---- Construction --------------------------------------------------------
 
+void MainWindow::updateDirectionalIcons()
+{
+    const bool mirrored = QApplication::layoutDirection() == Qt::RightToLeft;
+    ui->actionMoveBack->setIcon(QIcon(mirrored ? QStringLiteral(":/res/forward.png") : QStringLiteral(":/res/back.png")));
+    ui->actionMoveForward->setIcon(QIcon(mirrored ? QStringLiteral(":/res/back.png") : QStringLiteral(":/res/forward.png")));
+}
+
+void MainWindow::changeEvent(QEvent *event)
+{
+    MainWindowServices::changeEvent(event);
+    if (event->type() == QEvent::LayoutDirectionChange)
+        updateDirectionalIcons();
+}
+
 MainWindow::MainWindow(QWidget *parent) : MainWindowServices(parent), ui(new Ui_MainWindowClass)
 {
     ui->setupUi(this);
@@ -143,6 +158,10 @@ MainWindow::MainWindow(QWidget *parent) : MainWindowServices(parent), ui(new Ui_
 
     addVaultDelegate = new AddVaultItemDelegate;
     ui->listView->setItemDelegate(addVaultDelegate);
+    // Dates, sizes and paths stay readable inside right-to-left rows.
+    ui->treeView->setItemDelegate(new LtrRunDelegate(ui->treeView));
+    ui->fsTreeView->setItemDelegate(new LtrRunDelegate(ui->fsTreeView));
+    updateDirectionalIcons();
 
     // The arrow button in the middle of the handle between the two panes.
     QSplitterHandle *handle = ui->mainSplitter->handle(1);
@@ -224,8 +243,7 @@ int MainWindow::init()
             LOG_D << "Install translator" << translatorFile;
             installTranslator(Languages::translatorResource(currentLanguage));
         }
-        qApp->setLayoutDirection(Languages::isRightToLeft(currentLanguage) ? Qt::RightToLeft
-                                                                           : Qt::LeftToRight);
+        Languages::applyToApplication(currentLanguage);
     }
 
     setUpViews();
@@ -381,6 +399,8 @@ void MainWindow::setUpViews()
     ui->fsDirView->hideColumn(1);
     ui->fsDirView->hideColumn(2);
     ui->fsDirView->hideColumn(3);
+    // The names are shown whole; a deep tree scrolls sideways.
+    ui->fsDirView->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     ui->fsDirView->sortByColumn(0, Qt::AscendingOrder);
 
     VYRFileSystemTreeModel *treeModel = VYRFileSystemTreeModel::instance();
@@ -442,6 +462,7 @@ void MainWindow::readSettings()
     s->read();
     LOG_I << "read checkUpdate" << s->value(QStringLiteral("CheckUpdate")).toInt();
     ui->mainSplitter->restoreState(s->value(QStringLiteral("comp_splitterSizes")).toByteArray());
+    pbHandle->setPaneOpen(ui->mainSplitter->sizes().value(1) > 0);
     const QByteArray treeHeader = s->value(QStringLiteral("treeHeader"), QByteArray()).toByteArray();
     if (!treeHeader.isEmpty())
         ui->treeView->header()->restoreState(treeHeader);

@@ -399,6 +399,14 @@ private:
     int runFirstRun();
     int showFirstRunWizard();
     void setTempPath();
+    // Where the file and folder dialogs start: the documents folder, or the
+    // home folder when there is none.
+    static QString startFolder();
+    QString lastAddFolder; // the folder files were last added from
+
+    // Back and forward point the way the layout runs.
+    void updateDirectionalIcons();
+    void changeEvent(QEvent *event) override;
     void setUpViews();
     void installTranslator(const QString &path);
     void setLanguage();

@@ -97,7 +97,9 @@ void MainWindow::on_actionAdd_Files_triggered()
             showMessage(QMessageBox::Warning, windowTitle(), tr("Cannot add files here."),
                         QStringList() << tr("OK"));
         } else if (!path.isEmpty()) {
-            VYRFileDialog dialog(this, tr(" - Select Files to Encrypt"));
+            VYRFileDialog dialog(this, windowTitle() + tr(" - Select Files to Encrypt"),
+                                 lastAddFolder.isEmpty() || !QFileInfo(lastAddFolder).isDir() ? startFolder()
+                                                                                              : lastAddFolder);
             dialog.setFileMode(QFileDialog::ExistingFiles);
             dialog.setLabelText(QFileDialog::Accept, tr("Encrypt"));
             dialog.setOption(QFileDialog::DontUseNativeDialog, true);
@@ -106,6 +108,7 @@ void MainWindow::on_actionAdd_Files_triggered()
                 startTimeOut();
                 const QStringList chosen = dialog.selectedFiles();
                 if (!chosen.isEmpty()) {
+                    lastAddFolder = dialog.directory().absolutePath();
                     encryptItems(path, chosen);
                     updateContainer(path);
                     syncDirView();

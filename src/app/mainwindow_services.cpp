@@ -483,13 +483,13 @@ void MainWindow::on_actionVaultProperty_triggered()
         const QList<VYRItem *> selected = getSelectedItems();
         if (selected.size() == 1 && selected.first()->className() == VYRFolderClass) {
             VyrFolderProperty dialog(this);
-            dialog.setWindowTitle(productTitle() + QStringLiteral(" - Folder Property"));
+            dialog.setWindowTitle(productTitle() + tr(" - Folder Property"));
             dialog.setFolder(static_cast<VYRItemContainer *>(selected.first()));
             startTimeOut();
             execDialog(&dialog);
         } else {
             VyrVaultProperty dialog(this);
-            dialog.setWindowTitle(productTitle() + QStringLiteral(" - Vault Property"));
+            dialog.setWindowTitle(productTitle() + tr(" - Vault Property"));
             dialog.setSettingsFilePath(settingFilePath);
             connect(&dialog, &VyrVaultProperty::syncNow, this, &MainWindow::syncVaults);
             startTimeOut();
@@ -526,7 +526,7 @@ void MainWindow::on_actionOptions_triggered()
     resetConfirmDelete = false;
     VYRSettings *settings = VYRSettings::instance();
     OptionsDialog dialog(this);
-    dialog.setWindowTitle(productTitle() + QStringLiteral(" - Options"));
+    dialog.setWindowTitle(productTitle() + tr(" - Options"));
     connect(&dialog, &OptionsDialog::saveReset, this, &MainWindow::SaveResetConfirmDelete);
     encryptionMethod = settings->value(QStringLiteral("encryptionMethod"), 3).toInt();
     dialog.setResetConfirmEnabled(settings->value(QStringLiteral("DoNotAsk"), false).toBool());
@@ -560,7 +560,7 @@ void MainWindow::on_actionAbout_triggered()
 {
     stopTimeOut();
     AboutDialog dialog;
-    dialog.setWindowTitle(windowTitle() + QStringLiteral(" - About"));
+    dialog.setWindowTitle(windowTitle() + tr(" - About"));
     {
         NestedLoopScope scope(this);
         dialog.exec();

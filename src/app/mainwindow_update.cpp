@@ -59,8 +59,7 @@ void MainWindow::setLanguage()
         }
         ui->cboLanguage->setCurrentIndex(localeCodes.indexOf(currentLanguage) + 1);
     }
-    QApplication::setLayoutDirection(Languages::isRightToLeft(currentLanguage) ? Qt::RightToLeft
-                                                                               : Qt::LeftToRight);
+    Languages::applyToApplication(currentLanguage);
 }
 
 void MainWindow::on_cboLanguage_currentIndexChanged(int index)
@@ -80,7 +79,7 @@ void MainWindow::on_cboLanguage_currentIndexChanged(int index)
         LOG_D << "switching to default language";
         currentLanguage = code;
         ui->retranslateUi(this);
-        QApplication::setLayoutDirection(Qt::LeftToRight);
+        Languages::applyToApplication(code);
         return;
     }
     currentLanguage = code;

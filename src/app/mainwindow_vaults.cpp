@@ -2,6 +2,7 @@
 // vaults live on.
 
 #include "mainwindow.h"
+#include "bidi.h"
 
 #include "addvaultitemdelegate.h"
 #include "appglobals.h"
@@ -58,6 +59,16 @@ void MainWindow::setUpVaultActions()
         connect(m_driveNotifier, &Platform::DriveNotifier::volumeRemoved, this,
                 [this]() { onVolumesChanged(true); });
     }
+}
+
+QString MainWindow::startFolder()
+{
+    // A fresh home may have no documents folder: a dialog started there
+    // would offer its name as a new entry instead of a folder to choose.
+    const QString documents = locations().documentsLocation;
+    if (!documents.isEmpty() && QFileInfo(documents).isDir())
+        return documents;
+    return QDir::homePath();
 }
 
 QString MainWindow::pickFolder(const QString &caption, const QString &start, bool mayCreate)
@@ -141,8 +152,7 @@ void MainWindow::newVault(int cipherId)
 {
     stopTimeOut();
     startTimeOut();
-    const QString folder = pickFolder(tr("Please select a location for the new vault:"),
-                                      locations().documentsLocation, true);
+    const QString folder = pickFolder(tr("Please select a location for the new vault:"), startFolder(), true);
     if (folder.isEmpty() || lockPending() || !unlocked) {
         startTimeOut();
         return;
@@ -580,26 +590,33 @@ void MainWindow::updateVaultStats(VYRItemContainer *container)
             ui->lblStatusText->hide();
             return;
         }
-        QString text = vault->getName() + tr(", Vault Protection: %1").arg(VYRCipherProps(vault->getCipherId()).name)
+        // Right to left, the figures and the vault's name stay whole runs.
+        using Brendle::ltrRun;
+        QString text = Brendle::rtlParagraph(ltrRun(vault->getName()))
+                       + tr(", Vault Protection: %1").arg(ltrRun(VYRCipherProps(vault->getCipherId()).name))
                        + QLatin1Char('\n');
         qint64 freeBytes = 0;
         qint64 totalBytes = 0;
         const QString folder = vault->getPhysicalPath();
+        QString usage;
         if (Utils::getFreeDisk(folder, &freeBytes) && Utils::getTotalDisk(folder, &totalBytes)) {
+            QLocale numbers;
+            numbers.setNumberOptions(numbers.numberOptions() | QLocale::OmitGroupSeparator);
             if (totalBytes == 0) {
-                text += tr(" (%1% used)").arg(0.0, 0, 'f', 2);
+                usage = tr(" (%1% used)").arg(ltrRun(numbers.toString(0.0, 'f', 2)));
             } else {
                 const float fraction = float(totalBytes - freeBytes) / float(totalBytes);
                 QString used;
                 if (vault->getDiskSize() == 0)
-                    used = QString::number(0.0, 'f', 2);
+                    used = numbers.toString(0.0, 'f', 2);
                 else
-                    used = QString::number(100.0f * fraction, 'f', fraction <= 0.001f ? 3 : 2);
-                text += Brendle::FileUtils::sizeToString(freeBytes) + QLatin1Char(' ') + tr("free on disk out of")
-                        + QLatin1Char(' ') + Brendle::FileUtils::sizeToString(totalBytes)
-                        + tr(" (%1% used)").arg(used);
+                    used = numbers.toString(double(100.0f * fraction), 'f', fraction <= 0.001f ? 3 : 2);
+                usage = ltrRun(Brendle::FileUtils::sizeToString(freeBytes)) + QLatin1Char(' ')
+                        + tr("free on disk out of") + QLatin1Char(' ')
+                        + ltrRun(Brendle::FileUtils::sizeToString(totalBytes)) + tr(" (%1% used)").arg(ltrRun(used));
             }
         }
+        text += Brendle::rtlParagraph(usage);
         ui->lblStatusText->setText(text);
         // The two lines need more than the bar's 52 pixels in a taller font
         // (Chinese, Japanese, Korean); the bar keeps its 5 pixels around them.

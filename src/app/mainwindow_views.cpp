@@ -14,6 +14,7 @@
 #include "vyrfolder.h"
 #include "vyritemtrylocker.h"
 #include "vyrlogger.h"
+#include "bidi.h"
 #include "vyrsearchindex.h"
 #include "vyrsearchmodel.h"
 #include "vyrstickmanager.h"
@@ -124,7 +125,7 @@ void MainWindow::updateView(VYRItemContainer *c)
             title = tr("My Protected Files");
             if (qobject_cast<VYRFolder *>(shown)) {
                 const QString path = shown->getPath();
-                title += QStringLiteral(" - /") + path.section(QLatin1Char('/'), 1);
+                title += QStringLiteral(" - ") + Brendle::ltrRun(QLatin1Char('/') + path.section(QLatin1Char('/'), 1));
             }
         } else {
             title = tr("My Vaults");

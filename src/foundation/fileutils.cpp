@@ -4,6 +4,7 @@
 #include "vyrlogger.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -753,6 +754,24 @@ qint64 FileUtils::totalSize(const QStringList &paths)
     return total;
 }
 
+namespace {
+// Digits and decimal sign of the interface language; sizes carry no group
+// separators, as they always have.
+QString localNumber(double value, int decimals)
+{
+    QLocale locale;
+    locale.setNumberOptions(locale.numberOptions() | QLocale::OmitGroupSeparator);
+    return locale.toString(value, 'f', decimals);
+}
+}
+
+QString FileUtils::kibText(qint64 kib)
+{
+    QLocale locale;
+    locale.setNumberOptions(locale.numberOptions() | QLocale::OmitGroupSeparator);
+    return QCoreApplication::translate("FileUtils", "%1 KB").arg(locale.toString(kib));
+}
+
 QString FileUtils::sizeToString(qint64 bytes)
 {
     const qint64 kib = 1024;
@@ -766,12 +785,12 @@ QString FileUtils::sizeToString(qint64 bytes)
     const float value = float(bytes);
     if (bytes <= mib)
         return QCoreApplication::translate("FileUtils", "%1 KB")
-            .arg(QString::number(value / float(kib), 'f', 2));
+            .arg(localNumber(value / float(kib), 2));
     if (bytes <= gib)
         return QCoreApplication::translate("FileUtils", "%1 MB")
-            .arg(QString::number(value / float(mib), 'f', 2));
+            .arg(localNumber(value / float(mib), 2));
     return QCoreApplication::translate("FileUtils", "%1 GB")
-        .arg(QString::number(value / float(gib), 'f', 2));
+        .arg(localNumber(value / float(gib), 2));
 }
 
 bool FileUtils::isValidFileName(const QString &name)

@@ -131,6 +131,9 @@ public:
     static qint64 dirSize(const QString &folder);
     static qint64 totalSize(const QStringList &paths);
     static QString sizeToString(qint64 bytes);
+    // "<n> KB" for a whole number of KiB, as the item lists show sizes; the
+    // unit and digits as the interface language writes them.
+    static QString kibText(qint64 kib);
 
     static bool isValidFileName(const QString &name);
     static bool isWritableDir(const QString &folder);

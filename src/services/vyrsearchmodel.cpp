@@ -1,4 +1,5 @@
 #include "vyrsearchmodel.h"
+#include "fileutils.h"
 
 #include "vyrexception.h"
 #include "vyritem.h"
@@ -181,9 +182,7 @@ int VYRSearchModel::columnCount(const QModelIndex &parent) const
 
 QString VYRSearchModel::sizeText(qint64 size, qint64 diskSize)
 {
-    if (diskSize == 0)
-        return QStringLiteral("0 KB");
-    return QStringLiteral("%1 KB").arg(size / 1024 + 1);
+    return Brendle::FileUtils::kibText(diskSize == 0 ? 0 : size / 1024 + 1);
 }
 
 QVariant VYRSearchModel::data(const QModelIndex &index, int role) const

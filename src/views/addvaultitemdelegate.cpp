@@ -36,18 +36,24 @@ void AddVaultItemDelegate::paint(QPainter *painter, const QStyleOptionViewItem &
         const bool lastTopLevel = !index.parent().isValid()
                                   && index.row() == model->rowCount(QModelIndex()) - 1;
         if (lastTopLevel) {
+            // The entry stands after the last vault in reading order: to
+            // its right, or to its left when the interface runs right to left.
             const QRect row = option.rect;
-            const int x = row.right() + 11;
+            const bool mirrored = option.direction == Qt::RightToLeft;
+            const int width = 63;
+            const int x = mirrored ? row.left() - 11 - width : row.right() + 11;
             const int y = row.top();
-            s_addVaultRect = QRect(QPoint(x, y), QPoint(row.right() + 74, y + 63));
+            s_addVaultRect = QRect(QPoint(x, y), QPoint(x + width, y + 63));
 
             painter->save();
             const QPixmap picture =
                 QIcon(QStringLiteral(":/res/icon_vault64x64.png")).pixmap(QSize(52, 52));
             if (!picture.isNull())
-                painter->drawPixmap(QPoint(x, y), picture);
+                painter->drawPixmap(QPoint(mirrored ? x + width - 52 : x, y), picture);
             painter->setPen(QColor(Qt::gray));
-            painter->drawText(QPoint(x, y + 64), tr("Add a Vault"));
+            const QString text = tr("Add a Vault");
+            const int textWidth = option.fontMetrics.horizontalAdvance(text);
+            painter->drawText(QPoint(mirrored ? x + width - textWidth : x, y + 64), text);
             painter->restore();
         }
     } else {

@@ -1,4 +1,5 @@
 #include "localfilesystemmodel.h"
+#include "fileutils.h"
 
 #include "volumes.h"
 
@@ -115,9 +116,7 @@ int LocalFileSystemModel::sortFlagsFor(int column, int order)
 
 QString LocalFileSystemModel::sizeText(qint64 size)
 {
-    if (size == 0)
-        return QStringLiteral("0 KB");
-    return QString::number(size / 1024 + 1) + QStringLiteral(" KB");
+    return Brendle::FileUtils::kibText(size == 0 ? 0 : size / 1024 + 1);
 }
 
 QFileInfoList LocalFileSystemModel::localRoots()

@@ -53,13 +53,13 @@ bool PushButtonHandle::eventFilter(QObject *watched, QEvent *event)
 
 void PushButtonHandle::updateArrow(int position, int handleWidth, int total)
 {
-    if (position + handleWidth == total) {
-        setChecked(false);
-        setArrowIcon(upIconPath);
-    } else {
-        setChecked(true);
-        setArrowIcon(downIconPath);
-    }
+    setPaneOpen(position + handleWidth != total);
+}
+
+void PushButtonHandle::setPaneOpen(bool open)
+{
+    setChecked(open);
+    setArrowIcon(open ? downIconPath : upIconPath);
 }
 
 QString PushButtonHandle::arrowIconPath() const

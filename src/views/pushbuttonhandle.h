@@ -18,6 +18,9 @@ public:
     // Called whenever the splitter handle moves: at the far end the arrow
     // points up and the button is unchecked, elsewhere down and checked.
     void updateArrow(int position, int handleWidth, int total);
+    // Shows whether the pane below the handle is open (a restored layout
+    // says so without any move of the handle).
+    void setPaneOpen(bool open);
 
     // The picture last set, for the form and for tests.
     QString arrowIconPath() const;

@@ -165,6 +165,8 @@ VYRFileDialog::VYRFileDialog(QWidget *parent, const QString &caption, const QStr
         list->setSelectionMode(QAbstractItemView::ExtendedSelection);
     if (QTreeView *tree = findChild<QTreeView *>())
         tree->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    // Wide enough for the detail view's four columns beside the side bar.
+    resize(qMax(width(), 860), qMax(height(), 480));
     m_watcher = new VYRActivityWatcher(this, [this] { emit userAction(); });
 }
 

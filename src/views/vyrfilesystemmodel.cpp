@@ -1,4 +1,5 @@
 #include "vyrfilesystemmodel.h"
+#include "fileutils.h"
 
 #include "vyrsearchmodel.h"
 
@@ -247,9 +248,7 @@ QString VYRFileSystemModel::wrapName(const QString &name)
 
 QString VYRFileSystemModel::sizeText(qint64 size, qint64 diskSize)
 {
-    if (diskSize == 0)
-        return QStringLiteral("0 KB");
-    return QStringLiteral("%1 KB").arg(size / 1024 + 1);
+    return Brendle::FileUtils::kibText(diskSize == 0 ? 0 : size / 1024 + 1);
 }
 
 VYRFileSystemModel::Decoration VYRFileSystemModel::decorationFor(VYRItem *item)

@@ -1,9 +1,12 @@
 #include "vyrfolderproperty.h"
 
+#include "bidi.h"
 #include "ui_vyrfolderproperty.h"
 
 #include "fileutils.h"
 #include "vyritemcontainer.h"
+
+#include <QLocale>
 
 VyrFolderProperty::VyrFolderProperty(QWidget *parent)
     : VYRDialog(parent), ui(new Ui::VyrFolderProperty), mainWindow(parent)
@@ -24,11 +27,11 @@ void VyrFolderProperty::setFolder(VYRItemContainer *f)
     ui->lbName->setText(tr("Folder name:") + QStringLiteral(" %1").arg(name));
     ui->lbName->setToolTip(name);
     const QString path = f->getPath();
-    ui->lbFullPath->setText(tr("Full path:") + QStringLiteral(" %1").arg(path));
+    ui->lbFullPath->setText(tr("Full path:") + QStringLiteral(" %1").arg(Brendle::ltrRun(path)));
     ui->lbFullPath->setToolTip(path);
-    ui->lbNumItem->setText(tr("Total number of files:") + QStringLiteral(" %1").arg(f->getFileCount(f)));
+    ui->lbNumItem->setText(tr("Total number of files:") + QStringLiteral(" %1").arg(Brendle::ltrRun(QLocale().toString(f->getFileCount(f)))));
     ui->lbTotalSpace->setText(tr("Total storage space:")
-                              + QStringLiteral(" %1").arg(Brendle::FileUtils::sizeToString(f->getSize())));
+                              + QStringLiteral(" %1").arg(Brendle::ltrRun(Brendle::FileUtils::sizeToString(f->getSize()))));
 }
 
 void VyrFolderProperty::on_btnClose_clicked()

@@ -106,13 +106,19 @@ void VYRListView::paintEvent(QPaintEvent *event)
     VYRItemContainer *shown = shownContainer();
     if (shown && !shown->canAddFiles() && model() && model()->rowCount() == 0) {
         QPainter painter(viewport());
+        // At the start of the reading order: top left, or top right when
+        // the interface runs right to left.
+        const bool mirrored = layoutDirection() == Qt::RightToLeft;
+        const int left = mirrored ? viewport()->width() - 10 - 64 : 10;
         const QPixmap picture(QStringLiteral(":/res/icon_vault64x64.png"));
         if (!picture.isNull())
-            painter.drawPixmap(QRect(10, 10, 52, 52),
+            painter.drawPixmap(QRect(mirrored ? left + 12 : left, 10, 52, 52),
                                picture.scaled(52, 52, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
         painter.setPen(QColor(QStringLiteral("gray")));
-        painter.drawText(QPoint(10, 74), QObject::tr("Add a Vault"));
-        hintRect = QRect(10, 10, 64, 64);
+        const QString text = QObject::tr("Add a Vault");
+        const int textWidth = painter.fontMetrics().horizontalAdvance(text);
+        painter.drawText(QPoint(mirrored ? left + 64 - textWidth : left, 74), text);
+        hintRect = QRect(left, 10, 64, 64);
     } else {
         hintRect = QRect();
     }

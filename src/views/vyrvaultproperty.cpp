@@ -1,5 +1,7 @@
 #include "vyrvaultproperty.h"
 
+#include "bidi.h"
+#include "ltrrundelegate.h"
 #include "ui_vyrvaultproperty.h"
 
 #include "fileutils.h"
@@ -17,11 +19,13 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QHeaderView>
+#include <QLocale>
 
 VyrVaultProperty::VyrVaultProperty(MainWindowServices *parent)
     : VYRDialog(parent), ui(new Ui::VyrVaultProperty), mainWindow(parent)
 {
     ui->setupUi(this);
+    ui->treeWidget->setItemDelegate(new LtrRunDelegate(ui->treeWidget));
     // 100 pixels each, or what a caption needs at the desktop's font.
     for (int column = 0; column < 3; ++column)
         ui->treeWidget->setColumnWidth(column, qMax(100, ui->treeWidget->header()->sectionSizeHint(column)));
@@ -51,17 +55,17 @@ void VyrVaultProperty::setVault(VYRVault *v)
 {
     vault = v;
     const QString physical = v->getPhysicalPath();
-    ui->lbFullPhysicalPath->setText(tr("Full Physical Path:") + QStringLiteral(" %1").arg(physical));
+    ui->lbFullPhysicalPath->setText(tr("Full Physical Path:") + QStringLiteral(" %1").arg(Brendle::ltrRun(physical)));
     ui->lbFullPhysicalPath->setToolTip(physical);
     QString encryption = tr("Type of encryption:");
     if (QFileInfo::exists(v->getIndexFileName()))
         encryption += QStringLiteral(" %1").arg(VYRCipherProps(v->getCipherId()).name);
     ui->lbencryption->setText(encryption);
-    ui->lbNumItem->setText(tr("Total number of files:") + QStringLiteral(" %1").arg(v->getFileCount(v)));
+    ui->lbNumItem->setText(tr("Total number of files:") + QStringLiteral(" %1").arg(Brendle::ltrRun(QLocale().toString(v->getFileCount(v)))));
     ui->lbTotalSpace->setText(tr("Total storage space:")
-                              + QStringLiteral(" %1").arg(Brendle::FileUtils::sizeToString(v->getDiskSize())));
+                              + QStringLiteral(" %1").arg(Brendle::ltrRun(Brendle::FileUtils::sizeToString(v->getDiskSize()))));
     const int version = v->getVersion();
-    ui->lbVaultVersion->setText(tr("Vault version:") + QStringLiteral(" %1").arg(version));
+    ui->lbVaultVersion->setText(tr("Vault version:") + QStringLiteral(" %1").arg(Brendle::ltrRun(QLocale().toString(version))));
     ui->btnUpgrade->setVisible(version < 3);
 
     ui->treeWidget->clear();
@@ -88,7 +92,14 @@ void VyrVaultProperty::addPeerRow(const QString &host, const QString &diskFolder
 {
     auto *row = new QTreeWidgetItem(QStringList{host, diskFolder, vaultFolder});
     row->setToolTip(1, diskFolder);
+    row->setToolTip(2, vaultFolder);
     ui->treeWidget->addTopLevelItem(row);
+    // The folders are read whole; the list scrolls sideways when they are long.
+    for (int column = 1; column < 3; ++column) {
+        const int before = ui->treeWidget->columnWidth(column);
+        ui->treeWidget->resizeColumnToContents(column);
+        ui->treeWidget->setColumnWidth(column, qMax(before, ui->treeWidget->columnWidth(column)));
+    }
 }
 
 void VyrVaultProperty::message(QMessageBox::Icon icon, const QString &text)

@@ -1,3 +1,4 @@
+#include "addvaultitemdelegate.h"
 #include "appglobals.h"
 #include "appvalues.h"
 #include "fileutils.h"
@@ -27,6 +28,7 @@
 #include <QTemporaryDir>
 #include <QThreadPool>
 #include <QTimer>
+#include <QScopeGuard>
 #include <QSemaphore>
 #include <QtConcurrent>
 #include <QtTest>
@@ -66,6 +68,8 @@ private slots:
     void viewModesAndColumns();
     void searchByPrefix();
     void searchKeepsKeysAndFollowsRebuilds();
+    void rightToLeftVaultPage();
+    void panesAsLeftAndWholeNames();
     void contextMenus();
     void lockClosesBoxesAndUnloads();
     void lockWaitsForNestedLoop();
@@ -1012,6 +1016,71 @@ void TestMainWindow::renderLoginAndVaultPages()
     RenderCheck::saveScreenshot(m_window, QStringLiteral("mainwindow-vault-details"));
     QVERIFY2(RenderCheck::clippedTexts(m_window).isEmpty(),
              qPrintable(RenderCheck::clippedTexts(m_window).join('\n')));
+}
+
+void TestMainWindow::rightToLeftVaultPage()
+{
+    const auto restore = qScopeGuard([] {
+        currentLanguage.clear();
+        QApplication::setLayoutDirection(Qt::LeftToRight);
+        QLocale::setDefault(QLocale::system());
+    });
+    m_window = makeWindow({QStringLiteral("-lang"), QStringLiteral("ar_AR")});
+    QCOMPARE(m_window->init(), 0);
+    m_window->resize(1000, 700);
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window));
+    QCOMPARE(QApplication::layoutDirection(), Qt::RightToLeft);
+    Ui_MainWindowClass *ui = m_window->form();
+    VYRVault *home = makeVault(QStringLiteral("Home"), true);
+    VYRFolder *docs = home->addFolder(QStringLiteral("Docs"));
+    docs->addFile()->setName(QStringLiteral("letter.txt"));
+    m_window->showVaultPage();
+
+    // The entry after the last vault stands to its left.
+    ui->actionThumbnail->trigger();
+    QTest::qWait(50);
+    ui->listView->viewport()->repaint();
+    const QModelIndex last = ui->listView->model()->index(ui->listView->model()->rowCount() - 1, 0);
+    const QRect entry = AddVaultItemDelegate::addVaultRect();
+    QVERIFY(entry.isValid());
+    QVERIFY2(entry.right() < ui->listView->visualRect(last).left(), "the entry is not left of the last vault");
+    QVERIFY(ui->listView->viewport()->rect().intersects(entry));
+
+    // The folder's path and the status figures stay whole runs.
+    m_window->enterContainer(docs);
+    ui->actionDetails->trigger();
+    QVERIFY(ui->lblVaultTitle->text().endsWith(QString(QChar(0x2066)) + "/Docs" + QChar(0x2069)));
+    QVERIFY(ui->lblStatusText->text().startsWith(QChar(0x200F)));
+    QVERIFY(ui->lblStatusText->text().contains(QString(QChar(0x2066)) + "Home" + QChar(0x2069)));
+    m_window->findChild<QPushButton *>(QStringLiteral("pbHandle"))->click();
+    RenderCheck::saveScreenshot(m_window, QStringLiteral("mainwindow-vault-details-rtl"));
+    QVERIFY2(RenderCheck::clippedTexts(m_window).isEmpty(),
+             qPrintable(RenderCheck::clippedTexts(m_window).join('\n')));
+    // The window's translator goes with it, before the next test's window.
+    delete m_window;
+    m_window = nullptr;
+}
+
+void TestMainWindow::panesAsLeftAndWholeNames()
+{
+    m_window = makeWindow();
+    QCOMPARE(m_window->init(), 0);
+    Ui_MainWindowClass *ui = m_window->form();
+    auto *toggle = m_window->findChild<QPushButton *>(QStringLiteral("pbHandle"));
+    QVERIFY(toggle);
+    QVERIFY(!toggle->isChecked());
+    toggle->click();
+    QVERIFY(ui->mainSplitter->sizes().value(1) > 0);
+    QCOMPARE(ui->fsDirView->header()->sectionResizeMode(0), QHeaderView::ResizeToContents);
+    delete m_window;
+
+    // The next start opens the local pane as it was left, and says so.
+    m_window = makeWindow({}, false);
+    QCOMPARE(m_window->init(), 0);
+    toggle = m_window->findChild<QPushButton *>(QStringLiteral("pbHandle"));
+    QVERIFY(m_window->form()->mainSplitter->sizes().value(1) > 0);
+    QVERIFY(toggle->isChecked());
 }
 
 QTEST_MAIN(TestMainWindow)

@@ -1,5 +1,7 @@
 #include "appglobals.h"
 #include "appvalues.h"
+#include "bidi.h"
+#include "fileutils.h"
 #include "httpsserver.h"
 #include "languages.h"
 #include "mainwindow.h"
@@ -92,7 +94,48 @@ private slots:
         VYRFileSystem::instance()->unloadChildren();
         VYRSettings::instance()->setFileName(QString());
         QApplication::setLayoutDirection(Qt::LeftToRight);
+        QLocale::setDefault(QLocale::system());
         currentLanguage.clear();
+    }
+
+    void localeAndDirectionFollowTheLanguage()
+    {
+        m_window = makeWindow({{QStringLiteral("Language"), QStringLiteral("ar_AR")}});
+        QVERIFY(m_window);
+        QCOMPARE(m_window->init(), 0);
+        Ui_MainWindowClass *ui = m_window->form();
+        auto picture = [](const QIcon &icon) { return icon.pixmap(16, 16).toImage(); };
+        const QImage back = picture(QIcon(QStringLiteral(":/res/back.png")));
+        const QImage forward = picture(QIcon(QStringLiteral(":/res/forward.png")));
+        QVERIFY(back != forward);
+
+        // Arabic: right to left, back points the way the layout starts,
+        // numbers in the Arabic locale, figures kept as whole runs.
+        QCOMPARE(QApplication::layoutDirection(), Qt::RightToLeft);
+        QCOMPARE(QLocale().language(), QLocale::Arabic);
+        QCOMPARE(m_window->locale().language(), QLocale::Arabic);
+        QCOMPARE(picture(ui->actionMoveBack->icon()), forward);
+        QCOMPARE(picture(ui->actionMoveForward->icon()), back);
+        QCOMPARE(Brendle::ltrRun(QStringLiteral("196 KB")), QString(QChar(0x2066)) + "196 KB" + QChar(0x2069));
+
+        // French: left to right again, the units and decimal sign of French in
+        // the lists and in the sizes alike.
+        ui->cboLanguage->setCurrentIndex(Languages::languageCodes().indexOf(QStringLiteral("fr_FR")) + 1);
+        QCOMPARE(QApplication::layoutDirection(), Qt::LeftToRight);
+        QCOMPARE(QLocale().language(), QLocale::French);
+        QCOMPARE(picture(ui->actionMoveBack->icon()), back);
+        QCOMPARE(Brendle::FileUtils::kibText(3), QStringLiteral("3 Ko"));
+        QCOMPARE(Brendle::FileUtils::sizeToString(1572864), QStringLiteral("1,50 Mo"));
+        QCOMPARE(Brendle::ltrRun(QStringLiteral("196 KB")), QStringLiteral("196 KB"));
+        const QDateTime when(QDate(2026, 12, 16), QTime(10, 23, 38));
+        QCOMPARE(QLocale().toString(when, QLocale::ShortFormat), QLocale(QLocale::French).toString(when, QLocale::ShortFormat));
+
+        // English, chosen as such, and Turkish by its own code.
+        ui->cboLanguage->setCurrentIndex(Languages::languageCodes().indexOf(QStringLiteral("tk_TK")) + 1);
+        QCOMPARE(QLocale().language(), QLocale::Turkish);
+        ui->cboLanguage->setCurrentIndex(Languages::languageCodes().indexOf(QStringLiteral("en_US")) + 1);
+        QCOMPARE(QLocale().language(), QLocale::English);
+        QCOMPARE(Brendle::FileUtils::sizeToString(1572864), QStringLiteral("1.50 MB"));
     }
 
     void storedAndChosenLanguages()
