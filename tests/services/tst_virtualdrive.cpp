@@ -29,7 +29,9 @@
 
 #include <errno.h>
 #include <fcntl.h>
+#include <linux/fs.h>
 #include <signal.h>
+#include <sys/ioctl.h>
 #include <stdio.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
@@ -133,6 +135,7 @@ private slots:
     void failedAppendIsTakenBack();
     void damagedContentAnswersIoError_data();
     void damagedContentAnswersIoError();
+    void refusedContentFileAnswersAccessDenied();
     void goneVaultFolderAnswersIoError_data();
     void goneVaultFolderAnswersIoError();
     void deadMountOfAKilledRunIsReused();
@@ -1262,6 +1265,49 @@ void TestVirtualDrive::damagedContentAnswersIoError()
     settle();
     QCOMPARE(readPath(mp + "/doc.bin"), QByteArray("fresh"));
     QCOMPARE(content(vault, "/doc.bin"), QByteArray("fresh"));
+}
+
+// A content file the system refuses to write (immutable here: root may
+// write any mode) answers EACCES to a write-open; it still reads.
+void TestVirtualDrive::refusedContentFileAnswersAccessDenied()
+{
+    VYRVault *vault = makeVault(QStringLiteral("Refused"));
+    QVERIFY(vault);
+    const QString mp = vault->getMountPath();
+    QVERIFY(writePath(mp + "/fixed.txt", "fixed"));
+    settle();
+    const QString physical = qobject_cast<VYRFile *>(item(vault, "/fixed.txt"))->getFullPhysicalFileName_imp();
+    struct Immutable
+    {
+        int fd = -1;
+        bool set(bool on)
+        {
+            int flags = 0;
+            if (::ioctl(fd, FS_IOC_GETFLAGS, &flags) != 0)
+                return false;
+            flags = on ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
+            return ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+        }
+        ~Immutable()
+        {
+            if (fd >= 0) {
+                set(false);
+                ::close(fd);
+            }
+        }
+    } immutable;
+    immutable.fd = ::open(native(physical).constData(), O_RDONLY);
+    QVERIFY(immutable.fd >= 0);
+    if (!immutable.set(true))
+        QSKIP("files cannot be made immutable here");
+    errno = 0;
+    const int writer = ::open(native(mp + "/fixed.txt").constData(), O_WRONLY);
+    const int err = errno;
+    if (writer >= 0)
+        ::close(writer);
+    QCOMPARE(writer, -1);
+    QCOMPARE(err, EACCES);
+    QCOMPARE(readPath(mp + "/fixed.txt"), QByteArray("fixed"));
 }
 
 void TestVirtualDrive::goneVaultFolderAnswersIoError_data()
