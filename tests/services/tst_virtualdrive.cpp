@@ -1074,15 +1074,19 @@ void TestVirtualDrive::refreshNamesFoldersInsideTheVault()
     const QString mp = vault->getMountPath();
     if (!folder.isEmpty())
         QVERIFY(QDir().mkpath(mp + folder));
-    QSignalSpy spy(vault, &VYRVault::vaultRefresh);
+    // The drive's threads emit too: the paths are collected in this thread.
+    QStringList seen;
+    QObject receiver;
+    connect(vault, &VYRVault::vaultRefresh, &receiver, [&seen](const QString &path) { seen << path; },
+            Qt::QueuedConnection);
     QVERIFY(writePath(mp + folder + "/new.txt", "new"));
     settle();
-    QTRY_VERIFY_WITH_TIMEOUT(spy.count() > 0 && spy.last().at(0).toString() == expected, 5000);
-    for (const QList<QVariant> &args : qAsConst(spy))
-        QVERIFY2(!args.at(0).toString().startsWith("AlphaAlpha"), qPrintable(args.at(0).toString()));
-    spy.clear();
+    QTRY_VERIFY_WITH_TIMEOUT(!seen.isEmpty() && seen.last() == expected, 5000);
+    for (const QString &path : qAsConst(seen))
+        QVERIFY2(!path.startsWith("AlphaAlpha"), qPrintable(path));
+    seen.clear();
     QVERIFY(QDir().mkdir(mp + folder + "/made"));
-    QTRY_VERIFY_WITH_TIMEOUT(spy.count() > 0 && spy.last().at(0).toString() == expected, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(!seen.isEmpty() && seen.last() == expected, 5000);
 }
 
 // A move that would nest folders deeper than the bound is refused; one that
