@@ -1498,18 +1498,19 @@ int MirrorDeleteDirectory(const QString &fileName, DokanFileInfo *info)
 
 namespace {
 // True when no folder lies more than levels below the folder. Walked level
-// by level, never deeper than asked, with every folder read-held on the way
-// (Busy when one is held for writing by someone else).
+// by level, never deeper than asked. The caller write-holds the vault, so
+// no one else can change a folder below it once this thread has looked at
+// it: each folder is read-held only while its children are read (Busy when
+// someone held it before).
 bool fitsDepth(VYRItemContainer *folder, int levels)
 {
     if (levels < 0)
         return false;
-    LockChain held;
     std::vector<VYRItemContainer *> level{folder};
     for (int depth = 0; !level.empty(); ++depth) {
         std::vector<VYRItemContainer *> next;
         for (VYRItemContainer *c : level) {
-            held.push_back(tryLock(c, false));
+            Locker hold = tryLock(c, false);
             c->getCount_imp();
             for (VYRItem *child : c->children()) {
                 if (child->className() == VYRFolderClass)

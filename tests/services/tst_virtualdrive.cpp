@@ -1094,6 +1094,9 @@ void TestVirtualDrive::refreshNamesFoldersInsideTheVault()
 // deep: its path would pass the length bound first.)
 void TestVirtualDrive::movesDeeperThanTheBoundAreRefused()
 {
+#if defined(__SANITIZE_THREAD__)
+    QSKIP("a save of a tree this deep holds more nested locks than the thread sanitizer can track");
+#endif
     VYRVault *vault = makeVault(QStringLiteral("Deep"));
     QVERIFY(vault);
     const QString mp = vault->getMountPath();
