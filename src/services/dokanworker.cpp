@@ -277,7 +277,10 @@ int DokanWorker::unmount()
     // that names it.
     bool unsaved = false;
     if (m_vault && vyrDokanVaultFolderGone(m_vault)) {
-        LOG_E << "the vault folder is gone: what was changed through the drive since the last save is not saved";
+        if (m_vault->isModified_imp())
+            LOG_E << "the vault folder is gone: what was changed since the last save is not saved";
+        else
+            LOG_E << "the vault folder is gone";
         unsaved = true;
     } else if (m_vault) {
         const int folder = ::open(QFile::encodeName(m_vault->getPhysicalPath_imp()).constData(),
