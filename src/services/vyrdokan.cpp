@@ -622,6 +622,13 @@ bool openPhysical(State *s, const QString &physical, QIODevice::OpenMode mode)
     return true;
 }
 
+// The two-digit folder of a content file, inside the vault's folder.
+bool makeContentFolder(const QString &physical)
+{
+    const QString folder = Brendle::FileUtils::absolutePath(physical);
+    return ::mkdir(QFile::encodeName(folder).constData(), 0777) == 0 || errno == EEXIST;
+}
+
 // The physical file of a new item: its name is the item's new id, so it is
 // created exclusively (never a link or another program's file), and its
 // folder is made only when it is missing.
@@ -633,14 +640,10 @@ bool openNewPhysical(State *s, const QString &physical)
     const int flags = O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
     int handle = ::open(native.constData(), flags, 0666);
     if (handle < 0 && errno == ENOENT) {
-        const QString folder = Brendle::FileUtils::absolutePath(physical);
-        if (::mkdir(QFile::encodeName(folder).constData(), 0777) != 0 && errno != EEXIST) {
-            const int err = errno; // ENOSPC must reach the program
-            if (!Brendle::FileUtils::makePath(folder)) {
-                errno = err;
-                return false;
-            }
-        }
+        // Only the content folder itself: a vault folder that is gone is
+        // never made again (ENOSPC and the like reach the program).
+        if (!makeContentFolder(physical))
+            return false;
         handle = ::open(native.constData(), flags, 0666);
     }
     if (handle < 0)
@@ -917,7 +920,7 @@ int MirrorCreateFile(const QString &fileName, quint32 accessMode, quint32 shareM
     // made here; any other open of a missing one meets damage.
     const bool rewrite = mode & QIODevice::Truncate;
     if (!physical.isEmpty() && rewrite && !created)
-        Brendle::FileUtils::makePath(Brendle::FileUtils::absolutePath(physical));
+        makeContentFolder(physical);
     errno = 0;
     // A new item's file was made with it, before it joined its folder.
     if (!created
