@@ -314,6 +314,8 @@ int MainWindow::init()
                                       : where.documentsLocation + QLatin1Char('/') + QLatin1String(appName))
                  + QStringLiteral("/Backup");
 
+    // Before the first-run wizard: the vault it makes is loaded, and mounted, at once.
+    DokanWorker::registerWithVaults();
     bool firstRunDone = false;
     if (!QFileInfo::exists(settingFilePath)) {
         LOG_D << "Register new device";
@@ -380,7 +382,6 @@ int MainWindow::init()
     startTimeOut();
     setContextMenuPolicy(Qt::NoContextMenu);
 
-    DokanWorker::registerWithVaults();
     setUpVaultActions();
     connect(this, &MainWindow::on_Cancel, &sync, &VYRSync::Cancel);
     connect(this, &MainWindow::on_Cancel, this, []() { VYRSearchIndex::instance()->cancel(); });

@@ -129,6 +129,7 @@ struct MountEntry
 {
     QString mountPoint;
     QString fsType;
+    QByteArray superOptions;
 };
 
 QString unescapeMountField(const QByteArray &field)
@@ -163,7 +164,8 @@ QList<MountEntry> readMountTable()
         const int dash = fields.indexOf("-");
         if (fields.size() < 5 || dash < 5 || dash + 1 >= fields.size())
             continue;
-        entries.append({unescapeMountField(fields.at(4)), QString::fromLatin1(fields.at(dash + 1))});
+        entries.append({unescapeMountField(fields.at(4)), QString::fromLatin1(fields.at(dash + 1)),
+                        fields.value(dash + 3)});
     }
     return entries;
 }
@@ -327,6 +329,24 @@ std::shared_ptr<DokanSession> findSession(const QString &resolved)
     std::lock_guard<std::mutex> lock(r.mutex);
     auto it = r.sessions.find(resolved);
     return it == r.sessions.end() ? nullptr : it->second;
+}
+
+// A FUSE mount that no process serves any more (its requests fail with
+// ENOTCONN), mounted by this user and not by this process: what a run that
+// was killed while mounted leaves behind. Only such a mount is ever removed
+// without being asked for by its own session.
+bool isDeadMount(const QString &resolved)
+{
+    MountEntry entry;
+    if (!findMount(resolved, &entry) || !entry.fsType.startsWith(QLatin1String("fuse")) || findSession(resolved))
+        return false;
+    bool mine = false;
+    for (const QByteArray &option : entry.superOptions.split(',')) {
+        if (option.startsWith("user_id="))
+            mine = option.mid(8).toLongLong() == qint64(getuid());
+    }
+    struct stat st;
+    return mine && stat(QFile::encodeName(resolved).constData(), &st) != 0 && errno == ENOTCONN;
 }
 
 void detachAllAtExit()
@@ -1557,8 +1577,7 @@ int dokanMount(const DokanOptions &options, const DokanOperations &operations, D
     const QByteArray native = QFile::encodeName(resolved);
     MountEntry entry;
     struct stat st;
-    if (stat(native.constData(), &st) != 0 && errno == ENOTCONN && findMount(resolved, &entry)
-        && entry.fsType.startsWith(QLatin1String("fuse")) && !findSession(resolved)) {
+    if (isDeadMount(resolved)) {
         // Left behind by a process that ended without unmounting.
         layerLog(1, QStringLiteral("removing a stale mount on ") + resolved);
         kernelUnmount(native, true);
@@ -1707,6 +1726,11 @@ bool dokanRemoveMountPoint(const QString &mountPoint)
 bool dokanForceRemoveMountPoint(const QString &mountPoint)
 {
     return removeMount(mountPoint, true, 5000);
+}
+
+bool dokanIsDeadMount(const QString &path)
+{
+    return isDeadMount(resolvedPath(path));
 }
 
 bool dokanIsMountPoint(const QString &path)

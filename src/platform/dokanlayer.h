@@ -296,6 +296,9 @@ bool dokanForceRemoveMountPoint(const QString &mountPoint);
 // True when the path is currently a mount point (from /proc/self/mountinfo,
 // without touching the mount itself, so stale mounts count too).
 bool dokanIsMountPoint(const QString &path);
+// True when the path is a dead FUSE mount of this user that no process
+// serves (its owner was killed): dokanMount replaces such a mount.
+bool dokanIsDeadMount(const QString &path);
 // Mount points of this process that are currently served.
 QStringList dokanActiveMountPoints();
 

@@ -4,6 +4,7 @@
 #include "fileutils.h"
 #include "utils.h"
 #include "vyrdokan.h"
+#include "vyrexception.h"
 #include "vyritem.h"
 #include "vyrlogger.h"
 #include "vyrvault.h"
@@ -181,14 +182,22 @@ int DokanWorker::mountOn(VYRVault *vault, const QString &base, bool folderMount)
     const QString cleanBase = QDir::cleanPath(base);
     const QString name = mountFolderName(vault);
     QString mountPoint;
+    bool deadMount = false;
     for (int n = 1; n <= 20 && mountPoint.isEmpty(); ++n) {
         const QString candidate =
             QDir::cleanPath(cleanBase + QLatin1Char('/') + (n == 1 ? name : name + QStringLiteral(" (%1)").arg(n)));
         // Never outside the base folder, whatever the name holds.
         if (QFileInfo(candidate).absolutePath() != QFileInfo(cleanBase).absoluteFilePath())
             return 1;
-        if (dokanIsMountPoint(candidate))
+        if (dokanIsMountPoint(candidate)) {
+            // A dead mount of an earlier run (killed while mounted) is taken
+            // back, so links to the vault's folder keep working: the mount
+            // replaces it.
+            deadMount = dokanIsDeadMount(candidate);
+            if (deadMount)
+                mountPoint = candidate;
             continue;
+        }
         if (!QFileInfo::exists(candidate) || isEmptyFolder(candidate))
             mountPoint = candidate;
     }
@@ -196,7 +205,9 @@ int DokanWorker::mountOn(VYRVault *vault, const QString &base, bool folderMount)
         LOG_E << "no free mount folder for the vault in" << cleanBase;
         return 1;
     }
-    const bool made = !QFileInfo::exists(mountPoint);
+    if (deadMount)
+        LOG_I << "the mount folder of an earlier run is taken back" << mountPoint;
+    const bool made = !deadMount && !QFileInfo::exists(mountPoint);
     if (made && !Brendle::FileUtils::makePath(mountPoint)) {
         LOG_E << "cannot create the mount folder" << mountPoint;
         return 1;
@@ -211,8 +222,10 @@ int DokanWorker::mountOn(VYRVault *vault, const QString &base, bool folderMount)
     options.globalContext = reinterpret_cast<quint64>(vault);
     options.mountPoint = mountPoint;
     DokanSession *session = nullptr;
+    vyrDokanWatchVaultFolder(vault);
     const int result = dokanMount(options, vyrDokanOperations(), &session);
     if (result != DokanMainResult::Success) {
+        vyrDokanForgetVaultFolder(vault);
         logMainResult(result);
         if (made && !dokanIsMountPoint(mountPoint))
             QDir().rmdir(mountPoint);
@@ -260,8 +273,16 @@ int DokanWorker::unmount()
     if (isRunning() && !wait(kLoopWaitMs))
         LOG_E << "the request loop of" << m_mountPoint << "has not ended";
     // Files written through the drive are synced on fsync only; what the
-    // programs left unsynced reaches the disk now.
-    if (m_vault) {
+    // programs left unsynced reaches the disk now, and so does the index
+    // that names it.
+    bool unsaved = false;
+    if (m_vault && vyrDokanVaultFolderGone(m_vault)) {
+        if (m_vault->isModified_imp())
+            LOG_E << "the vault folder is gone: what was changed since the last save is not saved";
+        else
+            LOG_E << "the vault folder is gone";
+        unsaved = true;
+    } else if (m_vault) {
         const int folder = ::open(QFile::encodeName(m_vault->getPhysicalPath_imp()).constData(),
                                   O_RDONLY | O_DIRECTORY | O_CLOEXEC);
         if (folder >= 0) {
@@ -269,7 +290,19 @@ int DokanWorker::unmount()
                 LOG_E << "syncing the vault's files failed";
             ::close(folder);
         }
+        if (m_vault->isModified_imp()) {
+            try {
+                unsaved = m_vault->save() != 0;
+            } catch (const VYRException &e) {
+                LOG_E << e.message();
+                unsaved = true;
+            }
+            if (unsaved)
+                LOG_E << "the final save of the drive's changes failed";
+        }
     }
+    if (m_vault)
+        vyrDokanForgetVaultFolder(m_vault);
     if (vyrDokanOpenHandleCount() > 0)
         LOG_D << "open handles of other drives:" << vyrDokanOpenHandleCount();
     // Only an empty folder that is no longer a mount point, and never
@@ -283,7 +316,7 @@ int DokanWorker::unmount()
         QMutexLocker locker(&workersMutex());
         workers().removeAll(this);
     }
-    return busy || dokanIsMountPoint(m_mountPoint) ? 1 : 0;
+    return busy || unsaved || dokanIsMountPoint(m_mountPoint) ? 1 : 0;
 }
 
 void DokanWorker::itemChanged(const QString &vaultPath)

@@ -26,9 +26,11 @@ public:
     int mountDir(VYRVault *vault) override;
     int mountDisk(VYRVault *vault) override;
     // Removes the mount point and waits (bounded) for the loop and every
-    // open handle. 0 when it was unmounted; 1 when there was no mount or it
-    // was busy: a busy mount is detached (the vault is going away, so no
-    // request may reach it afterwards) and its folder is kept.
+    // open handle, then saves what the drive changed. 0 when it was
+    // unmounted and saved; 1 when there was no mount, when it was busy (a
+    // busy mount is detached: the vault is going away, so no request may
+    // reach it afterwards, and its folder is kept), or when the drive's
+    // changes could not be saved (the vault's folder is gone, say).
     int unmount() override;
     void release() override;
     void itemChanged(const QString &vaultPath) override;

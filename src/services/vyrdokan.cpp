@@ -2,6 +2,7 @@
 
 #include "fileutils.h"
 #include "storeddata.h"
+#include "treelimits.h"
 #include "vyrcrypto.h"
 #include "vyrexception.h"
 #include "vyrfile.h"
@@ -17,6 +18,7 @@
 #include <QBuffer>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QHash>
 #include <QThread>
 
@@ -40,6 +42,7 @@ constexpr int kMaxPath = 260;
 constexpr qint64 kHeader = VYRCrypto::FileHeaderSize;
 constexpr int kTryMs = 5;
 constexpr int kZeroChunk = 64 * 1024;
+constexpr quint64 kSaveMargin = 1024 * 1024;
 
 using Locker = std::unique_ptr<VYRItemTryLocker>;
 using LockChain = std::vector<Locker>;
@@ -413,10 +416,33 @@ int ioErrorResult(int err)
     return (err == ENOSPC || err == EDQUOT) ? int(DokanStatus::DiskFull) : int(DokanStatus::FileInvalid);
 }
 
-// A physical file that cannot be opened or made: a full disk, or not found.
+int accessErrorResult(int err, int otherwise)
+{
+    switch (err) {
+    case ENOSPC:
+    case EDQUOT:
+        return DokanStatus::DiskFull;
+    case EACCES:
+    case EPERM:
+        return DokanStatus::AccessDenied;
+    case EROFS:
+        return DokanStatus::WriteProtect;
+    default:
+        return otherwise;
+    }
+}
+
+// A new item's physical file that cannot be made.
 int openErrorResult(int err)
 {
-    return (err == ENOSPC || err == EDQUOT) ? int(DokanStatus::DiskFull) : int(DokanStatus::FileNotFound);
+    return accessErrorResult(err, DokanStatus::FileNotFound);
+}
+
+// An existing item's physical file that cannot be opened: a missing or
+// unusable one is damage of the vault, not a missing name.
+int existingOpenErrorResult(int err)
+{
+    return accessErrorResult(err, DokanStatus::FileInvalid);
 }
 
 bool writeAllAt(int handle, const char *data, qint64 length, qint64 position, int *err)
@@ -468,6 +494,14 @@ bool writeZeros(State *s, qint64 from, qint64 to, int *err)
         from += n;
     }
     return true;
+}
+
+// The content file cut back to the plain size its record holds, after a
+// write that failed part way past it. The shared file is held exclusively.
+void cutBack(State *s, qint64 size)
+{
+    if (::ftruncate(fd(s), off_t(size + kHeader)) != 0)
+        LOG_E << "the content file could not be cut back after a failed write" << strerror(errno);
 }
 
 // Nonce bytes from the generator, drawn for many files at once: one call
@@ -526,6 +560,16 @@ int writeNewHeader(State *s)
     return r;
 }
 
+// The path of the item's folder inside the vault ("/" for the vault
+// itself), the form the vault's refresh requests take: the vault adds its
+// own name in front.
+QString vaultFolderPath(const VYRItem *item)
+{
+    const VYRItemContainer *folder = item->parentContainer();
+    const QString path = folder ? folder->getVaultPath_imp() : QString();
+    return path.isEmpty() ? QStringLiteral("/") : path;
+}
+
 // Marks the folder that holds the handle's item as changed, so the next
 // save writes its index with the item's new size and times; and, when
 // asked, the views of that folder for a refresh. The folder is read under
@@ -542,7 +586,7 @@ void noteChange(State *s, bool refresh)
             return;
         folder->markModified();
         if (refresh)
-            folderPath = s->item->getParentPath();
+            folderPath = vaultFolderPath(s->item);
     }
     if (refresh) {
         s->vault->requestRefresh_imp(folderPath, false);
@@ -578,6 +622,13 @@ bool openPhysical(State *s, const QString &physical, QIODevice::OpenMode mode)
     return true;
 }
 
+// The two-digit folder of a content file, inside the vault's folder.
+bool makeContentFolder(const QString &physical)
+{
+    const QString folder = Brendle::FileUtils::absolutePath(physical);
+    return ::mkdir(QFile::encodeName(folder).constData(), 0777) == 0 || errno == EEXIST;
+}
+
 // The physical file of a new item: its name is the item's new id, so it is
 // created exclusively (never a link or another program's file), and its
 // folder is made only when it is missing.
@@ -589,14 +640,10 @@ bool openNewPhysical(State *s, const QString &physical)
     const int flags = O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
     int handle = ::open(native.constData(), flags, 0666);
     if (handle < 0 && errno == ENOENT) {
-        const QString folder = Brendle::FileUtils::absolutePath(physical);
-        if (::mkdir(QFile::encodeName(folder).constData(), 0777) != 0 && errno != EEXIST) {
-            const int err = errno; // ENOSPC must reach the program
-            if (!Brendle::FileUtils::makePath(folder)) {
-                errno = err;
-                return false;
-            }
-        }
+        // Only the content folder itself: a vault folder that is gone is
+        // never made again (ENOSPC and the like reach the program).
+        if (!makeContentFolder(physical))
+            return false;
         handle = ::open(native.constData(), flags, 0666);
     }
     if (handle < 0)
@@ -607,12 +654,99 @@ bool openNewPhysical(State *s, const QString &physical)
 
 void refreshParent(VYRVault *vault, VYRItem *item)
 {
-    vault->requestRefresh_imp(item->getParentPath(), false);
+    vault->requestRefresh_imp(vaultFolderPath(item), false);
+}
+
+// ---------------------------------------------------------------- vault folder
+
+// The vault's folder as it was when the drive was mounted: a descriptor of
+// it and its identity. The folder renamed or removed behind the vault's
+// back leaves the descriptor on a folder without a name (or another folder
+// at the name), and nothing the drive changes can reach the disk any more.
+struct FolderIdentity
+{
+    int fd = -1;
+    dev_t dev = 0;
+    ino_t ino = 0;
+    QByteArray path;
+};
+
+std::mutex &foldersMutex()
+{
+    static std::mutex m;
+    return m;
+}
+
+std::unordered_map<const VYRVault *, FolderIdentity> &folders()
+{
+    static std::unordered_map<const VYRVault *, FolderIdentity> map;
+    return map;
+}
+
+// A check costs a stat and an fstat: it is made where a change begins
+// (create, write-open, mkdir, rename, delete, fsync), never per transfer.
+bool vaultFolderGone(VYRVault *vault)
+{
+    std::lock_guard<std::mutex> lock(foldersMutex());
+    auto it = folders().find(vault);
+    struct stat st;
+    if (it == folders().end()) {
+        const QByteArray path = QFile::encodeName(vault->getPhysicalPath_imp());
+        return ::stat(path.constData(), &st) != 0 || !S_ISDIR(st.st_mode);
+    }
+    const FolderIdentity &id = it->second;
+    if (id.fd < 0 || ::fstat(id.fd, &st) != 0 || st.st_nlink == 0)
+        return true;
+    return ::stat(id.path.constData(), &st) != 0 || st.st_dev != id.dev || st.st_ino != id.ino;
+}
+
+bool refuseWhenFolderGone(VYRVault *vault)
+{
+    if (!vaultFolderGone(vault))
+        return false;
+    LOG_E << "the vault folder is gone; the drive's change is refused";
+    return true;
 }
 
 } // namespace
 
 // ---------------------------------------------------------------- public
+
+void vyrDokanWatchVaultFolder(VYRVault *vault)
+{
+    FolderIdentity id;
+    id.path = QFile::encodeName(vault->getPhysicalPath_imp());
+    id.fd = ::open(id.path.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    struct stat st;
+    if (id.fd >= 0 && ::fstat(id.fd, &st) == 0) {
+        id.dev = st.st_dev;
+        id.ino = st.st_ino;
+    } else if (id.fd >= 0) {
+        ::close(id.fd);
+        id.fd = -1;
+    }
+    std::lock_guard<std::mutex> lock(foldersMutex());
+    auto it = folders().find(vault);
+    if (it != folders().end() && it->second.fd >= 0)
+        ::close(it->second.fd);
+    folders()[vault] = id;
+}
+
+void vyrDokanForgetVaultFolder(VYRVault *vault)
+{
+    std::lock_guard<std::mutex> lock(foldersMutex());
+    auto it = folders().find(vault);
+    if (it == folders().end())
+        return;
+    if (it->second.fd >= 0)
+        ::close(it->second.fd);
+    folders().erase(it);
+}
+
+bool vyrDokanVaultFolderGone(VYRVault *vault)
+{
+    return vault && vaultFolderGone(vault);
+}
 
 QString dokanPathToQString(const QString &path)
 {
@@ -660,6 +794,8 @@ int MirrorCreateFile(const QString &fileName, quint32 accessMode, quint32 shareM
     const quint32 d = creationDisposition;
     const bool mayCreate =
         d == DokanDisposition::CreateNew || d == DokanDisposition::OpenAlways || d == DokanDisposition::CreateAlways;
+    if ((write || mayCreate) && refuseWhenFolderGone(vault))
+        return DokanStatus::GeneralFailure;
     const ItemLockOwner owner = ItemLockOwner::makeToken();
 
     std::unique_ptr<State> state(new State(vault->getKey()));
@@ -780,18 +916,35 @@ int MirrorCreateFile(const QString &fileName, quint32 accessMode, quint32 shareM
         vault->setSaveNeeded_imp();
     }
     const QString physical = item->getFullPhysicalFileName_imp();
-    if (!physical.isEmpty() && state->write && !created)
-        Brendle::FileUtils::makePath(Brendle::FileUtils::absolutePath(physical));
+    // Only a file written anew from its start may get its content file
+    // made here; any other open of a missing one meets damage.
+    const bool rewrite = mode & QIODevice::Truncate;
+    if (!physical.isEmpty() && rewrite && !created)
+        makeContentFolder(physical);
     errno = 0;
     // A new item's file was made with it, before it joined its folder.
-    if (!created && !openPhysical(state.get(), physical, mode | QIODevice::Unbuffered)) {
+    if (!created
+        && !openPhysical(state.get(), physical,
+                         mode | QIODevice::Unbuffered | (rewrite ? QIODevice::NotOpen : QIODevice::ExistingOnly))) {
         const int err = errno;
         qDebug() << "open failed with error" << (state->file ? state->file->errorString() : QString());
-        return openErrorResult(err);
+        return existingOpenErrorResult(err);
     }
     SharedFile *shared = state->shared.get();
     std::unique_lock<std::shared_mutex> exclusive(shared->mutex);
-    const bool truncate = (mode & QIODevice::Truncate) || (state->write && state->file->size() < kHeader);
+    if (!created && !rewrite) {
+        const qint64 recorded = shared->initialized ? shared->size.load() : item->storedSize();
+        // Shorter than its record: readers may read up to the damage (and
+        // get EIO past it); a write would fill the gap with what was never
+        // written.
+        if (state->write && recorded > 0 && state->file->size() < kHeader + recorded) {
+            LOG_E << "the content file is shorter than its record" << path;
+            return DokanStatus::FileInvalid;
+        }
+    }
+    // A content file without its header and a record of nothing: nothing
+    // to lose, it gets its header.
+    const bool truncate = rewrite || (state->write && state->file->size() < kHeader);
     if (truncate) {
         errno = 0;
         int r = DokanStatus::Success;
@@ -869,6 +1022,12 @@ int MirrorCreateDirectory(const QString &fileName, DokanFileInfo *info)
     }
     if (path == QLatin1String("/"))
         return DokanStatus::FileExists;
+    if (pathParts(path).size() > Brendle::MaxFolderDepth) {
+        LOG_E << "folder nesting too deep" << path;
+        return DokanStatus::FilenameTooLong;
+    }
+    if (refuseWhenFolderGone(vault))
+        return DokanStatus::GeneralFailure;
     QString folderPath, name;
     splitPath(path, &folderPath, &name);
     try {
@@ -925,6 +1084,8 @@ int MyDeleteFile(const QString &fileName, DokanFileInfo *info)
     LOG_D << "Delete file: " << path;
     if (!vault)
         return DokanStatus::GeneralFailure;
+    if (refuseWhenFolderGone(vault))
+        return DokanStatus::GeneralFailure;
     QString folderPath, name;
     splitPath(path, &folderPath, &name);
     try {
@@ -958,6 +1119,8 @@ int MyDeleteDirectory(const QString &fileName, DokanFileInfo *info)
     const QString path = dokanPathToQString(fileName);
     LOG_D << "MyDeleteDirectory" << path;
     if (!vault)
+        return DokanStatus::GeneralFailure;
+    if (refuseWhenFolderGone(vault))
         return DokanStatus::GeneralFailure;
     if (path == QLatin1String("/"))
         return DokanStatus::AccessDenied;
@@ -1066,6 +1229,12 @@ int MirrorReadFile(const QString &, void *buffer, quint32 bufferLength, quint32 
             break;
         done += n;
     }
+    // The content file ends before its record says: damage, never short
+    // data that looks like the file's end.
+    if (done < bufferLength && offset + done < s->shared->size) {
+        LOG_E << " read error: the content file is shorter than its record" << s->name;
+        return DokanStatus::FileInvalid;
+    }
     if (done > 0)
         VYRCrypto::applyFileScheme(buf, done, offset + kHeader, s->shared->nonce, s->cipherId, s->key);
     *readLength = quint32(done);
@@ -1100,12 +1269,14 @@ int MirrorWriteFile(const QString &, const void *buffer, quint32 numberOfBytesTo
         growing.lock();
     }
     const qint64 size = shared->size;
-    if (offset > size && !writeZeros(s, size, offset, &err)) {
+    if ((offset > size && !writeZeros(s, size, offset, &err))
+        || !writeEncrypted(s, static_cast<const char *>(buffer), numberOfBytesToWrite, offset + kHeader, &err)) {
         LOG_E << " write error during write" << strerror(err);
-        return ioErrorResult(err);
-    }
-    if (!writeEncrypted(s, static_cast<const char *>(buffer), numberOfBytesToWrite, offset + kHeader, &err)) {
-        LOG_E << " write error during write" << strerror(err);
+        // What a failed write added past the recorded end goes again: the
+        // program was told nothing was written, and a load must not take
+        // the content file's size for the file's.
+        if (growing.owns_lock())
+            cutBack(s, size);
         return ioErrorResult(err);
     }
     *numberOfBytesWritten = numberOfBytesToWrite;
@@ -1133,9 +1304,15 @@ int saveForSync(VYRVault *vault)
     try {
         if (vault->save() == 0)
             return DokanStatus::Success;
+        // The save does not say why it failed. Less room than a few times
+        // the index it writes (and a margin for the folders' indexes) is a
+        // full disk for it.
         struct statvfs st;
-        const QByteArray folder = QFile::encodeName(vault->getPhysicalPath_imp());
-        if (::statvfs(folder.constData(), &st) == 0 && st.f_bavail == 0)
+        const QString path = vault->getPhysicalPath_imp();
+        const QByteArray folder = QFile::encodeName(path);
+        const quint64 needed = 2 * quint64(qMax<qint64>(0, QFileInfo(path + QStringLiteral("/index.dat")).size()))
+            + kSaveMargin;
+        if (::statvfs(folder.constData(), &st) == 0 && quint64(st.f_bavail) * st.f_frsize < needed)
             return DokanStatus::DiskFull;
         return DokanStatus::GeneralFailure;
     } catch (const VYRException &e) {
@@ -1149,6 +1326,11 @@ int MirrorFlushFileBuffers(const QString &fileName, DokanFileInfo *info)
     LOG_D << "FlushFileBuffers on" << dokanPathToQString(fileName);
     State *s = stateOf(info);
     VYRVault *vault = vaultOf(info);
+    // Nothing synced can reach the disk once the vault's folder is gone.
+    if (VYRVault *owner = s ? s->vault : vault) {
+        if (refuseWhenFolderGone(owner))
+            return DokanStatus::GeneralFailure;
+    }
     if (!s && info && info->isDirectory && vault) {
         // A folder synced: its index (and those of new folders above it)
         // reaches the disk, as a directory's entries do on fsync.
@@ -1317,6 +1499,35 @@ int MirrorDeleteDirectory(const QString &fileName, DokanFileInfo *info)
     }
 }
 
+namespace {
+// True when no folder lies more than levels below the folder. Walked level
+// by level, never deeper than asked. The caller write-holds the vault, so
+// no one else can change a folder below it once this thread has looked at
+// it: each folder is read-held only while its children are read (Busy when
+// someone held it before).
+bool fitsDepth(VYRItemContainer *folder, int levels)
+{
+    if (levels < 0)
+        return false;
+    std::vector<VYRItemContainer *> level{folder};
+    for (int depth = 0; !level.empty(); ++depth) {
+        std::vector<VYRItemContainer *> next;
+        for (VYRItemContainer *c : level) {
+            Locker hold = tryLock(c, false);
+            c->getCount_imp();
+            for (VYRItem *child : c->children()) {
+                if (child->className() == VYRFolderClass)
+                    next.push_back(static_cast<VYRItemContainer *>(child));
+            }
+        }
+        if (!next.empty() && depth + 1 > levels)
+            return false;
+        level.swap(next);
+    }
+    return true;
+}
+} // namespace
+
 int MirrorMoveFile(const QString &existingFileName, const QString &newFileName, bool replaceIfExisting,
                    DokanFileInfo *info)
 {
@@ -1330,6 +1541,8 @@ int MirrorMoveFile(const QString &existingFileName, const QString &newFileName, 
         return DokanStatus::AccessDenied;
     if (newPath.size() > kMaxPath)
         return DokanStatus::FilenameTooLong;
+    if (refuseWhenFolderGone(vault))
+        return DokanStatus::GeneralFailure;
     QString oldFolderPath, oldName, newFolderPath, newName;
     splitPath(oldPath, &oldFolderPath, &oldName);
     splitPath(newPath, &newFolderPath, &newName);
@@ -1385,6 +1598,13 @@ int MirrorMoveFile(const QString &existingFileName, const QString &newFileName, 
                         LOG_D << "denying recursive folder move. ";
                         return DokanStatus::MoveIntoItself;
                     }
+                }
+                const int oldDepth = int(pathParts(oldFolderPath).size()) + 1;
+                const int newDepth = int(pathParts(newFolderPath).size()) + 1;
+                if (newDepth > oldDepth
+                    && !fitsDepth(static_cast<VYRItemContainer *>(item), Brendle::MaxFolderDepth - newDepth)) {
+                    LOG_E << "folder nesting too deep" << newPath;
+                    return DokanStatus::FilenameTooLong;
                 }
             }
             if (target) {
@@ -1470,6 +1690,8 @@ int MirrorSetEndOfFile(const QString &, qint64 byteOffset, DokanFileInfo *info)
             err = errno;
         } else if (ok && byteOffset > size) {
             ok = writeZeros(s, size, byteOffset, &err);
+            if (!ok)
+                cutBack(s, size);
         }
         if (!ok) {
             LOG_E << "error, resize failed";

@@ -25,6 +25,14 @@ QString dokanPathToQString(const QString &path);
 // Open handles that hold a context, over all mounted vaults.
 int vyrDokanOpenHandleCount();
 
+// The vault's folder as it is when the drive mounts: once it is renamed or
+// removed, every operation that would change the vault answers EIO. Called
+// by the drive worker around its mount.
+void vyrDokanWatchVaultFolder(VYRVault *vault);
+void vyrDokanForgetVaultFolder(VYRVault *vault);
+// True when the vault's folder is no longer the one the drive mounted.
+bool vyrDokanVaultFolderGone(VYRVault *vault);
+
 int MirrorCreateFile(const QString &fileName, quint32 accessMode, quint32 shareMode,
                      quint32 creationDisposition, quint32 flagsAndAttributes, DokanFileInfo *info);
 int MirrorOpenDirectory(const QString &fileName, DokanFileInfo *info);

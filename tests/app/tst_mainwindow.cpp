@@ -4,6 +4,7 @@
 #include "fileutils.h"
 #include "mainwindow.h"
 #include "mainwindowform.h"
+#include "vaultdriveworker.h"
 #include "rendercheck.h"
 #include "testfiles.h"
 #include "vyrfile.h"
@@ -57,6 +58,7 @@ private slots:
     void secondInstanceIsRefused();
     void staleLockIsTakenOver();
     void cancelledFirstRunWritesNothingAndReleasesLock();
+    void firstRunVaultCanBeMounted();
     void startOnLoginPage();
     void exitSavesSettingsThenChangedVaults();
     void readSettingsDefaults();
@@ -339,6 +341,25 @@ void TestMainWindow::cancelledFirstRunWritesNothingAndReleasesLock()
     QDir().mkpath(settingsDir());
     QLockFile next(settingsDir() + QStringLiteral("/lock"));
     QVERIFY(next.tryLock(0));
+}
+
+// The wizard loads the vault it makes: the drive's worker must be known by
+// then, or that vault stays unmounted until the next start.
+void TestMainWindow::firstRunVaultCanBeMounted()
+{
+    VaultDriveWorker::setFactory(nullptr);
+    bool workerKnown = false;
+    MainWindow::setFirstRunWizard([&workerKnown](VYRRegister *) {
+        if (VaultDriveWorker *worker = VaultDriveWorker::create()) {
+            workerKnown = true;
+            worker->release();
+        }
+        return int(QDialog::Rejected);
+    });
+    m_window = makeWindow({}, false);
+    QCOMPARE(m_window->init(), 1);
+    m_window->aborted = true;
+    QVERIFY(workerKnown);
 }
 
 void TestMainWindow::startOnLoginPage()

@@ -811,6 +811,7 @@ void TestDokanLayer::staleMountOfACrashedProcessIsReplaced()
     struct stat st;
     QCOMPARE(stat(QFile::encodeName(folder).constData(), &st), -1);
     QCOMPARE(errno, ENOTCONN);
+    QVERIFY(dokanIsDeadMount(folder));
 
     MemFs fs;
     fs.add(QStringLiteral("/fresh.txt"), false, "fresh");
@@ -821,6 +822,7 @@ void TestDokanLayer::staleMountOfACrashedProcessIsReplaced()
     QCOMPARE(dokanMount(options, m_ops, &session), int(DokanMainResult::Success));
     auto loop = std::async(std::launch::async, [session] { return dokanRunSession(session); });
     QCOMPARE(readAll(folder + QStringLiteral("/fresh.txt")), QByteArray("fresh"));
+    QVERIFY(!dokanIsDeadMount(folder)); // served, and by this process
     QVERIFY(dokanRemoveMountPoint(folder));
     QCOMPARE(loop.wait_for(std::chrono::seconds(10)), std::future_status::ready);
     QVERIFY(!dokanIsMountPoint(folder));

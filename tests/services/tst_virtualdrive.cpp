@@ -5,6 +5,7 @@
 #include "appglobals.h"
 #include "dokanlayer.h"
 #include "dokanworker.h"
+#include "treelimits.h"
 #include "filecipher.h"
 #include "vaultdriveworker.h"
 #include "vyrcrypto.h"
@@ -28,6 +29,9 @@
 
 #include <errno.h>
 #include <fcntl.h>
+#include <linux/fs.h>
+#include <signal.h>
+#include <sys/ioctl.h>
 #include <stdio.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
@@ -125,6 +129,16 @@ private slots:
     void unloadWithOpenHandle();
     void unavailableFuseRefusesMount();
     void shortcutsMadeOnce();
+    void refreshNamesFoldersInsideTheVault_data();
+    void refreshNamesFoldersInsideTheVault();
+    void movesDeeperThanTheBoundAreRefused();
+    void failedAppendIsTakenBack();
+    void damagedContentAnswersIoError_data();
+    void damagedContentAnswersIoError();
+    void refusedContentFileAnswersAccessDenied();
+    void goneVaultFolderAnswersIoError_data();
+    void goneVaultFolderAnswersIoError();
+    void deadMountOfAKilledRunIsReused();
 
 private:
     VYRVault *makeVault(const QString &name);
@@ -1039,6 +1053,399 @@ void TestVirtualDrive::shortcutsMadeOnce()
     QVERIFY(QDir(g_home->filePath("Links")).removeRecursively());
 }
 
+
+void TestVirtualDrive::refreshNamesFoldersInsideTheVault_data()
+{
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("top level") << QString() << QStringLiteral("Alpha/");
+    QTest::newRow("folder") << QStringLiteral("/Docs") << QStringLiteral("Alpha/Docs");
+    QTest::newRow("nested") << QStringLiteral("/Docs/Sub") << QStringLiteral("Alpha/Docs/Sub");
+}
+
+// What a write through the mount asks the views to refresh: the vault's
+// name and the folder's path inside the vault, as the window looks it up.
+void TestVirtualDrive::refreshNamesFoldersInsideTheVault()
+{
+    QFETCH(QString, folder);
+    QFETCH(QString, expected);
+    VYRVault *vault = makeVault(QStringLiteral("Alpha"));
+    QVERIFY(vault);
+    const QString mp = vault->getMountPath();
+    if (!folder.isEmpty())
+        QVERIFY(QDir().mkpath(mp + folder));
+    // The drive's threads emit too: the paths are collected in this thread.
+    QStringList seen;
+    QObject receiver;
+    connect(vault, &VYRVault::vaultRefresh, &receiver, [&seen](const QString &path) { seen << path; },
+            Qt::QueuedConnection);
+    QVERIFY(writePath(mp + folder + "/new.txt", "new"));
+    settle();
+    QTRY_VERIFY_WITH_TIMEOUT(!seen.isEmpty() && seen.last() == expected, 5000);
+    for (const QString &path : qAsConst(seen))
+        QVERIFY2(!path.startsWith("AlphaAlpha"), qPrintable(path));
+    seen.clear();
+    QVERIFY(QDir().mkdir(mp + folder + "/made"));
+    QTRY_VERIFY_WITH_TIMEOUT(!seen.isEmpty() && seen.last() == expected, 5000);
+}
+
+// A move that would nest folders deeper than the bound is refused; one that
+// reaches it exactly is not. (A folder made by name alone cannot get that
+// deep: its path would pass the length bound first.)
+void TestVirtualDrive::movesDeeperThanTheBoundAreRefused()
+{
+#if defined(__SANITIZE_THREAD__)
+    QSKIP("a save of a tree this deep holds more nested locks than the thread sanitizer can track");
+#endif
+    VYRVault *vault = makeVault(QStringLiteral("Deep"));
+    QVERIFY(vault);
+    const QString mp = vault->getMountPath();
+    auto chain = [](const QString &name, int levels) {
+        QString path;
+        for (int i = 0; i < levels; ++i)
+            path += QLatin1Char('/') + name;
+        return path;
+    };
+    // /a holds a chain of 128 folders: its deepest lies 127 below it.
+    const int moved = 128;
+    QVERIFY(QDir().mkpath(mp + chain("a", moved)));
+    const int fits = Brendle::MaxFolderDepth - moved;
+    QVERIFY(QDir().mkpath(mp + chain("b", fits + 1)));
+    errno = 0;
+    QCOMPARE(::rename(native(mp + "/a").constData(), native(mp + chain("b", fits + 1) + "/a").constData()), -1);
+    QCOMPARE(errno, ENAMETOOLONG);
+    QVERIFY(QFileInfo(mp + chain("a", moved)).isDir());
+    QCOMPARE(::rename(native(mp + "/a").constData(), native(mp + chain("b", fits) + "/a").constData()), 0);
+    QVERIFY(!QFileInfo::exists(mp + "/a"));
+    // Moving it up again needs no look at its depth.
+    QCOMPARE(::rename(native(mp + chain("b", fits) + "/a").constData(), native(mp + "/a").constData()), 0);
+    QVERIFY(QFileInfo(mp + chain("a", moved)).isDir());
+}
+
+// An append that meets a full disk leaves the file as the program was told:
+// its record and its content file hold what was written, nothing of the
+// part that failed, also after a fresh load; an fsync that cannot save the
+// index for want of space says so.
+void TestVirtualDrive::failedAppendIsTakenBack()
+{
+    QTemporaryDir small;
+    const QByteArray where = native(small.path());
+    if (::mount("tmpfs", where.constData(), "tmpfs", 0, "size=1m") != 0)
+        QSKIP("a small tmpfs cannot be mounted here");
+    struct Unmount
+    {
+        QByteArray path;
+        ~Unmount() { ::umount2(path.constData(), MNT_DETACH); }
+    } unmount{where};
+    const QString folder = small.filePath("vault");
+    QVERIFY(QDir().mkdir(folder));
+    // Room that is given back once the disk is full: less than the index
+    // needs for the fsync, enough for the save at the end.
+    const QString spare = small.filePath("spare");
+    QVERIFY(writePath(spare, QByteArray(8 * 1024, 's')));
+    const QString room = small.filePath("room");
+    QVERIFY(writePath(room, QByteArray(128 * 1024, 'r')));
+    auto *vault = new VYRVault(nullptr, QStringLiteral("Append"), folder, 3, m_key);
+    vault->setVersion(3);
+    vault->setId(QUuid::createUuid());
+    vault->setLocationType(VaultLocationLocal);
+    m_vaults.emplace_back(vault);
+    QCOMPARE(vault->saveVaultVersion(), 0);
+    vault->setLoaded(true);
+    vault->stopTimers();
+    const QString mp = vault->getMountPath();
+    QVERIFY(!mp.isEmpty());
+
+    // Folders with long names make an index of several blocks.
+    for (int i = 0; i < 120; ++i)
+        QVERIFY(QDir().mkdir(mp + "/" + QString::fromLatin1(pattern(100, i).toHex())));
+    const int top = ::open(native(mp).constData(), O_RDONLY | O_DIRECTORY);
+    QVERIFY(top >= 0);
+    QCOMPARE(::fsync(top), 0);
+    ::close(top);
+
+    const QByteArray data = pattern(2 * 1024 * 1024, 9);
+    const int fd = ::open(native(mp + "/grown.bin").constData(), O_CREAT | O_WRONLY | O_APPEND, 0600);
+    QVERIFY(fd >= 0);
+    qint64 written = 0;
+    int writeErr = 0;
+    const int chunk = 4096;
+    while (!writeErr && written + chunk <= data.size()) {
+        const QByteArray piece = data.mid(int(written), chunk);
+        const ssize_t n = ::write(fd, piece.constData(), size_t(piece.size()));
+        if (n < 0)
+            writeErr = errno;
+        else
+            written += n;
+    }
+    QCOMPARE(writeErr, ENOSPC);
+    QVERIFY(written > 0);
+    QVERIFY(QFile::remove(spare));
+    // A change of the index alone.
+    const QString first = QString::fromLatin1(pattern(100, 0).toHex());
+    QCOMPARE(::rename(native(mp + "/" + first).constData(), native(mp + "/renamed").constData()), 0);
+    errno = 0;
+    QCOMPARE(::fsync(fd), -1);
+    QCOMPARE(errno, ENOSPC);
+    ::close(fd);
+    settle();
+
+    auto *file = qobject_cast<VYRFile *>(item(vault, "/grown.bin"));
+    QVERIFY(file);
+    QCOMPARE(file->storedSize(), written);
+    QCOMPARE(QFileInfo(file->getFullPhysicalFileName_imp()).size(), written + VYRCrypto::FileHeaderSize);
+    QCOMPARE(readPath(mp + "/grown.bin"), data.left(int(written)));
+    // Room for the index again: the next load takes the record as it is.
+    for (const QString &name : QDir(mp).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+        QVERIFY(QDir().rmdir(mp + "/" + name));
+    QVERIFY(QFile::remove(room));
+    vault->setLoaded(false);
+    QCOMPARE(vault->save(), 0);
+    vault->unload();
+    MountType.store(MountNone);
+    VYRVault *back = reload(vault);
+    QVERIFY(back);
+    QCOMPARE(describe(back), QStringList({"/grown.bin 1 " + QString::number(written)}));
+    QCOMPARE(content(back, "/grown.bin"), data.left(int(written)));
+}
+
+void TestVirtualDrive::damagedContentAnswersIoError_data()
+{
+    QTest::addColumn<qint64>("keep"); // bytes of the content file kept; -1: removed
+    QTest::newRow("cut in the content") << qint64(VYRCrypto::FileHeaderSize + 488);
+    QTest::newRow("cut at the header") << qint64(VYRCrypto::FileHeaderSize);
+    QTest::newRow("cut in the header") << qint64(100);
+    QTest::newRow("removed") << qint64(-1);
+}
+
+// A content file shorter than its record, or gone, is damage: reads answer
+// EIO (never short data), a write to it answers EIO and makes nothing; only
+// a file opened to be written from its start is made anew.
+void TestVirtualDrive::damagedContentAnswersIoError()
+{
+    QFETCH(qint64, keep);
+    VYRVault *vault = makeVault(QStringLiteral("Damaged"));
+    QVERIFY(vault);
+    const QString mp = vault->getMountPath();
+    const QByteArray data = pattern(300000, 4);
+    QVERIFY(writePath(mp + "/doc.bin", data));
+    settle();
+    const QString physical = qobject_cast<VYRFile *>(item(vault, "/doc.bin"))->getFullPhysicalFileName_imp();
+    if (keep < 0)
+        QVERIFY(QFile::remove(physical));
+    else
+        QCOMPARE(::truncate(native(physical).constData(), off_t(keep)), 0);
+    dokanNotifyChanged(mp, "/doc.bin");
+
+    auto readErrno = [&]() {
+        const int fd = ::open(native(mp + "/doc.bin").constData(), O_RDONLY);
+        if (fd < 0)
+            return errno;
+        char buf[65536];
+        int err = 0;
+        for (;;) {
+            const ssize_t n = ::read(fd, buf, sizeof buf);
+            if (n < 0)
+                err = errno;
+            if (n <= 0)
+                break;
+        }
+        ::close(fd);
+        return err;
+    };
+    QCOMPARE(readErrno(), EIO);
+    errno = 0;
+    const int writer = ::open(native(mp + "/doc.bin").constData(), O_WRONLY);
+    const int writeErr = errno;
+    if (writer >= 0)
+        ::close(writer);
+    QCOMPARE(writer, -1);
+    QCOMPARE(writeErr, EIO);
+    settle();
+    QCOMPARE(QFileInfo::exists(physical), keep >= 0);
+    if (keep >= 0)
+        QCOMPARE(QFileInfo(physical).size(), keep);
+    QCOMPARE(item(vault, "/doc.bin")->storedSize(), qint64(data.size()));
+
+    // Written anew from its start: a sound file again.
+    QVERIFY(writePath(mp + "/doc.bin", "fresh"));
+    settle();
+    QCOMPARE(readPath(mp + "/doc.bin"), QByteArray("fresh"));
+    QCOMPARE(content(vault, "/doc.bin"), QByteArray("fresh"));
+}
+
+// A content file the system refuses to write (immutable here: root may
+// write any mode) answers EACCES to a write-open; it still reads.
+void TestVirtualDrive::refusedContentFileAnswersAccessDenied()
+{
+    VYRVault *vault = makeVault(QStringLiteral("Refused"));
+    QVERIFY(vault);
+    const QString mp = vault->getMountPath();
+    QVERIFY(writePath(mp + "/fixed.txt", "fixed"));
+    settle();
+    const QString physical = qobject_cast<VYRFile *>(item(vault, "/fixed.txt"))->getFullPhysicalFileName_imp();
+    struct Immutable
+    {
+        int fd = -1;
+        bool set(bool on)
+        {
+            int flags = 0;
+            if (::ioctl(fd, FS_IOC_GETFLAGS, &flags) != 0)
+                return false;
+            flags = on ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
+            return ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+        }
+        ~Immutable()
+        {
+            if (fd >= 0) {
+                set(false);
+                ::close(fd);
+            }
+        }
+    } immutable;
+    immutable.fd = ::open(native(physical).constData(), O_RDONLY);
+    QVERIFY(immutable.fd >= 0);
+    if (!immutable.set(true))
+        QSKIP("files cannot be made immutable here");
+    errno = 0;
+    const int writer = ::open(native(mp + "/fixed.txt").constData(), O_WRONLY);
+    const int err = errno;
+    if (writer >= 0)
+        ::close(writer);
+    QCOMPARE(writer, -1);
+    QCOMPARE(err, EACCES);
+    QCOMPARE(readPath(mp + "/fixed.txt"), QByteArray("fixed"));
+}
+
+void TestVirtualDrive::goneVaultFolderAnswersIoError_data()
+{
+    QTest::addColumn<bool>("removed");
+    QTest::newRow("renamed") << false;
+    QTest::newRow("removed") << true;
+}
+
+// The vault's folder renamed or removed under a mounted vault: whatever
+// would change the vault answers EIO, the unmount reports that the changes
+// did not reach the disk, and the old path is never made again.
+void TestVirtualDrive::goneVaultFolderAnswersIoError()
+{
+    QFETCH(bool, removed);
+    MountType.store(MountNone);
+    VYRVault *vault = makeVault(QStringLiteral("Moved"));
+    QVERIFY(vault);
+    vault->stopTimers();
+    auto *worker = new DokanWorker;
+    QCOMPARE(worker->mountDir(vault), 0);
+    const QString mp = worker->mountPoint();
+    QVERIFY(writePath(mp + "/kept.txt", "kept"));
+    const int open = ::open(native(mp + "/open.txt").constData(), O_CREAT | O_RDWR, 0600);
+    QVERIFY(open >= 0);
+    // Closed also when a check fails: an open file keeps the mount busy.
+    struct Close
+    {
+        int fd;
+        ~Close() { ::close(fd); }
+    } closer{open};
+    QCOMPARE(::write(open, "open", 4), ssize_t(4));
+    QCOMPARE(::fsync(open), 0);
+
+    const QString folder = vaultFolder(vault);
+    const QString moved = folder + ".moved";
+    if (removed)
+        QVERIFY(QDir(folder).removeRecursively());
+    else
+        QCOMPARE(::rename(native(folder).constData(), native(moved).constData()), 0);
+
+    auto failsWith = [](int result) { return result == -1 ? errno : 0; };
+    QCOMPARE(failsWith(::write(open, "more", 4) >= 0 ? ::fsync(open) : -1), EIO);
+    QCOMPARE(failsWith(::open(native(mp + "/new.txt").constData(), O_CREAT | O_WRONLY, 0600)), EIO);
+    QCOMPARE(failsWith(::open(native(mp + "/kept.txt").constData(), O_WRONLY)), EIO);
+    QCOMPARE(failsWith(::mkdir(native(mp + "/dir").constData(), 0700)), EIO);
+    const int dir = ::open(native(mp).constData(), O_RDONLY | O_DIRECTORY);
+    QVERIFY(dir >= 0);
+    const int dirErr = failsWith(::fsync(dir));
+    ::close(dir);
+    QCOMPARE(dirErr, EIO);
+    ::close(open);
+    closer.fd = -1;
+    settle();
+
+    QCOMPARE(worker->unmount(), 1);
+    worker->release();
+    QVERIFY(!dokanIsMountPoint(mp));
+    QVERIFY(!QFileInfo::exists(folder));
+    if (!removed) {
+        // The folder where it went is a sound vault with what was synced.
+        MountType.store(MountNone);
+        VYRVault *back = reload(m_vaults.emplace_back(new VYRVault(nullptr, QString(), moved, 3, m_key)).get());
+        QVERIFY(back);
+        QCOMPARE(content(back, "/kept.txt"), QByteArray("kept"));
+        QCOMPARE(content(back, "/open.txt").left(4), QByteArray("open"));
+    }
+}
+
+// A run killed while its vault was mounted leaves a dead mount on the
+// vault's folder: the next mount of that vault takes the folder back
+// instead of moving to "<name> (2)".
+void TestVirtualDrive::deadMountOfAKilledRunIsReused()
+{
+    QTemporaryDir vaultDir;
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("VYR_KILLED_CHILD", vaultDir.path());
+    env.insert("VYR_KILLED_HOME", g_home->path());
+    env.insert("VYR_FSYNC_KEY", QString::fromLatin1(m_key.bytes().toHex()));
+    child.setProcessEnvironment(env);
+    child.start(QCoreApplication::applicationFilePath(), QStringList());
+    QVERIFY(child.waitForFinished(20000));
+    QCOMPARE(child.exitStatus(), QProcess::CrashExit);
+    const QString mp = DokanWorker::folderMountBase() + "/Killed";
+    struct Unmount
+    {
+        QByteArray path;
+        ~Unmount()
+        {
+            if (dokanIsMountPoint(QFile::decodeName(path)))
+                ::umount2(path.constData(), MNT_DETACH);
+        }
+    } guard{native(mp)};
+    QVERIFY2(child.readAllStandardOutput().contains("mounted\n"), "the child did not mount");
+    QVERIFY(dokanIsMountPoint(mp));
+    struct stat st;
+    QCOMPARE(::stat(native(mp).constData(), &st), -1);
+    QCOMPARE(errno, ENOTCONN);
+
+    VYRVault *vault = makeVault(QStringLiteral("Killed"));
+    QVERIFY(vault);
+    QCOMPARE(vault->getMountPath(), mp);
+    QVERIFY(writePath(mp + "/again.txt", "again"));
+    QCOMPARE(readPath(mp + "/again.txt"), QByteArray("again"));
+    QVERIFY(!QFileInfo::exists(mp + " (2)"));
+}
+
+// The child of deadMountOfAKilledRunIsReused: mounts a vault in the given
+// home folder and is killed while the mount stands.
+int killedChild(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    MountType.store(MountFolder);
+    DokanWorker::registerWithVaults();
+    const VYRKey key = VYRKey::fromBytes(QByteArray::fromHex(qgetenv("VYR_FSYNC_KEY")));
+    auto *vault = new VYRVault(nullptr, QStringLiteral("Killed"), qEnvironmentVariable("VYR_KILLED_CHILD"), 3, key);
+    vault->setVersion(3);
+    vault->setId(QUuid::createUuid());
+    vault->setLocationType(VaultLocationLocal);
+    if (vault->saveVaultVersion() != 0)
+        return 2;
+    vault->setLoaded(true);
+    if (vault->getMountPath().isEmpty())
+        return 3;
+    std::printf("mounted\n");
+    std::fflush(stdout);
+    ::raise(SIGKILL);
+    return 4;
+}
+
 // The child of fsyncMakesRecordsDurable: mounts the vault, makes a folder
 // and files through the mount, syncs them and waits to be killed.
 int fsyncChild(int argc, char **argv)
@@ -1083,6 +1490,10 @@ int fsyncChild(int argc, char **argv)
 
 int main(int argc, char **argv)
 {
+    if (qEnvironmentVariableIsSet("VYR_KILLED_CHILD")) {
+        qputenv("HOME", qgetenv("VYR_KILLED_HOME"));
+        return killedChild(argc, argv);
+    }
     // Before anything reads it: the mount folders belong in this home.
     QTemporaryDir home;
     if (!home.isValid())
@@ -1091,6 +1502,7 @@ int main(int argc, char **argv)
     g_home = &home;
     if (qEnvironmentVariableIsSet("VYR_FSYNC_CHILD"))
         return fsyncChild(argc, argv);
+
     int result = 0;
     {
         QCoreApplication app(argc, argv);
