@@ -481,6 +481,15 @@ private slots:
         dialog.findChild<QPushButton *>(QStringLiteral("btnUpdate"))->click();
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
         QCOMPARE(update.count(), 1);
+
+        // The longest note an answer can bring is laid out and drawn.
+        UpdateCheck::Offer offer;
+        QCOMPARE(UpdateCheck::interpret(0, 200, "<r><ReleaseNote>" + QString(UpdateCheck::MaxAnswerSize - 64, 'n')
+                                                    + "</ReleaseNote></r>", &offer),
+                 UpdateCheck::UpdateOffered);
+        UpdateAvailableDialog longNote;
+        longNote.setReleaseNotes(offer.releaseNote);
+        QVERIFY(!longNote.grab().isNull());
     }
 
     // ---- downloads ----
