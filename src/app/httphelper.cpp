@@ -103,8 +103,10 @@ void HttpHelper::takeBytes()
     if (m_tooLarge || !reply)
         return;
     const qint64 room = m_maxBody - m_received.size();
-    // One byte more than the room tells that the answer does not fit.
-    m_received += reply->read(qMax<qint64>(0, room) + 1);
+    // One byte more than the room tells that the answer does not fit; no
+    // more than has arrived is asked for, so no buffer of the bound's size
+    // is made for a small answer.
+    m_received += reply->read(qMin(qMax<qint64>(0, room) + 1, reply->bytesAvailable()));
     if (m_received.size() > m_maxBody)
         giveUpTooLarge();
 }

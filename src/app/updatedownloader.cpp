@@ -268,8 +268,10 @@ void UpdateDownloader::downloadReadyRead()
     if (!downloadFile || !downloadReply || m_writeFailed)
         return;
     const qint64 room = currentLimit() - downloadFile->size();
-    // One byte more than the room tells that the download does not fit.
-    const QByteArray bytes = downloadReply->read(qMax<qint64>(0, room) + 1);
+    // One byte more than the room tells that the download does not fit; no
+    // more than has arrived is asked for, so no buffer of the bound's size
+    // is made.
+    const QByteArray bytes = downloadReply->read(qMin(qMax<qint64>(0, room) + 1, downloadReply->bytesAvailable()));
     if (bytes.size() > room) {
         refuseTooLarge();
         return;
