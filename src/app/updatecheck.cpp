@@ -56,11 +56,6 @@ QUrl UpdateCheck::checkUrl(const Context &context)
                                   context.runningFromFlash ? QStringLiteral("0") : QStringLiteral("1")}});
 }
 
-UpdateCheck::UpdateCheckResult UpdateCheck::interpret(int networkError, const QString &body, Offer *offer)
-{
-    return interpret(networkError, 200, body, offer);
-}
-
 UpdateCheck::UpdateCheckResult UpdateCheck::interpret(int networkError, int httpStatus, const QString &body,
                                                       Offer *offer)
 {

@@ -45,8 +45,6 @@ QUrl checkUrl(const Context &context);
 // Interprets a finished request: its network error code, HTTP status and
 // body. Only a 200 answer can offer an update.
 UpdateCheckResult interpret(int networkError, int httpStatus, const QString &body, Offer *offer);
-// The same for a 200 answer.
-UpdateCheckResult interpret(int networkError, const QString &body, Offer *offer);
 // Runs the request behind a small progress window and waits for it;
 // NoServer at once when the context names no server.
 UpdateCheckResult check(const Context &context, Offer *offer, QString *errorText);
