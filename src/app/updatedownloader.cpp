@@ -93,6 +93,8 @@ UpdateDownloader::~UpdateDownloader()
         reply->deleteLater();
     }
     releaseFile(true);
+    // Without a window to own it, the progress window is ours to free.
+    delete downloadProgressDialog;
 }
 
 QString UpdateDownloader::defaultWorkFolder()
