@@ -26,6 +26,14 @@ public:
     QString body() const { return m_body; }
     int error() const { return m_error; }
     QString errorText() const { return m_errorText; }
+    // The HTTP status of the last answer; 0 when none came.
+    int httpStatus() const { return m_status; }
+
+    // The largest answer taken; a larger one (announced or sent) is given up
+    // as soon as that shows and fails with UnknownContentError.
+    void setMaxBodySize(qint64 bytes) { m_maxBody = bytes; }
+    qint64 maxBodySize() const { return m_maxBody; }
+    static constexpr qint64 DefaultMaxBodySize = 256 * 1024;
 
     // Milliseconds after which a running request is given up; 0 = none.
     void setTimeout(quint64 milliseconds) { timeout = milliseconds; }
@@ -59,6 +67,8 @@ private slots:
 private:
     Q_DISABLE_COPY(HttpHelper)
     static void waitStep();
+    void takeBytes();
+    void giveUpTooLarge();
 
     QNetworkAccessManager manager;
     QNetworkReply *reply = nullptr;
@@ -66,4 +76,8 @@ private:
     int m_error = 0;
     QString m_errorText;
     quint64 timeout = 0;
+    int m_status = 0;
+    qint64 m_maxBody = DefaultMaxBodySize;
+    QByteArray m_received;
+    bool m_tooLarge = false;
 };

@@ -572,7 +572,7 @@ void MainWindow::on_actionSupport_Center_triggered()
 {
     stopTimeOut();
     setCursor(Qt::WaitCursor);
-    QDesktopServices::openUrl(QUrl(QStringLiteral(VYR_SUPPORT_URL)));
+    QDesktopServices::openUrl(QUrl(AboutDialog::websiteUrl() + QStringLiteral("/brendle/support")));
     setCursor(Qt::ArrowCursor);
     startTimeOut();
 }

@@ -100,11 +100,6 @@ UpdateCheck::Context MainWindow::updateContext()
 UpdateCheck::UpdateCheckResult MainWindow::checkUpdate(UpdateCheck::Offer *offer, QString *errorText)
 {
     const UpdateCheck::Context context = updateContext();
-    if (context.server.isEmpty()) {
-        if (errorText)
-            *errorText = tr("no update server is configured for this build");
-        return UpdateCheck::CheckFailed;
-    }
     UpdateCheck::Offer found;
     const UpdateCheck::UpdateCheckResult result = UpdateCheck::check(context, &found, errorText);
     if (result == UpdateCheck::UpdateOffered) {

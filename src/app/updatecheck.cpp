@@ -10,8 +10,32 @@
 #include <QNetworkReply>
 #include <QProgressDialog>
 #include <QThread>
+#include <QXmlStreamReader>
 
 namespace {
+
+// Walks the answer without recursion; false when it nests deeper than
+// maxDepth or is not well-formed.
+bool nestsWithin(const QString &body, int maxDepth)
+{
+    QXmlStreamReader reader(body);
+    reader.setNamespaceProcessing(false);
+    int depth = 0;
+    while (!reader.atEnd()) {
+        switch (reader.readNext()) {
+        case QXmlStreamReader::StartElement:
+            if (++depth > maxDepth)
+                return false;
+            break;
+        case QXmlStreamReader::EndElement:
+            --depth;
+            break;
+        default:
+            break;
+        }
+    }
+    return !reader.hasError();
+}
 
 QString firstText(const QDomDocument &document, const QString &tag)
 {
@@ -32,7 +56,8 @@ QUrl UpdateCheck::checkUrl(const Context &context)
                                   context.runningFromFlash ? QStringLiteral("0") : QStringLiteral("1")}});
 }
 
-UpdateCheck::UpdateCheckResult UpdateCheck::interpret(int networkError, const QString &body, Offer *offer)
+UpdateCheck::UpdateCheckResult UpdateCheck::interpret(int networkError, int httpStatus, const QString &body,
+                                                      Offer *offer)
 {
     if (networkError == QNetworkReply::ProxyConnectionRefusedError)
         return ProxyRefused;
@@ -40,13 +65,21 @@ UpdateCheck::UpdateCheckResult UpdateCheck::interpret(int networkError, const QS
         return NoUpdate;
     if (networkError != QNetworkReply::NoError)
         return CheckFailed;
+    // A redirect or any other status is no offer, whatever its body holds.
+    if (httpStatus != 200)
+        return CheckFailed;
+    if (!nestsWithin(body, MaxAnswerDepth)) {
+        LOG_E << "the update answer is not well-formed or nests deeper than" << MaxAnswerDepth << "levels";
+        qDebug() << "setContent returned" << false;
+        return NotXml;
+    }
     QDomDocument document;
     if (!document.setContent(body, false)) {
         qDebug() << "setContent returned" << false;
         return NotXml;
     }
     if (offer) {
-        offer->releaseNote = firstText(document, QStringLiteral("ReleaseNote"));
+        offer->releaseNote = firstText(document, QStringLiteral("ReleaseNote")).left(MaxReleaseNoteLength);
         offer->version = firstText(document, QStringLiteral("version"));
         offer->url = firstText(document, QStringLiteral("url"));
     }
@@ -55,8 +88,15 @@ UpdateCheck::UpdateCheckResult UpdateCheck::interpret(int networkError, const QS
 
 UpdateCheck::UpdateCheckResult UpdateCheck::check(const Context &context, Offer *offer, QString *errorText)
 {
+    if (context.server.isEmpty()) {
+        LOG_I << "no update server is configured";
+        if (errorText)
+            *errorText = QCoreApplication::translate("MainWindow", "no update server is configured for this build");
+        return NoServer;
+    }
     HttpHelper http;
     http.setTimeout(context.timeout);
+    http.setMaxBodySize(MaxAnswerSize);
 
     QProgressDialog progress;
     progress.setWindowFlags(Qt::CustomizeWindowHint | Qt::WindowStaysOnTopHint);
@@ -74,11 +114,17 @@ UpdateCheck::UpdateCheckResult UpdateCheck::check(const Context &context, Offer 
     QThread::msleep(100);
     progress.close();
 
-    if (errorText)
-        *errorText = http.errorText();
-    if (http.error() != 0)
+    QString failure = http.errorText();
+    if (http.error() != 0) {
         LOG_E << "update check failed:" << http.error() << http.errorText();
-    return interpret(http.error(), http.body(), offer);
+    } else if (http.httpStatus() != 200) {
+        LOG_E << "update check failed: the server answered with status" << http.httpStatus();
+        failure = QCoreApplication::translate("UpdateCheck", "the server answered with status %1")
+                      .arg(http.httpStatus());
+    }
+    if (errorText)
+        *errorText = failure;
+    return interpret(http.error(), http.httpStatus(), http.body(), offer);
 }
 
 bool UpdateCheck::isDue(int interval, const QDate &lastCheck, const QDate &today)
@@ -112,7 +158,7 @@ bool UpdateCheck::takeDueCheck(VYRSettings *settings, const QDate &today)
     settings->setValue(QStringLiteral("DateCheckUpdate"), today);
     if (interval == 0)
         settings->setValue(QStringLiteral("CheckUpdate"), 1);
-    else if (settings->write() != 0)
+    if (settings->write() != 0)
         LOG_E << "cannot write the settings after the update check";
     return true;
 }
@@ -123,6 +169,8 @@ QString UpdateCheck::manualCheckMessage(UpdateCheckResult result, const QString 
     case NoUpdate:
         return QCoreApplication::translate("UpdateConfigDialog", "Thank you for using %1\nYou are using %1 %2. There are currently no updates available.\nPlease try again later.")
             .arg(AppInfo::productName(), AppInfo::versionText());
+    case NoServer:
+        return QCoreApplication::translate("UpdateConfigDialog", "No update server is configured for this build, so it cannot check for updates.");
     case ProxyRefused:
     case CheckFailed:
         return QCoreApplication::translate("UpdateConfigDialog", "The update check failed: %1").arg(errorText);

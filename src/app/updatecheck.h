@@ -15,8 +15,17 @@ enum UpdateCheckResult {
     ProxyRefused = 1,   // the proxy refused the connection
     NoUpdate = 2,       // the server answered that it has nothing (not found)
     NotXml = 3,         // an answer that is no XML document
-    CheckFailed = 4,    // the request failed (network, certificate, server error)
+    CheckFailed = 4,    // the request failed (network, certificate, server error,
+                        // an answer other than 200 or one too large)
+    NoServer = 5,       // the build names no update server
 };
+
+// Bounds on what the server may send: the answer's size, its element
+// nesting (the answer needs a few levels; a deep one would exhaust the
+// stack of the XML reader) and the length of the release note shown.
+constexpr qint64 MaxAnswerSize = 256 * 1024;
+constexpr int MaxAnswerDepth = 32;
+constexpr int MaxReleaseNoteLength = 32 * 1024;
 
 struct Offer {
     QString releaseNote;
@@ -33,9 +42,11 @@ struct Context {
 };
 
 QUrl checkUrl(const Context &context);
-// Interprets a finished request: its network error code and body.
-UpdateCheckResult interpret(int networkError, const QString &body, Offer *offer);
-// Runs the request behind a small progress window and waits for it.
+// Interprets a finished request: its network error code, HTTP status and
+// body. Only a 200 answer can offer an update.
+UpdateCheckResult interpret(int networkError, int httpStatus, const QString &body, Offer *offer);
+// Runs the request behind a small progress window and waits for it;
+// NoServer at once when the context names no server.
 UpdateCheckResult check(const Context &context, Offer *offer, QString *errorText);
 
 // Whether the automatic check is due: interval 1, 2, 3 = every 7, 14, 30
@@ -44,7 +55,8 @@ UpdateCheckResult check(const Context &context, Offer *offer, QString *errorText
 bool isDue(int interval, const QDate &lastCheck, const QDate &today);
 // Reads CheckUpdate and DateCheckUpdate, and when the check is due records
 // today and (for interval 0) switches to weekly; true when due. The store is
-// written at once unless the interval was 0 (then at exit).
+// written at once, before the check runs: a check that ends the process
+// must not be repeated at every start.
 bool takeDueCheck(VYRSettings *settings, const QDate &today);
 
 // The text a manual check shows for a result other than an offer; empty

@@ -40,7 +40,22 @@ QString mainTr(const char *text)
     QT_TRANSLATE_NOOP("MainWindow", "The application failed to update."),
     QT_TRANSLATE_NOOP("MainWindow", "The application will now apply the update and restart."),
     QT_TRANSLATE_NOOP("MainWindow", "The update could not be started. The application keeps running."),
+    QT_TRANSLATE_NOOP("MainWindow", "no update server is configured for this build"),
 };
+
+// A short write is followed by one more, which then fails with the
+// system's reason (a disk that is full, a file size limit).
+bool writeAll(QFile *file, const QByteArray &bytes)
+{
+    qint64 done = 0;
+    while (done < bytes.size()) {
+        const qint64 n = file->write(bytes.constData() + done, bytes.size() - done);
+        if (n <= 0)
+            return false;
+        done += n;
+    }
+    return true;
+}
 
 bool isRegularFile(const QString &path)
 {
@@ -78,6 +93,8 @@ UpdateDownloader::~UpdateDownloader()
         reply->deleteLater();
     }
     releaseFile(true);
+    // Without a window to own it, the progress window is ours to free.
+    delete downloadProgressDialog;
 }
 
 QString UpdateDownloader::defaultWorkFolder()
@@ -144,6 +161,13 @@ void UpdateDownloader::downloadAndInstallUpdate(const QString &updateUrl)
 void UpdateDownloader::downloadPackage(const QUrl &url)
 {
     packageMode = true;
+    // The package address is the update server's: without a host the build
+    // names no server.
+    if (url.host().isEmpty()) {
+        downloadCancelled = false;
+        failDownload(mainTr("no update server is configured for this build"));
+        return;
+    }
     begin(url);
 }
 
@@ -151,6 +175,7 @@ bool UpdateDownloader::begin(const QUrl &url)
 {
     downloadCancelled = false;
     m_writeFailed = false;
+    m_failure.clear();
     m_redirects = 0;
     m_phase = Phase::Content;
     m_offeredUrl = url;
@@ -183,7 +208,9 @@ bool UpdateDownloader::openTarget(const QString &path)
 {
     QFile::remove(path);
     downloadFile = new QFile(path);
-    if (!downloadFile->open(QIODevice::WriteOnly)) {
+    // Unbuffered: every write reaches the file at once, and its failure is
+    // the one reported.
+    if (!downloadFile->open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         fail(QMessageBox::Information,
              mainTr("Unable to save the file %1: %2.").arg(path, downloadFile->errorString()));
         delete downloadFile;
@@ -201,16 +228,59 @@ void UpdateDownloader::startDownloadUpdate(const QUrl &url)
     connect(downloadReply, &QNetworkReply::finished, this, &UpdateDownloader::downloadFinished);
     connect(downloadReply, &QNetworkReply::readyRead, this, &UpdateDownloader::downloadReadyRead);
     connect(downloadReply, &QNetworkReply::downloadProgress, this, &UpdateDownloader::downloadProgress);
+    QNetworkReply *started = downloadReply;
+    connect(downloadReply, &QNetworkReply::metaDataChanged, this, [this, started] {
+        bool known = false;
+        const qint64 announced = started->header(QNetworkRequest::ContentLengthHeader).toLongLong(&known);
+        if (started == downloadReply && !m_writeFailed && known && announced > currentLimit()) {
+            // Stopped from the event loop: the reply cannot be aborted from
+            // inside its own header handling.
+            m_failure = tooLargeText();
+            m_writeFailed = true;
+            QPointer<QNetworkReply> current(started);
+            QMetaObject::invokeMethod(this, [this, current] {
+                if (current && current == downloadReply)
+                    refuseTooLarge();
+            }, Qt::QueuedConnection);
+        }
+    });
+}
+
+qint64 UpdateDownloader::currentLimit() const
+{
+    return m_phase == Phase::Signature ? MaxSignatureSize : m_maxDownload;
+}
+
+QString UpdateDownloader::tooLargeText() const
+{
+    return tr("the file on the server is larger than %1 KiB").arg(currentLimit() / 1024);
+}
+
+void UpdateDownloader::refuseTooLarge()
+{
+    LOG_E << "the download" << downloadUrl.toString() << "is larger than" << currentLimit() << "bytes";
+    m_failure = tooLargeText();
+    m_writeFailed = true;
+    // Stops the request; downloadFinished reports it.
+    downloadReply->abort();
 }
 
 void UpdateDownloader::downloadReadyRead()
 {
     if (!downloadFile || !downloadReply || m_writeFailed)
         return;
-    const QByteArray bytes = downloadReply->readAll();
-    const bool tooLarge = m_phase == Phase::Signature && downloadFile->size() + bytes.size() > MaxSignatureSize;
-    if (tooLarge || downloadFile->write(bytes) != bytes.size()) {
-        // Stops the request; downloadFinished reports it.
+    const qint64 room = currentLimit() - downloadFile->size();
+    // One byte more than the room tells that the download does not fit; no
+    // more than has arrived is asked for, so no buffer of the bound's size
+    // is made.
+    const QByteArray bytes = downloadReply->read(qMin(qMax<qint64>(0, room) + 1, downloadReply->bytesAvailable()));
+    if (bytes.size() > room) {
+        refuseTooLarge();
+        return;
+    }
+    if (!writeAll(downloadFile, bytes)) {
+        m_failure = downloadFile->error() != QFileDevice::NoError ? downloadFile->errorString()
+                                                                  : tr("the file could not be written");
         m_writeFailed = true;
         downloadReply->abort();
     }
@@ -287,9 +357,7 @@ void UpdateDownloader::downloadFinished()
         return;
     }
 
-    const QString errorText = m_writeFailed
-        ? (downloadFile ? downloadFile->errorString() : QString())
-        : reply->errorString();
+    const QString errorText = m_writeFailed ? m_failure : reply->errorString();
     const bool failed = m_writeFailed || reply->error() != QNetworkReply::NoError;
     reply->deleteLater();
     downloadReply = nullptr;

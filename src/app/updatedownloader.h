@@ -54,6 +54,11 @@ public:
 
     static constexpr int MaxRedirects = 10;
     static constexpr qint64 MaxSignatureSize = 4096;
+    // No answer names a package's size, so one bound holds for every
+    // download: an announced length above it is refused before the body,
+    // and the bytes stored never pass it.
+    static constexpr qint64 MaxDownloadSize = 512LL * 1024 * 1024;
+    void setMaxDownloadSize(qint64 bytes) { m_maxDownload = bytes; }
     static QString updaterName() { return QStringLiteral("vyrbrendleliteupgrade.exe"); }
     static QString applicationName() { return QStringLiteral("vyrbrendle.exe"); }
 
@@ -82,6 +87,9 @@ private:
     bool begin(const QUrl &url);
     void startDownloadUpdate(const QUrl &url);
     bool openTarget(const QString &path);
+    qint64 currentLimit() const;
+    QString tooLargeText() const;
+    void refuseTooLarge();
     void releaseFile(bool remove);
     void failDownload(const QString &reason);
     void finishContent();
@@ -109,6 +117,8 @@ private:
     bool downloadCancelled = false;
     bool packageMode = false;
     bool m_writeFailed = false;
+    QString m_failure;
+    qint64 m_maxDownload = MaxDownloadSize;
     int m_redirects = 0;
     Phase m_phase = Phase::Content;
 };

@@ -12,6 +12,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <zlib.h>
 
 namespace {
 
@@ -170,6 +171,17 @@ bool resolvesInside(const QString &destination, const QStringList &start)
     return true;
 }
 
+// A whole zlib stream, nothing after it, that holds no bytes at all: what
+// writers other than qCompress store for an empty file.
+bool isEmptyZlibStream(const QByteArray &stream)
+{
+    Bytef sink[1];
+    uLongf produced = sizeof sink;
+    uLong consumed = uLong(stream.size());
+    const int result = ::uncompress2(sink, &produced, reinterpret_cast<const Bytef *>(stream.constData()), &consumed);
+    return result == Z_OK && produced == 0 && consumed == uLong(stream.size());
+}
+
 bool uncompressChecked(const QByteArray &data, QByteArray *out)
 {
     if (data.size() < 4)
@@ -178,7 +190,7 @@ bool uncompressChecked(const QByteArray &data, QByteArray *out)
         | (quint32(uchar(data.at(2))) << 8) | quint32(uchar(data.at(3)));
     if (declared == 0) {
         out->clear();
-        return data.size() == 4;
+        return data.size() == 4 || isEmptyZlibStream(data.mid(4));
     }
     if (declared > FolderCompressor::MaxUnpackedSize)
         return false;

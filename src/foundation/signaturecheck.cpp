@@ -1,7 +1,7 @@
 #include "signaturecheck.h"
 
-#include "buildconfig.h"
 #include "fileutils.h"
+#include "trustedsigningkeys.h"
 #include "vyrlogger.h"
 
 #include <QFile>
@@ -31,31 +31,14 @@ QString signaturePath(const QString &path)
     return path + QStringLiteral(".sig");
 }
 
-QList<QByteArray> keysFromSetting(const QString &setting)
-{
-    QList<QByteArray> keys;
-    const QStringList entries = setting.split(QLatin1Char(';'), Qt::SkipEmptyParts);
-    for (const QString &rawEntry : entries) {
-        const QString entry = rawEntry.trimmed();
-        if (entry.isEmpty())
-            continue;
-        if (entry.startsWith(QLatin1String("-----BEGIN"))) {
-            keys.append(entry.toLatin1());
-            continue;
-        }
-        QFile file(entry);
-        if (!file.open(QIODevice::ReadOnly)) {
-            LOG_E << "cannot read trusted signing key" << entry << file.errorString();
-            continue;
-        }
-        keys.append(file.read(64 * 1024));
-    }
-    return keys;
-}
-
 QList<QByteArray> trustedKeys()
 {
-    return keysFromSetting(QStringLiteral(VYR_TRUSTED_SIGNING_KEYS));
+    QList<QByteArray> keys;
+    for (const VyrEmbeddedKey &key : kVyrTrustedKeys) {
+        if (key.pem)
+            keys.append(QByteArray(key.pem, int(key.size)));
+    }
+    return keys;
 }
 
 bool verifyBuffer(const QByteArray &data, const QByteArray &signature, const QByteArray &publicKeyPem)

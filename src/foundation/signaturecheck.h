@@ -19,11 +19,10 @@ constexpr int SignatureSize = 64;
 
 QString signaturePath(const QString &path);
 
-// The PEM public keys of the build setting: each entry of the list is a PEM
-// file or the PEM text itself. Entries that cannot be read are logged and
-// left out.
+// The PEM public keys of the build setting, compiled into the program when
+// it was built: no file read at run time decides what is trusted, and a copy
+// of the program on another machine trusts the same keys.
 QList<QByteArray> trustedKeys();
-QList<QByteArray> keysFromSetting(const QString &setting);
 
 // Checks path against path.sig with the given PEM public keys; keys that are
 // not Ed25519 keys never verify anything.

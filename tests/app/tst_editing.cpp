@@ -877,7 +877,10 @@ void TestEditing::supportPageAndRepairWindow()
     QDesktopServices::setUrlHandler(QStringLiteral("https"), &catcher, "open");
     m_window->form()->actionSupport_Center->trigger();
     QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
-    QCOMPARE(catcher.urls, QList<QUrl>{QUrl(QStringLiteral(VYR_SUPPORT_URL))});
+    // The support page lies on the maker's site at a fixed path.
+    QCOMPARE(catcher.urls.size(), 1);
+    QCOMPARE(catcher.urls.first().path(), QStringLiteral("/brendle/support"));
+    QCOMPARE(catcher.urls.first().host(), QUrl(QStringLiteral(VYR_WEBSITE_URL)).host());
 
     // The repair's progress window: the sync window in repair mode.
     QObject repair;

@@ -2,8 +2,11 @@
 #include "foldercompressor.h"
 #include "httphelper.h"
 #include "httpsserver.h"
+#include "modalanswerer.h"
+#include "packageappcopier.h"
 #include "problemreport.h"
 #include "rendercheck.h"
+#include "testfiles.h"
 #include "testkey.h"
 #include "updateavailabledialog.h"
 #include "updatecheck.h"
@@ -25,6 +28,10 @@
 #include <QUrlQuery>
 #include <QtTest>
 
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 namespace {
@@ -40,6 +47,18 @@ HttpsServer::Route answer(const QByteArray &body, int status = 200)
     HttpsServer::Route route;
     route.status = status;
     route.body = body;
+    return route;
+}
+
+// An answer of size bytes; without sendLength it names no length (or the
+// claimed one) and ends when the connection closes.
+HttpsServer::Route sized(int size, bool sendLength, const QByteArray &claimed = QByteArray())
+{
+    HttpsServer::Route route;
+    route.body = QByteArray(size, 'x');
+    route.sendLength = sendLength;
+    if (!claimed.isEmpty())
+        route.headers.append({"Content-Length", claimed});
     return route;
 }
 
@@ -173,6 +192,34 @@ private slots:
         QCOMPARE(http.errorText().isEmpty(), http.error() == 0);
     }
 
+    void oversizedAnswers_data()
+    {
+        QTest::addColumn<int>("size");
+        QTest::addColumn<bool>("sendLength");
+        QTest::addColumn<QByteArray>("claimed");
+        QTest::addColumn<int>("error");
+        const int bound = int(HttpHelper::DefaultMaxBodySize);
+        const int tooLarge = int(QNetworkReply::UnknownContentError);
+        QTest::newRow("at the bound") << bound << true << QByteArray() << 0;
+        QTest::newRow("one byte more") << bound + 1 << true << QByteArray() << tooLarge;
+        QTest::newRow("one byte more, no length named") << bound + 1 << false << QByteArray() << tooLarge;
+        QTest::newRow("a length above the bound announced") << 10 << false << QByteArray("419430400") << tooLarge;
+    }
+
+    void oversizedAnswers()
+    {
+        QFETCH(int, size);
+        QFETCH(bool, sendLength);
+        QFETCH(QByteArray, claimed);
+        QFETCH(int, error);
+        m_server->setRoute(QStringLiteral("/large"), sized(size, sendLength, claimed));
+        HttpHelper http;
+        http.getAndWait(m_server->url(QStringLiteral("/large")), [] {});
+        QCOMPARE(http.error(), error);
+        QCOMPARE(http.body().size(), error == 0 ? size : 0);
+        QCOMPARE(http.errorText().isEmpty(), error == 0);
+    }
+
     void certificatesThatDoNotVerify_data()
     {
         QTest::addColumn<QString>("name");
@@ -246,28 +293,45 @@ private slots:
     void interpretation_data()
     {
         QTest::addColumn<int>("error");
+        QTest::addColumn<int>("status");
         QTest::addColumn<QString>("body");
         QTest::addColumn<int>("result");
         QTest::addColumn<QString>("version");
-        QTest::newRow("offer") << 0
-                               << "<update><info><ReleaseNote>New</ReleaseNote><version>7.0</version></info>"
-                                  "<url>https://x/p.pkg</url></update>"
-                               << 0 << "7.0";
-        QTest::newRow("xml without values") << 0 << "<nothing/>" << 0 << "";
-        QTest::newRow("plain text") << 0 << "no update" << 3 << "";
-        QTest::newRow("server has none") << int(QNetworkReply::ContentNotFoundError) << "" << 2 << "";
-        QTest::newRow("proxy refused") << int(QNetworkReply::ProxyConnectionRefusedError) << "" << 1 << "";
-        QTest::newRow("certificate failure") << int(QNetworkReply::SslHandshakeFailedError) << "" << 4 << "";
-        QTest::newRow("refused connection") << int(QNetworkReply::ConnectionRefusedError) << "" << 4 << "";
+        QTest::addColumn<int>("noteLength");
+        const QString offer = "<update><info><ReleaseNote>New</ReleaseNote><version>7.0</version></info>"
+                              "<url>https://x/p.pkg</url></update>";
+        QTest::newRow("offer") << 0 << 200 << offer << 0 << "7.0" << 3;
+        QTest::newRow("xml without values") << 0 << 200 << "<nothing/>" << 0 << "" << 0;
+        QTest::newRow("plain text") << 0 << 200 << "no update" << 3 << "" << 0;
+        QTest::newRow("server has none") << int(QNetworkReply::ContentNotFoundError) << 404 << "" << 2 << "" << 0;
+        QTest::newRow("proxy refused") << int(QNetworkReply::ProxyConnectionRefusedError) << 0 << "" << 1 << "" << 0;
+        QTest::newRow("certificate failure") << int(QNetworkReply::SslHandshakeFailedError) << 0 << "" << 4 << "" << 0;
+        QTest::newRow("refused connection") << int(QNetworkReply::ConnectionRefusedError) << 0 << "" << 4 << "" << 0;
+        QTest::newRow("redirect holding an offer") << 0 << 302 << offer << 4 << "" << 0;
+        QTest::newRow("other status holding an offer") << 0 << 203 << offer << 4 << "" << 0;
+        const int depth = UpdateCheck::MaxAnswerDepth;
+        QTest::newRow("nested as deep as allowed")
+            << 0 << 200 << QString("<a>").repeated(depth - 1) + "<version>8</version>" + QString("</a>").repeated(depth - 1)
+            << 0 << "8" << 0;
+        QTest::newRow("nested one level deeper")
+            << 0 << 200 << QString("<a>").repeated(depth) + "<version>8</version>" + QString("</a>").repeated(depth)
+            << 3 << "" << 0;
+        QTest::newRow("nested 100000 deep")
+            << 0 << 200 << QString("<a>").repeated(100000) + QString("</a>").repeated(100000) << 3 << "" << 0;
+        QTest::newRow("long release note")
+            << 0 << 200 << "<r><ReleaseNote>" + QString(200000, 'n') + "</ReleaseNote></r>" << 0 << ""
+            << UpdateCheck::MaxReleaseNoteLength;
     }
 
     void interpretation()
     {
         QFETCH(int, error);
+        QFETCH(int, status);
         QFETCH(QString, body);
         UpdateCheck::Offer offer;
-        QTEST(int(UpdateCheck::interpret(error, body, &offer)), "result");
+        QTEST(int(UpdateCheck::interpret(error, status, body, &offer)), "result");
         QTEST(offer.version, "version");
+        QTEST(offer.releaseNote.size(), "noteLength");
     }
 
     void manualCheckMessages()
@@ -280,6 +344,8 @@ private slots:
         QVERIFY(failed.contains(QStringLiteral("refused")));
         QVERIFY(!failed.contains(QStringLiteral("no updates")));
         QVERIFY(UpdateCheck::manualCheckMessage(UpdateCheck::NotXml, QString()).isEmpty());
+        QCOMPARE(UpdateCheck::manualCheckMessage(UpdateCheck::NoServer, QString()),
+                 QStringLiteral("No update server is configured for this build, so it cannot check for updates."));
     }
 
     void intervals_data()
@@ -308,16 +374,20 @@ private slots:
         QTEST(UpdateCheck::isDue(interval, last, today), "due");
     }
 
-    void firstStartSwitchesToWeeklyInMemory()
+    void firstStartSwitchesToWeeklyAtOnce()
     {
+        // Written before the check runs: a check that ends the process is
+        // not repeated at the next start.
         VYRSettings settings;
         settings.setFileName(m_dir.filePath(QStringLiteral("first-config.dat")));
         const QDate today(2026, 6, 15);
         QVERIFY(UpdateCheck::takeDueCheck(&settings, today));
-        QCOMPARE(settings.value(QStringLiteral("CheckUpdate")).toInt(), 1);
-        QCOMPARE(settings.value(QStringLiteral("DateCheckUpdate")).toDate(), today);
-        QVERIFY(!QFile::exists(settings.fileName()));
-        QVERIFY(!UpdateCheck::takeDueCheck(&settings, today.addDays(3)));
+        VYRSettings stored;
+        stored.setFileName(settings.fileName());
+        QCOMPARE(stored.read(), 0);
+        QCOMPARE(stored.value(QStringLiteral("CheckUpdate")).toInt(), 1);
+        QCOMPARE(stored.value(QStringLiteral("DateCheckUpdate")).toDate(), today);
+        QVERIFY(!UpdateCheck::takeDueCheck(&stored, today.addDays(3)));
     }
 
     void checkAgainstServer()
@@ -339,6 +409,38 @@ private slots:
         // A server that has nothing to offer answers "not found".
         m_server->setRoute(QStringLiteral("/cfu_brendle.php"), answer("none", 404));
         QCOMPARE(UpdateCheck::check(context, &offer, &errorText), UpdateCheck::NoUpdate);
+
+        // A redirect is not followed, and its body offers nothing.
+        HttpsServer::Route moved = redirect("/elsewhere");
+        moved.body = "<r><version>9.9</version><url>https://x/z</url></r>";
+        m_server->setRoute(QStringLiteral("/cfu_brendle.php"), moved);
+        m_server->clearRequests();
+        QCOMPARE(UpdateCheck::check(context, &offer, &errorText), UpdateCheck::CheckFailed);
+        QVERIFY2(errorText.contains(QStringLiteral("302")), qPrintable(errorText));
+        QCOMPARE(m_server->requests().size(), 1);
+
+        // An answer above the bound fails the check.
+        m_server->setRoute(QStringLiteral("/cfu_brendle.php"), sized(int(UpdateCheck::MaxAnswerSize) + 1, false));
+        QCOMPARE(UpdateCheck::check(context, &offer, &errorText), UpdateCheck::CheckFailed);
+        QVERIFY(!errorText.isEmpty());
+
+        // A build without an update server asks nobody.
+        context.server.clear();
+        m_server->clearRequests();
+        QCOMPARE(UpdateCheck::check(context, &offer, &errorText), UpdateCheck::NoServer);
+        QVERIFY(m_server->requests().isEmpty());
+    }
+
+    void manualCheckWithoutServer()
+    {
+        VYRSettings settings;
+        settings.setFileName(m_dir.filePath(QStringLiteral("manual-config.dat")));
+        UpdateConfigDialog dialog(nullptr, &settings);
+        dialog.setCheckContext(UpdateCheck::Context());
+        ModalAnswerer answerer;
+        dialog.findChild<QPushButton *>(QStringLiteral("btnCheckUpdateNow"))->click();
+        QCOMPARE(answerer.texts(),
+                 QStringList{QStringLiteral("No update server is configured for this build, so it cannot check for updates.")});
     }
 
     void configDialog_data()
@@ -379,6 +481,15 @@ private slots:
         dialog.findChild<QPushButton *>(QStringLiteral("btnUpdate"))->click();
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
         QCOMPARE(update.count(), 1);
+
+        // The longest note an answer can bring is laid out and drawn.
+        UpdateCheck::Offer offer;
+        QCOMPARE(UpdateCheck::interpret(0, 200, "<r><ReleaseNote>" + QString(UpdateCheck::MaxAnswerSize - 64, 'n')
+                                                    + "</ReleaseNote></r>", &offer),
+                 UpdateCheck::UpdateOffered);
+        UpdateAvailableDialog longNote;
+        longNote.setReleaseNotes(offer.releaseNote);
+        QVERIFY(!longNote.grab().isNull());
     }
 
     // ---- downloads ----
@@ -587,6 +698,91 @@ private slots:
             QCOMPARE(h->boxes.size(), 1);
             QCOMPARE(h->boxes.first().text, QStringLiteral("Download signature failed."));
         }
+    }
+
+    void tooLargeDownloads_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QByteArray>("signature"); // empty: a good one
+        QTest::newRow("larger than the bound, length named") << "/big-named.pkg" << QByteArray();
+        QTest::newRow("larger than the bound, no length") << "/big-unnamed.pkg" << QByteArray();
+        QTest::newRow("a length above the bound announced") << "/big-claimed.pkg" << QByteArray();
+        QTest::newRow("signature larger than one") << "/big-signature.pkg" << QByteArray(8192, 's');
+    }
+
+    void tooLargeDownloads()
+    {
+        QFETCH(QString, path);
+        QFETCH(QByteArray, signature);
+        const qint64 bound = 64 * 1024;
+        m_server->setRoute(QStringLiteral("/big-named.pkg"), sized(int(bound) + 1, true));
+        m_server->setRoute(QStringLiteral("/big-unnamed.pkg"), sized(int(bound) + 1, false));
+        m_server->setRoute(QStringLiteral("/big-claimed.pkg"), sized(100, false, QByteArray::number(bound + 1)));
+        if (!signature.isEmpty()) {
+            servePackage(path, goodPackage(), &m_vendor);
+            m_server->setRoute(path + QStringLiteral(".sig"), answer(signature));
+        }
+        auto h = harness(freshFolder(QStringLiteral("work-") + QString::fromLatin1(QTest::currentDataTag()).replace(' ', '-')));
+        h->downloader.setMaxDownloadSize(bound);
+        QSignalSpy copy(&h->downloader, &UpdateDownloader::copyAppToFlash);
+        QSignalSpy failed(&h->downloader, &UpdateDownloader::downloadFail);
+        h->downloader.downloadPackage(m_server->url(path));
+        QVERIFY(waitEnd(h->downloader));
+        QCOMPARE(copy.count(), 0);
+        QCOMPARE(failed.count(), 1);
+        if (signature.isEmpty())
+            QCOMPARE(failed.first().first().toString(), QStringLiteral("Failed: the file on the server is larger than 64 KiB"));
+        else
+            QCOMPARE(failed.first().first().toString(), QStringLiteral("Download signature failed."));
+        QVERIFY(!QFile::exists(h->downloader.downloadPath()));
+    }
+
+    void failedWritesNameTheirCause_data()
+    {
+        QTest::addColumn<bool>("package");
+        QTest::newRow("package") << true;
+        QTest::newRow("installer") << false;
+    }
+
+    void failedWritesNameTheirCause()
+    {
+        QFETCH(bool, package);
+        servePackage(QStringLiteral("/full.pkg"), TestFiles::pattern(300 * 1024, 7), &m_vendor);
+        auto h = harness(freshFolder(QStringLiteral("work-full-%1").arg(package)));
+        QSignalSpy failed(&h->downloader, &UpdateDownloader::downloadFail);
+        // A limit on file sizes stands in for a full disk: the write that
+        // meets it stores part of its bytes, the next one fails with a reason.
+        struct rlimit original;
+        QCOMPARE(::getrlimit(RLIMIT_FSIZE, &original), 0);
+        struct rlimit small = original;
+        small.rlim_cur = 100 * 1024 + 123;
+        auto previous = std::signal(SIGXFSZ, SIG_IGN);
+        QCOMPARE(::setrlimit(RLIMIT_FSIZE, &small), 0);
+        if (package) {
+            h->downloader.downloadPackage(m_server->url(QStringLiteral("/full.pkg")));
+            waitEnd(h->downloader);
+        } else {
+            h->downloader.downloadAndInstallUpdate(m_server->url(QStringLiteral("/full.pkg")).toString());
+        }
+        ::setrlimit(RLIMIT_FSIZE, &original);
+        std::signal(SIGXFSZ, previous);
+        const QString expected = QStringLiteral("Failed: ") + QString::fromLocal8Bit(std::strerror(EFBIG));
+        QCOMPARE(h->boxes.size(), 1);
+        QCOMPARE(h->boxes.first().text, expected);
+        QCOMPARE(failed.count(), package ? 1 : 0);
+        QVERIFY(h->opened.isEmpty());
+        QVERIFY(!QFile::exists(h->downloader.downloadPath()));
+    }
+
+    void packageWithoutServer()
+    {
+        const PackageAppCopier copier(QString(), AppInfo::versionNumber());
+        auto h = harness(freshFolder(QStringLiteral("work-noserver")));
+        QSignalSpy failed(&h->downloader, &UpdateDownloader::downloadFail);
+        h->downloader.downloadPackage(copier.packageUrl());
+        QCOMPARE(failed.count(), 1);
+        QCOMPARE(failed.first().first().toString(), QStringLiteral("Failed: no update server is configured for this build"));
+        QVERIFY(!h->downloader.isRunning());
     }
 
     void plainAddressesAreRefused()

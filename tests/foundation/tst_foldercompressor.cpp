@@ -254,6 +254,34 @@ private slots:
         }
     }
 
+    void emptyFileRecords_data()
+    {
+        QTest::addColumn<QByteArray>("raw");
+        QTest::addColumn<bool>("unpacked");
+        QTest::newRow("length only") << QByteArray::fromHex("00000000") << true;
+        QTest::newRow("zlib stream of nothing") << QByteArray::fromHex("00000000789c030000000001") << true;
+        QTest::newRow("stream of nothing, damaged check sum") << QByteArray::fromHex("00000000789c030000000002") << false;
+        QTest::newRow("stream of nothing, bytes after it") << QByteArray::fromHex("00000000789c03000000000100") << false;
+        QTest::newRow("stream cut short") << QByteArray::fromHex("00000000789c0300") << false;
+        QTest::newRow("stream that holds bytes") << QByteArray(QByteArray::fromHex("00000000") + qCompress(QByteArray("x")).mid(4)) << false;
+        QTest::newRow("no stream at all") << QByteArray::fromHex("00000000ffff") << false;
+    }
+    void emptyFileRecords()
+    {
+        QFETCH(QByteArray, raw);
+        QFETCH(bool, unpacked);
+        QCOMPARE(unpack({rawFile("empty.txt", raw), fileRecord("after.txt", "after")}), unpacked);
+        QStringList paths;
+        QCOMPARE(FolderCompressor::inspectPackage(m_package, &paths, nullptr), unpacked);
+        if (unpacked) {
+            QCOMPARE(tree(m_dest), QStringList({"after.txt", "empty.txt"}));
+            QCOMPARE(QFileInfo(m_dest + "/empty.txt").size(), 0);
+            QCOMPARE(readBytes(m_dest + "/after.txt"), QByteArray("after"));
+        } else {
+            QVERIFY(!QFileInfo::exists(m_dest + "/after.txt"));
+        }
+    }
+
     void unpacksTwiceWithOneObject()
     {
         FolderCompressor compressor;

@@ -1,11 +1,16 @@
 #include "buildconfig.h"
 #include "signaturecheck.h"
 #include "testkey.h"
+#include "trustedsigningkeys.h"
 #include "windowsutils.h"
+#ifdef VYR_TEST_SIGNING_PEM
+#include "testsigningkeys.h"
+#endif
 
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QSysInfo>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -205,25 +210,45 @@ private slots:
         QCOMPARE(WindowsUtils::VerifyEmbeddedSignature(exe, trusted), result);
     }
 
-    void trustedKeysComeFromTheBuild()
+    void trustedKeysAreCompiledIn()
     {
-        const TestKey vendor;
-        const QString pemFile = m_dir.path() + "/keys/vendor.pem";
-        QVERIFY(writeBytes(pemFile, vendor.publicPem()));
-        const QList<QByteArray> keys = SignatureCheck::keysFromSetting(
-            pemFile + ";" + m_dir.path() + "/keys/missing.pem;" + QString::fromLatin1(vendor.publicPem()));
-        QCOMPARE(keys.size(), 2);
-        QCOMPARE(keys.at(0), vendor.publicPem());
-        QCOMPARE(keys.at(1).trimmed(), vendor.publicPem().trimmed());
+        // The build's own keys are the program's bytes, never a file it reads.
+        QList<QByteArray> built;
+        for (const VyrEmbeddedKey &key : kVyrTrustedKeys) {
+            if (key.pem)
+                built << QByteArray(key.pem, int(key.size));
+        }
+        QCOMPARE(SignatureCheck::trustedKeys(), built);
 
         // A file signed by a key of this run never passes the built-in check.
+        const TestKey vendor;
         const QString exe = m_dir.path() + "/sig/build/vyrbrendle";
         QVERIFY(writeBytes(exe, "program"));
         QVERIFY(writeBytes(exe + ".sig", vendor.sign("program")));
-        QCOMPARE(WindowsUtils::VerifyEmbeddedSignature(exe, keys), 0);
+        QCOMPARE(WindowsUtils::VerifyEmbeddedSignature(exe, {vendor.publicPem()}), 0);
         QCOMPARE(WindowsUtils::VerifyEmbeddedSignature(exe), 3);
-        if (QString(VYR_TRUSTED_SIGNING_KEYS).isEmpty())
-            QVERIFY(SignatureCheck::trustedKeys().isEmpty());
+
+#ifndef VYR_TEST_SIGNING_PEM
+        QSKIP("the test build made no signing key (no openssl tool when it was configured)");
+#else
+        // A key compiled in the same way: the header holds the PEM file's
+        // exact bytes, and what its private half signed verifies with them.
+        QList<QByteArray> embedded;
+        for (const VyrEmbeddedKey &key : kVyrTestSigningKeys) {
+            if (key.pem)
+                embedded << QByteArray(key.pem, int(key.size));
+        }
+        QCOMPARE(embedded, QList<QByteArray>{readBytes(VYR_TEST_SIGNING_PEM)});
+        const QString signedFile = m_dir.path() + "/sig/embedded/vyrbrendle";
+        QVERIFY(writeBytes(signedFile, "\x7f" "ELF signed by the build key"));
+        QProcess openssl;
+        openssl.start("openssl", {"pkeyutl", "-sign", "-rawin", "-inkey", VYR_TEST_SIGNING_KEY, "-in", signedFile,
+                                  "-out", signedFile + ".sig"});
+        QVERIFY(openssl.waitForFinished(30000));
+        QCOMPARE(openssl.exitCode(), 0);
+        QCOMPARE(WindowsUtils::VerifyEmbeddedSignature(signedFile, embedded), 0);
+        QCOMPARE(WindowsUtils::VerifyEmbeddedSignature(signedFile, {vendor.publicPem()}), 3);
+#endif
     }
 
     void opensWithTheAssociatedProgram()
