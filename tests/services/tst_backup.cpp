@@ -191,7 +191,7 @@ void TestBackup::vaultBackedUpAndProven()
     QCOMPARE(sum(spy), size);
 
     QStringList expected = copied;
-    expected << "vaultinfo.dat";
+    expected << "vaultinfo.dat" << "vaultinfo.lst";
     expected.sort();
     QCOMPARE(filesBelow(target), expected);
     for (const QString &f : copied)
@@ -349,37 +349,39 @@ void TestBackup::failedBackupIsReportedAndKeepsOlder()
         result = backup.folderToFolder(source, newer, "V", FileUtils::dirSize(source), m_vaultKey);
     }
     QCOMPARE(result, 3);
-    // No header, so neither a restore nor retention takes it for a backup;
-    // no half-written file either.
-    QVERIFY(!QFileInfo::exists(newer + "/vaultinfo.dat"));
-    for (const QString &f : filesBelow(newer))
-        QCOMPARE(readAll(newer + "/" + f), readAll(source + "/" + f));
+    QVERIFY(backup.errorText().contains("ab/00112233445566778899aabbccddeeff"));
+    // Nothing of it is left, neither under its name nor hidden beside it.
+    QCOMPARE(entries(root), QStringList({"2020-01-01_00-00-00"}));
     VYRKey out;
-    QCOMPARE(Backup::checkKey(newer, masterKey, m_vaultKey, out), 1);
 
     // Retention keeps the older complete backup, the only good one.
     for (int n : {2, 1, 0}) {
         QCOMPARE(Backup::removeBackup(root, n), 0);
         QThreadPool::globalInstance()->waitForDone();
-        QCOMPARE(entries(root), QStringList({"2020-01-01_00-00-00", "2020-01-02_00-00-00"}));
+        QCOMPARE(entries(root), QStringList({"2020-01-01_00-00-00"}));
     }
     QCOMPARE(filesBelow(older), olderFiles);
     for (const QString &f : filesBelow(source))
         QCOMPARE(readAll(older + "/" + f), readAll(source + "/" + f));
     QCOMPARE(Backup::checkKey(older, masterKey, m_vaultKey, out), 0);
 
-    // A later try into the same folder completes it.
+    // A later try makes it.
     QCOMPARE(backup.folderToFolder(source, newer, "V", FileUtils::dirSize(source), m_vaultKey), 0);
+    QCOMPARE(backup.backupFolder(), newer);
     QCOMPARE(Backup::checkKey(newer, masterKey, m_vaultKey, out), 0);
 
-    // Retrying into a completed folder first withdraws its header.
+    // A try at the name of a complete backup (the same second) neither
+    // touches it nor, failing, leaves anything.
+    const QStringList newerFiles = filesBelow(newer);
     {
         ScopedFileSizeLimit limit(100000);
         QVERIFY(limit.isActive());
         result = backup.folderToFolder(source, newer, "V", FileUtils::dirSize(source), m_vaultKey);
     }
     QCOMPARE(result, 3);
-    QVERIFY(!QFileInfo::exists(newer + "/vaultinfo.dat"));
+    QCOMPARE(entries(root), QStringList({"2020-01-01_00-00-00", "2020-01-02_00-00-00"}));
+    QCOMPARE(filesBelow(newer), newerFiles);
+    QVERIFY(Backup::isComplete(newer));
 }
 
 void TestBackup::failedRestoreKeepsVaultFiles()

@@ -99,7 +99,8 @@ void TestBackupDialog::rowsAndTexts()
 {
     VYRVault *a = vault(QStringLiteral("Alpha"), 1000);
     VYRVault *b = vault(QStringLiteral("Beta"), 3000);
-    QVERIFY(!oldBackup(b, QStringLiteral("2020-01-01_10-00-00"), 1).isEmpty());
+    QVERIFY(!oldBackup(b, QDateTime::currentDateTime().addDays(-1).toString(QStringLiteral("yyyy-MM-dd_hh-mm-ss")), 1)
+                 .isEmpty());
 
     QPointer<BackupDialog> dialog(new BackupDialog);
     dialog->addVaultItem(a, true);
@@ -137,21 +138,26 @@ void TestBackupDialog::rowsAndTexts()
 
 void TestBackupDialog::lastBackup_data()
 {
-    QTest::addColumn<QStringList>("folders"); // name:days ago; "!" marks a failed backup
+    // name:days ago; "dated" names a backup made that many days ago, "!"
+    // marks a failed backup. Every folder's own time is then set to the
+    // last number: what touched the folder later says nothing of its age.
+    QTest::addColumn<QStringList>("folders");
+    QTest::addColumn<int>("touched");
     QTest::addColumn<int>("days");
     QTest::addColumn<QString>("text");
-    QTest::newRow("yesterday") << QStringList{"2020-01-01_10-00-00:1"} << 1 << "Yesterday";
-    QTest::newRow("three days") << QStringList{"2020-01-01_10-00-00:5", "2020-01-02_10-00-00:3"} << 3 << "3 Days ago";
-    QTest::newRow("only archive") << QStringList{"archive:0"} << -1 << "Never";
-    QTest::newRow("dated in the future") << QStringList{"2020-01-01_10-00-00:-2"} << 0 << "Today";
-    QTest::newRow("a failed backup is none") << QStringList{"2020-01-01_10-00-00:2", "!2020-01-02_10-00-00:0"} << 2
-                                             << "2 Days ago";
-    QTest::newRow("no folder") << QStringList() << -1 << "Never";
+    QTest::newRow("yesterday") << QStringList{"dated:1"} << 1 << 1 << "Yesterday";
+    QTest::newRow("three days") << QStringList{"dated:5", "dated:3"} << 3 << 3 << "3 Days ago";
+    QTest::newRow("only archive") << QStringList{"archive:0"} << 0 << -1 << "Never";
+    QTest::newRow("dated in the future") << QStringList{"dated:-2"} << -2 << 0 << "Today";
+    QTest::newRow("a failed backup is none") << QStringList{"dated:2", "!dated:0"} << 0 << 2 << "2 Days ago";
+    QTest::newRow("an old backup touched today") << QStringList{"dated:6", "dated:4"} << 0 << 4 << "4 Days ago";
+    QTest::newRow("no folder") << QStringList() << 0 << -1 << "Never";
 }
 
 void TestBackupDialog::lastBackup()
 {
     QFETCH(QStringList, folders);
+    QFETCH(int, touched);
     QFETCH(int, days);
     QFETCH(QString, text);
     VYRVault *v = vault(QStringLiteral("Gamma"), 100);
@@ -160,14 +166,16 @@ void TestBackupDialog::lastBackup()
         const bool failed = f.startsWith(QLatin1Char('!'));
         if (failed)
             f.remove(0, 1);
-        const QString name = f.section(QLatin1Char(':'), 0, 0);
+        QString name = f.section(QLatin1Char(':'), 0, 0);
         const int ago = f.section(QLatin1Char(':'), 1).toInt();
+        if (name == QLatin1String("dated"))
+            name = QDateTime::currentDateTime().addDays(-ago).toString(QStringLiteral("yyyy-MM-dd_hh-mm-ss"));
         QString path = root + QLatin1Char('/') + name;
         if (failed || name == QLatin1String("archive"))
             QVERIFY(TestFiles::writeAll(path + "/index.dat", "partial"));
         else
             QVERIFY(!oldBackup(v, name, ago).isEmpty());
-        QCOMPARE(FileUtils::setFileTime(path, QDateTime::currentDateTime().addDays(-ago)), 0);
+        QCOMPARE(FileUtils::setFileTime(path, QDateTime::currentDateTime().addDays(-touched)), 0);
     }
     QCOMPARE(BackupDialog::getLast(root), days);
     QCOMPARE(BackupDialog::lastBackupText(days), text);

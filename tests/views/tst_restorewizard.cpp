@@ -155,9 +155,14 @@ void TestRestoreWizard::vaultAndBackupPages()
 {
     VYRVault *a = listed(QStringLiteral("A"));
     listed(QStringLiteral("B"));
-    QVERIFY(!backupOf(a, QStringLiteral("2020-01-01_10-00-00"), 3).isEmpty());
-    QVERIFY(!backupOf(a, QStringLiteral("2020-01-02_10-00-00"), 1).isEmpty());
+    const QString form = QStringLiteral("yyyy-MM-dd_hh-mm-ss");
+    const QDateTime newer = QDateTime::currentDateTime().addDays(-1);
+    const QString older = backupOf(a, newer.addDays(-2).toString(form), 0);
+    QVERIFY(!older.isEmpty());
+    QVERIFY(!backupOf(a, newer.toString(form), 1).isEmpty());
     QVERIFY(TestFiles::writeAll(backupPath + "/" + a->getId().toString() + "/archive/ab/x", "version"));
+    // Something touched the older one today: its own date still counts.
+    QCOMPARE(FileUtils::setFileTime(older, QDateTime::currentDateTime()), 0);
 
     QPointer<Wizard> w(new Wizard);
     w->fillVaultList();
@@ -188,11 +193,12 @@ void TestRestoreWizard::vaultAndBackupPages()
     QCOMPARE(newest->text(0), QStringLiteral("A"));
     QCOMPARE(newest->text(1), QStringLiteral("Yesterday"));
     QCOMPARE(t->topLevelItem(1)->text(1), QStringLiteral("3 Days ago"));
-    const QString folder = backupPath + "/" + a->getId().toString() + "/2020-01-02_10-00-00";
+    const QString folder = backupPath + "/" + a->getId().toString() + "/" + newer.toString(form);
     QCOMPARE(newest->data(0, Qt::UserRole).toString(), folder);
     QCOMPARE(newest->toolTip(0), folder);
     QCOMPARE(newest->text(2), FileUtils::sizeToString(FileUtils::dirSize(folder)));
-    QCOMPARE(newest->text(3), QFileInfo(folder).lastModified().toString(QStringLiteral("dd/MM/yyyy HH mm ss AP")));
+    QVERIFY2(newest->text(3).contains(QLocale().toString(newer.time(), QStringLiteral("mm:ss"))),
+             qPrintable(newest->text(3)));
     QVERIFY(!button(w, "btnRestoreSelectedItem")->isEnabled());
     emit t->itemClicked(newest, 0);
     QVERIFY(button(w, "btnRestoreSelectedItem")->isEnabled());
@@ -297,6 +303,7 @@ void TestRestoreWizard::backupTheKeyCannotOpenIsRefused()
     QVERIFY(VaultFixture::save(other));
     QVERIFY(QFile::remove(backup + "/index.dat"));
     QVERIFY(QFile::copy(other->getPhysicalPath() + "/index.dat", backup + "/index.dat"));
+    QVERIFY(QFile::remove(backup + "/vaultinfo.lst")); // as made before backups kept their file list
     other->unload();
     delete other;
     const QStringList before = TestFiles::entries(a->getPhysicalPath());
@@ -325,6 +332,7 @@ void TestRestoreWizard::unloadableBackupPutsTheVaultBack()
     QVERIFY(index.open(QIODevice::ReadWrite));
     QVERIFY(index.resize(40));
     index.close();
+    QVERIFY(QFile::remove(backup + "/vaultinfo.lst")); // as made before backups kept their file list
 
     QPointer<Wizard> w(new Wizard);
     w->fillVaultList();
