@@ -591,7 +591,7 @@ bool Backup::isComplete(const QString &folder, QString *why)
     QByteArray iv;
     bool complete = readVaultInfo(folder, &iv, nullptr, nullptr, nullptr, false) == HeaderOk && iv.size() == IvSize;
     if (!complete)
-        reason = QStringLiteral("%1: no readable header").arg(folder);
+        reason = QStringLiteral("%1/%2: no readable header").arg(folder, kInfoFileName);
     QVector<Listed> list;
     const int state = complete ? readList(folder, &list, &reason) : ListDamaged;
     if (complete && state == ListDamaged)
