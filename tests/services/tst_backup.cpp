@@ -10,11 +10,15 @@
 
 #include "testfiles.h"
 
+#include <QApplication>
 #include <QtTest>
 #include <QTemporaryDir>
 #include <QThreadPool>
 #include <QLockFile>
 #include <QSemaphore>
+#include <QProcess>
+
+#include <csignal>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -66,6 +70,31 @@ QByteArray header(qint32 version, const QByteArray &iv, qint32 check, const QByt
     return bytes;
 }
 
+// The child's part of the kill tests: make a backup of source into
+// root and die without any clean-up at the k-th progress report, or prune
+// root down to one backup and go on until killed.
+[[noreturn]] void runChild(const QString &scenario, int k, const QString &source, const QString &root,
+                           const QString &keyHex, const QString &masterHex)
+{
+    masterKey = VYRKey(masterHex);
+    Backup backup;
+    int reports = 0;
+    QObject::connect(&backup, &Backup::progress, [&](qint64) {
+        if (++reports == k)
+            std::raise(SIGKILL);
+    });
+    if (scenario == QLatin1String("backup")) {
+        backup.folderToFolder(source, root + QStringLiteral("/2020-01-02_00-00-00"), QStringLiteral("V"), 0,
+                              VYRKey(keyHex));
+    } else {
+        Backup::removeBackup(root, 1);
+        QThreadPool::globalInstance()->waitForDone();
+        ::usleep(100000);
+    }
+    std::raise(SIGKILL);
+    ::_exit(4);
+}
+
 } // namespace
 
 class TestBackup : public QObject
@@ -101,6 +130,8 @@ private slots:
     void incompleteBackupIsNoBackup();
     void staleRestoreCopies_data();
     void staleRestoreCopies();
+    void killedBackupOrPruning_data();
+    void killedBackupOrPruning();
 
 private:
     // A real backup of a small folder; its header is the template the
@@ -854,5 +885,72 @@ void TestBackup::staleRestoreCopies()
     QCOMPARE(QFileInfo::exists(vault + marker), false);
 }
 
-QTEST_MAIN(TestBackup)
+void TestBackup::killedBackupOrPruning_data()
+{
+    QTest::addColumn<QString>("scenario");
+    QTest::addColumn<int>("k");        // the child dies at this progress report
+    QTest::addColumn<int>("killAfter"); // or after this many ms
+    QTest::newRow("backup, first file") << "backup" << 1 << -1;
+    QTest::newRow("backup, half-way") << "backup" << 12 << -1;
+    QTest::newRow("backup, last file") << "backup" << 25 << -1;
+    for (int ms : {0, 5, 20})
+        QTest::addRow("pruning after %d ms", ms) << "prune" << -1 << ms;
+}
+
+void TestBackup::killedBackupOrPruning()
+{
+    QFETCH(QString, scenario);
+    QFETCH(int, k);
+    QFETCH(int, killAfter);
+    const QString source = m_dir->filePath("vault");
+    QVERIFY(writeAll(source + "/index.dat", pattern(100, 1)));
+    for (int i = 0; i < 12; ++i)
+        QVERIFY(writeAll(source + QStringLiteral("/ab/%1").arg(i, 32, 10, QLatin1Char('0')), pattern(70000, i)));
+    const QString root = m_dir->filePath("{vault}");
+    Backup backup;
+    const QStringList older = {"2019-12-31_00-00-00", "2020-01-01_00-00-00"};
+    for (const QString &name : older)
+        QCOMPARE(backup.folderToFolder(source, root + "/" + name, "V", 0, m_vaultKey), 0);
+
+    QProcess child;
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child.start(QCoreApplication::applicationFilePath(),
+                {"--child", scenario, QString::number(k), source, root, m_vaultKey.toHex(), masterKey.toHex()});
+    QVERIFY(child.waitForStarted());
+    if (killAfter >= 0) {
+        QTest::qWait(killAfter);
+        child.kill();
+    }
+    QVERIFY(child.waitForFinished(30000));
+    QCOMPARE(child.exitStatus(), QProcess::CrashExit);
+
+    // Whatever has a backup's name is a whole backup; the rest is hidden.
+    int whole = 0;
+    for (const QString &name : QDir(root).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QString why;
+        QVERIFY2(Backup::isComplete(root + "/" + name, &why), qPrintable(why));
+        ++whole;
+    }
+    QVERIFY(whole >= 1);
+    if (scenario == "backup")
+        QCOMPARE(whole, older.size());
+    // The next backup clears what the killed one left.
+    QCOMPARE(backup.folderToFolder(source, root + "/2020-02-01_00-00-00", "V", 0, m_vaultKey), 0);
+    QThreadPool::globalInstance()->waitForDone();
+    for (const QString &name : entries(root))
+        QVERIFY2(Backup::isBackupFolderName(name), qPrintable(name));
+}
+
+int main(int argc, char **argv)
+{
+    if (argc == 8 && qstrcmp(argv[1], "--child") == 0) {
+        QCoreApplication app(argc, argv);
+        runChild(QString::fromLocal8Bit(argv[2]), QByteArray(argv[3]).toInt(), QString::fromLocal8Bit(argv[4]),
+                 QString::fromLocal8Bit(argv[5]), QString::fromLocal8Bit(argv[6]), QString::fromLocal8Bit(argv[7]));
+    }
+    QApplication app(argc, argv);
+    TestBackup test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_backup.moc"
