@@ -30,6 +30,7 @@
 #include <QFileSystemModel>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QLocale>
 #include <QLockFile>
 #include <QSpacerItem>
 #include <QSplitterHandle>
@@ -226,6 +227,7 @@ int MainWindow::init()
         }
         qApp->setLayoutDirection(Languages::isRightToLeft(currentLanguage) ? Qt::RightToLeft
                                                                            : Qt::LeftToRight);
+        QLocale::setDefault(QLocale(currentLanguage));
     }
 
     setUpViews();

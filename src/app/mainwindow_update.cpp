@@ -61,6 +61,8 @@ void MainWindow::setLanguage()
     }
     QApplication::setLayoutDirection(Languages::isRightToLeft(currentLanguage) ? Qt::RightToLeft
                                                                                : Qt::LeftToRight);
+    // Dates and numbers in the dialogs follow the interface language.
+    QLocale::setDefault(QLocale(currentLanguage));
 }
 
 void MainWindow::on_cboLanguage_currentIndexChanged(int index)
@@ -81,6 +83,7 @@ void MainWindow::on_cboLanguage_currentIndexChanged(int index)
         currentLanguage = code;
         ui->retranslateUi(this);
         QApplication::setLayoutDirection(Qt::LeftToRight);
+        QLocale::setDefault(QLocale(currentLanguage));
         return;
     }
     currentLanguage = code;

@@ -12,6 +12,8 @@
 #include "vyritemtrylocker.h"
 
 #include <QComboBox>
+#include <QHeaderView>
+#include <QScrollBar>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -512,12 +514,44 @@ void TestRestoreWizard::rendering()
     QFETCH(QString, code);
     const ScopedLanguage language(code);
     QVERIFY(language.isValid(code));
-    VYRVault *a = listed(QStringLiteral("Family photos"));
-    QVERIFY(!backupOf(a, QStringLiteral("2020-01-01_10-00-00"), 1).isEmpty());
+    // Dates and times in the form of the interface language, as the window
+    // sets it when it installs a translation.
+    const QLocale before;
+    QLocale::setDefault(QLocale(code.isEmpty() ? QStringLiteral("en_US") : code));
+    // Three backups of one minute under a long name: each row's date must
+    // show whole, and tell them apart.
+    VYRVault *a = listed(QStringLiteral("Family photos of the summer holidays by the sea"));
+    for (const QString &name : {"2020-01-01_10-23-36", "2020-01-01_10-23-37", "2020-01-01_10-23-38"})
+        QVERIFY(!backupOf(a, name, 1).isEmpty());
     QPointer<Wizard> w(new Wizard);
     w->fillVaultList();
     w->findChild<QComboBox *>()->setCurrentIndex(1);
     button(w, "btnIntroNext")->click();
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w.data()));
+    QApplication::processEvents();
+    QTreeWidget *tree = backups(w);
+    QCOMPARE(tree->topLevelItemCount(), 3);
+    QSet<QString> dates;
+    const QFontMetrics fm(tree->font());
+    for (int row = 0; row < 3; ++row) {
+        const QString date = tree->topLevelItem(row)->text(3);
+        dates << date;
+        for (int column = 1; column < 4; ++column) {
+            const QString text = tree->topLevelItem(row)->text(column);
+            const QRect cell = tree->visualItemRect(tree->topLevelItem(row));
+            const int x = tree->header()->sectionViewportPosition(column);
+            const int width = tree->header()->sectionSize(column);
+            QVERIFY2(x >= 0 && x + width <= tree->viewport()->width() && cell.isValid(),
+                     qPrintable(QStringLiteral("column %1 at %2+%3 of %4").arg(column).arg(x).arg(width)
+                                    .arg(tree->viewport()->width())));
+            QVERIFY2(fm.horizontalAdvance(text) < width, qPrintable(text));
+        }
+    }
+    QCOMPARE(dates.size(), 3);
+    QVERIFY2(tree->topLevelItem(0)->text(3).contains(QLocale().toString(QTime(10, 23, 38), QStringLiteral("ss"))),
+             qPrintable(tree->topLevelItem(0)->text(3)));
+    QVERIFY(tree->horizontalScrollBar()->maximum() == 0 || !tree->horizontalScrollBar()->isVisible());
     auto *stack = w->findChild<QStackedWidget *>();
     for (int i = 0; i < stack->count(); ++i) {
         stack->setCurrentIndex(i);
@@ -527,6 +561,7 @@ void TestRestoreWizard::rendering()
         QCOMPARE(RenderCheck::clippedTexts(w).join(QLatin1Char('\n')) + QString::number(i), QString::number(i));
     }
     delete w.data();
+    QLocale::setDefault(before);
 }
 
 QTEST_MAIN(TestRestoreWizard)
