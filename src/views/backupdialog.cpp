@@ -45,6 +45,9 @@ BackupDialog::BackupDialog(QWidget *parent)
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     setWindowTitle(QStringLiteral("%1 - Backup data").arg(productName()));
     ui->backupTreeWidget->setRootIsDecorated(false);
+    // The focus frame goes round the whole row: in the check column alone it
+    // stood as a small empty box beside the check box.
+    ui->backupTreeWidget->setAllColumnsShowFocus(true);
     ui->backupTreeWidget->setColumnWidth(ColCheck, 30);
     ui->backupTreeWidget->setColumnWidth(ColName, 200);
     ui->backupTreeWidget->setColumnWidth(ColProgress, 200);

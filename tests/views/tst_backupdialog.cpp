@@ -13,6 +13,8 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QThreadPool>
+#include <QStyle>
+#include <QStyleOptionViewItem>
 #include <QtTest>
 
 using Brendle::FileUtils;
@@ -343,12 +345,32 @@ void TestBackupDialog::rendering()
     dialog->addVaultItem(a, true);
     dialog->addVaultItem(b, true);
     ProgressItemDelegate delegate(BackupDialog::ColProgress);
-    tree(dialog)->setItemDelegateForRow(0, &delegate);
-    tree(dialog)->setProgress(BackupDialog::ColProgress, BackupDialog::ColStatus, 40, 0);
-    QCOMPARE(tree(dialog)->topLevelItem(0)->text(5), QStringLiteral("InProgress"));
+    auto *t = tree(dialog);
+    t->setItemDelegateForRow(0, &delegate);
+    t->setProgress(BackupDialog::ColProgress, BackupDialog::ColStatus, 40, 0);
+    QCOMPARE(t->topLevelItem(0)->text(5), QStringLiteral("InProgress"));
     QCOMPARE(RenderCheck::clippedTexts(dialog), QStringList());
+    t->setFocus();
+    t->setCurrentItem(t->topLevelItem(0), BackupDialog::ColCheck);
+    QApplication::processEvents();
     RenderCheck::saveScreenshot(dialog, QStringLiteral("backupdialog"));
-    tree(dialog)->setItemDelegateForRow(0, nullptr);
+
+    // Beside the check box of the current row: nothing but the row's own
+    // background, no frame of an empty cell.
+    const QModelIndex current = t->currentIndex();
+    QCOMPARE(current.column(), int(BackupDialog::ColCheck));
+    QStyleOptionViewItem option;
+    option.initFrom(t->viewport());
+    option.rect = t->visualRect(current);
+    option.features = QStyleOptionViewItem::HasCheckIndicator;
+    const QRect indicator = t->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, t);
+    const QImage picture = t->viewport()->grab().toImage();
+    const int y = option.rect.center().y();
+    const int from = qMax(indicator.right(), option.rect.left()) + 2;
+    QVERIFY(from < option.rect.right() - 1);
+    for (int x = from; x < option.rect.right() - 1; ++x)
+        QVERIFY2(picture.pixel(x, y) == picture.pixel(from, y), qPrintable(QString::number(x)));
+    t->setItemDelegateForRow(0, nullptr);
     delete dialog.data();
 }
 
