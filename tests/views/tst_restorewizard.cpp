@@ -8,6 +8,7 @@
 #include "scopedlanguage.h"
 #include "restorewizard.h"
 #include "vaultfixture.h"
+#include "vyrfile.h"
 #include "vyrfilesystem.h"
 #include "vyritemtrylocker.h"
 
@@ -62,6 +63,7 @@ private slots:
     void cancelCloses();
     void rendering_data();
     void rendering();
+    void onlyWholeBackupsAreOffered();
 
 private:
     VYRVault *listed(const QString &name);
@@ -562,6 +564,46 @@ void TestRestoreWizard::rendering()
     }
     delete w.data();
     QLocale::setDefault(before);
+}
+
+void TestRestoreWizard::onlyWholeBackupsAreOffered()
+{
+    VYRVault *a = listed(QStringLiteral("A"));
+    const QMap<QString, QByteArray> original = VaultFixture::contents(a, scratch());
+    const QString root = backupPath + "/" + a->getId().toString();
+    const QString whole = backupOf(a, QStringLiteral("2020-01-01_10-00-00"), 3);
+    QVERIFY(!whole.isEmpty());
+    // Newer ones that a kill cut short: half removed (its removal touched
+    // it last), being made, being removed under its hidden name.
+    const QString halfRemoved = backupOf(a, QStringLiteral("2020-01-02_10-00-00"), 0);
+    QVERIFY(!halfRemoved.isEmpty());
+    auto *letter = qobject_cast<VYRFile *>(a->findChild(QStringLiteral("letter.txt")));
+    QVERIFY(letter);
+    QVERIFY(QFile::remove(halfRemoved + "/" + QFileInfo(letter->getFullPhysicalFileName()).dir().dirName() + "/"
+                          + QFileInfo(letter->getFullPhysicalFileName()).fileName()));
+    QVERIFY(QDir().rename(backupOf(a, QStringLiteral("2020-01-03_10-00-00"), 0),
+                          root + "/.2020-01-03_10-00-00.incoming-0123abcd"));
+    QVERIFY(QDir().rename(backupOf(a, QStringLiteral("2020-01-04_10-00-00"), 0),
+                          root + "/.2020-01-04_10-00-00.removing-0123abcd"));
+    // And beside the vault, the copy of a restore that was killed.
+    const QString stale = QFileInfo(a->getPhysicalPath()).absolutePath() + "/.A.restore-0000abcd";
+    QVERIFY(TestFiles::writeAll(stale + "/" + Backup::RestoreMarker, QByteArray()));
+    QVERIFY(TestFiles::writeAll(stale + "/index.dat", "copied so far"));
+
+    QPointer<Wizard> w(new Wizard);
+    w->fillVaultList();
+    walkToConfirm(w, QStringLiteral("A"));
+    QCOMPARE(backups(w)->topLevelItemCount(), 1);
+    QCOMPARE(backups(w)->topLevelItem(0)->data(0, Qt::UserRole).toString(), whole);
+    button(w, "btnRestore")->click();
+    QCOMPARE(w->failures, QStringList());
+    QCOMPARE(page(w), int(RestoreWizard::PageDone));
+    auto *restored = qobject_cast<VYRVault *>(m_root->findChild(QStringLiteral("A")));
+    QVERIFY(restored);
+    QCOMPARE(VaultFixture::contents(restored, scratch()), original);
+    QThreadPool::globalInstance()->waitForDone();
+    QCOMPARE(hiddenBeside(restored->getPhysicalPath()), QStringList());
+    delete w.data();
 }
 
 QTEST_MAIN(TestRestoreWizard)
