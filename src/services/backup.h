@@ -74,10 +74,12 @@ public:
     int copy(const QString &source, const QString &target);
 
     // Retention before a new backup: keeps the newest n - 1 complete backups
-    // of the vault's backup folder, but never fewer than one. Only folders
-    // named "yyyy-MM-dd_hh-mm-ss" with a readable vaultinfo.dat are counted
-    // or removed; links, "archive" and every other name are left alone.
-    // Always 0; the removal runs on the global thread pool.
+    // of the vault's backup folder (newest by the date in their names), but
+    // never fewer than one. Only folders named "yyyy-MM-dd_hh-mm-ss" with a
+    // readable vaultinfo.dat are counted or removed; links, "archive" and
+    // every other name are left alone. A backup to remove first takes a
+    // hidden name, at once; its files are then removed on the global thread
+    // pool, as are the leftovers of killed backups and removals. Always 0.
     static int removeBackup(const QString &folder, int n);
 
     // Restore check with a known vault key: 0 right (out key set),
