@@ -12,7 +12,9 @@
 #include "vyrfilesystem.h"
 #include "vyritemtrylocker.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QProcess>
 #include <QHeaderView>
 #include <QScrollBar>
 #include <QLineEdit>
@@ -24,6 +26,9 @@
 #include <QtConcurrent>
 #include <QtTest>
 #include <QSemaphore>
+
+#include <csignal>
+#include <unistd.h>
 
 using Brendle::FileUtils;
 
@@ -40,6 +45,44 @@ protected:
     QString chooseParentFolder() override { return chosen; }
     void showFailure(const QString &text) override { failures << text; }
 };
+
+// The child's part of the kill test: restore the listed vault "A" of
+// folder from its only backup and die without any clean-up at the k-th
+// progress report of the copy (or once the restore returned).
+[[noreturn]] void runRestoreChild(int k, const QString &folder, const QString &keyHex, const QString &backups,
+                                  const QString &masterHex)
+{
+    MountType.store(MountNone);
+    VYRLockTimeouts::setStandard(2000);
+    backupPath = backups;
+    masterKey = VYRKey(masterHex);
+    currentCipherId.store(3);
+    FakeMainWindow main;
+    VYRFileSystem *root = VYRFileSystem::instance();
+    VYRVault *vault = root->addVault(QStringLiteral("A"), folder, 1, VYRKey(keyHex));
+    if (!vault || vault->readVaultVersion() != 0 || vault->load() != 0)
+        ::_exit(2);
+    root->addVaultItem(vault);
+    auto *w = new Wizard;
+    w->fillVaultList();
+    auto *combo = w->findChild<QComboBox *>();
+    combo->setCurrentIndex(combo->findText(QStringLiteral("A")));
+    w->findChild<QPushButton *>(QStringLiteral("btnIntroNext"))->click();
+    auto *tree = w->findChild<QTreeWidget *>(QStringLiteral("restoreTreeWidget"));
+    if (tree->topLevelItemCount() != 1)
+        ::_exit(3);
+    tree->setCurrentItem(tree->topLevelItem(0));
+    emit tree->itemClicked(tree->topLevelItem(0), 0);
+    w->findChild<QPushButton *>(QStringLiteral("btnRestoreSelectedItem"))->click();
+    int reports = 0;
+    QObject::connect(w->findChild<Backup *>(), &Backup::progress, [&](qint64) {
+        if (++reports == k)
+            std::raise(SIGKILL);
+    });
+    w->findChild<QPushButton *>(QStringLiteral("btnRestore"))->click();
+    std::raise(SIGKILL);
+    ::_exit(4);
+}
 
 } // namespace
 
@@ -64,6 +107,8 @@ private slots:
     void rendering_data();
     void rendering();
     void onlyWholeBackupsAreOffered();
+    void killedRestoreLeavesAVault_data();
+    void killedRestoreLeavesAVault();
 
 private:
     VYRVault *listed(const QString &name);
@@ -606,5 +651,64 @@ void TestRestoreWizard::onlyWholeBackupsAreOffered()
     delete w.data();
 }
 
-QTEST_MAIN(TestRestoreWizard)
+void TestRestoreWizard::killedRestoreLeavesAVault_data()
+{
+    QTest::addColumn<int>("k"); // the child dies at this progress report of the copy
+    for (int k : {1, 3, 5, 1000})
+        QTest::addRow("report %d", k) << k;
+}
+
+void TestRestoreWizard::killedRestoreLeavesAVault()
+{
+    QFETCH(int, k);
+    VYRVault *a = listed(QStringLiteral("A"));
+    const QString folder = a->getPhysicalPath();
+    const VYRKey key = a->getKey();
+    QVERIFY(!backupOf(a, QStringLiteral("2020-01-01_10-00-00"), 1).isEmpty());
+    const QMap<QString, QByteArray> backedUp = VaultFixture::contents(a, scratch());
+    // Added after the backup: the restored vault does not name it, but its
+    // content file stays.
+    VYRFile *later = VaultFixture::put(a, QStringLiteral("later.txt"), "later", scratch());
+    QVERIFY(later);
+    const QString laterFile = later->getFullPhysicalFileName();
+    QVERIFY(VaultFixture::save(a));
+    const QMap<QString, QByteArray> current = VaultFixture::contents(a, scratch());
+    a->unload();
+
+    QProcess child;
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child.start(QCoreApplication::applicationFilePath(),
+                {"--restore-child", QString::number(k), folder, key.toHex(), backupPath, masterKey.toHex()});
+    QVERIFY(child.waitForStarted());
+    QVERIFY(child.waitForFinished(30000));
+    QCOMPARE(child.exitStatus(), QProcess::CrashExit);
+
+    // The copy lies beside the vault until someone clears it: what the next
+    // start does before it looks at the vault.
+    if (k < 1000)
+        QVERIFY(!hiddenBeside(folder).isEmpty());
+    Backup::removeStaleRestoreCopies(folder);
+    QCOMPARE(hiddenBeside(folder), QStringList());
+    QScopedPointer<VYRVault> again(new VYRVault(nullptr, QStringLiteral("A"), folder, 1, key));
+    QCOMPARE(again->readVaultVersion(), 0);
+    QCOMPARE(again->load(), 0);
+    const QMap<QString, QByteArray> found = VaultFixture::contents(again.data(), scratch());
+    QVERIFY2(found == backedUp || found == current, qPrintable(QStringList(found.keys()).join(' ')));
+    QVERIFY(QFileInfo::exists(laterFile));
+    again->unload();
+}
+
+int main(int argc, char **argv)
+{
+    if (argc == 7 && qstrcmp(argv[1], "--restore-child") == 0) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        QApplication app(argc, argv);
+        runRestoreChild(QByteArray(argv[2]).toInt(), QString::fromLocal8Bit(argv[3]), QString::fromLocal8Bit(argv[4]),
+                        QString::fromLocal8Bit(argv[5]), QString::fromLocal8Bit(argv[6]));
+    }
+    QApplication app(argc, argv);
+    TestRestoreWizard test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_restorewizard.moc"
