@@ -676,7 +676,7 @@ int Backup::removeBackup(const QString &folder, int n)
 
 QString Backup::newRestoreCopyPath(const QString &vaultFolder)
 {
-    const QFileInfo info(vaultFolder);
+    const QFileInfo info(QDir::cleanPath(vaultFolder));
     return info.absolutePath() + QStringLiteral("/.") + info.fileName() + QStringLiteral(".restore-") + randomTag();
 }
 
@@ -707,7 +707,7 @@ void Backup::carryOver(const QString &from, const QString &into)
 
 void Backup::removeStaleRestoreCopies(const QString &vaultFolder)
 {
-    const QFileInfo vault(vaultFolder);
+    const QFileInfo vault(QDir::cleanPath(vaultFolder));
     if (vaultFolder.isEmpty() || vault.fileName().isEmpty())
         return;
     const QString parent = vault.absolutePath();
