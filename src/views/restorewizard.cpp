@@ -141,7 +141,7 @@ void RestoreWizard::fitToPages()
         const QFontMetrics fm(tree->font());
         const int pad = 2 * tree->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, tree) + 12;
         const QDateTime sample(QDate(2028, 12, 28), QTime(23, 58, 58));
-        const QString samples[] = {tr("%1 Days ago").arg(365), FileUtils::sizeToString(999LL * 1024 * 1024 * 1024),
+        const QString samples[] = {tr("%1 Days ago").arg(9999), FileUtils::sizeToString(999LL * 1024 * 1024 * 1024),
                                    backupTimeText(sample)};
         int columns = 90 + tree->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, tree) + 2 * tree->frameWidth();
         for (int column = 1; column < 4; ++column) {
