@@ -17,7 +17,6 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSaveFile>
-#include <QLockFile>
 #include <QThreadPool>
 #include <QTime>
 #include <QUuid>
@@ -28,6 +27,7 @@
 #include <cstdio>
 #include <exception>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -106,13 +106,9 @@ bool renameNoReplace(const QString &from, const QString &to)
     return false;
 }
 
-QLockFile *newWorkLock(const QString &folder)
+BackupWorkLock *newWorkLock(const QString &folder)
 {
-    auto *lock = new QLockFile(folder + QStringLiteral(".lock"));
-    // A restore or a backup may run for hours: only a dead holder makes
-    // the lock stale, never its age.
-    lock->setStaleLockTime(0);
-    return lock;
+    return new BackupWorkLock(folder + QStringLiteral(".lock"));
 }
 
 // Removes a hidden work folder on the global thread pool, unless the
@@ -120,8 +116,8 @@ QLockFile *newWorkLock(const QString &folder)
 void removeWorkDelayed(const QString &folder)
 {
     QThreadPool::globalInstance()->start([folder] {
-        QScopedPointer<QLockFile> lock(newWorkLock(folder));
-        if (!lock->tryLock(0))
+        QScopedPointer<BackupWorkLock> lock(newWorkLock(folder));
+        if (!lock->tryLock())
             return;
         if (QFileInfo(folder).isDir() && !FileUtils::removeDir(folder, false))
             LOG_E << "could not remove" << folder;
@@ -161,7 +157,7 @@ public:
 
     bool begin()
     {
-        if (!m_lock->tryLock(0))
+        if (!m_lock->tryLock())
             return false;
         m_made = ::mkdir(QFile::encodeName(m_path).constData(), 0777) == 0;
         return m_made;
@@ -189,7 +185,7 @@ public:
 private:
     QString m_parent;
     QString m_path;
-    QScopedPointer<QLockFile> m_lock;
+    QScopedPointer<BackupWorkLock> m_lock;
     bool m_made = false;
 };
 
@@ -310,6 +306,51 @@ int readVaultInfo(const QString &folder, QByteArray *iv, qint32 *check, QString 
 }
 
 } // namespace
+
+BackupWorkLock::BackupWorkLock(const QString &path) : m_path(path) {}
+
+BackupWorkLock::~BackupWorkLock()
+{
+    unlock();
+}
+
+bool BackupWorkLock::tryLock()
+{
+    if (m_fd >= 0)
+        return true;
+    const QByteArray name = QFile::encodeName(m_path);
+    // A few rounds: the file may be taken away by a holder that unlocks
+    // between our open and our lock.
+    for (int round = 0; round < 3; ++round) {
+        const int fd = ::open(name.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0600);
+        if (fd < 0)
+            return false;
+        struct stat opened;
+        if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode) || ::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+            ::close(fd);
+            return false;
+        }
+        // Locked; but only a lock on the file that still has the name counts.
+        struct stat named;
+        if (::stat(name.constData(), &named) == 0 && named.st_dev == opened.st_dev && named.st_ino == opened.st_ino) {
+            m_fd = fd;
+            return true;
+        }
+        ::close(fd);
+    }
+    return false;
+}
+
+void BackupWorkLock::unlock()
+{
+    if (m_fd < 0)
+        return;
+    // The name goes while the lock is still held, so a waiting locker finds
+    // the file gone and opens a new one.
+    ::unlink(QFile::encodeName(m_path).constData());
+    ::close(m_fd);
+    m_fd = -1;
+}
 
 Backup::Backup(QObject *parent) : QObject(parent) {}
 
@@ -504,8 +545,9 @@ int Backup::copyTree(const QString &source, const QString &target, QVector<Liste
                 return fail(CopyFailed, QStringLiteral("%1: not a regular file").arg(sourcePath));
             const int result = copy(sourcePath, targetPath);
             if (result != Copied) {
-                if (m_error.isEmpty())
-                    m_error = QStringLiteral("%1: cannot be copied").arg(sourcePath);
+                // Named by the vault's file; the detail may name the copy.
+                m_error = m_error.isEmpty() ? QStringLiteral("%1: cannot be copied").arg(sourcePath)
+                                            : QStringLiteral("%1: cannot be copied (%2)").arg(sourcePath, m_error);
                 return CopyFailed;
             }
             if (listed)
@@ -728,8 +770,8 @@ void Backup::removeStaleRestoreCopies(const QString &vaultFolder)
     }
     bool running = false;
     for (const QString &copy : qAsConst(copies)) {
-        QScopedPointer<QLockFile> lock(newWorkLock(copy));
-        if (!lock->tryLock(0)) {
+        QScopedPointer<BackupWorkLock> lock(newWorkLock(copy));
+        if (!lock->tryLock()) {
             running = true; // a restore of this or another instance
             continue;
         }

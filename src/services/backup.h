@@ -20,6 +20,25 @@
 // A folder without a readable header is no backup (neither for a restore
 // nor for retention). Old backups leave by first taking a hidden name, so a
 // half-removed one never looks whole.
+// A lock held by an open file with a kernel lock on it: a process that is
+// killed holds nothing any more, however long its work ran, and no age or
+// process id decides. Held from tryLock() until unlock() or destruction;
+// the lock file goes with the unlock.
+class BackupWorkLock
+{
+public:
+    explicit BackupWorkLock(const QString &path);
+    ~BackupWorkLock();
+    Q_DISABLE_COPY(BackupWorkLock)
+    // False when another holder (this or another process) has it.
+    bool tryLock();
+    void unlock();
+
+private:
+    QString m_path;
+    int m_fd = -1;
+};
+
 class Backup : public QObject
 {
     Q_OBJECT

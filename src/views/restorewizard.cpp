@@ -23,7 +23,6 @@
 #include <QStyle>
 #include <QTreeWidget>
 #include <QLocale>
-#include <QLockFile>
 #include <QRegularExpression>
 #include <QMap>
 #include <QUuid>
@@ -453,9 +452,8 @@ bool RestoreWizard::restore(QString &error)
     const QString staging = Backup::newRestoreCopyPath(restoreFolder);
     // Held for as long as the copy may lie beside the vault folder, so that
     // nobody takes it for a leftover meanwhile.
-    QLockFile stagingLock(Backup::restoreLockPath(staging));
-    stagingLock.setStaleLockTime(0);
-    if (!stagingLock.tryLock(0) || !FileUtils::makePath(staging)) {
+    BackupWorkLock stagingLock(Backup::restoreLockPath(staging));
+    if (!stagingLock.tryLock() || !FileUtils::makePath(staging)) {
         error = tr("the folder %1 cannot be created").arg(staging);
         return false;
     }

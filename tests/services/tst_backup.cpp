@@ -14,7 +14,6 @@
 #include <QtTest>
 #include <QTemporaryDir>
 #include <QThreadPool>
-#include <QLockFile>
 #include <QSemaphore>
 #include <QProcess>
 
@@ -681,8 +680,8 @@ void TestBackup::leftoversOfKilledWork()
     for (const QString &f : {made, removed, running})
         QVERIFY(writeAll(f + "/ab/00112233445566778899aabbccddeeff", "x"));
     QVERIFY(writeAll(removed + "/vaultinfo.dat", "header left"));
-    QLockFile lock(running + ".lock");
-    QVERIFY(lock.tryLock(0));
+    BackupWorkLock lock(running + ".lock");
+    QVERIFY(lock.tryLock());
     const QString source = m_dir->filePath("vault");
     QVERIFY(writeAll(source + "/index.dat", "i"));
 
@@ -857,15 +856,15 @@ void TestBackup::staleRestoreCopies()
     const QString marker = "/" + Backup::RestoreMarker;
     // The former vault has a file added after the backup; it must stay.
     const QString added = "/ab/00112233445566778899aabbccddeeff";
-    QScopedPointer<QLockFile> lock;
+    QScopedPointer<BackupWorkLock> lock;
     if (state == "copying" || state == "running") {
         QVERIFY(writeAll(vault + "/index.dat", "current"));
         QVERIFY(writeAll(vault + added, "added"));
         QVERIFY(writeAll(copy + marker, QByteArray()));
         QVERIFY(writeAll(copy + "/index.dat", "restored"));
         if (state == "running") {
-            lock.reset(new QLockFile(Backup::restoreLockPath(copy)));
-            QVERIFY(lock->tryLock(0));
+            lock.reset(new BackupWorkLock(Backup::restoreLockPath(copy)));
+            QVERIFY(lock->tryLock());
         }
     } else if (state == "swapped") {
         QVERIFY(writeAll(copy + "/index.dat", "current"));

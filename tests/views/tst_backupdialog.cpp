@@ -300,6 +300,8 @@ void TestBackupDialog::failedBackupsAreNamed()
     const QString text = answerer.texts().first();
     QVERIFY2(text.startsWith(QStringLiteral("These backups failed:")), qPrintable(text));
     QVERIFY(text.contains(QStringLiteral("Big: ")));
+    // Which file or folder: the engine's reason names a path of the vault.
+    QVERIFY2(text.contains(big->getPhysicalPath()), qPrintable(text));
     QVERIFY(!text.contains(QStringLiteral("Small")));
     QTreeWidget *t = tree(dialog);
     QCOMPARE(t->topLevelItem(0)->text(5), QStringLiteral("Failed"));
