@@ -124,6 +124,21 @@ void removeWorkDelayed(const QString &folder)
     });
 }
 
+// Lock files whose folder is gone (a holder killed between the two) and
+// that nobody holds.
+void removeOrphanLocks(const QString &parent, const QRegularExpression &folderForm)
+{
+    const QFileInfoList files = QDir(parent).entryInfoList({QStringLiteral(".*.lock")}, QDir::Files | QDir::Hidden);
+    for (const QFileInfo &file : files) {
+        const QString folder = file.absoluteFilePath().chopped(5);
+        if (!folderForm.match(QFileInfo(folder).fileName()).hasMatch() || QFileInfo(folder).exists())
+            continue;
+        BackupWorkLock lock(file.absoluteFilePath());
+        if (lock.tryLock() && !QFileInfo(folder).exists())
+            lock.unlock();
+    }
+}
+
 // Leftovers of backups that were killed while being made or removed.
 void removeStaleWork(const QString &parent)
 {
@@ -134,6 +149,7 @@ void removeStaleWork(const QString &parent)
         if (FileUtils::isRealDir(entry) && form.match(entry.fileName()).hasMatch())
             removeWorkDelayed(entry.absoluteFilePath());
     }
+    removeOrphanLocks(parent, form);
 }
 
 // A folder being built under a hidden name and locked, removed unless it
@@ -799,6 +815,7 @@ void Backup::removeStaleRestoreCopies(const QString &vaultFolder)
                 LOG_E << "could not remove" << path;
         }
     }
+    removeOrphanLocks(parent, form);
     if (!running && QFileInfo::exists(vaultPath + QLatin1Char('/') + RestoreMarker))
         QFile::remove(vaultPath + QLatin1Char('/') + RestoreMarker);
 }

@@ -692,6 +692,8 @@ void TestBackup::leftoversOfKilledWork()
                                          ".2020-01-02_00-00-00.incoming-00000000.lock", "2020-02-01_00-00-00"}));
     lock.unlock();
     QVERIFY(writeAll(removed + "/idx/x", "x"));
+    // A lock file whose holder was killed after its folder went.
+    QVERIFY(writeAll(root + "/.2019-01-02_00-00-00.removing-00000000.lock", QByteArray()));
     QCOMPARE(Backup::removeBackup(root, 5), 0);
     QThreadPool::globalInstance()->waitForDone();
     QCOMPARE(entries(root), QStringList({"2020-02-01_00-00-00"}));
@@ -840,6 +842,7 @@ void TestBackup::staleRestoreCopies_data()
     QTest::newRow("killed after the swap") << "swapped" << QStringList({"V"}) << QByteArray("restored");
     QTest::newRow("killed between the renames of a swap")
         << "halfswapped" << QStringList({"V"}) << QByteArray("current");
+    QTest::newRow("killed after the copy went") << "lockonly" << QStringList({"V"}) << QByteArray("current");
     QTest::newRow("restore still running") << "running"
                                            << QStringList({".V.restore-0000abcd", ".V.restore-0000abcd.lock", "V"})
                                            << QByteArray("current");
@@ -857,7 +860,11 @@ void TestBackup::staleRestoreCopies()
     // The former vault has a file added after the backup; it must stay.
     const QString added = "/ab/00112233445566778899aabbccddeeff";
     QScopedPointer<BackupWorkLock> lock;
-    if (state == "copying" || state == "running") {
+    if (state == "lockonly") {
+        QVERIFY(writeAll(vault + "/index.dat", "current"));
+        QVERIFY(writeAll(vault + added, "added"));
+        QVERIFY(writeAll(Backup::restoreLockPath(copy), QByteArray()));
+    } else if (state == "copying" || state == "running") {
         QVERIFY(writeAll(vault + "/index.dat", "current"));
         QVERIFY(writeAll(vault + added, "added"));
         QVERIFY(writeAll(copy + marker, QByteArray()));
