@@ -31,6 +31,7 @@
 #include <QFileSystemModel>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QLocale>
 #include <QLockFile>
 #include <QSpacerItem>
 #include <QSplitterHandle>

@@ -6,6 +6,7 @@
 #include "appglobals.h"
 #include "appinfo.h"
 #include "appvalues.h"
+#include "backup.h"
 #include "mainwindowform.h"
 #include "orvale_howto.h"
 #include "utils.h"
@@ -180,6 +181,10 @@ int MainWindow::doUnlock(const QString &password)
 int MainWindow::unlockVault(VYRVault *vault)
 {
     const QString folder = vault->getPhysicalPath();
+    // Before anything looks at the folder: a restore killed half-way may
+    // have left it aside.
+    if (!folder.isEmpty())
+        Backup::removeStaleRestoreCopies(folder);
     if (folder.isEmpty() || !QFileInfo::exists(folder)) {
         const VYRFileSystemEntry *entry = VYRFileSystem::instance()->findEntry(vault->getName());
         const int type = entry ? entry->locationType : vault->getLocationType();

@@ -64,6 +64,7 @@ private:
     // Vault keys by vault id; kept here rather than in the item model.
     QHash<QString, VYRKey> m_keys;
     QStringList m_failures;
+    QString m_lastError; // the engine's reason for the last failed row
     bool m_running = false;
     bool m_cancelled = false;
 };

@@ -64,7 +64,7 @@ void RestoteItemDialog::addRow(const QString &path, int revision)
     row->setData(ColSize, Qt::UserRole, info.size());
     row->setTextAlignment(ColSize, Qt::AlignRight);
     const QDateTime modified = info.lastModified().toLocalTime();
-    row->setText(ColDate, QLocale::system().toString(modified, QLocale::ShortFormat));
+    row->setText(ColDate, QLocale().toString(modified, QLocale::ShortFormat));
     row->setData(ColDate, Qt::UserRole, modified);
     ui->treeItemList->addTopLevelItem(row);
 }
