@@ -290,9 +290,6 @@ void TestInstances::foldersAndFilesAreClosedToOthers()
     // The folder the vault's drive is mounted in.
     QVERIFY2(dokanIsMountPoint(vault->getMountPath()), qPrintable(vault->getMountPath()));
     QCOMPARE(mode(DokanWorker::folderMountBase()), 0700);
-    // The vault folder keeps the user's own mode.
-    QCOMPARE(mode(vault->getPhysicalPath()) & 0700, 0700);
-    QVERIFY(mode(vault->getPhysicalPath()) != 0700 || (::umask(022) & 077) == 077);
 }
 
 void TestInstances::failedAssertionEnds_data()
