@@ -16,6 +16,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <memory>
 
 class AddVaultItemDelegate;
 class LocalFileSystemModel;
@@ -40,6 +41,9 @@ class VYRRegister;
 class UpdateDownloader;
 namespace Platform {
 class DriveNotifier;
+}
+namespace Brendle {
+class InstanceFolder;
 }
 class VYRVault;
 
@@ -173,6 +177,7 @@ public:
     void onLocalFilesChanged(const QString &path) override;
     void reportAssertion(const QString &file, int line, const QString &function,
                          const QString &condition) override;
+    void shutDownAfterFailure() override;
 
 signals:
     void updateDownloadProgress(qint64 received, qint64 total);
@@ -351,6 +356,9 @@ private:
     enum UnlockStep { UnlockNext, UnlockStop, UnlockFailed };
     int unlockVault(VYRVault *vault);
     int recreateFlashVault(VYRVault *old, const QString &folder);
+    // After a failed unlock: every vault unloaded (its drive unmounted) and
+    // the root emptied, so the next login reads the vault list again.
+    void abandonUnlock();
     void forceLoginWait();
     void deleteItemReference(const QString &itemPath);
     static bool encryptedFileSound(VYRFile *file);
@@ -464,6 +472,8 @@ private:
     bool languageForced = false;
     int minuteOfTimeOut = 10;
     QLockFile *lockFile = nullptr;
+    // This instance's own private temporary folder (tempPath).
+    std::unique_ptr<Brendle::InstanceFolder> m_instanceFolder;
     int failedLoginAttempts = 0;
     QString settingsPath;
     QString settingFilePath;

@@ -73,10 +73,9 @@ void MainWindow::on_actionAdd_Files_triggered()
     try {
         VYRItemContainer *container = getCurrentContainer();
         if (!container) {
-            reportAssertion(QStringLiteral("..\\shared\\mainwindow_shared"), 1441,
-                            QStringLiteral("MainWindow::on_actionAdd_Files_triggered"),
-                            QStringLiteral("container"));
-            QCoreApplication::exit(0);
+            assertFailed("..\\shared\\mainwindow_shared", 1441, "MainWindow::on_actionAdd_Files_triggered",
+                         "container");
+            endAfterFailedAssertion();
             return;
         }
         QString path;
@@ -534,7 +533,7 @@ void MainWindow::setFileOpener(const FileOpener &opener) { openerStore() = opene
 
 QString tempCopyPath(const QString &base, VYRItem *item)
 {
-    if (!item)
+    if (!item || base.isEmpty())
         return base;
     VYRVault *vault = nullptr;
     if (item->getVault(vault) != 0 || !vault)
@@ -556,7 +555,7 @@ void MainWindow::openFileInEditor(VYRFile *file)
     try {
         if (fileWatcher && fileWatcher->isWatched(copy))
             fileWatcher->removeFile(copy);
-        Brendle::FileUtils::makePath(copy.left(copy.lastIndexOf(QLatin1Char('/'))));
+        Brendle::FileUtils::makePrivatePath(copy.left(copy.lastIndexOf(QLatin1Char('/'))));
         file->decrypt(copy);
         if (Brendle::FileUtils::setFileTime(copy, file->getModified()) != 0)
             LOG_D << "failed to set modification time on file";

@@ -7,6 +7,7 @@
 #include "appinfo.h"
 #include "appvalues.h"
 #include "backup.h"
+#include "fileutils.h"
 #include "mainwindowform.h"
 #include "orvale_howto.h"
 #include "utils.h"
@@ -162,7 +163,7 @@ int MainWindow::doUnlock(const QString &password)
                 if (step == UnlockStop)
                     return 0;
                 if (step == UnlockFailed) {
-                    unlocked = false;
+                    abandonUnlock();
                     return 2;
                 }
             } catch (const VYRException &e) {
@@ -172,10 +173,27 @@ int MainWindow::doUnlock(const QString &password)
         return 0;
     } catch (const VYRException &e) {
         // Nothing half-done stays behind the login page.
-        unlocked = false;
         warn(e.message());
+        abandonUnlock();
         return 2;
     }
+}
+
+void MainWindow::abandonUnlock()
+{
+    unlocked = false;
+    VYRFileSystem *root = VYRFileSystem::instance();
+    const QList<VYRItem *> vaults = root->children();
+    for (VYRItem *item : vaults) {
+        if (auto *vault = qobject_cast<VYRVault *>(item))
+            saveAndUnloadVault(vault, true);
+    }
+    try {
+        root->unloadChildren();
+    } catch (const VYRException &e) {
+        LOG_E << "the vaults of a failed login could not be dropped:" << e.message();
+    }
+    updateView(root);
 }
 
 int MainWindow::unlockVault(VYRVault *vault)
@@ -270,6 +288,14 @@ int MainWindow::recreateFlashVault(VYRVault *old, const QString &folder)
     root->addVaultItem(vault);
     if (root->saveToFile(settingsPath + QStringLiteral("/filesystem.dat"), masterKey) != 0) {
         LOG_E << "error saving vault list";
+        // The list on disk still names the missing vault: without the folder
+        // made here the next login finds it missing and asks again.
+        try {
+            vault->unload();
+        } catch (const VYRException &e) {
+            LOG_E << e.message();
+        }
+        Brendle::FileUtils::removePath(folder, false);
         return UnlockFailed;
     }
     if (vault->saveVaultVersion() != 0 || vault->save() > 0) {

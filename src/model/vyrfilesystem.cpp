@@ -332,6 +332,8 @@ int VYRFileSystem::saveToFile(const QString &fileName, const VYRFileSystemEntryL
         return fail(QStringLiteral("open returned %1: %2").arg(r).arg(file.errorString()));
     if (info.exists())
         file.setPermissions(QFile(fileName).permissions());
+    else
+        file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     if (file.write(payload) != payload.size() || !file.flush())
         return fail(file.errorString());
     if (::fsync(file.handle()) != 0)

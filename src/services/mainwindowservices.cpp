@@ -1,6 +1,7 @@
 #include "mainwindowservices.h"
 
 #include "utils.h"
+#include "vyrlogger.h"
 #include "vyritemcontainer.h"
 
 #include <QDir>
@@ -9,9 +10,11 @@
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
+#include <unistd.h>
 
 namespace {
 std::atomic<MainWindowServices *> g_instance{nullptr};
+std::atomic<AssertionExit> g_assertionExit{nullptr};
 }
 
 MainWindowServices::MainWindowServices(QWidget *parent) : QMainWindow(parent)
@@ -83,4 +86,22 @@ void assertFailed(const char *file, int line, const char *function, const char *
     if (MainWindowServices *w = MainWindowServices::instance())
         w->reportAssertion(QString::fromUtf8(file), line, QString::fromUtf8(function),
                            QString::fromUtf8(condition));
+}
+
+void setAssertionExit(AssertionExit exit)
+{
+    g_assertionExit.store(exit);
+}
+
+void endAfterFailedAssertion()
+{
+    if (MainWindowServices *w = MainWindowServices::instance())
+        w->shutDownAfterFailure();
+    VYRLogger::stopFileLogging();
+    std::fflush(nullptr);
+    if (AssertionExit exit = g_assertionExit.load()) {
+        exit(EXIT_FAILURE);
+        return;
+    }
+    ::_exit(EXIT_FAILURE);
 }

@@ -243,7 +243,7 @@ void NewDeviceWizard::copyFileDone()
     const QString writeFailure = tr("Unable to write vault structure. This program cannot continue.");
 
     journal.keepFile(driveConfigPath);
-    if (!journal.makeFolder(driveSettingsFolder)) {
+    if (!journal.makeFolder(driveSettingsFolder, true)) {
         failed(tr("The folder %1 cannot be created.").arg(QDir::toNativeSeparators(driveSettingsFolder)));
         return;
     }

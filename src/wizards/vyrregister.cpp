@@ -555,7 +555,7 @@ void VYRRegister::prepareSettingsFolder(const QString &folder)
     prepared.folder = folder;
     prepared.folderMade = !QFileInfo::exists(folder);
     prepared.configMade = !QFileInfo::exists(folder + QStringLiteral("/config.dat"));
-    if (!Brendle::FileUtils::makePath(folder))
+    if (!Brendle::FileUtils::makePrivatePath(folder))
         LOG_E << "cannot create settings folder" << folder;
     preparedSettings.append(prepared);
 }
@@ -607,7 +607,7 @@ bool VYRRegister::writeVaultList(const QString &settingsFolder, SetupJournal *jo
     const QString fileName = settingsFolder + QLatin1Char('/') + kVaultListName;
     if (journal) {
         journal->keepFile(fileName);
-        if (!journal->makeFolder(settingsFolder)) {
+        if (!journal->makeFolder(settingsFolder, true)) {
             LOG_E << "error saving vault list";
             return false;
         }
