@@ -596,7 +596,8 @@ VYRSync::PeerOutcome VYRSync::syncPeer(VYRVault *vault, const SyncPeer &peer, co
         // An unread folder would make everything in it look deleted from
         // the vault: nothing is compared, proposed or recorded.
         LOG_E << "vault folder" << peer.vaultFolder << "could not be read";
-        vault->notifySyncProgress(tr("Sync failed: the vault folder %1 could not be read").arg(peer.vaultFolder));
+        vault->notifySyncProgress(
+            tr("Sync failed: the vault folder %1 could not be read").arg(peer.vaultFolder));
         result = 1;
         return PeerNext;
     }
