@@ -145,8 +145,9 @@ QString timeText(const QDateTime &t)
 }
 
 // Walks path below the vault; every component but the last must be a
-// folder. Null for a malformed path or a missing component.
-VYRItem *walk(VYRVault *vault, const QString &path, bool lastMustBeFolder)
+// folder. Null for a malformed path or a missing component, and for a
+// folder on the way whose index cannot be read (unreadable then set).
+VYRItem *walk(VYRVault *vault, const QString &path, bool lastMustBeFolder, bool *unreadable = nullptr)
 {
     if (!vault)
         return nullptr;
@@ -165,6 +166,11 @@ VYRItem *walk(VYRVault *vault, const QString &path, bool lastMustBeFolder)
         auto *container = qobject_cast<VYRItemContainer *>(current);
         if (!container || (current != vault && current->className() != VYRFolderClass))
             return nullptr;
+        if (!loadFolder(container)) {
+            if (unreadable)
+                *unreadable = true;
+            return nullptr;
+        }
         current = container->findChild(parts.at(i));
         if (!current)
             return nullptr;
@@ -347,9 +353,11 @@ bool VYRSync::compare(const SyncTable &v, SyncTable d, const SyncState &s, Chang
     return true;
 }
 
-VYRItemContainer *VYRSync::findVaultFolder(VYRVault *vault, const QString &path)
+VYRItemContainer *VYRSync::findVaultFolder(VYRVault *vault, const QString &path, bool *unreadable)
 {
-    return qobject_cast<VYRItemContainer *>(walk(vault, path, true));
+    if (unreadable)
+        *unreadable = false;
+    return qobject_cast<VYRItemContainer *>(walk(vault, path, true, unreadable));
 }
 
 VYRItem *VYRSync::findVaultItem(VYRVault *vault, const QString &path)
@@ -538,9 +546,10 @@ void VYRSync::reportLeftAlone(VYRVault *vault, const DiskFindings &findings,
 VYRSync::PeerOutcome VYRSync::syncPeer(VYRVault *vault, const SyncPeer &peer, const QString &host,
                                        int &result, bool &incomplete)
 {
+    bool unreadable = false;
     {
         VYRItemTryLocker locker(vault, true, -1);
-        if (!findVaultFolder(vault, peer.vaultFolder)) {
+        if (!findVaultFolder(vault, peer.vaultFolder, &unreadable) && !unreadable) {
             LOG_E << "vault folder" << peer.vaultFolder << "not found, erasing from syncfile";
             delSyncPeer(vault, peer.hostName, peer.diskFolder, peer.vaultFolder);
             return PeerNext;
@@ -548,6 +557,14 @@ VYRSync::PeerOutcome VYRSync::syncPeer(VYRVault *vault, const SyncPeer &peer, co
     }
     if (peer.hostName != host)
         return PeerNext;
+    if (unreadable) {
+        // Not known to be gone: the peer stays, and nothing is compared.
+        LOG_E << "vault folder" << peer.vaultFolder << "could not be read";
+        vault->notifySyncProgress(
+            tr("Sync failed: the vault folder %1 could not be read").arg(peer.vaultFolder));
+        result = 1;
+        return PeerNext;
+    }
     const QString start = tr("Starting synchronization on %1 %2 to %3")
                               .arg(host, peer.diskFolder, peer.vaultFolder);
     vault->notifySyncProgress(start);
@@ -867,8 +884,10 @@ int VYRSync::scanVault(VYRVault *vault)
             return 1;
         {
             VYRItemTryLocker locker(vault, true, -1);
-            if (!findVaultFolder(vault, peer.vaultFolder)) {
+            bool unreadable = false;
+            if (!findVaultFolder(vault, peer.vaultFolder, &unreadable)) {
                 LOG_E << "vault folder" << peer.vaultFolder << "not found, skipping";
+                failed = failed || (unreadable && peer.hostName == host);
                 continue;
             }
         }

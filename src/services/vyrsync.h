@@ -94,7 +94,10 @@ public:
     static bool compare(const SyncTable &v, SyncTable d, const SyncState &s, Changes &out,
                         const std::atomic<bool> *cancelFlag = nullptr);
 
-    static VYRItemContainer *findVaultFolder(VYRVault *vault, const QString &path);
+    // Null also when a folder on the way cannot be read; unreadable tells
+    // that apart from a folder that is not there.
+    static VYRItemContainer *findVaultFolder(VYRVault *vault, const QString &path,
+                                             bool *unreadable = nullptr);
     static VYRItem *findVaultItem(VYRVault *vault, const QString &path);
     // True on failure.
     static bool createVaultFolder(VYRVault *vault, const QString &path);

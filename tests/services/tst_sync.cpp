@@ -70,6 +70,7 @@ private slots:
     void damagedPeerListIsReportedOnce();
     void freshlyLoadedFoldersAreRead_data();
     void freshlyLoadedFoldersAreRead();
+    void unreadableFolderFailsThePeer_data();
     void unreadableFolderFailsThePeer();
     void specialFilesAreLeftAlone();
     void deepTreesStopAtTheBound_data();
@@ -784,18 +785,33 @@ void TestSync::freshlyLoadedFoldersAreRead()
     QVERIFY2(back.contains(b), qPrintable(QStringList(back.keys()).join(QLatin1Char(' '))));
 }
 
+void TestSync::unreadableFolderFailsThePeer_data()
+{
+    QTest::addColumn<QString>("peerFolder");
+    QTest::addColumn<QString>("damaged"); // the folder whose index is damaged
+    QTest::newRow("a folder below the peer's") << "/Docs" << "/Docs/Sub";
+    QTest::newRow("the peer's own folder") << "/Docs" << "/Docs";
+    QTest::newRow("a folder on the way to the peer's") << "/Docs/Sub" << "/Docs";
+}
+
+// Not read is not gone: the peer stays, nothing is compared, proposed or
+// recorded, and the run says it failed.
 void TestSync::unreadableFolderFailsThePeer()
 {
+    QFETCH(QString, peerFolder);
+    QFETCH(QString, damaged);
     putVault(QStringLiteral("Docs/a.txt"), "a", kBase);
     putVault(QStringLiteral("Docs/Sub/b.txt"), "b", kBase);
-    setPeer(QStringLiteral("/Docs"));
+    setPeer(peerFolder);
     QCOMPARE(run(), 0);
     const QByteArray state = stateBytes();
-    const QString index =
-        VYRSync::findVaultFolder(m_vault, QStringLiteral("/Docs/Sub"))->getIndexFilePhysicalName(false);
+    const QString index = VYRSync::findVaultFolder(m_vault, damaged)->getIndexFilePhysicalName(false);
     reopenVault();
     // Changed on disk, so the folder must be read; its index is damaged.
-    QVERIFY(writeAll(disk(QStringLiteral("Sub/new.txt")), "new", kBase));
+    const QString below = damaged.startsWith(peerFolder + QLatin1Char('/'))
+                              ? damaged.mid(peerFolder.size() + 1) + QLatin1Char('/')
+                              : QString();
+    QVERIFY(writeAll(disk(below + QStringLiteral("new.txt")), "new", kBase));
     QByteArray bytes = readAll(index);
     QVERIFY(bytes.size() > 60);
     for (int i = 40; i < bytes.size(); ++i)
@@ -814,9 +830,11 @@ void TestSync::unreadableFolderFailsThePeer()
     QStringList lines;
     for (const QList<QVariant> &args : qAsConst(progress))
         lines << args.at(0).toString();
-    QVERIFY2(lines.contains(QStringLiteral("Sync failed: the vault folder /Docs could not be read")),
+    QVERIFY2(lines.contains(QStringLiteral("Sync failed: the vault folder %1 could not be read").arg(peerFolder)),
              qPrintable(lines.join(QLatin1Char('\n'))));
-    QVERIFY(!VYRSync::findVaultItem(m_vault, QStringLiteral("/Docs/Sub/new.txt")));
+    SyncPeerList peers;
+    QCOMPARE(VYRSync::readSyncList(peers, m_vault), 0);
+    QCOMPARE(peers.size(), 1);
 
     // The scan keeps the lists it had rather than counting all as deleted.
     QSignalSpy scans(m_vault, &VYRVault::itemSyncScan);
