@@ -16,7 +16,6 @@
 #include <QtTest>
 #include <QTemporaryDir>
 
-#include <atomic>
 #include <csignal>
 #include <sys/stat.h>
 #include <thread>
