@@ -883,6 +883,11 @@ void TestSync::deepTreesStopAtTheBound_data()
 void TestSync::deepTreesStopAtTheBound()
 {
     QFETCH(QString, peerFolder);
+#if defined(__SANITIZE_THREAD__)
+    // Saving holds one item lock per folder level; the thread checker
+    // follows at most 64 locks held at once and stops the process.
+    QSKIP("a vault this deep holds more locks at once than the thread checker follows");
+#endif
     if (peerFolder != QLatin1String("/"))
         QVERIFY(m_vault->addFolder(QStringLiteral("P"))->addFolder(QStringLiteral("Q")));
     setPeer(peerFolder);

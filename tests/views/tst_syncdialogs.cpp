@@ -25,6 +25,7 @@
 #include <QtConcurrent>
 #include <QtTest>
 
+#include <algorithm>
 #include <unistd.h>
 
 using Brendle::FileUtils;
@@ -156,9 +157,10 @@ void TestSyncDialogs::wire(VYRSyncProgressDialog *dialog, VYRSync *sync, VYRVaul
 
 int TestSyncDialogs::runAndWait(VYRSync *sync, VYRSyncProgressDialog *dialog)
 {
-    QSignalSpy finished(sync, &VYRSync::syncFinished);
+    // The run reports its end before it returns; a spy would be filled on
+    // the pool thread while this one reads it.
     QFuture<int> future = QtConcurrent::run(sync, &VYRSync::syncFolders, m_vault);
-    if (!QTest::qWaitFor([&] { return future.isFinished() && !finished.isEmpty(); }, 20000))
+    if (!QTest::qWaitFor([&] { return future.isFinished(); }, 20000))
         return -1;
     // Queued deliveries to the dialog.
     for (int i = 0; i < 5; ++i)
@@ -424,10 +426,10 @@ void TestSyncDialogs::everyRunEndsTheDialog()
     }
     dialog->show();
     ModalAnswerer answerer;
-    QSignalSpy finished(&sync, &VYRSync::syncFinished);
+    QList<QFuture<int>> runs;
     for (VYRVault *vault : qAsConst(vaults))
-        QtConcurrent::run([&sync, vault] { return sync.syncFolders(vault); });
-    QTRY_COMPARE(finished.count(), vaults.size());
+        runs << QtConcurrent::run([&sync, vault] { return sync.syncFolders(vault); });
+    QTRY_VERIFY(std::all_of(runs.begin(), runs.end(), [](const QFuture<int> &f) { return f.isFinished(); }));
     QTRY_COMPARE(answerer.texts().size(), 1);
     QCOMPARE(answerer.texts().first(), success ? QStringLiteral("Synchronization completed successfully.")
                                                : QStringLiteral("Synchronization could not be completed. "
