@@ -217,8 +217,12 @@ void MainWindow::syncVaults(QList<VYRVault *> &vaults)
         VYRSync *service = run.data();
         for (VYRVault *vault : qAsConst(vaults)) {
             listed << vault;
-            connect(vault, &VYRVault::itemSyncProgress, &dialog, &VYRSyncProgressDialog::addSyncProgress);
-            connect(vault, &VYRVault::syncDone, &dialog, &VYRSyncProgressDialog::progressComplete);
+            // A vault listed twice (two of its items selected) runs twice,
+            // but each of its completions must count once.
+            connect(vault, &VYRVault::itemSyncProgress, &dialog, &VYRSyncProgressDialog::addSyncProgress,
+                    Qt::UniqueConnection);
+            connect(vault, &VYRVault::syncDone, &dialog, &VYRSyncProgressDialog::progressComplete,
+                    Qt::UniqueConnection);
             QPointer<VYRVault> guard(vault);
             tasks << QtConcurrent::run([service, guard]() { return guard ? service->scanVault(guard) : 1; });
             vault->notifySyncProgress(tr("Getting a list of files to sync..."));

@@ -107,6 +107,14 @@ void VYRSyncProgressDialog::progressComplete()
         return;
     }
     ui->btnCancel->setText(tr("Close"));
+    if (m_failed) {
+        VYRMessageBox box(QMessageBox::Warning, productName(),
+                          tr("Synchronization could not be completed. The list shows why."),
+                          QMessageBox::Ok, this);
+        connectToMainWindow(&box, MainWindowServices::instance());
+        box.exec();
+        return;
+    }
     if (m_incomplete) {
         VYRMessageBox box(QMessageBox::Warning, productName(),
                           tr("Synchronization completed, but some items could not be copied. "
@@ -163,17 +171,22 @@ void VYRSyncProgressDialog::drain()
     m_draining = true;
     while (!m_pending.isEmpty()) {
         const Pending p = m_pending.takeFirst();
-        if (!p.vault)
-            continue;
         if (!p.finished) {
-            askAndDelete(p);
-            m_answered.insert(p.vault.data());
-        } else if ((p.result == 0 || p.result == VYRSync::RunIncomplete)
-                   && m_answered.contains(p.vault.data())) {
+            if (p.vault)
+                askAndDelete(p);
+            continue;
+        }
+        // Every run counts once it has ended, whatever it had to do: a
+        // vault without a peer of this computer sends no candidates at all.
+        if (p.vault && (p.result == 0 || p.result == VYRSync::RunIncomplete)) {
             if (p.result == VYRSync::RunIncomplete)
                 m_incomplete = true;
             // Emits syncDone, which reaches progressComplete once per vault.
             p.vault->resetSyncCount();
+        } else {
+            // Failed, or its vault has gone: it ends, but not as a success.
+            m_failed = true;
+            progressComplete();
         }
     }
     m_draining = false;
