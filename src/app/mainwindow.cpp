@@ -260,6 +260,9 @@ int MainWindow::init()
         settingsPath = dataLocation + QStringLiteral("/VYRBrendle Settings");
     }
     settingFilePath = settingsPath + QStringLiteral("/config.dat");
+    // Edits that could not be stored in their vault outlive the wipe of the
+    // temporary folder there.
+    fileWatcher->setKeepFolder(settingsPath + QStringLiteral("/Kept copies"));
     LOG_D << "mountPoint" << flashMountPoint;
     LOG_D << "settingsPath" << settingsPath;
     LOG_D << "settingFilePath" << settingFilePath;
