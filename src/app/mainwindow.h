@@ -18,6 +18,7 @@
 #include <functional>
 
 class AddVaultItemDelegate;
+class VYRCryptoThread;
 class LocalFileSystemModel;
 class PushButtonHandle;
 class QAbstractItemModel;
@@ -352,6 +353,8 @@ private:
     int recreateFlashVault(VYRVault *old, const QString &folder);
     void forceLoginWait();
     void deleteItemReference(const QString &itemPath);
+    // The signals between a run's worker, its progress dialog and the window.
+    void connectWorker(VYRCryptoThread *worker, VYRProgressDialog *dialog);
     static bool encryptedFileSound(VYRFile *file);
 
     // Vaults, first run and drive events
