@@ -15,6 +15,8 @@
 #include <QtTest>
 #include <QTemporaryDir>
 
+#include <sys/stat.h>
+
 namespace {
 
 using TestFiles::entries;
@@ -64,6 +66,11 @@ private slots:
     void cancelOrFailureKeepsOld();
     void cancelledNewFileLeavesNothing();
     void cancelWhileFileIsHeld();
+    void sourcesThatAreNoFiles_data();
+    void sourcesThatAreNoFiles();
+    void oneThreadServesARun();
+    void servingCancelWhileFolderIsHeld();
+    void newContentIsSyncedBeforeTheIndex();
 
 private:
     VYRVault *makeVault(int cipherId);
@@ -475,6 +482,126 @@ void TestCryptoThread::cancelWhileFileIsHeld()
     QCOMPARE(t.result, int(ErrorCode::Cancelled));
     QCOMPARE(readAll(physical), before);
     QCOMPARE(m_docs->findChild(QStringLiteral("held.txt")), item);
+}
+
+// ---- what is not a file, a run of many files, durability
+
+void TestCryptoThread::sourcesThatAreNoFiles_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("fifo") << "fifo";
+    QTest::newRow("link to a file") << "link";
+    QTest::newRow("link to a fifo") << "link to fifo";
+    QTest::newRow("device") << "device";
+}
+
+void TestCryptoThread::sourcesThatAreNoFiles()
+{
+    // A name swapped after the folder was listed: the open itself refuses
+    // it, at once (a FIFO with no writer would block an ordinary open).
+    QFETCH(QString, kind);
+    const QString target = plain(QStringLiteral("real.txt"), "real");
+    const QString fifo = m_dir->filePath(QStringLiteral("plain/pipe"));
+    QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    QString source = fifo;
+    if (kind.startsWith(QLatin1String("link"))) {
+        source = m_dir->filePath(QStringLiteral("plain/link"));
+        QVERIFY(QFile::link(kind == "link" ? target : fifo, source));
+    } else if (kind == "device") {
+        source = QStringLiteral("/dev/null");
+    }
+    VYRCryptoThread t;
+    QSignalSpy denied(&t, &VYRCryptoThread::VYRFileAccessDeny);
+    t.job = 0;
+    t.entry = DirTreeEntry();
+    t.entry.path = source;
+    t.targetPath = QStringLiteral("V1/Docs");
+    t.start();
+    QVERIFY(t.wait(10000));
+    QCOMPARE(t.result, int(ErrorCode::EncryptNotPossible));
+    QCOMPARE(denied.size(), 1);
+    QVERIFY(denied.at(0).at(0).toString().contains(QStringLiteral("not a regular file")));
+    QVERIFY(m_docs->children().isEmpty());
+}
+
+void TestCryptoThread::oneThreadServesARun()
+{
+    VYRCryptoThread t;
+    QSignalSpy finished(&t, &VYRCryptoThread::jobFinished);
+    QSignalSpy progress(&t, &VYRCryptoThread::progress);
+    t.startServing();
+    QVERIFY(t.isServing());
+    const int count = 20;
+    for (int i = 0; i < count; ++i) {
+        t.job = 0;
+        t.entry = DirTreeEntry();
+        t.entry.path = plain(QStringLiteral("f%1.txt").arg(i), "content " + QByteArray::number(i));
+        t.entry.size = QFileInfo(t.entry.path).size();
+        t.targetPath = QStringLiteral("V1/Docs");
+        t.overwrite = false;
+        t.submit();
+        QVERIFY(finished.size() > i || finished.wait(10000));
+        QVERIFY(!t.isBusy());
+        QCOMPARE(t.result, 0);
+        // The same thread waits for the next file.
+        QVERIFY(t.isRunning());
+    }
+    QCOMPARE(finished.size(), count);
+    // Small files come and go between the few progress reports of a run.
+    QVERIFY(progress.size() < count);
+
+    // Extracted by the same thread, with the same protocol.
+    for (int i = 0; i < count; ++i) {
+        t.job = 1;
+        t.entry = DirTreeEntry();
+        t.entry.name = QStringLiteral("V1/Docs/f%1.txt").arg(i);
+        t.entry.path = m_dir->filePath(QStringLiteral("out/f%1.txt").arg(i));
+        QDir().mkpath(m_dir->filePath(QStringLiteral("out")));
+        t.submit();
+        QVERIFY(finished.size() > count + i || finished.wait(10000));
+        QCOMPARE(t.result, 0);
+        QCOMPARE(readAll(t.entry.path), "content " + QByteArray::number(i));
+    }
+    t.stopServing();
+    QVERIFY(t.wait(10000));
+}
+
+void TestCryptoThread::servingCancelWhileFolderIsHeld()
+{
+    // The target folder held elsewhere: Cancel ends the wait for it, rather
+    // than the lock's whole time-out.
+    VYRLockTimeouts::setStandard(60000);
+    VYRCryptoThread t;
+    QSignalSpy finished(&t, &VYRCryptoThread::jobFinished);
+    t.startServing();
+    {
+        VYRItemTryLocker held(m_docs, true, 1000);
+        t.job = 0;
+        t.entry = DirTreeEntry();
+        t.entry.path = plain(QStringLiteral("a.txt"), "a");
+        t.entry.size = 1;
+        t.targetPath = QStringLiteral("V1/Docs");
+        t.submit();
+        // Serving, the cancel slot only raises the flag.
+        t.progress_canceled();
+        QVERIFY(finished.wait(10000));
+    }
+    VYRLockTimeouts::setStandard(300);
+    QCOMPARE(t.result, int(ErrorCode::Cancelled));
+    QVERIFY(m_docs->children().isEmpty());
+}
+
+void TestCryptoThread::newContentIsSyncedBeforeTheIndex()
+{
+    // A new content file is not synced on its own: the vault's save syncs
+    // every such file at once before its index names them.
+    QVERIFY(Brendle::FileUtils::syncPending());
+    QVERIFY(!Brendle::FileUtils::hasPendingSync());
+    VYRCryptoThread t;
+    QCOMPARE(addFile(t, plain(QStringLiteral("new.txt"), "new"), QStringLiteral("V1/Docs")), 0);
+    QVERIFY(Brendle::FileUtils::hasPendingSync());
+    QCOMPARE(m_vault->save(), 0);
+    QVERIFY(!Brendle::FileUtils::hasPendingSync());
 }
 
 QTEST_GUILESS_MAIN(TestCryptoThread)
