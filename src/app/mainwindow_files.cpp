@@ -30,6 +30,8 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QFutureWatcher>
+#include <QtConcurrent>
 #include <QMessageBox>
 #include <QSet>
 #include <QTimer>
@@ -198,7 +200,23 @@ bool MainWindow::encryptItemsWritten(const QString &containerPath, const QString
     QList<DirTreeEntry> entries;
     DirTreeSkips skips;
     skips.maxDepth = qMax(1, Brendle::MaxFolderDepth - int(containerPath.count(QLatin1Char('/'))));
+    // A large tree takes a while to list: the window stays alive, and Cancel
+    // works already.
+    QElapsedTimer sinceEvents;
+    sinceEvents.start();
+    skips.keepGoing = [&]() {
+        if (sinceEvents.elapsed() >= kEventsEveryMs) {
+            QCoreApplication::processEvents();
+            sinceEvents.restart();
+        }
+        return !dialog.cancelRequested() && !lockPending() && unlocked;
+    };
     bool ok = Utils::expandDirTree(paths, &entries, QString(), QString(), &skips);
+    skips.keepGoing = nullptr;
+    if (dialog.cancelRequested() || lockPending() || !unlocked) {
+        dialog.close();
+        return false;
+    }
     if (!skips.tooDeep.isEmpty()) {
         dialog.close();
         showMessage(QMessageBox::Warning, windowTitle(),
@@ -225,8 +243,23 @@ bool MainWindow::encryptItemsWritten(const QString &containerPath, const QString
                             + QLatin1Char('\n') + shortList(skips.skipped),
                         QStringList() << tr("OK"));
     };
-    auto endRun = [&dialog, &tellSkipped](bool result) {
+    // The content written is made durable before the run ends, on a pool
+    // thread with the window alive, so that the index save that follows
+    // has next to nothing left to sync.
+    bool added = false;
+    auto syncAdded = [&added]() {
+        if (!added || !Brendle::FileUtils::hasPendingSync())
+            return;
+        QFutureWatcher<bool> watcher;
+        QEventLoop loop;
+        connect(&watcher, &QFutureWatcherBase::finished, &loop, &QEventLoop::quit);
+        watcher.setFuture(QtConcurrent::run([] { return Brendle::FileUtils::syncPending(); }));
+        if (!watcher.isFinished())
+            loop.exec();
+    };
+    auto endRun = [&dialog, &tellSkipped, &syncAdded](bool result) {
         dialog.cancel();
+        syncAdded();
         dialog.close();
         tellSkipped();
         return result;
@@ -249,11 +282,8 @@ bool MainWindow::encryptItemsWritten(const QString &containerPath, const QString
         dialog.setFileSize(size);
         dialog.setProgress(0);
     };
-    QElapsedTimer sinceEvents;
-    sinceEvents.start();
 
     bool replaceAll = false;
-    bool added = false;
     try {
         for (const DirTreeEntry &entry : qAsConst(entries)) {
             if (sinceEvents.elapsed() >= kEventsEveryMs) {
@@ -392,6 +422,7 @@ bool MainWindow::encryptItemsWritten(const QString &containerPath, const QString
         }
     }
     dialog.setValue(100);
+    syncAdded();
     dialog.close();
     tellSkipped();
     return ok;

@@ -95,6 +95,10 @@ bool expandLevel(const QStringList &paths, QList<DirTreeEntry> *out, const QStri
             result = false;
             break;
         }
+        if (skips && skips->keepGoing && !skips->keepGoing()) {
+            *stop = true;
+            return false;
+        }
     }
     return result;
 }

@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class QAction;
 
 // One entry of an expanded selection of files and folders; also the file
@@ -37,6 +39,9 @@ struct DirTreeSkips {
     QString tooDeep;
     // Folder levels the expansion may take: a chosen folder is level 1.
     int maxDepth = 0; // 0: Brendle::MaxFolderDepth
+    // Asked after every entry, when set: false ends the expansion (with a
+    // false result). A long expansion lets its caller's events through here.
+    std::function<bool()> keepGoing;
 };
 
 class Utils
