@@ -783,13 +783,23 @@ bool MainWindow::copyItems(const QStringList &paths, const QString &destination,
         dialog.setBytesRemaining(total);
 
         QList<DirTreeEntry> entries;
-        if (!Utils::expandDirTree(paths, &entries, destination, QString())) {
+        DirTreeSkips skips;
+        const bool expanded = Utils::expandDirTree(paths, &entries, destination, QString(), &skips);
+        if (!skips.tooDeep.isEmpty()) {
+            dialog.close();
+            showMessage(QMessageBox::Warning, windowTitle(),
+                        tr("The folder %1 is nested too deeply to be copied.").arg(chosenPathOf(paths, skips.tooDeep)),
+                        QStringList() << tr("OK"));
+            return false;
+        }
+        if (!expanded && skips.skipped.isEmpty()) {
             dialog.close();
             return false;
         }
         dialog.setShowPercent(!(entries.size() == 1 && !paths.isEmpty() && !QFileInfo(paths.first()).isDir()));
 
-        QStringList failed;
+        // Links, FIFOs and devices are not copied, and said so.
+        QStringList failed = skips.skipped;
         for (const DirTreeEntry &entry : qAsConst(entries)) {
             if (dialog.cancelRequested()) {
                 dialog.close();

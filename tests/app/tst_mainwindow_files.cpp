@@ -33,6 +33,7 @@ private slots:
     void localCopies();
     void localCopyFailureIsReported();
     void addLeavesOutWhatIsNoFile();
+    void localCopyLeavesOutWhatIsNoFile();
     void addRefusesATreeTooDeep();
     void missingFileAnswers_data();
     void missingFileAnswers();
@@ -395,6 +396,29 @@ void TestMainWindowFiles::addLeavesOutWhatIsNoFile()
     QVERIFY(told.first().contains(src(QStringLiteral("x/pipe"))));
     QVERIFY(told.first().contains(src(QStringLiteral("x/link"))));
     QVERIFY(!told.first().contains(src(QStringLiteral("x/a.txt"))));
+}
+
+void TestMainWindowFiles::localCopyLeavesOutWhatIsNoFile()
+{
+    QVERIFY(TestFiles::writeAll(src(QStringLiteral("tree/a.txt")), "a"));
+    QVERIFY(TestFiles::writeAll(src(QStringLiteral("outside.txt")), "outside"));
+    QCOMPARE(::mkfifo(QFile::encodeName(src(QStringLiteral("tree/pipe"))).constData(), 0600), 0);
+    QVERIFY(QFile::link(src(QStringLiteral("outside.txt")), src(QStringLiteral("tree/link"))));
+    loginWithVault();
+    const QString target = f.base + QStringLiteral("/dest");
+    QVERIFY(QDir().mkpath(target));
+    QVERIFY(!f.window->copyItems({src(QStringLiteral("tree"))}, target, true));
+    QThreadPool::globalInstance()->waitForDone();
+    QCOMPARE(TestFiles::readAll(target + QStringLiteral("/tree/a.txt")), QByteArray("a"));
+    QVERIFY(!QFileInfo::exists(target + QStringLiteral("/tree/link")));
+    QVERIFY(!QFileInfo::exists(target + QStringLiteral("/tree/pipe")));
+    const QStringList told = f.seen.filter(QStringLiteral("could not be copied"));
+    QCOMPARE(told.size(), 1);
+    QVERIFY(told.first().contains(src(QStringLiteral("tree/link"))));
+    QVERIFY(told.first().contains(src(QStringLiteral("tree/pipe"))));
+    // What was not copied stays where it was.
+    QVERIFY(QFileInfo(src(QStringLiteral("tree/link"))).isSymLink());
+    QCOMPARE(TestFiles::readAll(src(QStringLiteral("outside.txt"))), QByteArray("outside"));
 }
 
 void TestMainWindowFiles::addRefusesATreeTooDeep()

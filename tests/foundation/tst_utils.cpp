@@ -129,6 +129,18 @@ private slots:
         QVERIFY(skips.tooDeep.isEmpty());
     }
 
+    void stopsWhenTheCallerSaysSo()
+    {
+        QList<DirTreeEntry> out;
+        DirTreeSkips skips;
+        int asked = 0;
+        skips.keepGoing = [&asked] { return ++asked < 3; };
+        QVERIFY(!Utils::expandDirTree({m_top + "/sub", m_top + "/a.txt"}, &out, "", QString(), &skips));
+        QCOMPARE(asked, 3);
+        QCOMPARE(describe(out, m_top), QStringList({"T/sub|/sub|d|0", "T/sub/.hidden|/sub/.hidden|f|6",
+                                                    "T/sub/B.txt|/sub/B.txt|f|2", "T/sub/c.txt|/sub/c.txt|f|1"}));
+    }
+
     void refusesATreeNestedTooDeeply_data()
     {
         QTest::addColumn<int>("levels"); // folders nested below the chosen one, itself included
