@@ -304,10 +304,12 @@ int VYRCryptoThread::runEncrypt()
     if (existing) {
         file = qobject_cast<VYRFile *>(existing);
     } else if (container->canAddFiles()) {
-        file = container->addFile_imp(entry.path);
-        created = file != nullptr;
-        // Items belong to the tree's thread, not to this short-lived one.
-        if (file && file->thread() == QThread::currentThread())
+        // A new item joins its folder only once its content file is
+        // complete: a save meanwhile never names a file that is missing.
+        file = new VYRFile(container, entry.path);
+        created = true;
+        // Items belong to the tree's thread, not to this one.
+        if (file->thread() == QThread::currentThread())
             file->moveToThread(container->thread());
     }
     if (!file)
@@ -321,26 +323,33 @@ int VYRCryptoThread::runEncrypt()
     std::unique_ptr<VYRItemTryLocker> fileLocker = lockUnlessCancelled(file, true, -1, cancel);
     containerLocker.reset();
 
-    const int code = fileLocker ? encrypt(entry.path, physical, headerName) : ErrorCode::Cancelled;
+    int code = fileLocker ? encrypt(entry.path, physical, headerName) : ErrorCode::Cancelled;
     if (code == 0) {
         file->setSize(Brendle::FileUtils::fileSize(entry.path));
         file->setDiskSize(Brendle::FileUtils::fileSize(physical));
         file->assignTimes(Brendle::FileUtils::created(entry.path),
                           Brendle::FileUtils::lastModified(entry.path));
-        container->markModified();
-        return 0;
-    }
-    // A replaced item keeps its old content, so it stays; a new one goes.
-    if (created) {
-        {
-            VYRItemTryLocker relock(container, true, VYRLockTimeouts::standard());
-            container->removeChild_imp(file);
+        if (!created) {
+            container->markModified();
+            return 0;
         }
-        // Views may still show it until they refresh: it goes with the
-        // tree thread's next events, not under them.
-        fileLocker.reset();
-        file->deleteLater();
+        const std::unique_ptr<VYRItemTryLocker> relock =
+            lockUnlessCancelled(container, true, VYRLockTimeouts::standard(), cancel);
+        if (relock && !container->findChild(file->getName())) {
+            container->attachItem(file);
+            return 0;
+        }
+        // Cancelled, or the name was taken while the content was written.
+        code = relock ? int(ErrorCode::FileExists) : int(ErrorCode::Cancelled);
+        ::unlink(QFile::encodeName(physical).constData());
     }
+    // A replaced item keeps its old content; a new one was never seen.
+    if (created) {
+        fileLocker.reset();
+        delete file;
+    }
+    if (code == ErrorCode::FileExists)
+        return code;
     return cancel.load() || code == ErrorCode::Cancelled ? int(ErrorCode::Cancelled)
                                                          : int(ErrorCode::EncryptNotPossible);
 }

@@ -71,6 +71,7 @@ private slots:
     void oneThreadServesARun();
     void servingCancelWhileFolderIsHeld();
     void newContentIsSyncedBeforeTheIndex();
+    void newItemJoinsItsFolderWhenComplete();
 
 private:
     VYRVault *makeVault(int cipherId);
@@ -602,6 +603,25 @@ void TestCryptoThread::newContentIsSyncedBeforeTheIndex()
     QVERIFY(Brendle::FileUtils::hasPendingSync());
     QCOMPARE(m_vault->save(), 0);
     QVERIFY(!Brendle::FileUtils::hasPendingSync());
+}
+
+void TestCryptoThread::newItemJoinsItsFolderWhenComplete()
+{
+    // While the content is written (progress comes from the worker's own
+    // thread) a save of the folder would not find the new item in it.
+    VYRCryptoThread t;
+    QList<bool> seenWhileWriting;
+    connect(&t, &VYRCryptoThread::progress, &t, [&](int percent) {
+        if (percent < 100)
+            seenWhileWriting << (m_docs->findChild(QStringLiteral("big.bin")) != nullptr);
+    }, Qt::DirectConnection);
+    QCOMPARE(addFile(t, plain(QStringLiteral("big.bin"), pattern(3 << 20, 5)), QStringLiteral("V1/Docs")), 0);
+    QVERIFY(!seenWhileWriting.isEmpty());
+    QVERIFY(!seenWhileWriting.contains(true));
+    auto *file = qobject_cast<VYRFile *>(m_docs->findChild(QStringLiteral("big.bin")));
+    QVERIFY(file);
+    QCOMPARE(file->getSize(), qint64(3 << 20));
+    QVERIFY(QFileInfo(file->getFullPhysicalFileName()).isFile());
 }
 
 QTEST_GUILESS_MAIN(TestCryptoThread)
