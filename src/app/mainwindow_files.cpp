@@ -89,6 +89,20 @@ QString shortList(const QStringList &names)
     return lines.join(QLatin1Char('\n'));
 }
 
+// Hands the serving worker its fields as the next file and waits for it with
+// the window's events running (waiter quits on jobFinished). True when the
+// wait processed events.
+bool awaitWorker(VYRCryptoThread &worker, QEventLoop &waiter)
+{
+    worker.submit();
+    bool waited = false;
+    while (worker.isBusy()) {
+        waiter.exec();
+        waited = true;
+    }
+    return waited;
+}
+
 // True when the folder at targetPath holds a folder (not a file) named as
 // the file at localPath.
 bool folderInTheWay(const QString &targetPath, const QString &localPath)
@@ -319,10 +333,8 @@ bool MainWindow::encryptItemsWritten(const QString &containerPath, const QString
                     worker.entry = entry;
                     worker.targetPath = target;
                     worker.overwrite = replaceThis || replaceAll;
-                    worker.submit();
-                    while (worker.isBusy())
-                        waiter.exec();
-                    sinceEvents.restart();
+                    if (awaitWorker(worker, waiter))
+                        sinceEvents.restart();
                     result = worker.result;
                 }
                 // A file never replaces a folder: no question that cannot
@@ -580,10 +592,8 @@ bool MainWindow::decryptItemsWritten(const QList<VYRItem *> &items, const QStrin
             worker.job = 1;
             worker.entry = job;
             worker.overwrite = overwriteThis;
-            worker.submit();
-            while (worker.isBusy())
-                waiter.exec();
-            sinceEvents.restart();
+            if (awaitWorker(worker, waiter))
+                sinceEvents.restart();
             lastResult = worker.result;
             if (lastResult != ErrorCode::FileNotFound)
                 break;
