@@ -165,7 +165,7 @@ void VYRCryptoThread::startServing()
     if (isRunning())
         return;
     {
-        QMutexLocker locker(&m_mutex);
+        std::lock_guard<std::mutex> locker(m_mutex);
         m_hasJob = false;
         m_stop = false;
     }
@@ -175,26 +175,26 @@ void VYRCryptoThread::startServing()
 
 void VYRCryptoThread::submit()
 {
-    QMutexLocker locker(&m_mutex);
+    std::lock_guard<std::mutex> locker(m_mutex);
     if (!m_serving.load() || m_hasJob)
         return;
     result = 0;
     cancel.store(false);
     m_hasJob = true;
-    m_wake.wakeOne();
+    m_wake.notify_one();
 }
 
 bool VYRCryptoThread::isBusy() const
 {
-    QMutexLocker locker(&m_mutex);
+    std::lock_guard<std::mutex> locker(m_mutex);
     return m_hasJob;
 }
 
 void VYRCryptoThread::stopServing()
 {
-    QMutexLocker locker(&m_mutex);
+    std::lock_guard<std::mutex> locker(m_mutex);
     m_stop = true;
-    m_wake.wakeOne();
+    m_wake.notify_one();
 }
 
 int VYRCryptoThread::runJob()
@@ -224,15 +224,14 @@ void VYRCryptoThread::run()
     m_lastPercent = 0;
     for (;;) {
         {
-            QMutexLocker locker(&m_mutex);
-            while (!m_hasJob && !m_stop)
-                m_wake.wait(&m_mutex);
+            std::unique_lock<std::mutex> locker(m_mutex);
+            m_wake.wait(locker, [this] { return m_hasJob || m_stop; });
             if (!m_hasJob)
                 break;
         }
         const int code = runJob();
         {
-            QMutexLocker locker(&m_mutex);
+            std::lock_guard<std::mutex> locker(m_mutex);
             result = code;
             m_hasJob = false;
         }

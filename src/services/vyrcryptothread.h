@@ -5,11 +5,11 @@
 
 #include <QDateTime>
 #include <QElapsedTimer>
-#include <QMutex>
 #include <QString>
 #include <QThread>
-#include <QWaitCondition>
 #include <atomic>
+#include <condition_variable>
+#include <mutex>
 
 class QFileDevice;
 class VYRVault;
@@ -105,8 +105,10 @@ private:
     QElapsedTimer m_progressClock;
     int m_lastPercent = 0;
 
-    mutable QMutex m_mutex;
-    QWaitCondition m_wake;
+    // Standard primitives, which the thread checker sees, hand the fields
+    // over between the caller and the serving thread.
+    mutable std::mutex m_mutex;
+    std::condition_variable m_wake;
     std::atomic<bool> m_serving{false}; // once set, for the object's life
     bool m_hasJob = false;
     bool m_stop = false;

@@ -525,11 +525,31 @@ void TestCryptoThread::sourcesThatAreNoFiles()
     QVERIFY(m_docs->children().isEmpty());
 }
 
+namespace {
+
+// Waits until the serving thread is done with its file; false after 10 s.
+bool waitIdle(const VYRCryptoThread &t)
+{
+    QElapsedTimer waited;
+    waited.start();
+    while (t.isBusy()) {
+        if (waited.elapsed() > 10000)
+            return false;
+        QThread::usleep(200);
+    }
+    return true;
+}
+
+} // namespace
+
 void TestCryptoThread::oneThreadServesARun()
 {
     VYRCryptoThread t;
-    QSignalSpy finished(&t, &VYRCryptoThread::jobFinished);
-    QSignalSpy progress(&t, &VYRCryptoThread::progress);
+    // Counted on the worker's own thread.
+    std::atomic<int> finished{0};
+    std::atomic<int> reports{0};
+    connect(&t, &VYRCryptoThread::jobFinished, &t, [&] { ++finished; }, Qt::DirectConnection);
+    connect(&t, &VYRCryptoThread::progress, &t, [&] { ++reports; }, Qt::DirectConnection);
     t.startServing();
     QVERIFY(t.isServing());
     const int count = 20;
@@ -541,30 +561,29 @@ void TestCryptoThread::oneThreadServesARun()
         t.targetPath = QStringLiteral("V1/Docs");
         t.overwrite = false;
         t.submit();
-        QVERIFY(finished.size() > i || finished.wait(10000));
-        QVERIFY(!t.isBusy());
+        QVERIFY(waitIdle(t));
         QCOMPARE(t.result, 0);
         // The same thread waits for the next file.
         QVERIFY(t.isRunning());
     }
-    QCOMPARE(finished.size(), count);
     // Small files come and go between the few progress reports of a run.
-    QVERIFY(progress.size() < count);
+    QVERIFY(reports.load() < count);
 
     // Extracted by the same thread, with the same protocol.
+    QDir().mkpath(m_dir->filePath(QStringLiteral("out")));
     for (int i = 0; i < count; ++i) {
         t.job = 1;
         t.entry = DirTreeEntry();
         t.entry.name = QStringLiteral("V1/Docs/f%1.txt").arg(i);
         t.entry.path = m_dir->filePath(QStringLiteral("out/f%1.txt").arg(i));
-        QDir().mkpath(m_dir->filePath(QStringLiteral("out")));
         t.submit();
-        QVERIFY(finished.size() > count + i || finished.wait(10000));
+        QVERIFY(waitIdle(t));
         QCOMPARE(t.result, 0);
         QCOMPARE(readAll(t.entry.path), "content " + QByteArray::number(i));
     }
     t.stopServing();
     QVERIFY(t.wait(10000));
+    QCOMPARE(finished.load(), 2 * count);
 }
 
 void TestCryptoThread::servingCancelWhileFolderIsHeld()
@@ -573,7 +592,6 @@ void TestCryptoThread::servingCancelWhileFolderIsHeld()
     // than the lock's whole time-out.
     VYRLockTimeouts::setStandard(60000);
     VYRCryptoThread t;
-    QSignalSpy finished(&t, &VYRCryptoThread::jobFinished);
     t.startServing();
     {
         VYRItemTryLocker held(m_docs, true, 1000);
@@ -585,7 +603,7 @@ void TestCryptoThread::servingCancelWhileFolderIsHeld()
         t.submit();
         // Serving, the cancel slot only raises the flag.
         t.progress_canceled();
-        QVERIFY(finished.wait(10000));
+        QVERIFY(waitIdle(t));
     }
     VYRLockTimeouts::setStandard(300);
     QCOMPARE(t.result, int(ErrorCode::Cancelled));
@@ -610,14 +628,18 @@ void TestCryptoThread::newItemJoinsItsFolderWhenComplete()
     // While the content is written (progress comes from the worker's own
     // thread) a save of the folder would not find the new item in it.
     VYRCryptoThread t;
-    QList<bool> seenWhileWriting;
+    std::atomic<int> looked{0};
+    std::atomic<int> found{0};
     connect(&t, &VYRCryptoThread::progress, &t, [&](int percent) {
-        if (percent < 100)
-            seenWhileWriting << (m_docs->findChild(QStringLiteral("big.bin")) != nullptr);
+        if (percent == 100)
+            return;
+        ++looked;
+        if (m_docs->findChild(QStringLiteral("big.bin")))
+            ++found;
     }, Qt::DirectConnection);
     QCOMPARE(addFile(t, plain(QStringLiteral("big.bin"), pattern(3 << 20, 5)), QStringLiteral("V1/Docs")), 0);
-    QVERIFY(!seenWhileWriting.isEmpty());
-    QVERIFY(!seenWhileWriting.contains(true));
+    QVERIFY(looked.load() > 0);
+    QCOMPARE(found.load(), 0);
     auto *file = qobject_cast<VYRFile *>(m_docs->findChild(QStringLiteral("big.bin")));
     QVERIFY(file);
     QCOMPARE(file->getSize(), qint64(3 << 20));
