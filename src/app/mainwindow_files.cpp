@@ -82,7 +82,7 @@ QString chosenPathOf(const QStringList &chosen, const QString &path)
 // One name a line; a long list ends with how many more there are.
 QString shortList(const QStringList &names)
 {
-    constexpr int kShown = 20;
+    constexpr int kShown = 12;
     QStringList lines = names.mid(0, kShown);
     if (names.size() > kShown)
         lines << QCoreApplication::translate("MainWindow", "... and %n more", nullptr, names.size() - kShown);
@@ -250,12 +250,19 @@ bool MainWindow::encryptItemsWritten(const QString &containerPath, const QString
     std::stable_sort(entries.begin(), entries.end(), addOrder);
 
     // The left-out entries are named once the run is over, whichever way.
-    auto tellSkipped = [this, &skips]() {
-        if (!skips.skipped.isEmpty())
-            showMessage(QMessageBox::Information, windowTitle(),
-                        tr("These items were not added because they are neither files nor folders:")
-                            + QLatin1Char('\n') + shortList(skips.skipped),
-                        QStringList() << tr("OK"));
+    auto tellSkipped = [this, &skips, &paths]() {
+        if (skips.skipped.isEmpty())
+            return;
+        // Named from the chosen item on: whole paths would wrap line after line.
+        QStringList names;
+        for (const QString &path : qAsConst(skips.skipped)) {
+            const QString chosen = chosenPathOf(paths, path);
+            names << Brendle::FileUtils::fileName(chosen) + path.mid(chosen.size());
+        }
+        showMessage(QMessageBox::Information, windowTitle(),
+                    tr("These items were not added because they are neither files nor folders:")
+                        + QLatin1Char('\n') + shortList(names),
+                    QStringList() << tr("OK"));
     };
     // The content written is made durable before the run ends, on a pool
     // thread with the window alive, so that the index save that follows

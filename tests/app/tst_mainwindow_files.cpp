@@ -393,9 +393,7 @@ void TestMainWindowFiles::addLeavesOutWhatIsNoFile()
     QVERIFY(!VYRFileSystem::instance()->getItemByPath(QStringLiteral("Home/x/link")));
     const QStringList told = f.seen.filter(QStringLiteral("neither files nor folders"));
     QCOMPARE(told.size(), 1);
-    QVERIFY(told.first().contains(src(QStringLiteral("x/pipe"))));
-    QVERIFY(told.first().contains(src(QStringLiteral("x/link"))));
-    QVERIFY(!told.first().contains(src(QStringLiteral("x/a.txt"))));
+    QCOMPARE(told.first().split(QLatin1Char('\n')).mid(1), QStringList() << QStringLiteral("x/link") << QStringLiteral("x/pipe"));
 }
 
 void TestMainWindowFiles::localCopyLeavesOutWhatIsNoFile()
