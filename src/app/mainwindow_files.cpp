@@ -408,11 +408,13 @@ bool MainWindow::encryptItemsWritten(const QString &containerPath, const QString
                                                    tr("File %1 does not exist").arg(entry.path),
                                                    QStringList() << tr("Try Again") << tr("Ignore")
                                                                  << tr("Cancel"));
-                    // "Ignore" goes on with the next entry and leaves the
-                    // result as it is: there was nothing to add.
+                    // "Ignore", or a box closed without an answer, goes on
+                    // with the next entry and leaves the result as it is:
+                    // there was nothing to add. (A lock that closed it ends
+                    // the run at the next entry.)
                     if (answer == 0)
                         again = true;
-                    else if (answer == 2 || answer < 0)
+                    else if (answer == 2)
                         return endRun(false);
                     break;
                 }

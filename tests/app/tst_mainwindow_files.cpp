@@ -442,6 +442,7 @@ void TestMainWindowFiles::missingFileAnswers_data()
     QTest::addColumn<bool>("restAdded"); // the file after the missing one
     QTest::newRow("ignore") << "Ignore" << true << true;
     QTest::newRow("cancel") << "Cancel" << false << false;
+    QTest::newRow("closed without an answer") << "" << true << true;
 }
 
 void TestMainWindowFiles::missingFileAnswers()
