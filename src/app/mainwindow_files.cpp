@@ -64,6 +64,8 @@ QString parentOf(const QString &containerPath, const QString &name)
 // need no waiting, and how often it rewrites the progress dialog.
 constexpr qint64 kEventsEveryMs = 20;
 constexpr qint64 kDialogRefreshMs = 200;
+// How long the window looks for the end of a small file before it waits.
+constexpr qint64 kSpinNs = 300000;
 // The local pane lists its whole folder again on every change it is told of.
 constexpr qint64 kListingRefreshMs = 1000;
 
@@ -95,6 +97,12 @@ QString shortList(const QStringList &names)
 bool awaitWorker(VYRCryptoThread &worker, QEventLoop &waiter)
 {
     worker.submit();
+    // A small file is done within a fraction of a millisecond: a short
+    // look first spares the wake-ups of the event loop.
+    QElapsedTimer spun;
+    spun.start();
+    while (worker.isBusy() && spun.nsecsElapsed() < kSpinNs)
+        QThread::yieldCurrentThread();
     bool waited = false;
     while (worker.isBusy()) {
         waiter.exec();

@@ -31,6 +31,8 @@ constexpr qint64 kFat32Limit = qint64(1) << 32;
 constexpr int kLockSliceMs = 100;
 // The longest a cancel of a single-file run waits for the thread.
 constexpr unsigned long kCancelWaitMs = 1000;
+// How long a serving thread looks for its next file before it sleeps.
+constexpr qint64 kSpinNs = 300000;
 // The least time between two progress reports of a serving thread.
 constexpr qint64 kServingProgressMs = 250;
 
@@ -224,7 +226,16 @@ void VYRCryptoThread::run()
     m_lastPercent = 0;
     for (;;) {
         {
+            // The next small file usually follows at once: a short look
+            // before sleeping saves the caller a wake-up per file.
+            QElapsedTimer spun;
+            spun.start();
             std::unique_lock<std::mutex> locker(m_mutex);
+            while (!m_hasJob && !m_stop && spun.nsecsElapsed() < kSpinNs) {
+                locker.unlock();
+                QThread::yieldCurrentThread();
+                locker.lock();
+            }
             m_wake.wait(locker, [this] { return m_hasJob || m_stop; });
             if (!m_hasJob)
                 break;
