@@ -19,6 +19,7 @@
 #include <memory>
 
 class AddVaultItemDelegate;
+class VYRCryptoThread;
 class LocalFileSystemModel;
 class PushButtonHandle;
 class QAbstractItemModel;
@@ -361,6 +362,8 @@ private:
     void abandonUnlock();
     void forceLoginWait();
     void deleteItemReference(const QString &itemPath);
+    // The signals between a run's worker, its progress dialog and the window.
+    void connectWorker(VYRCryptoThread *worker, VYRProgressDialog *dialog);
     static bool encryptedFileSound(VYRFile *file);
 
     // Vaults, first run and drive events
