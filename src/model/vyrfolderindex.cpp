@@ -145,6 +145,25 @@ struct IndexWriteBatch::Data
 {
     std::vector<PendingIndexWrite> writes;
     std::vector<PendingIndexWrite> *outer = nullptr;
+    // For each write after prepare(): 0 its temporary waits on the disk,
+    // 1 failed, 2 nothing to write (the folder went), 3 put in place or
+    // dropped.
+    std::vector<int> written;
+
+    // Every temporary still waiting goes; its folder stays marked.
+    void dropTemporaries()
+    {
+        for (size_t i = 0; i < written.size(); ++i) {
+            if (written[i] != 0)
+                continue;
+            std::lock_guard<std::mutex> guard(writes[i].state->mutex);
+            if (writes[i].state->alive)
+                writes[i].fail(nullptr);
+            else
+                QFile::remove(writes[i].tmpPath);
+            written[i] = 3;
+        }
+    }
 };
 
 IndexWriteBatch::IndexWriteBatch() : d(new Data)
@@ -155,7 +174,9 @@ IndexWriteBatch::IndexWriteBatch() : d(new Data)
 
 IndexWriteBatch::~IndexWriteBatch()
 {
-    t_batch = d->outer;
+    if (t_batch == &d->writes)
+        t_batch = d->outer;
+    d->dropTemporaries();
 }
 
 bool IndexWriteBatch::isEmpty() const
@@ -185,46 +206,82 @@ void IndexWriteBatch::writeTemporaries(std::vector<int> &written)
         helper.join();
 }
 
-int IndexWriteBatch::commit()
+int IndexWriteBatch::prepare()
 {
     if (t_batch == &d->writes)
         t_batch = d->outer;
     // Every temporary file first, then one sync of their file system (with
     // the content files written since the last save, which the indexes
-    // name), then the renames: one sync instead of one per folder, and every
-    // index put in place is complete on the disk.
-    int result = 0;
-    std::vector<int> written(d->writes.size(), 1);
-    writeTemporaries(written);
+    // name): one sync instead of one per folder. The indexes of one save
+    // belong together (an item moved between folders leaves one index and
+    // enters another), so when one cannot be written none is put in place.
+    d->written.assign(d->writes.size(), 1);
+    writeTemporaries(d->written);
     QStringList folders;
+    bool failed = false;
     for (size_t i = 0; i < d->writes.size(); ++i) {
-        if (written[i] == 1)
-            result = 1;
-        else if (written[i] == 0) {
+        if (d->written[i] == 1)
+            failed = true;
+        else if (d->written[i] == 0) {
             const QString folder = Brendle::FileUtils::absolutePath(d->writes[i].tmpPath);
             if (!folders.contains(folder))
                 folders << folder;
         }
     }
-    if (!folders.isEmpty() && !Brendle::FileUtils::syncFileSystems(folders)) {
-        for (size_t i = 0; i < d->writes.size(); ++i) {
-            if (written[i] == 0) {
-                std::lock_guard<std::mutex> guard(d->writes[i].state->mutex);
-                if (d->writes[i].state->alive)
-                    d->writes[i].fail(nullptr);
-                else
-                    QFile::remove(d->writes[i].tmpPath);
-            }
-        }
-        d->writes.clear();
+    if (!failed && !folders.isEmpty() && !Brendle::FileUtils::syncFileSystems(folders))
+        failed = true;
+    if (failed) {
+        d->dropTemporaries();
         return 1;
     }
-    for (size_t i = 0; i < d->writes.size(); ++i) {
-        if (written[i] == 0 && d->writes[i].install() == 1)
+    return 0;
+}
+
+QList<QPair<QString, QString>> IndexWriteBatch::prepared() const
+{
+    QList<QPair<QString, QString>> files;
+    for (size_t i = 0; i < d->written.size(); ++i) {
+        if (d->written[i] == 0)
+            files.append({d->writes[i].tmpPath, d->writes[i].indexPath});
+    }
+    return files;
+}
+
+namespace {
+std::atomic<void (*)(int)> g_installStepHook{nullptr};
+}
+
+void IndexWriteBatch::setInstallStepHook(void (*hook)(int installed))
+{
+    g_installStepHook.store(hook);
+}
+
+int IndexWriteBatch::install()
+{
+    int result = 0;
+    int installed = 0;
+    for (size_t i = 0; i < d->written.size(); ++i) {
+        if (d->written[i] != 0)
+            continue;
+        if (d->writes[i].install() == 1)
             result = 1;
+        d->written[i] = 3;
+        if (auto hook = g_installStepHook.load())
+            hook(++installed);
     }
     d->writes.clear();
+    d->written.clear();
     return result;
+}
+
+int IndexWriteBatch::commit()
+{
+    if (prepare() != 0) {
+        d->writes.clear();
+        d->written.clear();
+        return 1;
+    }
+    return install();
 }
 
 int PendingIndexWrite::fail(VYRCryptoFile *file) const

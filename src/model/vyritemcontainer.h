@@ -5,6 +5,7 @@
 #include "vyrkey.h"
 
 #include <QHash>
+#include <QPair>
 #include <QList>
 #include <QStringList>
 #include <atomic>
@@ -227,8 +228,21 @@ public:
     ~IndexWriteBatch(); // drops what was not committed; those folders stay marked
     Q_DISABLE_COPY(IndexWriteBatch)
     // Writes every gathered index, children before parents; 0 when all were
-    // written, 1 when one failed (it stays marked for the next save).
+    // written, 1 when one failed (it stays marked for the next save). Either
+    // every index is put in place or none: prepare() then install().
     int commit();
+    // Writes and syncs every gathered index to its temporary file; 0 when
+    // all are on the disk. On a failure every temporary goes again, nothing
+    // is put in place and every folder stays marked.
+    int prepare();
+    // The temporaries prepare() left, each with the index it replaces.
+    QList<QPair<QString, QString>> prepared() const;
+    // Renames the prepared temporaries over their indexes; 0 when all were
+    // put in place (one that fails stays marked for the next save).
+    int install();
+    // Called after each index put in place, with the count so far (tests
+    // end the process there).
+    static void setInstallStepHook(void (*hook)(int installed));
     bool isEmpty() const;
 
 private:

@@ -77,6 +77,8 @@ public:
     // The journal of removals a save allowed: what a killed process left
     // undone is removed at the next load.
     QString getPendingRemovalFileName() const;
+    // The list of index files a save is putting in place (see saveLocked).
+    QString getInstallJournalFileName() const;
 
     // Path look-ups. getItem returns a locker the caller owns (null when the
     // path does not resolve); timeoutMs -1 waits without limit.
@@ -179,6 +181,10 @@ private:
     static QString fileStamp(const QString &path);
     void removeSavedAway(quint64 savedSerial);
     void finishRemovalsAndTemporaries();
+    // Lists the temporaries about to replace index files, synced; the next
+    // load finishes the renames of a save killed among them.
+    bool writeInstallJournal(const QList<QPair<QString, QString>> &installs);
+    void finishInstalls();
     void rememberOwnIndex(const QString &path);
     bool indexIsOurOwn(const QString &path);
     int saveLocked(IndexWriteBatch *batch, const std::function<void()> &unlock);

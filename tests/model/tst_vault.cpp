@@ -69,6 +69,8 @@ private slots:
     void loadFailures_data();
     void loadFailures();
     void failedSaveKeepsOldIndexAndChange();
+    void failedSaveInstallsNoFolderIndex_data();
+    void failedSaveInstallsNoFolderIndex();
     void debouncedSaving();
     void changeDuringSaveIsSavedLater();
     void failedAutomaticSaveIsRetried();
@@ -379,6 +381,72 @@ void TestVault::failedSaveKeepsOldIndexAndChange()
     QCOMPARE(QDir(vault->getPhysicalPath_imp()).entryList({"*.tmp"}).size(), 0);
     QCOMPARE(vault->save(), 0);
     QVERIFY(!vault->isModified());
+}
+
+void TestVault::failedSaveInstallsNoFolderIndex_data()
+{
+    QTest::addColumn<int>("large"); // the index too large to write: a folder's, or -1 index.dat
+    QTest::newRow("one folder index") << 4;
+    QTest::newRow("index.dat") << -1;
+}
+
+// Files moved between folders: when one index of the save cannot be
+// written, no other is put in place either (a folder at the new state next
+// to one at the old would lose or double the moved files).
+void TestVault::failedSaveInstallsNoFolderIndex()
+{
+    QFETCH(int, large);
+    QScopedPointer<VYRVault> vault(makeVault(1));
+    QCOMPARE(vault->saveVaultVersion(), 0);
+    QTemporaryDir plain;
+    QList<VYRFolder *> folders;
+    for (int f = 0; f < 5; ++f) {
+        folders << vault->addFolder(QStringLiteral("F%1").arg(f));
+        for (int i = 0; i < 4; ++i) {
+            const QString source = plain.filePath(QStringLiteral("f%1-%2.txt").arg(f).arg(i));
+            writeAll(source, QByteArray(10 + i, 'x'));
+            folders.last()->addFile(source)->encrypt(source);
+        }
+    }
+    // Names that do not compress make the one index large.
+    VYRItemContainer *padded = large < 0 ? static_cast<VYRItemContainer *>(vault.data()) : folders.at(large);
+    for (int i = 0; i < 150; ++i)
+        padded->addFolder(QUuid::createUuid().toString(QUuid::Id128));
+    QCOMPARE(vault->save(), 0);
+    const QStringList before = describe(vault.data());
+
+    for (int f = 0; f < 5; ++f) {
+        for (VYRItem *item : folders.at(f)->children()) {
+            if (item->className() != VYRFileClass)
+                continue;
+            folders.at(f)->removeChild(item);
+            folders.at((f + 1) % 5)->attachItemLocked(item);
+        }
+    }
+    {
+        ScopedFileSizeLimit limit(4096);
+        QVERIFY(limit.isActive());
+        QVERIFY(vault->save() != 0);
+    }
+    QVERIFY(vault->isModified());
+    const QString folder = vault->getPhysicalPath_imp();
+    QCOMPARE(QDir(folder).entryList({"*.tmp"}).size() + QDir(folder + "/idx").entryList({"*.tmp"}).size(), 0);
+    {
+        QScopedPointer<VYRVault> back(reopen(vault.data(), m_key));
+        QCOMPARE(back->readVaultVersion(), 0);
+        QCOMPARE(back->load(), 0);
+        QCOMPARE(describe(back.data()), before);
+        back->unload();
+    }
+
+    // The next save puts the whole new state in place.
+    QCOMPARE(vault->save(), 0);
+    const QStringList after = describe(vault.data());
+    QVERIFY(after != before);
+    QScopedPointer<VYRVault> back(reopen(vault.data(), m_key));
+    QCOMPARE(back->readVaultVersion(), 0);
+    QCOMPARE(back->load(), 0);
+    QCOMPARE(describe(back.data()), after);
 }
 
 void TestVault::debouncedSaving()
