@@ -808,7 +808,7 @@ int reencryptVaultFile(const QString &sourcePhysical, int sourceCipherId, const 
         LOG_E << "Error during readFileHeader" << sourcePhysical;
         return 2;
     }
-    if (!Brendle::FileUtils::makePath(Brendle::FileUtils::absolutePath(targetPhysical))) {
+    if (!makeVaultSubfolder(Brendle::FileUtils::absolutePath(targetPhysical))) {
         LOG_E << "cannot create the folder of" << targetPhysical;
         return ErrorCode::WriteError;
     }

@@ -398,7 +398,7 @@ int VYRItemContainer::save_imp()
     w.tmpPath = w.indexPath + QLatin1String(".tmp");
     w.watchPath = calculateIndexPath(vault, false);
     w.headerName = getVaultPath_imp() + QLatin1Char('/');
-    if (!Brendle::FileUtils::makePath(Brendle::FileUtils::absolutePath(w.indexPath))) {
+    if (!makeVaultSubfolder(Brendle::FileUtils::absolutePath(w.indexPath))) {
         LOG_E << "could not create the folder of" << w.indexPath;
         return 1;
     }

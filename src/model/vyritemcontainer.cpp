@@ -851,6 +851,20 @@ void delay(int ms)
     }
 }
 
+bool makeVaultSubfolder(const QString &path)
+{
+    const QFileInfo info(path);
+    if (info.isDir() && !info.isSymLink())
+        return true;
+    const QString vaultFolder = info.absolutePath();
+    if (!QFileInfo(vaultFolder).isDir()) {
+        LOG_E << "the vault folder is gone" << vaultFolder;
+        return false;
+    }
+    // Another thread may make it at the same moment.
+    return QDir(vaultFolder).mkdir(info.fileName()) || QFileInfo(path).isDir();
+}
+
 QList<VYRItem *> expandItemList(const QList<VYRItem *> &items, const QString &basePath,
                                 QStringList &paths)
 {

@@ -261,6 +261,12 @@ void upgradeFolderIndex(VYRItemContainer *container);
 // Waits ms milliseconds while processing events.
 void delay(int ms);
 
+// Makes a folder a vault keeps its files in (idx, a two-digit content
+// folder): only that last level. The vault folder itself is never made
+// again: renamed or removed while the vault is open, it is gone, and a
+// folder made in its place would hold index files without a vault.
+bool makeVaultSubfolder(const QString &path);
+
 // Each item with its descendants (each item before its content), with its
 // path relative to basePath appended to paths.
 QList<VYRItem *> expandItemList(const QList<VYRItem *> &items, const QString &basePath,

@@ -197,6 +197,17 @@ bool VYRVault::physicalPathExists()
     return QFileInfo(getPhysicalPath_imp()).isDir();
 }
 
+bool VYRVault::folderPresent() const
+{
+    const QString folder = getPhysicalPath_imp();
+    if (!QDir::isAbsolutePath(folder))
+        return false;
+    // A vault being made writes its index before its version file.
+    const bool versionWritten = m_versionFileKnown.load();
+    return QFileInfo(folder).isDir()
+           && (!versionWritten || QFileInfo(folder + QStringLiteral("/version.dat")).isFile());
+}
+
 bool VYRVault::indexExists()
 {
     return QFileInfo::exists(getPhysicalPath_imp() + QStringLiteral("/index.dat"));
@@ -356,6 +367,7 @@ int VYRVault::readVaultVersion()
     m_locationType.store(location);
     m_cipherId.store(cipherId);
     m_upgradeTarget.store(version);
+    m_versionFileKnown.store(true);
     return 0;
 }
 
@@ -380,6 +392,7 @@ int VYRVault::saveVaultVersion()
         LOG_E << "Cannot write version file" << fileName << "error" << file.errorString();
         return 1;
     }
+    m_versionFileKnown.store(true);
     return 0;
 }
 
@@ -602,7 +615,7 @@ int VYRVault::load_imp()
     rememberOwnIndex(indexName);
     addIndexWatcher_imp(indexName, this);
     if (vaultVersion >= 3) {
-        QDir().mkpath(getIndexDirName());
+        makeVaultSubfolder(getIndexDirName());
         watchPath(getIndexDirName());
     }
     setLoaded(true);
@@ -638,6 +651,13 @@ int VYRVault::saveLocked(IndexWriteBatch *batch, const std::function<void()> &un
     const QString folder = getPhysicalPath_imp();
     if (!QDir::isAbsolutePath(folder)) {
         LOG_E << "could not write index list" << "no vault folder";
+        m_saving.store(false);
+        return ErrorCode::WriteError;
+    }
+    if (!folderPresent()) {
+        // Renamed or removed while open: nothing is made in its place, and
+        // the vault stays marked for saving should the folder come back.
+        LOG_E << "could not write index list" << "the vault folder or its version file is gone" << folder;
         m_saving.store(false);
         return ErrorCode::WriteError;
     }
@@ -773,7 +793,7 @@ int VYRVault::saveLocked(IndexWriteBatch *batch, const std::function<void()> &un
     rememberOwnIndex(indexName);
     addIndexWatcher_imp(indexName, this);
     if (version >= 3) {
-        QDir().mkpath(getIndexDirName());
+        makeVaultSubfolder(getIndexDirName());
         watchPath(getIndexDirName());
     }
     clearModifiedUpTo(serial);
@@ -1460,7 +1480,7 @@ int VYRVault::upgradeVault()
 
     const int previousVersion = m_version.load();
     m_version.store(CurrentVersion);
-    QDir().mkpath(getIndexDirName());
+    makeVaultSubfolder(getIndexDirName());
     if (saveVaultVersion() != 0) {
         m_version.store(previousVersion);
         return 1;

@@ -96,6 +96,9 @@ public:
     QString getVersionFileName();
     QString getIndexDirName() const;
     bool physicalPathExists();
+    // The vault folder is still there with its version file: false once it
+    // was renamed or removed while open. Saves and writes then fail.
+    bool folderPresent() const;
 
     // Tells the mounted drive that the program changed the item at this
     // vault path behind it (content, name or existence).
@@ -204,6 +207,8 @@ private:
     // The tree is in memory: set when the vault is loaded, cleared when it is
     // unloaded. Saving without it would write an empty vault over the index.
     std::atomic<bool> m_hasTree{false};
+    // version.dat was read or written: a save needs it to be there still.
+    std::atomic<bool> m_versionFileKnown{false};
     bool m_refreshPending = false;
     QString m_refreshPath;
     QTimer *m_heartbeatTimer = nullptr;

@@ -71,6 +71,8 @@ private slots:
     void failedSaveKeepsOldIndexAndChange();
     void failedSaveInstallsNoFolderIndex_data();
     void failedSaveInstallsNoFolderIndex();
+    void goneVaultFolderIsNotMadeAgain_data();
+    void goneVaultFolderIsNotMadeAgain();
     void debouncedSaving();
     void changeDuringSaveIsSavedLater();
     void failedAutomaticSaveIsRetried();
@@ -447,6 +449,51 @@ void TestVault::failedSaveInstallsNoFolderIndex()
     QCOMPARE(back->readVaultVersion(), 0);
     QCOMPARE(back->load(), 0);
     QCOMPARE(describe(back.data()), after);
+}
+
+void TestVault::goneVaultFolderIsNotMadeAgain_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("folder renamed") << "rename";
+    QTest::newRow("folder removed") << "remove";
+    QTest::newRow("version file removed") << "version";
+}
+
+// A vault folder renamed or removed while the vault is open: a save or a
+// new file fails, and nothing is made at the old path (index files there
+// without a version file would be a vault that does not load).
+void TestVault::goneVaultFolderIsNotMadeAgain()
+{
+    QFETCH(QString, how);
+    QScopedPointer<VYRVault> vault(makeVault(3));
+    QCOMPARE(vault->saveVaultVersion(), 0);
+    fill(vault.data());
+    QCOMPARE(vault->save(), 0);
+    QVERIFY(vault->folderPresent());
+    const QString folder = vault->getPhysicalPath_imp();
+    if (how == "rename")
+        QVERIFY(QDir().rename(folder, folder + ".renamed"));
+    else if (how == "remove")
+        QVERIFY(QDir(folder).removeRecursively());
+    else
+        QVERIFY(QFile::remove(vault->getVersionFileName()));
+    QVERIFY(!vault->folderPresent());
+    const QByteArray index = readAll(vault->getIndexFileName());
+
+    vault->addFolder(QStringLiteral("New"))->addFolder(QStringLiteral("Newer"));
+    QTemporaryDir plain;
+    const QString source = plain.filePath(QStringLiteral("new.txt"));
+    writeAll(source, "new");
+    try {
+        vault->addFile(source)->encrypt(source);
+    } catch (const VYRException &) {
+    }
+    QVERIFY(vault->save() != 0);
+    QVERIFY(vault->isModified());
+    if (how == "version")
+        QCOMPARE(readAll(vault->getIndexFileName()), index);
+    else
+        QVERIFY(!QFileInfo::exists(folder));
 }
 
 void TestVault::debouncedSaving()
