@@ -76,6 +76,10 @@ void VYRItemContainer::serialize(QDataStream &out, int version)
 
 void VYRItemContainer::serialize_imp(QDataStream &out, int version)
 {
+    // The caller holds the parent, not this folder: the drive may be adding
+    // to it under its write lock. Its children, sizes and hash are read
+    // under its own read lock, never beside such a change.
+    VYRItemTryLocker locker(this, false, VYRLockTimeouts::standard());
     // The folder's own index goes first: writing it settles the size and
     // hash that its record in the parent carries.
     if (version >= 2)

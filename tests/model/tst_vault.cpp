@@ -73,6 +73,7 @@ private slots:
     void failedSaveInstallsNoFolderIndex();
     void goneVaultFolderIsNotMadeAgain_data();
     void goneVaultFolderIsNotMadeAgain();
+    void saveBesideDriveAttaches();
     void debouncedSaving();
     void changeDuringSaveIsSavedLater();
     void failedAutomaticSaveIsRetried();
@@ -494,6 +495,53 @@ void TestVault::goneVaultFolderIsNotMadeAgain()
         QCOMPARE(readAll(vault->getIndexFileName()), index);
     else
         QVERIFY(!QFileInfo::exists(folder));
+}
+
+// The drive attaches new files to a folder under the folder's write lock
+// (the vault and the folders above only read-locked) while a save runs
+// under the vault's read lock: the save reads each folder under that
+// folder's lock, so every index written is one the folder really had.
+void TestVault::saveBesideDriveAttaches()
+{
+    VYRLockTimeouts::setStandard(20000);
+    const auto restore = qScopeGuard([] { VYRLockTimeouts::setStandard(300); });
+    QScopedPointer<VYRVault> vault(makeVault(3));
+    QCOMPARE(vault->saveVaultVersion(), 0);
+    QList<VYRItemContainer *> folders;
+    for (int f = 0; f < 4; ++f)
+        folders << vault->addFolder(QStringLiteral("F%1").arg(f))->addFolder(QStringLiteral("Inner"));
+    QCOMPARE(vault->save(), 0);
+
+    constexpr int kThreads = 4, kFiles = 150;
+    std::atomic<int> running{kThreads};
+    std::vector<std::thread> drive;
+    for (int t = 0; t < kThreads; ++t) {
+        drive.emplace_back([&, t] {
+            for (int i = 0; i < kFiles; ++i) {
+                VYRItemContainer *folder = folders.at((t + i) % folders.size());
+                VYRItemTryLocker top(vault.data(), false, 20000);
+                VYRItemTryLocker parent(folder->parentContainer(), false, 20000);
+                VYRItemTryLocker held(folder, true, 20000);
+                folder->attachItem(new VYRFile(folder, QStringLiteral("t%1-%2.txt").arg(t).arg(i),
+                                               VYRFile::NamedNew{}));
+            }
+            --running;
+        });
+    }
+    int saves = 0;
+    while (running.load() > 0 || saves == 0) {
+        vault->save();
+        ++saves;
+    }
+    for (std::thread &thread : drive)
+        thread.join();
+    QCOMPARE(vault->save(), 0);
+    const QStringList now = describe(vault.data());
+    QCOMPARE(now.size(), 8 + kThreads * kFiles);
+    QScopedPointer<VYRVault> back(reopen(vault.data(), m_key));
+    QCOMPARE(back->readVaultVersion(), 0);
+    QCOMPARE(back->load(), 0);
+    QCOMPARE(describe(back.data()), now);
 }
 
 void TestVault::debouncedSaving()
