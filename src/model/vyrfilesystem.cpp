@@ -1,6 +1,7 @@
 #include "vyrfilesystem.h"
 
 #include "fileutils.h"
+#include "treelimits.h"
 #include "utils.h"
 #include "vyrcrypto.h"
 #include "vyrcryptofile.h"
@@ -731,6 +732,12 @@ bool VYRFileSystem::moveItem(const QString &itemPath, const QString &targetPath)
         return false; // already there; deleting "the child of that name" would delete the item
     if (target == item || isInside(target, item)) {
         LOG_E << "cannot move" << itemPath << "into itself";
+        return false;
+    }
+    if (kind == VYRFolderClass
+        && target->folderLevel() + 1 + static_cast<VYRItemContainer *>(item)->loadedLevelsBelow()
+               > Brendle::MaxFolderDepth) {
+        LOG_E << "cannot move" << itemPath << "to" << targetPath << "folders nested too deeply";
         return false;
     }
     VYRItemContainer *oldVault = item->getVaultContainer();

@@ -3,6 +3,7 @@
 #include "contentsizecheck.h"
 #include "fileutils.h"
 #include "storeddata.h"
+#include "treelimits.h"
 #include "vyrcrypto.h"
 #include "vyrcryptofile.h"
 #include "vyrexception.h"
@@ -18,6 +19,8 @@
 #include <QFileInfo>
 #include <QSet>
 #include <QtEndian>
+
+#include <algorithm>
 
 #include <QThread>
 
@@ -610,6 +613,16 @@ int VYRItemContainer::load_imp()
         return 1;
     }
 
+    // A folder below the deepest level is what no save of ours writes: the
+    // index is damaged (or made to exhaust every walk of the tree).
+    if (folderLevel() >= Brendle::MaxFolderDepth
+        && std::any_of(items.cbegin(), items.cend(),
+                       [](const VYRItem *item) { return item->className() == VYRFolderClass; })) {
+        rollBack();
+        LOG_E << "damaged index file, folders nested deeper than" << Brendle::MaxFolderDepth
+              << "levels" << indexPath;
+        return 1;
+    }
     unloadChildren_imp();
     m_children = items;
     nameIndexReset();
@@ -717,6 +730,14 @@ VYRItem *VYRItemContainer::placeReadItem(VYRItem *item, const QString &parentPat
             throw VYRException(invalidClassText());
         }
         item->setParentContainer(target);
+    }
+    // Version 1 nests every folder inline (later versions are checked per
+    // folder index by the reader).
+    if (version < 2 && kind == VYRFolderClass && target->getVaultContainer()
+        && target->folderLevel() >= Brendle::MaxFolderDepth) {
+        LOG_E << "damaged index, folders nested deeper than" << Brendle::MaxFolderDepth << "levels";
+        discard(item);
+        throw VYRException(folderTooDeepText());
     }
     if (!target->m_children.isEmpty()) {
         if (VYRItem *existing = target->findEqualChild(item)) {

@@ -2,6 +2,7 @@
 
 #include "contentsizecheck.h"
 #include "fileutils.h"
+#include "treelimits.h"
 #include "utils.h"
 #include "vyrcrypto.h"
 #include "vyrexception.h"
@@ -506,9 +507,55 @@ VYRFolder *VYRItemContainer::addFolder(const QString &name)
     return addFolder_imp(name);
 }
 
+int VYRItemContainer::folderLevel() const
+{
+    int level = 0;
+    for (const VYRItem *item = this; item && item->className() != VYRVaultClass;
+         item = item->parentContainer())
+        ++level;
+    return level;
+}
+
+bool VYRItemContainer::canAddFolderLevel() const
+{
+    return !getVaultContainer() || folderLevel() < Brendle::MaxFolderDepth;
+}
+
+int VYRItemContainer::loadedLevelsBelow() const
+{
+    // Level by level, without recursion.
+    int levels = 0;
+    QList<const VYRItemContainer *> level{this};
+    while (!level.isEmpty()) {
+        QList<const VYRItemContainer *> next;
+        for (const VYRItemContainer *container : qAsConst(level)) {
+            for (const VYRItem *child : container->m_children) {
+                if (child->className() == VYRFolderClass)
+                    next << static_cast<const VYRItemContainer *>(child);
+            }
+        }
+        if (next.isEmpty())
+            break;
+        ++levels;
+        level.swap(next);
+    }
+    return levels;
+}
+
+QString VYRItemContainer::folderTooDeepText()
+{
+    return QCoreApplication::translate("VYRItemContainer",
+                                       "Folders cannot be nested more than %1 levels deep.")
+        .arg(Brendle::MaxFolderDepth);
+}
+
 VYRFolder *VYRItemContainer::addFolder_imp(const QString &name)
 {
     checkName(name);
+    if (!canAddFolderLevel()) {
+        LOG_E << "folder not made, nested too deeply:" << getFullPath_imp() << name;
+        throw VYRException(folderTooDeepText());
+    }
     requireLoaded();
     const QString unique = findChild(name) ? makeUniqueName(name) : name;
     auto *folder = new VYRFolder(this, unique);

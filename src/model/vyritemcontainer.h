@@ -94,6 +94,15 @@ public:
     VYRItemContainer *getFolderByPath(const QString &path);
     VYRItemContainer *getFolderByPath_imp(const QString &path);
     QString makeUniqueName(const QString &name);
+    // How deep this container lies in its vault: 0 for the vault itself, 1
+    // for a folder directly in it.
+    int folderLevel() const;
+    // A folder made in this container stays within Brendle::MaxFolderDepth;
+    // addFolder refuses one that would not (with folderTooDeepText()).
+    bool canAddFolderLevel() const;
+    static QString folderTooDeepText();
+    // The levels of folders in memory below this one (0: no subfolder).
+    int loadedLevelsBelow() const;
     void attachItem(VYRItem *item);
     void attachItemLocked(VYRItem *item);
     void removeChild(VYRItem *item);

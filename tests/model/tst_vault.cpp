@@ -2,6 +2,7 @@
 #include "faultydevice.h"
 #include "fileutils.h"
 #include "testfiles.h"
+#include "treelimits.h"
 #include "vyrcryptofile.h"
 #include "vyrexception.h"
 #include "vyrfile.h"
@@ -74,6 +75,8 @@ private slots:
     void goneVaultFolderIsNotMadeAgain_data();
     void goneVaultFolderIsNotMadeAgain();
     void saveBesideDriveAttaches();
+    void foldersNestToTheLimit();
+    void deepPathsNeedNoDeepStack();
     void debouncedSaving();
     void changeDuringSaveIsSavedLater();
     void failedAutomaticSaveIsRetried();
@@ -542,6 +545,93 @@ void TestVault::saveBesideDriveAttaches()
     QCOMPARE(back->readVaultVersion(), 0);
     QCOMPARE(back->load(), 0);
     QCOMPARE(describe(back.data()), now);
+}
+
+// Folders nest down to the deepest level and no further: such a tree is
+// saved and loaded again whole; a folder below it is refused when made, and
+// a folder index that holds one is refused as damaged.
+void TestVault::foldersNestToTheLimit()
+{
+    QScopedPointer<VYRVault> vault(makeVault(3));
+    QCOMPARE(vault->saveVaultVersion(), 0);
+    VYRItemContainer *deepest = vault.data();
+    QString path;
+    for (int level = 1; level <= Brendle::MaxFolderDepth; ++level) {
+        deepest = deepest->addFolder(QStringLiteral("level %1").arg(level));
+        path += QStringLiteral("/level %1").arg(level);
+    }
+    QCOMPARE(deepest->folderLevel(), Brendle::MaxFolderDepth);
+    QVERIFY(!deepest->canAddFolderLevel());
+    try {
+        deepest->addFolder(QStringLiteral("below"));
+        QFAIL("a folder below the deepest level was made");
+    } catch (const VYRException &e) {
+        QCOMPARE(e.message(), VYRItemContainer::folderTooDeepText());
+    }
+    QTemporaryDir plain;
+    const QString source = plain.filePath(QStringLiteral("deep.txt"));
+    writeAll(source, "at the bottom");
+    deepest->addFile(source)->encrypt(source);
+    QCOMPARE(vault->save(), 0);
+
+    const auto walkDown = [](VYRItemContainer *from) {
+        for (int level = 1; from && level <= Brendle::MaxFolderDepth; ++level)
+            from = from->getFolderByPath(QStringLiteral("level %1").arg(level));
+        return from;
+    };
+    {
+        QScopedPointer<VYRVault> back(reopen(vault.data(), m_key));
+        QCOMPARE(back->readVaultVersion(), 0);
+        QCOMPARE(back->load(), 0);
+        VYRItemContainer *bottom = walkDown(back.data());
+        QVERIFY(bottom);
+        QCOMPARE(bottom->getVaultPath(), path);
+        QCOMPARE(bottom->getCount(), 1);
+        QCOMPARE(describe(back.data()), describe(vault.data()));
+        back->unload();
+    }
+
+    // Written by something else: a folder below the deepest level.
+    auto *below = new VYRFolder(deepest, QStringLiteral("below"));
+    below->setLoaded(true);
+    deepest->attachItemLocked(below);
+    QCOMPARE(vault->save(), 0);
+    QScopedPointer<VYRVault> back(reopen(vault.data(), m_key));
+    QCOMPARE(back->readVaultVersion(), 0);
+    QCOMPARE(back->load(), 0);
+    VYRItemContainer *bottom = walkDown(back.data());
+    QVERIFY(bottom);
+    QVERIFY(bottom->load() != 0);
+    QVERIFY(!bottom->isLoaded());
+}
+
+// Paths of items far deeper than any tree the program makes or loads are
+// built without a frame per level: a thread with a small stack gets them.
+void TestVault::deepPathsNeedNoDeepStack()
+{
+    QScopedPointer<VYRVault> vault(makeVault(3));
+    VYRItemContainer *deepest = vault.data();
+    QString expected;
+    for (int level = 0; level < 5000; ++level) {
+        auto *folder = new VYRFolder(deepest, QStringLiteral("f%1").arg(level));
+        folder->setLoaded(true);
+        deepest->attachItem(folder);
+        deepest = folder;
+        expected += QStringLiteral("/f%1").arg(level);
+    }
+    QString vaultPath, fullPath;
+    int level = 0;
+    QScopedPointer<QThread> thread(QThread::create([&] {
+        vaultPath = deepest->getVaultPath_imp();
+        fullPath = deepest->getFullPath_imp();
+        level = deepest->folderLevel();
+    }));
+    thread->setStackSize(64 * 1024);
+    thread->start();
+    QVERIFY(thread->wait(60000));
+    QCOMPARE(vaultPath, expected);
+    QCOMPARE(fullPath, vault->getName() + expected);
+    QCOMPARE(level, 5000);
 }
 
 void TestVault::debouncedSaving()
