@@ -231,8 +231,8 @@ void VYRItem::serialize(QDataStream &out, int version)
 
 void VYRItem::serialize_imp(QDataStream &out, int version)
 {
-    out << qint32(className()) << getParentPath() << getName() << m_id << qint64(getSize_imp())
-        << qint64(getDiskSize_imp());
+    out << qint32(className()) << getParentPath() << getName() << m_id << qint64(recordSize())
+        << qint64(recordDiskSize());
     {
         std::lock_guard<std::mutex> guard(fieldMutex());
         m_created.write(out);

@@ -127,6 +127,35 @@ qint64 VYRItemContainer::calculateSize_imp()
     return total;
 }
 
+qint64 VYRItemContainer::lockedSize(bool disk)
+{
+    // The depth of the recursion is that of the tree, which is bounded.
+    VYRItemTryLocker locker(this, false, VYRLockTimeouts::standard());
+    if (disk && !isLoaded())
+        return storedDiskSize();
+    if (!disk) {
+        bool sum = isSizeStale();
+        if (!sum) {
+            VYRItemContainer *vault = getVaultContainer();
+            sum = vault && vault->getVersion() < 2;
+        }
+        if (!sum || ensureLoaded() != 0)
+            return storedSize();
+    }
+    qint64 total = 0;
+    for (VYRItem *child : qAsConst(m_children)) {
+        if (child->className() == VYRFolderClass)
+            total += static_cast<VYRItemContainer *>(child)->lockedSize(disk);
+        else
+            total += disk ? child->getDiskSize_imp() : child->getSize_imp();
+    }
+    if (!disk) {
+        storeSize(total);
+        clearSizeStale();
+    }
+    return total;
+}
+
 qint64 VYRItemContainer::getDiskSize()
 {
     VYRItemTryLocker locker(this, false, VYRLockTimeouts::standard());

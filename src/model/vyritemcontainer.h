@@ -190,6 +190,11 @@ protected:
     // what the index holds); code 15 instead.
     void requireLoaded();
     void storeSize(qint64 size) { VYRItem::setSizeRaw(size); }
+    qint64 recordSize() override { return lockedSize(false); }
+    qint64 recordDiskSize() override { return lockedSize(true); }
+    // getSize_imp (disk false) or getDiskSize_imp (disk true), with this
+    // container and every folder below read under its own lock.
+    qint64 lockedSize(bool disk);
     // Writes this container's index when it must, under its read lock.
     int saveLocked();
     QString calculateIndexPath(VYRItemContainer *vault, bool withUpgradeTarget) const;

@@ -515,32 +515,32 @@ void TestVault::saveBesideDriveAttaches()
         folders << vault->addFolder(QStringLiteral("F%1").arg(f))->addFolder(QStringLiteral("Inner"));
     QCOMPARE(vault->save(), 0);
 
-    constexpr int kThreads = 4, kFiles = 150;
-    std::atomic<int> running{kThreads};
+    constexpr int kThreads = 4, kSaves = 20;
+    std::atomic<bool> stop{false};
+    std::atomic<int> attached{0};
     std::vector<std::thread> drive;
     for (int t = 0; t < kThreads; ++t) {
         drive.emplace_back([&, t] {
-            for (int i = 0; i < kFiles; ++i) {
+            for (int i = 0; !stop.load(); ++i) {
                 VYRItemContainer *folder = folders.at((t + i) % folders.size());
                 VYRItemTryLocker top(vault.data(), false, 20000);
                 VYRItemTryLocker parent(folder->parentContainer(), false, 20000);
                 VYRItemTryLocker held(folder, true, 20000);
                 folder->attachItem(new VYRFile(folder, QStringLiteral("t%1-%2.txt").arg(t).arg(i),
                                                VYRFile::NamedNew{}));
+                ++attached;
+                std::this_thread::sleep_for(std::chrono::milliseconds(1)); // a drive between two creates
             }
-            --running;
         });
     }
-    int saves = 0;
-    while (running.load() > 0 || saves == 0) {
+    for (int i = 0; i < kSaves; ++i)
         vault->save();
-        ++saves;
-    }
+    stop.store(true);
     for (std::thread &thread : drive)
         thread.join();
     QCOMPARE(vault->save(), 0);
     const QStringList now = describe(vault.data());
-    QCOMPARE(now.size(), 8 + kThreads * kFiles);
+    QCOMPARE(now.size(), 8 + attached.load());
     QScopedPointer<VYRVault> back(reopen(vault.data(), m_key));
     QCOMPARE(back->readVaultVersion(), 0);
     QCOMPARE(back->load(), 0);
