@@ -789,10 +789,8 @@ void MainWindow::on_qSearchLed_textChanged(const QString &text)
         box.setStandardButtons(QMessageBox::NoButton);
         connect(this, SIGNAL(appLocked()), &box, SLOT(reject()));
         searchWaitBox = &box;
-        if (!searchWatcher.isFinished()) {
-            NestedLoopScope scope(this);
-            box.exec();
-        }
+        if (!searchWatcher.isFinished())
+            execDialog(&box);
         searchWaitBox = nullptr;
         if (!unlocked && ui->centralStackedWidget->currentIndex() == 0)
             return;

@@ -102,6 +102,7 @@ RestoreWizard::RestoreWizard(QWidget *parent)
     , ui(new Ui::RestoreWizard)
 {
     ui->setupUi(this);
+    new VYRActivityWatcher(this, [this] { emit userAction(); }, true);
     showPage(PageChooseVault);
     connect(ui->cboListVault, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &RestoreWizard::cboListVaultChanged);
@@ -332,7 +333,7 @@ QString RestoreWizard::chooseParentFolder()
     dialog.setFileMode(QFileDialog::Directory);
     dialog.setOption(QFileDialog::ShowDirsOnly, true);
     dialog.setOption(QFileDialog::DontResolveSymlinks, true);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    if (execModal(&dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return QString();
     return dialog.selectedFiles().first();
 }
@@ -342,7 +343,7 @@ void RestoreWizard::showFailure(const QString &text)
     VYRMessageBox box(QMessageBox::Warning, titleText(), tr("The backup could not be restored: %1").arg(text),
                       QMessageBox::Ok, this);
     connectToMainWindow(&box, MainWindowServices::instance());
-    box.exec();
+    execModal(&box);
 }
 
 void RestoreWizard::on_btnRestore_clicked()
@@ -514,7 +515,7 @@ bool RestoreWizard::restore(QString &error)
                           tr("Unable to write vault structure. This program cannot continue."),
                           QMessageBox::Ok, this);
         connectToMainWindow(&box, MainWindowServices::instance());
-        box.exec();
+        execModal(&box);
         return false;
     }
     return true;

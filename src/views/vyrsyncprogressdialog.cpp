@@ -52,6 +52,7 @@ VYRSyncProgressDialog::VYRSyncProgressDialog(QWidget *parent, int vaultCount)
     , m_vaultCount(vaultCount)
 {
     ui->setupUi(this);
+    new VYRActivityWatcher(this, [this] { emit userAction(); }, true);
     ui->plainTextEdit->verticalScrollBar()->setValue(ui->plainTextEdit->verticalScrollBar()->maximum());
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     setWindowTitle(productName() + tr(" - Synchronization"));
@@ -113,7 +114,7 @@ void VYRSyncProgressDialog::progressComplete()
                              "The list shows which."),
                           QMessageBox::Ok, this);
         connectToMainWindow(&box, MainWindowServices::instance());
-        box.exec();
+        execModal(&box);
         return;
     }
     VYRMessageBox box(QMessageBox::Information, productName(),
@@ -121,7 +122,7 @@ void VYRSyncProgressDialog::progressComplete()
                                          : tr("Repair completed successfully."),
                       QMessageBox::Ok, this);
     connectToMainWindow(&box, MainWindowServices::instance());
-    box.exec();
+    execModal(&box);
     close();
 }
 
@@ -203,7 +204,7 @@ bool VYRSyncProgressDialog::askDelete(const QString &path, bool &doDelete, bool 
     // Among the buttons, but ticking it must not close the box.
     box.addButton(check, QMessageBox::ResetRole);
     check->blockSignals(true);
-    box.exec();
+    execModal(&box);
     doDelete = box.clickedButton() == deleteButton;
     if (check->isChecked())
         remember = true;
