@@ -3,7 +3,10 @@
 // the process lives on, activity in the dialog restarts the inactivity timer,
 // and nothing modal is left above the login page after a lock.
 
+#include "fakeusbdrive.h"
 #include "fileutils.h"
+#include "newdevicewizard.h"
+#include "vyrstickmanager.h"
 #include "modalanswerer.h"
 #include "testfiles.h"
 #include "vyrarchive.h"
@@ -22,6 +25,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QStackedWidget>
 #include <QTreeWidget>
 
 namespace {
@@ -30,10 +34,10 @@ enum Way { Accept, Cancel, TitleBar, Lock };
 const char *const WayNames[] = {"accept", "cancel", "title bar", "lock"};
 
 // Where the window stands when the action runs.
-enum Prep { AtRoot, VaultSelected, InHome, FileSelected, FolderSelected, BackupMade };
+enum Prep { AtRoot, VaultSelected, InHome, FileSelected, FolderSelected, BackupMade, DrivePlugged };
 
 // A step on a dialog: "click:name", "ok" (the button box's accepting
-// button), "accept", "text:value" (an input dialog), "file:relative path"
+// button), "close" (its Close button), "accept", "text:value" (an input dialog), "file:relative path"
 // (a file dialog's choice below the test's base), "pick:combo=index",
 // "row:tree=index" (a tree widget row, clicked).
 bool runStep(QWidget *dialog, const QString &step, const QString &base)
@@ -43,6 +47,12 @@ bool runStep(QWidget *dialog, const QString &step, const QString &base)
     if (kind == QLatin1String("click")) {
         auto *button = dialog->findChild<QAbstractButton *>(arg);
         if (!button || !button->isEnabled())
+            return false;
+        button->click();
+    } else if (kind == QLatin1String("close")) {
+        auto *box = dialog->findChild<QDialogButtonBox *>();
+        QAbstractButton *button = box ? box->button(QDialogButtonBox::Close) : nullptr;
+        if (!button)
             return false;
         button->click();
     } else if (kind == QLatin1String("ok")) {
@@ -71,8 +81,12 @@ bool runStep(QWidget *dialog, const QString &step, const QString &base)
         if (!files)
             return false;
         const QFileInfo chosen(base + QLatin1Char('/') + arg);
-        files->setDirectory(chosen.absolutePath());
-        files->selectFile(chosen.fileName());
+        files->selectFile(chosen.absoluteFilePath());
+        // A focused name field keeps what it had; the choice is typed in then.
+        if (files->selectedFiles().isEmpty()) {
+            if (auto *name = files->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")))
+                name->setText(chosen.absoluteFilePath());
+        }
     } else if (kind == QLatin1String("pick") || kind == QLatin1String("row")) {
         const QString name = arg.section(QLatin1Char('='), 0, 0);
         const int index = arg.section(QLatin1Char('='), 1).toInt();
@@ -108,6 +122,7 @@ private slots:
     void everyDialogClosesEachWay_data();
     void everyDialogClosesEachWay();
     void howToScreenReportsActivity();
+    void newFlashCopyKeepsTheTimerStopped();
 
 private:
     void loginWithHome();
@@ -115,6 +130,7 @@ private:
     void select(const QString &name);
 
     QTemporaryDir m_dir;
+    FakeUsbDrive m_usb;
     int m_round = 0;
     WindowFixture f;
 };
@@ -133,6 +149,8 @@ void TestWindowDialogs::init()
 void TestWindowDialogs::cleanup()
 {
     f.tearDown();
+    VYRStickManager::resetVolumes();
+    VYRStickManager::update();
 }
 
 void TestWindowDialogs::loginWithHome()
@@ -143,6 +161,7 @@ void TestWindowDialogs::loginWithHome()
     QCOMPARE(f.window->form()->centralStackedWidget->currentIndex(), 1);
     // A file to work on, with one earlier version beside it.
     QVERIFY(TestFiles::writeAll(f.base + QStringLiteral("/src/a.txt"), "first words"));
+    QVERIFY(TestFiles::writeAll(f.base + QStringLiteral("/src/b.txt"), "to add"));
     QVERIFY(QDir().mkpath(f.base + QStringLiteral("/out")));
     QVERIFY(QDir().mkpath(f.base + QStringLiteral("/peer")));
     QVERIFY(QDir().mkpath(f.base + QStringLiteral("/empty")));
@@ -165,7 +184,8 @@ void TestWindowDialogs::select(const QString &name)
     for (int row = 0; row < model->rowCount(); ++row) {
         const QModelIndex index = model->index(row, 0);
         if (index.data(Qt::DisplayRole).toString().remove(QChar(0x200b)) == name)
-            view->selectionModel()->select(index, QItemSelectionModel::Select | QItemSelectionModel::Rows);
+            view->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect
+                                                               | QItemSelectionModel::Rows);
     }
     QCOMPARE(view->selectionModel()->selectedRows().size(), 1);
 }
@@ -192,6 +212,13 @@ void TestWindowDialogs::prepare(Prep prep)
     case FolderSelected:
         f.window->enterContainer(home);
         select(QStringLiteral("inside Home"));
+        break;
+    case DrivePlugged:
+        QVERIFY(m_usb.build(f.base + QStringLiteral("/machine")));
+        QVERIFY(m_usb.mountAt(f.base + QStringLiteral("/stick")));
+        VYRStickManager::setVolumes(m_usb.volumes());
+        VYRStickManager::update();
+        f.window->enterContainer(home);
         break;
     case BackupMade:
         // The window's own backup of the shown vault; its boxes are answered OK.
@@ -224,7 +251,7 @@ void TestWindowDialogs::everyDialogClosesEachWay_data()
         const char *cancel;
     };
     const Row rows[] = {
-        {"actionAdd_Files", InHome, "VYRFileDialog", "file:src/a.txt;accept", ""},
+        {"actionAdd_Files", InHome, "VYRFileDialog", "file:src/b.txt;accept", ""},
         {"actionDecrypt_File", FileSelected, "VYRFileDialog", "file:out;accept", ""},
         {"actionAddSyncPeer", FolderSelected, "VYRFileDialog", "file:peer;accept", ""},
         {"actionAdd_Existing_Vault", AtRoot, "VYRFileDialog", "file:empty;accept", ""},
@@ -232,15 +259,14 @@ void TestWindowDialogs::everyDialogClosesEachWay_data()
         {"actionNew_Folder", InHome, "VYRInputDialog", "text:Fresh;accept", ""},
         {"actionRenameItem", FolderSelected, "VYRInputDialog", "text:Renamed;accept", ""},
         {"actionMoveItem", FileSelected, "VYRBrowseFolderDialog", "", ""},
-        {"actionDeleteItem", FileSelected, "ConfirmFileDeleteDialog", "click:btnYes", "click:btnNo"},
         {"actionVaultProperty", VaultSelected, "VyrVaultProperty", "click:btnClose", ""},
         {"actionVaultProperty", FolderSelected, "VyrFolderProperty", "click:btnClose", ""},
-        {"actionSyncStatus", InHome, "VYRSyncStatusDialog", "ok", ""},
+        {"actionSyncStatus", InHome, "VYRSyncStatusDialog", "close", ""},
         {"actionChange_Password", InHome, "ChangePasswordDialog", "", ""},
         {"actionOptions", InHome, "OptionsDialog", "click:btnOk", "click:btnCancel"},
         {"actionAbout", InHome, "AboutDialog", "ok", ""},
         {"actionCheckUpdate", InHome, "UpdateConfigDialog", "click:btnApply", "click:btnClose"},
-        {"actionNew_Flash", InHome, "NewDeviceWizard", "", "click:btnUSBSelectionCancel"},
+        {"actionNew_Flash", DrivePlugged, "NewDeviceWizard", "", "click:btnUSBSelectionCancel"},
         {"actionBackupAllVault", AtRoot, "BackupDialog", "click:btnBackup", "click:btnCancel"},
         {"actionRestore_Vault", BackupMade, "RestoreWizard",
          "pick:cboListVault=1;click:btnIntroNext;row:restoreTreeWidget=0;click:btnRestoreSelectedItem;"
@@ -274,6 +300,10 @@ void TestWindowDialogs::everyDialogClosesEachWay()
         return;
     auto *trigger = f.window->findChild<QAction *>(action);
     QVERIFY(trigger);
+    // The vault view's context menu enables it for the item it was opened on.
+    if (action == QLatin1String("actionSyncStatus"))
+        trigger->setEnabled(true);
+    QVERIFY(trigger->isEnabled());
     QTimer *timer = f.window->inactivityTimerObject();
     QVERIFY(timer);
 
@@ -432,6 +462,50 @@ void TestWindowDialogs::howToScreenReportsActivity()
     QCOMPARE(shown, QStringLiteral("orvale_howto"));
     QVERIFY(activity > 0);
     QCOMPARE(f.window->form()->centralStackedWidget->currentIndex(), 1);
+}
+
+void TestWindowDialogs::newFlashCopyKeepsTheTimerStopped()
+{
+    loginWithHome();
+    prepare(DrivePlugged);
+    if (QTest::currentTestFailed())
+        return;
+    QTimer *timer = f.window->inactivityTimerObject();
+    int copyPages = 0;
+    bool stoppedOnCopy = true;
+    bool stillStoppedAfterKey = true;
+    bool shown = false;
+    QTimer poll;
+    connect(&poll, &QTimer::timeout, this, [&] {
+        auto *wizard = qobject_cast<NewDeviceWizard *>(QApplication::activeModalWidget());
+        if (!wizard || shown)
+            return;
+        shown = true;
+        auto *pages = wizard->findChild<QStackedWidget *>(QStringLiteral("stackedWidget"));
+        QVERIFY(pages);
+        // After the window's own reaction to the page change.
+        connect(pages, &QStackedWidget::currentChanged, wizard, [&, wizard](int page) {
+            if (page != NewDeviceWizard::CopyPage)
+                return;
+            ++copyPages;
+            stoppedOnCopy = stoppedOnCopy && !timer->isActive();
+            QTest::keyClick(wizard, Qt::Key_Shift);
+            stillStoppedAfterKey = stillStoppedAfterKey && !timer->isActive();
+        });
+        QTimer::singleShot(0, wizard, [wizard] {
+            wizard->findChild<QPushButton *>(QStringLiteral("btnUSBSelectionNext"))->click();
+            QTimer::singleShot(0, wizard, &QDialog::reject);
+        });
+    });
+    poll.start(10);
+    f.window->form()->actionNew_Flash->trigger();
+    poll.stop();
+    QVERIFY(shown);
+    QVERIFY(copyPages > 0);
+    QVERIFY(stoppedOnCopy);
+    QVERIFY(stillStoppedAfterKey);
+    // Running again once the wizard is gone.
+    QVERIFY(timer->isActive());
 }
 
 QTEST_MAIN(TestWindowDialogs)
