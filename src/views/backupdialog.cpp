@@ -195,13 +195,11 @@ void BackupDialog::on_btnBackup_clicked()
     if (m_failures.isEmpty()) {
         VYRMessageBox box(QMessageBox::Information, productName(), tr("Backup completed successfully."),
                           QMessageBox::Ok, this);
-        connectToMainWindow(&box, MainWindowServices::instance());
         execModal(&box);
     } else {
         VYRMessageBox box(QMessageBox::Warning, productName(),
                           tr("These backups failed:") + QLatin1Char('\n') + m_failures.join(QLatin1Char('\n')),
                           QMessageBox::Ok, this);
-        connectToMainWindow(&box, MainWindowServices::instance());
         execModal(&box);
     }
     close();

@@ -165,11 +165,6 @@ void ChangePasswordDialog::fillFromKeypad(QLineEdit *edit)
     Vir_KeyPad_Dialog keypad(this);
     keypad.setWindowTitle(windowTitle()
                           + QCoreApplication::translate("MainWindowClass", " - Virtual Keyboard"));
-    MainWindowServices *services = qobject_cast<MainWindowServices *>(mainWindow);
-    if (!services)
-        services = MainWindowServices::instance();
-    if (services)
-        connect(services, &MainWindowServices::appLocked, &keypad, &QDialog::reject);
     connect(&keypad, &Vir_KeyPad_Dialog::userAction, this, &VYRDialog::On_UserAction);
     if (execModal(&keypad) == QDialog::Accepted)
         edit->setText(keypad.text());

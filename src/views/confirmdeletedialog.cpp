@@ -43,7 +43,6 @@ bool ConfirmFileDeleteDialog::confirm(MainWindowServices *mainWindow)
         return true;
 
     ConfirmFileDeleteDialog dialog(mainWindow);
-    connectToMainWindow(&dialog, mainWindow);
     dialog.setWindowTitle(windowTitleText());
     const bool accepted = execModal(&dialog) == QDialog::Accepted;
     if (accepted && dialog.doNotAsk())

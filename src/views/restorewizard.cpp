@@ -329,7 +329,6 @@ QString RestoreWizard::chooseParentFolder()
 {
     VYRFileDialog dialog(this, tr("Please choose the folder where you want to save the vault."),
                          QStringLiteral("/"), QString());
-    connectToMainWindow(&dialog, MainWindowServices::instance());
     dialog.setFileMode(QFileDialog::Directory);
     dialog.setOption(QFileDialog::ShowDirsOnly, true);
     dialog.setOption(QFileDialog::DontResolveSymlinks, true);
@@ -342,7 +341,6 @@ void RestoreWizard::showFailure(const QString &text)
 {
     VYRMessageBox box(QMessageBox::Warning, titleText(), tr("The backup could not be restored: %1").arg(text),
                       QMessageBox::Ok, this);
-    connectToMainWindow(&box, MainWindowServices::instance());
     execModal(&box);
 }
 
@@ -514,7 +512,6 @@ bool RestoreWizard::restore(QString &error)
         VYRMessageBox box(QMessageBox::Information, titleText(),
                           tr("Unable to write vault structure. This program cannot continue."),
                           QMessageBox::Ok, this);
-        connectToMainWindow(&box, MainWindowServices::instance());
         execModal(&box);
         return false;
     }

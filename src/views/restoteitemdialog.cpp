@@ -152,7 +152,6 @@ void RestoteItemDialog::fail(const QString &text)
 {
     VYRMessageBox box(QMessageBox::Warning, titleText(),
                       tr("The previous version could not be restored: %1").arg(text), QMessageBox::Ok, this);
-    connectToMainWindow(&box, MainWindowServices::instance());
     execModal(&box);
 }
 

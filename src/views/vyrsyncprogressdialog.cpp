@@ -113,7 +113,6 @@ void VYRSyncProgressDialog::progressComplete()
                           tr("Synchronization completed, but some items could not be copied. "
                              "The list shows which."),
                           QMessageBox::Ok, this);
-        connectToMainWindow(&box, MainWindowServices::instance());
         execModal(&box);
         return;
     }
@@ -121,7 +120,6 @@ void VYRSyncProgressDialog::progressComplete()
                       m_mode == SyncMode ? tr("Synchronization completed successfully.")
                                          : tr("Repair completed successfully."),
                       QMessageBox::Ok, this);
-    connectToMainWindow(&box, MainWindowServices::instance());
     execModal(&box);
     close();
 }
@@ -196,7 +194,6 @@ bool VYRSyncProgressDialog::askDelete(const QString &path, bool &doDelete, bool 
     VYRMessageBox box(QMessageBox::Question, productName() + tr(" - File Deletion Verification"),
                       question.arg(path), QMessageBox::NoButton, this,
                       Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
-    connectToMainWindow(&box, MainWindowServices::instance());
     QPushButton *deleteButton = box.addButton(tr("Delete"), QMessageBox::YesRole);
     QPushButton *keepButton = box.addButton(tr("Don't Delete"), QMessageBox::YesRole);
     box.setDefaultButton(keepButton);

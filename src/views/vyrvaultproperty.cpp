@@ -114,8 +114,6 @@ void VyrVaultProperty::on_btnadd_clicked()
     VYRFileDialog dialog(this, tr("Please choose a folder to synchronise with:"), QDir::homePath(), QString());
     dialog.setFileMode(QFileDialog::Directory);
     dialog.setOptions(dialog.options() | QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
-    if (mainWindow)
-        connectToMainWindow(&dialog, mainWindow);
     if (execModal(&dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
     const QString folder = dialog.selectedFiles().first();
@@ -177,8 +175,6 @@ void VyrVaultProperty::on_btnCopyKey_clicked()
         return;
     VYRInputDialog input(this, windowTitle(), tr("Please enter a new password to encrypt the key:"));
     input.setTextEchoMode(QLineEdit::Password);
-    if (mainWindow)
-        connectToMainWindow(&input, mainWindow);
     QString password;
     if (execModal(&input) == QDialog::Accepted)
         password = input.textValue().trimmed();
