@@ -790,6 +790,8 @@ void TestVaults::damagedVaultOffersRepair()
     };
     const QStringList data = dataFiles();
     QVERIFY2(data.size() == 1, qPrintable(TestFiles::readTree(vault->getPhysicalPath()).join('|').left(2000)));
+    const QPointer<VYRItemContainer> folder = vault->getFolderByPath(QStringLiteral("inside Home"));
+    QVERIFY(folder);
 
     // The folder's index goes behind the vault's back; the heartbeat notices
     // once it stays away.
@@ -818,6 +820,8 @@ void TestVaults::damagedVaultOffersRepair()
         QCOMPARE(m_fx.seen.size(), 1);
     }
     QCOMPARE(tree(vault).contains(QStringLiteral("inside Home/letter.txt")), folderStays);
+    // A folder taken out of the tree is also freed.
+    QCOMPARE(!folder.isNull(), folderStays);
     QCOMPARE(vault->save(), 0);
     QCOMPARE(dataFiles() == data, dataStays);
 }
