@@ -21,6 +21,7 @@
 #include "vyrstickmanager.h"
 #include "vyrvault.h"
 
+#include <atomic>
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
@@ -745,8 +746,9 @@ void TestVaults::settingsDriveGoneEndsTheApplication()
 // ---- Damage and statistics -----------------------------------------------------
 
 namespace {
-qint64 g_now = 0;
-qint64 fakeNow() { return g_now; }
+// Read by the vaults' timers on other threads.
+std::atomic<qint64> g_now{0};
+qint64 fakeNow() { return g_now.load(); }
 } // namespace
 
 void TestVaults::damagedVaultOffersRepair_data()
