@@ -310,6 +310,7 @@ void QThreadPool::start(std::function<void()> functionToRun, int priority)
     start(QRunnable::create([f = std::move(functionToRun)] {
               __tsan_acquire(&s_handOver);
               f();
+              __tsan_release(&s_handOver);
           }),
           priority);
 }
@@ -321,4 +322,34 @@ bool QFutureInterfaceBase::isCanceled() const
         qtFunction<bool (*)(const QFutureInterfaceBase *)>("_ZNK20QFutureInterfaceBase10isCanceledEv");
     __tsan_acquire(&s_handOver);
     return real(this);
+}
+
+bool QThreadPool::waitForDone(int msecs)
+{
+    static const auto real = qtFunction<bool (*)(QThreadPool *, int)>("_ZN11QThreadPool11waitForDoneEi");
+    const bool done = real(this, msecs);
+    __tsan_acquire(&s_handOver);
+    return done;
+}
+
+void QFutureInterfaceBase::reportFinished()
+{
+    static const auto real = qtFunction<void (*)(QFutureInterfaceBase *)>("_ZN20QFutureInterfaceBase14reportFinishedEv");
+    __tsan_release(&s_handOver);
+    real(this);
+}
+
+void QFutureInterfaceBase::waitForFinished()
+{
+    static const auto real = qtFunction<void (*)(QFutureInterfaceBase *)>("_ZN20QFutureInterfaceBase15waitForFinishedEv");
+    real(this);
+    __tsan_acquire(&s_handOver);
+}
+
+bool QFutureInterfaceBase::isFinished() const
+{
+    static const auto real = qtFunction<bool (*)(const QFutureInterfaceBase *)>("_ZNK20QFutureInterfaceBase10isFinishedEv");
+    const bool finished = real(this);
+    __tsan_acquire(&s_handOver);
+    return finished;
 }
