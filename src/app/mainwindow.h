@@ -123,7 +123,7 @@ public:
     // Runs a modal dialog under the lock protocol (activity restarts the
     // inactivity timer, the lock rejects it) and as a nested loop that the
     // lock waits for before it frees any item.
-    int execDialog(QDialog *dialog);
+    int execDialog(QDialog *dialog) override;
 
     // Held by every action that waits with events processed (a box, a
     // dialog, a worker run): a lock meanwhile switches to the login page at

@@ -1417,8 +1417,11 @@ void VYRVault::deleteDamagedContainers()
         if (!owner || owner == this)
             continue;
         owner->deleteAll();
+        // Out of the tree and gone: nothing else holds the folder object.
         if (VYRItemContainer *parent = owner->parentContainer())
-            parent->removeChild(owner);
+            parent->removeItemObject(owner);
+        else
+            delete owner;
     }
     QMutexLocker map(&m_indexMapMutex);
     m_damagedIndexPaths.clear();
