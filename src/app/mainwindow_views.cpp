@@ -847,8 +847,10 @@ void MainWindow::rebuildSearchIndexFinished()
 {
     disconnect(&searchWatcher, &QFutureWatcher<void>::finished, this,
                &MainWindow::rebuildSearchIndexFinished);
+    // A message box without buttons ignores close(); done() hides it and,
+    // with WA_DeleteOnClose, deletes it.
     if (searchWaitBox)
-        searchWaitBox->close();
+        searchWaitBox->done(QDialog::Accepted);
     if (unlocked)
         on_qSearchLed_textChanged(ui->qSearchLed->text());
 }

@@ -526,7 +526,8 @@ void UpdateDownloader::actOnDownload()
 void UpdateDownloader::cancelDownload()
 {
     LOG_D << "download was cancelled";
-    QFile::remove(m_downloadPath);
+    if (!m_downloadPath.isEmpty())
+        QFile::remove(m_downloadPath);
     downloadCancelled = true;
     if (downloadReply)
         downloadReply->abort();
