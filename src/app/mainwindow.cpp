@@ -32,6 +32,7 @@
 #include <QFileSystemModel>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QSplashScreen>
 #include <QLocale>
 #include <QLockFile>
 #include <QSpacerItem>
@@ -138,6 +139,16 @@ MainWindow::CommandLine MainWindow::parseCommandLine(const QStringList &argument
 }
 
 // ---- Construction --------------------------------------------------------
+
+void MainWindow::closeSplashScreen()
+{
+    // The start-up picture must not stay behind a window that start-up
+    // itself opens (the first-run wizard, the "already running" box).
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (auto *splash = qobject_cast<QSplashScreen *>(widget))
+            splash->close();
+    }
+}
 
 void MainWindow::updateDirectionalIcons()
 {
@@ -300,6 +311,7 @@ int MainWindow::init()
 
     if (lockHeldElsewhere || !takeLock()) {
         LOG_I << "Application already running";
+        closeSplashScreen();
         showMessage(QMessageBox::Warning, AppInfo::productName(),
                     tr("%1 is already running.").arg(QLatin1String(appName)),
                     QStringList() << QApplication::translate("MainWindowClass", "OK"));

@@ -415,6 +415,8 @@ private:
     static QString startFolder();
     QString lastAddFolder; // the folder files were last added from
 
+    // Closes the start-up picture before start-up opens a window of its own.
+    static void closeSplashScreen();
     // Back and forward point the way the layout runs.
     void updateDirectionalIcons();
     void changeEvent(QEvent *event) override;

@@ -83,6 +83,7 @@ int MainWindow::showFirstRunWizard()
         return true;
     };
 
+    closeSplashScreen();
     VYRRegister wizard(setup);
     wizard.setWindowTitle(AppInfo::productName() + tr(" - Registration"));
     connect(&wizard, &VYRRegister::vyrDownload, downloader, &UpdateDownloader::downloadPackage);

@@ -282,6 +282,7 @@ void MainWindow::restoreVaultModel()
     VYRFileSystemModel *model = VYRFileSystemModel::instance();
     ui->treeView->setModel(model);
     ui->listView->setModel(model);
+    ui->treeView->header()->resizeSection(5, 70);
     for (QAbstractItemView *view : {static_cast<QAbstractItemView *>(ui->treeView),
                                     static_cast<QAbstractItemView *>(ui->listView)}) {
         view->setDragEnabled(true);
@@ -826,6 +827,11 @@ void MainWindow::on_qSearchLed_textChanged(const QString &text)
                                             static_cast<QAbstractItemView *>(ui->listView)}) {
                 if (view->model() != results) {
                     view->setModel(results);
+                    // The results' place in the vaults reads whole, not in the
+                    // narrow column the folder view keeps there.
+                    if (view == ui->treeView)
+                        ui->treeView->header()->resizeSection(
+                            5, qMax(250, ui->treeView->header()->sectionSize(5)));
                     connect(view->selectionModel(), &QItemSelectionModel::selectionChanged, this,
                             &MainWindow::vyrSelectionChanged, Qt::UniqueConnection);
                 }

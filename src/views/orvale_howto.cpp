@@ -27,6 +27,14 @@ orvale_howto::orvale_howto(QWidget *parent) : QDialog(parent), ui(new Ui::orvale
     if (!lock.isNull())
         ui->label_6->setPixmap(lock);
     ui->frame->setContentsMargins(0, 0, 10, 0);
+    // Right to left the arrows point the way the text reads.
+    if (layoutDirection() == Qt::RightToLeft) {
+        for (QLabel *arrow : {ui->iconArrow1, ui->iconArrow1_2, ui->iconArrow1_4, ui->iconArrow1_5, ui->label_12}) {
+            const QPixmap picture = arrow->pixmap(Qt::ReturnByValue);
+            if (!picture.isNull())
+                arrow->setPixmap(QPixmap::fromImage(picture.toImage().mirrored(true, false)));
+        }
+    }
 }
 
 orvale_howto::~orvale_howto() = default;

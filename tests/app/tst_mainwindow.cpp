@@ -809,6 +809,7 @@ void TestMainWindow::searchKeepsKeysAndFollowsRebuilds()
     QTRY_COMPARE(ui->treeView->model()->rowCount(), 2);
     QCOMPARE(ui->lblVaultTitle->text(), QStringLiteral("Search Results"));
     QCOMPARE(ui->treeView->model()->headerData(5, Qt::Horizontal).toString(), QStringLiteral("Location"));
+    QVERIFY(ui->treeView->header()->sectionSize(5) >= 250);
     QStringList where;
     for (int row = 0; row < 2; ++row)
         where << ui->treeView->model()->index(row, 0).data().toString() + QLatin1Char('@')
