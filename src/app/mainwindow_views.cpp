@@ -120,6 +120,7 @@ void MainWindow::updateView(VYRItemContainer *c)
         VYRFileSystemModel::instance()->setRootContainer(c);
         VYRItemContainer *shown = shownContainer();
         VYRItemTryLocker locker(shown, false, lockTimeout);
+        m_shownVault = qobject_cast<VYRVault *>(shown->getVaultContainer());
         QString title;
         if (shown->canAddFiles()) {
             title = tr("My Protected Files");

@@ -14,6 +14,7 @@
 #include "windowfixture.h"
 #include "updatedownloader.h"
 #include "vyrfilesystem.h"
+#include "vyrfilesystemmodel.h"
 #include "vyrkey.h"
 #include "vyrkeychain.h"
 #include "vyrregister.h"
@@ -146,6 +147,8 @@ private slots:
     void statusBarStatistics();
     void addVaultMenu_data();
     void addVaultMenu();
+    void backgroundRefreshKeepsTheView_data();
+    void backgroundRefreshKeepsTheView();
 
 private:
     MainWindow *makeWindow();
@@ -263,6 +266,14 @@ void TestVaults::watchDialogs()
                 input->setTextValue(text);
                 input->accept();
             }
+            return;
+        }
+    }
+    // The repair window's closing box, expected where a repair runs.
+    if (auto *box = qobject_cast<QMessageBox *>(modal)) {
+        if (box->text() == QLatin1String("Repair completed successfully.") && !box->buttons().isEmpty()) {
+            m_fx.seen << box->text();
+            box->buttons().first()->click();
             return;
         }
     }
@@ -814,6 +825,10 @@ void TestVaults::damagedVaultOffersRepair()
         QCOMPARE(m_fx.seen.size(), 2);
         QCOMPARE(m_fx.seen.at(1), QStringLiteral("The items of these folders will be deleted:\nHome/inside Home\n"
                                                  "Do you want to delete them?"));
+    } else if (choice == QLatin1String("Recover now")) {
+        // The repair shows its progress window and its end.
+        QCOMPARE(m_fx.seen.size(), 2);
+        QCOMPARE(m_fx.seen.at(1), QStringLiteral("Repair completed successfully."));
     } else {
         QCOMPARE(m_fx.seen.size(), 1);
     }
@@ -887,6 +902,72 @@ void TestVaults::addVaultMenu()
     }
     QCOMPARE(m_menuEntries, QStringList() << "Create a new vault" << "Add an existing vault");
     QCOMPARE(m_folderCaptions, QStringList{"Please select a location for the new vault:"});
+}
+
+// ---- Refreshes from the background -------------------------------------
+
+void TestVaults::backgroundRefreshKeepsTheView_data()
+{
+    QTest::addColumn<QString>("shown");    // item path of the container shown
+    QTest::addColumn<QString>("change");   // what the drive did first: "", "add" or "remove"
+    QTest::addColumn<QString>("folder");   // the refreshed folder inside "Personal Vault"
+    QTest::addColumn<QString>("expected"); // what is shown afterwards
+    QTest::addColumn<bool>("listed");      // the shown list was read again
+    const QString personal = QStringLiteral("Personal Vault");
+    const QString docs = QStringLiteral("Personal Vault/inside Personal Vault");
+    QTest::newRow("another vault's folder") << "Second" << "add" << "/inside Personal Vault" << "Second" << false;
+    QTest::newRow("another vault's top") << "Second" << "add" << "/" << "Second" << false;
+    QTest::newRow("the shown vault's top") << personal << "add" << "/" << personal << true;
+    QTest::newRow("the shown folder") << docs << "" << "/inside Personal Vault" << docs << true;
+    QTest::newRow("a parent of the shown folder") << docs << "add" << "/" << docs << false;
+    QTest::newRow("the shown folder went") << docs << "remove" << "/" << personal << true;
+    QTest::newRow("the vault list") << "" << "add" << "/" << "" << true;
+}
+
+void TestVaults::backgroundRefreshKeepsTheView()
+{
+    QFETCH(QString, shown);
+    QFETCH(QString, change);
+    QFETCH(QString, folder);
+    QFETCH(QString, expected);
+    QFETCH(bool, listed);
+    QVERIFY(m_fx.setUp(m_base));
+    QVERIFY(m_fx.makeVault(QStringLiteral("Second"), m_base + QStringLiteral("/vaults/Second")));
+    QVERIFY(m_fx.makeVault(QStringLiteral("Personal Vault"), m_base + QStringLiteral("/vaults/Personal")));
+    MainWindow *w = restart();
+    QVERIFY(w);
+    // The clock stands still: no heartbeat save comes in between.
+    g_now = 1000000;
+    VYRVault::setClock(fakeNow);
+    VYRFileSystem *root = VYRFileSystem::instance();
+    auto *target = qobject_cast<VYRItemContainer *>(root->getItemByPath(shown));
+    QVERIFY(target);
+    w->updateView(target);
+    auto *personal = WindowFixture::vaultNamed(QStringLiteral("Personal Vault"));
+    QVERIFY(personal && personal->isLoaded());
+    // What the drive does to the tree before it asks for a refresh.
+    if (change == QLatin1String("add"))
+        QVERIFY(personal->addFolder(QStringLiteral("made outside")));
+    else if (change == QLatin1String("remove"))
+        personal->removeItem(QStringLiteral("inside Personal Vault"));
+    personal->setSaveNeeded();
+    QVERIFY(personal->isModified());
+    QSignalSpy reset(VYRFileSystemModel::instance(), &QAbstractItemModel::modelReset);
+
+    personal->requestRefresh(folder, true);
+    QCoreApplication::processEvents();
+
+    QVERIFY(w->shownContainer());
+    QCOMPARE(w->shownContainer()->getPath(), expected);
+    QCOMPARE(reset.count() > 0, listed);
+    // Saving is the heartbeat's work; a refresh only shows.
+    QVERIFY(personal->isModified());
+    if (change == QLatin1String("add") && expected == QLatin1String("Personal Vault")) {
+        QStringList names;
+        for (VYRItem *item : w->shownContainer()->children())
+            names << item->getName();
+        QVERIFY2(names.contains(QStringLiteral("made outside")), qPrintable(names.join('|')));
+    }
 }
 
 QTEST_MAIN(TestVaults)
