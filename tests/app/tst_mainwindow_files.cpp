@@ -2,6 +2,7 @@
 #include "testfiles.h"
 #include "vyrcryptothread.h"
 #include "vyrfile.h"
+#include "vyrfilesystemmodel.h"
 #include "vyrfolder.h"
 #include "vyrprogressdialog.h"
 #include "windowfixture.h"
@@ -295,12 +296,17 @@ void TestMainWindowFiles::openEditSaveAndLock()
     QCOMPARE(TestFiles::readAll(copy), QByteArray("first draft"));
     QVERIFY(f.seen.isEmpty());
 
-    // A save in the program goes back into the same item.
+    // A save in the program goes back into the same item, and the list
+    // that shows it is read again where the user is.
+    f.window->updateView(file->parentContainer());
+    QSignalSpy listed(VYRFileSystemModel::instance(), &QAbstractItemModel::modelReset);
     QTest::qWait(1100); // the watcher compares times to the second
     QVERIFY(TestFiles::writeAll(copy, "second draft"));
     QTRY_COMPARE_WITH_TIMEOUT(vaultContent(QStringLiteral("Home/letters/doc.txt"), f.base + QStringLiteral("/s")),
                               QByteArray("second draft"), 10000);
     QCOMPARE(VYRFileSystem::instance()->getItemByPath(QStringLiteral("Home/letters/doc.txt")), file);
+    QTRY_VERIFY(listed.count() > 0);
+    QCOMPARE(f.window->shownContainer(), file->parentContainer());
 
     // The lock wipes the copy.
     f.window->on_actionLock_triggered();
