@@ -226,6 +226,9 @@ public slots:
     // Rebuilds the vault's index with the repair of the properties dialog,
     // its progress window shown; the repair's result (VaultRepair::Result).
     int repairVault(VYRVault *vault);
+    // A double click on a vault: checks its folder and index (offering the
+    // repair), loads it and shows it in the checked view mode.
+    void enterVault(VYRVault *vault);
     // updateView for a refresh that the user did not start.
     void refreshShown(VYRItemContainer *container);
     void showPasswordHint();

@@ -5,6 +5,7 @@
 #include "mainwindow.h"
 #include "vyrsyncprogressdialog.h"
 #include "mainwindowform.h"
+#include "rendercheck.h"
 #include "testfiles.h"
 #include "vyrbrowsefolderdialog.h"
 #include "vyrfile.h"
@@ -888,7 +889,10 @@ void TestEditing::supportPageAndRepairWindow()
     auto *progress = qobject_cast<VYRSyncProgressDialog *>(window.data());
     QVERIFY(progress);
     QCOMPARE(progress->mode(), int(VYRSyncProgressDialog::RepairMode));
+    QCOMPARE(progress->windowTitle(), QStringLiteral("Repair Progress"));
     QVERIFY(progress->isVisible());
+    RenderCheck::saveScreenshot(progress, QStringLiteral("repair-progress"));
+    QCOMPARE(RenderCheck::clippedTexts(progress), QStringList());
 }
 
 QTEST_MAIN(TestEditing)

@@ -149,6 +149,8 @@ private slots:
     void addVaultMenu();
     void backgroundRefreshKeepsTheView_data();
     void backgroundRefreshKeepsTheView();
+    void doubleClickOnVault_data();
+    void doubleClickOnVault();
 
 private:
     MainWindow *makeWindow();
@@ -968,6 +970,89 @@ void TestVaults::backgroundRefreshKeepsTheView()
             names << item->getName();
         QVERIFY2(names.contains(QStringLiteral("made outside")), qPrintable(names.join('|')));
     }
+}
+
+// ---- Entering a vault ------------------------------------------------------
+
+void TestVaults::doubleClickOnVault_data()
+{
+    QTest::addColumn<QString>("damage");  // "", "folder gone", "index gone" or "index damaged"
+    QTest::addColumn<QString>("answer");  // to the repair question
+    QTest::addColumn<bool>("listMode");
+    QTest::addColumn<QString>("message"); // the start of the one box shown; empty: none
+    QTest::addColumn<bool>("entered");
+    const QString gone = QStringLiteral("This vault could not be loaded, it may be located on another computer or "
+                                        "the original vault file has been manually removed.");
+    const QString repair = QStringLiteral("The vault's location is accessible but the vault could not be loaded. "
+                                          "Do you want to try to repair the vault?");
+    QTest::newRow("intact, details") << "" << "" << false << "" << true;
+    QTest::newRow("intact, list") << "" << "" << true << "" << true;
+    QTest::newRow("folder gone") << "folder gone" << "" << false << gone << false;
+    QTest::newRow("index gone, no repair") << "index gone" << "No" << false << repair << false;
+    QTest::newRow("index gone, repaired") << "index gone" << "Yes" << true << repair << true;
+    QTest::newRow("index damaged") << "index damaged" << "" << false << gone + " The error is: " << false;
+}
+
+void TestVaults::doubleClickOnVault()
+{
+    QFETCH(QString, damage);
+    QFETCH(QString, answer);
+    QFETCH(bool, listMode);
+    QFETCH(QString, message);
+    QFETCH(bool, entered);
+    MainWindow *w = startWithVault();
+    QVERIFY(w);
+    auto *vault = WindowFixture::vaultNamed(QStringLiteral("Home"));
+    const QString local = m_base + QStringLiteral("/letter.txt");
+    QVERIFY(TestFiles::writeAll(local, "Dear vault"));
+    QVERIFY(w->encryptItems(QStringLiteral("Home"), QStringList(local)));
+    QCOMPARE(vault->save(), 0);
+    vault->unload();
+    const QString folder = vault->getPhysicalPath();
+    if (damage == QLatin1String("folder gone"))
+        QVERIFY(QDir().rename(folder, folder + QStringLiteral(" moved")));
+    else if (damage == QLatin1String("index gone"))
+        QVERIFY(QFile::remove(vault->getIndexFileName()));
+    else if (damage == QLatin1String("index damaged"))
+        QVERIFY(TestFiles::writeAll(vault->getIndexFileName(), QByteArray(4096, 'x')));
+    if (!answer.isEmpty())
+        m_fx.rules << WindowFixture::Rule{QStringLiteral("could not be loaded. Do you want"), answer};
+
+    VYRFileSystem *root = VYRFileSystem::instance();
+    w->updateView(root);
+    (listMode ? w->form()->actionList : w->form()->actionDetails)->trigger();
+    currentCipherId.store(0);
+    QModelIndex index;
+    QAbstractItemModel *model = w->form()->listView->model();
+    for (int row = 0; row < model->rowCount(); ++row) {
+        if (model->index(row, 0).data().toString().contains(QStringLiteral("Home")))
+            index = model->index(row, 0);
+    }
+    QVERIFY(index.isValid());
+    m_fx.seen.clear();
+    w->on_treeView_doubleClicked(index);
+    QThreadPool::globalInstance()->waitForDone();
+
+    if (message.isEmpty())
+        QCOMPARE(m_fx.seen, QStringList());
+    else
+        QVERIFY2(!m_fx.seen.isEmpty() && m_fx.seen.first().startsWith(message), qPrintable(m_fx.seen.join('|')));
+    QCOMPARE(w->shownContainer() == vault, entered);
+    QCOMPARE(vault->isLoaded(), entered);
+    if (entered) {
+        QVERIFY(vault->findChild(QStringLiteral("letter.txt")));
+        QCOMPARE(w->form()->vyrViewStackedWidget->currentIndex(), listMode ? 1 : 0);
+        if (listMode) {
+            QCOMPARE(w->form()->listView->viewMode(), QListView::ListMode);
+            QCOMPARE(w->form()->listView->iconSize(), QSize(16, 16));
+        }
+    }
+    // Entering, or trying to after the repair question, makes the vault's
+    // cipher (and key) the current ones.
+    const bool keySet = damage.isEmpty() || damage == QLatin1String("index damaged") || answer == QLatin1String("Yes");
+    QCOMPARE(currentCipherId.load() == vault->getCipherId(), keySet);
+    if (damage == QLatin1String("folder gone"))
+        QVERIFY(QDir().rename(folder + QStringLiteral(" moved"), folder));
 }
 
 QTEST_MAIN(TestVaults)
