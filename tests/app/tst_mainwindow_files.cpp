@@ -1,4 +1,5 @@
 #include "appvalues.h"
+#include "rendercheck.h"
 #include "testfiles.h"
 #include "vyrcryptothread.h"
 #include "vyrfile.h"
@@ -26,6 +27,7 @@ private slots:
     void noSpaceAddsNothing();
     void extractReplaceAndSkip();
     void openEditSaveAndLock();
+    void openWithoutProgram_data();
     void openWithoutProgram();
     void localCopies_data();
     void localCopies();
@@ -313,8 +315,28 @@ void TestMainWindowFiles::openEditSaveAndLock()
     QTRY_VERIFY(!QFileInfo::exists(copy));
 }
 
+void TestMainWindowFiles::openWithoutProgram_data()
+{
+    QTest::addColumn<bool>("launcher"); // the desktop's launcher is on the path
+    QTest::addColumn<QString>("message");
+    QTest::newRow("no program for the type") << true << "can not find any editors for this type of file";
+    QTest::newRow("no launcher at all") << false << "no program can be started to open files";
+}
+
 void TestMainWindowFiles::openWithoutProgram()
 {
+    QFETCH(bool, launcher);
+    QFETCH(QString, message);
+    // A search path of the test's own, with or without a launcher.
+    const QString bin = f.base + QStringLiteral("/path");
+    QVERIFY(QDir().mkpath(bin));
+    if (launcher) {
+        QVERIFY(TestFiles::writeAll(bin + QStringLiteral("/xdg-open"), "#!/bin/sh\nexit 1\n"));
+        QVERIFY(QFile::setPermissions(bin + QStringLiteral("/xdg-open"), QFile::ReadOwner | QFile::ExeOwner));
+    }
+    const QByteArray oldPath = qgetenv("PATH");
+    qputenv("PATH", QFile::encodeName(bin));
+    const auto restorePath = qScopeGuard([&oldPath] { qputenv("PATH", oldPath); });
     QVERIFY(TestFiles::writeAll(src(QStringLiteral("x.unknowntype")), "data"));
     loginWithVault();
     QVERIFY(f.window->encryptItems(QStringLiteral("Home"), {src(QStringLiteral("x.unknowntype"))}));
@@ -325,8 +347,16 @@ void TestMainWindowFiles::openWithoutProgram()
     qputenv("XDG_DATA_DIRS", QFile::encodeName(f.base + QStringLiteral("/xdg")));
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(f.base + QStringLiteral("/xdg")));
     qputenv("XDG_CONFIG_DIRS", QFile::encodeName(f.base + QStringLiteral("/xdg")));
+    QStringList clipped;
+    f.inspect = [&clipped](QMessageBox *box) {
+        clipped << RenderCheck::clippedTexts(box);
+        RenderCheck::saveScreenshot(box, QStringLiteral("open-without-program"));
+    };
+    const auto noInspect = qScopeGuard([this] { f.inspect = nullptr; });
     f.window->openFileInEditor(file);
-    QVERIFY(!f.seen.filter(QStringLiteral("can not find any editors for this type of file")).isEmpty());
+    QCOMPARE(f.seen.filter(message).size(), 1);
+    QCOMPARE(f.seen.size(), 1);
+    QCOMPARE(clipped, QStringList());
     QCOMPARE(TestFiles::entries(tempPath).filter(QStringLiteral("x.unknowntype")), QStringList());
 }
 
