@@ -868,6 +868,25 @@ void TestVaults::statusBarStatistics()
     // The login page hides the line.
     w->form()->actionLock->trigger();
     QVERIFY(!label->isVisibleTo(w));
+
+    // Opened again with its only file in a folder not yet read: the disk's
+    // figure from the start.
+    w = restart();
+    QVERIFY(w);
+    vault = WindowFixture::vaultNamed(QStringLiteral("Home"));
+    QVERIFY(w->encryptItems(QStringLiteral("Home/inside Home"), QStringList(local)));
+    vault->removeItem(QStringLiteral("letter.txt"));
+    QCOMPARE(vault->save(), 0);
+    w = restart();
+    QVERIFY(w);
+    vault = WindowFixture::vaultNamed(QStringLiteral("Home"));
+    label = w->form()->lblStatusText;
+    auto *inside = qobject_cast<VYRItemContainer *>(vault->findChild(QStringLiteral("inside Home")));
+    QVERIFY(inside && !inside->isLoaded());
+    w->updateView(vault);
+    m = form.match(label->text());
+    QVERIFY2(m.hasMatch(), qPrintable(label->text()));
+    QVERIFY2(qAbs(m.captured(1).toDouble() - used) < 0.5, qPrintable(label->text()));
 }
 
 void TestVaults::addVaultMenu_data()
