@@ -441,12 +441,26 @@ void TestEditing::pasteItems()
 
     m_window->enterContainer(b->getFolderByPath(QStringLiteral("In")));
     QCOMPARE(m_window->canPaste(), sameKey);
-    ui->actionPasteItem->trigger();
+    m_window->show();
+    m_window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_window));
+    // Pasted with the shortcut, in the list view.
+    ui->actionList->trigger();
+    ui->listView->setFocus();
+    QTest::keyClick(ui->listView, Qt::Key_V, Qt::ControlModifier);
     const QStringList moved{"In", "In/Docs", "In/Docs/x.txt", "In/a.txt"};
     QCOMPARE(tree(b), sameKey ? moved : QStringList{"In"});
     QCOMPARE(tree(a), sameKey && cut ? QStringList() : (QStringList{"Docs", "Docs/x.txt", "a.txt"}));
     if (!sameKey)
         return;
+    // Right after a paste the shortcut pastes once more, where the action
+    // is enabled: a copy asks (once per clash, all answered No) before
+    // replacing what it pasted.
+    QCOMPARE(ui->actionPasteItem->isEnabled(), !cut);
+    m_seen.clear();
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : m_window, Qt::Key_V,
+                    Qt::ControlModifier);
+    QCOMPARE(m_seen.filter(QStringLiteral("There is already a file")).size(), cut ? 0 : 2);
     // A copy stays on the clipboard for the next folder; a cut is gone.
     m_window->enterContainer(b);
     QCOMPARE(m_window->canPaste(), !cut);
