@@ -647,6 +647,11 @@ void MainWindow::on_actionPasteItem_triggered()
         execMessageBox(QMessageBox::Warning, windowTitle(), e.message(), QMessageBox::Ok, QMessageBox::Ok);
     }
     QApplication::restoreOverrideCursor();
+    // The progress window gone, no window may be active, and then the keys
+    // reach no shortcut: the window takes them again, so that the next
+    // Ctrl+V pastes as the enabled action says.
+    if (isVisible() && !QApplication::activeWindow())
+        activateWindow();
 }
 
 void MainWindow::pasteItems(const QStringList &paths, const QString &targetPath, bool cut)

@@ -457,6 +457,7 @@ void TestEditing::pasteItems()
     // is enabled: a copy asks (once per clash, all answered No) before
     // replacing what it pasted.
     QCOMPARE(ui->actionPasteItem->isEnabled(), !cut);
+    QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget *>(m_window));
     m_seen.clear();
     QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : m_window, Qt::Key_V,
                     Qt::ControlModifier);
