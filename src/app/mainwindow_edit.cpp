@@ -915,6 +915,10 @@ void MainWindow::on_fsTreeView_doubleClicked(const QModelIndex &index)
 
 void MainWindow::localShowContextMenu(const QPoint &pos)
 {
+    // Rename and Delete act on the selected entries: on an empty spot, with
+    // nothing selected, the menu would offer what does nothing.
+    if (getSelectedLocalRows(ui->fsTreeView).isEmpty())
+        return;
     QMenu menu(this);
     menu.addAction(ui->actionLocalRenameItem);
     menu.addAction(ui->actionLocalDeleteItem);

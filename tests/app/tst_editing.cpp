@@ -23,6 +23,7 @@
 #include <QDesktopServices>
 #include <QMimeData>
 #include <QInputDialog>
+#include <QMenu>
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QThreadPool>
@@ -62,6 +63,8 @@ private slots:
     void localRename_data();
     void localRename();
     void localDeleteOfLinkKeepsTarget();
+    void localContextMenu_data();
+    void localContextMenu();
     void backupAndRetention();
     void restoreWithoutBackups();
     void propertiesDialogChoice_data();
@@ -774,6 +777,44 @@ void TestEditing::localDeleteOfLinkKeepsTarget()
     QVERIFY(!QFileInfo(dir + QStringLiteral("/shown/link")).isSymLink());
     QVERIFY(!QFileInfo::exists(dir + QStringLiteral("/shown/gone.txt")));
     QVERIFY(QFileInfo::exists(dir + QStringLiteral("/target/keep.txt")));
+}
+
+// The local list's menu offers only what applies to the selection.
+void TestEditing::localContextMenu_data()
+{
+    QTest::addColumn<QStringList>("select");
+    QTest::addColumn<QStringList>("offered");
+    QTest::newRow("empty spot, nothing selected") << QStringList() << QStringList();
+    QTest::newRow("one file") << QStringList{"a.txt"}
+                              << QStringList{"actionLocalRenameItem", "actionLocalDeleteItem"};
+    QTest::newRow("two files") << QStringList{"a.txt", "b.txt"}
+                               << QStringList{"actionLocalRenameItem", "actionLocalDeleteItem"};
+}
+
+void TestEditing::localContextMenu()
+{
+    QFETCH(QStringList, select);
+    QFETCH(QStringList, offered);
+    m_window = makeWindow();
+    m_window->showVaultPage();
+    const QString dir = m_base + QStringLiteral("/local");
+    QDir().mkpath(dir);
+    TestFiles::writeAll(dir + QStringLiteral("/a.txt"), "a");
+    TestFiles::writeAll(dir + QStringLiteral("/b.txt"), "b");
+    showLocal(dir, select);
+    QStringList shown;
+    bool looked = false;
+    QTimer::singleShot(0, this, [&] {
+        looked = true;
+        if (auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())) {
+            for (QAction *action : menu->actions())
+                shown << action->objectName();
+            menu->close();
+        }
+    });
+    m_window->localShowContextMenu(QPoint(5, m_window->form()->fsTreeView->viewport()->height() - 2));
+    QTRY_VERIFY(looked);
+    QCOMPARE(shown, offered);
 }
 
 // The direct backup of the shown vault: a dated folder that opens as a
