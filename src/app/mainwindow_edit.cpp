@@ -205,8 +205,16 @@ void MainWindow::on_actionRenameItem_triggered()
             return;
         }
         parent->renameItem(oldName, newName);
-        vault->saveVaultVersion();
-        vault->save();
+        // The version file carries a vault's name: one left behind gives the
+        // old name back when the vault is added again.
+        if (vault->saveVaultVersion() != 0)
+            warn(tr("The vault files could not be written to %1.").arg(vault->getPhysicalPath()));
+        // A failed index save is tried once more below, which tells the
+        // user when it fails again; until then the heartbeat keeps trying.
+        if (vault->save() != 0) {
+            LOG_E << "saving the vault index after a rename failed";
+            vault->setSaveNeeded();
+        }
         if (item->isVault())
             VYRFileSystem::instance()->renameVaultItem(oldName, newName);
         touchUpwards(item, QDateTime::currentDateTime());

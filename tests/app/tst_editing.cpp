@@ -51,6 +51,8 @@ private slots:
     void editActions_data();
     void editActions();
     void deleteVaultFolderOnlyWhenItsOwn();
+    void renameReportsFailedWrites_data();
+    void renameReportsFailedWrites();
     void pasteItems_data();
     void pasteItems();
     void pasteLocalFiles_data();
@@ -359,6 +361,39 @@ void TestEditing::editActions()
     QVERIFY(!home->isLoaded());
     QCOMPARE(home->load(), 0);
     QCOMPARE(tree(home), expected);
+}
+
+// A rename whose files cannot be written says so.
+void TestEditing::renameReportsFailedWrites_data()
+{
+    QTest::addColumn<bool>("vault"); // the vault itself, else a file in it
+    QTest::addColumn<QString>("message");
+    QTest::newRow("file") << false << "The changes to the vault Home could not be saved.";
+}
+
+void TestEditing::renameReportsFailedWrites()
+{
+    QFETCH(bool, vault);
+    QFETCH(QString, message);
+    m_window = makeWindow();
+    VYRVault *home = makeVault(QStringLiteral("Home"));
+    VYRFileSystem::instance()->addVaultItem(home);
+    fill(home, {"a.txt"});
+    m_window->showVaultPage();
+    m_window->enterContainer(vault ? static_cast<VYRItemContainer *>(VYRFileSystem::instance()) : home);
+    selectItems({vault ? "Home" : "a.txt"});
+    answerDialog(vault ? QStringLiteral("Renamed") : QStringLiteral("b.txt"));
+    m_rules << EditBoxRule{QStringLiteral("could not"), QStringLiteral("OK")};
+    signal(SIGXFSZ, SIG_IGN);
+    rlimit saved{};
+    getrlimit(RLIMIT_FSIZE, &saved);
+    rlimit low = saved;
+    low.rlim_cur = 8;
+    setrlimit(RLIMIT_FSIZE, &low);
+    m_window->form()->actionRenameItem->trigger();
+    setrlimit(RLIMIT_FSIZE, &saved);
+    QVERIFY(m_dialogAnswers.isEmpty());
+    QVERIFY2(m_seen.filter(message).size() == 1, qPrintable(m_seen.join(" | ")));
 }
 
 // Vaults found by search together with a file: the vault asks its own
