@@ -151,6 +151,7 @@ private slots:
     void backgroundRefreshKeepsTheView();
     void doubleClickOnVault_data();
     void doubleClickOnVault();
+    void folderIndexGoneWhileClosed();
 
 private:
     MainWindow *makeWindow();
@@ -1072,6 +1073,44 @@ void TestVaults::doubleClickOnVault()
     QCOMPARE(currentCipherId.load() == vault->getCipherId(), keySet);
     if (damage == QLatin1String("folder gone"))
         QVERIFY(QDir().rename(folder + QStringLiteral(" moved"), folder));
+}
+
+// A folder index deleted while the application was closed is found when the
+// folder is read, and the repair is offered as for one lost while running.
+void TestVaults::folderIndexGoneWhileClosed()
+{
+    MainWindow *w = startWithVault();
+    QVERIFY(w);
+    auto *vault = WindowFixture::vaultNamed(QStringLiteral("Home"));
+    const QString local = m_base + QStringLiteral("/letter.txt");
+    QVERIFY(TestFiles::writeAll(local, "Dear vault"));
+    QVERIFY(w->encryptItems(QStringLiteral("Home/inside Home"), QStringList(local)));
+    QCOMPARE(vault->save(), 0);
+    const QDir idx(vault->getPhysicalPath() + QStringLiteral("/idx"));
+    delete m_fx.window;
+    m_fx.window = nullptr;
+    QThreadPool::globalInstance()->waitForDone();
+    const QStringList indexes = idx.entryList(QDir::Files);
+    QCOMPARE(indexes.size(), 1);
+    QVERIFY(QFile::remove(idx.filePath(indexes.first())));
+
+    g_now = 1000000;
+    VYRVault::setClock(fakeNow);
+    m_fx.rules << WindowFixture::Rule{QStringLiteral("vault damage detected"), QStringLiteral("Recover now")};
+    w = restart();
+    QVERIFY(w);
+    vault = WindowFixture::vaultNamed(QStringLiteral("Home"));
+    auto *inside = qobject_cast<VYRItemContainer *>(vault->findChild(QStringLiteral("inside Home")));
+    QVERIFY(inside);
+    w->updateView(inside);
+    QVERIFY(QTest::qWaitFor(
+        [this] {
+            g_now += 2000;
+            return m_fx.seen.contains(QStringLiteral("Repair completed successfully."));
+        },
+        15000));
+    QVERIFY(!m_fx.seen.filter(QStringLiteral("vault damage detected")).isEmpty());
+    QVERIFY(tree(vault).contains(QStringLiteral("inside Home/letter.txt")));
 }
 
 QTEST_MAIN(TestVaults)
