@@ -229,6 +229,14 @@ public slots:
     void vault_changed(VYRVault *vault);
     void vault_refresh(const QString &path);
     void vault_damaged(VYRVault *vault);
+    // Rebuilds the vault's index with the repair of the properties dialog,
+    // its progress window shown; the repair's result (VaultRepair::Result).
+    int repairVault(VYRVault *vault);
+    // A double click on a vault: checks its folder and index (offering the
+    // repair), loads it and shows it in the checked view mode.
+    void enterVault(VYRVault *vault);
+    // updateView for a refresh that the user did not start.
+    void refreshShown(VYRItemContainer *container);
     void showPasswordHint();
 
     // Languages, updates and problem reports
@@ -401,6 +409,9 @@ private:
     static FolderChooser &folderChooser();
     Platform::DriveNotifier *m_driveNotifier = nullptr;
     bool m_repairPromptOpen = false;
+    // The vault of the container last shown: a refresh after that container
+    // went shows the vault's top instead of nothing.
+    QPointer<VYRVault> m_shownVault;
 
 private:
     friend class NestedLoopScope;

@@ -21,6 +21,7 @@
 #include "vyrcryptofile.h"
 #include "vyrfile.h"
 #include "vyrfilewatcher.h"
+#include "shell.h"
 #include "windowsutils.h"
 
 #include <QDesktopServices>
@@ -743,9 +744,14 @@ void MainWindow::openFileInEditor(VYRFile *file)
             } else {
                 setCursor(Qt::ArrowCursor);
                 Brendle::FileUtils::removePath(copy, false);
+                // Without the desktop's launcher no program at all can be
+                // started, whatever the type of the file.
                 showMessage(QMessageBox::Information, windowTitle(),
-                            tr("The application can not open it because it can not find any editors for this "
-                               "type of file."),
+                            Platform::fileLauncherAvailable()
+                                ? tr("The application can not open it because it can not find any editors for "
+                                     "this type of file.")
+                                : tr("The application can not open it because no program can be started to open "
+                                     "files on this computer: the desktop's file launcher (xdg-open) is missing."),
                             QStringList() << QApplication::translate("MainWindowClass", "OK"));
             }
         }

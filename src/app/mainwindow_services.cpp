@@ -513,7 +513,7 @@ void MainWindow::on_actionVaultProperty_triggered()
 QWidget *MainWindow::openRepairProgress(QWidget *parent, QObject *repair)
 {
     auto *dialog = new VYRSyncProgressDialog(parent, 1);
-    dialog->setRepairMode(productTitle() + tr(" - Repair"));
+    dialog->setRepairMode(tr("Repair Progress"));
     connect(repair, SIGNAL(repairProgress(QString)), dialog, SLOT(addSyncProgress(QString)));
     connect(repair, SIGNAL(repairDone()), dialog, SLOT(progressComplete()));
     connect(dialog, SIGNAL(cancelRepair()), repair, SLOT(cancel_repair()));

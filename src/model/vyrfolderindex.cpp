@@ -11,6 +11,7 @@
 #include "vyrfolder.h"
 #include "vyritemcontainer.h"
 #include "vyritemtrylocker.h"
+#include "vyrvault.h"
 #include "vyrkey.h"
 #include "vyrlogger.h"
 
@@ -483,6 +484,12 @@ int VYRItemContainer::load_imp()
             return 1;
         }
         LOG_E << "could not read index file. crypto read returned" << r;
+        // A folder whose index went while the application was closed is
+        // damage as much as one that goes while it runs.
+        if (vault != this && !QFileInfo::exists(indexPath)) {
+            if (auto *owner = qobject_cast<VYRVault *>(vault))
+                owner->noteMissingIndex(indexPath, this);
+        }
         return r == VYRCryptoFile::WrongKey ? ErrorCode::WrongKey : 1;
     }
     const QByteArray raw = file.readAll();

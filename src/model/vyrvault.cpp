@@ -1385,6 +1385,18 @@ void VYRVault::rescanIndexDir(const QString &folder)
     }
 }
 
+void VYRVault::noteMissingIndex(const QString &path, VYRItemContainer *owner)
+{
+    // Only the lists' own mutex: the folder's load may hold item locks.
+    QMutexLocker map(&m_indexMapMutex);
+    if (!m_indexMap.contains(path))
+        m_indexMap.insert(path, owner);
+    const bool known = std::any_of(m_changedIndexes.cbegin(), m_changedIndexes.cend(),
+                                   [&](const ChangedIndex &c) { return c.path == path; });
+    if (!known && !m_damagedIndexPaths.contains(path))
+        m_changedIndexes.append({path, now()});
+}
+
 QStringList VYRVault::damagedIndexPaths()
 {
     QMutexLocker map(&m_indexMapMutex);

@@ -145,6 +145,11 @@ public:
 
     int upgradeVault();
 
+    // A folder index that was missing when its folder was to be read: the
+    // heartbeat reports it as damage unless it appears meanwhile, as for an
+    // index that goes while the vault is open.
+    void noteMissingIndex(const QString &path, VYRItemContainer *owner);
+
     void startTimers();
     void stopTimers();
     bool heartbeatActive() const;

@@ -264,7 +264,16 @@ void VyrVaultProperty::on_btnRepair_clicked()
     m_lastRepairResult = repair.run();
     m_lastRepairUnreadable = repair.unreadableFiles();
     disconnect(lock);
-    emit repairDone();
+    // Only a repair that went through is announced as one; a cancelled one
+    // (or one stopped by the lock) changed nothing and says so in its list.
+    if (m_lastRepairResult == VaultRepair::Repaired) {
+        emit repairDone();
+    } else if (m_lastRepairResult == VaultRepair::Failed && mainWindow) {
+        mainWindow->execMessageBox(QMessageBox::Warning, windowTitle(),
+                                   tr("The vault could not be repaired; it was left as it was. The repair "
+                                      "window lists the reason."),
+                                   QMessageBox::Ok, QMessageBox::Ok);
+    }
     QCoreApplication::processEvents();
 }
 

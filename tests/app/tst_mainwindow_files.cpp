@@ -1,8 +1,10 @@
 #include "appvalues.h"
+#include "rendercheck.h"
 #include "treelimits.h"
 #include "testfiles.h"
 #include "vyrcryptothread.h"
 #include "vyrfile.h"
+#include "vyrfilesystemmodel.h"
 #include "vyrfolder.h"
 #include "vyrprogressdialog.h"
 #include "windowfixture.h"
@@ -28,6 +30,7 @@ private slots:
     void noSpaceAddsNothing();
     void extractReplaceAndSkip();
     void openEditSaveAndLock();
+    void openWithoutProgram_data();
     void openWithoutProgram();
     void localCopies_data();
     void localCopies();
@@ -305,20 +308,45 @@ void TestMainWindowFiles::openEditSaveAndLock()
     QCOMPARE(TestFiles::readAll(copy), QByteArray("first draft"));
     QVERIFY(f.seen.isEmpty());
 
-    // A save in the program goes back into the same item.
+    // A save in the program goes back into the same item, and the list
+    // that shows it is read again where the user is.
+    f.window->updateView(file->parentContainer());
+    QSignalSpy listed(VYRFileSystemModel::instance(), &QAbstractItemModel::modelReset);
     QTest::qWait(1100); // the watcher compares times to the second
     QVERIFY(TestFiles::writeAll(copy, "second draft"));
     QTRY_COMPARE_WITH_TIMEOUT(vaultContent(QStringLiteral("Home/letters/doc.txt"), f.base + QStringLiteral("/s")),
                               QByteArray("second draft"), 10000);
     QCOMPARE(VYRFileSystem::instance()->getItemByPath(QStringLiteral("Home/letters/doc.txt")), file);
+    QTRY_VERIFY(listed.count() > 0);
+    QCOMPARE(f.window->shownContainer(), file->parentContainer());
 
     // The lock wipes the copy.
     f.window->on_actionLock_triggered();
     QTRY_VERIFY(!QFileInfo::exists(copy));
 }
 
+void TestMainWindowFiles::openWithoutProgram_data()
+{
+    QTest::addColumn<bool>("launcher"); // the desktop's launcher is on the path
+    QTest::addColumn<QString>("message");
+    QTest::newRow("no program for the type") << true << "can not find any editors for this type of file";
+    QTest::newRow("no launcher at all") << false << "no program can be started to open files";
+}
+
 void TestMainWindowFiles::openWithoutProgram()
 {
+    QFETCH(bool, launcher);
+    QFETCH(QString, message);
+    // A search path of the test's own, with or without a launcher.
+    const QString bin = f.base + QStringLiteral("/path");
+    QVERIFY(QDir().mkpath(bin));
+    if (launcher) {
+        QVERIFY(TestFiles::writeAll(bin + QStringLiteral("/xdg-open"), "#!/bin/sh\nexit 1\n"));
+        QVERIFY(QFile::setPermissions(bin + QStringLiteral("/xdg-open"), QFile::ReadOwner | QFile::ExeOwner));
+    }
+    const QByteArray oldPath = qgetenv("PATH");
+    qputenv("PATH", QFile::encodeName(bin));
+    const auto restorePath = qScopeGuard([&oldPath] { qputenv("PATH", oldPath); });
     QVERIFY(TestFiles::writeAll(src(QStringLiteral("x.unknowntype")), "data"));
     loginWithVault();
     QVERIFY(f.window->encryptItems(QStringLiteral("Home"), {src(QStringLiteral("x.unknowntype"))}));
@@ -329,8 +357,16 @@ void TestMainWindowFiles::openWithoutProgram()
     qputenv("XDG_DATA_DIRS", QFile::encodeName(f.base + QStringLiteral("/xdg")));
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(f.base + QStringLiteral("/xdg")));
     qputenv("XDG_CONFIG_DIRS", QFile::encodeName(f.base + QStringLiteral("/xdg")));
+    QStringList clipped;
+    f.inspect = [&clipped](QMessageBox *box) {
+        clipped << RenderCheck::clippedTexts(box);
+        RenderCheck::saveScreenshot(box, QStringLiteral("open-without-program"));
+    };
+    const auto noInspect = qScopeGuard([this] { f.inspect = nullptr; });
     f.window->openFileInEditor(file);
-    QVERIFY(!f.seen.filter(QStringLiteral("can not find any editors for this type of file")).isEmpty());
+    QCOMPARE(f.seen.filter(message).size(), 1);
+    QCOMPARE(f.seen.size(), 1);
+    QCOMPARE(clipped, QStringList());
     QCOMPARE(TestFiles::entries(tempPath).filter(QStringLiteral("x.unknowntype")), QStringList());
 }
 
