@@ -7,6 +7,7 @@
 #include "appvalues.h"
 #include "dokanworker.h"
 #include "fileutils.h"
+#include "instancefolder.h"
 #include "languages.h"
 #include "localfilesystemmodel.h"
 #include "mainwindowform.h"
@@ -31,6 +32,7 @@
 #include <QFileSystemModel>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QLocale>
 #include <QLockFile>
 #include <QSpacerItem>
 #include <QSplitterHandle>
@@ -258,19 +260,23 @@ int MainWindow::init()
         settingsPath = dataLocation + QStringLiteral("/VYRBrendle Settings");
     }
     settingFilePath = settingsPath + QStringLiteral("/config.dat");
+    // Edits that could not be stored in their vault outlive the wipe of the
+    // temporary folder there.
+    fileWatcher->setKeepFolder(settingsPath + QStringLiteral("/Kept copies"));
     LOG_D << "mountPoint" << flashMountPoint;
     LOG_D << "settingsPath" << settingsPath;
     LOG_D << "settingFilePath" << settingFilePath;
 
     // The folder must exist for the lock file, also on the very first start,
     // so that two first starts cannot both run the wizard.
-    Brendle::FileUtils::makePath(settingsPath);
+    Brendle::FileUtils::makePrivatePath(settingsPath);
     auto takeLock = [this]() {
         if (!lockFile) {
             lockFile = new QLockFile(settingsPath + QStringLiteral("/lock"));
             lockFile->setStaleLockTime(0);
             LOG_D << "placing lock file" << settingsPath + QStringLiteral("/lock");
-            lockFile->tryLock(0);
+            if (lockFile->tryLock(0))
+                QFile::setPermissions(settingsPath + QStringLiteral("/lock"), QFile::ReadOwner | QFile::WriteOwner);
         }
         return !(lockFile->error() == QLockFile::LockFailedError);
     };
@@ -504,25 +510,26 @@ void MainWindow::writeSettings()
 void MainWindow::setTempPath()
 {
     LOG_I << "Application path" << QCoreApplication::applicationFilePath();
-    // Per user and private (0700): decrypted copies never sit in a folder
-    // another user could have made.
-    tempPath = Brendle::FileUtils::userTempPath(QStringLiteral("VYR Brendle"));
-    if (!Brendle::FileUtils::setTempPath(tempPath))
+    // A folder of this instance's own below the user's private folder (all
+    // 0700): decrypted copies never sit in a folder another user could have
+    // made, and another instance of this user never wipes them. Folders of
+    // instances that no longer run are wiped here.
+    const QString base = Brendle::FileUtils::userTempPath(QStringLiteral("VYR Brendle"));
+    m_instanceFolder.reset(new Brendle::InstanceFolder);
+    if (m_instanceFolder->create(base) && Brendle::FileUtils::setTempPath(m_instanceFolder->path())) {
+        tempPath = m_instanceFolder->path();
+    } else {
+        m_instanceFolder.reset();
+        tempPath.clear();
         warn(tr("The temporary folder %1 could not be made private; opened files cannot be shown.")
-                 .arg(tempPath));
-    // Left over from a run that ended without clean-up.
-    wipeTempFolder();
+                 .arg(base));
+    }
 }
 
 void MainWindow::wipeTempFolder()
 {
-    const QString folder = Brendle::FileUtils::tempPath();
-    if (folder.isEmpty() || folder != tempPath)
-        return;
-    const QFileInfoList entries = QDir(folder).entryInfoList(
-        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-    for (const QFileInfo &entry : entries)
-        Brendle::FileUtils::removePath(entry.absoluteFilePath(), true);
+    if (m_instanceFolder)
+        m_instanceFolder->wipeContents();
 }
 
 
@@ -597,6 +604,7 @@ MainWindow::~MainWindow()
     inactivityTimer = nullptr;
     delete fileWatcher;
     fileWatcher = nullptr;
+    m_instanceFolder.reset();
     ui->listView->setItemDelegate(nullptr);
     delete addVaultDelegate;
     addVaultDelegate = nullptr;
@@ -608,6 +616,30 @@ MainWindow::~MainWindow()
     ui->dirView->setModel(nullptr);
     delete ui;
     ui = nullptr;
+}
+
+void MainWindow::shutDownAfterFailure()
+{
+    // The process ends right after this, without the destructor: what the
+    // destructor would leave clean is made clean here.
+    emit on_Cancel();
+    if (inactivityTimer)
+        inactivityTimer->stop();
+    cancelRunningWork();
+    if (fileWatcher)
+        fileWatcher->removeAll();
+    wipeTempFolder();
+    QThreadPool::globalInstance()->waitForDone();
+    const QList<VYRItem *> vaults = VYRFileSystem::instance()->children();
+    for (VYRItem *item : vaults) {
+        if (auto *vault = qobject_cast<VYRVault *>(item))
+            saveAndUnloadVault(vault, false);
+    }
+    DokanWorker::unmountAll();
+    QThreadPool::globalInstance()->waitForDone();
+    m_instanceFolder.reset();
+    if (lockFile)
+        lockFile->unlock();
 }
 
 // ---- Small slots of the frame --------------------------------------------

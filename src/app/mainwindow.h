@@ -16,8 +16,10 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <memory>
 
 class AddVaultItemDelegate;
+class VYRCryptoThread;
 class LocalFileSystemModel;
 class PushButtonHandle;
 class QAbstractItemModel;
@@ -40,6 +42,9 @@ class VYRRegister;
 class UpdateDownloader;
 namespace Platform {
 class DriveNotifier;
+}
+namespace Brendle {
+class InstanceFolder;
 }
 class VYRVault;
 
@@ -118,7 +123,7 @@ public:
     // Runs a modal dialog under the lock protocol (activity restarts the
     // inactivity timer, the lock rejects it) and as a nested loop that the
     // lock waits for before it frees any item.
-    int execDialog(QDialog *dialog);
+    int execDialog(QDialog *dialog) override;
 
     // Held by every action that waits with events processed (a box, a
     // dialog, a worker run): a lock meanwhile switches to the login page at
@@ -173,6 +178,7 @@ public:
     void onLocalFilesChanged(const QString &path) override;
     void reportAssertion(const QString &file, int line, const QString &function,
                          const QString &condition) override;
+    void shutDownAfterFailure() override;
 
 signals:
     void updateDownloadProgress(qint64 received, qint64 total);
@@ -351,8 +357,13 @@ private:
     enum UnlockStep { UnlockNext, UnlockStop, UnlockFailed };
     int unlockVault(VYRVault *vault);
     int recreateFlashVault(VYRVault *old, const QString &folder);
+    // After a failed unlock: every vault unloaded (its drive unmounted) and
+    // the root emptied, so the next login reads the vault list again.
+    void abandonUnlock();
     void forceLoginWait();
     void deleteItemReference(const QString &itemPath);
+    // The signals between a run's worker, its progress dialog and the window.
+    void connectWorker(VYRCryptoThread *worker, VYRProgressDialog *dialog);
     static bool encryptedFileSound(VYRFile *file);
 
     // Vaults, first run and drive events
@@ -464,6 +475,8 @@ private:
     bool languageForced = false;
     int minuteOfTimeOut = 10;
     QLockFile *lockFile = nullptr;
+    // This instance's own private temporary folder (tempPath).
+    std::unique_ptr<Brendle::InstanceFolder> m_instanceFolder;
     int failedLoginAttempts = 0;
     QString settingsPath;
     QString settingFilePath;

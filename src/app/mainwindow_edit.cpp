@@ -100,9 +100,8 @@ void MainWindow::on_actionNew_Folder_triggered()
     try {
         VYRItemContainer *container = getCurrentContainer();
         if (!container) {
-            reportAssertion(QStringLiteral("..\\shared\\mainwindow_shared"), 4091,
-                            QStringLiteral("MainWindow::on_actionNew_Folder_triggered"),
-                            QStringLiteral("container"));
+            assertFailed("..\\shared\\mainwindow_shared", 4091, "MainWindow::on_actionNew_Folder_triggered", "container");
+            endAfterFailedAssertion();
             return;
         }
         if (!container->canAddFolder()) {
@@ -226,9 +225,8 @@ void MainWindow::on_actionMoveItem_triggered()
         dialog.setWindowTitle(windowTitle());
         VYRItemContainer *container = getCurrentContainer();
         if (!container) {
-            reportAssertion(QStringLiteral("..\\shared\\mainwindow_shared"), 2112,
-                            QStringLiteral("MainWindow::on_actionMoveItem_triggered"),
-                            QStringLiteral("container"));
+            assertFailed("..\\shared\\mainwindow_shared", 2112, "MainWindow::on_actionMoveItem_triggered", "container");
+            endAfterFailedAssertion();
             return;
         }
         VYRVault *vault = nullptr;

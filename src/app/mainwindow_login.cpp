@@ -6,6 +6,8 @@
 #include "appglobals.h"
 #include "appinfo.h"
 #include "appvalues.h"
+#include "backup.h"
+#include "fileutils.h"
 #include "mainwindowform.h"
 #include "orvale_howto.h"
 #include "utils.h"
@@ -161,7 +163,7 @@ int MainWindow::doUnlock(const QString &password)
                 if (step == UnlockStop)
                     return 0;
                 if (step == UnlockFailed) {
-                    unlocked = false;
+                    abandonUnlock();
                     return 2;
                 }
             } catch (const VYRException &e) {
@@ -171,15 +173,36 @@ int MainWindow::doUnlock(const QString &password)
         return 0;
     } catch (const VYRException &e) {
         // Nothing half-done stays behind the login page.
-        unlocked = false;
         warn(e.message());
+        abandonUnlock();
         return 2;
     }
+}
+
+void MainWindow::abandonUnlock()
+{
+    unlocked = false;
+    VYRFileSystem *root = VYRFileSystem::instance();
+    const QList<VYRItem *> vaults = root->children();
+    for (VYRItem *item : vaults) {
+        if (auto *vault = qobject_cast<VYRVault *>(item))
+            saveAndUnloadVault(vault, true);
+    }
+    try {
+        root->unloadChildren();
+    } catch (const VYRException &e) {
+        LOG_E << "the vaults of a failed login could not be dropped:" << e.message();
+    }
+    updateView(root);
 }
 
 int MainWindow::unlockVault(VYRVault *vault)
 {
     const QString folder = vault->getPhysicalPath();
+    // Before anything looks at the folder: a restore killed half-way may
+    // have left it aside.
+    if (!folder.isEmpty())
+        Backup::removeStaleRestoreCopies(folder);
     if (folder.isEmpty() || !QFileInfo::exists(folder)) {
         const VYRFileSystemEntry *entry = VYRFileSystem::instance()->findEntry(vault->getName());
         const int type = entry ? entry->locationType : vault->getLocationType();
@@ -265,6 +288,14 @@ int MainWindow::recreateFlashVault(VYRVault *old, const QString &folder)
     root->addVaultItem(vault);
     if (root->saveToFile(settingsPath + QStringLiteral("/filesystem.dat"), masterKey) != 0) {
         LOG_E << "error saving vault list";
+        // The list on disk still names the missing vault: without the folder
+        // made here the next login finds it missing and asks again.
+        try {
+            vault->unload();
+        } catch (const VYRException &e) {
+            LOG_E << e.message();
+        }
+        Brendle::FileUtils::removePath(folder, false);
         return UnlockFailed;
     }
     if (vault->saveVaultVersion() != 0 || vault->save() > 0) {
@@ -296,6 +327,6 @@ void MainWindow::on_btnVirKeyBoard_clicked()
 {
     Vir_KeyPad_Dialog keyPad(this);
     keyPad.setWindowTitle(windowTitle() + QApplication::translate("MainWindowClass", " - Virtual Keyboard"));
-    if (keyPad.exec() == QDialog::Accepted)
+    if (execDialog(&keyPad) == QDialog::Accepted)
         ui->ledPassword->setText(keyPad.text());
 }

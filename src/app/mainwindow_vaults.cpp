@@ -516,7 +516,8 @@ int MainWindow::refresh_vaults()
 void MainWindow::vault_damaged(VYRVault *vault)
 {
     if (!vault) {
-        reportAssertion(QStringLiteral(__FILE__), __LINE__, QStringLiteral("vault_damaged"), QStringLiteral("v"));
+        assertFailed(__FILE__, __LINE__, "vault_damaged", "v");
+        endAfterFailedAssertion();
         return;
     }
     // One prompt at a time: a signal arriving while one is open is dropped.
@@ -575,8 +576,8 @@ void MainWindow::vault_damaged(VYRVault *vault)
 void MainWindow::updateVaultStats(VYRItemContainer *container)
 {
     if (!container) {
-        reportAssertion(QStringLiteral(__FILE__), __LINE__, QStringLiteral("updateVaultStats"),
-                        QStringLiteral("container"));
+        assertFailed(__FILE__, __LINE__, "updateVaultStats", "container");
+        endAfterFailedAssertion();
         return;
     }
     try {

@@ -91,24 +91,19 @@ bool writeAll(int fd, const char *data, qint64 length, qint64 offset)
     return true;
 }
 
-// Overwrites the regular file `name` below dirFd in place. The file is opened
-// without following a link and without blocking on a FIFO, and only a regular
-// file is written.
-bool wipeAt(int dirFd, const char *name, const QString &displayPath)
+// Overwrites the open regular file fd in place with a block of random bytes
+// (values 0 to 254) repeated, and waits until the bytes are on the disk.
+bool overwrite(int fd)
 {
-    LOG_D << "FileUtils::wipeFile " << displayPath;
-
-    QByteArray block(wipeBlockSize, Qt::Uninitialized);
-    for (int i = 0; i < wipeBlockSize; ++i)
-        block[i] = char(std::rand() % 255);
-
-    const int fd = ::openat(dirFd, name, O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    FdCloser closer(fd);
     struct stat st;
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))
         return false;
+    // A real random source: every wipe writes bytes of its own.
+    QByteArray block(wipeBlockSize, Qt::Uninitialized);
+    QRandomGenerator::system()->fillRange(reinterpret_cast<quint32 *>(block.data()),
+                                          wipeBlockSize / int(sizeof(quint32)));
+    for (int i = 0; i < wipeBlockSize; ++i)
+        block[i] = char(uchar(block.at(i)) % 255);
 
     // A large buffer of whole blocks writes the same bytes as block-sized
     // chunks, in fewer calls.
@@ -121,8 +116,52 @@ bool wipeAt(int dirFd, const char *name, const QString &displayPath)
             return false;
         done += n;
     }
-    // The overwrite must reach the disk before the caller unlinks the file.
+    // The overwrite must reach the disk before the file goes.
     return ::fdatasync(fd) == 0;
+}
+
+// Opens `name` below dirFd for writing without following a link and without
+// blocking on a FIFO; -1 unless it is a regular file.
+int openRegularForWipe(int dirFd, const char *name)
+{
+    const int fd = ::openat(dirFd, name, O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return -1;
+    struct stat st;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+// Overwrites the regular file `name` below dirFd in place.
+bool wipeAt(int dirFd, const char *name, const QString &displayPath)
+{
+    LOG_D << "FileUtils::wipeFile " << displayPath;
+    const int fd = openRegularForWipe(dirFd, name);
+    if (fd < 0)
+        return false;
+    FdCloser closer(fd);
+    return overwrite(fd);
+}
+
+// Removes the regular file `name` below dirFd and overwrites its content.
+// The name goes first, so that no one who watches or opens the file by its
+// name ever sees the overwritten bytes as its content (a watcher of edited
+// copies would store them in the vault); the bytes are overwritten through
+// the descriptor still open. True when the name was removed.
+bool wipeAndUnlinkAt(int dirFd, const char *name, const QString &displayPath)
+{
+    LOG_D << "FileUtils::wipeFile " << displayPath;
+    const int fd = openRegularForWipe(dirFd, name);
+    const bool removed = ::unlinkat(dirFd, name, 0) == 0;
+    if (fd < 0)
+        return removed;
+    FdCloser closer(fd);
+    if (removed)
+        overwrite(fd);
+    return removed;
 }
 
 bool removeTreeAt(int parentFd, const QByteArray &name, const QString &path, bool wipe,
@@ -163,9 +202,11 @@ void removeContents(int dirFd, const QString &path, bool wipe, dev_t device)
         if (wipe) {
             struct stat st;
             if (::fstatat(dirFd, entryName.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0
-                && S_ISREG(st.st_mode))
-                wipeAt(dirFd, entryName.constData(),
-                       path + QLatin1Char('/') + QFile::decodeName(entryName));
+                && S_ISREG(st.st_mode)) {
+                wipeAndUnlinkAt(dirFd, entryName.constData(),
+                                path + QLatin1Char('/') + QFile::decodeName(entryName));
+                continue;
+            }
         }
         ::unlinkat(dirFd, entryName.constData(), 0);
     }
@@ -619,6 +660,29 @@ bool FileUtils::makePrivateFolder(const QString &path)
     return true;
 }
 
+bool FileUtils::makePrivatePath(const QString &path)
+{
+    if (path.isEmpty())
+        return false;
+    const QString absolute = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+    QStringList missing;
+    QString p = absolute;
+    while (!QFileInfo::exists(p) && !QFileInfo(p).isSymLink()) {
+        missing.prepend(p);
+        const QString parent = QFileInfo(p).absolutePath();
+        if (parent == p)
+            break;
+        p = parent;
+    }
+    for (const QString &folder : qAsConst(missing)) {
+        if (::mkdir(QFile::encodeName(folder).constData(), 0700) != 0 && errno != EEXIST) {
+            LOG_E << "cannot create the folder" << folder << std::strerror(errno);
+            return false;
+        }
+    }
+    return QFileInfo(absolute).isDir();
+}
+
 bool FileUtils::setTempPath(const QString &path)
 {
     if (!makePrivateFolder(path))
@@ -658,7 +722,7 @@ bool FileUtils::removeFile(const QString &path, bool wipe)
         return removeDir(path, wipe);
     // A link is removed as a link; only a regular file is wiped.
     if (wipe && S_ISREG(st.st_mode))
-        wipeAt(folderFd, name.constData(), path);
+        return wipeAndUnlinkAt(folderFd, name.constData(), path);
     return ::unlinkat(folderFd, name.constData(), 0) == 0;
 }
 

@@ -108,6 +108,10 @@ public:
     // The same checks for any folder that must be this user's alone (mode
     // 0700, owned by this user, not a link); parents are created as needed.
     static bool makePrivateFolder(const QString &path);
+    // Creates the folder with all missing parents, each folder it creates
+    // with mode 0700 (closed to other users); folders that exist keep their
+    // mode.
+    static bool makePrivatePath(const QString &path);
     static QString tempPath();
     // A folder name below the system temporary folder that belongs to this
     // user alone: the system temporary folder, "/", name, "-" and the user id.
@@ -123,9 +127,11 @@ public:
     static void removeDelayed(const QString &path, bool wipe);
     static void removeListDelayed(const QStringList &paths, bool wipe);
 
-    // Overwrites a regular file's bytes in place with a pseudo-random block
-    // (values 0 to 254); the caller removes it. False when the file could not
-    // be opened or overwritten; a link is never written through.
+    // Overwrites a regular file's bytes in place with a block drawn from the
+    // system's random source (values 0 to 254); the caller removes it. False
+    // when the file could not be opened or overwritten; a link is never
+    // written through. The removals above that wipe take the name away
+    // before the bytes are overwritten.
     static bool wipe(const QString &path);
 
     static qint64 dirSize(const QString &folder);

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QMutex>
 #include <QMutexLocker>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QThreadPool>
 #include <QVector>
@@ -167,10 +168,14 @@ int VYRSettings::write()
     // Written beside the old file and renamed over it only when complete, so
     // a failed write leaves the previous settings in place.
     QSaveFile file(m_fileName);
+    const bool isNew = !QFileInfo::exists(m_fileName);
     if (!file.open(QIODevice::WriteOnly)) {
         LOG_E << "error writing settings" << m_fileName << file.errorString();
         return 1;
     }
+    // The settings are the user's alone; a file that exists keeps its mode.
+    if (isNew)
+        file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 
     try {
         QDataStream out(&file);

@@ -2,6 +2,7 @@
 
 #include "appglobals.h"
 #include "fileutils.h"
+#include "treelimits.h"
 #include "vyrcrypto.h"
 #include "vyrcryptofile.h"
 #include "vyrlogger.h"
@@ -11,15 +12,24 @@
 #include <QDateTime>
 #include <QDebug>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSaveFile>
+#include <QThreadPool>
 #include <QTime>
+#include <QUuid>
 #include <QtEndian>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdio>
 #include <exception>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 using Brendle::FileUtils;
@@ -33,6 +43,222 @@ void prepareStream(QDataStream &stream)
     stream.setVersion(QDataStream::Qt_5_9);
     stream.setByteOrder(QDataStream::BigEndian);
 }
+// The files a backup holds with their sizes; its suffix keeps it out of a
+// restored vault folder.
+const QString kListFileName = QStringLiteral("vaultinfo.lst");
+constexpr qint32 ListVersion = 1;
+// Far above any real vault, far below what would exhaust memory.
+constexpr qint64 MaxListBytes = 512LL * 1024 * 1024;
+constexpr int MaxNameTries = 1000;
+
+enum ListState { ListAbsent, ListOk, ListDamaged };
+
+bool isCopiedName(const QString &name)
+{
+    const QString suffix = QFileInfo(name).suffix();
+    return (suffix.isEmpty() || suffix.compare(QLatin1String("dat"), Qt::CaseInsensitive) == 0)
+           && name.compare(kInfoFileName, Qt::CaseInsensitive) != 0;
+}
+
+bool isRegularOfSize(const QString &path, qint64 size)
+{
+    struct stat st;
+    return ::lstat(QFile::encodeName(path).constData(), &st) == 0 && S_ISREG(st.st_mode)
+           && qint64(st.st_size) == size;
+}
+
+// Written beside its place and renamed there when complete.
+bool writeWhole(const QString &path, const QByteArray &bytes)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    if (file.write(bytes) != bytes.size()) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+
+QString randomTag()
+{
+    return QUuid::createUuid().toString(QUuid::Id128).left(8);
+}
+
+// Renames from to to only when to does not exist, in one step where the
+// file system can; elsewhere an empty folder made with to's name claims it
+// first (a rename may replace an empty folder).
+bool renameNoReplace(const QString &from, const QString &to)
+{
+    const QByteArray f = QFile::encodeName(from);
+    const QByteArray t = QFile::encodeName(to);
+    if (::renameat2(AT_FDCWD, f.constData(), AT_FDCWD, t.constData(), RENAME_NOREPLACE) == 0)
+        return true;
+    if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP)
+        return false;
+    if (::mkdir(t.constData(), 0700) != 0)
+        return false;
+    if (::rename(f.constData(), t.constData()) == 0)
+        return true;
+    const int saved = errno;
+    ::rmdir(t.constData());
+    errno = saved;
+    return false;
+}
+
+BackupWorkLock *newWorkLock(const QString &folder)
+{
+    return new BackupWorkLock(folder + QStringLiteral(".lock"));
+}
+
+// Removes a hidden work folder on the global thread pool, unless the
+// operation that owns it still runs (it holds the folder's lock).
+void removeWorkDelayed(const QString &folder)
+{
+    QThreadPool::globalInstance()->start([folder] {
+        QScopedPointer<BackupWorkLock> lock(newWorkLock(folder));
+        if (!lock->tryLock())
+            return;
+        if (QFileInfo(folder).isDir() && !FileUtils::removeDir(folder, false))
+            LOG_E << "could not remove" << folder;
+    });
+}
+
+// Lock files whose folder is gone (a holder killed between the two) and
+// that nobody holds.
+void removeOrphanLocks(const QString &parent, const QRegularExpression &folderForm)
+{
+    const QFileInfoList files = QDir(parent).entryInfoList({QStringLiteral(".*.lock")}, QDir::Files | QDir::Hidden);
+    for (const QFileInfo &file : files) {
+        const QString folder = file.absoluteFilePath().chopped(5);
+        if (!folderForm.match(QFileInfo(folder).fileName()).hasMatch() || QFileInfo(folder).exists())
+            continue;
+        BackupWorkLock lock(file.absoluteFilePath());
+        if (lock.tryLock() && !QFileInfo(folder).exists())
+            lock.unlock();
+    }
+}
+
+// Leftovers of backups that were killed while being made or removed.
+void removeStaleWork(const QString &parent)
+{
+    static const QRegularExpression form(QStringLiteral("^\\..+\\.(incoming|removing)-[0-9a-f]{8}$"));
+    const QFileInfoList entries =
+        QDir(parent).entryInfoList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+    for (const QFileInfo &entry : entries) {
+        if (FileUtils::isRealDir(entry) && form.match(entry.fileName()).hasMatch())
+            removeWorkDelayed(entry.absoluteFilePath());
+    }
+    removeOrphanLocks(parent, form);
+}
+
+// A folder being built under a hidden name and locked, removed unless it
+// was given its final name.
+class WorkFolder
+{
+public:
+    WorkFolder(const QString &parent, const QString &base, const QString &what)
+        : m_parent(parent)
+        , m_path(parent + QStringLiteral("/.") + base + QLatin1Char('.') + what + QLatin1Char('-') + randomTag())
+        , m_lock(newWorkLock(m_path))
+    {
+    }
+    ~WorkFolder()
+    {
+        if (m_made && !FileUtils::removeDir(m_path, false))
+            LOG_E << "could not remove" << m_path;
+        m_lock->unlock();
+    }
+    Q_DISABLE_COPY(WorkFolder)
+
+    bool begin()
+    {
+        if (!m_lock->tryLock())
+            return false;
+        m_made = ::mkdir(QFile::encodeName(m_path).constData(), 0777) == 0;
+        return m_made;
+    }
+    QString path() const { return m_path; }
+
+    // The folder takes name, or for a dated name the next free second.
+    QString commit(const QString &name)
+    {
+        const QDateTime time = Backup::backupTime(name);
+        QString candidate = name;
+        for (int i = 1; i <= MaxNameTries; ++i) {
+            const QString target = m_parent + QLatin1Char('/') + candidate;
+            if (renameNoReplace(m_path, target)) {
+                m_made = false;
+                return target;
+            }
+            if ((errno != EEXIST && errno != ENOTEMPTY) || !time.isValid())
+                return QString();
+            candidate = time.addSecs(i).toString(QStringLiteral("yyyy-MM-dd_hh-mm-ss"));
+        }
+        return QString();
+    }
+
+private:
+    QString m_parent;
+    QString m_path;
+    QScopedPointer<BackupWorkLock> m_lock;
+    bool m_made = false;
+};
+
+bool isValidListPath(const QString &path)
+{
+    if (path.isEmpty() || path.size() > 4096 || path.contains(QChar(0)) || path.startsWith(QLatin1Char('/')))
+        return false;
+    const QStringList parts = path.split(QLatin1Char('/'));
+    if (parts.size() > Brendle::MaxFolderDepth + 1)
+        return false;
+    for (const QString &part : parts) {
+        if (part.isEmpty() || part == QLatin1String(".") || part == QLatin1String(".."))
+            return false;
+    }
+    return true;
+}
+
+int readList(const QString &folder, QVector<Backup::Listed> *list, QString *why)
+{
+    const QString path = folder + QLatin1Char('/') + kListFileName;
+    const QFileInfo info(path);
+    if (!info.exists() && !info.isSymLink())
+        return ListAbsent;
+    Brendle::RegularFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.size() > MaxListBytes) {
+        *why = QStringLiteral("%1: cannot be read").arg(path);
+        return ListDamaged;
+    }
+    const QByteArray bytes = file.read(MaxListBytes);
+    QDataStream in(bytes);
+    prepareStream(in);
+    qint32 version = 0;
+    qint32 count = -1;
+    in >> version >> count;
+    // Each entry takes at least 14 bytes: a name of one character and a size.
+    if (in.status() != QDataStream::Ok || version != ListVersion || count < 0 || count > bytes.size() / 14) {
+        *why = QStringLiteral("%1: damaged").arg(path);
+        return ListDamaged;
+    }
+    list->clear();
+    list->reserve(count);
+    for (qint32 i = 0; i < count; ++i) {
+        Backup::Listed entry;
+        in >> entry.path >> entry.size;
+        if (in.status() != QDataStream::Ok || entry.size < 0 || !isValidListPath(entry.path)) {
+            *why = QStringLiteral("%1: damaged").arg(path);
+            return ListDamaged;
+        }
+        list->append(entry);
+    }
+    if (!in.atEnd()) {
+        *why = QStringLiteral("%1: damaged").arg(path);
+        return ListDamaged;
+    }
+    return ListOk;
+}
+
 
 // Reads the six fields of folder/vaultinfo.dat; the iv length is the
 // caller's test. Anything short, long or malformed is a read error.
@@ -97,101 +323,165 @@ int readVaultInfo(const QString &folder, QByteArray *iv, qint32 *check, QString 
 
 } // namespace
 
+BackupWorkLock::BackupWorkLock(const QString &path) : m_path(path) {}
+
+BackupWorkLock::~BackupWorkLock()
+{
+    unlock();
+}
+
+bool BackupWorkLock::tryLock()
+{
+    if (m_fd >= 0)
+        return true;
+    const QByteArray name = QFile::encodeName(m_path);
+    // A few rounds: the file may be taken away by a holder that unlocks
+    // between our open and our lock.
+    for (int round = 0; round < 3; ++round) {
+        const int fd = ::open(name.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0600);
+        if (fd < 0)
+            return false;
+        struct stat opened;
+        if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode) || ::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+            ::close(fd);
+            return false;
+        }
+        // Locked; but only a lock on the file that still has the name counts.
+        struct stat named;
+        if (::stat(name.constData(), &named) == 0 && named.st_dev == opened.st_dev && named.st_ino == opened.st_ino) {
+            m_fd = fd;
+            return true;
+        }
+        ::close(fd);
+    }
+    return false;
+}
+
+void BackupWorkLock::unlock()
+{
+    if (m_fd < 0)
+        return;
+    // The name goes while the lock is still held, so a waiting locker finds
+    // the file gone and opens a new one.
+    ::unlink(QFile::encodeName(m_path).constData());
+    ::close(m_fd);
+    m_fd = -1;
+}
+
 Backup::Backup(QObject *parent) : QObject(parent) {}
 
 Backup::~Backup() = default;
+
+const QString Backup::RestoreMarker = QStringLiteral(".restore-incoming");
+
+int Backup::fail(int result, const QString &text)
+{
+    m_error = text;
+    LOG_E << text;
+    return result;
+}
 
 int Backup::folderToFolder(const QString &source, const QString &target, const QString &vaultName,
                            qint64 sourceSize, VYRKey vaultKey)
 {
     LOG_D << "FoldertoFolder backup" << source << target;
+    m_error.clear();
+    m_backupFolder.clear();
     if (!QFileInfo(source).isDir()) {
         LOG_E << "source folder" << source << "does not exist";
+        m_error = QStringLiteral("%1: the folder does not exist").arg(source);
         return SourceMissing;
     }
-    const QString infoPath = target + QLatin1Char('/') + kInfoFileName;
-    if (!FileUtils::makePath(target)) {
-        LOG_E << "error opening" << infoPath << "the folder cannot be created";
-        return HeaderNotWritable;
-    }
-    // A header already there would vouch for a tree that is about to change.
-    const QFileInfo oldInfo(infoPath);
-    if ((oldInfo.exists() || oldInfo.isSymLink()) && !QFile::remove(infoPath)) {
-        LOG_E << "error opening" << infoPath << "the old header cannot be removed";
-        return HeaderNotWritable;
-    }
+    const QFileInfo targetInfo(target);
+    const QString parent = targetInfo.absolutePath();
+    const QString name = targetInfo.fileName();
+    if (name.isEmpty() || !FileUtils::makePath(parent) || !FileUtils::isRealDir(QFileInfo(parent)))
+        return fail(HeaderNotWritable, QStringLiteral("%1: the folder cannot be created").arg(parent));
+    if (!isBackupFolderName(name) && (targetInfo.exists() || targetInfo.isSymLink()))
+        return fail(HeaderNotWritable, QStringLiteral("%1: exists already").arg(target));
+    removeStaleWork(parent);
 
-    // The header is written beside its place now and put there only once
-    // the whole tree is copied, so an incomplete backup has no header.
-    QSaveFile info(infoPath);
-    if (!info.open(QIODevice::WriteOnly)) {
-        LOG_E << "error opening" << infoPath << info.errorString();
-        return HeaderNotWritable;
-    }
-    if (!vaultKey.isValid() || !masterKey.isValid()) {
-        LOG_E << "error opening" << infoPath << "no valid key to store";
-        info.cancelWriting();
-        return HeaderNotWritable;
-    }
+    // The backup is built under a hidden name that no lister takes for one,
+    // held by a lock, so a kill leaves nothing that looks like a backup and
+    // the next backup knows the folder for a leftover.
+    WorkFolder work(parent, name, QStringLiteral("incoming"));
+    if (!work.begin())
+        return fail(HeaderNotWritable, QStringLiteral("%1: the folder cannot be created").arg(work.path()));
+    const QString infoPath = work.path() + QLatin1Char('/') + kInfoFileName;
+
+    if (!vaultKey.isValid() || !masterKey.isValid())
+        return fail(HeaderNotWritable, QStringLiteral("%1: no valid key to store").arg(target));
     QByteArray iv;
-    if (VYRCrypto::generateIV(&iv) != 0 || iv.size() != IvSize) {
-        LOG_E << "error opening" << infoPath << "no random bytes for the iv";
-        info.cancelWriting();
-        return HeaderNotWritable;
-    }
+    if (VYRCrypto::generateIV(&iv) != 0 || iv.size() != IvSize)
+        return fail(HeaderNotWritable, QStringLiteral("%1: no random bytes for the iv").arg(target));
     const qint32 check = keyCheck(iv, vaultKey);
     VYRKey wrapped(vaultKey);
     wrapped.encrypt(masterKey);
-    if (wrapped == vaultKey) {
-        // Never store the vault key in the clear.
-        LOG_E << "error opening" << infoPath << "the key could not be wrapped";
-        info.cancelWriting();
-        return HeaderNotWritable;
-    }
-    QByteArray bytes;
+    if (wrapped == vaultKey) // never store the vault key in the clear
+        return fail(HeaderNotWritable, QStringLiteral("%1: the key could not be wrapped").arg(target));
+    QByteArray header;
     {
-        QDataStream out(&bytes, QIODevice::WriteOnly);
+        QDataStream out(&header, QIODevice::WriteOnly);
         prepareStream(out);
         out << HeaderVersion << iv << check << wrapped << vaultName << sourceSize;
-        if (out.status() != QDataStream::Ok) {
-            LOG_E << "error opening" << infoPath << "the header cannot be built";
-            info.cancelWriting();
-            return HeaderNotWritable;
-        }
-    }
-    if (info.write(bytes) != bytes.size()) {
-        LOG_E << "error opening" << infoPath << info.errorString();
-        info.cancelWriting();
-        return HeaderNotWritable;
+        if (out.status() != QDataStream::Ok)
+            return fail(HeaderNotWritable, QStringLiteral("%1: the header cannot be built").arg(target));
     }
 
-    const int copied = toFolder(source, target);
+    QVector<Listed> listed;
+    const QString excluded = QFileInfo(parent).canonicalFilePath();
+    const int copied = copyTree(source, work.path(), &listed, excluded);
     if (copied != Done) {
         LOG_E << "backup incomplete" << target;
-        info.cancelWriting();
         return copied == SourceMissing || copied == Cancelled ? copied : CopyFailed;
     }
-    if (!info.commit()) {
-        LOG_E << "error opening" << infoPath << info.errorString();
-        return HeaderNotWritable;
+    QByteArray list;
+    {
+        QDataStream out(&list, QIODevice::WriteOnly);
+        prepareStream(out);
+        out << ListVersion << qint32(listed.size());
+        for (const Listed &entry : qAsConst(listed))
+            out << entry.path << entry.size;
     }
+    if (!writeWhole(work.path() + QLatin1Char('/') + kListFileName, list))
+        return fail(HeaderNotWritable, QStringLiteral("%1: the file list cannot be written").arg(work.path()));
+    if (!writeWhole(infoPath, header))
+        return fail(HeaderNotWritable, QStringLiteral("%1: cannot be written").arg(infoPath));
+
+    // Only now the dated name, and never one that is taken: a backup of
+    // the same second, or one of another instance, stays as it is.
+    const QString made = work.commit(name);
+    if (made.isEmpty())
+        return fail(HeaderNotWritable, QStringLiteral("%1: no free name for the backup").arg(target));
+    m_backupFolder = made;
     return Done;
 }
 
 int Backup::folderToFolder(const QString &source, const QString &target)
 {
+    m_error.clear();
     if (!QFileInfo(source).isDir()) {
         LOG_E << "source folder" << source << "does not exist";
+        m_error = QStringLiteral("%1: the folder does not exist").arg(source);
         return SourceMissing;
     }
-    if (!FileUtils::makePath(target)) {
-        LOG_E << "cannot create folder" << target;
-        return CopyFailed;
-    }
+    if (!FileUtils::makePath(target))
+        return fail(CopyFailed, QStringLiteral("%1: the folder cannot be created").arg(target));
+    QVector<Listed> list;
+    QString why;
+    const int listState = readList(source, &list, &why);
+    if (listState == ListDamaged)
+        return fail(CopyFailed, why);
     const int copied = toFolder(source, target);
     if (copied != Done) {
         LOG_E << "restore incomplete" << target;
         return copied == SourceMissing || copied == Cancelled ? copied : CopyFailed;
+    }
+    // What the backup says it holds must all have arrived, whole.
+    for (const Listed &entry : qAsConst(list)) {
+        const QString path = target + QLatin1Char('/') + entry.path;
+        if (!isRegularOfSize(path, entry.size))
+            return fail(CopyFailed, QStringLiteral("%1: missing or not whole after the restore").arg(path));
     }
     return Done;
 }
@@ -201,68 +491,95 @@ int Backup::toFolder(const QString &source, const QString &target)
     // A target inside the source (a vault folder that holds the backup
     // root) must not be copied into itself.
     const QString excluded = QFileInfo(target).canonicalFilePath();
-    return copyTree(source, target, excluded);
+    return copyTree(source, target, nullptr, excluded);
 }
 
-int Backup::copyTree(const QString &source, const QString &target, const QString &excluded)
+int Backup::copyTree(const QString &source, const QString &target, QVector<Listed> *listed,
+                     const QString &excluded)
 {
-    const QFileInfo sourceInfo(source);
-    if (!sourceInfo.isDir()) {
+    if (!QFileInfo(source).isDir()) {
         LOG_E << "source folder" << source << "does not exist";
+        m_error = QStringLiteral("%1: the folder does not exist").arg(source);
         return SourceMissing;
     }
-    // An unreadable folder lists as empty; that copy would be silently short.
-    if (!sourceInfo.isReadable() || !sourceInfo.isExecutable()) {
-        LOG_E << "cannot read folder" << source;
-        return CopyFailed;
-    }
-    const QFileInfoList entries = QDir(source).entryInfoList(
-        QDir::Dirs | QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Unsorted);
-    for (const QFileInfo &entry : entries) {
-        if (m_cancelled.load())
-            return Cancelled;
-        const QString name = entry.fileName();
-        const QString targetPath = target + QLatin1Char('/') + name;
-        if (entry.isSymLink()) {
-            // A vault never holds links; following one could leave the
-            // vault or loop.
-            LOG_D << "skipping" << name;
-            if (entry.isFile())
-                emit progress(entry.size());
-            continue;
-        }
-        if (entry.isDir()) {
-            const QString sourcePath = source + QLatin1Char('/') + name;
-            if (!excluded.isEmpty() && entry.canonicalFilePath() == excluded)
+    struct stat excludedStat {};
+    const bool haveExcluded = !excluded.isEmpty()
+                              && ::stat(QFile::encodeName(excluded).constData(), &excludedStat) == 0;
+
+    // A list of folders still to copy in place of recursion: a deep tree
+    // cannot reach the stack's end, and the bound on depth is one test.
+    struct Pending
+    {
+        QString source;
+        QString target;
+        QString relative; // "" for the top, else ending in '/'
+        int depth;
+    };
+    std::vector<Pending> pending;
+    pending.push_back({source, target, QString(), 0});
+    while (!pending.empty()) {
+        const Pending folder = pending.back();
+        pending.pop_back();
+        const QFileInfo folderInfo(folder.source);
+        // An unreadable folder lists as empty; that copy would be silently short.
+        if (!folderInfo.isReadable() || !folderInfo.isExecutable())
+            return fail(CopyFailed, QStringLiteral("%1: the folder cannot be read").arg(folder.source));
+        // System: pipes, sockets and devices are listed too, so none is
+        // passed over without a word.
+        const QFileInfoList entries = QDir(folder.source).entryInfoList(
+            QDir::Dirs | QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Unsorted);
+        for (const QFileInfo &entry : entries) {
+            if (m_cancelled.load())
+                return Cancelled;
+            const QString name = entry.fileName();
+            const QString sourcePath = folder.source + QLatin1Char('/') + name;
+            const QString targetPath = folder.target + QLatin1Char('/') + name;
+            struct stat st;
+            if (::lstat(QFile::encodeName(sourcePath).constData(), &st) != 0)
+                return fail(CopyFailed, QStringLiteral("%1: cannot be read").arg(sourcePath));
+            if (S_ISDIR(st.st_mode)) {
+                if (haveExcluded && st.st_dev == excludedStat.st_dev && st.st_ino == excludedStat.st_ino)
+                    continue;
+                if (folder.depth + 1 > Brendle::MaxFolderDepth)
+                    return fail(CopyFailed, QStringLiteral("%1: folders nested more than %2 deep")
+                                                .arg(sourcePath)
+                                                .arg(Brendle::MaxFolderDepth));
+                if (!QDir().mkdir(targetPath) && !FileUtils::isRealDir(QFileInfo(targetPath)))
+                    return fail(CopyFailed, QStringLiteral("%1: the folder cannot be created").arg(targetPath));
+                pending.push_back({sourcePath, targetPath, folder.relative + name + QLatin1Char('/'),
+                                   folder.depth + 1});
                 continue;
-            if (!FileUtils::makePath(targetPath)) {
-                LOG_E << "cannot create folder" << targetPath;
+            }
+            if (!isCopiedName(name)) {
+                LOG_D << "skipping" << name;
+                emit progress(S_ISREG(st.st_mode) ? qint64(st.st_size) : 0);
+                continue;
+            }
+            // A pipe, a device or a link where a vault file belongs would
+            // leave the backup short; it is never opened.
+            if (!S_ISREG(st.st_mode))
+                return fail(CopyFailed, QStringLiteral("%1: not a regular file").arg(sourcePath));
+            const int result = copy(sourcePath, targetPath);
+            if (result != Copied) {
+                // Named by the vault's file; the detail may name the copy.
+                m_error = m_error.isEmpty() ? QStringLiteral("%1: cannot be copied").arg(sourcePath)
+                                            : QStringLiteral("%1: cannot be copied (%2)").arg(sourcePath, m_error);
                 return CopyFailed;
             }
-            const int below = copyTree(sourcePath, targetPath, excluded);
-            if (below != Done)
-                return below == Cancelled ? Cancelled : CopyFailed;
-            continue;
+            if (listed)
+                listed->append({folder.relative + name, m_lastCopied});
         }
-        const QString suffix = entry.suffix();
-        const bool wanted = (suffix.isEmpty() || suffix.compare(QLatin1String("dat"), Qt::CaseInsensitive) == 0)
-                            && name.compare(kInfoFileName, Qt::CaseInsensitive) != 0;
-        if (!wanted) {
-            LOG_D << "skipping" << name;
-            emit progress(entry.size());
-            continue;
-        }
-        if (copy(entry.absoluteFilePath(), targetPath) != Copied)
-            return CopyFailed;
     }
     return Done;
 }
 
 int Backup::copy(const QString &source, const QString &target)
 {
+    m_error.clear();
     Brendle::RegularFile in(source);
     if (!in.open(QIODevice::ReadOnly)) {
         LOG_E << "cannot open file for read" << source << in.errorString();
+        m_error = QStringLiteral("%1: %2").arg(source, in.errorString());
         return SourceUnreadable;
     }
     // An existing target (a restore over a vault file) is replaced only by
@@ -270,6 +587,7 @@ int Backup::copy(const QString &source, const QString &target)
     QSaveFile out(target);
     if (!out.open(QIODevice::WriteOnly)) {
         LOG_E << "cannot open file for write" << target << out.errorString();
+        m_error = QStringLiteral("%1: %2").arg(target, out.errorString());
         return TargetUnwritable;
     }
     QByteArray buffer(BufferSize, Qt::Uninitialized);
@@ -277,13 +595,13 @@ int Backup::copy(const QString &source, const QString &target)
     for (;;) {
         const qint64 n = in.read(buffer.data(), BufferSize);
         if (n < 0) {
-            LOG_E << "cannot read file" << source << in.errorString();
             out.cancelWriting();
+            fail(0, QStringLiteral("%1: cannot be read: %2").arg(source, in.errorString()));
             return SourceUnreadable;
         }
         if (n > 0 && out.write(buffer.constData(), n) != n) {
-            LOG_E << "cannot write file" << target << out.errorString();
             out.cancelWriting();
+            fail(0, QStringLiteral("%1: cannot be written: %2").arg(target, out.errorString()));
             return TargetUnwritable;
         }
         total += n;
@@ -293,13 +611,14 @@ int Backup::copy(const QString &source, const QString &target)
     }
     in.close();
     if (!out.commit()) {
-        LOG_E << "cannot write file" << target << out.errorString();
+        fail(0, QStringLiteral("%1: cannot be written: %2").arg(target, out.errorString()));
         return TargetUnwritable;
     }
-    if (QFileInfo(target).size() != total) {
-        LOG_E << "cannot write file" << target << "the copy has the wrong size";
+    if (!isRegularOfSize(target, total)) {
+        fail(0, QStringLiteral("%1: the copy has the wrong size").arg(target));
         return TargetUnwritable;
     }
+    m_lastCopied = total;
     return Copied;
 }
 
@@ -315,16 +634,54 @@ bool Backup::isBackupFolderName(const QString &name)
            && QTime::fromString(name.mid(11), QStringLiteral("hh-mm-ss")).isValid();
 }
 
+QDateTime Backup::backupTime(const QString &name)
+{
+    if (!isBackupFolderName(name))
+        return QDateTime();
+    // As written, without a zone: a name stands for its own wall-clock time.
+    return QDateTime(QDate::fromString(name.left(10), QStringLiteral("yyyy-MM-dd")),
+                     QTime::fromString(name.mid(11), QStringLiteral("hh-mm-ss")), Qt::UTC);
+}
+
+bool Backup::isComplete(const QString &folder, QString *why)
+{
+    QString reason;
+    QByteArray iv;
+    bool complete = readVaultInfo(folder, &iv, nullptr, nullptr, nullptr, false) == HeaderOk && iv.size() == IvSize;
+    if (!complete)
+        reason = QStringLiteral("%1/%2: no readable header").arg(folder, kInfoFileName);
+    QVector<Listed> list;
+    const int state = complete ? readList(folder, &list, &reason) : ListDamaged;
+    if (complete && state == ListDamaged)
+        complete = false;
+    if (complete && state == ListAbsent && !isRegularOfSize(folder + QStringLiteral("/index.dat"),
+                                                           QFileInfo(folder + QStringLiteral("/index.dat")).size())) {
+        // A backup made before the list was kept: its index at least.
+        reason = QStringLiteral("%1/index.dat: missing").arg(folder);
+        complete = false;
+    }
+    for (int i = 0; complete && i < list.size(); ++i) {
+        if (!isRegularOfSize(folder + QLatin1Char('/') + list.at(i).path, list.at(i).size)) {
+            reason = QStringLiteral("%1/%2: missing or not whole").arg(folder, list.at(i).path);
+            complete = false;
+        }
+    }
+    if (why)
+        *why = reason;
+    return complete;
+}
+
 int Backup::removeBackup(const QString &folder, int n)
 {
     const QDir dir(folder);
     if (folder.isEmpty() || !dir.exists())
         return 0;
+    removeStaleWork(dir.absolutePath());
     struct Candidate
     {
         QString path;
         QString name;
-        QDateTime modified;
+        QDateTime time;
     };
     std::vector<Candidate> complete;
     const QFileInfoList entries =
@@ -344,21 +701,123 @@ int Backup::removeBackup(const QString &folder, int n)
             LOG_I << "incomplete backup folder left alone" << path;
             continue;
         }
-        complete.push_back({path, name, entry.lastModified()});
+        complete.push_back({path, name, backupTime(name)});
     }
-    std::sort(complete.begin(), complete.end(), [](const Candidate &a, const Candidate &b) {
-        if (a.modified != b.modified)
-            return a.modified > b.modified;
-        return a.name > b.name;
-    });
+    // By the date each backup has in its name: a folder's own time changes
+    // whenever something in it does.
+    std::sort(complete.begin(), complete.end(),
+              [](const Candidate &a, const Candidate &b) { return a.time > b.time; });
     // Retention runs before the new backup is made; should that one fail,
     // the newest complete backup must still be there.
     const int keep = qMax(n - 1, 1);
     for (size_t i = size_t(keep); i < complete.size(); ++i) {
-        LOG_I << "removing backup folder" << complete[i].path;
-        FileUtils::removeDelayed(complete[i].path, false);
+        const QString &path = complete[i].path;
+        LOG_I << "removing backup folder" << path;
+        // First out of sight under a hidden name in one step, then deleted
+        // file by file: a kill half-way must not leave a folder that still
+        // looks like a whole backup.
+        const QString aside = dir.absolutePath() + QStringLiteral("/.") + complete[i].name
+                              + QStringLiteral(".removing-") + randomTag();
+        if (renameNoReplace(path, aside)) {
+            removeWorkDelayed(aside);
+            continue;
+        }
+        if (!QFile::remove(path + QLatin1Char('/') + kInfoFileName)) {
+            LOG_E << "could not remove backup folder" << path;
+            continue;
+        }
+        QFile::remove(path + QLatin1Char('/') + kListFileName);
+        FileUtils::removeDelayed(path, false);
     }
     return 0;
+}
+
+QString Backup::newRestoreCopyPath(const QString &vaultFolder)
+{
+    const QFileInfo info(QDir::cleanPath(vaultFolder));
+    return info.absolutePath() + QStringLiteral("/.") + info.fileName() + QStringLiteral(".restore-") + randomTag();
+}
+
+QString Backup::restoreLockPath(const QString &restoreCopy)
+{
+    return restoreCopy + QStringLiteral(".lock");
+}
+
+void Backup::carryOver(const QString &from, const QString &into)
+{
+    QDirIterator it(from, QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    const int prefix = from.size() + 1;
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const QString relative = path.mid(prefix);
+        if (relative == RestoreMarker)
+            continue;
+        const QString target = into + QLatin1Char('/') + relative;
+        const QFileInfo info(target);
+        if (info.exists() || info.isSymLink())
+            continue;
+        if (!FileUtils::makePath(info.absolutePath())
+            || ::rename(QFile::encodeName(path).constData(), QFile::encodeName(target).constData()) != 0)
+            LOG_E << "could not keep" << path << "in the restored vault";
+    }
+}
+
+void Backup::removeStaleRestoreCopies(const QString &vaultFolder)
+{
+    const QFileInfo vault(QDir::cleanPath(vaultFolder));
+    if (vaultFolder.isEmpty() || vault.fileName().isEmpty())
+        return;
+    const QString parent = vault.absolutePath();
+    const QString vaultPath = parent + QLatin1Char('/') + vault.fileName();
+    const QRegularExpression form(QStringLiteral("^\\.") + QRegularExpression::escape(vault.fileName())
+                                  + QStringLiteral("\\.restore-[0-9a-f]{8}(\\.swap)?$"));
+    QStringList copies;
+    const QFileInfoList entries =
+        QDir(parent).entryInfoList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+    for (const QFileInfo &entry : entries) {
+        const QString name = entry.fileName();
+        if (!FileUtils::isRealDir(entry) || !form.match(name).hasMatch())
+            continue;
+        const QString copy = parent + QLatin1Char('/')
+                             + (name.endsWith(QLatin1String(".swap")) ? name.chopped(5) : name);
+        if (!copies.contains(copy))
+            copies << copy;
+    }
+    bool running = false;
+    for (const QString &copy : qAsConst(copies)) {
+        QScopedPointer<BackupWorkLock> lock(newWorkLock(copy));
+        if (!lock->tryLock()) {
+            running = true; // a restore of this or another instance
+            continue;
+        }
+        for (const QString &path : {copy, copy + QStringLiteral(".swap")}) {
+            if (!FileUtils::isRealDir(QFileInfo(path)))
+                continue;
+            if (QFileInfo::exists(path + QLatin1Char('/') + RestoreMarker)) {
+                // The backup's copy, never put in place (or taken back).
+                LOG_I << "removing the copy of a restore that did not finish" << path;
+                if (!FileUtils::removeDir(path, false))
+                    LOG_E << "could not remove" << path;
+                continue;
+            }
+            // The former vault folder, swapped out by the restore.
+            const QFileInfo now(vaultPath);
+            if (!now.exists() && !now.isSymLink()) {
+                LOG_I << "putting the vault folder back" << vaultPath;
+                if (::rename(QFile::encodeName(path).constData(), QFile::encodeName(vaultPath).constData()) != 0)
+                    LOG_E << "could not put the vault folder back" << path;
+                continue;
+            }
+            LOG_I << "removing the former folder of a restored vault" << path;
+            carryOver(path, vaultPath);
+            if (!FileUtils::removeDir(path, false))
+                LOG_E << "could not remove" << path;
+        }
+    }
+    removeOrphanLocks(parent, form);
+    if (!running && QFileInfo::exists(vaultPath + QLatin1Char('/') + RestoreMarker))
+        QFile::remove(vaultPath + QLatin1Char('/') + RestoreMarker);
 }
 
 int Backup::readHeader(const QString &folder, QByteArray &iv, qint32 &check, QString &vaultName,

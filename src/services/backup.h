@@ -4,16 +4,41 @@
 
 #include <QByteArray>
 #include <QObject>
+#include <QDateTime>
 #include <QString>
+#include <QVector>
 #include <atomic>
 
 // Copies a vault folder byte for byte into a dated backup folder with a
 // vaultinfo.dat header that names the vault and proves its key, copies such
 // a backup back into a vault folder, prunes old backups and reads headers.
 //
-// A backup is only ever complete or reported as failed: vaultinfo.dat is put
-// in place after every file has been copied and checked, so a folder without
-// a readable header is no backup (neither for a restore nor for retention).
+// A backup is only ever complete or reported as failed: it is built in a
+// hidden folder beside its place, its list of files (vaultinfo.lst) and then
+// vaultinfo.dat are written once every file has been copied and checked,
+// and only then does the folder get its dated name, never one that exists.
+// A folder without a readable header is no backup (neither for a restore
+// nor for retention). Old backups leave by first taking a hidden name, so a
+// half-removed one never looks whole.
+// A lock held by an open file with a kernel lock on it: a process that is
+// killed holds nothing any more, however long its work ran, and no age or
+// process id decides. Held from tryLock() until unlock() or destruction;
+// the lock file goes with the unlock.
+class BackupWorkLock
+{
+public:
+    explicit BackupWorkLock(const QString &path);
+    ~BackupWorkLock();
+    Q_DISABLE_COPY(BackupWorkLock)
+    // False when another holder (this or another process) has it.
+    bool tryLock();
+    void unlock();
+
+private:
+    QString m_path;
+    int m_fd = -1;
+};
+
 class Backup : public QObject
 {
     Q_OBJECT
@@ -44,18 +69,23 @@ public:
     explicit Backup(QObject *parent = nullptr);
     ~Backup() override;
 
-    // Makes a backup of source into target (created with its parents): the
-    // source tree, then target/vaultinfo.dat. The vault key is wrapped with
-    // masterKey before it is stored. 0 done, 1 source folder missing,
-    // 2 vaultinfo.dat not writable, 3 the copy failed (no vaultinfo.dat is
-    // left in the target then).
+    // Makes a backup of source into target (its parents created): the source
+    // tree, the file list, then vaultinfo.dat. The vault key is wrapped with
+    // masterKey before it is stored. A target that exists is never written
+    // into: a dated name ("yyyy-MM-dd_hh-mm-ss") moves on to the next free
+    // second, any other name fails with 2. backupFolder() gives the folder
+    // made. 0 done, 1 source folder missing, 2 the backup folder cannot be
+    // made, 3 the copy failed (nothing is left then); errorText() says why.
     int folderToFolder(const QString &source, const QString &target, const QString &vaultName,
                        qint64 sourceSize, VYRKey vaultKey);
-    // Restores a backup tree into a vault folder. 0 done, 1 source folder
-    // missing, 3 the copy failed (files not yet replaced keep their content).
+    // Restores a backup tree into a vault folder. Every file the backup's
+    // list names must arrive whole. 0 done, 1 source folder missing, 3 the
+    // copy failed (files not yet replaced keep their content).
     int folderToFolder(const QString &source, const QString &target);
-    // The recursive copy of the files a backup holds: names without suffix
-    // or with the suffix "dat", except vaultinfo.dat. 0 done, 1 source folder
+    // The copy of the tree of files a backup holds: names without suffix or
+    // with the suffix "dat", except vaultinfo.dat. Such a name that is no
+    // regular file (a pipe, a device, a link), or folders nested deeper than
+    // Brendle::MaxFolderDepth, fail the copy. 0 done, 1 source folder
     // missing, 3 something below could not be copied (the copy stops there).
     int toFolder(const QString &source, const QString &target);
     // One file, checked: 0 done, 1 source not readable, 2 target not
@@ -63,10 +93,12 @@ public:
     int copy(const QString &source, const QString &target);
 
     // Retention before a new backup: keeps the newest n - 1 complete backups
-    // of the vault's backup folder, but never fewer than one. Only folders
-    // named "yyyy-MM-dd_hh-mm-ss" with a readable vaultinfo.dat are counted
-    // or removed; links, "archive" and every other name are left alone.
-    // Always 0; the removal runs on the global thread pool.
+    // of the vault's backup folder (newest by the date in their names), but
+    // never fewer than one. Only folders named "yyyy-MM-dd_hh-mm-ss" with a
+    // readable vaultinfo.dat are counted or removed; links, "archive" and
+    // every other name are left alone. A backup to remove first takes a
+    // hidden name, at once; its files are then removed on the global thread
+    // pool, as are the leftovers of killed backups and removals. Always 0.
     static int removeBackup(const QString &folder, int n);
 
     // Restore check with a known vault key: 0 right (out key set),
@@ -92,16 +124,57 @@ public:
     // True for a name of the form "yyyy-MM-dd_hh-mm-ss" that is a real date
     // and time.
     static bool isBackupFolderName(const QString &name);
+    // The date and time a backup folder's name gives; invalid for any other name.
+    static QDateTime backupTime(const QString &name);
+    // True when folder is a whole backup: its header reads, and every file
+    // its list names is there with its size (a backup older than the list
+    // needs its index.dat). why gets the reason otherwise.
+    static bool isComplete(const QString &folder, QString *why = nullptr);
+
+    // Copies that a restore into vaultFolder left beside it when it was
+    // killed: each whose restore no longer runs (in this or another
+    // instance) goes; where the copy already held the former vault folder
+    // its files that the restored vault lacks are kept in the vault, and a
+    // vault folder that the kill left missing gets the former one back.
+    static void removeStaleRestoreCopies(const QString &vaultFolder);
+
+    // A new hidden folder name beside vaultFolder for a restore to copy into;
+    // the restore holds a lock (restoreLockPath) on it while it runs and puts
+    // RestoreMarker into it before anything else.
+    static QString newRestoreCopyPath(const QString &vaultFolder);
+    static QString restoreLockPath(const QString &restoreCopy);
+    static const QString RestoreMarker;
+
+    // Why the last operation failed (a path and a reason), empty after success.
+    QString errorText() const { return m_error; }
+    // The folder the last successful backup went into.
+    QString backupFolder() const { return m_backupFolder; }
 
     // Stops a running copy at its next entry (it then reports Cancelled).
     void cancel() { m_cancelled.store(true); }
     bool isCancelled() const { return m_cancelled.load(); }
+    // Moves the files of from that into lacks into the same places (the
+    // files of a former vault folder that its restored copy does not hold).
+    static void carryOver(const QString &from, const QString &into);
+
+    // One file a backup's list names.
+    struct Listed
+    {
+        QString path; // relative, "/" separated
+        qint64 size;
+    };
+
 signals:
     // Bytes just copied or skipped (a delta).
     void progress(qint64 bytes);
 
 private:
     Q_DISABLE_COPY(Backup)
-    int copyTree(const QString &source, const QString &target, const QString &excluded);
+    int copyTree(const QString &source, const QString &target, QVector<Listed> *listed,
+                 const QString &excluded);
+    int fail(int result, const QString &text);
     std::atomic<bool> m_cancelled{false};
+    QString m_error;
+    QString m_backupFolder;
+    qint64 m_lastCopied = 0;
 };

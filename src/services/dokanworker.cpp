@@ -141,7 +141,8 @@ int DokanWorker::mountDir(VYRVault *vault)
     const QString base = folderMountBase();
     const QString home = homeFolder();
     if (!QFileInfo::exists(base)) {
-        Brendle::FileUtils::makePath(base);
+        // Closed to other users: the mount folders carry the vault names.
+        Brendle::FileUtils::makePrivatePath(base);
         Utils::setFolderIcon(base);
     }
     const QString target = base + QLatin1Char('/');

@@ -1,17 +1,21 @@
 #include "mainwindowservices.h"
 
 #include "utils.h"
+#include "vyrlogger.h"
 #include "vyritemcontainer.h"
 
+#include <QDialog>
 #include <QDir>
 #include <QUuid>
 
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
+#include <unistd.h>
 
 namespace {
 std::atomic<MainWindowServices *> g_instance{nullptr};
+std::atomic<AssertionExit> g_assertionExit{nullptr};
 }
 
 MainWindowServices::MainWindowServices(QWidget *parent) : QMainWindow(parent)
@@ -28,6 +32,16 @@ MainWindowServices::~MainWindowServices()
 MainWindowServices *MainWindowServices::instance()
 {
     return g_instance.load();
+}
+
+int MainWindowServices::execDialog(QDialog *dialog)
+{
+    if (!dialog)
+        return QDialog::Rejected;
+    if (dialog->metaObject()->indexOfSignal("userAction()") >= 0)
+        connect(dialog, SIGNAL(userAction()), this, SLOT(startTimeOut()), Qt::UniqueConnection);
+    connect(this, SIGNAL(appLocked()), dialog, SLOT(reject()), Qt::UniqueConnection);
+    return dialog->exec();
 }
 
 bool MainWindowServices::canWriteTo(const QFileInfo &folder)
@@ -83,4 +97,22 @@ void assertFailed(const char *file, int line, const char *function, const char *
     if (MainWindowServices *w = MainWindowServices::instance())
         w->reportAssertion(QString::fromUtf8(file), line, QString::fromUtf8(function),
                            QString::fromUtf8(condition));
+}
+
+void setAssertionExit(AssertionExit exit)
+{
+    g_assertionExit.store(exit);
+}
+
+void endAfterFailedAssertion()
+{
+    if (MainWindowServices *w = MainWindowServices::instance())
+        w->shutDownAfterFailure();
+    VYRLogger::stopFileLogging();
+    std::fflush(nullptr);
+    if (AssertionExit exit = g_assertionExit.load()) {
+        exit(EXIT_FAILURE);
+        return;
+    }
+    ::_exit(EXIT_FAILURE);
 }

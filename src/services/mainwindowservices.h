@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 
+class QDialog;
 class VYRItem;
 class VYRItemContainer;
 class VYRVault;
@@ -32,6 +33,11 @@ public:
     virtual int execMessageBox(QMessageBox::Icon icon, const QString &title, const QString &text,
                                QMessageBox::StandardButtons buttons,
                                QMessageBox::StandardButton defaultButton) = 0;
+
+    // The dialog runner: runs a modal dialog or box so that the lock rejects
+    // it and activity in it restarts the inactivity timer; the result of
+    // exec(). A dialog that deletes itself on close is gone when it returns.
+    virtual int execDialog(QDialog *dialog);
 
     // Encrypts local files and folders into the container at the item path;
     // true only when everything was encrypted.
@@ -72,6 +78,10 @@ public:
     // Shows the failed-precondition box with its offer to send a report.
     virtual void reportAssertion(const QString &file, int line, const QString &function,
                                  const QString &condition) = 0;
+    // What must happen before the process ends after a failed assertion:
+    // the decrypted copies wiped, the vaults saved and unloaded, every drive
+    // unmounted. The default has nothing to do.
+    virtual void shutDownAfterFailure() {}
 
     // Open progress dialogs; each adds itself when shown and removes itself
     // when destroyed.
@@ -101,12 +111,21 @@ private:
 // Reports a broken precondition: a console line, then the main window's box.
 void assertFailed(const char *file, int line, const char *function, const char *condition);
 
-// A precondition callers must never break. After the report the process
-// ends with a failure code, never with the code of success.
+// Ends the process after a failed assertion, with a failure code, never with
+// the code of success: first the main window shuts down what must not stay
+// (shutDownAfterFailure), then the process exits at once, running no static
+// destructors under a window that still exists. Returns only when a test
+// replaced the exit (setAssertionExit).
+void endAfterFailedAssertion();
+using AssertionExit = void (*)(int code);
+void setAssertionExit(AssertionExit exit);
+
+// A precondition callers must never break.
 #define VYR_ASSERT(cond) \
     do { \
         if (!(cond)) { \
             assertFailed(__FILE__, __LINE__, Q_FUNC_INFO, #cond); \
+            endAfterFailedAssertion(); \
             std::exit(EXIT_FAILURE); \
         } \
     } while (false)

@@ -15,6 +15,7 @@
 #include <QMessageBox>
 #include <QThread>
 
+#include <cstdio>
 #include <memory>
 
 namespace {
@@ -324,8 +325,9 @@ void VYRFileWatcher::removeAllCopies(bool interactive)
         QString error;
         const SyncResult result = syncCopy(path, m_files[path], &error);
         if (result == SyncResult::Failed || result == SyncResult::ItemGone) {
-            LOG_E << "edited copy kept:" << path << error;
-            kept << path;
+            const QString safe = moveToKeepFolder(path);
+            LOG_E << "edited copy kept:" << safe << error;
+            kept << safe;
             reasons << error;
             continue;
         }
@@ -343,6 +345,35 @@ void VYRFileWatcher::removeAllCopies(bool interactive)
         report(tr("These edited copies could not be stored in the vault and were kept:\n%1\n\n%2")
                    .arg(lines.join(QLatin1Char('\n')), reasons.join(QLatin1Char('\n'))));
     }
+}
+
+QString VYRFileWatcher::moveToKeepFolder(const QString &path)
+{
+    if (m_keepFolder.isEmpty())
+        return path;
+    if (!Brendle::FileUtils::makePrivatePath(m_keepFolder)) {
+        LOG_E << "cannot make the folder for kept copies" << m_keepFolder;
+        return path;
+    }
+    const QFileInfo info(path);
+    const QString base = info.completeBaseName();
+    const QString suffix = info.suffix().isEmpty() ? QString() : QLatin1Char('.') + info.suffix();
+    QString target = m_keepFolder + QLatin1Char('/') + info.fileName();
+    for (int n = 2; QFileInfo::exists(target) || QFileInfo(target).isSymLink(); ++n)
+        target = m_keepFolder + QStringLiteral("/%1 (%2)%3").arg(base).arg(n).arg(suffix);
+    if (::rename(QFile::encodeName(path).constData(), QFile::encodeName(target).constData()) != 0) {
+        // Another file system: a whole copy first, then the original wiped.
+        if (!QFile::copy(path, target)) {
+            LOG_E << "cannot move the kept copy" << path << "to" << target;
+            QFile::remove(target);
+            return path;
+        }
+        if (!Brendle::FileUtils::removePath(path, true))
+            LOG_W << "cannot remove" << path;
+    }
+    QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    removeEmptyFolders(path);
+    return target;
 }
 
 void VYRFileWatcher::report(const QString &text)

@@ -36,6 +36,10 @@ public:
     // temporary folder that became empty. A copy whose edit could not be
     // stored in the vault is kept on disk and reported.
     void removeAll();
+    // Where removeAll moves the copies it keeps: a folder outside the
+    // temporary folder, which is wiped as a whole right after. Empty: the
+    // copies stay where they are.
+    void setKeepFolder(const QString &folder) { m_keepFolder = folder; }
 
 public slots:
     void on_fileChanged(const QString &path);
@@ -64,9 +68,13 @@ private:
     void unwatchFolderIfUnused(const QString &folder);
     void removeAllCopies(bool interactive);
     void report(const QString &text);
+    // Moves a kept copy into the keep folder; its new path, or the old one
+    // when there is no keep folder or the move failed.
+    QString moveToKeepFolder(const QString &path);
 
     QFileSystemWatcher *m_watcher;
     QHash<QString, Entry> m_files;
     QSet<QString> m_busy;    // copies being handled (a message box runs events)
     QSet<QString> m_recheck; // notices that came while busy
+    QString m_keepFolder;
 };

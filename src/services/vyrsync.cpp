@@ -32,29 +32,43 @@ bool isSyncableName(const QString &name)
            && !name.startsWith(QLatin1Char('.'));
 }
 
-quint32 scanDiskFolder(const QString &folder, int rootLen, SyncTable &d, QStringList *rejected,
-                       QStringList &links)
+// Walks one folder of the disk scan; level is the folder level of the
+// entries found here (1 directly in the synchronised folder). Folders below
+// maxLevel are not entered, so the recursion ends well before the stack does.
+quint32 scanDiskFolder(const QString &folder, int rootLen, int level, int maxLevel, SyncTable &d,
+                       VYRSync::DiskFindings &found)
 {
     quint32 result = 0;
-    // System entries are listed only to see links whose target is gone.
+    // System entries are listed only to see links whose target is gone and
+    // special files.
     const QFileInfoList list = QDir(folder).entryInfoList(
         QDir::Files | QDir::AllDirs | QDir::System | QDir::NoDotAndDotDot, QDir::Unsorted);
     for (const QFileInfo &info : list) {
         const QString key = info.absoluteFilePath().mid(rootLen);
         const QString name = info.fileName();
+        const bool hidden = name.startsWith(QLatin1Char('.'));
         if (info.isSymLink()) {
             // Copies through a link would read or write outside the peer's
             // folder; the path and all below it are left alone.
-            if (!name.startsWith(QLatin1Char('.')))
-                links.append(key);
+            if (!hidden)
+                found.links.append(key);
             continue;
         }
-        if (!info.isFile() && !info.isDir())
-            continue; // FIFOs, sockets and devices are no files to copy
+        if (!info.isFile() && !info.isDir()) {
+            // FIFOs, sockets and devices are no files to copy; a vault file
+            // copied out over one would replace it.
+            if (!hidden)
+                found.special.append(key);
+            continue;
+        }
         if (!isSyncableName(name)) {
             // Hidden entries are never listed; the rest cannot become items.
-            if (rejected)
-                rejected->append(key);
+            found.rejected.append(key);
+            continue;
+        }
+        const bool isFolder = Brendle::FileUtils::isRealDir(info);
+        if (isFolder && level > maxLevel) {
+            found.tooDeep.append(key);
             continue;
         }
         SyncFileInfo rec;
@@ -62,9 +76,9 @@ quint32 scanDiskFolder(const QString &folder, int rootLen, SyncTable &d, QString
         rec.modified = info.lastModified();
         rec.size = info.size();
         quint32 h;
-        if (Brendle::FileUtils::isRealDir(info)) {
+        if (isFolder) {
             rec.isFolder = true;
-            h = scanDiskFolder(info.absoluteFilePath(), rootLen, d, rejected, links);
+            h = scanDiskFolder(info.absoluteFilePath(), rootLen, level + 1, maxLevel, d, found);
         } else {
             h = qHash(rec.modified, qHash(rec.size, 0));
         }
@@ -75,6 +89,21 @@ quint32 scanDiskFolder(const QString &folder, int rootLen, SyncTable &d, QString
         result ^= h;
     }
     return result;
+}
+
+// Reads a folder's index unless it is in memory already; a load another
+// thread has begun is waited for. False when the index cannot be read.
+bool loadFolder(VYRItemContainer *folder)
+{
+    if (folder->isLoaded())
+        return true;
+    folder->getCount_imp(); // loads once, under the folder's own load mutex
+    return folder->isLoaded();
+}
+
+int keyLevel(const QString &key)
+{
+    return key.count(QLatin1Char('/')) + 1;
 }
 
 // The key or one of its folders is among the lower-case keys of c.
@@ -116,8 +145,9 @@ QString timeText(const QDateTime &t)
 }
 
 // Walks path below the vault; every component but the last must be a
-// folder. Null for a malformed path or a missing component.
-VYRItem *walk(VYRVault *vault, const QString &path, bool lastMustBeFolder)
+// folder. Null for a malformed path or a missing component, and for a
+// folder on the way whose index cannot be read (unreadable then set).
+VYRItem *walk(VYRVault *vault, const QString &path, bool lastMustBeFolder, bool *unreadable = nullptr)
 {
     if (!vault)
         return nullptr;
@@ -136,6 +166,11 @@ VYRItem *walk(VYRVault *vault, const QString &path, bool lastMustBeFolder)
         auto *container = qobject_cast<VYRItemContainer *>(current);
         if (!container || (current != vault && current->className() != VYRFolderClass))
             return nullptr;
+        if (!loadFolder(container)) {
+            if (unreadable)
+                *unreadable = true;
+            return nullptr;
+        }
         current = container->findChild(parts.at(i));
         if (!current)
             return nullptr;
@@ -157,16 +192,22 @@ void VYRSync::Cancel()
     cancel.store(true);
 }
 
-int VYRSync::getDiskFolderInfo(const QString &folder, SyncTable &d, QStringList *rejected,
-                               QSet<QString> *collisions, QStringList *links)
+int VYRSync::folderLevelLimit(const QString &vaultFolder)
+{
+    const int depth = vaultFolder.split(QLatin1Char('/'), Qt::SkipEmptyParts).size();
+    return qMax(0, Brendle::MaxFolderDepth - depth);
+}
+
+int VYRSync::getDiskFolderInfo(const QString &folder, SyncTable &d, DiskFindings *findings,
+                               int maxLevel)
 {
     const QFileInfo info(folder);
     if (folder.isEmpty() || !info.exists() || !info.isDir())
         return 1;
     const QString root = QDir(folder).absolutePath();
     const int rootLen = root.size() + (root.endsWith(QLatin1Char('/')) ? 0 : 1);
-    QStringList foundLinks;
-    scanDiskFolder(root, rootLen, d, rejected, foundLinks);
+    DiskFindings found;
+    scanDiskFolder(root, rootLen, 1, maxLevel, d, found);
 
     // Two disk names that fold to one vault name would be copied into the
     // same item, each overwriting the other.
@@ -181,30 +222,36 @@ int VYRSync::getDiskFolderInfo(const QString &folder, SyncTable &d, QStringList 
     if (!clash.isEmpty()) {
         for (auto it = d.begin(); it != d.end();) {
             if (inCollision(it.key(), clash)) {
-                if (rejected)
-                    rejected->append(it.key());
+                found.rejected.append(it.key());
                 it = d.erase(it);
             } else {
                 ++it;
             }
         }
     }
-    // A link is left alone on both sides, as a clash is.
-    for (const QString &key : qAsConst(foundLinks))
-        clash.insert(key.toLower());
-    if (collisions)
-        *collisions = clash;
-    if (links)
-        *links = foundLinks;
+    // Links, special files and folders below the bound are left alone on
+    // both sides, as a clash is.
+    for (const QStringList *list : {&found.links, &found.special, &found.tooDeep})
+        for (const QString &key : *list)
+            clash.insert(key.toLower());
+    found.collisions = clash;
+    if (findings)
+        *findings = found;
     return 0;
 }
 
-void VYRSync::scanVaultFolder(const QString &prefix, SyncTable &v, SyncTable &d,
+bool VYRSync::scanVaultFolder(const QString &prefix, SyncTable &v, SyncTable &d,
                               VYRItemContainer *folder, QSet<QString> &skipped,
-                              QStringList *rejected, const QSet<QString> &collisions)
+                              QStringList *rejected, const QSet<QString> &collisions,
+                              int maxLevel, QStringList *tooDeep)
 {
     if (!folder)
-        return;
+        return false;
+    // Children not read yet would look deleted from the vault.
+    if (!loadFolder(folder)) {
+        LOG_E << "could not read the folder index of" << folder->getVaultPath_imp();
+        return false;
+    }
     const QList<VYRItem *> kids = folder->children();
     for (VYRItem *child : kids) {
         const QString name = child->getName();
@@ -219,29 +266,34 @@ void VYRSync::scanVaultFolder(const QString &prefix, SyncTable &v, SyncTable &d,
         if ((kind != VYRFolderClass && kind != VYRFileClass) || inCollision(key, collisions))
             continue;
         if (kind == VYRFolderClass) {
+            if (keyLevel(key) > maxLevel) {
+                if (tooDeep)
+                    tooDeep->append(key);
+                continue;
+            }
             auto *sub = static_cast<VYRItemContainer *>(child);
             if (!sub->isLoaded()) {
                 const auto it = d.constFind(key);
-                if (it != d.constEnd()) {
-                    if (it->hash != 0 && quint32(it->hash) == child->getHash()) {
-                        // Unchanged on both sides: the subtree is left
-                        // unloaded, and is known to exist on both sides.
-                        const QString below = key + QLatin1Char('/');
-                        skipped.insert(key);
-                        d.remove(key);
-                        for (auto di = d.begin(); di != d.end();) {
-                            if (di.key().startsWith(below, Qt::CaseInsensitive)) {
-                                skipped.insert(di.key());
-                                di = d.erase(di);
-                            } else {
-                                ++di;
-                            }
+                if (it != d.constEnd() && it->hash != 0 && quint32(it->hash) == child->getHash()) {
+                    // Unchanged on both sides: the subtree is left unloaded,
+                    // and is known to exist on both sides.
+                    const QString below = key + QLatin1Char('/');
+                    skipped.insert(key);
+                    d.remove(key);
+                    for (auto di = d.begin(); di != d.end();) {
+                        if (di.key().startsWith(below, Qt::CaseInsensitive)) {
+                            skipped.insert(di.key());
+                            di = d.erase(di);
+                        } else {
+                            ++di;
                         }
-                        continue;
                     }
-                    const int r = sub->load_imp();
-                    if (r != 0)
-                        LOG_E << "could not load" << key << "result" << r;
+                    continue;
+                }
+                // Its record is taken after its index is read.
+                if (!loadFolder(sub)) {
+                    LOG_E << "could not read the folder index of" << sub->getVaultPath_imp();
+                    return false;
                 }
             }
         }
@@ -252,10 +304,12 @@ void VYRSync::scanVaultFolder(const QString &prefix, SyncTable &v, SyncTable &d,
         rec.hash = qint32(child->getHash());
         rec.isFolder = kind == VYRFolderClass;
         v.insert(key, rec);
-        if (rec.isFolder)
-            scanVaultFolder(key + QLatin1Char('/'), v, d, static_cast<VYRItemContainer *>(child),
-                            skipped, rejected, collisions);
+        if (rec.isFolder
+            && !scanVaultFolder(key + QLatin1Char('/'), v, d, static_cast<VYRItemContainer *>(child),
+                                skipped, rejected, collisions, maxLevel, tooDeep))
+            return false;
     }
+    return true;
 }
 
 bool VYRSync::compare(const SyncTable &v, SyncTable d, const SyncState &s, Changes &out,
@@ -299,9 +353,11 @@ bool VYRSync::compare(const SyncTable &v, SyncTable d, const SyncState &s, Chang
     return true;
 }
 
-VYRItemContainer *VYRSync::findVaultFolder(VYRVault *vault, const QString &path)
+VYRItemContainer *VYRSync::findVaultFolder(VYRVault *vault, const QString &path, bool *unreadable)
 {
-    return qobject_cast<VYRItemContainer *>(walk(vault, path, true));
+    if (unreadable)
+        *unreadable = false;
+    return qobject_cast<VYRItemContainer *>(walk(vault, path, true, unreadable));
 }
 
 VYRItem *VYRSync::findVaultItem(VYRVault *vault, const QString &path)
@@ -447,21 +503,42 @@ int VYRSync::recreateSyncList(VYRVault *vault)
     return writeSyncList(SyncPeerList(), vault) ? 1 : 0;
 }
 
-void VYRSync::reportLinks(VYRVault *vault, const QStringList &links, const QString &vaultBase)
+void VYRSync::reportLeftAlone(VYRVault *vault, const DiskFindings &findings,
+                              const QString &vaultBase)
 {
-    for (const QString &key : links) {
-        LOG_W << "not synchronised, a symbolic link on disk:" << key;
-        vault->notifySyncProgress(tr("Skipped %1: symbolic links are not synchronized").arg(key));
-        bool inVault = false;
-        {
-            VYRItemTryLocker locker(vault, false, -1);
-            inVault = findVaultItem(vault, vaultBase + key) != nullptr;
-        }
-        if (inVault) {
-            LOG_W << "not synchronised, the disk holds a symbolic link in its place:" << vaultBase + key;
-            vault->notifySyncProgress(
-                tr("Skipped %1 in the vault: the disk holds a symbolic link in its place")
-                    .arg(vaultBase + key));
+    struct Kind
+    {
+        const QStringList &keys;
+        QString diskText;  // %1 the relative path, %2 the level limit
+        QString vaultText; // %1 the vault path of an item left alone with it
+    };
+    const Kind kinds[] = {
+        {findings.links, tr("Skipped %1: symbolic links are not synchronized"),
+         tr("Skipped %1 in the vault: the disk holds a symbolic link in its place")},
+        {findings.special, tr("Skipped %1: only regular files and folders are synchronized"),
+         tr("Skipped %1 in the vault: the disk holds no regular file or folder in its place")},
+        {findings.tooDeep, tr("Skipped %1: folders nested more than %2 levels deep are not synchronized"),
+         QString()},
+    };
+    const QString limit = QString::number(folderLevelLimit(vaultBase));
+    for (const Kind &kind : kinds) {
+        for (const QString &key : kind.keys) {
+            const QString text = kind.diskText.contains(QLatin1String("%2"))
+                                     ? kind.diskText.arg(key, limit)
+                                     : kind.diskText.arg(key);
+            LOG_W << "not synchronised:" << text;
+            vault->notifySyncProgress(text);
+            if (kind.vaultText.isEmpty())
+                continue;
+            bool inVault = false;
+            {
+                VYRItemTryLocker locker(vault, false, -1);
+                inVault = findVaultItem(vault, vaultBase + key) != nullptr;
+            }
+            if (inVault) {
+                LOG_W << "not synchronised:" << kind.vaultText.arg(vaultBase + key);
+                vault->notifySyncProgress(kind.vaultText.arg(vaultBase + key));
+            }
         }
     }
 }
@@ -469,9 +546,10 @@ void VYRSync::reportLinks(VYRVault *vault, const QStringList &links, const QStri
 VYRSync::PeerOutcome VYRSync::syncPeer(VYRVault *vault, const SyncPeer &peer, const QString &host,
                                        int &result, bool &incomplete)
 {
+    bool unreadable = false;
     {
         VYRItemTryLocker locker(vault, true, -1);
-        if (!findVaultFolder(vault, peer.vaultFolder)) {
+        if (!findVaultFolder(vault, peer.vaultFolder, &unreadable) && !unreadable) {
             LOG_E << "vault folder" << peer.vaultFolder << "not found, erasing from syncfile";
             delSyncPeer(vault, peer.hostName, peer.diskFolder, peer.vaultFolder);
             return PeerNext;
@@ -479,6 +557,14 @@ VYRSync::PeerOutcome VYRSync::syncPeer(VYRVault *vault, const SyncPeer &peer, co
     }
     if (peer.hostName != host)
         return PeerNext;
+    if (unreadable) {
+        // Not known to be gone: the peer stays, and nothing is compared.
+        LOG_E << "vault folder" << peer.vaultFolder << "could not be read";
+        vault->notifySyncProgress(
+            tr("Sync failed: the vault folder %1 could not be read").arg(peer.vaultFolder));
+        result = 1;
+        return PeerNext;
+    }
     const QString start = tr("Starting synchronization on %1 %2 to %3")
                               .arg(host, peer.diskFolder, peer.vaultFolder);
     vault->notifySyncProgress(start);
@@ -501,11 +587,10 @@ VYRSync::PeerOutcome VYRSync::syncPeer(VYRVault *vault, const SyncPeer &peer, co
     }
     readState(vault, statePath, s);
 
+    const int maxLevel = folderLevelLimit(peer.vaultFolder);
     SyncTable d;
-    QStringList rejected;
-    QSet<QString> collisions;
-    QStringList links;
-    if (getDiskFolderInfo(peer.diskFolder, d, &rejected, &collisions, &links) != 0) {
+    DiskFindings found;
+    if (getDiskFolderInfo(peer.diskFolder, d, &found, maxLevel) != 0) {
         LOG_E << "getFolderInfo failed" << peer.diskFolder;
         vault->notifySyncProgress(tr("Sync failed: the peer does not exist"));
         vault->notifySyncProgress(QStringLiteral("Done"));
@@ -516,17 +601,31 @@ VYRSync::PeerOutcome VYRSync::syncPeer(VYRVault *vault, const SyncPeer &peer, co
 
     SyncTable v;
     QSet<QString> skipped;
+    QStringList deepInVault;
+    bool scanned = false;
     {
         VYRItemTryLocker locker(vault, true, kRunScanTimeoutMs);
-        scanVaultFolder(QString(), v, d, findVaultFolder(vault, peer.vaultFolder), skipped,
-                        &rejected, collisions);
+        scanned = scanVaultFolder(QString(), v, d, findVaultFolder(vault, peer.vaultFolder),
+                                  skipped, &found.rejected, found.collisions, maxLevel,
+                                  &deepInVault);
+    }
+    if (!scanned) {
+        // An unread folder would make everything in it look deleted from
+        // the vault: nothing is compared, proposed or recorded.
+        LOG_E << "vault folder" << peer.vaultFolder << "could not be read";
+        vault->notifySyncProgress(
+            tr("Sync failed: the vault folder %1 could not be read").arg(peer.vaultFolder));
+        result = 1;
+        return PeerNext;
     }
     LOG_I << "vault contains" << v.size() << "files";
-    for (const QString &key : qAsConst(rejected)) {
+    for (const QString &key : qAsConst(found.rejected)) {
         LOG_W << "not synchronised, the name cannot be stored on both sides:" << key;
         vault->notifySyncProgress(tr("Skipped %1: the name cannot be used on both sides").arg(key));
     }
-    reportLinks(vault, links, withSlash(peer.vaultFolder));
+    found.tooDeep << deepInVault;
+    found.tooDeep.removeDuplicates();
+    reportLeftAlone(vault, found, withSlash(peer.vaultFolder));
 
     const QString diskBase = withSlash(peer.diskFolder);
     const QString vaultBase = withSlash(peer.vaultFolder);
@@ -692,6 +791,25 @@ VYRSync::PeerOutcome VYRSync::syncPeer(VYRVault *vault, const SyncPeer &peer, co
             next.insert(it.key(), 0);
     for (const QString &key : qAsConst(skipped))
         next.insert(key, 0);
+    // The state says what is on both sides: the vault's records of it (the
+    // copies made into it, and changes not saved yet) reach the disk first.
+    // Written the other way round, a kill in between would leave a state
+    // naming items the reloaded vault lacks, and the next run would offer
+    // their disk copies for deletion.
+    if (vault->isModified_imp()) {
+        int saved = 1;
+        try {
+            saved = vault->save();
+        } catch (const VYRException &e) {
+            LOG_E << "saving the vault before the sync state" << e.message();
+        }
+        if (saved != 0) {
+            vault->notifySyncProgress(tr("Failed to write sync state file"));
+            LOG_E << "Failed to write sync state file: the vault could not be saved first" << statePath;
+            incomplete = true;
+            return PeerNext;
+        }
+    }
     if (writeSyncDBList(statePath, vault, next) != 0) {
         vault->notifySyncProgress(tr("Failed to write sync state file"));
         LOG_E << "Failed to write sync state file" << statePath;
@@ -732,12 +850,16 @@ int VYRSync::runFolders(VYRVault *vault, bool &incomplete)
         return 0;
     }
     const QString host = Utils::getHostName();
+    int failed = 0;
     for (const SyncPeer &peer : qAsConst(peers)) {
         int result = 0;
         if (syncPeer(vault, peer, host, result, incomplete) == PeerStop)
             return result;
+        // A peer that failed on its own lets the others run; the run as a
+        // whole has failed.
+        failed |= result;
     }
-    return 0;
+    return failed ? 1 : 0;
 }
 
 int VYRSync::scanVault(VYRVault *vault)
@@ -756,13 +878,16 @@ int VYRSync::scanVault(VYRVault *vault)
         return 0;
     }
     const QString host = Utils::getHostName();
+    bool failed = false;
     for (const SyncPeer &peer : qAsConst(peers)) {
         if (cancel.load())
             return 1;
         {
             VYRItemTryLocker locker(vault, true, -1);
-            if (!findVaultFolder(vault, peer.vaultFolder)) {
+            bool unreadable = false;
+            if (!findVaultFolder(vault, peer.vaultFolder, &unreadable)) {
                 LOG_E << "vault folder" << peer.vaultFolder << "not found, skipping";
+                failed = failed || (unreadable && peer.hostName == host);
                 continue;
             }
         }
@@ -780,20 +905,31 @@ int VYRSync::scanVault(VYRVault *vault)
             continue;
         }
         readState(vault, statePath, s);
+        const int maxLevel = folderLevelLimit(peer.vaultFolder);
         SyncTable d;
-        QSet<QString> collisions;
+        DiskFindings found;
         if (!isValidLocalDiskFolder(peer.diskFolder)
-            || getDiskFolderInfo(peer.diskFolder, d, nullptr, &collisions) != 0) {
+            || getDiskFolderInfo(peer.diskFolder, d, &found, maxLevel) != 0) {
             LOG_E << "getFolderInfo failed" << peer.diskFolder;
             vault->notifySyncProgress(tr("Sync failed: the peer does not exist"));
             return 1;
         }
         SyncTable v;
         QSet<QString> skipped;
+        bool scanned = false;
         {
             VYRItemTryLocker locker(vault, true, -1);
-            scanVaultFolder(QString(), v, d, findVaultFolder(vault, peer.vaultFolder), skipped,
-                            nullptr, collisions);
+            scanned = scanVaultFolder(QString(), v, d, findVaultFolder(vault, peer.vaultFolder),
+                                      skipped, nullptr, found.collisions, maxLevel);
+        }
+        if (!scanned) {
+            // Pending lists from an unread folder would count all of it as
+            // deleted from the vault; the lists stay as they were.
+            LOG_E << "vault folder" << peer.vaultFolder << "could not be read";
+            vault->notifySyncProgress(
+                tr("Sync failed: the vault folder %1 could not be read").arg(peer.vaultFolder));
+            failed = true;
+            continue;
         }
         Changes c;
         if (!compare(v, d, s, c, &cancel))
@@ -804,5 +940,5 @@ int VYRSync::scanVault(VYRVault *vault)
               << sum;
         vault->setSyncLists(sum, c.toDisk, c.toVault, c.delFromDisk, c.delFromVault);
     }
-    return 0;
+    return failed ? 1 : 0;
 }

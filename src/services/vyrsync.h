@@ -2,6 +2,7 @@
 
 #include "syncfileinfo.h"
 #include "syncpeer.h"
+#include "treelimits.h"
 
 #include <QMutex>
 #include <QObject>
@@ -49,29 +50,54 @@ public:
         }
     };
 
-    // 0, or 1 when the folder does not exist. Entries whose names cannot be
-    // vault item names are left out and listed in rejected (relative paths).
-    // So are names that differ only in case (the vault folds case): their
-    // lower-case keys go into collisions, to be left alone on both sides.
-    // Symbolic links (to files or folders, also dangling ones) are left out
-    // too, listed in links, and their lower-case keys join collisions: a path
-    // at or below a link is left alone on both sides.
+    // What a disk scan left out, and why.
+    struct DiskFindings
+    {
+        // Entries whose names cannot be vault item names, and names that
+        // differ only in case (the vault folds case), with all below them.
+        QStringList rejected;
+        // Lower-case keys left alone on both sides: case clashes, links,
+        // special files and folders below the depth bound, with all below.
+        QSet<QString> collisions;
+        // Symbolic links (to files or folders, also dangling ones).
+        QStringList links;
+        // FIFOs, sockets and devices: never opened, never replaced.
+        QStringList special;
+        // Folders nested deeper than the bound, not entered.
+        QStringList tooDeep;
+    };
+    // The deepest folder level below a peer's vault folder that a run takes
+    // in: folders at deeper levels (level 1 lies directly in the synchronised
+    // folder) are left alone on both sides, so the vault tree stays within
+    // Brendle::MaxFolderDepth.
+    static int folderLevelLimit(const QString &vaultFolder);
+
+    // 0, or 1 when the folder does not exist. Entries left out are listed
+    // in findings (relative paths).
     static int getDiskFolderInfo(const QString &folder, SyncTable &d,
-                                 QStringList *rejected = nullptr,
-                                 QSet<QString> *collisions = nullptr,
-                                 QStringList *links = nullptr);
-    // Scans a vault folder into v; folders that are unchanged against d and
-    // not loaded are skipped, and their own keys and those below them are
-    // taken out of d and added to skipped. The caller holds the vault's lock.
-    static void scanVaultFolder(const QString &prefix, SyncTable &v, SyncTable &d,
+                                 DiskFindings *findings = nullptr,
+                                 int maxLevel = Brendle::MaxFolderDepth);
+    // Scans a vault folder into v, reading every folder index it needs (a
+    // folder another thread is reading is waited for). Folders that are
+    // unchanged against d and not loaded are skipped, and their own keys and
+    // those below them are taken out of d and added to skipped. Folders
+    // deeper than maxLevel are left out and listed in tooDeep. False when a
+    // folder index cannot be read: v is then incomplete and must not be
+    // compared. The caller holds the vault's lock.
+    static bool scanVaultFolder(const QString &prefix, SyncTable &v, SyncTable &d,
                                 VYRItemContainer *folder, QSet<QString> &skipped,
                                 QStringList *rejected = nullptr,
-                                const QSet<QString> &collisions = QSet<QString>());
+                                const QSet<QString> &collisions = QSet<QString>(),
+                                int maxLevel = Brendle::MaxFolderDepth,
+                                QStringList *tooDeep = nullptr);
     // False when cancelled (tested per record).
     static bool compare(const SyncTable &v, SyncTable d, const SyncState &s, Changes &out,
                         const std::atomic<bool> *cancelFlag = nullptr);
 
-    static VYRItemContainer *findVaultFolder(VYRVault *vault, const QString &path);
+    // Null also when a folder on the way cannot be read; unreadable tells
+    // that apart from a folder that is not there.
+    static VYRItemContainer *findVaultFolder(VYRVault *vault, const QString &path,
+                                             bool *unreadable = nullptr);
     static VYRItem *findVaultItem(VYRVault *vault, const QString &path);
     // True on failure.
     static bool createVaultFolder(VYRVault *vault, const QString &path);
@@ -104,7 +130,9 @@ private:
     PeerOutcome syncPeer(VYRVault *vault, const SyncPeer &peer, const QString &host, int &result,
                          bool &incomplete);
     int runFolders(VYRVault *vault, bool &incomplete);
-    void reportLinks(VYRVault *vault, const QStringList &links, const QString &vaultBase);
+    // Reports disk entries left alone, and the vault items left alone with
+    // them.
+    void reportLeftAlone(VYRVault *vault, const DiskFindings &findings, const QString &vaultBase);
     void readState(VYRVault *vault, const QString &statePath, SyncState &s);
     void reportDamagedSyncList(VYRVault *vault);
 

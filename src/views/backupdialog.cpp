@@ -41,10 +41,14 @@ BackupDialog::BackupDialog(QWidget *parent)
     , progressDelegate(new ProgressItemDelegate(ColProgress))
 {
     ui->setupUi(this);
+    new VYRActivityWatcher(this, [this] { emit userAction(); }, true);
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     setWindowTitle(QStringLiteral("%1 - Backup data").arg(productName()));
     ui->backupTreeWidget->setRootIsDecorated(false);
+    // The focus frame goes round the whole row: in the check column alone it
+    // stood as a small empty box beside the check box.
+    ui->backupTreeWidget->setAllColumnsShowFocus(true);
     ui->backupTreeWidget->setColumnWidth(ColCheck, 30);
     ui->backupTreeWidget->setColumnWidth(ColName, 200);
     ui->backupTreeWidget->setColumnWidth(ColProgress, 200);
@@ -127,22 +131,27 @@ void BackupDialog::addVaultItem(VYRVault *vault, bool enabled)
 int BackupDialog::getLast(const QString &folder)
 {
     LOG_D << folder;
-    const QFileInfoList entries =
-        QDir(folder).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Time);
+    QDateTime newest;
+    const QFileInfoList entries = QDir(folder).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
     for (const QFileInfo &entry : entries) {
         if (isArchiveFolder(entry.fileName())) {
             LOG_D << "skip archive";
             continue;
         }
-        // A folder without a readable header is a backup that failed.
+        // By the time the backup was made (its name), not the folder's own
+        // time; a folder without a readable header is a backup that failed.
+        const QDateTime made = Backup::backupTime(entry.fileName());
         QString name;
-        if (Backup::getVaultNameFromFile(entry.absoluteFilePath(), name) != Backup::HeaderOk)
+        if (!made.isValid() || (newest.isValid() && made <= newest)
+            || Backup::getVaultNameFromFile(entry.absoluteFilePath(), name) != Backup::HeaderOk)
             continue;
-        LOG_D << entry.fileName();
-        // A folder dated in the future counts as today, never as "none".
-        return int(qMax<qint64>(0, entry.lastModified().date().daysTo(QDate::currentDate())));
+        newest = made;
     }
-    return -1;
+    if (!newest.isValid())
+        return -1;
+    LOG_D << newest;
+    // A folder dated in the future counts as today, never as "none".
+    return int(qMax<qint64>(0, newest.date().daysTo(QDate::currentDate())));
 }
 
 QString BackupDialog::failureText(int result)
@@ -185,6 +194,9 @@ void BackupDialog::on_btnBackup_clicked()
         } else {
             item->setText(ColStatus, tr("Failed"));
             m_failures << tr("%1: %2").arg(name, failureText(result));
+            // Which file or folder, where the engine could tell.
+            if (!m_lastError.isEmpty())
+                m_failures << QStringLiteral("    ") + m_lastError;
         }
     }
     m_running = false;
@@ -194,14 +206,12 @@ void BackupDialog::on_btnBackup_clicked()
     if (m_failures.isEmpty()) {
         VYRMessageBox box(QMessageBox::Information, productName(), tr("Backup completed successfully."),
                           QMessageBox::Ok, this);
-        connectToMainWindow(&box, MainWindowServices::instance());
-        box.exec();
+        execModal(&box);
     } else {
         VYRMessageBox box(QMessageBox::Warning, productName(),
                           tr("These backups failed:") + QLatin1Char('\n') + m_failures.join(QLatin1Char('\n')),
                           QMessageBox::Ok, this);
-        connectToMainWindow(&box, MainWindowServices::instance());
-        box.exec();
+        execModal(&box);
     }
     close();
 }
@@ -218,13 +228,9 @@ int BackupDialog::backupRow(const QString &name, const QString &folder, const QS
     const QString vaultFolder = root + QLatin1Char('/') + id;
     FileUtils::makePath(vaultFolder);
 
-    // Two backups started within one second get their own folders.
-    QDateTime start = QDateTime::currentDateTime();
-    backupName = start.toString(QStringLiteral("yyyy-MM-dd_hh-mm-ss"));
-    while (QFileInfo::exists(vaultFolder + QLatin1Char('/') + backupName)) {
-        start = start.addSecs(1);
-        backupName = start.toString(QStringLiteral("yyyy-MM-dd_hh-mm-ss"));
-    }
+    // The engine never writes into an existing folder: a backup of the same
+    // second gets the next free name.
+    backupName = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd_hh-mm-ss"));
     const QString target = vaultFolder + QLatin1Char('/') + backupName;
 
     const MainWindowServices *mainWindow = MainWindowServices::instance();
@@ -235,11 +241,13 @@ int BackupDialog::backupRow(const QString &name, const QString &folder, const QS
     connect(&backup, &Backup::progress, this, &BackupDialog::setProgress);
     totalBytes = FileUtils::dirSize(folder);
     const int result = backup.folderToFolder(folder, target, name, totalBytes, key);
-    if (result != Backup::Done) {
-        LOG_E << "backup of" << name << "failed with" << result;
-        // Only the folder made for this backup: what it holds is incomplete.
-        if (QFileInfo::exists(target) && !FileUtils::removeDir(target, false))
-            LOG_E << "could not remove the incomplete backup" << target;
+    if (result == Backup::Done) {
+        backupName = QFileInfo(backup.backupFolder()).fileName();
+        m_lastError.clear();
+    } else {
+        // Nothing of a failed backup is left behind by the engine.
+        LOG_E << "backup of" << name << "failed with" << result << backup.errorText();
+        m_lastError = backup.errorText();
     }
     return result;
 }

@@ -42,6 +42,10 @@ public:
     // Names and reasons of the failed backups of the last run.
     QStringList failures() const { return m_failures; }
 
+signals:
+    // User activity anywhere in the dialog; restarts the inactivity timer.
+    void userAction();
+
 public slots:
     void on_btnBackup_clicked();
     void setProgress(qint64 delta);
@@ -64,6 +68,7 @@ private:
     // Vault keys by vault id; kept here rather than in the item model.
     QHash<QString, VYRKey> m_keys;
     QStringList m_failures;
+    QString m_lastError; // the engine's reason for the last failed row
     bool m_running = false;
     bool m_cancelled = false;
 };

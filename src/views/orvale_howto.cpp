@@ -1,4 +1,5 @@
 #include "orvale_howto.h"
+#include "vyrdialog.h"
 
 #include "ui_orvale_howto.h"
 
@@ -13,6 +14,7 @@ const char Setting[] = "doNotShowHowTo";
 orvale_howto::orvale_howto(QWidget *parent) : QDialog(parent), ui(new Ui::orvale_howto)
 {
     ui->setupUi(this);
+    new VYRActivityWatcher(this, [this] { emit userAction(); }, true);
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     const QPixmap logo = IconProvider::pixmap(QStringLiteral(":/res/vault_logo.png"));
     // The logo is wider than the place the form gives it: scaled, not cut.
@@ -53,7 +55,7 @@ bool orvale_howto::showAfterLogin(const QString &title)
     orvale_howto screen(nullptr);
     screen.setWindowTitle(title);
     screen.setDoNotShowAgain(stored);
-    if (screen.exec() == QDialog::Accepted && screen.doNotShowAgain() != stored) {
+    if (execModal(&screen) == QDialog::Accepted && screen.doNotShowAgain() != stored) {
         settings->setValue(QLatin1String(Setting), screen.doNotShowAgain());
         if (settings->write() != 0)
             LOG_E << "cannot write the settings file" << settings->fileName();

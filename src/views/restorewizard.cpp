@@ -19,6 +19,11 @@
 #include <QDirIterator>
 #include <QFileInfo>
 #include <QHBoxLayout>
+#include <QHeaderView>
+#include <QStyle>
+#include <QTreeWidget>
+#include <QLocale>
+#include <QRegularExpression>
 #include <QMap>
 #include <QUuid>
 
@@ -69,30 +74,21 @@ bool exchangeFolders(const QString &a, const QString &b)
     return true;
 }
 
-// Moves the files of from that into lacks into the same places, so what a
-// backup does not hold (sync state, folder icons) stays with the vault.
-void carryOver(const QString &from, const QString &into)
+// The date and time of a backup in the interface language's own form, with
+// seconds: backups of one minute must not look alike.
+QString backupTimeText(const QDateTime &time)
 {
-    QDirIterator it(from, QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                    QDirIterator::Subdirectories);
-    const int prefix = from.size() + 1;
-    while (it.hasNext()) {
-        const QString path = it.next();
-        const QString target = into + QLatin1Char('/') + path.mid(prefix);
-        const QFileInfo info(target);
-        if (info.exists() || info.isSymLink())
-            continue;
-        if (!FileUtils::makePath(info.absolutePath()) || !renamePath(path, target))
-            LOG_E << "could not keep" << path << "in the restored vault";
-    }
+    const QLocale locale;
+    QString timeFormat = locale.timeFormat(QLocale::LongFormat);
+    timeFormat.remove(QRegularExpression(QStringLiteral("\\s*\\bt\\b")));
+    return locale.toString(time.date(), QLocale::ShortFormat) + QLatin1Char(' ')
+           + locale.toString(time.time(), timeFormat.trimmed());
 }
 
-// A hidden name beside path, for a folder on its way in or out.
-QString besidePath(const QString &path, const QString &what)
+QString ageText(qint64 days)
 {
-    const QFileInfo info(path);
-    return info.absolutePath() + QStringLiteral("/.") + info.fileName() + QLatin1Char('.') + what
-           + QLatin1Char('-') + QUuid::createUuid().toString(QUuid::Id128).left(8);
+    return days > 1 ? RestoreWizard::tr("%1 Days ago").arg(days)
+                    : days == 1 ? RestoreWizard::tr("Yesterday") : RestoreWizard::tr("Today");
 }
 
 } // namespace
@@ -102,6 +98,7 @@ RestoreWizard::RestoreWizard(QWidget *parent)
     , ui(new Ui::RestoreWizard)
 {
     ui->setupUi(this);
+    new VYRActivityWatcher(this, [this] { emit userAction(); }, true);
     showPage(PageChooseVault);
     connect(ui->cboListVault, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &RestoreWizard::cboListVaultChanged);
@@ -111,6 +108,14 @@ RestoreWizard::RestoreWizard(QWidget *parent)
     ui->restoreTreeWidget->setColumnWidth(2, 70);
     ui->restoreTreeWidget->setColumnWidth(3, 150);
     ui->restoreTreeWidget->setRootIsDecorated(false);
+    // Age, size and date always whole; the name takes what is left and is
+    // elided (its tool tip holds the path).
+    QHeaderView *header = ui->restoreTreeWidget->header();
+    header->setStretchLastSection(false);
+    header->setMinimumSectionSize(40);
+    header->setSectionResizeMode(0, QHeaderView::Stretch);
+    for (int column = 1; column < 4; ++column)
+        header->setSectionResizeMode(column, QHeaderView::ResizeToContents);
     backup = new Backup(this);
     connect(backup, &Backup::progress, this, &RestoreWizard::setProgress);
     connect(ui->restoreTreeWidget, &QTreeWidget::itemClicked, this, &RestoreWizard::restoreItemClicked);
@@ -129,6 +134,22 @@ void RestoreWizard::fitToPages()
     const int left = qMax(ui->image->minimumWidth(), ui->image->sizeHint().width());
     const int beside = m.left() + m.right() + left + ui->line->sizeHint().width() + 2 * spacing;
     int stackWidth = 500 - beside;
+    // The list of backups shows age, size and date in full beside a part
+    // of the name, for texts as long as real rows get.
+    {
+        QTreeWidget *tree = ui->restoreTreeWidget;
+        const QFontMetrics fm(tree->font());
+        const int pad = 2 * tree->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, tree) + 12;
+        const QDateTime sample(QDate(2028, 12, 28), QTime(23, 58, 58));
+        const QString samples[] = {tr("%1 Days ago").arg(9999), FileUtils::sizeToString(999LL * 1024 * 1024 * 1024),
+                                   backupTimeText(sample)};
+        int columns = 90 + tree->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, tree) + 2 * tree->frameWidth();
+        for (int column = 1; column < 4; ++column) {
+            const int headerWidth = fm.horizontalAdvance(tree->headerItem()->text(column)) + 2 * pad;
+            columns += qMax(headerWidth, fm.horizontalAdvance(samples[column - 1]) + pad);
+        }
+        stackWidth = qMax(stackWidth, columns + 2 * ui->stackedWidget->widget(PageChooseBackup)->layout()->contentsMargins().left());
+    }
     for (int i = 0; i < ui->stackedWidget->count(); ++i) {
         if (QLayout *page = ui->stackedWidget->widget(i)->layout()) {
             stackWidth = qMax(stackWidth, page->totalMinimumSize().width());
@@ -212,32 +233,48 @@ void RestoreWizard::on_btnIntroNext_clicked()
 
 void RestoreWizard::getListBackup(const QString &id)
 {
-    const QFileInfoList folders = QDir(backupPath + QLatin1Char('/') + id)
-                                      .entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Time);
-    const QIcon icon(QStringLiteral(":/res/vault.png"));
+    struct Found
+    {
+        QString path;
+        QString name;
+        QDateTime time;
+    };
+    QVector<Found> found;
+    const QFileInfoList folders =
+        QDir(backupPath + QLatin1Char('/') + id).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
     for (const QFileInfo &folder : folders) {
         if (isArchiveFolder(folder.fileName())) {
             LOG_D << "skip archive folder";
             continue;
         }
-        auto *row = new QTreeWidgetItem;
+        // Only whole backups: one being made, being removed or damaged is
+        // not offered.
+        QString why;
+        if (!Backup::isBackupFolderName(folder.fileName()) || !FileUtils::isRealDir(folder)
+            || !Backup::isComplete(folder.absoluteFilePath(), &why)) {
+            LOG_I << "not offered for a restore" << folder.absoluteFilePath() << why;
+            continue;
+        }
         QString name;
         Backup::getVaultNameFromFile(folder.absoluteFilePath(), name);
-        row->setText(0, name);
-        row->setIcon(0, icon);
-        row->setData(0, Qt::UserRole, folder.absoluteFilePath());
-        row->setToolTip(0, folder.absoluteFilePath());
-        const qint64 days = folder.lastModified().date().daysTo(QDate::currentDate());
-        row->setText(1, days > 1 ? tr("%1 Days ago").arg(days) : days == 1 ? tr("Yesterday") : tr("Today"));
-        row->setText(2, FileUtils::sizeToString(FileUtils::dirSize(folder.absoluteFilePath())));
-        row->setText(3, folder.lastModified().toString(QStringLiteral("dd/MM/yyyy HH mm ss AP")));
-        ui->restoreTreeWidget->addTopLevelItem(row);
+        found.append({folder.absoluteFilePath(), name, Backup::backupTime(folder.fileName())});
     }
-    // The texts decide the widths; the tree scrolls when they need more room.
-    const int least[] = {90, 60, 70, 150};
-    for (int column = 0; column < 4; ++column) {
-        ui->restoreTreeWidget->resizeColumnToContents(column);
-        ui->restoreTreeWidget->setColumnWidth(column, qMax(least[column], ui->restoreTreeWidget->columnWidth(column)));
+    // Newest first by the time each backup was made, which its name holds;
+    // the folder's own time changes with whatever touches it.
+    std::stable_sort(found.begin(), found.end(), [](const Found &a, const Found &b) { return a.time > b.time; });
+    const QIcon icon(QStringLiteral(":/res/vault.png"));
+    for (const Found &backup : qAsConst(found)) {
+        auto *row = new QTreeWidgetItem;
+        row->setText(0, backup.name);
+        row->setIcon(0, icon);
+        row->setData(0, Qt::UserRole, backup.path);
+        row->setToolTip(0, backup.path);
+        const QDateTime local(backup.time.date(), backup.time.time());
+        row->setText(1, ageText(local.date().daysTo(QDate::currentDate())));
+        row->setText(2, FileUtils::sizeToString(FileUtils::dirSize(backup.path)));
+        row->setText(3, backupTimeText(local));
+        row->setToolTip(3, row->text(3));
+        ui->restoreTreeWidget->addTopLevelItem(row);
     }
 }
 
@@ -328,11 +365,10 @@ QString RestoreWizard::chooseParentFolder()
 {
     VYRFileDialog dialog(this, tr("Please choose the folder where you want to save the vault."),
                          QStringLiteral("/"), QString());
-    connectToMainWindow(&dialog, MainWindowServices::instance());
     dialog.setFileMode(QFileDialog::Directory);
     dialog.setOption(QFileDialog::ShowDirsOnly, true);
     dialog.setOption(QFileDialog::DontResolveSymlinks, true);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    if (execModal(&dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return QString();
     return dialog.selectedFiles().first();
 }
@@ -341,8 +377,7 @@ void RestoreWizard::showFailure(const QString &text)
 {
     VYRMessageBox box(QMessageBox::Warning, titleText(), tr("The backup could not be restored: %1").arg(text),
                       QMessageBox::Ok, this);
-    connectToMainWindow(&box, MainWindowServices::instance());
-    box.exec();
+    execModal(&box);
 }
 
 void RestoreWizard::on_btnRestore_clicked()
@@ -410,13 +445,35 @@ bool RestoreWizard::restore(QString &error)
         error = tr("the folder %1 cannot be created").arg(parentFolder);
         return false;
     }
-    const QString staging = besidePath(restoreFolder, QStringLiteral("restore"));
+    // What an earlier restore that was killed left beside the vault goes
+    // first (not while one of another instance runs).
+    Backup::removeStaleRestoreCopies(restoreFolder);
+    const QString staging = Backup::newRestoreCopyPath(restoreFolder);
+    // Held for as long as the copy may lie beside the vault folder, so that
+    // nobody takes it for a leftover meanwhile.
+    BackupWorkLock stagingLock(Backup::restoreLockPath(staging));
+    if (!stagingLock.tryLock() || !FileUtils::makePath(staging)) {
+        error = tr("the folder %1 cannot be created").arg(staging);
+        return false;
+    }
+    // The mark says "the backup's copy" wherever the folder is when a kill
+    // comes; the former vault folder never has it.
+    {
+        QFile marker(staging + QLatin1Char('/') + Backup::RestoreMarker);
+        if (!marker.open(QIODevice::WriteOnly)) {
+            FileUtils::removeDir(staging, false);
+            error = tr("the folder %1 cannot be created").arg(staging);
+            return false;
+        }
+    }
     totalBytes = FileUtils::dirSize(backupFolder);
     const int copied = backup->folderToFolder(backupFolder, staging);
     if (copied != Backup::Done) {
         FileUtils::removeDir(staging, false);
         error = copied == Backup::SourceMissing ? tr("the backup folder does not exist")
                                                 : tr("not every file could be copied");
+        if (!backup->errorText().isEmpty())
+            error += QLatin1Char('\n') + backup->errorText();
         return false;
     }
 
@@ -504,17 +561,17 @@ bool RestoreWizard::restore(QString &error)
         oldVault = nullptr;
     }
     root->addVaultItem(newVault);
-    if (existed) {
-        carryOver(staging, restoreFolder);
+    if (existed)
+        Backup::carryOver(staging, restoreFolder);
+    QFile::remove(restoreFolder + QLatin1Char('/') + Backup::RestoreMarker);
+    if (existed)
         FileUtils::removeDelayed(staging, false);
-    }
 
     if (newVault->isLoaded() && newVault->save() > 0) {
         VYRMessageBox box(QMessageBox::Information, titleText(),
                           tr("Unable to write vault structure. This program cannot continue."),
                           QMessageBox::Ok, this);
-        connectToMainWindow(&box, MainWindowServices::instance());
-        box.exec();
+        execModal(&box);
         return false;
     }
     return true;

@@ -39,6 +39,7 @@ RestoteItemDialog::RestoteItemDialog(QWidget *parent)
     , ui(new Ui::RestoteItemDialog)
 {
     ui->setupUi(this);
+    new VYRActivityWatcher(this, [this] { emit userAction(); }, true);
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     setWindowTitle(titleText());
@@ -64,7 +65,7 @@ void RestoteItemDialog::addRow(const QString &path, int revision)
     row->setData(ColSize, Qt::UserRole, info.size());
     row->setTextAlignment(ColSize, Qt::AlignRight);
     const QDateTime modified = info.lastModified().toLocalTime();
-    row->setText(ColDate, QLocale::system().toString(modified, QLocale::ShortFormat));
+    row->setText(ColDate, QLocale().toString(modified, QLocale::ShortFormat));
     row->setData(ColDate, Qt::UserRole, modified);
     ui->treeItemList->addTopLevelItem(row);
 }
@@ -151,8 +152,7 @@ void RestoteItemDialog::fail(const QString &text)
 {
     VYRMessageBox box(QMessageBox::Warning, titleText(),
                       tr("The previous version could not be restored: %1").arg(text), QMessageBox::Ok, this);
-    connectToMainWindow(&box, MainWindowServices::instance());
-    box.exec();
+    execModal(&box);
 }
 
 bool RestoteItemDialog::replaceContent(const QString &versionPath, QString &error)

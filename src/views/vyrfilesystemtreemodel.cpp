@@ -228,6 +228,7 @@ QString VYRFileSystemTreeModel::decorationPath(VYRItem *item) const
         // The root is never a row.
         assertFailed("vyrfilesystemtreemodel", 59, "VYRFileSystemTreeModel::data",
                      "className!=VYRFileSystemClass");
+        endAfterFailedAssertion();
         std::exit(EXIT_FAILURE);
     default:
         return QString();

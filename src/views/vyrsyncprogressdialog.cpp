@@ -52,6 +52,7 @@ VYRSyncProgressDialog::VYRSyncProgressDialog(QWidget *parent, int vaultCount)
     , m_vaultCount(vaultCount)
 {
     ui->setupUi(this);
+    new VYRActivityWatcher(this, [this] { emit userAction(); }, true);
     ui->plainTextEdit->verticalScrollBar()->setValue(ui->plainTextEdit->verticalScrollBar()->maximum());
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     setWindowTitle(productName() + tr(" - Synchronization"));
@@ -107,21 +108,27 @@ void VYRSyncProgressDialog::progressComplete()
         return;
     }
     ui->btnCancel->setText(tr("Close"));
+    if (m_failed) {
+        VYRMessageBox box(QMessageBox::Warning, productName(),
+                          tr("Synchronization could not be completed. The list shows why."),
+                          QMessageBox::Ok, this);
+        connectToMainWindow(&box, MainWindowServices::instance());
+        box.exec();
+        return;
+    }
     if (m_incomplete) {
         VYRMessageBox box(QMessageBox::Warning, productName(),
                           tr("Synchronization completed, but some items could not be copied. "
                              "The list shows which."),
                           QMessageBox::Ok, this);
-        connectToMainWindow(&box, MainWindowServices::instance());
-        box.exec();
+        execModal(&box);
         return;
     }
     VYRMessageBox box(QMessageBox::Information, productName(),
                       m_mode == SyncMode ? tr("Synchronization completed successfully.")
                                          : tr("Repair completed successfully."),
                       QMessageBox::Ok, this);
-    connectToMainWindow(&box, MainWindowServices::instance());
-    box.exec();
+    execModal(&box);
     close();
 }
 
@@ -163,17 +170,22 @@ void VYRSyncProgressDialog::drain()
     m_draining = true;
     while (!m_pending.isEmpty()) {
         const Pending p = m_pending.takeFirst();
-        if (!p.vault)
-            continue;
         if (!p.finished) {
-            askAndDelete(p);
-            m_answered.insert(p.vault.data());
-        } else if ((p.result == 0 || p.result == VYRSync::RunIncomplete)
-                   && m_answered.contains(p.vault.data())) {
+            if (p.vault)
+                askAndDelete(p);
+            continue;
+        }
+        // Every run counts once it has ended, whatever it had to do: a
+        // vault without a peer of this computer sends no candidates at all.
+        if (p.vault && (p.result == 0 || p.result == VYRSync::RunIncomplete)) {
             if (p.result == VYRSync::RunIncomplete)
                 m_incomplete = true;
             // Emits syncDone, which reaches progressComplete once per vault.
             p.vault->resetSyncCount();
+        } else {
+            // Failed, or its vault has gone: it ends, but not as a success.
+            m_failed = true;
+            progressComplete();
         }
     }
     m_draining = false;
@@ -195,7 +207,6 @@ bool VYRSyncProgressDialog::askDelete(const QString &path, bool &doDelete, bool 
     VYRMessageBox box(QMessageBox::Question, productName() + tr(" - File Deletion Verification"),
                       question.arg(path), QMessageBox::NoButton, this,
                       Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
-    connectToMainWindow(&box, MainWindowServices::instance());
     QPushButton *deleteButton = box.addButton(tr("Delete"), QMessageBox::YesRole);
     QPushButton *keepButton = box.addButton(tr("Don't Delete"), QMessageBox::YesRole);
     box.setDefaultButton(keepButton);
@@ -203,7 +214,7 @@ bool VYRSyncProgressDialog::askDelete(const QString &path, bool &doDelete, bool 
     // Among the buttons, but ticking it must not close the box.
     box.addButton(check, QMessageBox::ResetRole);
     check->blockSignals(true);
-    box.exec();
+    execModal(&box);
     doDelete = box.clickedButton() == deleteButton;
     if (check->isChecked())
         remember = true;

@@ -4,7 +4,6 @@
 #include <QList>
 #include <QPointer>
 #include <QScopedPointer>
-#include <QSet>
 #include <QStringList>
 
 namespace Ui {
@@ -23,8 +22,9 @@ class VYRVault;
 // syncProgress to updateProgress, syncItemRemove to syncRemoveItem and
 // syncFinished to syncFinished, and on_Cancel to the service's Cancel().
 // A vault counts as done when its run has finished and every question of its
-// peers has been answered. Success is announced only when no copy failed;
-// otherwise the window stays open on its log.
+// peers has been answered, also when it had no peer or its run failed.
+// Success is announced only when every run succeeded and no copy failed;
+// otherwise a warning is shown and the window stays open on its log.
 class VYRSyncProgressDialog : public QDialog
 {
     Q_OBJECT
@@ -53,6 +53,8 @@ public:
     static DiskRemoval removeListedDiskPath(const QString &path, const QStringList &peerFolders);
 
 signals:
+    // User activity anywhere in the dialog; restarts the inactivity timer.
+    void userAction();
     void cancelRepair();
     void on_Cancel();
 
@@ -94,6 +96,6 @@ private:
     int m_completedCount = 0;
     QList<Pending> m_pending;
     bool m_draining = false;
-    QSet<VYRVault *> m_answered; // vaults with at least one peer handled
-    bool m_incomplete = false;    // a run went to its end with failed copies
+    bool m_incomplete = false; // a run went to its end with failed copies
+    bool m_failed = false;     // a run failed (it still counts as ended)
 };

@@ -10,7 +10,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
-bool SetupJournal::makeFolder(const QString &path)
+bool SetupJournal::makeFolder(const QString &path, bool closed)
 {
     const QString clean = QDir::cleanPath(QDir(path).absolutePath());
     // The outermost missing folder is what this call adds to the disk.
@@ -22,7 +22,7 @@ bool SetupJournal::makeFolder(const QString &path)
             break;
         p = parent;
     }
-    if (!QDir().mkpath(clean)) {
+    if (!(closed ? Brendle::FileUtils::makePrivatePath(clean) : QDir().mkpath(clean))) {
         LOG_E << "cannot create folder" << clean;
         return false;
     }

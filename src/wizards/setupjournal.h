@@ -19,8 +19,9 @@ public:
     ~SetupJournal() = default;
 
     // Creates path with its parents; remembers the outermost folder this
-    // made. False when the folder cannot be made.
-    bool makeFolder(const QString &path);
+    // made. False when the folder cannot be made. A closed folder (settings)
+    // and the parents made for it get mode 0700.
+    bool makeFolder(const QString &path, bool closed = false);
     // Call before a file is written: remembers its content, or that it did
     // not exist, the first time it is named.
     void keepFile(const QString &path);

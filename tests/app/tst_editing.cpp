@@ -6,11 +6,13 @@
 #include "vyrsyncprogressdialog.h"
 #include "mainwindowform.h"
 #include "testfiles.h"
+#include "utils.h"
 #include "vyrbrowsefolderdialog.h"
 #include "vyrfile.h"
 #include "vyrfilesystem.h"
 #include "vyrfolder.h"
 #include "vyrsettings.h"
+#include "vyrsync.h"
 #include "vyrvault.h"
 
 #include <QAbstractButton>
@@ -21,6 +23,7 @@
 #include <QClipboard>
 #include <QDesktopServices>
 #include <QMimeData>
+#include <QPlainTextEdit>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QTemporaryDir>
@@ -58,6 +61,8 @@ private slots:
     void reminderOffersTheChange_data();
     void reminderOffersTheChange();
     void syncFromWindow();
+    void syncOfSeveralVaultsEnds_data();
+    void syncOfSeveralVaultsEnds();
     void localRename_data();
     void localRename();
     void localDeleteOfLinkKeepsTarget();
@@ -685,6 +690,48 @@ void TestEditing::syncFromWindow()
     QVERIFY(home->findChild(QStringLiteral("e.txt")));
     QThreadPool::globalInstance()->waitForDone();
     QCOMPARE(home->getSyncCount(), 0);
+}
+
+void TestEditing::syncOfSeveralVaultsEnds_data()
+{
+    QTest::addColumn<bool>("twiceInOneVault"); // else every vault, one of them without a peer
+    QTest::newRow("all vaults, one without a peer") << false;
+    QTest::newRow("two items of one vault") << true;
+}
+
+// The progress window counts each run once it has ended, whatever the run
+// had to do, and reaches its final message.
+void TestEditing::syncOfSeveralVaultsEnds()
+{
+    QFETCH(bool, twiceInOneVault);
+    m_window = makeWindow();
+    VYRVault *home = makeVault(QStringLiteral("Home"));
+    VYRVault *box = makeVault(QStringLiteral("Box"));
+    fill(home, {"Docs", "Letters"});
+    const QString disk = m_base + QStringLiteral("/peer");
+    TestFiles::writeAll(disk + QStringLiteral("/d.txt"), "from disk");
+    QCOMPARE(VYRSync::addSyncPeer(home, Utils::getHostName(), disk, QStringLiteral("/")), 0);
+    m_autoOk << QStringLiteral("Synchronization completed");
+    QString log;
+    answerDialog([&log](QDialog *progress) {
+        if (auto *lines = progress->findChild<QPlainTextEdit *>())
+            QObject::connect(lines, &QPlainTextEdit::textChanged, progress,
+                             [&log, lines] { log = lines->toPlainText(); });
+    });
+    m_window->showVaultPage();
+    if (twiceInOneVault) {
+        m_window->enterContainer(home);
+        selectItems({"Docs", "Letters"});
+    }
+
+    m_window->form()->actionSynchronize->trigger();
+    QCOMPARE(m_seen.filter(QStringLiteral("Synchronization completed successfully.")).size(), 1);
+    QVERIFY(home->findChild(QStringLiteral("d.txt")));
+    QVERIFY(QFileInfo(disk + QStringLiteral("/Letters")).isDir());
+    // Each run and its lines count once, also for a vault listed twice.
+    QCOMPARE(log.count(QStringLiteral("Starting...")), 2);
+    QCOMPARE(log.count(QStringLiteral("No synchronization peers defined.")), twiceInOneVault ? 0 : 1);
+    Q_UNUSED(box)
 }
 
 void TestEditing::showLocal(const QString &folder, const QStringList &names)

@@ -215,7 +215,8 @@ void TestExecutable::startSecondStartAndClose()
     QVERIFY2(secondOutput.contains("Application already running"), secondOutput.constData());
     QVERIFY(closeAndWait(box.id, second));
     QCOMPARE(second->exitStatus(), QProcess::NormalExit);
-    QCOMPARE(second->exitCode(), 0);
+    // What it wrote tells why, should it end otherwise.
+    QVERIFY2(second->exitCode() == 0, (secondOutput + second->readAll()).right(6000).constData());
     QCOMPARE(first->state(), QProcess::Running);
 
     QVERIFY(QFileInfo::exists(settings + QStringLiteral("/lock")));

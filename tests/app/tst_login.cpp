@@ -1,9 +1,15 @@
+#include "appglobals.h"
+#include "dokanlayer.h"
+#include "dokanworker.h"
 #include "fakeusbdrive.h"
 #include "testfiles.h"
 #include "vyrstickmanager.h"
 #include "windowfixture.h"
 
 #include <QTemporaryDir>
+
+#include <csignal>
+#include <sys/resource.h>
 
 // What a vault list is made of before the window starts.
 enum Setup { Plain, BrokenList, MissingFolder, DamagedIndex };
@@ -23,6 +29,7 @@ private slots:
     void emptyFieldDisablesButton();
     void missingFlashVault_data();
     void missingFlashVault();
+    void failedLoginLeavesNothingLoaded();
 
 private:
     QTemporaryDir m_dir;
@@ -205,6 +212,65 @@ void TestLogin::missingFlashVault()
         QVERIFY(again);
         QCOMPARE(again->load(), 0);
     }
+    VYRStickManager::resetVolumes();
+}
+
+void TestLogin::failedLoginLeavesNothingLoaded()
+{
+    // The vaults' drives are mounted below this home.
+    qputenv("HOME", QFile::encodeName(f.base + QStringLiteral("/home")));
+    QVERIFY(QDir().mkpath(f.base + QStringLiteral("/home")));
+    VYRSettings config;
+    config.setFileName(f.settingsDir() + QStringLiteral("/config.dat"));
+    QCOMPARE(config.read(), 0);
+    config.setValue(QStringLiteral("MountType"), 1);
+    QCOMPARE(config.write(), 0);
+
+    QVERIFY(m_stick.build(f.base + QStringLiteral("/machine")));
+    const QString mount = f.base + QStringLiteral("/stick");
+    QVERIFY(m_stick.mountAt(mount));
+    VYRStickManager::setVolumes(m_stick.volumes());
+    VYRStickManager::update();
+    QVERIFY(f.makeVault(QStringLiteral("Alpha"), f.base + QStringLiteral("/vaults/a")));
+    const QString folder = mount + QStringLiteral("/VYRBrendle Vault");
+    QVERIFY(f.makeVault(QStringLiteral("Flash Drive"), folder));
+    QVERIFY(QDir(folder).removeRecursively());
+    const QByteArray list = TestFiles::readAll(f.listFile());
+
+    f.start();
+    f.answer = QStringLiteral("Yes");
+    // The re-created vault is loaded and mounted, then the vault list
+    // cannot be saved: the login fails.
+    rlimit saved{};
+    signal(SIGXFSZ, SIG_IGN);
+    getrlimit(RLIMIT_FSIZE, &saved);
+    rlimit low = saved;
+    low.rlim_cur = 8;
+    setrlimit(RLIMIT_FSIZE, &low);
+    f.attempt(WindowFixture::password());
+    setrlimit(RLIMIT_FSIZE, &saved);
+    QVERIFY(!f.seen.filter(QStringLiteral("The vault on your Flash Drive is missing")).isEmpty());
+    QCOMPARE(f.window->form()->centralStackedWidget->currentIndex(), 0);
+    QVERIFY(!f.window->isUnlocked());
+    for (VYRItem *item : VYRFileSystem::instance()->children()) {
+        auto *vault = qobject_cast<VYRVault *>(item);
+        QVERIFY2(vault && !vault->isLoaded(), qPrintable(item->getName()));
+    }
+    const QString mountBase = DokanWorker::folderMountBase();
+    for (const QString &name : QDir(mountBase).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+        QVERIFY2(!dokanIsMountPoint(mountBase + QLatin1Char('/') + name), qPrintable(name));
+    QCOMPARE(TestFiles::readAll(f.listFile()), list);
+    QVERIFY(!QFileInfo::exists(folder));
+
+    // The next login reads the list again and asks again.
+    f.seen.clear();
+    f.attempt(WindowFixture::password());
+    QCOMPARE(f.window->form()->centralStackedWidget->currentIndex(), 1);
+    QVERIFY(!f.seen.filter(QStringLiteral("The vault on your Flash Drive is missing")).isEmpty());
+    QVERIFY(WindowFixture::vaultNamed(QStringLiteral("Alpha"))->isLoaded());
+    QVERIFY(WindowFixture::vaultNamed(QStringLiteral("Flash Drive"))->isLoaded());
+    QVERIFY(QFileInfo::exists(folder + QStringLiteral("/index.dat")));
+    f.window->on_actionLock_triggered();
     VYRStickManager::resetVolumes();
 }
 

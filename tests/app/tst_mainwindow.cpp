@@ -364,9 +364,10 @@ void TestMainWindow::firstRunVaultCanBeMounted()
 
 void TestMainWindow::startOnLoginPage()
 {
-    // A decrypted copy left by a run that ended without clean-up.
-    const QString leftOver = Brendle::FileUtils::userTempPath(QStringLiteral("VYR Brendle"))
-                             + QStringLiteral("/{id}/Home/old.txt");
+    // A decrypted copy left by a run that ended without clean-up: its
+    // instance folder, whose lock no running process holds.
+    const QString userFolder = Brendle::FileUtils::userTempPath(QStringLiteral("VYR Brendle"));
+    const QString leftOver = userFolder + QStringLiteral("/run-0123456789abcdef/{id}/Home/old.txt");
     QVERIFY(TestFiles::writeAll(leftOver, "plain"));
     // An empty settings file: the login page.
     m_window = makeWindow();
@@ -388,10 +389,13 @@ void TestMainWindow::startOnLoginPage()
     QCOMPARE(bar.indexOf(ui->actionLock), stretch - 2);
     QCOMPARE(bar.indexOf(ui->actionSynchronize), stretch - 1);
     QVERIFY(m_window->actions().contains(ui->actionPasteItem));
-    // The private temporary folder belongs to this user alone.
-    QCOMPARE(tempPath, Brendle::FileUtils::userTempPath(QStringLiteral("VYR Brendle")));
+    // The private temporary folder belongs to this user alone, and to this
+    // instance within the user's folder.
+    QCOMPARE(QFileInfo(tempPath).absolutePath(), userFolder);
     QCOMPARE(QFileInfo(tempPath).permissions() & 0x0077, QFileDevice::Permissions());
+    QCOMPARE(QFileInfo(userFolder).permissions() & 0x0077, QFileDevice::Permissions());
     QVERIFY(!QFileInfo::exists(leftOver));
+    QVERIFY(!QFileInfo::exists(userFolder + QStringLiteral("/run-0123456789abcdef")));
 }
 
 void TestMainWindow::exitSavesSettingsThenChangedVaults()

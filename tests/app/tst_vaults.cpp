@@ -21,6 +21,7 @@
 #include "vyrstickmanager.h"
 #include "vyrvault.h"
 
+#include <atomic>
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
@@ -745,8 +746,9 @@ void TestVaults::settingsDriveGoneEndsTheApplication()
 // ---- Damage and statistics -----------------------------------------------------
 
 namespace {
-qint64 g_now = 0;
-qint64 fakeNow() { return g_now; }
+// Read by the vaults' timers on other threads.
+std::atomic<qint64> g_now{0};
+qint64 fakeNow() { return g_now.load(); }
 } // namespace
 
 void TestVaults::damagedVaultOffersRepair_data()
@@ -790,6 +792,8 @@ void TestVaults::damagedVaultOffersRepair()
     };
     const QStringList data = dataFiles();
     QVERIFY2(data.size() == 1, qPrintable(TestFiles::readTree(vault->getPhysicalPath()).join('|').left(2000)));
+    const QPointer<VYRItemContainer> folder = vault->getFolderByPath(QStringLiteral("inside Home"));
+    QVERIFY(folder);
 
     // The folder's index goes behind the vault's back; the heartbeat notices
     // once it stays away.
@@ -818,6 +822,8 @@ void TestVaults::damagedVaultOffersRepair()
         QCOMPARE(m_fx.seen.size(), 1);
     }
     QCOMPARE(tree(vault).contains(QStringLiteral("inside Home/letter.txt")), folderStays);
+    // A folder taken out of the tree is also freed.
+    QCOMPARE(!folder.isNull(), folderStays);
     QCOMPARE(vault->save(), 0);
     QCOMPARE(dataFiles() == data, dataStays);
 }

@@ -9,8 +9,10 @@
 #include <QThreadPool>
 #include <QtTest>
 
+#include <sys/inotify.h>
 #include <sys/stat.h>
 #include <sys/types.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 using Brendle::FileUtils;
@@ -65,6 +67,10 @@ private slots:
     void removeDelayedOnPool();
     void wipeOverwritesInPlace();
     void wipeRefusesLinksAndSpecialFiles();
+    void wipedFileLosesItsNameFirst_data();
+    void wipedFileLosesItsNameFirst();
+    void wipeBytesDifferBetweenProcesses();
+    void makePrivatePath();
 
     void sizes();
     void sizeToString_data();
@@ -248,6 +254,90 @@ void TestFileUtils::wipeRefusesLinksAndSpecialFiles()
     QVERIFY(!FileUtils::wipe(path("fifo")));
     QVERIFY(QDir().mkpath(path("folder")));
     QVERIFY(!FileUtils::wipe(path("folder")));
+}
+
+void TestFileUtils::wipedFileLosesItsNameFirst_data()
+{
+    QTest::addColumn<QString>("remove"); // what is removed: the file or its folder
+    QTest::newRow("file") << "copies/doc.txt";
+    QTest::newRow("folder") << "copies";
+}
+
+void TestFileUtils::wipedFileLosesItsNameFirst()
+{
+    // Whoever watches the file by its name (the watcher of edited copies)
+    // must never see the overwritten bytes as its content: the name goes
+    // before the first byte is overwritten.
+    QFETCH(QString, remove);
+    QVERIFY(QDir().mkpath(path("copies")));
+    const QString file = path("copies/doc.txt");
+    QVERIFY(writeFile(file, QByteArray(10000, 'x')));
+    const int fd = inotify_init1(IN_CLOEXEC | IN_NONBLOCK);
+    QVERIFY(fd >= 0);
+    const int folderWatch = inotify_add_watch(fd, QFile::encodeName(path("copies")).constData(), IN_DELETE);
+    const int fileWatch = inotify_add_watch(fd, QFile::encodeName(file).constData(), IN_MODIFY);
+    QVERIFY(folderWatch >= 0 && fileWatch >= 0);
+
+    QVERIFY(FileUtils::removeFile(path(remove), true));
+    QVERIFY(!exists(file));
+
+    QStringList events;
+    alignas(inotify_event) char buffer[8192];
+    ssize_t n;
+    while ((n = ::read(fd, buffer, sizeof buffer)) > 0) {
+        for (char *p = buffer; p < buffer + n;) {
+            const auto *event = reinterpret_cast<const inotify_event *>(p);
+            if (event->wd == folderWatch && (event->mask & IN_DELETE))
+                events << QStringLiteral("name gone");
+            else if (event->wd == fileWatch && (event->mask & IN_MODIFY) && !events.endsWith("written"))
+                events << QStringLiteral("written");
+            p += sizeof(inotify_event) + event->len;
+        }
+    }
+    ::close(fd);
+    QCOMPARE(events, QStringList({"name gone", "written"}));
+}
+
+void TestFileUtils::wipeBytesDifferBetweenProcesses()
+{
+    // Two processes wipe a file each: their bytes are not the same.
+    QByteArray wiped[2];
+    for (int i = 0; i < 2; ++i) {
+        const QString file = path(QStringLiteral("wiped%1").arg(i));
+        QVERIFY(writeFile(file, QByteArray(4096, 'x')));
+        const pid_t child = fork();
+        QVERIFY(child >= 0);
+        if (child == 0)
+            _exit(FileUtils::wipe(file) ? 0 : 1);
+        int status = 0;
+        QCOMPARE(waitpid(child, &status, 0), child);
+        QVERIFY(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        wiped[i] = readFile(file);
+        QCOMPARE(wiped[i].size(), 4096);
+        QVERIFY(wiped[i] != QByteArray(4096, 'x'));
+    }
+    QVERIFY(wiped[0] != wiped[1]);
+}
+
+void TestFileUtils::makePrivatePath()
+{
+    auto mode = [](const QString &p) {
+        struct stat st;
+        return ::lstat(QFile::encodeName(p).constData(), &st) == 0 ? int(st.st_mode & 07777) : -1;
+    };
+    QVERIFY(QDir().mkpath(path("open")));
+    QVERIFY(QFile::setPermissions(path("open"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
+                                                   | QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther
+                                                   | QFile::ExeOther));
+    QVERIFY(FileUtils::makePrivatePath(path("open/new/newer")));
+    QCOMPARE(mode(path("open")), 0755); // there before: left alone
+    QCOMPARE(mode(path("open/new")), 0700);
+    QCOMPARE(mode(path("open/new/newer")), 0700);
+    QVERIFY(FileUtils::makePrivatePath(path("open")));
+    QCOMPARE(mode(path("open")), 0755);
+    QVERIFY(writeFile(path("file"), "x"));
+    QVERIFY(!FileUtils::makePrivatePath(path("file/below")));
+    QVERIFY(!FileUtils::makePrivatePath(path("file")));
 }
 
 void TestFileUtils::sizes()

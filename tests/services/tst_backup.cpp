@@ -2,6 +2,7 @@
 #include "backup.h"
 #include "faultydevice.h"
 #include "fileutils.h"
+#include "treelimits.h"
 #include "vyrfile.h"
 #include "vyrfolder.h"
 #include "vyritemtrylocker.h"
@@ -9,9 +10,18 @@
 
 #include "testfiles.h"
 
+#include <QApplication>
 #include <QtTest>
 #include <QTemporaryDir>
 #include <QThreadPool>
+#include <QSemaphore>
+#include <QProcess>
+
+#include <csignal>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using Brendle::FileUtils;
 
@@ -59,6 +69,31 @@ QByteArray header(qint32 version, const QByteArray &iv, qint32 check, const QByt
     return bytes;
 }
 
+// The child's part of the kill tests: make a backup of source into
+// root and die without any clean-up at the k-th progress report, or prune
+// root down to one backup and go on until killed.
+[[noreturn]] void runChild(const QString &scenario, int k, const QString &source, const QString &root,
+                           const QString &keyHex, const QString &masterHex)
+{
+    masterKey = VYRKey(masterHex);
+    Backup backup;
+    int reports = 0;
+    QObject::connect(&backup, &Backup::progress, [&](qint64) {
+        if (++reports == k)
+            std::raise(SIGKILL);
+    });
+    if (scenario == QLatin1String("backup")) {
+        backup.folderToFolder(source, root + QStringLiteral("/2020-01-02_00-00-00"), QStringLiteral("V"), 0,
+                              VYRKey(keyHex));
+    } else {
+        Backup::removeBackup(root, 1);
+        QThreadPool::globalInstance()->waitForDone();
+        ::usleep(100000);
+    }
+    std::raise(SIGKILL);
+    ::_exit(4);
+}
+
 } // namespace
 
 class TestBackup : public QObject
@@ -83,6 +118,19 @@ private slots:
     void retentionStaysInsideBackupFolder();
     void backupNameForm_data();
     void backupNameForm();
+    void pruningHidesBackupFirst();
+    void leftoversOfKilledWork();
+    void sameSecondGetsNextName();
+    void notRegularFileFailsTheBackup_data();
+    void notRegularFileFailsTheBackup();
+    void deepTreeIsBounded_data();
+    void deepTreeIsBounded();
+    void incompleteBackupIsNoBackup_data();
+    void incompleteBackupIsNoBackup();
+    void staleRestoreCopies_data();
+    void staleRestoreCopies();
+    void killedBackupOrPruning_data();
+    void killedBackupOrPruning();
 
 private:
     // A real backup of a small folder; its header is the template the
@@ -191,7 +239,7 @@ void TestBackup::vaultBackedUpAndProven()
     QCOMPARE(sum(spy), size);
 
     QStringList expected = copied;
-    expected << "vaultinfo.dat";
+    expected << "vaultinfo.dat" << "vaultinfo.lst";
     expected.sort();
     QCOMPARE(filesBelow(target), expected);
     for (const QString &f : copied)
@@ -349,37 +397,39 @@ void TestBackup::failedBackupIsReportedAndKeepsOlder()
         result = backup.folderToFolder(source, newer, "V", FileUtils::dirSize(source), m_vaultKey);
     }
     QCOMPARE(result, 3);
-    // No header, so neither a restore nor retention takes it for a backup;
-    // no half-written file either.
-    QVERIFY(!QFileInfo::exists(newer + "/vaultinfo.dat"));
-    for (const QString &f : filesBelow(newer))
-        QCOMPARE(readAll(newer + "/" + f), readAll(source + "/" + f));
+    QVERIFY(backup.errorText().contains("ab/00112233445566778899aabbccddeeff"));
+    // Nothing of it is left, neither under its name nor hidden beside it.
+    QCOMPARE(entries(root), QStringList({"2020-01-01_00-00-00"}));
     VYRKey out;
-    QCOMPARE(Backup::checkKey(newer, masterKey, m_vaultKey, out), 1);
 
     // Retention keeps the older complete backup, the only good one.
     for (int n : {2, 1, 0}) {
         QCOMPARE(Backup::removeBackup(root, n), 0);
         QThreadPool::globalInstance()->waitForDone();
-        QCOMPARE(entries(root), QStringList({"2020-01-01_00-00-00", "2020-01-02_00-00-00"}));
+        QCOMPARE(entries(root), QStringList({"2020-01-01_00-00-00"}));
     }
     QCOMPARE(filesBelow(older), olderFiles);
     for (const QString &f : filesBelow(source))
         QCOMPARE(readAll(older + "/" + f), readAll(source + "/" + f));
     QCOMPARE(Backup::checkKey(older, masterKey, m_vaultKey, out), 0);
 
-    // A later try into the same folder completes it.
+    // A later try makes it.
     QCOMPARE(backup.folderToFolder(source, newer, "V", FileUtils::dirSize(source), m_vaultKey), 0);
+    QCOMPARE(backup.backupFolder(), newer);
     QCOMPARE(Backup::checkKey(newer, masterKey, m_vaultKey, out), 0);
 
-    // Retrying into a completed folder first withdraws its header.
+    // A try at the name of a complete backup (the same second) neither
+    // touches it nor, failing, leaves anything.
+    const QStringList newerFiles = filesBelow(newer);
     {
         ScopedFileSizeLimit limit(100000);
         QVERIFY(limit.isActive());
         result = backup.folderToFolder(source, newer, "V", FileUtils::dirSize(source), m_vaultKey);
     }
     QCOMPARE(result, 3);
-    QVERIFY(!QFileInfo::exists(newer + "/vaultinfo.dat"));
+    QCOMPARE(entries(root), QStringList({"2020-01-01_00-00-00", "2020-01-02_00-00-00"}));
+    QCOMPARE(filesBelow(newer), newerFiles);
+    QVERIFY(Backup::isComplete(newer));
 }
 
 void TestBackup::failedRestoreKeepsVaultFiles()
@@ -586,5 +636,327 @@ void TestBackup::backupNameForm()
     QCOMPARE(Backup::isBackupFolderName(name), valid);
 }
 
-QTEST_MAIN(TestBackup)
+void TestBackup::pruningHidesBackupFirst()
+{
+    const QString source = m_dir->filePath("vault");
+    QVERIFY(writeAll(source + "/index.dat", pattern(100, 1)));
+    for (int i = 0; i < 20; ++i)
+        QVERIFY(writeAll(source + QStringLiteral("/ab/%1").arg(i, 32, 10, QLatin1Char('0')), pattern(100, i)));
+    const QString root = m_dir->filePath("{vault}");
+    const QStringList names = {"2019-03-01_17-05-09", "2019-03-02_17-05-09", "2019-03-03_17-05-09"};
+    Backup backup;
+    for (const QString &name : names)
+        QCOMPARE(backup.folderToFolder(source, root + "/" + name, "V", 0, m_vaultKey), 0);
+    // The oldest was touched last (its folder time newest): its name still
+    // says it is the oldest.
+    setTime(root + "/" + names.at(0), 100);
+
+    // The pool is held, as a kill would stop the deletion half-way: the
+    // pruned backups are out of sight at once all the same.
+    QSemaphore hold;
+    QThreadPool *pool = QThreadPool::globalInstance();
+    const int threads = pool->maxThreadCount();
+    pool->setMaxThreadCount(1);
+    pool->start([&hold] { hold.acquire(); });
+    QCOMPARE(Backup::removeBackup(root, 2), 0);
+    const QStringList visible = QDir(root).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    const bool hidden = visible == QStringList({names.at(2)});
+    hold.release();
+    pool->waitForDone();
+    pool->setMaxThreadCount(threads);
+    QVERIFY2(hidden, qPrintable(visible.join(' ')));
+    QCOMPARE(entries(root), QStringList({names.at(2)}));
+    QVERIFY(Backup::isComplete(root + "/" + names.at(2)));
+}
+
+void TestBackup::leftoversOfKilledWork()
+{
+    // What a kill leaves: a backup being made, one being removed (both
+    // hidden), and one being made by a running instance (its lock held).
+    const QString root = m_dir->filePath("{vault}");
+    const QString made = root + "/.2020-01-01_00-00-00.incoming-0123abcd";
+    const QString removed = root + "/.2019-01-01_00-00-00.removing-89abcdef";
+    const QString running = root + "/.2020-01-02_00-00-00.incoming-00000000";
+    for (const QString &f : {made, removed, running})
+        QVERIFY(writeAll(f + "/ab/00112233445566778899aabbccddeeff", "x"));
+    QVERIFY(writeAll(removed + "/vaultinfo.dat", "header left"));
+    BackupWorkLock lock(running + ".lock");
+    QVERIFY(lock.tryLock());
+    const QString source = m_dir->filePath("vault");
+    QVERIFY(writeAll(source + "/index.dat", "i"));
+
+    Backup backup;
+    QCOMPARE(backup.folderToFolder(source, root + "/2020-02-01_00-00-00", "V", 0, m_vaultKey), 0);
+    QThreadPool::globalInstance()->waitForDone();
+    QCOMPARE(entries(root), QStringList({".2020-01-02_00-00-00.incoming-00000000",
+                                         ".2020-01-02_00-00-00.incoming-00000000.lock", "2020-02-01_00-00-00"}));
+    lock.unlock();
+    QVERIFY(writeAll(removed + "/idx/x", "x"));
+    // A lock file whose holder was killed after its folder went.
+    QVERIFY(writeAll(root + "/.2019-01-02_00-00-00.removing-00000000.lock", QByteArray()));
+    QCOMPARE(Backup::removeBackup(root, 5), 0);
+    QThreadPool::globalInstance()->waitForDone();
+    QCOMPARE(entries(root), QStringList({"2020-02-01_00-00-00"}));
+}
+
+void TestBackup::sameSecondGetsNextName()
+{
+    const QString source = m_dir->filePath("vault");
+    QVERIFY(writeAll(source + "/index.dat", pattern(10, 1)));
+    const QString root = m_dir->filePath("{vault}");
+    Backup backup;
+    QCOMPARE(backup.folderToFolder(source, root + "/2020-01-01_23-59-59", "V", 0, m_vaultKey), 0);
+    const QByteArray firstHeader = readAll(root + "/2020-01-01_23-59-59/vaultinfo.dat");
+    QVERIFY(writeAll(source + "/index.dat", pattern(10, 2)));
+    QCOMPARE(backup.folderToFolder(source, root + "/2020-01-01_23-59-59", "V", 0, m_vaultKey), 0);
+    QCOMPARE(backup.backupFolder(), root + "/2020-01-02_00-00-00");
+    QCOMPARE(readAll(root + "/2020-01-01_23-59-59/vaultinfo.dat"), firstHeader);
+    QCOMPARE(readAll(root + "/2020-01-01_23-59-59/index.dat"), pattern(10, 1));
+    QCOMPARE(readAll(root + "/2020-01-02_00-00-00/index.dat"), pattern(10, 2));
+    QVERIFY(Backup::isComplete(root + "/2020-01-01_23-59-59"));
+    QVERIFY(Backup::isComplete(root + "/2020-01-02_00-00-00"));
+}
+
+void TestBackup::notRegularFileFailsTheBackup_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("pipe for a content file") << "ab/00112233445566778899aabbccddeeff" << "fifo";
+    QTest::newRow("pipe for keychain.dat") << "keychain.dat" << "fifo";
+    QTest::newRow("link for index.dat") << "index.dat" << "link";
+    QTest::newRow("link to a folder of content files") << "cd" << "dirlink";
+}
+
+void TestBackup::notRegularFileFailsTheBackup()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, kind);
+    const QString source = m_dir->filePath("vault");
+    QVERIFY(writeAll(source + "/version.dat", "v"));
+    QVERIFY(writeAll(source + "/ab/ffeeddccbbaa99887766554433221100", "c"));
+    QVERIFY(writeAll(m_dir->filePath("elsewhere/index.dat"), "i"));
+    QVERIFY(writeAll(m_dir->filePath("elsewhere/00112233445566778899aabbccddeeff"), "c"));
+    const QString path = source + "/" + name;
+    if (kind == "fifo")
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    else if (kind == "link")
+        QVERIFY(QFile::link(m_dir->filePath("elsewhere/index.dat"), path));
+    else
+        QVERIFY(QFile::link(m_dir->filePath("elsewhere"), path));
+    const QString root = m_dir->filePath("{vault}");
+    Backup backup;
+    QCOMPARE(backup.folderToFolder(source, root + "/2020-01-01_00-00-00", "V", 0, m_vaultKey), 3);
+    QVERIFY2(backup.errorText().contains(path), qPrintable(backup.errorText()));
+    QCOMPARE(entries(root), QStringList());
+}
+
+void TestBackup::deepTreeIsBounded_data()
+{
+    QTest::addColumn<int>("depth");
+    QTest::addColumn<int>("result");
+    QTest::newRow("at the bound") << Brendle::MaxFolderDepth << 0;
+    QTest::newRow("one deeper") << Brendle::MaxFolderDepth + 1 << 3;
+    QTest::newRow("far deeper") << 600 << 3;
+}
+
+void TestBackup::deepTreeIsBounded()
+{
+    QFETCH(int, depth);
+    QFETCH(int, result);
+    const QString source = m_dir->filePath("vault");
+    QVERIFY(writeAll(source + "/index.dat", "i"));
+    // Made one level at a time through descriptors: the whole path of the
+    // deepest folder is longer than the system takes.
+    int fd = ::open(QFile::encodeName(source).constData(), O_RDONLY | O_DIRECTORY);
+    QVERIFY(fd >= 0);
+    for (int i = 0; i < depth; ++i) {
+        QCOMPARE(::mkdirat(fd, "d", 0700), 0);
+        const int next = ::openat(fd, "d", O_RDONLY | O_DIRECTORY);
+        ::close(fd);
+        QVERIFY(next >= 0);
+        fd = next;
+    }
+    const int file = ::openat(fd, "index.dat", O_WRONLY | O_CREAT, 0600);
+    QVERIFY(file >= 0);
+    ::close(file);
+    ::close(fd);
+    const QString root = m_dir->filePath("{vault}");
+    Backup backup;
+    QCOMPARE(backup.folderToFolder(source, root + "/2020-01-01_00-00-00", "V", 0, m_vaultKey), result);
+    if (result == 0) {
+        QVERIFY(Backup::isComplete(root + "/2020-01-01_00-00-00"));
+    } else {
+        QVERIFY2(backup.errorText().contains(QString::number(Brendle::MaxFolderDepth)), qPrintable(backup.errorText()));
+        QCOMPARE(entries(root), QStringList());
+    }
+}
+
+void TestBackup::incompleteBackupIsNoBackup_data()
+{
+    QTest::addColumn<QString>("damage");
+    QTest::newRow("whole") << "";
+    QTest::newRow("a content file gone") << "remove:ab/00112233445566778899aabbccddeeff";
+    QTest::newRow("a content file cut short") << "cut:cd/ffeeddccbbaa99887766554433221100";
+    QTest::newRow("the file list damaged") << "cut:vaultinfo.lst";
+    QTest::newRow("no header") << "remove:vaultinfo.dat";
+}
+
+void TestBackup::incompleteBackupIsNoBackup()
+{
+    QFETCH(QString, damage);
+    const QString source = m_dir->filePath("vault");
+    QVERIFY(writeAll(source + "/index.dat", pattern(100, 1)));
+    QVERIFY(writeAll(source + "/ab/00112233445566778899aabbccddeeff", pattern(1000, 2)));
+    QVERIFY(writeAll(source + "/cd/ffeeddccbbaa99887766554433221100", pattern(1000, 3)));
+    const QString folder = m_dir->filePath("{vault}/2020-01-01_00-00-00");
+    Backup backup;
+    QCOMPARE(backup.folderToFolder(source, folder, "V", 0, m_vaultKey), 0);
+    const QString path = folder + "/" + damage.section(':', 1);
+    if (damage.startsWith("remove:"))
+        QVERIFY(QFile::remove(path));
+    else if (damage.startsWith("cut:"))
+        QVERIFY(QFile::resize(path, QFileInfo(path).size() - 1));
+    QString why;
+    QCOMPARE(Backup::isComplete(folder, &why), damage.isEmpty());
+    if (!damage.isEmpty())
+        QVERIFY2(why.contains(damage.section(':', 1)), qPrintable(why));
+
+    // A restore copies only what it can prove whole.
+    const QString vault = m_dir->filePath("restored");
+    const int restored = backup.folderToFolder(folder, vault);
+    if (damage.isEmpty() || damage.endsWith("vaultinfo.dat")) {
+        QCOMPARE(restored, 0);
+    } else {
+        QCOMPARE(restored, 3);
+        QVERIFY2(backup.errorText().contains(damage.section(':', 1)), qPrintable(backup.errorText()));
+    }
+}
+
+void TestBackup::staleRestoreCopies_data()
+{
+    // What lies beside the vault folder "V" after a kill during a restore.
+    QTest::addColumn<QString>("state");
+    QTest::addColumn<QStringList>("expectedBeside"); // entries of the parent folder afterwards
+    QTest::addColumn<QByteArray>("vaultIndex");       // V/index.dat afterwards
+    QTest::newRow("killed while copying") << "copying" << QStringList({"V"}) << QByteArray("current");
+    QTest::newRow("killed after the swap") << "swapped" << QStringList({"V"}) << QByteArray("restored");
+    QTest::newRow("killed between the renames of a swap")
+        << "halfswapped" << QStringList({"V"}) << QByteArray("current");
+    QTest::newRow("killed after the copy went") << "lockonly" << QStringList({"V"}) << QByteArray("current");
+    QTest::newRow("restore still running") << "running"
+                                           << QStringList({".V.restore-0000abcd", ".V.restore-0000abcd.lock", "V"})
+                                           << QByteArray("current");
+}
+
+void TestBackup::staleRestoreCopies()
+{
+    QFETCH(QString, state);
+    QFETCH(QStringList, expectedBeside);
+    QFETCH(QByteArray, vaultIndex);
+    const QString parent = m_dir->filePath("vaults");
+    const QString vault = parent + "/V";
+    const QString copy = parent + "/.V.restore-0000abcd";
+    const QString marker = "/" + Backup::RestoreMarker;
+    // The former vault has a file added after the backup; it must stay.
+    const QString added = "/ab/00112233445566778899aabbccddeeff";
+    QScopedPointer<BackupWorkLock> lock;
+    if (state == "lockonly") {
+        QVERIFY(writeAll(vault + "/index.dat", "current"));
+        QVERIFY(writeAll(vault + added, "added"));
+        QVERIFY(writeAll(Backup::restoreLockPath(copy), QByteArray()));
+    } else if (state == "copying" || state == "running") {
+        QVERIFY(writeAll(vault + "/index.dat", "current"));
+        QVERIFY(writeAll(vault + added, "added"));
+        QVERIFY(writeAll(copy + marker, QByteArray()));
+        QVERIFY(writeAll(copy + "/index.dat", "restored"));
+        if (state == "running") {
+            lock.reset(new BackupWorkLock(Backup::restoreLockPath(copy)));
+            QVERIFY(lock->tryLock());
+        }
+    } else if (state == "swapped") {
+        QVERIFY(writeAll(copy + "/index.dat", "current"));
+        QVERIFY(writeAll(copy + added, "added"));
+        QVERIFY(writeAll(vault + marker, QByteArray()));
+        QVERIFY(writeAll(vault + "/index.dat", "restored"));
+    } else {
+        QVERIFY(writeAll(copy + "/index.dat", "current"));
+        QVERIFY(writeAll(copy + added, "added"));
+        QVERIFY(writeAll(copy + ".swap" + marker, QByteArray()));
+        QVERIFY(writeAll(copy + ".swap/index.dat", "restored"));
+    }
+    Backup::removeStaleRestoreCopies(vault);
+    QCOMPARE(entries(parent), expectedBeside);
+    QCOMPARE(readAll(vault + "/index.dat"), vaultIndex);
+    QCOMPARE(readAll(vault + added), QByteArray("added"));
+    QCOMPARE(QFileInfo::exists(vault + marker), false);
+}
+
+void TestBackup::killedBackupOrPruning_data()
+{
+    QTest::addColumn<QString>("scenario");
+    QTest::addColumn<int>("k");        // the child dies at this progress report
+    QTest::addColumn<int>("killAfter"); // or after this many ms
+    QTest::newRow("backup, first file") << "backup" << 1 << -1;
+    QTest::newRow("backup, half-way") << "backup" << 12 << -1;
+    QTest::newRow("backup, last file") << "backup" << 25 << -1;
+    for (int ms : {0, 5, 20})
+        QTest::addRow("pruning after %d ms", ms) << "prune" << -1 << ms;
+}
+
+void TestBackup::killedBackupOrPruning()
+{
+    QFETCH(QString, scenario);
+    QFETCH(int, k);
+    QFETCH(int, killAfter);
+    const QString source = m_dir->filePath("vault");
+    QVERIFY(writeAll(source + "/index.dat", pattern(100, 1)));
+    for (int i = 0; i < 12; ++i)
+        QVERIFY(writeAll(source + QStringLiteral("/ab/%1").arg(i, 32, 10, QLatin1Char('0')), pattern(70000, i)));
+    const QString root = m_dir->filePath("{vault}");
+    Backup backup;
+    const QStringList older = {"2019-12-31_00-00-00", "2020-01-01_00-00-00"};
+    for (const QString &name : older)
+        QCOMPARE(backup.folderToFolder(source, root + "/" + name, "V", 0, m_vaultKey), 0);
+
+    QProcess child;
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child.start(QCoreApplication::applicationFilePath(),
+                {"--child", scenario, QString::number(k), source, root, m_vaultKey.toHex(), masterKey.toHex()});
+    QVERIFY(child.waitForStarted());
+    if (killAfter >= 0) {
+        QTest::qWait(killAfter);
+        child.kill();
+    }
+    QVERIFY(child.waitForFinished(30000));
+    QCOMPARE(child.exitStatus(), QProcess::CrashExit);
+
+    // Whatever has a backup's name is a whole backup; the rest is hidden.
+    int whole = 0;
+    for (const QString &name : QDir(root).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QString why;
+        QVERIFY2(Backup::isComplete(root + "/" + name, &why), qPrintable(why));
+        ++whole;
+    }
+    QVERIFY(whole >= 1);
+    if (scenario == "backup")
+        QCOMPARE(whole, older.size());
+    // The next backup clears what the killed one left.
+    QCOMPARE(backup.folderToFolder(source, root + "/2020-02-01_00-00-00", "V", 0, m_vaultKey), 0);
+    QThreadPool::globalInstance()->waitForDone();
+    for (const QString &name : entries(root))
+        QVERIFY2(Backup::isBackupFolderName(name), qPrintable(name));
+}
+
+int main(int argc, char **argv)
+{
+    if (argc == 8 && qstrcmp(argv[1], "--child") == 0) {
+        QCoreApplication app(argc, argv);
+        runChild(QString::fromLocal8Bit(argv[2]), QByteArray(argv[3]).toInt(), QString::fromLocal8Bit(argv[4]),
+                 QString::fromLocal8Bit(argv[5]), QString::fromLocal8Bit(argv[6]), QString::fromLocal8Bit(argv[7]));
+    }
+    QApplication app(argc, argv);
+    TestBackup test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_backup.moc"

@@ -308,6 +308,21 @@ void TestFileWatcher::failedEncryptionKeepsEdit()
     QCOMPARE(readAll(copy), QByteArray("v2, not yet stored"));
     QCOMPARE(errorBoxes(), boxes + 1);
 
+    // With a keep folder (the window's), the kept copy leaves the temporary
+    // folder, which is wiped as a whole next, and nothing else is moved.
+    m_watcher->addFile(copy, file);
+    QVERIFY(writeAll(copy, "v3, not yet stored"));
+    QTRY_VERIFY_WITH_TIMEOUT(errorBoxes() > boxes + 1, kTimeout);
+    const QString keep = m_dir->filePath(QStringLiteral("kept"));
+    m_watcher->setKeepFolder(keep);
+    m_watcher->removeAll();
+    QVERIFY(!QFileInfo::exists(copy));
+    QCOMPARE(readAll(keep + QStringLiteral("/report.txt")), QByteArray("v3, not yet stored"));
+    QCOMPARE(QFileInfo(keep).permissions() & (QFileDevice::ReadOther | QFileDevice::ReadGroup), QFileDevice::Permissions());
+    m_watcher->setKeepFolder(QString());
+    QVERIFY(QDir().mkpath(QFileInfo(copy).absolutePath()));
+    QVERIFY(writeAll(copy, "v2, not yet stored"));
+
     // Once the vault can be written again, the kept copy opened anew is
     // stored at its next save.
     QVERIFY(QFile::remove(folder));

@@ -13,6 +13,8 @@
 #include <QtTest>
 #include <QTemporaryDir>
 
+#include <sys/stat.h>
+
 namespace {
 
 const QDateTime kBase = QDateTime::fromSecsSinceEpoch(1614834367);
@@ -66,6 +68,13 @@ private slots:
     void damagedStateOnlyCopies_data();
     void damagedStateOnlyCopies();
     void damagedPeerListIsReportedOnce();
+    void freshlyLoadedFoldersAreRead_data();
+    void freshlyLoadedFoldersAreRead();
+    void unreadableFolderFailsThePeer_data();
+    void unreadableFolderFailsThePeer();
+    void specialFilesAreLeftAlone();
+    void deepTreesStopAtTheBound_data();
+    void deepTreesStopAtTheBound();
 
 private:
     QString disk(const QString &rel) const { return m_disk + QLatin1Char('/') + rel; }
@@ -81,6 +90,8 @@ private:
     QString statePath();
     // Saves the vault and opens it again: its folders are then not loaded.
     void reopenVault();
+    // The only peer of the vault is this one.
+    void setPeer(const QString &vaultFolder);
 
     QScopedPointer<QTemporaryDir> m_dir;
     VYRKey m_key;
@@ -709,6 +720,206 @@ void TestSync::damagedPeerListIsReportedOnce()
     QVERIFY(lines.contains(QStringLiteral("No synchronization peers defined.")));
     QCOMPARE(VYRSync::addSyncPeer(m_vault, Utils::getHostName(), m_disk, QStringLiteral("/")), 0);
     QCOMPARE(run(), 0);
+}
+
+void TestSync::setPeer(const QString &vaultFolder)
+{
+    SyncPeerList peers;
+    QCOMPARE(VYRSync::readSyncList(peers, m_vault), 0);
+    for (const SyncPeer &peer : qAsConst(peers))
+        QCOMPARE(VYRSync::delSyncPeer(m_vault, peer.hostName, peer.diskFolder, peer.vaultFolder), 0);
+    QCOMPARE(VYRSync::addSyncPeer(m_vault, Utils::getHostName(), m_disk, vaultFolder), 0);
+}
+
+void TestSync::freshlyLoadedFoldersAreRead_data()
+{
+    QTest::addColumn<QString>("peerFolder");
+    QTest::addColumn<QString>("deletedOnDisk"); // relative to the disk folder, or empty
+    QTest::newRow("peer on a folder") << "/Docs" << QString();
+    QTest::newRow("peer on a folder inside a folder") << "/Docs/Sub" << QString();
+    QTest::newRow("peer on the vault") << "/" << QString();
+    QTest::newRow("a deletion on disk is still seen") << "/Docs" << "Sub/Deep/c.txt";
+}
+
+// A vault loaded afresh has read only its own index: the synchronised folder
+// and those below it are read when a run or a scan compares them.
+void TestSync::freshlyLoadedFoldersAreRead()
+{
+    QFETCH(QString, peerFolder);
+    QFETCH(QString, deletedOnDisk);
+    putVault(QStringLiteral("Docs/a.txt"), "a", kBase);
+    putVault(QStringLiteral("Docs/Sub/b.txt"), "b", kBase);
+    putVault(QStringLiteral("Docs/Sub/Deep/c.txt"), "c", kBase);
+    setPeer(peerFolder);
+    QCOMPARE(run(), 0);
+    const QByteArray state = stateBytes();
+    reopenVault();
+    const QString base = peerFolder == QLatin1String("/") ? QStringLiteral("/") : peerFolder + QLatin1Char('/');
+    if (!deletedOnDisk.isEmpty()) {
+        // Seen from the synchronised folder when the peer lies on /Docs.
+        QVERIFY(QFile::remove(disk(deletedOnDisk)));
+    } else {
+        // Something changed below the folder on disk, so it is compared.
+        QVERIFY(writeAll(disk(QStringLiteral("new.txt")), "new", kBase));
+    }
+
+    VYRSync scanner;
+    QCOMPARE(scanner.scanVault(m_vault), 0);
+    QCOMPARE(m_vault->getSyncCount(), 1);
+
+    QStringList fromVault{QStringLiteral("x")}, fromDisk{QStringLiteral("x")}, copies;
+    QCOMPARE(run(&fromVault, &fromDisk, &copies), 0);
+    QVERIFY2(fromDisk.isEmpty(), qPrintable(fromDisk.join(QLatin1Char(' '))));
+    if (deletedOnDisk.isEmpty()) {
+        QVERIFY(fromVault.isEmpty());
+        QCOMPARE(copies.size(), 1);
+        QVERIFY(stateBytes() != state);
+    } else {
+        QCOMPARE(fromVault, QStringList{base + deletedOnDisk});
+        QVERIFY(copies.isEmpty());
+    }
+    // The items below the peer's folder stay in the state.
+    SyncState back;
+    QCOMPARE(VYRSync::readSyncDBList(statePath(), m_vault, back), 0);
+    const QString b = QStringLiteral("/Docs/Sub/b.txt").mid(base.size());
+    QVERIFY2(back.contains(b), qPrintable(QStringList(back.keys()).join(QLatin1Char(' '))));
+}
+
+void TestSync::unreadableFolderFailsThePeer_data()
+{
+    QTest::addColumn<QString>("peerFolder");
+    QTest::addColumn<QString>("damaged"); // the folder whose index is damaged
+    QTest::newRow("a folder below the peer's") << "/Docs" << "/Docs/Sub";
+    QTest::newRow("the peer's own folder") << "/Docs" << "/Docs";
+    QTest::newRow("a folder on the way to the peer's") << "/Docs/Sub" << "/Docs";
+}
+
+// Not read is not gone: the peer stays, nothing is compared, proposed or
+// recorded, and the run says it failed.
+void TestSync::unreadableFolderFailsThePeer()
+{
+    QFETCH(QString, peerFolder);
+    QFETCH(QString, damaged);
+    putVault(QStringLiteral("Docs/a.txt"), "a", kBase);
+    putVault(QStringLiteral("Docs/Sub/b.txt"), "b", kBase);
+    setPeer(peerFolder);
+    QCOMPARE(run(), 0);
+    const QByteArray state = stateBytes();
+    const QString index = VYRSync::findVaultFolder(m_vault, damaged)->getIndexFilePhysicalName(false);
+    reopenVault();
+    // Changed on disk, so the folder must be read; its index is damaged.
+    const QString below = damaged.startsWith(peerFolder + QLatin1Char('/'))
+                              ? damaged.mid(peerFolder.size() + 1) + QLatin1Char('/')
+                              : QString();
+    QVERIFY(writeAll(disk(below + QStringLiteral("new.txt")), "new", kBase));
+    QByteArray bytes = readAll(index);
+    QVERIFY(bytes.size() > 60);
+    for (int i = 40; i < bytes.size(); ++i)
+        bytes[i] = char(bytes[i] ^ 0x5a);
+    QVERIFY(TestFiles::writeAll(index, bytes));
+
+    VYRSync sync;
+    QSignalSpy removes(&sync, &VYRSync::syncItemRemove);
+    QSignalSpy finished(&sync, &VYRSync::syncFinished);
+    QSignalSpy progress(m_vault, &VYRVault::itemSyncProgress);
+    QCOMPARE(sync.syncFolders(m_vault), 1);
+    QVERIFY(removes.isEmpty()); // nothing offered for deletion
+    QCOMPARE(finished.size(), 1);
+    QCOMPARE(finished.first().at(1).toInt(), 1);
+    QCOMPARE(stateBytes(), state);
+    QStringList lines;
+    for (const QList<QVariant> &args : qAsConst(progress))
+        lines << args.at(0).toString();
+    QVERIFY2(lines.contains(QStringLiteral("Sync failed: the vault folder %1 could not be read").arg(peerFolder)),
+             qPrintable(lines.join(QLatin1Char('\n'))));
+    SyncPeerList peers;
+    QCOMPARE(VYRSync::readSyncList(peers, m_vault), 0);
+    QCOMPARE(peers.size(), 1);
+
+    // The scan keeps the lists it had rather than counting all as deleted.
+    QSignalSpy scans(m_vault, &VYRVault::itemSyncScan);
+    QCOMPARE(VYRSync().scanVault(m_vault), 1);
+    QVERIFY(scans.isEmpty());
+}
+
+void TestSync::specialFilesAreLeftAlone()
+{
+    // A vault file whose disk place holds a FIFO: copied out, it would
+    // replace the FIFO.
+    putVault(QStringLiteral("pipe"), "vault pipe", kBase);
+    QVERIFY(writeAll(disk("plain.txt"), "plain", kBase));
+    QCOMPARE(::mkfifo(QFile::encodeName(disk("pipe")).constData(), 0600), 0);
+    // Nothing opens a FIFO: the run returns at once.
+    int result = -1;
+    QVERIFY(TestFiles::returnsAtOnceOnFifo(disk("lone"), [&] { result = VYRSync().syncFolders(m_vault); }));
+    QCOMPARE(result, 0);
+
+    for (int round = 0; round < 2; ++round) {
+        QStringList fromVault, fromDisk, copies, lines;
+        QCOMPARE(run(&fromVault, &fromDisk, &copies, &lines), 0);
+        QVERIFY2(copies.isEmpty(), qPrintable(copies.join(QLatin1Char('\n'))));
+        QVERIFY(fromVault.isEmpty());
+        QVERIFY(fromDisk.isEmpty());
+        QCOMPARE(lines.filter(QStringLiteral("only regular files and folders")).size(), 2);
+        QCOMPARE(lines.filter(QStringLiteral("Skipped /pipe in the vault")).size(), 1);
+    }
+    const QFileInfo pipe(disk("pipe"));
+    QVERIFY(pipe.exists() && !pipe.isFile() && !pipe.isDir());
+    QCOMPARE(vaultContent(QStringLiteral("pipe")), QByteArray("vault pipe"));
+    QVERIFY(!VYRSync::findVaultItem(m_vault, QStringLiteral("/lone")));
+    QCOMPARE(vaultContent(QStringLiteral("plain.txt")), QByteArray("plain"));
+}
+
+void TestSync::deepTreesStopAtTheBound_data()
+{
+    QTest::addColumn<QString>("peerFolder");
+    QTest::newRow("peer on the vault") << "/";
+    QTest::newRow("peer two folders down") << "/P/Q";
+}
+
+// A plain folder nested deeper than the bound: the run takes in what lies
+// within it, says where it stopped, and does so again next time without
+// offering anything for deletion.
+void TestSync::deepTreesStopAtTheBound()
+{
+    QFETCH(QString, peerFolder);
+#if defined(__SANITIZE_THREAD__)
+    // Saving holds one item lock per folder level; the thread checker
+    // follows at most 64 locks held at once and stops the process.
+    QSKIP("a vault this deep holds more locks at once than the thread checker follows");
+#endif
+    if (peerFolder != QLatin1String("/"))
+        QVERIFY(m_vault->addFolder(QStringLiteral("P"))->addFolder(QStringLiteral("Q")));
+    setPeer(peerFolder);
+    const int limit = VYRSync::folderLevelLimit(peerFolder);
+    QCOMPARE(limit, Brendle::MaxFolderDepth - (peerFolder == QLatin1String("/") ? 0 : 2));
+    QString rel;
+    for (int level = 1; level <= limit + 3; ++level) {
+        rel += (level > 1 ? QStringLiteral("/") : QString()) + QStringLiteral("d");
+        QVERIFY(writeAll(disk(rel + QStringLiteral("/f.txt")), "f", kBase));
+    }
+    QStringList levels;
+    for (int level = 1; level <= limit; ++level)
+        levels << QStringLiteral("d");
+    const QString lastIn = levels.join(QLatin1Char('/'));
+    const QString firstOut = lastIn + QStringLiteral("/d");
+    const QString base = peerFolder == QLatin1String("/") ? QStringLiteral("/") : peerFolder + QLatin1Char('/');
+
+    for (int round = 0; round < 2; ++round) {
+        QStringList fromVault, fromDisk, copies, lines;
+        QCOMPARE(run(&fromVault, &fromDisk, &copies, &lines), 0);
+        QCOMPARE(copies.size(), round == 0 ? limit : 0);
+        QVERIFY(fromVault.isEmpty());
+        QVERIFY(fromDisk.isEmpty());
+        const QStringList stopped = lines.filter(QStringLiteral("levels deep are not synchronized"));
+        QCOMPARE(stopped,
+                 QStringList{QStringLiteral("Skipped %1: folders nested more than %2 levels deep are not synchronized")
+                                 .arg(firstOut)
+                                 .arg(limit)});
+    }
+    QVERIFY(VYRSync::findVaultItem(m_vault, base + lastIn + QStringLiteral("/f.txt")));
+    QVERIFY(!VYRSync::findVaultItem(m_vault, base + firstOut));
+    QCOMPARE(readAll(disk(firstOut + QStringLiteral("/f.txt"))), QByteArray("f"));
 }
 
 QTEST_GUILESS_MAIN(TestSync)

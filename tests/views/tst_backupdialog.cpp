@@ -13,6 +13,8 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QThreadPool>
+#include <QStyle>
+#include <QStyleOptionViewItem>
 #include <QtTest>
 
 using Brendle::FileUtils;
@@ -99,7 +101,8 @@ void TestBackupDialog::rowsAndTexts()
 {
     VYRVault *a = vault(QStringLiteral("Alpha"), 1000);
     VYRVault *b = vault(QStringLiteral("Beta"), 3000);
-    QVERIFY(!oldBackup(b, QStringLiteral("2020-01-01_10-00-00"), 1).isEmpty());
+    QVERIFY(!oldBackup(b, QDateTime::currentDateTime().addDays(-1).toString(QStringLiteral("yyyy-MM-dd_hh-mm-ss")), 1)
+                 .isEmpty());
 
     QPointer<BackupDialog> dialog(new BackupDialog);
     dialog->addVaultItem(a, true);
@@ -137,21 +140,26 @@ void TestBackupDialog::rowsAndTexts()
 
 void TestBackupDialog::lastBackup_data()
 {
-    QTest::addColumn<QStringList>("folders"); // name:days ago; "!" marks a failed backup
+    // name:days ago; "dated" names a backup made that many days ago, "!"
+    // marks a failed backup. Every folder's own time is then set to the
+    // last number: what touched the folder later says nothing of its age.
+    QTest::addColumn<QStringList>("folders");
+    QTest::addColumn<int>("touched");
     QTest::addColumn<int>("days");
     QTest::addColumn<QString>("text");
-    QTest::newRow("yesterday") << QStringList{"2020-01-01_10-00-00:1"} << 1 << "Yesterday";
-    QTest::newRow("three days") << QStringList{"2020-01-01_10-00-00:5", "2020-01-02_10-00-00:3"} << 3 << "3 Days ago";
-    QTest::newRow("only archive") << QStringList{"archive:0"} << -1 << "Never";
-    QTest::newRow("dated in the future") << QStringList{"2020-01-01_10-00-00:-2"} << 0 << "Today";
-    QTest::newRow("a failed backup is none") << QStringList{"2020-01-01_10-00-00:2", "!2020-01-02_10-00-00:0"} << 2
-                                             << "2 Days ago";
-    QTest::newRow("no folder") << QStringList() << -1 << "Never";
+    QTest::newRow("yesterday") << QStringList{"dated:1"} << 1 << 1 << "Yesterday";
+    QTest::newRow("three days") << QStringList{"dated:5", "dated:3"} << 3 << 3 << "3 Days ago";
+    QTest::newRow("only archive") << QStringList{"archive:0"} << 0 << -1 << "Never";
+    QTest::newRow("dated in the future") << QStringList{"dated:-2"} << -2 << 0 << "Today";
+    QTest::newRow("a failed backup is none") << QStringList{"dated:2", "!dated:0"} << 0 << 2 << "2 Days ago";
+    QTest::newRow("an old backup touched today") << QStringList{"dated:6", "dated:4"} << 0 << 4 << "4 Days ago";
+    QTest::newRow("no folder") << QStringList() << 0 << -1 << "Never";
 }
 
 void TestBackupDialog::lastBackup()
 {
     QFETCH(QStringList, folders);
+    QFETCH(int, touched);
     QFETCH(int, days);
     QFETCH(QString, text);
     VYRVault *v = vault(QStringLiteral("Gamma"), 100);
@@ -160,14 +168,16 @@ void TestBackupDialog::lastBackup()
         const bool failed = f.startsWith(QLatin1Char('!'));
         if (failed)
             f.remove(0, 1);
-        const QString name = f.section(QLatin1Char(':'), 0, 0);
+        QString name = f.section(QLatin1Char(':'), 0, 0);
         const int ago = f.section(QLatin1Char(':'), 1).toInt();
+        if (name == QLatin1String("dated"))
+            name = QDateTime::currentDateTime().addDays(-ago).toString(QStringLiteral("yyyy-MM-dd_hh-mm-ss"));
         QString path = root + QLatin1Char('/') + name;
         if (failed || name == QLatin1String("archive"))
             QVERIFY(TestFiles::writeAll(path + "/index.dat", "partial"));
         else
             QVERIFY(!oldBackup(v, name, ago).isEmpty());
-        QCOMPARE(FileUtils::setFileTime(path, QDateTime::currentDateTime().addDays(-ago)), 0);
+        QCOMPARE(FileUtils::setFileTime(path, QDateTime::currentDateTime().addDays(-touched)), 0);
     }
     QCOMPARE(BackupDialog::getLast(root), days);
     QCOMPARE(BackupDialog::lastBackupText(days), text);
@@ -290,6 +300,8 @@ void TestBackupDialog::failedBackupsAreNamed()
     const QString text = answerer.texts().first();
     QVERIFY2(text.startsWith(QStringLiteral("These backups failed:")), qPrintable(text));
     QVERIFY(text.contains(QStringLiteral("Big: ")));
+    // Which file or folder: the engine's reason names a path of the vault.
+    QVERIFY2(text.contains(big->getPhysicalPath()), qPrintable(text));
     QVERIFY(!text.contains(QStringLiteral("Small")));
     QTreeWidget *t = tree(dialog);
     QCOMPARE(t->topLevelItem(0)->text(5), QStringLiteral("Failed"));
@@ -335,12 +347,32 @@ void TestBackupDialog::rendering()
     dialog->addVaultItem(a, true);
     dialog->addVaultItem(b, true);
     ProgressItemDelegate delegate(BackupDialog::ColProgress);
-    tree(dialog)->setItemDelegateForRow(0, &delegate);
-    tree(dialog)->setProgress(BackupDialog::ColProgress, BackupDialog::ColStatus, 40, 0);
-    QCOMPARE(tree(dialog)->topLevelItem(0)->text(5), QStringLiteral("InProgress"));
+    auto *t = tree(dialog);
+    t->setItemDelegateForRow(0, &delegate);
+    t->setProgress(BackupDialog::ColProgress, BackupDialog::ColStatus, 40, 0);
+    QCOMPARE(t->topLevelItem(0)->text(5), QStringLiteral("InProgress"));
     QCOMPARE(RenderCheck::clippedTexts(dialog), QStringList());
+    t->setFocus();
+    t->setCurrentItem(t->topLevelItem(0), BackupDialog::ColCheck);
+    QApplication::processEvents();
     RenderCheck::saveScreenshot(dialog, QStringLiteral("backupdialog"));
-    tree(dialog)->setItemDelegateForRow(0, nullptr);
+
+    // Beside the check box of the current row: nothing but the row's own
+    // background, no frame of an empty cell.
+    const QModelIndex current = t->currentIndex();
+    QCOMPARE(current.column(), int(BackupDialog::ColCheck));
+    QStyleOptionViewItem option;
+    option.initFrom(t->viewport());
+    option.rect = t->visualRect(current);
+    option.features = QStyleOptionViewItem::HasCheckIndicator;
+    const QRect indicator = t->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, t);
+    const QImage picture = t->viewport()->grab().toImage();
+    const int y = option.rect.center().y();
+    const int from = qMax(indicator.right(), option.rect.left()) + 2;
+    QVERIFY(from < option.rect.right() - 1);
+    for (int x = from; x < option.rect.right() - 1; ++x)
+        QVERIFY2(picture.pixel(x, y) == picture.pixel(from, y), qPrintable(QString::number(x)));
+    t->setItemDelegateForRow(0, nullptr);
     delete dialog.data();
 }
 

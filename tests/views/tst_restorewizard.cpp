@@ -8,10 +8,15 @@
 #include "scopedlanguage.h"
 #include "restorewizard.h"
 #include "vaultfixture.h"
+#include "vyrfile.h"
 #include "vyrfilesystem.h"
 #include "vyritemtrylocker.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QProcess>
+#include <QHeaderView>
+#include <QScrollBar>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -21,6 +26,9 @@
 #include <QtConcurrent>
 #include <QtTest>
 #include <QSemaphore>
+
+#include <csignal>
+#include <unistd.h>
 
 using Brendle::FileUtils;
 
@@ -37,6 +45,44 @@ protected:
     QString chooseParentFolder() override { return chosen; }
     void showFailure(const QString &text) override { failures << text; }
 };
+
+// The child's part of the kill test: restore the listed vault "A" of
+// folder from its only backup and die without any clean-up at the k-th
+// progress report of the copy (or once the restore returned).
+[[noreturn]] void runRestoreChild(int k, const QString &folder, const QString &keyHex, const QString &backups,
+                                  const QString &masterHex)
+{
+    MountType.store(MountNone);
+    VYRLockTimeouts::setStandard(2000);
+    backupPath = backups;
+    masterKey = VYRKey(masterHex);
+    currentCipherId.store(3);
+    FakeMainWindow main;
+    VYRFileSystem *root = VYRFileSystem::instance();
+    VYRVault *vault = root->addVault(QStringLiteral("A"), folder, 1, VYRKey(keyHex));
+    if (!vault || vault->readVaultVersion() != 0 || vault->load() != 0)
+        ::_exit(2);
+    root->addVaultItem(vault);
+    auto *w = new Wizard;
+    w->fillVaultList();
+    auto *combo = w->findChild<QComboBox *>();
+    combo->setCurrentIndex(combo->findText(QStringLiteral("A")));
+    w->findChild<QPushButton *>(QStringLiteral("btnIntroNext"))->click();
+    auto *tree = w->findChild<QTreeWidget *>(QStringLiteral("restoreTreeWidget"));
+    if (tree->topLevelItemCount() != 1)
+        ::_exit(3);
+    tree->setCurrentItem(tree->topLevelItem(0));
+    emit tree->itemClicked(tree->topLevelItem(0), 0);
+    w->findChild<QPushButton *>(QStringLiteral("btnRestoreSelectedItem"))->click();
+    int reports = 0;
+    QObject::connect(w->findChild<Backup *>(), &Backup::progress, [&](qint64) {
+        if (++reports == k)
+            std::raise(SIGKILL);
+    });
+    w->findChild<QPushButton *>(QStringLiteral("btnRestore"))->click();
+    std::raise(SIGKILL);
+    ::_exit(4);
+}
 
 } // namespace
 
@@ -60,6 +106,9 @@ private slots:
     void cancelCloses();
     void rendering_data();
     void rendering();
+    void onlyWholeBackupsAreOffered();
+    void killedRestoreLeavesAVault_data();
+    void killedRestoreLeavesAVault();
 
 private:
     VYRVault *listed(const QString &name);
@@ -155,9 +204,14 @@ void TestRestoreWizard::vaultAndBackupPages()
 {
     VYRVault *a = listed(QStringLiteral("A"));
     listed(QStringLiteral("B"));
-    QVERIFY(!backupOf(a, QStringLiteral("2020-01-01_10-00-00"), 3).isEmpty());
-    QVERIFY(!backupOf(a, QStringLiteral("2020-01-02_10-00-00"), 1).isEmpty());
+    const QString form = QStringLiteral("yyyy-MM-dd_hh-mm-ss");
+    const QDateTime newer = QDateTime::currentDateTime().addDays(-1);
+    const QString older = backupOf(a, newer.addDays(-2).toString(form), 0);
+    QVERIFY(!older.isEmpty());
+    QVERIFY(!backupOf(a, newer.toString(form), 1).isEmpty());
     QVERIFY(TestFiles::writeAll(backupPath + "/" + a->getId().toString() + "/archive/ab/x", "version"));
+    // Something touched the older one today: its own date still counts.
+    QCOMPARE(FileUtils::setFileTime(older, QDateTime::currentDateTime()), 0);
 
     QPointer<Wizard> w(new Wizard);
     w->fillVaultList();
@@ -188,11 +242,12 @@ void TestRestoreWizard::vaultAndBackupPages()
     QCOMPARE(newest->text(0), QStringLiteral("A"));
     QCOMPARE(newest->text(1), QStringLiteral("Yesterday"));
     QCOMPARE(t->topLevelItem(1)->text(1), QStringLiteral("3 Days ago"));
-    const QString folder = backupPath + "/" + a->getId().toString() + "/2020-01-02_10-00-00";
+    const QString folder = backupPath + "/" + a->getId().toString() + "/" + newer.toString(form);
     QCOMPARE(newest->data(0, Qt::UserRole).toString(), folder);
     QCOMPARE(newest->toolTip(0), folder);
     QCOMPARE(newest->text(2), FileUtils::sizeToString(FileUtils::dirSize(folder)));
-    QCOMPARE(newest->text(3), QFileInfo(folder).lastModified().toString(QStringLiteral("dd/MM/yyyy HH mm ss AP")));
+    QVERIFY2(newest->text(3).contains(QLocale().toString(newer.time(), QStringLiteral("mm:ss"))),
+             qPrintable(newest->text(3)));
     QVERIFY(!button(w, "btnRestoreSelectedItem")->isEnabled());
     emit t->itemClicked(newest, 0);
     QVERIFY(button(w, "btnRestoreSelectedItem")->isEnabled());
@@ -297,6 +352,7 @@ void TestRestoreWizard::backupTheKeyCannotOpenIsRefused()
     QVERIFY(VaultFixture::save(other));
     QVERIFY(QFile::remove(backup + "/index.dat"));
     QVERIFY(QFile::copy(other->getPhysicalPath() + "/index.dat", backup + "/index.dat"));
+    QVERIFY(QFile::remove(backup + "/vaultinfo.lst")); // as made before backups kept their file list
     other->unload();
     delete other;
     const QStringList before = TestFiles::entries(a->getPhysicalPath());
@@ -325,6 +381,7 @@ void TestRestoreWizard::unloadableBackupPutsTheVaultBack()
     QVERIFY(index.open(QIODevice::ReadWrite));
     QVERIFY(index.resize(40));
     index.close();
+    QVERIFY(QFile::remove(backup + "/vaultinfo.lst")); // as made before backups kept their file list
 
     QPointer<Wizard> w(new Wizard);
     w->fillVaultList();
@@ -504,12 +561,44 @@ void TestRestoreWizard::rendering()
     QFETCH(QString, code);
     const ScopedLanguage language(code);
     QVERIFY(language.isValid(code));
-    VYRVault *a = listed(QStringLiteral("Family photos"));
-    QVERIFY(!backupOf(a, QStringLiteral("2020-01-01_10-00-00"), 1).isEmpty());
+    // Dates and times in the form of the interface language, as the window
+    // sets it when it installs a translation.
+    const QLocale before;
+    QLocale::setDefault(QLocale(code.isEmpty() ? QStringLiteral("en_US") : code));
+    // Three backups of one minute under a long name: each row's date must
+    // show whole, and tell them apart.
+    VYRVault *a = listed(QStringLiteral("Family photos of the summer holidays by the sea"));
+    for (const QString &name : {"2020-01-01_10-23-36", "2020-01-01_10-23-37", "2020-01-01_10-23-38"})
+        QVERIFY(!backupOf(a, name, 1).isEmpty());
     QPointer<Wizard> w(new Wizard);
     w->fillVaultList();
     w->findChild<QComboBox *>()->setCurrentIndex(1);
     button(w, "btnIntroNext")->click();
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w.data()));
+    QApplication::processEvents();
+    QTreeWidget *tree = backups(w);
+    QCOMPARE(tree->topLevelItemCount(), 3);
+    QSet<QString> dates;
+    const QFontMetrics fm(tree->font());
+    for (int row = 0; row < 3; ++row) {
+        const QString date = tree->topLevelItem(row)->text(3);
+        dates << date;
+        for (int column = 1; column < 4; ++column) {
+            const QString text = tree->topLevelItem(row)->text(column);
+            const QRect cell = tree->visualItemRect(tree->topLevelItem(row));
+            const int x = tree->header()->sectionViewportPosition(column);
+            const int width = tree->header()->sectionSize(column);
+            QVERIFY2(x >= 0 && x + width <= tree->viewport()->width() && cell.isValid(),
+                     qPrintable(QStringLiteral("column %1 at %2+%3 of %4").arg(column).arg(x).arg(width)
+                                    .arg(tree->viewport()->width())));
+            QVERIFY2(fm.horizontalAdvance(text) < width, qPrintable(text));
+        }
+    }
+    QCOMPARE(dates.size(), 3);
+    QVERIFY2(tree->topLevelItem(0)->text(3).contains(QLocale().toString(QTime(10, 23, 38), QStringLiteral("ss"))),
+             qPrintable(tree->topLevelItem(0)->text(3)));
+    QVERIFY(tree->horizontalScrollBar()->maximum() == 0 || !tree->horizontalScrollBar()->isVisible());
     auto *stack = w->findChild<QStackedWidget *>();
     for (int i = 0; i < stack->count(); ++i) {
         stack->setCurrentIndex(i);
@@ -519,7 +608,107 @@ void TestRestoreWizard::rendering()
         QCOMPARE(RenderCheck::clippedTexts(w).join(QLatin1Char('\n')) + QString::number(i), QString::number(i));
     }
     delete w.data();
+    QLocale::setDefault(before);
 }
 
-QTEST_MAIN(TestRestoreWizard)
+void TestRestoreWizard::onlyWholeBackupsAreOffered()
+{
+    VYRVault *a = listed(QStringLiteral("A"));
+    const QMap<QString, QByteArray> original = VaultFixture::contents(a, scratch());
+    const QString root = backupPath + "/" + a->getId().toString();
+    const QString whole = backupOf(a, QStringLiteral("2020-01-01_10-00-00"), 3);
+    QVERIFY(!whole.isEmpty());
+    // Newer ones that a kill cut short: half removed (its removal touched
+    // it last), being made, being removed under its hidden name.
+    const QString halfRemoved = backupOf(a, QStringLiteral("2020-01-02_10-00-00"), 0);
+    QVERIFY(!halfRemoved.isEmpty());
+    auto *letter = qobject_cast<VYRFile *>(a->findChild(QStringLiteral("letter.txt")));
+    QVERIFY(letter);
+    QVERIFY(QFile::remove(halfRemoved + "/" + QFileInfo(letter->getFullPhysicalFileName()).dir().dirName() + "/"
+                          + QFileInfo(letter->getFullPhysicalFileName()).fileName()));
+    QVERIFY(QDir().rename(backupOf(a, QStringLiteral("2020-01-03_10-00-00"), 0),
+                          root + "/.2020-01-03_10-00-00.incoming-0123abcd"));
+    QVERIFY(QDir().rename(backupOf(a, QStringLiteral("2020-01-04_10-00-00"), 0),
+                          root + "/.2020-01-04_10-00-00.removing-0123abcd"));
+    // And beside the vault, the copy of a restore that was killed.
+    const QString stale = QFileInfo(a->getPhysicalPath()).absolutePath() + "/.A.restore-0000abcd";
+    QVERIFY(TestFiles::writeAll(stale + "/" + Backup::RestoreMarker, QByteArray()));
+    QVERIFY(TestFiles::writeAll(stale + "/index.dat", "copied so far"));
+
+    QPointer<Wizard> w(new Wizard);
+    w->fillVaultList();
+    walkToConfirm(w, QStringLiteral("A"));
+    QCOMPARE(backups(w)->topLevelItemCount(), 1);
+    QCOMPARE(backups(w)->topLevelItem(0)->data(0, Qt::UserRole).toString(), whole);
+    button(w, "btnRestore")->click();
+    QCOMPARE(w->failures, QStringList());
+    QCOMPARE(page(w), int(RestoreWizard::PageDone));
+    auto *restored = qobject_cast<VYRVault *>(m_root->findChild(QStringLiteral("A")));
+    QVERIFY(restored);
+    QCOMPARE(VaultFixture::contents(restored, scratch()), original);
+    QThreadPool::globalInstance()->waitForDone();
+    QCOMPARE(hiddenBeside(restored->getPhysicalPath()), QStringList());
+    delete w.data();
+}
+
+void TestRestoreWizard::killedRestoreLeavesAVault_data()
+{
+    QTest::addColumn<int>("k"); // the child dies at this progress report of the copy
+    for (int k : {1, 3, 5, 1000})
+        QTest::addRow("report %d", k) << k;
+}
+
+void TestRestoreWizard::killedRestoreLeavesAVault()
+{
+    QFETCH(int, k);
+    VYRVault *a = listed(QStringLiteral("A"));
+    const QString folder = a->getPhysicalPath();
+    const VYRKey key = a->getKey();
+    QVERIFY(!backupOf(a, QStringLiteral("2020-01-01_10-00-00"), 1).isEmpty());
+    const QMap<QString, QByteArray> backedUp = VaultFixture::contents(a, scratch());
+    // Added after the backup: the restored vault does not name it, but its
+    // content file stays.
+    VYRFile *later = VaultFixture::put(a, QStringLiteral("later.txt"), "later", scratch());
+    QVERIFY(later);
+    const QString laterFile = later->getFullPhysicalFileName();
+    QVERIFY(VaultFixture::save(a));
+    const QMap<QString, QByteArray> current = VaultFixture::contents(a, scratch());
+    a->unload();
+
+    QProcess child;
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child.start(QCoreApplication::applicationFilePath(),
+                {"--restore-child", QString::number(k), folder, key.toHex(), backupPath, masterKey.toHex()});
+    QVERIFY(child.waitForStarted());
+    QVERIFY(child.waitForFinished(30000));
+    QCOMPARE(child.exitStatus(), QProcess::CrashExit);
+
+    // The copy lies beside the vault until someone clears it: what the next
+    // start does before it looks at the vault.
+    if (k < 1000)
+        QVERIFY(!hiddenBeside(folder).isEmpty());
+    Backup::removeStaleRestoreCopies(folder);
+    QCOMPARE(hiddenBeside(folder), QStringList());
+    QScopedPointer<VYRVault> again(new VYRVault(nullptr, QStringLiteral("A"), folder, 1, key));
+    QCOMPARE(again->readVaultVersion(), 0);
+    QCOMPARE(again->load(), 0);
+    const QMap<QString, QByteArray> found = VaultFixture::contents(again.data(), scratch());
+    QVERIFY2(found == backedUp || found == current, qPrintable(QStringList(found.keys()).join(' ')));
+    QVERIFY(QFileInfo::exists(laterFile));
+    again->unload();
+}
+
+int main(int argc, char **argv)
+{
+    if (argc == 7 && qstrcmp(argv[1], "--restore-child") == 0) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        QApplication app(argc, argv);
+        runRestoreChild(QByteArray(argv[2]).toInt(), QString::fromLocal8Bit(argv[3]), QString::fromLocal8Bit(argv[4]),
+                        QString::fromLocal8Bit(argv[5]), QString::fromLocal8Bit(argv[6]));
+    }
+    QApplication app(argc, argv);
+    TestRestoreWizard test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_restorewizard.moc"

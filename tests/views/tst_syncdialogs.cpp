@@ -25,6 +25,7 @@
 #include <QtConcurrent>
 #include <QtTest>
 
+#include <algorithm>
 #include <unistd.h>
 
 using Brendle::FileUtils;
@@ -63,6 +64,8 @@ private slots:
     void confirmedFolderKeepsWhatWasNeverSynced();
     void vaultCountsOnceAllItsPeersAreDone();
     void failedRunDoesNotCountAsSuccess();
+    void everyRunEndsTheDialog_data();
+    void everyRunEndsTheDialog();
     void failedCopyIsNoSuccess();
     void titleCountsVaults();
     void cancelReachesTheRun_data();
@@ -154,9 +157,10 @@ void TestSyncDialogs::wire(VYRSyncProgressDialog *dialog, VYRSync *sync, VYRVaul
 
 int TestSyncDialogs::runAndWait(VYRSync *sync, VYRSyncProgressDialog *dialog)
 {
-    QSignalSpy finished(sync, &VYRSync::syncFinished);
+    // The run reports its end before it returns; a spy would be filled on
+    // the pool thread while this one reads it.
     QFuture<int> future = QtConcurrent::run(sync, &VYRSync::syncFolders, m_vault);
-    if (!QTest::qWaitFor([&] { return future.isFinished() && !finished.isEmpty(); }, 20000))
+    if (!QTest::qWaitFor([&] { return future.isFinished(); }, 20000))
         return -1;
     // Queued deliveries to the dialog.
     for (int i = 0; i < 5; ++i)
@@ -366,12 +370,80 @@ void TestSyncDialogs::failedRunDoesNotCountAsSuccess()
     dialog->show();
     ModalAnswerer answerer;
     QCOMPARE(runAndWait(&sync, dialog.data()), 1);
-    QTest::qWait(50);
-    QCOMPARE(dialog->completedCount(), 0);
-    QVERIFY(answerer.seen().isEmpty());
+    // The run has ended, so the window does too, with a warning and not
+    // with the success message; it stays open on its log.
+    QTRY_COMPARE(answerer.texts(),
+                 QStringList{QStringLiteral("Synchronization could not be completed. The list shows why.")});
+    QCOMPARE(dialog->completedCount(), 1);
     QVERIFY(dialog->isVisible());
+    QCOMPARE(dialog->findChild<QPushButton *>(QStringLiteral("btnCancel"))->text(), QStringLiteral("Close"));
     QVERIFY(dialog->findChild<QPlainTextEdit *>()->toPlainText().contains(
         QStringLiteral("Sync failed: the peer does not exist")));
+}
+
+void TestSyncDialogs::everyRunEndsTheDialog_data()
+{
+    QTest::addColumn<bool>("firstHasPeer");   // the fixture's vault keeps its peer
+    QTest::addColumn<bool>("firstFails");     // its disk folder is gone
+    QTest::addColumn<bool>("second");         // a second vault, without a peer
+    QTest::addColumn<bool>("success");
+    QTest::newRow("one vault without a peer") << false << false << false << true;
+    QTest::newRow("two vaults, one without a peer") << true << false << true << true;
+    QTest::newRow("two vaults without a peer") << false << false << true << true;
+    QTest::newRow("a failed vault and one without a peer") << true << true << true << false;
+}
+
+// However little a vault had to do, its run ends and counts: the window
+// always reaches its final message.
+void TestSyncDialogs::everyRunEndsTheDialog()
+{
+    QFETCH(bool, firstHasPeer);
+    QFETCH(bool, firstFails);
+    QFETCH(bool, second);
+    QFETCH(bool, success);
+    if (!firstHasPeer)
+        QCOMPARE(VYRSync::delSyncPeer(m_vault, Utils::getHostName(), m_disk, QStringLiteral("/")), 0);
+    if (firstFails)
+        QVERIFY(QDir(m_disk).removeRecursively());
+    else
+        QVERIFY(writeAt(disk("a.txt"), "a"));
+    const QString otherFolder = m_dir->filePath(QStringLiteral("other"));
+    QVERIFY(QDir().mkpath(otherFolder));
+    QScopedPointer<VYRVault> other(new VYRVault(nullptr, QStringLiteral("Other"), otherFolder, 1, VYRKey()));
+    other->setVersion(3);
+    other->setId(QUuid::createUuid());
+    other->setLoaded(true);
+    QList<VYRVault *> vaults{m_vault};
+    if (second)
+        vaults << other.data();
+
+    VYRSync sync;
+    QPointer<VYRSyncProgressDialog> dialog(new VYRSyncProgressDialog(nullptr, vaults.size()));
+    wire(dialog.data(), &sync, m_vault);
+    if (second) {
+        connect(other.data(), &VYRVault::itemSyncProgress, dialog.data(), &VYRSyncProgressDialog::addSyncProgress);
+        connect(other.data(), &VYRVault::syncDone, dialog.data(), &VYRSyncProgressDialog::progressComplete);
+    }
+    dialog->show();
+    ModalAnswerer answerer;
+    QList<QFuture<int>> runs;
+    for (VYRVault *vault : qAsConst(vaults))
+        runs << QtConcurrent::run([&sync, vault] { return sync.syncFolders(vault); });
+    QTRY_VERIFY(std::all_of(runs.begin(), runs.end(), [](const QFuture<int> &f) { return f.isFinished(); }));
+    QTRY_COMPARE(answerer.texts().size(), 1);
+    QCOMPARE(answerer.texts().first(), success ? QStringLiteral("Synchronization completed successfully.")
+                                               : QStringLiteral("Synchronization could not be completed. "
+                                                                "The list shows why."));
+    QVERIFY(dialog);
+    QCOMPARE(dialog->completedCount(), vaults.size());
+    QCOMPARE(dialog->findChild<QPushButton *>(QStringLiteral("btnCancel"))->text(), QStringLiteral("Close"));
+    // A success closes the window; a failure leaves it open on its log.
+    QTRY_COMPARE(dialog->isVisible(), !success);
+    if (firstHasPeer && !firstFails)
+        QVERIFY(VYRSync::findVaultItem(m_vault, QStringLiteral("/a.txt")));
+    QThreadPool::globalInstance()->waitForDone();
+    delete dialog.data();
+    other->unload();
 }
 
 void TestSyncDialogs::failedCopyIsNoSuccess()
@@ -574,6 +646,22 @@ void TestSyncDialogs::rendering()
     asking.syncRemoveItem(m_vault, 0, QStringList{QStringLiteral("/report.txt")}, QStringList());
     QCOMPARE(problems, QString());
     QVERIFY(VYRSync::findVaultItem(m_vault, QStringLiteral("/report.txt")));
+
+    // The warning that ends a failed run, over the window left open.
+    VYRSyncProgressDialog ending(nullptr, 1);
+    ending.show();
+    QString warning = QStringLiteral("<none>");
+    QTimer::singleShot(50, this, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        warning = RenderCheck::clippedTexts(box).join(QLatin1Char('\n'));
+        RenderCheck::saveScreenshot(box, QStringLiteral("syncfailedwarning") + suffix);
+        box->accept();
+    });
+    ending.syncFinished(m_vault, 1);
+    QCOMPARE(warning, QString());
+    QVERIFY(ending.isVisible());
 }
 
 QTEST_MAIN(TestSyncDialogs)
