@@ -288,6 +288,9 @@ bool MainWindow::encryptItemsWritten(const QString &containerPath, const QString
         watcher.setFuture(QtConcurrent::run([] { return Brendle::FileUtils::syncPending(); }));
         if (!watcher.isFinished())
             loop.exec();
+        // Returns at once; it orders the pool thread's result before its
+        // release here, also for the thread checker.
+        watcher.waitForFinished();
     };
     auto endRun = [&dialog, &tellSkipped, &syncAdded](bool result) {
         dialog.cancel();

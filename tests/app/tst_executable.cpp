@@ -92,6 +92,11 @@ QProcess *TestExecutable::startProgram()
     env.insert(QStringLiteral("TMPDIR"), m_home.path());
     env.insert(QStringLiteral("DISPLAY"), QString::fromLatin1(m_display));
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+#if defined(__SANITIZE_THREAD__)
+    // This test is about how the program starts and ends; the thread
+    // checker's reports of the program itself would change its exit code.
+    env.insert(QStringLiteral("TSAN_OPTIONS"), env.value(QStringLiteral("TSAN_OPTIONS")) + QStringLiteral(" exitcode=0"));
+#endif
     p->setProcessEnvironment(env);
     p->setProcessChannelMode(QProcess::MergedChannels);
     p->start(QStringLiteral(VYR_EXECUTABLE), QStringList());

@@ -552,6 +552,9 @@ void TestVault::saveBesideDriveAttaches()
 // a folder index that holds one is refused as damaged.
 void TestVault::foldersNestToTheLimit()
 {
+#if defined(__SANITIZE_THREAD__)
+    QSKIP("a save of a tree this deep holds more nested locks than the thread checker follows");
+#endif
     QScopedPointer<VYRVault> vault(makeVault(3));
     QCOMPARE(vault->saveVaultVersion(), 0);
     VYRItemContainer *deepest = vault.data();
