@@ -285,12 +285,13 @@ bool MainWindow::encryptItemsWritten(const QString &containerPath, const QString
         QFutureWatcher<bool> watcher;
         QEventLoop loop;
         connect(&watcher, &QFutureWatcherBase::finished, &loop, &QEventLoop::quit);
-        watcher.setFuture(QtConcurrent::run([] { return Brendle::FileUtils::syncPending(); }));
+        QFuture<bool> future = QtConcurrent::run([] { return Brendle::FileUtils::syncPending(); });
+        watcher.setFuture(future);
         if (!watcher.isFinished())
             loop.exec();
         // Returns at once; it orders the pool thread's result before its
         // release here, also for the thread checker.
-        watcher.waitForFinished();
+        future.waitForFinished();
     };
     auto endRun = [&dialog, &tellSkipped, &syncAdded](bool result) {
         dialog.cancel();

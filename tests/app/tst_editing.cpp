@@ -43,6 +43,30 @@ struct EditBoxRule
     QString button;
 };
 
+namespace {
+// Calls back for every widget shown while it lives.
+class ShowWatcher : public QObject
+{
+public:
+    explicit ShowWatcher(std::function<void(QWidget *)> onShow) : m_onShow(std::move(onShow))
+    {
+        qApp->installEventFilter(this);
+    }
+    ~ShowWatcher() override { qApp->removeEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show && watched->isWidgetType())
+            m_onShow(static_cast<QWidget *>(watched));
+        return false;
+    }
+
+private:
+    std::function<void(QWidget *)> m_onShow;
+};
+} // namespace
+
 class TestEditing : public QObject
 {
     Q_OBJECT
@@ -767,11 +791,17 @@ void TestEditing::syncOfSeveralVaultsEnds()
     QCOMPARE(VYRSync::addSyncPeer(home, Utils::getHostName(), disk, QStringLiteral("/")), 0);
     m_autoOk << QStringLiteral("Synchronization completed");
     QString log;
-    answerDialog([&log](QDialog *progress) {
-        if (auto *lines = progress->findChild<QPlainTextEdit *>())
-            QObject::connect(lines, &QPlainTextEdit::textChanged, progress,
+    // The log is followed from the moment the progress window shows, before
+    // its loop delivers the first line; the runs may all end before a poll
+    // for the active dialog would find it.
+    ShowWatcher watcher([&log](QWidget *shown) {
+        if (!qobject_cast<VYRSyncProgressDialog *>(shown))
+            return;
+        if (auto *lines = shown->findChild<QPlainTextEdit *>())
+            QObject::connect(lines, &QPlainTextEdit::textChanged, shown,
                              [&log, lines] { log = lines->toPlainText(); });
     });
+    answerDialog([](QDialog *) {}); // the boxes the run shows are answered meanwhile
     m_window->showVaultPage();
     if (twiceInOneVault) {
         m_window->enterContainer(home);
