@@ -225,6 +225,10 @@
         <source>The connection to the remote server is timed out</source>
         <translation>انتهت مهلة الاتصال بالخادم البعيد</translation>
     </message>
+    <message>
+        <source>The answer of the server is larger than %1 KiB</source>
+        <translation>حجم استجابة الخادم أكبر من %1 KiB</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -737,6 +741,26 @@ Do you want to delete them?</source>
     <message>
         <source>the vault index could not be loaded</source>
         <translation>تعذّر تحميل فهرس الخزنة</translation>
+    </message>
+    <message>
+        <source> - Folder Property</source>
+        <translation> - خصائص المجلد</translation>
+    </message>
+    <message>
+        <source> - Vault Property</source>
+        <translation> - خصائص الخزنة</translation>
+    </message>
+    <message>
+        <source> - Options</source>
+        <translation> - خيارات</translation>
+    </message>
+    <message>
+        <source> - About</source>
+        <translation> - حول</translation>
+    </message>
+    <message>
+        <source>Search Results</source>
+        <translation>نتائج البحث</translation>
     </message>
 </context>
 <context>
@@ -1642,6 +1666,13 @@ Free some space on the drive or plug it in again, then click Retry.</source>
     </message>
 </context>
 <context>
+    <name>UpdateCheck</name>
+    <message>
+        <source>the server answered with status %1</source>
+        <translation>ردّ الخادم بالحالة %1</translation>
+    </message>
+</context>
+<context>
     <name>UpdateConfigDialog</name>
     <message>
         <source>VYR Brendle - Updates configuration</source>
@@ -1699,6 +1730,10 @@ Please try again later.</source>
         <source>Close</source>
         <translation>إغلاق</translation>
     </message>
+    <message>
+        <source>No update server is configured for this build, so it cannot check for updates.</source>
+        <translation>لم يُعدّ خادم تحديثات لهذا الإصدار، لذا لا يمكن التحقق من وجود تحديثات.</translation>
+    </message>
 </context>
 <context>
     <name>UpdateDownloader</name>
@@ -1717,6 +1752,14 @@ Please try again later.</source>
     <message>
         <source>redirected to an address that is not secure</source>
         <translation>أُعيد التوجيه إلى عنوان غير آمن</translation>
+    </message>
+    <message>
+        <source>the file on the server is larger than %1 KiB</source>
+        <translation>حجم الملف على الخادم أكبر من %1 KiB</translation>
+    </message>
+    <message>
+        <source>the file could not be written</source>
+        <translation>تعذّرت كتابة الملف</translation>
     </message>
 </context>
 <context>
@@ -1984,6 +2027,13 @@ Free some space on the drive or plug it in again, then click Retry.</source>
     </message>
 </context>
 <context>
+    <name>VYRSearchModel</name>
+    <message>
+        <source>Location</source>
+        <translation>الموقع</translation>
+    </message>
+</context>
+<context>
     <name>VYRSync</name>
     <message>
         <source>Starting synchronization on %1 %2 to %3</source>
@@ -2056,6 +2106,22 @@ Free some space on the drive or plug it in again, then click Retry.</source>
     <message>
         <source>Skipped %1 in the vault: the disk holds a symbolic link in its place</source>
         <translation>تم تخطي %1 في الخزنة: يحتوي القرص على رابط رمزي في مكانه</translation>
+    </message>
+    <message>
+        <source>Skipped %1: only regular files and folders are synchronized</source>
+        <translation>تم تخطي %1: تتم مزامنة الملفات العادية والمجلدات فقط</translation>
+    </message>
+    <message>
+        <source>Skipped %1 in the vault: the disk holds no regular file or folder in its place</source>
+        <translation>تم تخطي %1 في الخزنة: لا يحتوي القرص على ملف عادي أو مجلد في مكانه</translation>
+    </message>
+    <message>
+        <source>Skipped %1: folders nested more than %2 levels deep are not synchronized</source>
+        <translation>تم تخطي %1: لا تتم مزامنة المجلدات المتداخلة بعمق يزيد على %2 مستويات</translation>
+    </message>
+    <message>
+        <source>Sync failed: the vault folder %1 could not be read</source>
+        <translation>فشلت المزامنة: تعذّرت قراءة مجلد الخزنة %1</translation>
     </message>
 </context>
 <context>
@@ -2141,6 +2207,10 @@ You will not be able to recover this file if you continue.
     <message>
         <source>Done</source>
         <translation>تم</translation>
+    </message>
+    <message>
+        <source>Synchronization could not be completed. The list shows why.</source>
+        <translation>تعذّر إكمال المزامنة. تعرض القائمة السبب.</translation>
     </message>
 </context>
 <context>

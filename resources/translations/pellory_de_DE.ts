@@ -225,6 +225,10 @@
         <source>The connection to the remote server is timed out</source>
         <translation>Die Verbindung zum Server hat das Zeitlimit überschritten</translation>
     </message>
+    <message>
+        <source>The answer of the server is larger than %1 KiB</source>
+        <translation>Die Antwort des Servers ist größer als %1 KiB</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -737,6 +741,26 @@ Möchten Sie sie löschen?</translation>
     <message>
         <source>the vault index could not be loaded</source>
         <translation>der Tresorindex konnte nicht geladen werden</translation>
+    </message>
+    <message>
+        <source> - Folder Property</source>
+        <translation> - Ordnereigenschaften</translation>
+    </message>
+    <message>
+        <source> - Vault Property</source>
+        <translation> - Tresoreigenschaften</translation>
+    </message>
+    <message>
+        <source> - Options</source>
+        <translation> - Optionen</translation>
+    </message>
+    <message>
+        <source> - About</source>
+        <translation> - Info</translation>
+    </message>
+    <message>
+        <source>Search Results</source>
+        <translation>Suchergebnisse</translation>
     </message>
 </context>
 <context>
@@ -1642,6 +1666,13 @@ Schaffen Sie Platz auf dem Laufwerk oder schließen Sie es erneut an, und klicke
     </message>
 </context>
 <context>
+    <name>UpdateCheck</name>
+    <message>
+        <source>the server answered with status %1</source>
+        <translation>der Server antwortete mit Status %1</translation>
+    </message>
+</context>
+<context>
     <name>UpdateConfigDialog</name>
     <message>
         <source>VYR Brendle - Updates configuration</source>
@@ -1699,6 +1730,10 @@ Bitte versuchen Sie es später erneut.</translation>
         <source>Close</source>
         <translation>Schließen</translation>
     </message>
+    <message>
+        <source>No update server is configured for this build, so it cannot check for updates.</source>
+        <translation>Für diesen Build ist kein Update-Server eingerichtet, daher kann nicht nach Updates gesucht werden.</translation>
+    </message>
 </context>
 <context>
     <name>UpdateDownloader</name>
@@ -1717,6 +1752,14 @@ Bitte versuchen Sie es später erneut.</translation>
     <message>
         <source>redirected to an address that is not secure</source>
         <translation>an eine nicht sichere Adresse weitergeleitet</translation>
+    </message>
+    <message>
+        <source>the file on the server is larger than %1 KiB</source>
+        <translation>die Datei auf dem Server ist größer als %1 KiB</translation>
+    </message>
+    <message>
+        <source>the file could not be written</source>
+        <translation>die Datei konnte nicht geschrieben werden</translation>
     </message>
 </context>
 <context>
@@ -1984,6 +2027,13 @@ Schaffen Sie Platz auf dem Laufwerk oder schließen Sie es erneut an, und klicke
     </message>
 </context>
 <context>
+    <name>VYRSearchModel</name>
+    <message>
+        <source>Location</source>
+        <translation>Speicherort</translation>
+    </message>
+</context>
+<context>
     <name>VYRSync</name>
     <message>
         <source>Starting synchronization on %1 %2 to %3</source>
@@ -2056,6 +2106,22 @@ Schaffen Sie Platz auf dem Laufwerk oder schließen Sie es erneut an, und klicke
     <message>
         <source>Skipped %1 in the vault: the disk holds a symbolic link in its place</source>
         <translation>%1 im Tresor übersprungen: auf der Festplatte befindet sich an seiner Stelle ein symbolischer Link</translation>
+    </message>
+    <message>
+        <source>Skipped %1: only regular files and folders are synchronized</source>
+        <translation>%1 übersprungen: nur normale Dateien und Ordner werden synchronisiert</translation>
+    </message>
+    <message>
+        <source>Skipped %1 in the vault: the disk holds no regular file or folder in its place</source>
+        <translation>%1 im Tresor übersprungen: auf der Festplatte befindet sich an seiner Stelle weder eine normale Datei noch ein Ordner</translation>
+    </message>
+    <message>
+        <source>Skipped %1: folders nested more than %2 levels deep are not synchronized</source>
+        <translation>%1 übersprungen: Ordner, die tiefer als %2 Ebenen verschachtelt sind, werden nicht synchronisiert</translation>
+    </message>
+    <message>
+        <source>Sync failed: the vault folder %1 could not be read</source>
+        <translation>Synchronisation fehlgeschlagen: der Tresorordner %1 konnte nicht gelesen werden</translation>
     </message>
 </context>
 <context>
@@ -2141,6 +2207,10 @@ Sie können diese Datei danach nicht wiederherstellen.
     <message>
         <source>Done</source>
         <translation>Fertig</translation>
+    </message>
+    <message>
+        <source>Synchronization could not be completed. The list shows why.</source>
+        <translation>Die Synchronisation konnte nicht abgeschlossen werden. Die Liste zeigt, warum.</translation>
     </message>
 </context>
 <context>

@@ -225,6 +225,10 @@
         <source>The connection to the remote server is timed out</source>
         <translation>Se ha agotado el tiempo de conexión con el servidor remoto</translation>
     </message>
+    <message>
+        <source>The answer of the server is larger than %1 KiB</source>
+        <translation>La respuesta del servidor supera los %1 KiB</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -737,6 +741,26 @@ Do you want to delete them?</source>
     <message>
         <source>the vault index could not be loaded</source>
         <translation>no se pudo cargar el índice de la caja fuerte</translation>
+    </message>
+    <message>
+        <source> - Folder Property</source>
+        <translation> - Propiedades de la carpeta</translation>
+    </message>
+    <message>
+        <source> - Vault Property</source>
+        <translation> - Propiedades de la caja fuerte</translation>
+    </message>
+    <message>
+        <source> - Options</source>
+        <translation> - Opciones</translation>
+    </message>
+    <message>
+        <source> - About</source>
+        <translation> - Acerca de</translation>
+    </message>
+    <message>
+        <source>Search Results</source>
+        <translation>Resultados de la búsqueda</translation>
     </message>
 </context>
 <context>
@@ -1642,6 +1666,13 @@ Libere espacio en la unidad o vuelva a conectarla y, a continuación, haga clic 
     </message>
 </context>
 <context>
+    <name>UpdateCheck</name>
+    <message>
+        <source>the server answered with status %1</source>
+        <translation>el servidor respondió con el estado %1</translation>
+    </message>
+</context>
+<context>
     <name>UpdateConfigDialog</name>
     <message>
         <source>VYR Brendle - Updates configuration</source>
@@ -1699,6 +1730,10 @@ Vuelva a intentarlo más tarde.</translation>
         <source>Close</source>
         <translation>Cerrar</translation>
     </message>
+    <message>
+        <source>No update server is configured for this build, so it cannot check for updates.</source>
+        <translation>No hay ningún servidor de actualizaciones configurado en esta versión, por lo que no se pueden buscar actualizaciones.</translation>
+    </message>
 </context>
 <context>
     <name>UpdateDownloader</name>
@@ -1717,6 +1752,14 @@ Vuelva a intentarlo más tarde.</translation>
     <message>
         <source>redirected to an address that is not secure</source>
         <translation>redirigido a una dirección que no es segura</translation>
+    </message>
+    <message>
+        <source>the file on the server is larger than %1 KiB</source>
+        <translation>el archivo del servidor supera los %1 KiB</translation>
+    </message>
+    <message>
+        <source>the file could not be written</source>
+        <translation>no se ha podido escribir el archivo</translation>
     </message>
 </context>
 <context>
@@ -1984,6 +2027,13 @@ Libere espacio en la unidad o vuelva a conectarla y, a continuación, haga clic 
     </message>
 </context>
 <context>
+    <name>VYRSearchModel</name>
+    <message>
+        <source>Location</source>
+        <translation>Ubicación</translation>
+    </message>
+</context>
+<context>
     <name>VYRSync</name>
     <message>
         <source>Starting synchronization on %1 %2 to %3</source>
@@ -2056,6 +2106,22 @@ Libere espacio en la unidad o vuelva a conectarla y, a continuación, haga clic 
     <message>
         <source>Skipped %1 in the vault: the disk holds a symbolic link in its place</source>
         <translation>%1 omitido en la caja fuerte: el disco tiene un enlace simbólico en su lugar</translation>
+    </message>
+    <message>
+        <source>Skipped %1: only regular files and folders are synchronized</source>
+        <translation>%1 omitido: solo se sincronizan archivos normales y carpetas</translation>
+    </message>
+    <message>
+        <source>Skipped %1 in the vault: the disk holds no regular file or folder in its place</source>
+        <translation>%1 omitido en la caja fuerte: el disco no tiene un archivo normal ni una carpeta en su lugar</translation>
+    </message>
+    <message>
+        <source>Skipped %1: folders nested more than %2 levels deep are not synchronized</source>
+        <translation>%1 omitido: no se sincronizan las carpetas anidadas a más de %2 niveles de profundidad</translation>
+    </message>
+    <message>
+        <source>Sync failed: the vault folder %1 could not be read</source>
+        <translation>La sincronización ha fallado: no se ha podido leer la carpeta de la caja fuerte %1</translation>
     </message>
 </context>
 <context>
@@ -2141,6 +2207,10 @@ Si continúa, no podrá recuperar este archivo.
     <message>
         <source>Done</source>
         <translation>Hecho</translation>
+    </message>
+    <message>
+        <source>Synchronization could not be completed. The list shows why.</source>
+        <translation>No se ha podido completar la sincronización. La lista muestra el motivo.</translation>
     </message>
 </context>
 <context>

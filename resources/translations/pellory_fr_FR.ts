@@ -225,6 +225,10 @@
         <source>The connection to the remote server is timed out</source>
         <translation>Le délai de connexion au serveur distant a expiré</translation>
     </message>
+    <message>
+        <source>The answer of the server is larger than %1 KiB</source>
+        <translation>La réponse du serveur dépasse %1 Kio</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -737,6 +741,26 @@ Voulez-vous les supprimer ?</translation>
     <message>
         <source>the vault index could not be loaded</source>
         <translation>l’index du coffre n’a pas pu être chargé</translation>
+    </message>
+    <message>
+        <source> - Folder Property</source>
+        <translation> - Propriétés du dossier</translation>
+    </message>
+    <message>
+        <source> - Vault Property</source>
+        <translation> - Propriétés du coffre</translation>
+    </message>
+    <message>
+        <source> - Options</source>
+        <translation> - Options</translation>
+    </message>
+    <message>
+        <source> - About</source>
+        <translation> - À propos</translation>
+    </message>
+    <message>
+        <source>Search Results</source>
+        <translation>Résultats de la recherche</translation>
     </message>
 </context>
 <context>
@@ -1642,6 +1666,13 @@ Libérez de l’espace sur la clé ou rebranchez-la, puis cliquez sur « Réessa
     </message>
 </context>
 <context>
+    <name>UpdateCheck</name>
+    <message>
+        <source>the server answered with status %1</source>
+        <translation>le serveur a répondu avec le statut %1</translation>
+    </message>
+</context>
+<context>
     <name>UpdateConfigDialog</name>
     <message>
         <source>VYR Brendle - Updates configuration</source>
@@ -1699,6 +1730,10 @@ Veuillez réessayer plus tard.</translation>
         <source>Close</source>
         <translation>Fermer</translation>
     </message>
+    <message>
+        <source>No update server is configured for this build, so it cannot check for updates.</source>
+        <translation>Aucun serveur de mises à jour n’est configuré pour cette version, la recherche de mises à jour est donc impossible.</translation>
+    </message>
 </context>
 <context>
     <name>UpdateDownloader</name>
@@ -1717,6 +1752,14 @@ Veuillez réessayer plus tard.</translation>
     <message>
         <source>redirected to an address that is not secure</source>
         <translation>redirigé vers une adresse non sécurisée</translation>
+    </message>
+    <message>
+        <source>the file on the server is larger than %1 KiB</source>
+        <translation>le fichier sur le serveur dépasse %1 Kio</translation>
+    </message>
+    <message>
+        <source>the file could not be written</source>
+        <translation>le fichier n’a pas pu être écrit</translation>
     </message>
 </context>
 <context>
@@ -1984,6 +2027,13 @@ Libérez de l’espace sur la clé ou rebranchez-la, puis cliquez sur « Réessa
     </message>
 </context>
 <context>
+    <name>VYRSearchModel</name>
+    <message>
+        <source>Location</source>
+        <translation>Emplacement</translation>
+    </message>
+</context>
+<context>
     <name>VYRSync</name>
     <message>
         <source>Starting synchronization on %1 %2 to %3</source>
@@ -2056,6 +2106,22 @@ Libérez de l’espace sur la clé ou rebranchez-la, puis cliquez sur « Réessa
     <message>
         <source>Skipped %1 in the vault: the disk holds a symbolic link in its place</source>
         <translation>%1 ignoré dans le coffre : le disque contient un lien symbolique à sa place</translation>
+    </message>
+    <message>
+        <source>Skipped %1: only regular files and folders are synchronized</source>
+        <translation>%1 ignoré : seuls les fichiers ordinaires et les dossiers sont synchronisés</translation>
+    </message>
+    <message>
+        <source>Skipped %1 in the vault: the disk holds no regular file or folder in its place</source>
+        <translation>%1 ignoré dans le coffre : le disque ne contient ni fichier ordinaire ni dossier à sa place</translation>
+    </message>
+    <message>
+        <source>Skipped %1: folders nested more than %2 levels deep are not synchronized</source>
+        <translation>%1 ignoré : les dossiers imbriqués sur plus de %2 niveaux ne sont pas synchronisés</translation>
+    </message>
+    <message>
+        <source>Sync failed: the vault folder %1 could not be read</source>
+        <translation>Échec de la synchronisation : le dossier du coffre %1 n’a pas pu être lu</translation>
     </message>
 </context>
 <context>
@@ -2141,6 +2207,10 @@ Vous ne pourrez pas récupérer ce fichier si vous continuez.
     <message>
         <source>Done</source>
         <translation>Terminé</translation>
+    </message>
+    <message>
+        <source>Synchronization could not be completed. The list shows why.</source>
+        <translation>La synchronisation n’a pas pu être terminée. La liste indique pourquoi.</translation>
     </message>
 </context>
 <context>

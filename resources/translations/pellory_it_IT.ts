@@ -225,6 +225,10 @@
         <source>The connection to the remote server is timed out</source>
         <translation>Timeout della connessione al server remoto</translation>
     </message>
+    <message>
+        <source>The answer of the server is larger than %1 KiB</source>
+        <translation>La risposta del server supera %1 KiB</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -737,6 +741,26 @@ Vuoi eliminarli?</translation>
     <message>
         <source>the vault index could not be loaded</source>
         <translation>impossibile caricare l&apos;indice della cassaforte</translation>
+    </message>
+    <message>
+        <source> - Folder Property</source>
+        <translation> - Proprietà cartella</translation>
+    </message>
+    <message>
+        <source> - Vault Property</source>
+        <translation> - Proprietà cassaforte</translation>
+    </message>
+    <message>
+        <source> - Options</source>
+        <translation> - Opzioni</translation>
+    </message>
+    <message>
+        <source> - About</source>
+        <translation> - Informazioni</translation>
+    </message>
+    <message>
+        <source>Search Results</source>
+        <translation>Risultati della ricerca</translation>
     </message>
 </context>
 <context>
@@ -1642,6 +1666,13 @@ Libera spazio sull’unità o ricollegala, quindi fai clic su &quot;Riprova&quot
     </message>
 </context>
 <context>
+    <name>UpdateCheck</name>
+    <message>
+        <source>the server answered with status %1</source>
+        <translation>il server ha risposto con lo stato %1</translation>
+    </message>
+</context>
+<context>
     <name>UpdateConfigDialog</name>
     <message>
         <source>VYR Brendle - Updates configuration</source>
@@ -1699,6 +1730,10 @@ Riprova più tardi.</translation>
         <source>Close</source>
         <translation>Chiudi</translation>
     </message>
+    <message>
+        <source>No update server is configured for this build, so it cannot check for updates.</source>
+        <translation>Per questa versione non è configurato alcun server di aggiornamento, quindi non è possibile verificare gli aggiornamenti.</translation>
+    </message>
 </context>
 <context>
     <name>UpdateDownloader</name>
@@ -1717,6 +1752,14 @@ Riprova più tardi.</translation>
     <message>
         <source>redirected to an address that is not secure</source>
         <translation>reindirizzato a un indirizzo non sicuro</translation>
+    </message>
+    <message>
+        <source>the file on the server is larger than %1 KiB</source>
+        <translation>il file sul server supera %1 KiB</translation>
+    </message>
+    <message>
+        <source>the file could not be written</source>
+        <translation>impossibile scrivere il file</translation>
     </message>
 </context>
 <context>
@@ -1984,6 +2027,13 @@ Libera spazio sull’unità o ricollegala, quindi fai clic su &quot;Riprova&quot
     </message>
 </context>
 <context>
+    <name>VYRSearchModel</name>
+    <message>
+        <source>Location</source>
+        <translation>Percorso</translation>
+    </message>
+</context>
+<context>
     <name>VYRSync</name>
     <message>
         <source>Starting synchronization on %1 %2 to %3</source>
@@ -2056,6 +2106,22 @@ Libera spazio sull’unità o ricollegala, quindi fai clic su &quot;Riprova&quot
     <message>
         <source>Skipped %1 in the vault: the disk holds a symbolic link in its place</source>
         <translation>%1 saltato nella cassaforte: al suo posto sul disco c’è un collegamento simbolico</translation>
+    </message>
+    <message>
+        <source>Skipped %1: only regular files and folders are synchronized</source>
+        <translation>%1 saltato: vengono sincronizzati solo file normali e cartelle</translation>
+    </message>
+    <message>
+        <source>Skipped %1 in the vault: the disk holds no regular file or folder in its place</source>
+        <translation>%1 saltato nella cassaforte: al suo posto sul disco non c’è né un file normale né una cartella</translation>
+    </message>
+    <message>
+        <source>Skipped %1: folders nested more than %2 levels deep are not synchronized</source>
+        <translation>%1 saltato: le cartelle annidate per più di %2 livelli non vengono sincronizzate</translation>
+    </message>
+    <message>
+        <source>Sync failed: the vault folder %1 could not be read</source>
+        <translation>Sincronizzazione non riuscita: impossibile leggere la cartella della cassaforte %1</translation>
     </message>
 </context>
 <context>
@@ -2141,6 +2207,10 @@ Se continui non potrai recuperare questo file.
     <message>
         <source>Done</source>
         <translation>Fatto</translation>
+    </message>
+    <message>
+        <source>Synchronization could not be completed. The list shows why.</source>
+        <translation>Impossibile completare la sincronizzazione. L’elenco mostra il motivo.</translation>
     </message>
 </context>
 <context>

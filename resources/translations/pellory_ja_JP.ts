@@ -225,6 +225,10 @@
         <source>The connection to the remote server is timed out</source>
         <translation>リモート サーバーへの接続がタイムアウトしました</translation>
     </message>
+    <message>
+        <source>The answer of the server is larger than %1 KiB</source>
+        <translation>サーバーの応答が %1 KiB を超えています</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -737,6 +741,26 @@ Do you want to delete them?</source>
     <message>
         <source>the vault index could not be loaded</source>
         <translation>金庫のインデックスを読み込めませんでした</translation>
+    </message>
+    <message>
+        <source> - Folder Property</source>
+        <translation> - フォルダーのプロパティ</translation>
+    </message>
+    <message>
+        <source> - Vault Property</source>
+        <translation> - 金庫のプロパティ</translation>
+    </message>
+    <message>
+        <source> - Options</source>
+        <translation> - オプション</translation>
+    </message>
+    <message>
+        <source> - About</source>
+        <translation> - バージョン情報</translation>
+    </message>
+    <message>
+        <source>Search Results</source>
+        <translation>検索結果</translation>
     </message>
 </context>
 <context>
@@ -1642,6 +1666,13 @@ Free some space on the drive or plug it in again, then click Retry.</source>
     </message>
 </context>
 <context>
+    <name>UpdateCheck</name>
+    <message>
+        <source>the server answered with status %1</source>
+        <translation>サーバーがステータス %1 を返しました</translation>
+    </message>
+</context>
+<context>
     <name>UpdateConfigDialog</name>
     <message>
         <source>VYR Brendle - Updates configuration</source>
@@ -1699,6 +1730,10 @@ Please try again later.</source>
         <source>Close</source>
         <translation>閉じる</translation>
     </message>
+    <message>
+        <source>No update server is configured for this build, so it cannot check for updates.</source>
+        <translation>このビルドには更新サーバーが設定されていないため、更新を確認できません。</translation>
+    </message>
 </context>
 <context>
     <name>UpdateDownloader</name>
@@ -1717,6 +1752,14 @@ Please try again later.</source>
     <message>
         <source>redirected to an address that is not secure</source>
         <translation>安全でないアドレスにリダイレクトされました</translation>
+    </message>
+    <message>
+        <source>the file on the server is larger than %1 KiB</source>
+        <translation>サーバー上のファイルが %1 KiB を超えています</translation>
+    </message>
+    <message>
+        <source>the file could not be written</source>
+        <translation>ファイルを書き込めませんでした</translation>
     </message>
 </context>
 <context>
@@ -1984,6 +2027,13 @@ Free some space on the drive or plug it in again, then click Retry.</source>
     </message>
 </context>
 <context>
+    <name>VYRSearchModel</name>
+    <message>
+        <source>Location</source>
+        <translation>場所</translation>
+    </message>
+</context>
+<context>
     <name>VYRSync</name>
     <message>
         <source>Starting synchronization on %1 %2 to %3</source>
@@ -2056,6 +2106,22 @@ Free some space on the drive or plug it in again, then click Retry.</source>
     <message>
         <source>Skipped %1 in the vault: the disk holds a symbolic link in its place</source>
         <translation>金庫内の %1 をスキップしました: ディスク上のその場所にはシンボリック リンクがあります</translation>
+    </message>
+    <message>
+        <source>Skipped %1: only regular files and folders are synchronized</source>
+        <translation>%1 をスキップしました: 同期されるのは通常のファイルとフォルダーのみです</translation>
+    </message>
+    <message>
+        <source>Skipped %1 in the vault: the disk holds no regular file or folder in its place</source>
+        <translation>金庫内の %1 をスキップしました: ディスク上のその場所には通常のファイルもフォルダーもありません</translation>
+    </message>
+    <message>
+        <source>Skipped %1: folders nested more than %2 levels deep are not synchronized</source>
+        <translation>%1 をスキップしました: %2 階層より深く入れ子になったフォルダーは同期されません</translation>
+    </message>
+    <message>
+        <source>Sync failed: the vault folder %1 could not be read</source>
+        <translation>同期に失敗しました: 金庫フォルダー %1 を読み取れませんでした</translation>
     </message>
 </context>
 <context>
@@ -2141,6 +2207,10 @@ You will not be able to recover this file if you continue.
     <message>
         <source>Done</source>
         <translation>完了</translation>
+    </message>
+    <message>
+        <source>Synchronization could not be completed. The list shows why.</source>
+        <translation>同期を完了できませんでした。理由は一覧に表示されています。</translation>
     </message>
 </context>
 <context>

@@ -225,6 +225,10 @@
         <source>The connection to the remote server is timed out</source>
         <translation>원격 서버 연결 시간이 초과되었습니다</translation>
     </message>
+    <message>
+        <source>The answer of the server is larger than %1 KiB</source>
+        <translation>서버 응답이 %1 KiB를 초과합니다</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -737,6 +741,26 @@ Do you want to delete them?</source>
     <message>
         <source>the vault index could not be loaded</source>
         <translation>금고 인덱스를 불러올 수 없습니다</translation>
+    </message>
+    <message>
+        <source> - Folder Property</source>
+        <translation> - 폴더 속성</translation>
+    </message>
+    <message>
+        <source> - Vault Property</source>
+        <translation> - 금고 속성</translation>
+    </message>
+    <message>
+        <source> - Options</source>
+        <translation> - 옵션</translation>
+    </message>
+    <message>
+        <source> - About</source>
+        <translation> - 정보</translation>
+    </message>
+    <message>
+        <source>Search Results</source>
+        <translation>검색 결과</translation>
     </message>
 </context>
 <context>
@@ -1642,6 +1666,13 @@ Free some space on the drive or plug it in again, then click Retry.</source>
     </message>
 </context>
 <context>
+    <name>UpdateCheck</name>
+    <message>
+        <source>the server answered with status %1</source>
+        <translation>서버가 상태 %1(으)로 응답했습니다</translation>
+    </message>
+</context>
+<context>
     <name>UpdateConfigDialog</name>
     <message>
         <source>VYR Brendle - Updates configuration</source>
@@ -1699,6 +1730,10 @@ Please try again later.</source>
         <source>Close</source>
         <translation>닫기</translation>
     </message>
+    <message>
+        <source>No update server is configured for this build, so it cannot check for updates.</source>
+        <translation>이 빌드에는 업데이트 서버가 설정되어 있지 않아 업데이트를 확인할 수 없습니다.</translation>
+    </message>
 </context>
 <context>
     <name>UpdateDownloader</name>
@@ -1717,6 +1752,14 @@ Please try again later.</source>
     <message>
         <source>redirected to an address that is not secure</source>
         <translation>보안되지 않은 주소로 리디렉션되었습니다</translation>
+    </message>
+    <message>
+        <source>the file on the server is larger than %1 KiB</source>
+        <translation>서버의 파일이 %1 KiB를 초과합니다</translation>
+    </message>
+    <message>
+        <source>the file could not be written</source>
+        <translation>파일을 쓸 수 없습니다</translation>
     </message>
 </context>
 <context>
@@ -1984,6 +2027,13 @@ Free some space on the drive or plug it in again, then click Retry.</source>
     </message>
 </context>
 <context>
+    <name>VYRSearchModel</name>
+    <message>
+        <source>Location</source>
+        <translation>위치</translation>
+    </message>
+</context>
+<context>
     <name>VYRSync</name>
     <message>
         <source>Starting synchronization on %1 %2 to %3</source>
@@ -2056,6 +2106,22 @@ Free some space on the drive or plug it in again, then click Retry.</source>
     <message>
         <source>Skipped %1 in the vault: the disk holds a symbolic link in its place</source>
         <translation>금고의 %1 건너뜀: 디스크의 해당 위치에 심볼릭 링크가 있습니다</translation>
+    </message>
+    <message>
+        <source>Skipped %1: only regular files and folders are synchronized</source>
+        <translation>%1 건너뜀: 일반 파일과 폴더만 동기화됩니다</translation>
+    </message>
+    <message>
+        <source>Skipped %1 in the vault: the disk holds no regular file or folder in its place</source>
+        <translation>금고의 %1 건너뜀: 디스크의 해당 위치에 일반 파일이나 폴더가 없습니다</translation>
+    </message>
+    <message>
+        <source>Skipped %1: folders nested more than %2 levels deep are not synchronized</source>
+        <translation>%1 건너뜀: %2단계보다 깊이 중첩된 폴더는 동기화되지 않습니다</translation>
+    </message>
+    <message>
+        <source>Sync failed: the vault folder %1 could not be read</source>
+        <translation>동기화 실패: 금고 폴더 %1을(를) 읽을 수 없습니다</translation>
     </message>
 </context>
 <context>
@@ -2141,6 +2207,10 @@ You will not be able to recover this file if you continue.
     <message>
         <source>Done</source>
         <translation>완료</translation>
+    </message>
+    <message>
+        <source>Synchronization could not be completed. The list shows why.</source>
+        <translation>동기화를 완료할 수 없습니다. 목록에 이유가 표시됩니다.</translation>
     </message>
 </context>
 <context>

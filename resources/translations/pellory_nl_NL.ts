@@ -225,6 +225,10 @@
         <source>The connection to the remote server is timed out</source>
         <translation>Er is een time-out opgetreden bij de verbinding met de server</translation>
     </message>
+    <message>
+        <source>The answer of the server is larger than %1 KiB</source>
+        <translation>Het antwoord van de server is groter dan %1 KiB</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -737,6 +741,26 @@ Wilt u ze verwijderen?</translation>
     <message>
         <source>the vault index could not be loaded</source>
         <translation>de kluisindex kon niet worden geladen</translation>
+    </message>
+    <message>
+        <source> - Folder Property</source>
+        <translation> - Mapeigenschappen</translation>
+    </message>
+    <message>
+        <source> - Vault Property</source>
+        <translation> - Kluiseigenschappen</translation>
+    </message>
+    <message>
+        <source> - Options</source>
+        <translation> - Opties</translation>
+    </message>
+    <message>
+        <source> - About</source>
+        <translation> - Info</translation>
+    </message>
+    <message>
+        <source>Search Results</source>
+        <translation>Zoekresultaten</translation>
     </message>
 </context>
 <context>
@@ -1642,6 +1666,13 @@ Maak ruimte vrij op de drive of sluit hem opnieuw aan en klik daarna op &quot;Op
     </message>
 </context>
 <context>
+    <name>UpdateCheck</name>
+    <message>
+        <source>the server answered with status %1</source>
+        <translation>de server antwoordde met status %1</translation>
+    </message>
+</context>
+<context>
     <name>UpdateConfigDialog</name>
     <message>
         <source>VYR Brendle - Updates configuration</source>
@@ -1699,6 +1730,10 @@ Probeer het later opnieuw.</translation>
         <source>Close</source>
         <translation>Sluiten</translation>
     </message>
+    <message>
+        <source>No update server is configured for this build, so it cannot check for updates.</source>
+        <translation>Voor deze build is geen updateserver ingesteld, dus er kan niet op updates worden gecontroleerd.</translation>
+    </message>
 </context>
 <context>
     <name>UpdateDownloader</name>
@@ -1717,6 +1752,14 @@ Probeer het later opnieuw.</translation>
     <message>
         <source>redirected to an address that is not secure</source>
         <translation>omgeleid naar een adres dat niet beveiligd is</translation>
+    </message>
+    <message>
+        <source>the file on the server is larger than %1 KiB</source>
+        <translation>het bestand op de server is groter dan %1 KiB</translation>
+    </message>
+    <message>
+        <source>the file could not be written</source>
+        <translation>het bestand kon niet worden geschreven</translation>
     </message>
 </context>
 <context>
@@ -1984,6 +2027,13 @@ Maak ruimte vrij op de drive of sluit hem opnieuw aan en klik daarna op &quot;Op
     </message>
 </context>
 <context>
+    <name>VYRSearchModel</name>
+    <message>
+        <source>Location</source>
+        <translation>Locatie</translation>
+    </message>
+</context>
+<context>
     <name>VYRSync</name>
     <message>
         <source>Starting synchronization on %1 %2 to %3</source>
@@ -2056,6 +2106,22 @@ Maak ruimte vrij op de drive of sluit hem opnieuw aan en klik daarna op &quot;Op
     <message>
         <source>Skipped %1 in the vault: the disk holds a symbolic link in its place</source>
         <translation>%1 in de kluis overgeslagen: op de schijf staat op die plaats een symbolische koppeling</translation>
+    </message>
+    <message>
+        <source>Skipped %1: only regular files and folders are synchronized</source>
+        <translation>%1 overgeslagen: alleen gewone bestanden en mappen worden gesynchroniseerd</translation>
+    </message>
+    <message>
+        <source>Skipped %1 in the vault: the disk holds no regular file or folder in its place</source>
+        <translation>%1 in de kluis overgeslagen: op de schijf staat op die plaats geen gewoon bestand en geen map</translation>
+    </message>
+    <message>
+        <source>Skipped %1: folders nested more than %2 levels deep are not synchronized</source>
+        <translation>%1 overgeslagen: mappen die meer dan %2 niveaus diep genest zijn, worden niet gesynchroniseerd</translation>
+    </message>
+    <message>
+        <source>Sync failed: the vault folder %1 could not be read</source>
+        <translation>Synchronisatie mislukt: de kluismap %1 kon niet worden gelezen</translation>
     </message>
 </context>
 <context>
@@ -2141,6 +2207,10 @@ U kunt dit bestand niet meer herstellen als u doorgaat.
     <message>
         <source>Done</source>
         <translation>Gereed</translation>
+    </message>
+    <message>
+        <source>Synchronization could not be completed. The list shows why.</source>
+        <translation>De synchronisatie kon niet worden voltooid. De lijst toont waarom.</translation>
     </message>
 </context>
 <context>

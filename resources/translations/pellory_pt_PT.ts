@@ -225,6 +225,10 @@
         <source>The connection to the remote server is timed out</source>
         <translation>A ligação ao servidor remoto excedeu o tempo limite</translation>
     </message>
+    <message>
+        <source>The answer of the server is larger than %1 KiB</source>
+        <translation>A resposta do servidor é maior do que %1 KiB</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -737,6 +741,26 @@ Pretende eliminá-los?</translation>
     <message>
         <source>the vault index could not be loaded</source>
         <translation>não foi possível carregar o índice do cofre</translation>
+    </message>
+    <message>
+        <source> - Folder Property</source>
+        <translation> - Propriedades da pasta</translation>
+    </message>
+    <message>
+        <source> - Vault Property</source>
+        <translation> - Propriedades do cofre</translation>
+    </message>
+    <message>
+        <source> - Options</source>
+        <translation> - Opções</translation>
+    </message>
+    <message>
+        <source> - About</source>
+        <translation> - Acerca de</translation>
+    </message>
+    <message>
+        <source>Search Results</source>
+        <translation>Resultados da pesquisa</translation>
     </message>
 </context>
 <context>
@@ -1642,6 +1666,13 @@ Liberte espaço na unidade ou volte a ligá-la e, em seguida, clique em &quot;Re
     </message>
 </context>
 <context>
+    <name>UpdateCheck</name>
+    <message>
+        <source>the server answered with status %1</source>
+        <translation>o servidor respondeu com o estado %1</translation>
+    </message>
+</context>
+<context>
     <name>UpdateConfigDialog</name>
     <message>
         <source>VYR Brendle - Updates configuration</source>
@@ -1699,6 +1730,10 @@ Tente novamente mais tarde.</translation>
         <source>Close</source>
         <translation>Fechar</translation>
     </message>
+    <message>
+        <source>No update server is configured for this build, so it cannot check for updates.</source>
+        <translation>Não está configurado nenhum servidor de atualizações nesta versão, pelo que não é possível procurar atualizações.</translation>
+    </message>
 </context>
 <context>
     <name>UpdateDownloader</name>
@@ -1717,6 +1752,14 @@ Tente novamente mais tarde.</translation>
     <message>
         <source>redirected to an address that is not secure</source>
         <translation>redirecionado para um endereço que não é seguro</translation>
+    </message>
+    <message>
+        <source>the file on the server is larger than %1 KiB</source>
+        <translation>o ficheiro no servidor é maior do que %1 KiB</translation>
+    </message>
+    <message>
+        <source>the file could not be written</source>
+        <translation>não foi possível escrever o ficheiro</translation>
     </message>
 </context>
 <context>
@@ -1984,6 +2027,13 @@ Liberte espaço na unidade ou volte a ligá-la e, em seguida, clique em &quot;Re
     </message>
 </context>
 <context>
+    <name>VYRSearchModel</name>
+    <message>
+        <source>Location</source>
+        <translation>Localização</translation>
+    </message>
+</context>
+<context>
     <name>VYRSync</name>
     <message>
         <source>Starting synchronization on %1 %2 to %3</source>
@@ -2056,6 +2106,22 @@ Liberte espaço na unidade ou volte a ligá-la e, em seguida, clique em &quot;Re
     <message>
         <source>Skipped %1 in the vault: the disk holds a symbolic link in its place</source>
         <translation>%1 ignorado no cofre: o disco tem uma ligação simbólica no seu lugar</translation>
+    </message>
+    <message>
+        <source>Skipped %1: only regular files and folders are synchronized</source>
+        <translation>%1 ignorado: só são sincronizados ficheiros normais e pastas</translation>
+    </message>
+    <message>
+        <source>Skipped %1 in the vault: the disk holds no regular file or folder in its place</source>
+        <translation>%1 ignorado no cofre: o disco não tem um ficheiro normal nem uma pasta no seu lugar</translation>
+    </message>
+    <message>
+        <source>Skipped %1: folders nested more than %2 levels deep are not synchronized</source>
+        <translation>%1 ignorado: as pastas aninhadas a mais de %2 níveis de profundidade não são sincronizadas</translation>
+    </message>
+    <message>
+        <source>Sync failed: the vault folder %1 could not be read</source>
+        <translation>A sincronização falhou: não foi possível ler a pasta do cofre %1</translation>
     </message>
 </context>
 <context>
@@ -2141,6 +2207,10 @@ Se continuar, não poderá recuperar este ficheiro.
     <message>
         <source>Done</source>
         <translation>Concluído</translation>
+    </message>
+    <message>
+        <source>Synchronization could not be completed. The list shows why.</source>
+        <translation>Não foi possível concluir a sincronização. A lista mostra porquê.</translation>
     </message>
 </context>
 <context>

@@ -225,6 +225,10 @@
         <source>The connection to the remote server is timed out</source>
         <translation>Tidsgränsen för anslutningen till servern överskreds</translation>
     </message>
+    <message>
+        <source>The answer of the server is larger than %1 KiB</source>
+        <translation>Serverns svar är större än %1 KiB</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -737,6 +741,26 @@ Vill du ta bort dem?</translation>
     <message>
         <source>the vault index could not be loaded</source>
         <translation>valvindexet kunde inte läsas in</translation>
+    </message>
+    <message>
+        <source> - Folder Property</source>
+        <translation> - Mappegenskaper</translation>
+    </message>
+    <message>
+        <source> - Vault Property</source>
+        <translation> - Valvegenskaper</translation>
+    </message>
+    <message>
+        <source> - Options</source>
+        <translation> - Alternativ</translation>
+    </message>
+    <message>
+        <source> - About</source>
+        <translation> - Om</translation>
+    </message>
+    <message>
+        <source>Search Results</source>
+        <translation>Sökresultat</translation>
     </message>
 </context>
 <context>
@@ -1642,6 +1666,13 @@ Frigör utrymme på minnet eller anslut det igen och klicka sedan på ”Försö
     </message>
 </context>
 <context>
+    <name>UpdateCheck</name>
+    <message>
+        <source>the server answered with status %1</source>
+        <translation>servern svarade med status %1</translation>
+    </message>
+</context>
+<context>
     <name>UpdateConfigDialog</name>
     <message>
         <source>VYR Brendle - Updates configuration</source>
@@ -1699,6 +1730,10 @@ Försök igen senare.</translation>
         <source>Close</source>
         <translation>Stäng</translation>
     </message>
+    <message>
+        <source>No update server is configured for this build, so it cannot check for updates.</source>
+        <translation>Ingen uppdateringsserver är konfigurerad för den här versionen, så det går inte att söka efter uppdateringar.</translation>
+    </message>
 </context>
 <context>
     <name>UpdateDownloader</name>
@@ -1717,6 +1752,14 @@ Försök igen senare.</translation>
     <message>
         <source>redirected to an address that is not secure</source>
         <translation>omdirigerad till en adress som inte är säker</translation>
+    </message>
+    <message>
+        <source>the file on the server is larger than %1 KiB</source>
+        <translation>filen på servern är större än %1 KiB</translation>
+    </message>
+    <message>
+        <source>the file could not be written</source>
+        <translation>filen kunde inte skrivas</translation>
     </message>
 </context>
 <context>
@@ -1984,6 +2027,13 @@ Frigör utrymme på minnet eller anslut det igen och klicka sedan på ”Försö
     </message>
 </context>
 <context>
+    <name>VYRSearchModel</name>
+    <message>
+        <source>Location</source>
+        <translation>Plats</translation>
+    </message>
+</context>
+<context>
     <name>VYRSync</name>
     <message>
         <source>Starting synchronization on %1 %2 to %3</source>
@@ -2056,6 +2106,22 @@ Frigör utrymme på minnet eller anslut det igen och klicka sedan på ”Försö
     <message>
         <source>Skipped %1 in the vault: the disk holds a symbolic link in its place</source>
         <translation>%1 i valvet hoppades över: disken har en symbolisk länk på dess plats</translation>
+    </message>
+    <message>
+        <source>Skipped %1: only regular files and folders are synchronized</source>
+        <translation>%1 hoppades över: endast vanliga filer och mappar synkroniseras</translation>
+    </message>
+    <message>
+        <source>Skipped %1 in the vault: the disk holds no regular file or folder in its place</source>
+        <translation>%1 i valvet hoppades över: disken har varken en vanlig fil eller en mapp på dess plats</translation>
+    </message>
+    <message>
+        <source>Skipped %1: folders nested more than %2 levels deep are not synchronized</source>
+        <translation>%1 hoppades över: mappar som ligger mer än %2 nivåer djupt synkroniseras inte</translation>
+    </message>
+    <message>
+        <source>Sync failed: the vault folder %1 could not be read</source>
+        <translation>Synkroniseringen misslyckades: valvmappen %1 kunde inte läsas</translation>
     </message>
 </context>
 <context>
@@ -2141,6 +2207,10 @@ Du kan inte återställa filen om du fortsätter.
     <message>
         <source>Done</source>
         <translation>Klar</translation>
+    </message>
+    <message>
+        <source>Synchronization could not be completed. The list shows why.</source>
+        <translation>Synkroniseringen kunde inte slutföras. Listan visar varför.</translation>
     </message>
 </context>
 <context>

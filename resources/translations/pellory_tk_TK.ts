@@ -225,6 +225,10 @@
         <source>The connection to the remote server is timed out</source>
         <translation>Uzak sunucuya bağlantı zaman aşımına uğradı</translation>
     </message>
+    <message>
+        <source>The answer of the server is larger than %1 KiB</source>
+        <translation>Sunucunun yanıtı %1 KiB sınırını aşıyor</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -737,6 +741,26 @@ Bunları silmek istiyor musunuz?</translation>
     <message>
         <source>the vault index could not be loaded</source>
         <translation>kasa dizini yüklenemedi</translation>
+    </message>
+    <message>
+        <source> - Folder Property</source>
+        <translation> - Klasör özellikleri</translation>
+    </message>
+    <message>
+        <source> - Vault Property</source>
+        <translation> - Kasa özellikleri</translation>
+    </message>
+    <message>
+        <source> - Options</source>
+        <translation> - Seçenekler</translation>
+    </message>
+    <message>
+        <source> - About</source>
+        <translation> - Hakkında</translation>
+    </message>
+    <message>
+        <source>Search Results</source>
+        <translation>Arama sonuçları</translation>
     </message>
 </context>
 <context>
@@ -1642,6 +1666,13 @@ Sürücüde yer açın ya da sürücüyü yeniden takın, ardından &quot;Yenide
     </message>
 </context>
 <context>
+    <name>UpdateCheck</name>
+    <message>
+        <source>the server answered with status %1</source>
+        <translation>sunucu %1 durum koduyla yanıt verdi</translation>
+    </message>
+</context>
+<context>
     <name>UpdateConfigDialog</name>
     <message>
         <source>VYR Brendle - Updates configuration</source>
@@ -1699,6 +1730,10 @@ Lütfen daha sonra yeniden deneyin.</translation>
         <source>Close</source>
         <translation>Kapat</translation>
     </message>
+    <message>
+        <source>No update server is configured for this build, so it cannot check for updates.</source>
+        <translation>Bu sürüm için yapılandırılmış bir güncelleme sunucusu olmadığından güncellemeler denetlenemiyor.</translation>
+    </message>
 </context>
 <context>
     <name>UpdateDownloader</name>
@@ -1717,6 +1752,14 @@ Lütfen daha sonra yeniden deneyin.</translation>
     <message>
         <source>redirected to an address that is not secure</source>
         <translation>güvenli olmayan bir adrese yönlendirildi</translation>
+    </message>
+    <message>
+        <source>the file on the server is larger than %1 KiB</source>
+        <translation>sunucudaki dosya %1 KiB sınırını aşıyor</translation>
+    </message>
+    <message>
+        <source>the file could not be written</source>
+        <translation>dosya yazılamadı</translation>
     </message>
 </context>
 <context>
@@ -1984,6 +2027,13 @@ Sürücüde yer açın ya da sürücüyü yeniden takın, ardından &quot;Yenide
     </message>
 </context>
 <context>
+    <name>VYRSearchModel</name>
+    <message>
+        <source>Location</source>
+        <translation>Konum</translation>
+    </message>
+</context>
+<context>
     <name>VYRSync</name>
     <message>
         <source>Starting synchronization on %1 %2 to %3</source>
@@ -2056,6 +2106,22 @@ Sürücüde yer açın ya da sürücüyü yeniden takın, ardından &quot;Yenide
     <message>
         <source>Skipped %1 in the vault: the disk holds a symbolic link in its place</source>
         <translation>Kasadaki %1 atlandı: diskte onun yerinde sembolik bir bağlantı var</translation>
+    </message>
+    <message>
+        <source>Skipped %1: only regular files and folders are synchronized</source>
+        <translation>%1 atlandı: yalnızca normal dosyalar ve klasörler eşitlenir</translation>
+    </message>
+    <message>
+        <source>Skipped %1 in the vault: the disk holds no regular file or folder in its place</source>
+        <translation>Kasadaki %1 atlandı: diskte onun yerinde normal bir dosya veya klasör yok</translation>
+    </message>
+    <message>
+        <source>Skipped %1: folders nested more than %2 levels deep are not synchronized</source>
+        <translation>%1 atlandı: %2 düzeyden daha derine iç içe geçmiş klasörler eşitlenmez</translation>
+    </message>
+    <message>
+        <source>Sync failed: the vault folder %1 could not be read</source>
+        <translation>Eşitleme başarısız: %1 kasa klasörü okunamadı</translation>
     </message>
 </context>
 <context>
@@ -2141,6 +2207,10 @@ Devam ederseniz bu dosyayı kurtaramazsınız.
     <message>
         <source>Done</source>
         <translation>Bitti</translation>
+    </message>
+    <message>
+        <source>Synchronization could not be completed. The list shows why.</source>
+        <translation>Eşitleme tamamlanamadı. Liste nedenini gösteriyor.</translation>
     </message>
 </context>
 <context>

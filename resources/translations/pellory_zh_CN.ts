@@ -225,6 +225,10 @@
         <source>The connection to the remote server is timed out</source>
         <translation>连接远程服务器超时</translation>
     </message>
+    <message>
+        <source>The answer of the server is larger than %1 KiB</source>
+        <translation>服务器的响应超过 %1 KiB</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -737,6 +741,26 @@ Do you want to delete them?</source>
     <message>
         <source>the vault index could not be loaded</source>
         <translation>无法加载保险库索引</translation>
+    </message>
+    <message>
+        <source> - Folder Property</source>
+        <translation> - 文件夹属性</translation>
+    </message>
+    <message>
+        <source> - Vault Property</source>
+        <translation> - 保险库属性</translation>
+    </message>
+    <message>
+        <source> - Options</source>
+        <translation> - 选项</translation>
+    </message>
+    <message>
+        <source> - About</source>
+        <translation> - 关于</translation>
+    </message>
+    <message>
+        <source>Search Results</source>
+        <translation>搜索结果</translation>
     </message>
 </context>
 <context>
@@ -1642,6 +1666,13 @@ Free some space on the drive or plug it in again, then click Retry.</source>
     </message>
 </context>
 <context>
+    <name>UpdateCheck</name>
+    <message>
+        <source>the server answered with status %1</source>
+        <translation>服务器返回了状态 %1</translation>
+    </message>
+</context>
+<context>
     <name>UpdateConfigDialog</name>
     <message>
         <source>VYR Brendle - Updates configuration</source>
@@ -1699,6 +1730,10 @@ Please try again later.</source>
         <source>Close</source>
         <translation>关闭</translation>
     </message>
+    <message>
+        <source>No update server is configured for this build, so it cannot check for updates.</source>
+        <translation>此版本未配置更新服务器,因此无法检查更新。</translation>
+    </message>
 </context>
 <context>
     <name>UpdateDownloader</name>
@@ -1717,6 +1752,14 @@ Please try again later.</source>
     <message>
         <source>redirected to an address that is not secure</source>
         <translation>被重定向到不安全的地址</translation>
+    </message>
+    <message>
+        <source>the file on the server is larger than %1 KiB</source>
+        <translation>服务器上的文件超过 %1 KiB</translation>
+    </message>
+    <message>
+        <source>the file could not be written</source>
+        <translation>无法写入文件</translation>
     </message>
 </context>
 <context>
@@ -1984,6 +2027,13 @@ Free some space on the drive or plug it in again, then click Retry.</source>
     </message>
 </context>
 <context>
+    <name>VYRSearchModel</name>
+    <message>
+        <source>Location</source>
+        <translation>位置</translation>
+    </message>
+</context>
+<context>
     <name>VYRSync</name>
     <message>
         <source>Starting synchronization on %1 %2 to %3</source>
@@ -2056,6 +2106,22 @@ Free some space on the drive or plug it in again, then click Retry.</source>
     <message>
         <source>Skipped %1 in the vault: the disk holds a symbolic link in its place</source>
         <translation>已跳过保险库中的 %1:磁盘上该位置是一个符号链接</translation>
+    </message>
+    <message>
+        <source>Skipped %1: only regular files and folders are synchronized</source>
+        <translation>已跳过 %1:只同步普通文件和文件夹</translation>
+    </message>
+    <message>
+        <source>Skipped %1 in the vault: the disk holds no regular file or folder in its place</source>
+        <translation>已跳过保险库中的 %1:磁盘上该位置既不是普通文件也不是文件夹</translation>
+    </message>
+    <message>
+        <source>Skipped %1: folders nested more than %2 levels deep are not synchronized</source>
+        <translation>已跳过 %1:不同步嵌套超过 %2 层的文件夹</translation>
+    </message>
+    <message>
+        <source>Sync failed: the vault folder %1 could not be read</source>
+        <translation>同步失败:无法读取保险库文件夹 %1</translation>
     </message>
 </context>
 <context>
@@ -2141,6 +2207,10 @@ You will not be able to recover this file if you continue.
     <message>
         <source>Done</source>
         <translation>完成</translation>
+    </message>
+    <message>
+        <source>Synchronization could not be completed. The list shows why.</source>
+        <translation>无法完成同步。列表中显示了原因。</translation>
     </message>
 </context>
 <context>

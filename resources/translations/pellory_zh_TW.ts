@@ -225,6 +225,10 @@
         <source>The connection to the remote server is timed out</source>
         <translation>連線至遠端伺服器逾時</translation>
     </message>
+    <message>
+        <source>The answer of the server is larger than %1 KiB</source>
+        <translation>伺服器的回應超過 %1 KiB</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -737,6 +741,26 @@ Do you want to delete them?</source>
     <message>
         <source>the vault index could not be loaded</source>
         <translation>無法載入保險庫索引</translation>
+    </message>
+    <message>
+        <source> - Folder Property</source>
+        <translation> - 資料夾內容</translation>
+    </message>
+    <message>
+        <source> - Vault Property</source>
+        <translation> - 保險庫內容</translation>
+    </message>
+    <message>
+        <source> - Options</source>
+        <translation> - 選項</translation>
+    </message>
+    <message>
+        <source> - About</source>
+        <translation> - 關於</translation>
+    </message>
+    <message>
+        <source>Search Results</source>
+        <translation>搜尋結果</translation>
     </message>
 </context>
 <context>
@@ -1642,6 +1666,13 @@ Free some space on the drive or plug it in again, then click Retry.</source>
     </message>
 </context>
 <context>
+    <name>UpdateCheck</name>
+    <message>
+        <source>the server answered with status %1</source>
+        <translation>伺服器傳回了狀態 %1</translation>
+    </message>
+</context>
+<context>
     <name>UpdateConfigDialog</name>
     <message>
         <source>VYR Brendle - Updates configuration</source>
@@ -1699,6 +1730,10 @@ Please try again later.</source>
         <source>Close</source>
         <translation>關閉</translation>
     </message>
+    <message>
+        <source>No update server is configured for this build, so it cannot check for updates.</source>
+        <translation>此版本未設定更新伺服器,因此無法檢查更新。</translation>
+    </message>
 </context>
 <context>
     <name>UpdateDownloader</name>
@@ -1717,6 +1752,14 @@ Please try again later.</source>
     <message>
         <source>redirected to an address that is not secure</source>
         <translation>被重新導向至不安全的位址</translation>
+    </message>
+    <message>
+        <source>the file on the server is larger than %1 KiB</source>
+        <translation>伺服器上的檔案超過 %1 KiB</translation>
+    </message>
+    <message>
+        <source>the file could not be written</source>
+        <translation>無法寫入檔案</translation>
     </message>
 </context>
 <context>
@@ -1984,6 +2027,13 @@ Free some space on the drive or plug it in again, then click Retry.</source>
     </message>
 </context>
 <context>
+    <name>VYRSearchModel</name>
+    <message>
+        <source>Location</source>
+        <translation>位置</translation>
+    </message>
+</context>
+<context>
     <name>VYRSync</name>
     <message>
         <source>Starting synchronization on %1 %2 to %3</source>
@@ -2056,6 +2106,22 @@ Free some space on the drive or plug it in again, then click Retry.</source>
     <message>
         <source>Skipped %1 in the vault: the disk holds a symbolic link in its place</source>
         <translation>已略過保險庫中的 %1:磁碟上該位置是符號連結</translation>
+    </message>
+    <message>
+        <source>Skipped %1: only regular files and folders are synchronized</source>
+        <translation>已略過 %1:只同步一般檔案和資料夾</translation>
+    </message>
+    <message>
+        <source>Skipped %1 in the vault: the disk holds no regular file or folder in its place</source>
+        <translation>已略過保險庫中的 %1:磁碟上該位置既不是一般檔案也不是資料夾</translation>
+    </message>
+    <message>
+        <source>Skipped %1: folders nested more than %2 levels deep are not synchronized</source>
+        <translation>已略過 %1:不同步巢狀超過 %2 層的資料夾</translation>
+    </message>
+    <message>
+        <source>Sync failed: the vault folder %1 could not be read</source>
+        <translation>同步失敗:無法讀取保險庫資料夾 %1</translation>
     </message>
 </context>
 <context>
@@ -2141,6 +2207,10 @@ You will not be able to recover this file if you continue.
     <message>
         <source>Done</source>
         <translation>完成</translation>
+    </message>
+    <message>
+        <source>Synchronization could not be completed. The list shows why.</source>
+        <translation>無法完成同步。清單中會列出原因。</translation>
     </message>
 </context>
 <context>
