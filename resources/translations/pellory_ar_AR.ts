@@ -2117,7 +2117,7 @@ Free some space on the drive or plug it in again, then click Retry.</source>
     </message>
     <message>
         <source>Skipped %1: folders nested more than %2 levels deep are not synchronized</source>
-        <translation>تم تخطي %1: لا تتم مزامنة المجلدات المتداخلة بعمق يزيد على %2 مستويات</translation>
+        <translation>تم تخطي %1: لا تتم مزامنة المجلدات المتداخلة بعمق يزيد على %2 من المستويات</translation>
     </message>
     <message>
         <source>Sync failed: the vault folder %1 could not be read</source>
