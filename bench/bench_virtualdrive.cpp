@@ -7,6 +7,11 @@
 // direct, with the target ratio of each row.
 //
 // bench_virtualdrive [MiB] [cipher id] [files]   (defaults: 256, 3, 10000)
+//
+// bench_virtualdrive sync [files] [ops]   (defaults: 200, 2000): create, write
+// 4 KiB and fsync of many files; the stress mix with 1, 4 and 8 processes;
+// and the unmount after that load; each against gocryptfs in the same run
+// when it is installed (the column is left out with a note otherwise).
 
 #include "appglobals.h"
 #include "dokanlayer.h"
@@ -25,6 +30,8 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <QUuid>
+#include <QProcess>
+#include <QStandardPaths>
 
 #include <cstdio>
 #include <random>
@@ -33,6 +40,8 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <sys/wait.h>
+#include <string>
 
 namespace {
 
@@ -160,6 +169,185 @@ void report(const char *what, double mount, double direct, const char *unit, dou
     std::printf("\n");
 }
 
+// ---- small-file fsync, parallel stress and unmount, against gocryptfs --------
+
+// A gocryptfs mount of a fresh cipher folder, for a baseline measured in the
+// same run; empty when gocryptfs is not installed or did not mount.
+struct GocryptfsMount
+{
+    QString cipher;
+    QString plain;
+    bool mounted = false;
+
+    explicit GocryptfsMount(const QString &base)
+    {
+        if (QStandardPaths::findExecutable(QStringLiteral("gocryptfs")).isEmpty())
+            return;
+        cipher = base + QStringLiteral("/gcipher");
+        plain = base + QStringLiteral("/gplain");
+        QDir().mkpath(cipher);
+        QDir().mkpath(plain);
+        const QStringList pass{QStringLiteral("-extpass"), QStringLiteral("echo benchpassword")};
+        if (QProcess::execute(QStringLiteral("gocryptfs"),
+                              QStringList{QStringLiteral("-q"), QStringLiteral("-init"), QStringLiteral("-scryptn"),
+                                          QStringLiteral("10")}
+                                  + pass + QStringList{cipher})
+            != 0)
+            return;
+        mounted = QProcess::execute(QStringLiteral("gocryptfs"),
+                                    QStringList{QStringLiteral("-q")} + pass + QStringList{cipher, plain})
+            == 0;
+    }
+    ~GocryptfsMount()
+    {
+        if (mounted)
+            QProcess::execute(QStringLiteral("fusermount3"), QStringList{QStringLiteral("-u"), plain});
+    }
+};
+
+// Seconds for count times: create a file, write 4 KiB, fsync, close.
+double createSyncFiles(const QString &folder, int count)
+{
+    QDir().mkpath(folder);
+    const QByteArray data(4096, 's');
+    QElapsedTimer t;
+    t.start();
+    for (int i = 0; i < count; ++i) {
+        const int fd = ::open(native(folder + QStringLiteral("/s%1").arg(i)).constData(),
+                              O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        if (fd < 0)
+            return -1;
+        const bool ok = ::write(fd, data.constData(), size_t(data.size())) == data.size() && ::fsync(fd) == 0;
+        ::close(fd);
+        if (!ok)
+            return -1;
+    }
+    return t.nsecsElapsed() / 1e9;
+}
+
+// One stress process: a bounded, seeded mix of create, write, read, rename,
+// unlink, mkdir and fsync in its own folder. 0 on success.
+int stressChild(const QString &folder, unsigned seed, int ops)
+{
+    std::mt19937 rng(seed);
+    const QByteArray base = native(folder);
+    if (::mkdir(base.constData(), 0700) != 0 && errno != EEXIST)
+        return 1;
+    std::vector<std::string> files;
+    int folders = 0;
+    int serial = 0;
+    std::vector<char> buf(16384);
+    for (size_t i = 0; i < buf.size(); ++i)
+        buf[i] = char(rng());
+    const auto newName = [&] {
+        const int sub = folders > 0 ? int(rng() % unsigned(folders + 1)) : 0;
+        std::string name = base.toStdString();
+        if (sub > 0)
+            name += "/d" + std::to_string(sub);
+        return name + "/f" + std::to_string(serial++);
+    };
+    for (int op = 0; op < ops; ++op) {
+        const unsigned kind = files.empty() ? 0 : rng() % 100;
+        if (kind < 25 || files.size() < 4) { // create and write
+            const std::string name = newName();
+            const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+            if (fd < 0)
+                return 2;
+            const size_t n = 1 + rng() % buf.size();
+            const bool ok = ::write(fd, buf.data(), n) == ssize_t(n);
+            ::close(fd);
+            if (!ok)
+                return 3;
+            files.push_back(name);
+            continue;
+        }
+        std::string &name = files[rng() % files.size()];
+        if (kind < 40) { // write somewhere in it
+            const int fd = ::open(name.c_str(), O_WRONLY);
+            if (fd < 0)
+                return 4;
+            const size_t n = 1 + rng() % 4096;
+            const bool ok = ::pwrite(fd, buf.data(), n, off_t(rng() % 16384)) == ssize_t(n);
+            ::close(fd);
+            if (!ok)
+                return 5;
+        } else if (kind < 65) { // read it whole
+            const int fd = ::open(name.c_str(), O_RDONLY);
+            if (fd < 0)
+                return 6;
+            while (::read(fd, buf.data(), buf.size()) > 0) {
+            }
+            ::close(fd);
+        } else if (kind < 75) { // rename
+            const std::string to = newName();
+            if (::rename(name.c_str(), to.c_str()) != 0)
+                return 7;
+            name = to;
+        } else if (kind < 85) { // unlink
+            if (::unlink(name.c_str()) != 0)
+                return 8;
+            name = files.back();
+            files.pop_back();
+        } else if (kind < 90) { // mkdir, a few per process
+            if (folders < 8) {
+                const std::string dir = base.toStdString() + "/d" + std::to_string(folders + 1);
+                if (::mkdir(dir.c_str(), 0700) != 0)
+                    return 9;
+                ++folders;
+            }
+        } else { // fsync
+            const int fd = ::open(name.c_str(), O_RDWR);
+            if (fd < 0)
+                return 10;
+            const bool ok = ::fsync(fd) == 0;
+            ::close(fd);
+            if (!ok)
+                return 11;
+        }
+    }
+    return 0;
+}
+
+// Seconds for processes stress processes of ops operations each under root;
+// -1 when one of them failed.
+double stress(const QString &root, int processes, int ops)
+{
+    QElapsedTimer t;
+    t.start();
+    std::vector<pid_t> children;
+    for (int p = 0; p < processes; ++p) {
+        const QString folder = root + QStringLiteral("/p%1").arg(p);
+        const pid_t pid = ::fork();
+        if (pid == 0)
+            ::_exit(stressChild(folder, 1000u + unsigned(p), ops));
+        if (pid < 0)
+            return -1;
+        children.push_back(pid);
+    }
+    bool ok = true;
+    for (pid_t pid : children) {
+        int status = 0;
+        if (::waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+            std::fprintf(stderr, "stress process failed: %d\n", WIFEXITED(status) ? WEXITSTATUS(status) : -1);
+            ok = false;
+        }
+    }
+    return ok ? t.nsecsElapsed() / 1e9 : -1;
+}
+
+void reportBaseline(const char *what, double mount, double baseline, const char *unit, double target)
+{
+    std::printf("%-34s mount %10.2f %s", what, mount, unit);
+    if (baseline > 0) {
+        const double ratio = mount / baseline;
+        std::printf("   gocryptfs %10.2f %s   ratio %.2f   target <= %.2f %s", baseline, unit, ratio, target,
+                    ratio <= target ? "met" : "NOT met");
+    } else {
+        std::printf("   (gocryptfs not installed or not mounted: no baseline)");
+    }
+    std::printf("\n");
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -169,8 +357,9 @@ int main(int argc, char **argv)
         return 1;
     qputenv("HOME", native(home.path()));
     QCoreApplication app(argc, argv);
-    const qint64 mib = argc > 1 ? QByteArray(argv[1]).toLongLong() : 256;
-    const int cipherId = argc > 2 ? QByteArray(argv[2]).toInt() : 3;
+    const bool syncMode = argc > 1 && qstrcmp(argv[1], "sync") == 0;
+    const qint64 mib = argc > 1 && !syncMode ? QByteArray(argv[1]).toLongLong() : 256;
+    const int cipherId = argc > 2 && !syncMode ? QByteArray(argv[2]).toInt() : 3;
     const qint64 size = qMax<qint64>(1, mib) * kChunk;
     const int files = argc > 3 ? qMax(1, QByteArray(argv[3]).toInt()) : 10000;
     if (!dokanAvailable()) {
@@ -192,6 +381,42 @@ int main(int argc, char **argv)
     if (mp.isEmpty()) {
         std::fprintf(stderr, "the vault could not be mounted\n");
         return 1;
+    }
+    if (syncMode) {
+        const int count = argc > 2 ? qMax(1, QByteArray(argv[2]).toInt()) : 200;
+        const int ops = argc > 3 ? qMax(1, QByteArray(argv[3]).toInt()) : 2000;
+        GocryptfsMount go(home.path());
+        const double fm = createSyncFiles(mp + QStringLiteral("/synced"), count);
+        const double fg = go.mounted ? createSyncFiles(go.plain + QStringLiteral("/synced"), count) : 0;
+        if (fm <= 0 || (go.mounted && fg <= 0))
+            std::fprintf(stderr, "a synced write failed\n");
+        reportBaseline("create+write 4 KiB+fsync", 1000 * fm / count, 1000 * fg / count, "ms/file", 2.0);
+        for (int processes : {1, 4, 8}) {
+            const QString name = QStringLiteral("/stress%1").arg(processes);
+            QDir().mkpath(mp + name);
+            const double sm = stress(mp + name, processes, ops);
+            double sg = 0;
+            if (go.mounted) {
+                QDir().mkpath(go.plain + name);
+                sg = stress(go.plain + name, processes, ops);
+            }
+            const QByteArray what = QByteArray("stress, ") + QByteArray::number(processes) + " process(es)";
+            reportBaseline(what.constData(), sm, sg, "s", 1.5);
+            std::printf("%-34s mount %10.3f ms/op   %8.0f op/s\n", "", sm > 0 ? 1000 * sm * processes / (double(ops) * processes) : 0.0,
+                        sm > 0 ? processes * ops / sm : 0.0);
+        }
+        QElapsedTimer t;
+        t.start();
+        vault->setLoaded(false);
+        const double um = t.nsecsElapsed() / 1e9;
+        std::printf("%-34s %10.3f s   target <= 2 s (or the save it must do) %s\n", "unmount after that load", um,
+                    um <= 2 ? "met" : "NOT met");
+        vault->unload();
+        delete vault;
+        DokanWorker::unmountAll();
+        if (!dokanActiveMountPoints().isEmpty())
+            home.setAutoRemove(false);
+        return 0;
     }
     const QString viaMount = mp + QStringLiteral("/big.bin");
     const QString direct = folder + QStringLiteral("/plain.bin");

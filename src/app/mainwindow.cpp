@@ -32,6 +32,7 @@
 #include <QFileSystemModel>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QSplashScreen>
 #include <QLocale>
 #include <QLockFile>
 #include <QSpacerItem>
@@ -138,6 +139,16 @@ MainWindow::CommandLine MainWindow::parseCommandLine(const QStringList &argument
 }
 
 // ---- Construction --------------------------------------------------------
+
+void MainWindow::closeSplashScreen()
+{
+    // The start-up picture must not stay behind a window that start-up
+    // itself opens (the first-run wizard, the "already running" box).
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (auto *splash = qobject_cast<QSplashScreen *>(widget))
+            splash->close();
+    }
+}
 
 void MainWindow::updateDirectionalIcons()
 {
@@ -300,6 +311,7 @@ int MainWindow::init()
 
     if (lockHeldElsewhere || !takeLock()) {
         LOG_I << "Application already running";
+        closeSplashScreen();
         showMessage(QMessageBox::Warning, AppInfo::productName(),
                     tr("%1 is already running.").arg(QLatin1String(appName)),
                     QStringList() << QApplication::translate("MainWindowClass", "OK"));
@@ -702,11 +714,56 @@ void MainWindow::SaveResetConfirmDelete()
 
 void MainWindow::vault_changed(VYRVault *vault)
 {
-    if (vault && shownContainer() && shownContainer()->getVaultContainer() == vault)
-        updateView(shownContainer());
+    // Shows the changed vault's items again where the user is; it never
+    // takes the views elsewhere.
+    if (vault && shownContainer() && shownContainer()->getVaultContainer() == vault && !showingSearchResults())
+        refreshShown(shownContainer());
+    startTimeOut();
 }
 
 void MainWindow::vault_refresh(const QString &path)
 {
-    updateContainer(path);
+    try {
+        // A vault's top comes as "Name/", which names no item: the vault is
+        // then found by its exact name.
+        VYRFileSystem *root = VYRFileSystem::instance();
+        auto *found = qobject_cast<VYRItemContainer *>(root->getItemByPath(path));
+        if (!found)
+            found = qobject_cast<VYRItemContainer *>(root->findChildExact(path.section(QLatin1Char('/'), 0, 0)));
+        if (!found) {
+            LOG_D << "vault_refresh path not found" << path;
+            return;
+        }
+        VYRItemContainer *foundVault = found->getVaultContainer();
+        // The folder tree learns of folders made or removed behind the
+        // window's back.
+        VYRFileSystemTreeModel::instance()->refresh();
+        searchIndexBuilt = false;
+        VYRItemContainer *shown = shownContainer();
+        if (!shown) {
+            // The shown folder went: its vault's top takes its place.
+            if (m_shownVault && m_shownVault == foundVault && m_shownVault->isLoaded())
+                refreshShown(m_shownVault);
+            return;
+        }
+        const QString shownPath = shown->getPath();
+        const bool below = shownPath.isEmpty() || path == shownPath
+                           || path.startsWith(shownPath + QLatin1Char('/'));
+        if (below && !showingSearchResults())
+            refreshShown(shown);
+        else if (foundVault && shown->getVaultContainer() == foundVault)
+            updateVaultStats(shown);
+        syncDirView();
+    } catch (const VYRException &e) {
+        LOG_E << e.message();
+    }
+}
+
+void MainWindow::refreshShown(VYRItemContainer *container)
+{
+    // A refresh from the background leaves the focus where the user put it.
+    const QPointer<QWidget> focused = QApplication::focusWidget();
+    updateView(container);
+    if (focused && focused != ui->treeView)
+        focused->setFocus(Qt::OtherFocusReason);
 }

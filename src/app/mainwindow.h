@@ -19,6 +19,7 @@
 #include <memory>
 
 class AddVaultItemDelegate;
+class VYRCryptoThread;
 class LocalFileSystemModel;
 class PushButtonHandle;
 class QAbstractItemModel;
@@ -122,7 +123,7 @@ public:
     // Runs a modal dialog under the lock protocol (activity restarts the
     // inactivity timer, the lock rejects it) and as a nested loop that the
     // lock waits for before it frees any item.
-    int execDialog(QDialog *dialog);
+    int execDialog(QDialog *dialog) override;
 
     // Held by every action that waits with events processed (a box, a
     // dialog, a worker run): a lock meanwhile switches to the login page at
@@ -228,6 +229,14 @@ public slots:
     void vault_changed(VYRVault *vault);
     void vault_refresh(const QString &path);
     void vault_damaged(VYRVault *vault);
+    // Rebuilds the vault's index with the repair of the properties dialog,
+    // its progress window shown; the repair's result (VaultRepair::Result).
+    int repairVault(VYRVault *vault);
+    // A double click on a vault: checks its folder and index (offering the
+    // repair), loads it and shows it in the checked view mode.
+    void enterVault(VYRVault *vault);
+    // updateView for a refresh that the user did not start.
+    void refreshShown(VYRItemContainer *container);
     void showPasswordHint();
 
     // Languages, updates and problem reports
@@ -361,6 +370,8 @@ private:
     void abandonUnlock();
     void forceLoginWait();
     void deleteItemReference(const QString &itemPath);
+    // The signals between a run's worker, its progress dialog and the window.
+    void connectWorker(VYRCryptoThread *worker, VYRProgressDialog *dialog);
     static bool encryptedFileSound(VYRFile *file);
 
     // Vaults, first run and drive events
@@ -398,6 +409,9 @@ private:
     static FolderChooser &folderChooser();
     Platform::DriveNotifier *m_driveNotifier = nullptr;
     bool m_repairPromptOpen = false;
+    // The vault of the container last shown: a refresh after that container
+    // went shows the vault's top instead of nothing.
+    QPointer<VYRVault> m_shownVault;
 
 private:
     friend class NestedLoopScope;
@@ -412,6 +426,8 @@ private:
     static QString startFolder();
     QString lastAddFolder; // the folder files were last added from
 
+    // Closes the start-up picture before start-up opens a window of its own.
+    static void closeSplashScreen();
     // Back and forward point the way the layout runs.
     void updateDirectionalIcons();
     void changeEvent(QEvent *event) override;

@@ -204,8 +204,16 @@ void MainWindow::on_actionRenameItem_triggered()
             return;
         }
         parent->renameItem(oldName, newName);
-        vault->saveVaultVersion();
-        vault->save();
+        // The version file carries a vault's name: one left behind gives the
+        // old name back when the vault is added again.
+        if (vault->saveVaultVersion() != 0)
+            warn(tr("The vault files could not be written to %1.").arg(vault->getPhysicalPath()));
+        // A failed index save is tried once more below, which tells the
+        // user when it fails again; until then the heartbeat keeps trying.
+        if (vault->save() != 0) {
+            LOG_E << "saving the vault index after a rename failed";
+            vault->setSaveNeeded();
+        }
         if (item->isVault())
             VYRFileSystem::instance()->renameVaultItem(oldName, newName);
         touchUpwards(item, QDateTime::currentDateTime());
@@ -645,6 +653,11 @@ void MainWindow::on_actionPasteItem_triggered()
         execMessageBox(QMessageBox::Warning, windowTitle(), e.message(), QMessageBox::Ok, QMessageBox::Ok);
     }
     QApplication::restoreOverrideCursor();
+    // The progress window gone, no window may be active, and then the keys
+    // reach no shortcut: the window takes them again, so that the next
+    // Ctrl+V pastes as the enabled action says.
+    if (isVisible() && !QApplication::activeWindow())
+        activateWindow();
 }
 
 void MainWindow::pasteItems(const QStringList &paths, const QString &targetPath, bool cut)
@@ -908,6 +921,10 @@ void MainWindow::on_fsTreeView_doubleClicked(const QModelIndex &index)
 
 void MainWindow::localShowContextMenu(const QPoint &pos)
 {
+    // Rename and Delete act on the selected entries: on an empty spot, with
+    // nothing selected, the menu would offer what does nothing.
+    if (getSelectedLocalRows(ui->fsTreeView).isEmpty())
+        return;
     QMenu menu(this);
     menu.addAction(ui->actionLocalRenameItem);
     menu.addAction(ui->actionLocalDeleteItem);

@@ -8,6 +8,7 @@
 #include "appvalues.h"
 #include "fileutils.h"
 #include "mainwindowform.h"
+#include "treelimits.h"
 #include "utils.h"
 #include "vyrcryptothread.h"
 #include "vyrdialog.h"
@@ -20,6 +21,7 @@
 #include "vyrcryptofile.h"
 #include "vyrfile.h"
 #include "vyrfilewatcher.h"
+#include "shell.h"
 #include "windowsutils.h"
 
 #include <QDesktopServices>
@@ -27,6 +29,10 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFutureWatcher>
+#include <QtConcurrent>
 #include <QMessageBox>
 #include <QSet>
 #include <QTimer>
@@ -55,7 +61,80 @@ QString parentOf(const QString &containerPath, const QString &name)
     return joined.left(joined.lastIndexOf(QLatin1Char('/')));
 }
 
+// How often a long run lets the window's events through between files that
+// need no waiting, and how often it rewrites the progress dialog.
+constexpr qint64 kEventsEveryMs = 20;
+constexpr qint64 kDialogRefreshMs = 200;
+// How long the window looks for the end of a small file before it waits.
+constexpr qint64 kSpinNs = 300000;
+// The local pane lists its whole folder again on every change it is told of.
+constexpr qint64 kListingRefreshMs = 1000;
+
+// The chosen path below which path lies (or path itself).
+QString chosenPathOf(const QStringList &chosen, const QString &path)
+{
+    for (QString c : chosen) {
+        if (c.size() > 1 && c.endsWith(QLatin1Char('/')))
+            c.chop(1);
+        if (path == c || path.startsWith(c + QLatin1Char('/')))
+            return c;
+    }
+    return path;
+}
+
+// One name a line; a long list ends with how many more there are.
+QString shortList(const QStringList &names)
+{
+    constexpr int kShown = 12;
+    QStringList lines = names.mid(0, kShown);
+    if (names.size() > kShown)
+        lines << QCoreApplication::translate("MainWindow", "... and %n more", nullptr, names.size() - kShown);
+    return lines.join(QLatin1Char('\n'));
+}
+
+// Hands the serving worker its fields as the next file and waits for it with
+// the window's events running (waiter quits on jobFinished). True when the
+// wait processed events.
+bool awaitWorker(VYRCryptoThread &worker, QEventLoop &waiter)
+{
+    worker.submit();
+    // A small file is done within a fraction of a millisecond: a short
+    // look first spares the wake-ups of the event loop.
+    QElapsedTimer spun;
+    spun.start();
+    while (worker.isBusy() && spun.nsecsElapsed() < kSpinNs)
+        QThread::yieldCurrentThread();
+    bool waited = false;
+    while (worker.isBusy()) {
+        waiter.exec();
+        waited = true;
+    }
+    return waited;
+}
+
+// True when the folder at targetPath holds a folder (not a file) named as
+// the file at localPath.
+bool folderInTheWay(const QString &targetPath, const QString &localPath)
+{
+    auto *folder = qobject_cast<VYRItemContainer *>(VYRFileSystem::instance()->getItemByPath(targetPath));
+    if (!folder)
+        return false;
+    VYRItemTryLocker locker(folder, false, kLockMs);
+    return qobject_cast<VYRItemContainer *>(folder->findChild(Brendle::FileUtils::fileName(localPath))) != nullptr;
+}
+
 } // namespace
+
+void MainWindow::connectWorker(VYRCryptoThread *worker, VYRProgressDialog *dialog)
+{
+    connect(worker, &VYRCryptoThread::progress, dialog, &VYRProgressDialog::crypto_progress);
+    connect(worker, &VYRCryptoThread::VYRCryptToError, this, &MainWindow::crypto_Message);
+    connect(worker, &VYRCryptoThread::VYRCryptToError, dialog, &VYRProgressDialog::crypto_Message);
+    connect(worker, &VYRCryptoThread::VYRFileAccessDeny, this, &MainWindow::crypto_AccessDeny_Message);
+    connect(worker, &VYRCryptoThread::VYRFileAccessDeny, dialog, &VYRProgressDialog::crypto_AccessDeny_Message);
+    connect(dialog, &VYRProgressDialog::canceled, worker, &VYRCryptoThread::progress_canceled);
+    connect(this, &MainWindowServices::appLocked, dialog, &VYRProgressDialog::cancel);
+}
 
 void MainWindow::crypto_Message(QString message)
 {
@@ -136,36 +215,116 @@ bool MainWindow::encryptItemsWritten(const QString &containerPath, const QString
     NestedLoopScope scope(this);
     VYRCryptoThread worker;
     VYRProgressDialog dialog(this, &progressDialogs());
-    connect(&worker, &VYRCryptoThread::progress, &dialog, &VYRProgressDialog::crypto_progress);
-    connect(&worker, &VYRCryptoThread::VYRCryptToError, this, &MainWindow::crypto_Message);
-    connect(&worker, &VYRCryptoThread::VYRCryptToError, &dialog, &VYRProgressDialog::crypto_Message);
-    connect(&worker, &VYRCryptoThread::VYRFileAccessDeny, this, &MainWindow::crypto_AccessDeny_Message);
-    connect(&worker, &VYRCryptoThread::VYRFileAccessDeny, &dialog,
-            &VYRProgressDialog::crypto_AccessDeny_Message);
-    connect(&dialog, &VYRProgressDialog::canceled, &worker, &VYRCryptoThread::progress_canceled);
-    connect(this, &MainWindowServices::appLocked, &dialog, &VYRProgressDialog::cancel);
+    connectWorker(&worker, &dialog);
 
-    const qint64 total = Brendle::FileUtils::totalSize(paths);
     dialog.reset();
     dialog.show();
+
+    // The whole tree below the target stays within the nesting a vault
+    // keeps; the container itself is one level per "/" below its vault.
+    QList<DirTreeEntry> entries;
+    DirTreeSkips skips;
+    skips.maxDepth = qMax(1, Brendle::MaxFolderDepth - int(containerPath.count(QLatin1Char('/'))));
+    // A large tree takes a while to list: the window stays alive, and Cancel
+    // works already.
+    QElapsedTimer sinceEvents;
+    sinceEvents.start();
+    skips.keepGoing = [&]() {
+        if (sinceEvents.elapsed() >= kEventsEveryMs) {
+            QCoreApplication::processEvents();
+            sinceEvents.restart();
+        }
+        return !dialog.cancelRequested() && !lockPending() && unlocked;
+    };
+    bool ok = Utils::expandDirTree(paths, &entries, QString(), QString(), &skips);
+    skips.keepGoing = nullptr;
+    if (dialog.cancelRequested() || lockPending() || !unlocked) {
+        dialog.close();
+        return false;
+    }
+    if (!skips.tooDeep.isEmpty()) {
+        dialog.close();
+        showMessage(QMessageBox::Warning, windowTitle(),
+                    tr("The folder %1 is nested too deeply to be added to a vault.")
+                        .arg(chosenPathOf(paths, skips.tooDeep)),
+                    QStringList() << tr("OK"));
+        return false;
+    }
+    // The sizes of what is really added: links, FIFOs and devices count for
+    // nothing, and the tree is walked once.
+    qint64 total = 0;
+    for (const DirTreeEntry &entry : qAsConst(entries))
+        total += entry.size;
     dialog.setTotalSize(total);
     dialog.setBytesRemaining(total);
-
-    QList<DirTreeEntry> entries;
-    bool ok = Utils::expandDirTree(paths, &entries, QString(), QString());
     dialog.setShowPercent(!(entries.size() == 1 && !paths.isEmpty() && !QFileInfo(paths.first()).isDir()));
     std::stable_sort(entries.begin(), entries.end(), addOrder);
 
-    auto endRun = [&dialog](bool result) {
+    // The left-out entries are named once the run is over, whichever way.
+    auto tellSkipped = [this, &skips, &paths]() {
+        if (skips.skipped.isEmpty())
+            return;
+        // Named from the chosen item on: whole paths would wrap line after line.
+        QStringList names;
+        for (const QString &path : qAsConst(skips.skipped)) {
+            const QString chosen = chosenPathOf(paths, path);
+            names << Brendle::FileUtils::fileName(chosen) + path.mid(chosen.size());
+        }
+        showMessage(QMessageBox::Information, windowTitle(),
+                    tr("These items were not added because they are neither files nor folders:")
+                        + QLatin1Char('\n') + shortList(names),
+                    QStringList() << tr("OK"));
+    };
+    // The content written is made durable before the run ends, on a pool
+    // thread with the window alive, so that the index save that follows
+    // has next to nothing left to sync.
+    bool added = false;
+    auto syncAdded = [&added]() {
+        if (!added || !Brendle::FileUtils::hasPendingSync())
+            return;
+        QFutureWatcher<bool> watcher;
+        QEventLoop loop;
+        connect(&watcher, &QFutureWatcherBase::finished, &loop, &QEventLoop::quit);
+        watcher.setFuture(QtConcurrent::run([] { return Brendle::FileUtils::syncPending(); }));
+        if (!watcher.isFinished())
+            loop.exec();
+        // Returns at once; it orders the pool thread's result before its
+        // release here, also for the thread checker.
+        watcher.waitForFinished();
+    };
+    auto endRun = [&dialog, &tellSkipped, &syncAdded](bool result) {
         dialog.cancel();
+        syncAdded();
         dialog.close();
+        tellSkipped();
         return result;
+    };
+
+    // One worker thread serves the whole run; the window waits for each
+    // file with its events running, and refreshes the dialog a few times a
+    // second rather than per file.
+    worker.startServing();
+    QEventLoop waiter;
+    connect(&worker, &VYRCryptoThread::jobFinished, &waiter, &QEventLoop::quit, Qt::QueuedConnection);
+    QElapsedTimer sinceShown;
+    bool shownOnce = false;
+    auto showFile = [&](const QString &label, qint64 size, bool now) {
+        if (!now && shownOnce && sinceShown.elapsed() < kDialogRefreshMs)
+            return;
+        shownOnce = true;
+        sinceShown.start();
+        dialog.setLabels(tr("Encrypting..."), label);
+        dialog.setFileSize(size);
+        dialog.setProgress(0);
     };
 
     bool replaceAll = false;
     try {
         for (const DirTreeEntry &entry : qAsConst(entries)) {
-            QCoreApplication::processEvents();
+            if (sinceEvents.elapsed() >= kEventsEveryMs) {
+                QCoreApplication::processEvents();
+                sinceEvents.restart();
+            }
             if (dialog.cryptoErrorSeen() || dialog.accessDeniedSeen()) {
                 ok = false;
                 break;
@@ -175,7 +334,7 @@ bool MainWindow::encryptItemsWritten(const QString &containerPath, const QString
             const QString target = parentOf(containerPath, entry.name);
 
             if (entry.isFolder) {
-                dialog.setLabels(tr("Encrypting..."), entry.name);
+                showFile(entry.name, 0, false);
                 auto *folder = qobject_cast<VYRItemContainer *>(VYRFileSystem::instance()->getItemByPath(target));
                 if (!folder)
                     continue;
@@ -190,27 +349,32 @@ bool MainWindow::encryptItemsWritten(const QString &containerPath, const QString
             for (;;) {
                 int result = ErrorCode::Cancelled;
                 if (!dialog.cancelRequested()) {
-                    dialog.setLabels(tr("Encrypting..."), entry.path);
-                    dialog.setFileSize(entry.size);
-                    QCoreApplication::processEvents();
-                    try {
-                        worker.job = 0;
-                        worker.entry = entry;
-                        worker.targetPath = target;
-                        worker.overwrite = replaceThis || replaceAll;
-                        worker.start(QThread::InheritPriority);
-                        while (!worker.isFinished())
-                            delay(1);
-                        result = worker.result;
-                    } catch (const VYRException &e) {
-                        showMessage(QMessageBox::Warning, windowTitle(), e.message(), QStringList() << tr("OK"));
-                        return endRun(false);
-                    }
+                    showFile(entry.path, entry.size, replaceThis);
+                    worker.job = 0;
+                    worker.entry = entry;
+                    worker.targetPath = target;
+                    worker.overwrite = replaceThis || replaceAll;
+                    if (awaitWorker(worker, waiter))
+                        sinceEvents.restart();
+                    result = worker.result;
+                }
+                // A file never replaces a folder: no question that cannot
+                // be carried out.
+                if ((result == ErrorCode::FileExists || result == ErrorCode::InvalidPointer)
+                    && folderInTheWay(target, entry.path)) {
+                    showMessage(QMessageBox::Information, windowTitle(),
+                                tr("%1 already contains a folder named '%2'. A file cannot replace a folder.")
+                                    .arg(AppInfo::productName(), Brendle::FileUtils::fileName(entry.path)),
+                                QStringList() << tr("OK"));
+                    ok = false;
+                    dialog.setBytesRemaining(dialog.bytesRemaining() - entry.size);
+                    break;
                 }
                 bool again = false;
                 switch (result) {
                 case ErrorCode::NoError:
                     encryptedFiles << entry.path;
+                    added = true;
                     break;
                 case ErrorCode::DiskFull:
                     showMessage(QMessageBox::Information, windowTitle(),
@@ -258,13 +422,14 @@ bool MainWindow::encryptItemsWritten(const QString &containerPath, const QString
                                                    tr("File %1 does not exist").arg(entry.path),
                                                    QStringList() << tr("Try Again") << tr("Ignore")
                                                                  << tr("Cancel"));
-                    if (answer == 0) {
+                    // "Ignore", or a box closed without an answer, goes on
+                    // with the next entry and leaves the result as it is:
+                    // there was nothing to add. (A lock that closed it ends
+                    // the run at the next entry.)
+                    if (answer == 0)
                         again = true;
-                    } else if (answer == 2 || answer < 0) {
+                    else if (answer == 2)
                         return endRun(false);
-                    } else {
-                        ok = false; // an ignored file was not added
-                    }
                     break;
                 }
                 default:
@@ -278,22 +443,23 @@ bool MainWindow::encryptItemsWritten(const QString &containerPath, const QString
                     ok = false;
                 break;
             }
-
-            if (!encryptedFiles.isEmpty() && encryptedFiles.last() == entry.path) {
-                auto *folder = qobject_cast<VYRItemContainer *>(VYRFileSystem::instance()->getItemByPath(target));
-                if (folder) {
-                    VYRItemTryLocker locker(folder, false, kLockMs);
-                    updateVaultStats(folder);
-                }
-                repaint();
-            }
         }
     } catch (const VYRException &e) {
         execMessageBox(QMessageBox::Warning, windowTitle(), e.message(), QMessageBox::Ok, QMessageBox::Ok);
         return endRun(false);
     }
+    // The vault's status line once for the run, not once per file.
+    if (added) {
+        auto *folder = qobject_cast<VYRItemContainer *>(VYRFileSystem::instance()->getItemByPath(containerPath));
+        if (folder) {
+            VYRItemTryLocker locker(folder, false, kLockMs);
+            updateVaultStats(folder);
+        }
+    }
     dialog.setValue(100);
+    syncAdded();
     dialog.close();
+    tellSkipped();
     return ok;
 }
 
@@ -357,14 +523,7 @@ bool MainWindow::decryptItemsWritten(const QList<VYRItem *> &items, const QStrin
     NestedLoopScope scope(this);
     VYRCryptoThread worker;
     VYRProgressDialog dialog(this, &progressDialogs());
-    connect(&worker, &VYRCryptoThread::progress, &dialog, &VYRProgressDialog::crypto_progress);
-    connect(&worker, &VYRCryptoThread::VYRCryptToError, this, &MainWindow::crypto_Message);
-    connect(&worker, &VYRCryptoThread::VYRCryptToError, &dialog, &VYRProgressDialog::crypto_Message);
-    connect(&worker, &VYRCryptoThread::VYRFileAccessDeny, this, &MainWindow::crypto_AccessDeny_Message);
-    connect(&worker, &VYRCryptoThread::VYRFileAccessDeny, &dialog,
-            &VYRProgressDialog::crypto_AccessDeny_Message);
-    connect(&dialog, &VYRProgressDialog::canceled, &worker, &VYRCryptoThread::progress_canceled);
-    connect(this, &MainWindowServices::appLocked, &dialog, &VYRProgressDialog::cancel);
+    connectWorker(&worker, &dialog);
     dialog.reset();
     dialog.show();
     dialog.setShowPercent(!(items.size() == 1 && items.first() && items.first()->className() != VYRFolderClass));
@@ -393,7 +552,22 @@ bool MainWindow::decryptItemsWritten(const QList<VYRItem *> &items, const QStrin
     int lastResult = 0;
     QSet<QString> done; // vault paths written out in full
     bool replaceAll = false;
+    // As for adding: one serving worker, the dialog and the local pane
+    // refreshed a few times a second rather than per file.
+    worker.startServing();
+    QEventLoop waiter;
+    connect(&worker, &VYRCryptoThread::jobFinished, &waiter, &QEventLoop::quit, Qt::QueuedConnection);
+    QElapsedTimer sinceShown;
+    QElapsedTimer sinceListed;
+    sinceListed.start();
+    QElapsedTimer sinceEvents;
+    sinceEvents.start();
+    bool extractedAny = false;
     for (const DirTreeEntry &job : qAsConst(jobs)) {
+        if (sinceEvents.elapsed() >= kEventsEveryMs) {
+            QCoreApplication::processEvents();
+            sinceEvents.restart();
+        }
         if (dialog.cancelRequested() || !ok || worker.cancel.load() || lockPending() || !unlocked)
             break;
         // Item names come from an index that may have been written elsewhere.
@@ -430,18 +604,19 @@ bool MainWindow::decryptItemsWritten(const QList<VYRItem *> &items, const QStrin
         }
         dialog.setBytesRemaining(remaining);
         dialog.setFileSize(job.size);
-        dialog.setProgress(0);
-        dialog.setLabels(tr("Decrypting..."), job.name);
+        if (!sinceShown.isValid() || sinceShown.elapsed() >= kDialogRefreshMs) {
+            sinceShown.start();
+            dialog.setProgress(0);
+            dialog.setLabels(tr("Decrypting..."), job.name);
+        }
         remaining -= job.size;
-        QCoreApplication::processEvents();
 
         for (;;) {
             worker.job = 1;
             worker.entry = job;
             worker.overwrite = overwriteThis;
-            worker.start(QThread::InheritPriority);
-            while (!worker.isFinished())
-                delay(1);
+            if (awaitWorker(worker, waiter))
+                sinceEvents.restart();
             lastResult = worker.result;
             if (lastResult != ErrorCode::FileNotFound)
                 break;
@@ -473,8 +648,14 @@ bool MainWindow::decryptItemsWritten(const QList<VYRItem *> &items, const QStrin
         }
         done.insert(job.name);
         writtenItemPaths << job.name;
-        onLocalFilesChanged(QFileInfo(job.path).absoluteFilePath());
+        extractedAny = true;
+        if (sinceListed.elapsed() >= kListingRefreshMs) {
+            onLocalFilesChanged(QFileInfo(job.path).absoluteFilePath());
+            sinceListed.restart();
+        }
     }
+    if (extractedAny)
+        onLocalFilesChanged(QFileInfo(folder).absoluteFilePath());
 
     // A folder counts as written out only with everything below it, so that
     // a move never deletes a skipped or failed item with its folder.
@@ -566,9 +747,14 @@ void MainWindow::openFileInEditor(VYRFile *file)
             } else {
                 setCursor(Qt::ArrowCursor);
                 Brendle::FileUtils::removePath(copy, false);
+                // Without the desktop's launcher no program at all can be
+                // started, whatever the type of the file.
                 showMessage(QMessageBox::Information, windowTitle(),
-                            tr("The application can not open it because it can not find any editors for this "
-                               "type of file."),
+                            Platform::fileLauncherAvailable()
+                                ? tr("The application can not open it because it can not find any editors for "
+                                     "this type of file.")
+                                : tr("The application can not open it because no program can be started to open "
+                                     "files on this computer: the desktop's file launcher (xdg-open) is missing."),
                             QStringList() << QApplication::translate("MainWindowClass", "OK"));
             }
         }
@@ -635,13 +821,23 @@ bool MainWindow::copyItems(const QStringList &paths, const QString &destination,
         dialog.setBytesRemaining(total);
 
         QList<DirTreeEntry> entries;
-        if (!Utils::expandDirTree(paths, &entries, destination, QString())) {
+        DirTreeSkips skips;
+        const bool expanded = Utils::expandDirTree(paths, &entries, destination, QString(), &skips);
+        if (!skips.tooDeep.isEmpty()) {
+            dialog.close();
+            showMessage(QMessageBox::Warning, windowTitle(),
+                        tr("The folder %1 is nested too deeply to be copied.").arg(chosenPathOf(paths, skips.tooDeep)),
+                        QStringList() << tr("OK"));
+            return false;
+        }
+        if (!expanded && skips.skipped.isEmpty()) {
             dialog.close();
             return false;
         }
         dialog.setShowPercent(!(entries.size() == 1 && !paths.isEmpty() && !QFileInfo(paths.first()).isDir()));
 
-        QStringList failed;
+        // Links, FIFOs and devices are not copied, and said so.
+        QStringList failed = skips.skipped;
         for (const DirTreeEntry &entry : qAsConst(entries)) {
             if (dialog.cancelRequested()) {
                 dialog.close();

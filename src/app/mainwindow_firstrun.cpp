@@ -2,6 +2,7 @@
 // for, and the vaults it leaves behind.
 
 #include "mainwindow.h"
+#include "vyrdialog.h"
 
 #include "packageappcopier.h"
 
@@ -76,19 +77,20 @@ int MainWindow::showFirstRunWizard()
     setup.virtualKeyboard = [](QWidget *parent, const QString &title, QString *text) {
         Vir_KeyPad_Dialog keypad(parent);
         keypad.setWindowTitle(title);
-        if (keypad.exec() != QDialog::Accepted)
+        if (execModal(&keypad) != QDialog::Accepted)
             return false;
         *text = keypad.text();
         return true;
     };
 
+    closeSplashScreen();
     VYRRegister wizard(setup);
     wizard.setWindowTitle(AppInfo::productName() + tr(" - Registration"));
     connect(&wizard, &VYRRegister::vyrDownload, downloader, &UpdateDownloader::downloadPackage);
     connect(this, &MainWindow::updateDownloadProgress, &wizard, &VYRRegister::updateDownLoadProgress);
     connect(this, &MainWindow::copyAppToFlash, &wizard, &VYRRegister::copyAppToFlash);
 
-    const int result = wizardStore() ? wizardStore()(&wizard) : wizard.exec();
+    const int result = wizardStore() ? wizardStore()(&wizard) : execDialog(&wizard);
     // A download still running has nothing to hand its package to.
     downloader->cancelDownload();
     if (result != QDialog::Accepted)

@@ -15,6 +15,8 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
+#include <QFileDialog>
+#include <QInputDialog>
 #include <QMimeData>
 #include <QPushButton>
 #include <QTimer>
@@ -116,9 +118,38 @@ int MainWindow::execMessageBox(QMessageBox::Icon icon, const QString &title, con
 
 int MainWindow::execDialog(QDialog *dialog)
 {
-    connect(dialog, SIGNAL(userAction()), this, SLOT(startTimeOut()));
-    connect(this, SIGNAL(appLocked()), dialog, SLOT(reject()));
+    if (!dialog)
+        return QDialog::Rejected;
+    if (m_lockPending) {
+        // Opened by a frame that goes on after a lock: nothing shows above
+        // the login page. A dialog that deletes itself on close goes now.
+        dialog->reject();
+        return QDialog::Rejected;
+    }
+    if (dialog->metaObject()->indexOfSignal("userAction()") >= 0) {
+        connect(dialog, SIGNAL(userAction()), this, SLOT(startTimeOut()), Qt::UniqueConnection);
+    } else if (!dialog->findChild<VYRActivityWatcher *>(QString(), Qt::FindDirectChildrenOnly)) {
+        // A standard dialog or box of Qt's: activity in it counts all the same.
+        LOG_D << "dialog without userAction:" << dialog->metaObject()->className();
+        QPointer<MainWindow> window(this);
+        new VYRActivityWatcher(dialog, [window] {
+            if (window)
+                window->startTimeOut();
+        }, true);
+    }
+    if (auto *files = qobject_cast<QFileDialog *>(dialog)) {
+        connect(files, &QFileDialog::currentChanged, this, &MainWindow::startTimeOut, Qt::UniqueConnection);
+        connect(files, &QFileDialog::directoryEntered, this, &MainWindow::startTimeOut, Qt::UniqueConnection);
+        connect(files, &QFileDialog::filterSelected, this, &MainWindow::startTimeOut, Qt::UniqueConnection);
+    }
+    if (auto *input = qobject_cast<QInputDialog *>(dialog)) {
+        connect(input, &QInputDialog::textValueChanged, this, &MainWindow::startTimeOut, Qt::UniqueConnection);
+        connect(input, &QInputDialog::textValueSelected, this, &MainWindow::startTimeOut, Qt::UniqueConnection);
+    }
+    connect(dialog, &QWidget::customContextMenuRequested, this, &MainWindow::startTimeOut, Qt::UniqueConnection);
+    connect(this, SIGNAL(appLocked()), dialog, SLOT(reject()), Qt::UniqueConnection);
     NestedLoopScope scope(this);
+    // exec() deletes a dialog that deletes itself on close before it returns.
     return dialog->exec();
 }
 

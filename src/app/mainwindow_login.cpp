@@ -327,6 +327,6 @@ void MainWindow::on_btnVirKeyBoard_clicked()
 {
     Vir_KeyPad_Dialog keyPad(this);
     keyPad.setWindowTitle(windowTitle() + QApplication::translate("MainWindowClass", " - Virtual Keyboard"));
-    if (keyPad.exec() == QDialog::Accepted)
+    if (execDialog(&keyPad) == QDialog::Accepted)
         ui->ledPassword->setText(keyPad.text());
 }

@@ -150,8 +150,7 @@ void MainWindow::on_actionAddSyncPeer_triggered()
                                  QStringLiteral("/"), QString());
             dialog.setFileMode(QFileDialog::Directory);
             dialog.setOptions(QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
-            NestedLoopScope scope(this);
-            if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
+            if (execDialog(&dialog) == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
                 folder = dialog.selectedFiles().first();
         }
         vault = qobject_cast<VYRVault *>(VYRFileSystem::instance()->getItemByPath(vaultPath));
@@ -190,8 +189,7 @@ void MainWindow::on_actionSyncStatus_triggered()
         }
         sync.resetCancel();
         VYRSyncStatusDialog dialog(this, vault, &sync);
-        NestedLoopScope scope(this);
-        dialog.exec();
+        execDialog(&dialog);
     } catch (const VYRException &e) {
         execMessageBox(QMessageBox::Warning, windowTitle(), e.message(), QMessageBox::Ok, QMessageBox::Ok);
     }
@@ -228,11 +226,7 @@ void MainWindow::syncVaults(QList<VYRVault *> &vaults)
             vault->notifySyncProgress(tr("Getting a list of files to sync..."));
             tasks << QtConcurrent::run([service, guard]() { return guard ? service->syncFolders(guard) : 1; });
         }
-        int result = 0;
-        {
-            NestedLoopScope scope(this);
-            result = dialog.exec();
-        }
+        const int result = execDialog(&dialog);
         // Whatever still runs stops at its next item.
         run->Cancel();
         for (QFuture<int> &task : tasks)
@@ -320,9 +314,9 @@ void MainWindow::on_actionBackupAllVault_triggered()
     startTimeOut();
     LOG_D << "Starting bakup....";
     try {
-        BackupDialog dialog(this);
         if (!QFileInfo::exists(backupPath))
             QDir().mkpath(backupPath);
+        QList<VYRVault *> offered;
         VYRFileSystem *fs = VYRFileSystem::instance();
         for (const VYRFileSystemEntry &entry : fs->vaultList()) {
             auto *vault = qobject_cast<VYRVault *>(fs->findChild(entry.name));
@@ -331,10 +325,13 @@ void MainWindow::on_actionBackupAllVault_triggered()
                 return;
             }
             if (QFileInfo::exists(vault->getPhysicalPath()))
-                dialog.addVaultItem(vault, true);
+                offered << vault;
         }
-        NestedLoopScope scope(this);
-        dialog.exec();
+        // The dialog deletes itself when it closes.
+        auto *dialog = new BackupDialog(this);
+        for (VYRVault *vault : qAsConst(offered))
+            dialog->addVaultItem(vault, true);
+        execDialog(dialog);
     } catch (const VYRException &e) {
         execMessageBox(QMessageBox::Warning, windowTitle(), e.message(), QMessageBox::Ok, QMessageBox::Ok);
     }
@@ -440,12 +437,12 @@ void MainWindow::on_actionRestore_Vault_triggered()
                        QMessageBox::Ok);
         return;
     }
-    RestoreWizard wizard(this);
-    wizard.fillVaultList();
-    connect(&wizard, &RestoreWizard::fileSystemChanged, this, &MainWindow::fileSystemChanged);
-    connect(&wizard, &RestoreWizard::updateRestore, this, &MainWindow::updateRestore);
-    NestedLoopScope scope(this);
-    if (wizard.exec() == 0)
+    // The wizard deletes itself when it closes.
+    auto *wizard = new RestoreWizard(this);
+    wizard->fillVaultList();
+    connect(wizard, &RestoreWizard::fileSystemChanged, this, &MainWindow::fileSystemChanged);
+    connect(wizard, &RestoreWizard::updateRestore, this, &MainWindow::updateRestore);
+    if (execDialog(wizard) == 0)
         LOG_D << "Finished restore wizard";
 }
 
@@ -464,7 +461,6 @@ void MainWindow::updateRestore()
 
 void MainWindow::on_actionRestoreItem_triggered()
 {
-    RestoteItemDialog dialog(this);
     auto *file = qobject_cast<VYRFile *>(getCurrentItem());
     if (!file || file->className() != VYRFileClass) {
         startTimeOut();
@@ -473,9 +469,10 @@ void MainWindow::on_actionRestoreItem_triggered()
     VYRVault *vault = selectedVault;
     if (!vault)
         file->getVault(vault);
-    dialog.fillRevisions(vault, file);
-    NestedLoopScope scope(this);
-    dialog.exec();
+    // The dialog deletes itself when it closes.
+    auto *dialog = new RestoteItemDialog(this);
+    dialog->fillRevisions(vault, file);
+    execDialog(dialog);
 }
 
 // ---- Properties, options, about, support ------------------------------------------
@@ -516,7 +513,7 @@ void MainWindow::on_actionVaultProperty_triggered()
 QWidget *MainWindow::openRepairProgress(QWidget *parent, QObject *repair)
 {
     auto *dialog = new VYRSyncProgressDialog(parent, 1);
-    dialog->setRepairMode(productTitle() + tr(" - Repair"));
+    dialog->setRepairMode(tr("Repair Progress"));
     connect(repair, SIGNAL(repairProgress(QString)), dialog, SLOT(addSyncProgress(QString)));
     connect(repair, SIGNAL(repairDone()), dialog, SLOT(progressComplete()));
     connect(dialog, SIGNAL(cancelRepair()), repair, SLOT(cancel_repair()));
@@ -565,10 +562,7 @@ void MainWindow::on_actionAbout_triggered()
     stopTimeOut();
     AboutDialog dialog;
     dialog.setWindowTitle(windowTitle() + tr(" - About"));
-    {
-        NestedLoopScope scope(this);
-        dialog.exec();
-    }
+    execDialog(&dialog);
     startTimeOut();
 }
 

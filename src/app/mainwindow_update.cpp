@@ -19,6 +19,7 @@
 #include "vyrlogger.h"
 #include "vyrsettings.h"
 
+#include <QStackedWidget>
 #include <QApplication>
 #include <QComboBox>
 #include <QDate>
@@ -215,7 +216,18 @@ void MainWindow::on_actionNew_Flash_triggered()
     connect(downloader, &UpdateDownloader::updateDownloadProgress, &wizard, &NewDeviceWizard::updateDownLoadProgress);
     connect(downloader, &UpdateDownloader::copyAppToFlash, &wizard, &NewDeviceWizard::copyAppToFlash);
     connect(downloader, &UpdateDownloader::downloadFail, &wizard, &NewDeviceWizard::downloadFail);
+    // Nobody works the window while the application is copied to the drive:
+    // the lock must not cut the copy off.
+    if (auto *pages = wizard.findChild<QStackedWidget *>(QStringLiteral("stackedWidget"))) {
+        connect(pages, &QStackedWidget::currentChanged, this, [this](int page) {
+            if (page == NewDeviceWizard::CopyPage)
+                stopTimeOut();
+            else
+                startTimeOut();
+        });
+    }
     const int result = execDialog(&wizard);
+    startTimeOut();
     downloader->disconnect(&wizard);
     if (result == QDialog::Accepted)
         updateView(VYRFileSystem::instance());

@@ -22,6 +22,7 @@
 #include "vyrlogger.h"
 #include "vyrstickmanager.h"
 #include "vyrvault.h"
+#include "vaultrepair.h"
 #include "vyrvaultproperty.h"
 
 #include <QApplication>
@@ -543,9 +544,7 @@ void MainWindow::vault_damaged(VYRVault *vault)
         }
         if (answer == QMessageBox::Yes && !lockPending()) {
             guard->clearDamagedItems();
-            VyrVaultProperty repair(nullptr);
-            repair.setVault(guard);
-            repair.on_btnRepair_clicked();
+            repairVault(guard);
         } else if (answer == QMessageBox::Discard && !lockPending()) {
             // Deleting removes the items of those folders for good: the
             // user confirms once more, seeing which folders they are.
@@ -571,6 +570,21 @@ void MainWindow::vault_damaged(VYRVault *vault)
         warn(e.message());
     }
     m_repairPromptOpen = false;
+}
+
+int MainWindow::repairVault(VYRVault *vault)
+{
+    if (!vault)
+        return VaultRepair::VaultGone;
+    // Parented to the window, so that the repair shows its progress window,
+    // asks through the window and stops at a lock; never shown itself.
+    QScopedPointer<VyrVaultProperty> repair(new VyrVaultProperty(this));
+    repair->setWindowTitle(windowTitle());
+    repair->setVault(vault);
+    repair->on_btnRepair_clicked();
+    const int result = repair->lastRepairResult();
+    LOG_D << "repair of" << vault->getName() << "ended with" << result;
+    return result;
 }
 
 void MainWindow::updateVaultStats(VYRItemContainer *container)

@@ -4,6 +4,7 @@
 #include "mainwindow.h"
 
 #include "appglobals.h"
+#include "appinfo.h"
 #include "appvalues.h"
 #include "mainwindowform.h"
 #include "vyrexception.h"
@@ -22,6 +23,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QMenu>
 #include <QTimer>
@@ -120,6 +122,7 @@ void MainWindow::updateView(VYRItemContainer *c)
         VYRFileSystemModel::instance()->setRootContainer(c);
         VYRItemContainer *shown = shownContainer();
         VYRItemTryLocker locker(shown, false, lockTimeout);
+        m_shownVault = qobject_cast<VYRVault *>(shown->getVaultContainer());
         QString title;
         if (shown->canAddFiles()) {
             title = tr("My Protected Files");
@@ -282,6 +285,7 @@ void MainWindow::restoreVaultModel()
     VYRFileSystemModel *model = VYRFileSystemModel::instance();
     ui->treeView->setModel(model);
     ui->listView->setModel(model);
+    ui->treeView->header()->resizeSection(5, 70);
     for (QAbstractItemView *view : {static_cast<QAbstractItemView *>(ui->treeView),
                                     static_cast<QAbstractItemView *>(ui->listView)}) {
         view->setDragEnabled(true);
@@ -520,22 +524,83 @@ void MainWindow::on_treeView_doubleClicked(const QModelIndex &index)
     if (!container)
         return;
     stopTimeOut();
-    if (!container->isLoaded() && container->isVault()) {
-        try {
-            if (container->load() != 0) {
-                startTimeOut();
-                return;
-            }
-        } catch (const VYRException &e) {
-            warn(e.message());
-            startTimeOut();
-            return;
-        }
+    if (auto *vault = qobject_cast<VYRVault *>(container)) {
+        enterVault(vault);
+        activeModel = VYRFileSystemModel::instance();
+        startTimeOut();
+        return;
     }
-    vaultEntered = container->isVault() || vaultEntered;
     searchIndexBuilt = false;
     enterContainer(container);
+    activeModel = VYRFileSystemModel::instance();
     startTimeOut();
+}
+
+void MainWindow::enterVault(VYRVault *vault)
+{
+    const QStringList ok{QApplication::translate("MainWindowClass", "OK")};
+    const QString notLoaded = tr("This vault could not be loaded, it may be located on another computer or the "
+                                 "original vault file has been manually removed.");
+    vaultEntered = true;
+    const QPointer<VYRVault> guard(vault);
+    try {
+        if (!QFileInfo::exists(vault->getPhysicalPath())) {
+            showMessage(QMessageBox::Warning, windowTitle(), notLoaded, ok);
+            return;
+        }
+        if (!QFileInfo::exists(vault->getIndexFileName())) {
+            const int answer = execMessageBox(
+                QMessageBox::Question, AppInfo::productName() + QStringLiteral(" - ") + tr("Load Vault"),
+                tr("The vault's location is accessible but the vault could not be loaded. Do you want to try to "
+                   "repair the vault?"),
+                QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
+            if (answer != QMessageBox::Yes || !guard || lockPending() || !unlocked)
+                return;
+            repairVault(guard);
+            if (!guard || lockPending() || !unlocked)
+                return;
+        }
+        const QString path = vault->getPath();
+        if (navigationHistory->isEmpty() || navigationHistory->last() != path)
+            navigationHistory->append(path);
+        historyIndex = navigationHistory->size();
+        if (!vault->isLoaded()) {
+            QString error;
+            try {
+                vault->unloadChildren();
+                if (vault->load() != 0)
+                    error = tr("the vault index could not be read");
+                else
+                    connectVaultSignals(vault);
+            } catch (const VYRException &e) {
+                error = e.message();
+            }
+            if (!error.isEmpty()) {
+                currentCipherId.store(vault->getCipherId());
+                selectedVaultKey = vault->getKey();
+                showMessage(QMessageBox::Warning, windowTitle(),
+                            tr("This vault could not be loaded, it may be located on another computer or the "
+                               "original vault file has been manually removed. The error is: %1")
+                                .arg(error),
+                            ok);
+                return;
+            }
+        }
+        currentCipherId.store(vault->getCipherId());
+        selectedVaultKey = vault->getKey();
+        if (vault->isLoaded()) {
+            restoreVaultModel();
+            updateView(vault);
+            // The checked view mode holds inside the vault too.
+            if (ui->actionList->isChecked())
+                on_actionList_triggered();
+            syncDirView();
+        }
+        restoreVaultModel();
+        searchIndexBuilt = false;
+    } catch (const VYRException &e) {
+        warn(e.message());
+    }
 }
 
 void MainWindow::on_dirView_clicked(const QModelIndex &index)
@@ -826,6 +891,11 @@ void MainWindow::on_qSearchLed_textChanged(const QString &text)
                                             static_cast<QAbstractItemView *>(ui->listView)}) {
                 if (view->model() != results) {
                     view->setModel(results);
+                    // The results' place in the vaults reads whole, not in the
+                    // narrow column the folder view keeps there.
+                    if (view == ui->treeView)
+                        ui->treeView->header()->resizeSection(
+                            5, qMax(250, ui->treeView->header()->sectionSize(5)));
                     connect(view->selectionModel(), &QItemSelectionModel::selectionChanged, this,
                             &MainWindow::vyrSelectionChanged, Qt::UniqueConnection);
                 }
@@ -847,8 +917,10 @@ void MainWindow::rebuildSearchIndexFinished()
 {
     disconnect(&searchWatcher, &QFutureWatcher<void>::finished, this,
                &MainWindow::rebuildSearchIndexFinished);
+    // A message box without buttons ignores close(); done() hides it and,
+    // with WA_DeleteOnClose, deletes it.
     if (searchWaitBox)
-        searchWaitBox->close();
+        searchWaitBox->done(QDialog::Accepted);
     if (unlocked)
         on_qSearchLed_textChanged(ui->qSearchLed->text());
 }

@@ -352,8 +352,16 @@ void Ui_MainWindowClass::setupUi(QMainWindow *window)
     main_ToolBar->setFixedHeight(44);
     main_ToolBar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     main_ToolBar->setContentsMargins(5, 0, 5, 0);
+    // A hovered or pressed button's native panel is shaded from the button
+    // colour, which is transparent here, and comes out black; those states
+    // get a light veil of their own. The veil keeps the native margins, so
+    // the icon and text do not move.
     main_ToolBar->setStyleSheet(
-        QStringLiteral("QToolButton {background-color: transparent; color:white; font: bold;}"));
+        QStringLiteral("QToolButton {background-color: transparent; color:white; font: bold;}"
+                       "QToolButton:hover {background-color: rgba(255, 255, 255, 40);"
+                       " border: 1px solid rgba(255, 255, 255, 90); border-radius: 3px;}"
+                       "QToolButton:pressed {background-color: rgba(255, 255, 255, 70);"
+                       " border: 1px solid rgba(255, 255, 255, 110); border-radius: 3px;}"));
     auto *fixedSpacer = new QWidget(main_ToolBar);
     fixedSpacer->setFixedSize(10, 44);
     main_ToolBar->addWidget(fixedSpacer);

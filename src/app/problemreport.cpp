@@ -1,4 +1,5 @@
 #include "problemreport.h"
+#include "vyrdialog.h"
 
 #include "appinfo.h"
 #include "buildconfig.h"
@@ -66,7 +67,7 @@ void ProblemReport::report(const Failure &failure, const QString &language, Answ
                         QMessageBox::Ok | QMessageBox::Cancel);
         box.setDefaultButton(QMessageBox::Ok);
         box.setEscapeButton(QMessageBox::Cancel);
-        send = box.exec() == QMessageBox::Ok;
+        send = execModal(&box) == QMessageBox::Ok;
     }
     if (!send)
         return;
@@ -97,6 +98,6 @@ void ProblemReport::report(const Failure &failure, const QString &language, Answ
         answerer(QStringLiteral("Send Report"), outcome);
     } else {
         QMessageBox box(QMessageBox::Information, QStringLiteral("Send Report"), outcome, QMessageBox::Ok);
-        box.exec();
+        execModal(&box);
     }
 }

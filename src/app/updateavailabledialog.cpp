@@ -1,4 +1,5 @@
 #include "updateavailabledialog.h"
+#include "vyrdialog.h"
 #include "ui_updateavailabledialog.h"
 
 #include <QEvent>
@@ -8,6 +9,7 @@ UpdateAvailableDialog::UpdateAvailableDialog(QWidget *parent)
     : QDialog(parent), ui(new Ui::UpdateAvailableDialog)
 {
     ui->setupUi(this);
+    new VYRActivityWatcher(this, [this] { emit userAction(); }, true);
     applyTexts();
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
 }

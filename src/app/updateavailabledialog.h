@@ -19,6 +19,8 @@ public:
     void setReleaseNotes(const QString &text);
 
 signals:
+    // User activity anywhere in the dialog; restarts the inactivity timer.
+    void userAction();
     void Update();
 
 private slots:

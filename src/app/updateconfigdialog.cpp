@@ -1,4 +1,5 @@
 #include "updateconfigdialog.h"
+#include "vyrdialog.h"
 #include "ui_updateconfigdialog.h"
 
 #include "appinfo.h"
@@ -17,6 +18,7 @@ UpdateConfigDialog::UpdateConfigDialog(QWidget *parent, VYRSettings *settings)
       m_settings(settings ? settings : VYRSettings::instance())
 {
     ui->setupUi(this);
+    new VYRActivityWatcher(this, [this] { emit userAction(); }, true);
     applyTexts();
     switch (m_settings->value(QStringLiteral("CheckUpdate"), 1).toInt()) {
     case 1:
@@ -64,7 +66,7 @@ void UpdateConfigDialog::on_btnCheckUpdateNow_clicked()
         available.setWindowTitle(AppInfo::productName() + tr(" - New Version Available"));
         available.setReleaseNotes(m_offer.releaseNote);
         connect(&available, &UpdateAvailableDialog::Update, this, &UpdateConfigDialog::onUpdate);
-        available.exec();
+        execModal(&available);
         return;
     }
     const QString message = UpdateCheck::manualCheckMessage(result, errorText);
@@ -73,7 +75,7 @@ void UpdateConfigDialog::on_btnCheckUpdateNow_clicked()
     QMessageBox box(result == UpdateCheck::NoUpdate ? QMessageBox::Information : QMessageBox::Warning,
                     AppInfo::productName(), message);
     box.addButton(tr("Close"), QMessageBox::AcceptRole);
-    box.exec();
+    execModal(&box);
 }
 
 void UpdateConfigDialog::on_btnClose_clicked()

@@ -28,6 +28,8 @@ public:
     int selectedInterval = 0;
 
 signals:
+    // User activity anywhere in the dialog; restarts the inactivity timer.
+    void userAction();
     void confirmUpdate();
 
 public slots:

@@ -1,4 +1,5 @@
 #include "updatedownloader.h"
+#include "vyrdialog.h"
 
 #include "appinfo.h"
 #include "fileutils.h"
@@ -85,6 +86,8 @@ UpdateDownloader::UpdateDownloader(QWidget *window)
 
 UpdateDownloader::~UpdateDownloader()
 {
+    // Without a window it has no parent to take it.
+    delete downloadProgressDialog;
     if (downloadReply) {
         QNetworkReply *reply = downloadReply;
         downloadReply = nullptr;
@@ -113,7 +116,7 @@ void UpdateDownloader::setHooks(const Hooks &hooks)
     if (!m_hooks.message) {
         m_hooks.message = [this](QMessageBox::Icon icon, const QString &title, const QString &text) {
             QMessageBox box(icon, title, text, QMessageBox::Ok, m_window);
-            box.exec();
+            execModal(&box);
         };
     }
     if (!m_hooks.startDetached)
@@ -155,7 +158,7 @@ void UpdateDownloader::downloadAndInstallUpdate(const QString &updateUrl)
     connect(downloadProgressDialog, &QProgressDialog::canceled, this, &UpdateDownloader::cancelDownload);
     downloadProgressDialog->setLabelText(mainTr("Downloading the update...              "));
     if (downloadReply)
-        downloadProgressDialog->exec();
+        execModal(downloadProgressDialog);
 }
 
 void UpdateDownloader::downloadPackage(const QUrl &url)
@@ -523,7 +526,8 @@ void UpdateDownloader::actOnDownload()
 void UpdateDownloader::cancelDownload()
 {
     LOG_D << "download was cancelled";
-    QFile::remove(m_downloadPath);
+    if (!m_downloadPath.isEmpty())
+        QFile::remove(m_downloadPath);
     downloadCancelled = true;
     if (downloadReply)
         downloadReply->abort();

@@ -1,5 +1,6 @@
 #include "utils.h"
 
+#include "treelimits.h"
 #include "vyrlogger.h"
 #include "windowsutils.h"
 
@@ -8,6 +9,7 @@
 #include <QHostInfo>
 
 #include <cerrno>
+#include <sys/stat.h>
 
 namespace {
 
@@ -23,7 +25,26 @@ bool Utils::expandDirTree(const QStringList &paths, QList<DirTreeEntry> *out, co
     return expandDirTree(paths, out, base, root ? *root : QString());
 }
 
-bool Utils::expandDirTree(const QStringList &paths, QList<DirTreeEntry> *out, const QString &base, const QString &root)
+namespace {
+
+enum class EntryKind { Missing, File, Folder, Other };
+
+// The entry's own type, links not followed.
+EntryKind entryKind(const QString &path, qint64 *size)
+{
+    struct stat st;
+    if (::lstat(QFile::encodeName(path).constData(), &st) != 0)
+        return EntryKind::Missing;
+    if (S_ISREG(st.st_mode)) {
+        *size = st.st_size;
+        return EntryKind::File;
+    }
+    return S_ISDIR(st.st_mode) ? EntryKind::Folder : EntryKind::Other;
+}
+
+// One level of the expansion; depth is the level of the paths' folders.
+bool expandLevel(const QStringList &paths, QList<DirTreeEntry> *out, const QString &base, const QString &root,
+                 DirTreeSkips *skips, int depth, int maxDepth, bool *stop)
 {
     bool result = true;
     for (QString path : paths) {
@@ -35,11 +56,20 @@ bool Utils::expandDirTree(const QStringList &paths, QList<DirTreeEntry> *out, co
             continue;
         const QString relative = base + QLatin1Char('/') + name;
         const QString full = root.isEmpty() ? path : joinPath(root, path);
-        const QFileInfo info(full);
-        if (info.isDir() && !info.isSymLink()) {
+        qint64 size = 0;
+        switch (entryKind(full, &size)) {
+        case EntryKind::Folder: {
             if (name.isEmpty()) {
                 LOG_E << full
                       << "is neither a directory nor a file. this app encrypts a directory or a file only. Please try again.";
+                *stop = true;
+                return false;
+            }
+            if (depth > maxDepth) {
+                LOG_E << "folder nested too deeply, not expanded:" << full;
+                if (skips && skips->tooDeep.isEmpty())
+                    skips->tooDeep = full;
+                *stop = true;
                 return false;
             }
             out->append({full, relative, true, 0});
@@ -47,12 +77,40 @@ bool Utils::expandDirTree(const QStringList &paths, QList<DirTreeEntry> *out, co
             // folders afterwards, which must not take files never copied.
             const QStringList children = QDir(full).entryList(
                 QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
-            result = expandDirTree(children, out, relative, full) && result;
-        } else {
-            out->append({full, relative, false, info.isFile() ? info.size() : 0});
+            result = expandLevel(children, out, relative, full, skips, depth + 1, maxDepth, stop) && result;
+            if (*stop)
+                return false;
+            break;
+        }
+        case EntryKind::File:
+            out->append({full, relative, false, size});
+            break;
+        case EntryKind::Missing:
+            out->append({full, relative, false, 0});
+            break;
+        case EntryKind::Other:
+            LOG_I << "neither a file nor a folder, left out:" << full;
+            if (skips)
+                skips->skipped << full;
+            result = false;
+            break;
+        }
+        if (skips && skips->keepGoing && !skips->keepGoing()) {
+            *stop = true;
+            return false;
         }
     }
     return result;
+}
+
+} // namespace
+
+bool Utils::expandDirTree(const QStringList &paths, QList<DirTreeEntry> *out, const QString &base, const QString &root,
+                          DirTreeSkips *skips)
+{
+    const int maxDepth = skips && skips->maxDepth > 0 ? skips->maxDepth : Brendle::MaxFolderDepth;
+    bool stop = false;
+    return expandLevel(paths, out, base, root, skips, 1, maxDepth, &stop);
 }
 
 bool Utils::diskSpace(const QString &path, qint64 *bytes, bool total)

@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class QAction;
 
 // One entry of an expanded selection of files and folders; also the file
@@ -28,15 +30,34 @@ struct UsbDriveInfo {
 };
 Q_DECLARE_TYPEINFO(UsbDriveInfo, Q_MOVABLE_TYPE);
 
+// What an expansion left out, for the caller to tell the user.
+struct DirTreeSkips {
+    // Neither a regular file nor a folder: links, FIFOs, sockets, devices.
+    QStringList skipped;
+    // The first folder whose contents lie deeper than maxDepth; nothing
+    // below it was expanded.
+    QString tooDeep;
+    // Folder levels the expansion may take: a chosen folder is level 1.
+    int maxDepth = 0; // 0: Brendle::MaxFolderDepth
+    // Asked after every entry, when set: false ends the expansion (with a
+    // false result). A long expansion lets its caller's events through here.
+    std::function<bool()> keepGoing;
+};
+
 class Utils
 {
 public:
     // Appends an entry for every path and, recursively, for everything inside
     // the selected folders, hidden entries included. base is the prefix of the
     // relative names; root, when not empty, is the folder the paths are
-    // relative to. False when a selected folder has no name (a drive root).
+    // relative to. Only regular files and folders give entries (a path that
+    // does not exist gives a file entry of size 0, so that the worker reports
+    // it); links, FIFOs, sockets and devices are never entered nor listed as
+    // files: they are left out, named in skips, and make the result false.
+    // False as well when a selected folder has no name (a drive root), which
+    // ends the expansion, or when a tree is nested deeper than the bound.
     static bool expandDirTree(const QStringList &paths, QList<DirTreeEntry> *out, const QString &base = QString(),
-                              const QString &root = QString());
+                              const QString &root = QString(), DirTreeSkips *skips = nullptr);
     static bool expandDirTree(const QStringList &paths, QList<DirTreeEntry> *out, const QString &base,
                               const QString *root);
 

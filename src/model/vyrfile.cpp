@@ -175,7 +175,7 @@ VYRFile::VYRFile(VYRItemContainer *container, const QString &diskPath)
     }
     setName_imp(name);
     const QString physical = getFullPhysicalFileName_imp();
-    if (!physical.isEmpty() && !Brendle::FileUtils::makePath(Brendle::FileUtils::absolutePath(physical)))
+    if (!physical.isEmpty() && !makeVaultSubfolder(Brendle::FileUtils::absolutePath(physical)))
         LOG_E << "cannot create the folder of" << physical;
     const StoredDateTime now = StoredDateTime::currentLocal();
     setCreated(now);
@@ -287,7 +287,7 @@ void VYRFile::encrypt(const QString &diskPath)
         return;
     }
     const QString physical = getFullPhysicalFileName_imp();
-    if (!Brendle::FileUtils::makePath(Brendle::FileUtils::absolutePath(physical)))
+    if (!makeVaultSubfolder(Brendle::FileUtils::absolutePath(physical)))
         LOG_E << "cannot create the folder of" << physical;
     VYRKey key = vault->getKey();
     // The cipher writes beside the physical file and renames over it only
@@ -416,7 +416,7 @@ void VYRFile::copyContentFrom(VYRFile *source)
         throw VYRException(ErrorCode::ReadError);
     }
 
-    if (!Brendle::FileUtils::makePath(Brendle::FileUtils::absolutePath(to)))
+    if (!makeVaultSubfolder(Brendle::FileUtils::absolutePath(to)))
         LOG_E << "cannot create the folder of" << to;
     QSaveFile out(to);
     if (!out.open(QIODevice::WriteOnly)) {
@@ -523,7 +523,7 @@ bool VYRFile::open(QIODevice::OpenMode mode)
     const qint64 size = QFileInfo(physical).size();
     if (size == 0) {
         if (mode & QIODevice::WriteOnly)
-            Brendle::FileUtils::makePath(Brendle::FileUtils::absolutePath(physical));
+            makeVaultSubfolder(Brendle::FileUtils::absolutePath(physical));
         if (!device->open(mode))
             throwOpenFailure(physical);
         if (!VYRCrypto::randomBytes(m_stream->nonce, 8)) {

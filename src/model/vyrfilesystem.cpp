@@ -1,6 +1,7 @@
 #include "vyrfilesystem.h"
 
 #include "fileutils.h"
+#include "treelimits.h"
 #include "utils.h"
 #include "vyrcrypto.h"
 #include "vyrcryptofile.h"
@@ -735,6 +736,12 @@ bool VYRFileSystem::moveItem(const QString &itemPath, const QString &targetPath)
         LOG_E << "cannot move" << itemPath << "into itself";
         return false;
     }
+    if (kind == VYRFolderClass
+        && target->folderLevel() + 1 + static_cast<VYRItemContainer *>(item)->loadedLevelsBelow()
+               > Brendle::MaxFolderDepth) {
+        LOG_E << "cannot move" << itemPath << "to" << targetPath << "folders nested too deeply";
+        return false;
+    }
     VYRItemContainer *oldVault = item->getVaultContainer();
     VYRItemContainer *newVault = target->getVaultContainer();
     if (!oldVault || !newVault)
@@ -810,7 +817,7 @@ int reencryptVaultFile(const QString &sourcePhysical, int sourceCipherId, const 
         LOG_E << "Error during readFileHeader" << sourcePhysical;
         return 2;
     }
-    if (!Brendle::FileUtils::makePath(Brendle::FileUtils::absolutePath(targetPhysical))) {
+    if (!makeVaultSubfolder(Brendle::FileUtils::absolutePath(targetPhysical))) {
         LOG_E << "cannot create the folder of" << targetPhysical;
         return ErrorCode::WriteError;
     }

@@ -3,6 +3,7 @@
 #include "contentsizecheck.h"
 #include "fileutils.h"
 #include "storeddata.h"
+#include "treelimits.h"
 #include "vyrcrypto.h"
 #include "vyrcryptofile.h"
 #include "vyrexception.h"
@@ -10,6 +11,7 @@
 #include "vyrfolder.h"
 #include "vyritemcontainer.h"
 #include "vyritemtrylocker.h"
+#include "vyrvault.h"
 #include "vyrkey.h"
 #include "vyrlogger.h"
 
@@ -18,6 +20,8 @@
 #include <QFileInfo>
 #include <QSet>
 #include <QtEndian>
+
+#include <algorithm>
 
 #include <QThread>
 
@@ -76,6 +80,10 @@ void VYRItemContainer::serialize(QDataStream &out, int version)
 
 void VYRItemContainer::serialize_imp(QDataStream &out, int version)
 {
+    // The caller holds the parent, not this folder: the drive may be adding
+    // to it under its write lock. Its children, sizes and hash are read
+    // under its own read lock, never beside such a change.
+    VYRItemTryLocker locker(this, false, VYRLockTimeouts::standard());
     // The folder's own index goes first: writing it settles the size and
     // hash that its record in the parent carries.
     if (version >= 2)
@@ -145,6 +153,25 @@ struct IndexWriteBatch::Data
 {
     std::vector<PendingIndexWrite> writes;
     std::vector<PendingIndexWrite> *outer = nullptr;
+    // For each write after prepare(): 0 its temporary waits on the disk,
+    // 1 failed, 2 nothing to write (the folder went), 3 put in place or
+    // dropped.
+    std::vector<int> written;
+
+    // Every temporary still waiting goes; its folder stays marked.
+    void dropTemporaries()
+    {
+        for (size_t i = 0; i < written.size(); ++i) {
+            if (written[i] != 0)
+                continue;
+            std::lock_guard<std::mutex> guard(writes[i].state->mutex);
+            if (writes[i].state->alive)
+                writes[i].fail(nullptr);
+            else
+                QFile::remove(writes[i].tmpPath);
+            written[i] = 3;
+        }
+    }
 };
 
 IndexWriteBatch::IndexWriteBatch() : d(new Data)
@@ -155,7 +182,9 @@ IndexWriteBatch::IndexWriteBatch() : d(new Data)
 
 IndexWriteBatch::~IndexWriteBatch()
 {
-    t_batch = d->outer;
+    if (t_batch == &d->writes)
+        t_batch = d->outer;
+    d->dropTemporaries();
 }
 
 bool IndexWriteBatch::isEmpty() const
@@ -185,46 +214,82 @@ void IndexWriteBatch::writeTemporaries(std::vector<int> &written)
         helper.join();
 }
 
-int IndexWriteBatch::commit()
+int IndexWriteBatch::prepare()
 {
     if (t_batch == &d->writes)
         t_batch = d->outer;
     // Every temporary file first, then one sync of their file system (with
     // the content files written since the last save, which the indexes
-    // name), then the renames: one sync instead of one per folder, and every
-    // index put in place is complete on the disk.
-    int result = 0;
-    std::vector<int> written(d->writes.size(), 1);
-    writeTemporaries(written);
+    // name): one sync instead of one per folder. The indexes of one save
+    // belong together (an item moved between folders leaves one index and
+    // enters another), so when one cannot be written none is put in place.
+    d->written.assign(d->writes.size(), 1);
+    writeTemporaries(d->written);
     QStringList folders;
+    bool failed = false;
     for (size_t i = 0; i < d->writes.size(); ++i) {
-        if (written[i] == 1)
-            result = 1;
-        else if (written[i] == 0) {
+        if (d->written[i] == 1)
+            failed = true;
+        else if (d->written[i] == 0) {
             const QString folder = Brendle::FileUtils::absolutePath(d->writes[i].tmpPath);
             if (!folders.contains(folder))
                 folders << folder;
         }
     }
-    if (!folders.isEmpty() && !Brendle::FileUtils::syncFileSystems(folders)) {
-        for (size_t i = 0; i < d->writes.size(); ++i) {
-            if (written[i] == 0) {
-                std::lock_guard<std::mutex> guard(d->writes[i].state->mutex);
-                if (d->writes[i].state->alive)
-                    d->writes[i].fail(nullptr);
-                else
-                    QFile::remove(d->writes[i].tmpPath);
-            }
-        }
-        d->writes.clear();
+    if (!failed && !folders.isEmpty() && !Brendle::FileUtils::syncFileSystems(folders))
+        failed = true;
+    if (failed) {
+        d->dropTemporaries();
         return 1;
     }
-    for (size_t i = 0; i < d->writes.size(); ++i) {
-        if (written[i] == 0 && d->writes[i].install() == 1)
+    return 0;
+}
+
+QList<QPair<QString, QString>> IndexWriteBatch::prepared() const
+{
+    QList<QPair<QString, QString>> files;
+    for (size_t i = 0; i < d->written.size(); ++i) {
+        if (d->written[i] == 0)
+            files.append({d->writes[i].tmpPath, d->writes[i].indexPath});
+    }
+    return files;
+}
+
+namespace {
+std::atomic<void (*)(int)> g_installStepHook{nullptr};
+}
+
+void IndexWriteBatch::setInstallStepHook(void (*hook)(int installed))
+{
+    g_installStepHook.store(hook);
+}
+
+int IndexWriteBatch::install()
+{
+    int result = 0;
+    int installed = 0;
+    for (size_t i = 0; i < d->written.size(); ++i) {
+        if (d->written[i] != 0)
+            continue;
+        if (d->writes[i].install() == 1)
             result = 1;
+        d->written[i] = 3;
+        if (auto hook = g_installStepHook.load())
+            hook(++installed);
     }
     d->writes.clear();
+    d->written.clear();
     return result;
+}
+
+int IndexWriteBatch::commit()
+{
+    if (prepare() != 0) {
+        d->writes.clear();
+        d->written.clear();
+        return 1;
+    }
+    return install();
 }
 
 int PendingIndexWrite::fail(VYRCryptoFile *file) const
@@ -341,7 +406,7 @@ int VYRItemContainer::save_imp()
     w.tmpPath = w.indexPath + QLatin1String(".tmp");
     w.watchPath = calculateIndexPath(vault, false);
     w.headerName = getVaultPath_imp() + QLatin1Char('/');
-    if (!Brendle::FileUtils::makePath(Brendle::FileUtils::absolutePath(w.indexPath))) {
+    if (!makeVaultSubfolder(Brendle::FileUtils::absolutePath(w.indexPath))) {
         LOG_E << "could not create the folder of" << w.indexPath;
         return 1;
     }
@@ -419,6 +484,12 @@ int VYRItemContainer::load_imp()
             return 1;
         }
         LOG_E << "could not read index file. crypto read returned" << r;
+        // A folder whose index went while the application was closed is
+        // damage as much as one that goes while it runs.
+        if (vault != this && !QFileInfo::exists(indexPath)) {
+            if (auto *owner = qobject_cast<VYRVault *>(vault))
+                owner->noteMissingIndex(indexPath, this);
+        }
         return r == VYRCryptoFile::WrongKey ? ErrorCode::WrongKey : 1;
     }
     const QByteArray raw = file.readAll();
@@ -549,6 +620,16 @@ int VYRItemContainer::load_imp()
         return 1;
     }
 
+    // A folder below the deepest level is what no save of ours writes: the
+    // index is damaged (or made to exhaust every walk of the tree).
+    if (folderLevel() >= Brendle::MaxFolderDepth
+        && std::any_of(items.cbegin(), items.cend(),
+                       [](const VYRItem *item) { return item->className() == VYRFolderClass; })) {
+        rollBack();
+        LOG_E << "damaged index file, folders nested deeper than" << Brendle::MaxFolderDepth
+              << "levels" << indexPath;
+        return 1;
+    }
     unloadChildren_imp();
     m_children = items;
     nameIndexReset();
@@ -656,6 +737,14 @@ VYRItem *VYRItemContainer::placeReadItem(VYRItem *item, const QString &parentPat
             throw VYRException(invalidClassText());
         }
         item->setParentContainer(target);
+    }
+    // Version 1 nests every folder inline (later versions are checked per
+    // folder index by the reader).
+    if (version < 2 && kind == VYRFolderClass && target->getVaultContainer()
+        && target->folderLevel() >= Brendle::MaxFolderDepth) {
+        LOG_E << "damaged index, folders nested deeper than" << Brendle::MaxFolderDepth << "levels";
+        discard(item);
+        throw VYRException(folderTooDeepText());
     }
     if (!target->m_children.isEmpty()) {
         if (VYRItem *existing = target->findEqualChild(item)) {

@@ -7,7 +7,11 @@
 #include "vyrlogger.h"
 
 #include <QHash>
+#include <QVarLengthArray>
 #include <QtEndian>
+
+#include <memory>
+#include <vector>
 
 VYRItem::VYRItem(const QString &name)
     : m_name(name), m_id(QUuid::createUuid())
@@ -142,13 +146,34 @@ quint32 VYRItem::calculateHash()
     return nameHash(getName(), h);
 }
 
+namespace {
+// The path of names from the top of item's tree down to item, "/" between
+// them, a top with an empty name leaving no leading "/"; the root of vaults
+// has no part in it. Built in one pass from the top down: a deep tree must
+// neither recurse to the stack's end nor copy the whole path again at each
+// level.
+QString pathFromTop(const VYRItem *item)
+{
+    QVarLengthArray<QString, 32> names;
+    int length = 0;
+    for (; item && !item->isFileSystem(); item = item->parentContainer()) {
+        names.append(item->getName());
+        length += names.last().size() + 1;
+    }
+    QString path;
+    path.reserve(length);
+    for (int i = names.size() - 1; i >= 0; --i) {
+        if (!path.isEmpty())
+            path += QLatin1Char('/');
+        path += names.at(i);
+    }
+    return path;
+}
+}
+
 QString VYRItem::getPath() const
 {
-    VYRItemContainer *parent = m_parent.load();
-    if (!parent)
-        return getName();
-    const QString parentPath = parent->getPath();
-    return parentPath.isEmpty() ? getName() : parentPath + QLatin1Char('/') + getName();
+    return pathFromTop(this);
 }
 
 QString VYRItem::getFullPath()
@@ -159,11 +184,7 @@ QString VYRItem::getFullPath()
 
 QString VYRItem::getFullPath_imp() const
 {
-    VYRItemContainer *parent = m_parent.load();
-    if (!parent)
-        return getName();
-    const QString parentPath = parent->getFullPath_imp();
-    return parentPath.isEmpty() ? getName() : parentPath + QLatin1Char('/') + getName();
+    return pathFromTop(this);
 }
 
 QString VYRItem::getVaultPath()
@@ -176,10 +197,25 @@ QString VYRItem::getVaultPath()
 
 QString VYRItem::getVaultPath_imp() const
 {
-    VYRItemContainer *parent = m_parent.load();
-    if (className() == VYRVaultClass || !parent)
-        return QString();
-    return parent->getVaultPath_imp() + QLatin1Char('/') + getName();
+    // Every item between the vault (or the top) and this one adds "/" and
+    // its name; built in one pass like pathFromTop.
+    QVarLengthArray<QString, 32> names;
+    int length = 0;
+    for (const VYRItem *item = this; item->className() != VYRVaultClass;) {
+        VYRItemContainer *parent = item->m_parent.load();
+        if (!parent)
+            break;
+        names.append(item->getName());
+        length += names.last().size() + 1;
+        item = parent;
+    }
+    QString path;
+    path.reserve(length);
+    for (int i = names.size() - 1; i >= 0; --i) {
+        path += QLatin1Char('/');
+        path += names.at(i);
+    }
+    return path;
 }
 
 bool VYRItem::isLocked(bool write, int timeoutMs, ItemLockOwner owner)
@@ -195,8 +231,8 @@ void VYRItem::serialize(QDataStream &out, int version)
 
 void VYRItem::serialize_imp(QDataStream &out, int version)
 {
-    out << qint32(className()) << getParentPath() << getName() << m_id << qint64(getSize_imp())
-        << qint64(getDiskSize_imp());
+    out << qint32(className()) << getParentPath() << getName() << m_id << qint64(recordSize())
+        << qint64(recordDiskSize());
     {
         std::lock_guard<std::mutex> guard(fieldMutex());
         m_created.write(out);
@@ -404,9 +440,10 @@ bool VYRItem::equals(const VYRItem *other) const
 
 void VYRItem::probeAncestorLocks(bool write, int timeoutMs, ItemLockOwner owner)
 {
-    RWTryLocker probe(&m_lock, write, timeoutMs, owner);
-    if (VYRItemContainer *parent = m_parent.load())
-        parent->probeAncestorLocks(write, timeoutMs, owner);
+    // Every probe stays held until all are taken, as a walk up would hold them.
+    std::vector<std::unique_ptr<RWTryLocker>> probes;
+    for (VYRItem *item = this; item; item = item->m_parent.load())
+        probes.emplace_back(new RWTryLocker(&item->m_lock, write, timeoutMs, owner));
 }
 
 bool VYRItem::ancestorsFree(int timeoutMs, ItemLockOwner owner)

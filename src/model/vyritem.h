@@ -131,6 +131,11 @@ public:
     static void checkName(const QString &name);
 
 protected:
+    // The sizes the item's record carries. A container sums what lies below
+    // it under each folder's own lock: the record is written while others
+    // may be adding to those folders.
+    virtual qint64 recordSize() { return getSize_imp(); }
+    virtual qint64 recordDiskSize() { return getDiskSize_imp(); }
     void setHash(quint32 hash) { m_hash.store(hash); }
     void setSizeRaw(qint64 size) { m_size.store(size); }
     void clearSizeStale() { m_sizeStale.store(false); }

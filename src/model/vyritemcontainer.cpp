@@ -2,6 +2,7 @@
 
 #include "contentsizecheck.h"
 #include "fileutils.h"
+#include "treelimits.h"
 #include "utils.h"
 #include "vyrcrypto.h"
 #include "vyrexception.h"
@@ -123,6 +124,35 @@ qint64 VYRItemContainer::calculateSize_imp()
         total += child->getSize_imp();
     storeSize(total);
     clearSizeStale();
+    return total;
+}
+
+qint64 VYRItemContainer::lockedSize(bool disk)
+{
+    // The depth of the recursion is that of the tree, which is bounded.
+    VYRItemTryLocker locker(this, false, VYRLockTimeouts::standard());
+    if (disk && !isLoaded())
+        return storedDiskSize();
+    if (!disk) {
+        bool sum = isSizeStale();
+        if (!sum) {
+            VYRItemContainer *vault = getVaultContainer();
+            sum = vault && vault->getVersion() < 2;
+        }
+        if (!sum || ensureLoaded() != 0)
+            return storedSize();
+    }
+    qint64 total = 0;
+    for (VYRItem *child : qAsConst(m_children)) {
+        if (child->className() == VYRFolderClass)
+            total += static_cast<VYRItemContainer *>(child)->lockedSize(disk);
+        else
+            total += disk ? child->getDiskSize_imp() : child->getSize_imp();
+    }
+    if (!disk) {
+        storeSize(total);
+        clearSizeStale();
+    }
     return total;
 }
 
@@ -506,9 +536,55 @@ VYRFolder *VYRItemContainer::addFolder(const QString &name)
     return addFolder_imp(name);
 }
 
+int VYRItemContainer::folderLevel() const
+{
+    int level = 0;
+    for (const VYRItem *item = this; item && item->className() != VYRVaultClass;
+         item = item->parentContainer())
+        ++level;
+    return level;
+}
+
+bool VYRItemContainer::canAddFolderLevel() const
+{
+    return !getVaultContainer() || folderLevel() < Brendle::MaxFolderDepth;
+}
+
+int VYRItemContainer::loadedLevelsBelow() const
+{
+    // Level by level, without recursion.
+    int levels = 0;
+    QList<const VYRItemContainer *> level{this};
+    while (!level.isEmpty()) {
+        QList<const VYRItemContainer *> next;
+        for (const VYRItemContainer *container : qAsConst(level)) {
+            for (const VYRItem *child : container->m_children) {
+                if (child->className() == VYRFolderClass)
+                    next << static_cast<const VYRItemContainer *>(child);
+            }
+        }
+        if (next.isEmpty())
+            break;
+        ++levels;
+        level.swap(next);
+    }
+    return levels;
+}
+
+QString VYRItemContainer::folderTooDeepText()
+{
+    return QCoreApplication::translate("VYRItemContainer",
+                                       "Folders cannot be nested more than %1 levels deep.")
+        .arg(Brendle::MaxFolderDepth);
+}
+
 VYRFolder *VYRItemContainer::addFolder_imp(const QString &name)
 {
     checkName(name);
+    if (!canAddFolderLevel()) {
+        LOG_E << "folder not made, nested too deeply:" << getFullPath_imp() << name;
+        throw VYRException(folderTooDeepText());
+    }
     requireLoaded();
     const QString unique = findChild(name) ? makeUniqueName(name) : name;
     auto *folder = new VYRFolder(this, unique);
@@ -849,6 +925,20 @@ void delay(int ms)
         QCoreApplication::processEvents(QEventLoop::AllEvents, int(left));
         QThread::msleep(1);
     }
+}
+
+bool makeVaultSubfolder(const QString &path)
+{
+    const QFileInfo info(path);
+    if (info.isDir() && !info.isSymLink())
+        return true;
+    const QString vaultFolder = info.absolutePath();
+    if (!QFileInfo(vaultFolder).isDir()) {
+        LOG_E << "the vault folder is gone" << vaultFolder;
+        return false;
+    }
+    // Another thread may make it at the same moment.
+    return QDir(vaultFolder).mkdir(info.fileName()) || QFileInfo(path).isDir();
 }
 
 QList<VYRItem *> expandItemList(const QList<VYRItem *> &items, const QString &basePath,

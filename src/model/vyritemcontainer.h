@@ -5,6 +5,7 @@
 #include "vyrkey.h"
 
 #include <QHash>
+#include <QPair>
 #include <QList>
 #include <QStringList>
 #include <atomic>
@@ -93,6 +94,15 @@ public:
     VYRItemContainer *getFolderByPath(const QString &path);
     VYRItemContainer *getFolderByPath_imp(const QString &path);
     QString makeUniqueName(const QString &name);
+    // How deep this container lies in its vault: 0 for the vault itself, 1
+    // for a folder directly in it.
+    int folderLevel() const;
+    // A folder made in this container stays within Brendle::MaxFolderDepth;
+    // addFolder refuses one that would not (with folderTooDeepText()).
+    bool canAddFolderLevel() const;
+    static QString folderTooDeepText();
+    // The levels of folders in memory below this one (0: no subfolder).
+    int loadedLevelsBelow() const;
     void attachItem(VYRItem *item);
     void attachItemLocked(VYRItem *item);
     void removeChild(VYRItem *item);
@@ -180,6 +190,11 @@ protected:
     // what the index holds); code 15 instead.
     void requireLoaded();
     void storeSize(qint64 size) { VYRItem::setSizeRaw(size); }
+    qint64 recordSize() override { return lockedSize(false); }
+    qint64 recordDiskSize() override { return lockedSize(true); }
+    // getSize_imp (disk false) or getDiskSize_imp (disk true), with this
+    // container and every folder below read under its own lock.
+    qint64 lockedSize(bool disk);
     // Writes this container's index when it must, under its read lock.
     int saveLocked();
     QString calculateIndexPath(VYRItemContainer *vault, bool withUpgradeTarget) const;
@@ -227,8 +242,21 @@ public:
     ~IndexWriteBatch(); // drops what was not committed; those folders stay marked
     Q_DISABLE_COPY(IndexWriteBatch)
     // Writes every gathered index, children before parents; 0 when all were
-    // written, 1 when one failed (it stays marked for the next save).
+    // written, 1 when one failed (it stays marked for the next save). Either
+    // every index is put in place or none: prepare() then install().
     int commit();
+    // Writes and syncs every gathered index to its temporary file; 0 when
+    // all are on the disk. On a failure every temporary goes again, nothing
+    // is put in place and every folder stays marked.
+    int prepare();
+    // The temporaries prepare() left, each with the index it replaces.
+    QList<QPair<QString, QString>> prepared() const;
+    // Renames the prepared temporaries over their indexes; 0 when all were
+    // put in place (one that fails stays marked for the next save).
+    int install();
+    // Called after each index put in place, with the count so far (tests
+    // end the process there).
+    static void setInstallStepHook(void (*hook)(int installed));
     bool isEmpty() const;
 
 private:
@@ -246,6 +274,12 @@ void upgradeFolderIndex(VYRItemContainer *container);
 
 // Waits ms milliseconds while processing events.
 void delay(int ms);
+
+// Makes a folder a vault keeps its files in (idx, a two-digit content
+// folder): only that last level. The vault folder itself is never made
+// again: renamed or removed while the vault is open, it is gone, and a
+// folder made in its place would hold index files without a vault.
+bool makeVaultSubfolder(const QString &path);
 
 // Each item with its descendants (each item before its content), with its
 // path relative to basePath appended to paths.

@@ -26,6 +26,7 @@
 #include <QUuid>
 #include <QtConcurrent>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -196,6 +197,17 @@ bool VYRVault::physicalPathExists()
     return QFileInfo(getPhysicalPath_imp()).isDir();
 }
 
+bool VYRVault::folderPresent() const
+{
+    const QString folder = getPhysicalPath_imp();
+    if (!QDir::isAbsolutePath(folder))
+        return false;
+    // A vault being made writes its index before its version file.
+    const bool versionWritten = m_versionFileKnown.load();
+    return QFileInfo(folder).isDir()
+           && (!versionWritten || QFileInfo(folder + QStringLiteral("/version.dat")).isFile());
+}
+
 bool VYRVault::indexExists()
 {
     return QFileInfo::exists(getPhysicalPath_imp() + QStringLiteral("/index.dat"));
@@ -355,6 +367,7 @@ int VYRVault::readVaultVersion()
     m_locationType.store(location);
     m_cipherId.store(cipherId);
     m_upgradeTarget.store(version);
+    m_versionFileKnown.store(true);
     return 0;
 }
 
@@ -379,6 +392,7 @@ int VYRVault::saveVaultVersion()
         LOG_E << "Cannot write version file" << fileName << "error" << file.errorString();
         return 1;
     }
+    m_versionFileKnown.store(true);
     return 0;
 }
 
@@ -601,7 +615,7 @@ int VYRVault::load_imp()
     rememberOwnIndex(indexName);
     addIndexWatcher_imp(indexName, this);
     if (vaultVersion >= 3) {
-        QDir().mkpath(getIndexDirName());
+        makeVaultSubfolder(getIndexDirName());
         watchPath(getIndexDirName());
     }
     setLoaded(true);
@@ -637,6 +651,13 @@ int VYRVault::saveLocked(IndexWriteBatch *batch, const std::function<void()> &un
     const QString folder = getPhysicalPath_imp();
     if (!QDir::isAbsolutePath(folder)) {
         LOG_E << "could not write index list" << "no vault folder";
+        m_saving.store(false);
+        return ErrorCode::WriteError;
+    }
+    if (!folderPresent()) {
+        // Renamed or removed while open: nothing is made in its place, and
+        // the vault stays marked for saving should the folder come back.
+        LOG_E << "could not write index list" << "the vault folder or its version file is gone" << folder;
         m_saving.store(false);
         return ErrorCode::WriteError;
     }
@@ -681,8 +702,10 @@ int VYRVault::saveLocked(IndexWriteBatch *batch, const std::function<void()> &un
 
     if (unlock)
         unlock();
-    if (ok && batch && batch->commit() != 0)
-        ok = false; // a folder index is missing: index.dat stays as it was
+    // Every folder index is written and synced before anything is put in
+    // place; when one fails, none is and index.dat stays as it was.
+    if (ok && batch && batch->prepare() != 0)
+        ok = false;
     // Content files written since the last save are on the disk before the
     // index names them (the folder indexes' sync took them along, if any).
     if (ok && !Brendle::FileUtils::syncPending())
@@ -735,17 +758,42 @@ int VYRVault::saveLocked(IndexWriteBatch *batch, const std::function<void()> &un
         return ErrorCode::WriteError;
     }
 
+    // What is put in place from here on is named in a list first, so that
+    // a kill between two renames is finished by the next load instead of
+    // leaving some folders at the new state and others at the old.
+    QList<QPair<QString, QString>> installs;
+    if (batch)
+        installs = batch->prepared();
+    installs.append({tempName, indexName});
+    if (!writeInstallJournal(installs)) {
+        LOG_E << "could not write index list" << getInstallJournalFileName();
+        QFile::remove(tempName);
+        m_saving.store(false);
+        return ErrorCode::WriteError; // the batch takes its temporaries back
+    }
+    if (batch && batch->install() != 0) {
+        // A rename failed (not a full disk: everything was written). What
+        // did not move stays marked; index.dat is written by the next save.
+        LOG_E << "could not put every folder index in place";
+        QFile::remove(tempName);
+        QFile::remove(getInstallJournalFileName());
+        m_saving.store(false);
+        return ErrorCode::WriteError;
+    }
     removeIndexWatcher_imp(indexName);
     if (!Brendle::FileUtils::moveFile(tempName, indexName)) {
         LOG_E << "rename" << tempName << "to" << indexName << "failed";
+        QFile::remove(tempName);
+        QFile::remove(getInstallJournalFileName());
         m_saving.store(false);
         addIndexWatcher_imp(indexName, this);
         return ErrorCode::WriteError;
     }
+    QFile::remove(getInstallJournalFileName());
     rememberOwnIndex(indexName);
     addIndexWatcher_imp(indexName, this);
     if (version >= 3) {
-        QDir().mkpath(getIndexDirName());
+        makeVaultSubfolder(getIndexDirName());
         watchPath(getIndexDirName());
     }
     clearModifiedUpTo(serial);
@@ -758,6 +806,35 @@ int VYRVault::saveLocked(IndexWriteBatch *batch, const std::function<void()> &un
 
 namespace {
 const char kPendingRemovalName[] = "pendingremoval.dat";
+// The index files a save is putting in place, listed before the first
+// rename: a save killed half-way is finished by the next load.
+const char kInstallJournalName[] = "pendingindex.dat";
+
+// The file a temporary index of a save replaces, relative to the vault
+// folder; empty for any other name.
+QString installedName(const QString &relativeTemporary)
+{
+    static const QRegularExpression folderIndex(
+        QStringLiteral("^((?:[0-9a-f]{2}|idx)/[0-9a-f]{32})\\.tmp$"));
+    static const QRegularExpression vaultIndex(
+        QStringLiteral("^\\{[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}\\}\\.tmp$"));
+    const QRegularExpressionMatch m = folderIndex.match(relativeTemporary);
+    if (m.hasMatch())
+        return m.captured(1);
+    if (vaultIndex.match(relativeTemporary).hasMatch())
+        return QStringLiteral("index.dat");
+    return QString();
+}
+
+bool syncFolder(const QString &path)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool ok = ::fsync(fd) == 0;
+    ::close(fd);
+    return ok;
+}
 
 // The vault's own names of content and index files, relative to its folder.
 bool isRemovableName(const QString &relative)
@@ -777,6 +854,69 @@ bool isOwnTemporary(const QString &name, bool inIndexFolder)
     static const QRegularExpression idx(QStringLiteral("^[0-9a-f]{32}\\.tmp$"));
     return (inIndexFolder ? idx : top).match(name).hasMatch();
 }
+}
+
+QString VYRVault::getInstallJournalFileName() const
+{
+    return getPhysicalPath_imp() + QLatin1Char('/') + QLatin1String(kInstallJournalName);
+}
+
+bool VYRVault::writeInstallJournal(const QList<QPair<QString, QString>> &installs)
+{
+    const QString folder = getPhysicalPath_imp() + QLatin1Char('/');
+    QByteArray text;
+    for (const auto &install : installs) {
+        const QString relative = install.first.mid(folder.size());
+        const qint64 size = QFileInfo(install.first).size();
+        if (!install.first.startsWith(folder) || installedName(relative) != install.second.mid(folder.size())
+            || size <= 0) {
+            LOG_E << "unexpected index name" << install.first << install.second;
+            return false;
+        }
+        text += relative.toLatin1() + ' ' + QByteArray::number(size) + '\n';
+    }
+    QSaveFile file(getInstallJournalFileName());
+    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit())
+        return false;
+    // The list's own name must be on the disk before the first rename.
+    return syncFolder(getPhysicalPath_imp());
+}
+
+void VYRVault::finishInstalls()
+{
+    const QString folder = getPhysicalPath_imp() + QLatin1Char('/');
+    Brendle::RegularFile journal(getInstallJournalFileName());
+    if (!journal.open(QIODevice::ReadOnly))
+        return;
+    // Every name is checked: the file lies in a folder others may write.
+    const QList<QByteArray> lines = journal.read(16 << 20).split('\n');
+    journal.close();
+    int finished = 0;
+    for (const QByteArray &line : lines) {
+        if (line.isEmpty())
+            continue;
+        const QList<QByteArray> fields = line.split(' ');
+        const QString relative = QString::fromLatin1(fields.value(0));
+        const QString target = installedName(relative);
+        bool sizeOk = false;
+        const qint64 size = fields.size() == 2 ? fields.at(1).toLongLong(&sizeOk) : 0;
+        if (target.isEmpty() || !sizeOk) {
+            LOG_E << "pending index ignored:" << relative;
+            continue;
+        }
+        // Gone: put in place before the kill. Another size: not the file
+        // that was listed.
+        const QFileInfo info(folder + relative);
+        if (!info.isFile() || info.isSymLink() || info.size() != size)
+            continue;
+        if (Brendle::FileUtils::moveFile(folder + relative, folder + target))
+            ++finished;
+        else
+            LOG_E << "rename" << folder + relative << "to" << folder + target << "failed";
+    }
+    LOG_I << "finished putting" << finished << "index files of an interrupted save in place";
+    syncFolder(getPhysicalPath_imp());
+    QFile::remove(getInstallJournalFileName());
 }
 
 QString VYRVault::getPendingRemovalFileName() const
@@ -831,6 +971,7 @@ void VYRVault::removeSavedAway(quint64 savedSerial)
 
 void VYRVault::finishRemovalsAndTemporaries()
 {
+    finishInstalls();
     const QString folder = getPhysicalPath_imp();
     Brendle::RegularFile journal(getPendingRemovalFileName());
     if (journal.open(QIODevice::ReadOnly)) {
@@ -1244,6 +1385,18 @@ void VYRVault::rescanIndexDir(const QString &folder)
     }
 }
 
+void VYRVault::noteMissingIndex(const QString &path, VYRItemContainer *owner)
+{
+    // Only the lists' own mutex: the folder's load may hold item locks.
+    QMutexLocker map(&m_indexMapMutex);
+    if (!m_indexMap.contains(path))
+        m_indexMap.insert(path, owner);
+    const bool known = std::any_of(m_changedIndexes.cbegin(), m_changedIndexes.cend(),
+                                   [&](const ChangedIndex &c) { return c.path == path; });
+    if (!known && !m_damagedIndexPaths.contains(path))
+        m_changedIndexes.append({path, now()});
+}
+
 QStringList VYRVault::damagedIndexPaths()
 {
     QMutexLocker map(&m_indexMapMutex);
@@ -1276,8 +1429,11 @@ void VYRVault::deleteDamagedContainers()
         if (!owner || owner == this)
             continue;
         owner->deleteAll();
+        // Out of the tree and gone: nothing else holds the folder object.
         if (VYRItemContainer *parent = owner->parentContainer())
-            parent->removeChild(owner);
+            parent->removeItemObject(owner);
+        else
+            delete owner;
     }
     QMutexLocker map(&m_indexMapMutex);
     m_damagedIndexPaths.clear();
@@ -1339,7 +1495,7 @@ int VYRVault::upgradeVault()
 
     const int previousVersion = m_version.load();
     m_version.store(CurrentVersion);
-    QDir().mkpath(getIndexDirName());
+    makeVaultSubfolder(getIndexDirName());
     if (saveVaultVersion() != 0) {
         m_version.store(previousVersion);
         return 1;

@@ -77,6 +77,8 @@ public:
     // The journal of removals a save allowed: what a killed process left
     // undone is removed at the next load.
     QString getPendingRemovalFileName() const;
+    // The list of index files a save is putting in place (see saveLocked).
+    QString getInstallJournalFileName() const;
 
     // Path look-ups. getItem returns a locker the caller owns (null when the
     // path does not resolve); timeoutMs -1 waits without limit.
@@ -94,6 +96,9 @@ public:
     QString getVersionFileName();
     QString getIndexDirName() const;
     bool physicalPathExists();
+    // The vault folder is still there with its version file: false once it
+    // was renamed or removed while open. Saves and writes then fail.
+    bool folderPresent() const;
 
     // Tells the mounted drive that the program changed the item at this
     // vault path behind it (content, name or existence).
@@ -140,6 +145,11 @@ public:
 
     int upgradeVault();
 
+    // A folder index that was missing when its folder was to be read: the
+    // heartbeat reports it as damage unless it appears meanwhile, as for an
+    // index that goes while the vault is open.
+    void noteMissingIndex(const QString &path, VYRItemContainer *owner);
+
     void startTimers();
     void stopTimers();
     bool heartbeatActive() const;
@@ -179,6 +189,10 @@ private:
     static QString fileStamp(const QString &path);
     void removeSavedAway(quint64 savedSerial);
     void finishRemovalsAndTemporaries();
+    // Lists the temporaries about to replace index files, synced; the next
+    // load finishes the renames of a save killed among them.
+    bool writeInstallJournal(const QList<QPair<QString, QString>> &installs);
+    void finishInstalls();
     void rememberOwnIndex(const QString &path);
     bool indexIsOurOwn(const QString &path);
     int saveLocked(IndexWriteBatch *batch, const std::function<void()> &unlock);
@@ -198,6 +212,8 @@ private:
     // The tree is in memory: set when the vault is loaded, cleared when it is
     // unloaded. Saving without it would write an empty vault over the index.
     std::atomic<bool> m_hasTree{false};
+    // version.dat was read or written: a save needs it to be there still.
+    std::atomic<bool> m_versionFileKnown{false};
     bool m_refreshPending = false;
     QString m_refreshPath;
     QTimer *m_heartbeatTimer = nullptr;

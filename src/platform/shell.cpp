@@ -8,6 +8,7 @@
 #include <QMimeDatabase>
 #include <QSaveFile>
 #include <QSet>
+#include <QStandardPaths>
 #include <QUrl>
 
 #include <cerrno>
@@ -208,9 +209,14 @@ bool hasAssociatedProgram(const QString &path)
 
 bool openWithAssociatedProgram(const QString &path)
 {
-    if (!QFileInfo::exists(path) || !hasAssociatedProgram(path))
+    if (!QFileInfo::exists(path) || !fileLauncherAvailable() || !hasAssociatedProgram(path))
         return false;
     return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+}
+
+bool fileLauncherAvailable()
+{
+    return !QStandardPaths::findExecutable(QStringLiteral("xdg-open")).isEmpty();
 }
 
 QString quoteDesktopExecArgument(const QString &argument)

@@ -40,6 +40,9 @@ bool hasAssociatedProgram(const QString &path);
 // Opens the file with its program through QDesktopServices; false when no
 // program handles the type or the desktop could not start it.
 bool openWithAssociatedProgram(const QString &path);
+// True when the desktop's launcher of files (xdg-open), through which
+// QDesktopServices starts programs, is on the search path.
+bool fileLauncherAvailable();
 
 struct DesktopShortcut {
     QString target;        // a folder gives a link entry, anything else a program entry

@@ -4,6 +4,7 @@
 #include "vyrlogger.h"
 #include "vyritemcontainer.h"
 
+#include <QDialog>
 #include <QDir>
 #include <QUuid>
 
@@ -31,6 +32,16 @@ MainWindowServices::~MainWindowServices()
 MainWindowServices *MainWindowServices::instance()
 {
     return g_instance.load();
+}
+
+int MainWindowServices::execDialog(QDialog *dialog)
+{
+    if (!dialog)
+        return QDialog::Rejected;
+    if (dialog->metaObject()->indexOfSignal("userAction()") >= 0)
+        connect(dialog, SIGNAL(userAction()), this, SLOT(startTimeOut()), Qt::UniqueConnection);
+    connect(this, SIGNAL(appLocked()), dialog, SLOT(reject()), Qt::UniqueConnection);
+    return dialog->exec();
 }
 
 bool MainWindowServices::canWriteTo(const QFileInfo &folder)

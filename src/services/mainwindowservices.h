@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 
+class QDialog;
 class VYRItem;
 class VYRItemContainer;
 class VYRVault;
@@ -32,6 +33,11 @@ public:
     virtual int execMessageBox(QMessageBox::Icon icon, const QString &title, const QString &text,
                                QMessageBox::StandardButtons buttons,
                                QMessageBox::StandardButton defaultButton) = 0;
+
+    // The dialog runner: runs a modal dialog or box so that the lock rejects
+    // it and activity in it restarts the inactivity timer; the result of
+    // exec(). A dialog that deletes itself on close is gone when it returns.
+    virtual int execDialog(QDialog *dialog);
 
     // Encrypts local files and folders into the container at the item path;
     // true only when everything was encrypted.

@@ -16,7 +16,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
-#include <QSaveFile>
 
 #include <cerrno>
 #include <cstring>
@@ -28,8 +27,14 @@
 namespace {
 
 constexpr qint64 kFat32Limit = qint64(1) << 32;
-// How long one attempt on a busy file item waits before cancel is looked at.
+// How long one attempt on a busy item waits before cancel is looked at.
 constexpr int kLockSliceMs = 100;
+// The longest a cancel of a single-file run waits for the thread.
+constexpr unsigned long kCancelWaitMs = 1000;
+// How long a serving thread looks for its next file before it sleeps.
+constexpr qint64 kSpinNs = 300000;
+// The least time between two progress reports of a serving thread.
+constexpr qint64 kServingProgressMs = 250;
 
 std::atomic<VYRCryptoThread::FreeSpaceSource> g_freeSpace{nullptr};
 std::atomic<VYRCryptoThread::FileSystemFlagSource> g_fsFlag{nullptr};
@@ -67,6 +72,57 @@ QString createBeside(const QString &path, int *fd)
     return QString();
 }
 
+// A lock on an item that gives way to a cancel: attempts of kLockSliceMs,
+// for timeoutMs in all (none when negative). Null when cancelled; the
+// time-out throws as a plain lock would.
+std::unique_ptr<VYRItemTryLocker> lockUnlessCancelled(VYRItem *item, bool write, int timeoutMs,
+                                                      const std::atomic<bool> &cancel)
+{
+    QElapsedTimer waited;
+    waited.start();
+    for (;;) {
+        try {
+            return std::make_unique<VYRItemTryLocker>(item, write, kLockSliceMs);
+        } catch (const VYRException &e) {
+            if (e.code() != ErrorCode::ItemLocked)
+                throw;
+            if (cancel.load())
+                return nullptr;
+            if (timeoutMs >= 0 && waited.elapsed() >= timeoutMs)
+                throw;
+        }
+    }
+}
+
+// Opens a file to encrypt: never through a link, and without waiting on a
+// FIFO or a device put in its place (the open is non-blocking and the type
+// is checked on the descriptor itself). False with the reason in why.
+bool openSource(QFile &in, const QString &path, QString *why)
+{
+    int fd = -1;
+    do {
+        fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW);
+    } while (fd < 0 && errno == EINTR);
+    if (fd < 0) {
+        *why = errno == ELOOP ? QStringLiteral("not a regular file") : QString::fromLocal8Bit(::strerror(errno));
+        return false;
+    }
+    struct stat st;
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || flags < 0
+        || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
+        *why = QStringLiteral("not a regular file");
+        ::close(fd);
+        return false;
+    }
+    if (!in.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        *why = in.errorString();
+        ::close(fd);
+        return false;
+    }
+    return true;
+}
+
 // A disk path to write to: its file name must be a name an item may have and
 // no part of it may climb out of the folder the user chose.
 bool isSafeTarget(const QString &path)
@@ -85,6 +141,7 @@ VYRCryptoThread::VYRCryptoThread() = default;
 VYRCryptoThread::~VYRCryptoThread()
 {
     cancel.store(true);
+    stopServing();
     wait();
 }
 
@@ -101,23 +158,95 @@ void VYRCryptoThread::setFileSystemFlagSource(FileSystemFlagSource source)
 void VYRCryptoThread::progress_canceled()
 {
     cancel.store(true);
-    wait();
+    if (!m_serving.load())
+        wait(kCancelWaitMs);
+}
+
+void VYRCryptoThread::startServing()
+{
+    if (isRunning())
+        return;
+    {
+        std::lock_guard<std::mutex> locker(m_mutex);
+        m_hasJob = false;
+        m_stop = false;
+    }
+    m_serving.store(true);
+    start(QThread::InheritPriority);
+}
+
+void VYRCryptoThread::submit()
+{
+    std::lock_guard<std::mutex> locker(m_mutex);
+    if (!m_serving.load() || m_hasJob)
+        return;
+    result = 0;
+    cancel.store(false);
+    m_hasJob = true;
+    m_wake.notify_one();
+}
+
+bool VYRCryptoThread::isBusy() const
+{
+    std::lock_guard<std::mutex> locker(m_mutex);
+    return m_hasJob;
+}
+
+void VYRCryptoThread::stopServing()
+{
+    std::lock_guard<std::mutex> locker(m_mutex);
+    m_stop = true;
+    m_wake.notify_one();
+}
+
+int VYRCryptoThread::runJob()
+{
+    try {
+        if (job == 0)
+            return runEncrypt();
+        if (job == 1)
+            return runDecrypt();
+        LOG_E << "unknown crypto function:" << job;
+        return 0;
+    } catch (const VYRException &e) {
+        LOG_E << "crypto job failed:" << e.message();
+        return e.code();
+    }
 }
 
 void VYRCryptoThread::run()
 {
-    result = 0;
-    cancel.store(false);
-    try {
-        if (job == 0)
-            result = runEncrypt();
-        else if (job == 1)
-            result = runDecrypt();
-        else
-            LOG_E << "unknown crypto function:" << job;
-    } catch (const VYRException &e) {
-        LOG_E << "crypto job failed:" << e.message();
-        result = e.code();
+    if (!m_serving.load()) {
+        result = 0;
+        cancel.store(false);
+        result = runJob();
+        return;
+    }
+    m_progressClock.start();
+    m_lastPercent = 0;
+    for (;;) {
+        {
+            // The next small file usually follows at once: a short look
+            // before sleeping saves the caller a wake-up per file.
+            QElapsedTimer spun;
+            spun.start();
+            std::unique_lock<std::mutex> locker(m_mutex);
+            while (!m_hasJob && !m_stop && spun.nsecsElapsed() < kSpinNs) {
+                locker.unlock();
+                QThread::yieldCurrentThread();
+                locker.lock();
+            }
+            m_wake.wait(locker, [this] { return m_hasJob || m_stop; });
+            if (!m_hasJob)
+                break;
+        }
+        const int code = runJob();
+        {
+            std::lock_guard<std::mutex> locker(m_mutex);
+            result = code;
+            m_hasJob = false;
+        }
+        emit jobFinished();
     }
 }
 
@@ -126,6 +255,15 @@ void VYRCryptoThread::reportProgress(qint64 position, qint64 total)
     const int percent = total > 0 ? int(position * 100 / total) : 100;
     if (percent == m_lastPercent)
         return;
+    if (m_serving.load()) {
+        // Many small files would flood the receiver: a few a second at most.
+        if (m_progressClock.elapsed() >= kServingProgressMs) {
+            emit progress(percent);
+            m_lastPercent = percent;
+            m_progressClock.restart();
+        }
+        return;
+    }
     if (percent == 100 || m_progressClock.elapsed() >= 100) {
         emit progress(percent);
         m_lastPercent = percent;
@@ -144,8 +282,10 @@ int VYRCryptoThread::runEncrypt()
         LOG_E << "no target folder" << targetPath;
         return ErrorCode::ItemNotFound;
     }
-    std::unique_ptr<VYRItemTryLocker> containerLocker(
-        new VYRItemTryLocker(container, true, VYRLockTimeouts::standard()));
+    std::unique_ptr<VYRItemTryLocker> containerLocker =
+        lockUnlessCancelled(container, true, VYRLockTimeouts::standard(), cancel);
+    if (!containerLocker)
+        return ErrorCode::Cancelled;
 
     VYRItem *existing = container->findChild(name);
     if (existing && !overwrite)
@@ -174,10 +314,12 @@ int VYRCryptoThread::runEncrypt()
     if (existing) {
         file = qobject_cast<VYRFile *>(existing);
     } else if (container->canAddFiles()) {
-        file = container->addFile_imp(entry.path);
-        created = file != nullptr;
-        // Items belong to the tree's thread, not to this short-lived one.
-        if (file && file->thread() == QThread::currentThread())
+        // A new item joins its folder only once its content file is
+        // complete: a save meanwhile never names a file that is missing.
+        file = new VYRFile(container, entry.path);
+        created = true;
+        // Items belong to the tree's thread, not to this one.
+        if (file->thread() == QThread::currentThread())
             file->moveToThread(container->thread());
     }
     if (!file)
@@ -188,39 +330,36 @@ int VYRCryptoThread::runEncrypt()
 
     // A file held elsewhere (an open handle of the virtual drive) is waited
     // for, but never past a cancel.
-    std::unique_ptr<VYRItemTryLocker> fileLocker;
-    while (!fileLocker) {
-        try {
-            fileLocker.reset(new VYRItemTryLocker(file, true, kLockSliceMs));
-        } catch (const VYRException &e) {
-            if (e.code() != ErrorCode::ItemLocked)
-                throw;
-            if (cancel.load())
-                break;
-        }
-    }
+    std::unique_ptr<VYRItemTryLocker> fileLocker = lockUnlessCancelled(file, true, -1, cancel);
     containerLocker.reset();
 
-    const int code = fileLocker ? encrypt(entry.path, physical, headerName) : ErrorCode::Cancelled;
+    int code = fileLocker ? encrypt(entry.path, physical, headerName) : ErrorCode::Cancelled;
     if (code == 0) {
         file->setSize(Brendle::FileUtils::fileSize(entry.path));
         file->setDiskSize(Brendle::FileUtils::fileSize(physical));
         file->assignTimes(Brendle::FileUtils::created(entry.path),
                           Brendle::FileUtils::lastModified(entry.path));
-        container->markModified();
-        return 0;
-    }
-    // A replaced item keeps its old content, so it stays; a new one goes.
-    if (created) {
-        {
-            VYRItemTryLocker relock(container, true, VYRLockTimeouts::standard());
-            container->removeChild_imp(file);
+        if (!created) {
+            container->markModified();
+            return 0;
         }
-        // Views may still show it until they refresh: it goes with the
-        // tree thread's next events, not under them.
-        fileLocker.reset();
-        file->deleteLater();
+        const std::unique_ptr<VYRItemTryLocker> relock =
+            lockUnlessCancelled(container, true, VYRLockTimeouts::standard(), cancel);
+        if (relock && !container->findChild(file->getName())) {
+            container->attachItem(file);
+            return 0;
+        }
+        // Cancelled, or the name was taken while the content was written.
+        code = relock ? int(ErrorCode::FileExists) : int(ErrorCode::Cancelled);
+        ::unlink(QFile::encodeName(physical).constData());
     }
+    // A replaced item keeps its old content; a new one was never seen.
+    if (created) {
+        fileLocker.reset();
+        delete file;
+    }
+    if (code == ErrorCode::FileExists)
+        return code;
     return cancel.load() || code == ErrorCode::Cancelled ? int(ErrorCode::Cancelled)
                                                          : int(ErrorCode::EncryptNotPossible);
 }
@@ -232,7 +371,10 @@ int VYRCryptoThread::runDecrypt()
         LOG_E << "no vault file" << entry.name;
         return ErrorCode::ItemNotFound;
     }
-    VYRItemTryLocker locker(file, false, VYRLockTimeouts::standard());
+    const std::unique_ptr<VYRItemTryLocker> locker =
+        lockUnlessCancelled(file, false, VYRLockTimeouts::standard(), cancel);
+    if (!locker)
+        return ErrorCode::Cancelled;
     VYRVault *vault = nullptr;
     if (file->getVault(vault) != 0 || !vault) {
         LOG_E << "getVault failed";
@@ -254,9 +396,13 @@ int VYRCryptoThread::runDecrypt()
 int VYRCryptoThread::transformContent(QFileDevice &in, QFileDevice &out, const char *iv,
                                       qint64 total)
 {
-    m_progressClock.start();
-    m_lastPercent = 0;
-    emit progress(0);
+    if (!m_serving.load()) {
+        m_progressClock.start();
+        m_lastPercent = 0;
+        emit progress(0);
+    } else {
+        m_lastPercent = -1;
+    }
     return FileCipher::transformBlocks(in, out, VYRCrypto::FileHeaderSize, iv, cipherId, key,
                                        [&](qint64 reached) {
         reportProgress(reached, total);
@@ -268,17 +414,24 @@ int VYRCryptoThread::encrypt(const QString &source, const QString &destination,
                              const QString &headerName)
 {
     LOG_D << "threaded encrypting" << source << "to" << destination;
-    QFile in(source);
-    if (!in.open(QIODevice::ReadOnly)) {
-        emit VYRFileAccessDeny(tr("Cannot open file for read %1\nError: %2").arg(source, in.errorString()));
+    QFile in;
+    QString why;
+    if (!openSource(in, source, &why)) {
+        emit VYRFileAccessDeny(tr("Cannot open file for read %1\nError: %2").arg(source, why));
         return ErrorCode::AccessDenied;
     }
     Brendle::FileUtils::makePath(Brendle::FileUtils::absolutePath(destination));
     // Written beside the destination; a replaced file stays until this one
-    // is complete, and a cancel or failure discards it.
-    QSaveFile out(destination);
-    if (!out.open(QIODevice::WriteOnly)) {
-        emit VYRCryptToError(tr("Cannot open file for write %1\nError: %2").arg(destination, out.errorString()));
+    // is complete, and a cancel or failure discards it. A new file's data
+    // reaches the disk with the vault's next save, before the index that
+    // names it (one sync for many files in place of one each).
+    Brendle::SaveFile out(destination);
+    struct stat old;
+    const bool inTheWay = ::lstat(QFile::encodeName(destination).constData(), &old) == 0 && !S_ISREG(old.st_mode);
+    if (inTheWay || !out.open(QIODevice::WriteOnly)) {
+        const QString why = inTheWay ? QString::fromLocal8Bit(::strerror(S_ISDIR(old.st_mode) ? EISDIR : EEXIST))
+                                     : out.errorString();
+        emit VYRCryptToError(tr("Cannot open file for write %1\nError: %2").arg(destination, why));
         return ErrorCode::WriteError;
     }
     char iv[16] = {};
@@ -299,7 +452,7 @@ int VYRCryptoThread::encrypt(const QString &source, const QString &destination,
         out.cancelWriting();
         return moved;
     }
-    if (!out.flush() || !out.commit()) {
+    if (!out.commit()) {
         LOG_E << "error writing file" << out.errorString();
         return ErrorCode::WriteError;
     }

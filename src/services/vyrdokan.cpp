@@ -23,6 +23,7 @@
 #include <QThread>
 
 #include <climits>
+#include <condition_variable>
 #include <cstring>
 #include <memory>
 #include <mutex>
@@ -1298,11 +1299,73 @@ int MirrorWriteFile(const QString &, const void *buffer, quint32 numberOfBytesTo
 }
 
 namespace {
+// Concurrent fsyncs of one vault share a save (group commit): a caller
+// needs a save that began after its call, since only such a save wrote
+// what it changed before. One save runs at a time; the callers that came
+// while it ran are all served by the next one.
+struct SyncGroup
+{
+    std::mutex mutex;
+    std::condition_variable changed;
+    quint64 requested = 0; // tickets handed out
+    quint64 covered = 0;   // the highest ticket a finished save served
+    bool running = false;
+    int result = 0;        // of the last finished save
+};
+
+SyncGroup &syncGroupOf(VYRVault *vault)
+{
+    // One group per vault object, kept for the life of the process: a few
+    // bytes per vault ever mounted.
+    static std::mutex mapMutex;
+    static auto *groups = new std::unordered_map<VYRVault *, std::unique_ptr<SyncGroup>>;
+    std::lock_guard<std::mutex> lock(mapMutex);
+    std::unique_ptr<SyncGroup> &group = (*groups)[vault];
+    if (!group)
+        group.reset(new SyncGroup);
+    return *group;
+}
+
+// vault->save() for a caller, shared with the callers waiting beside it.
+int sharedSave(VYRVault *vault)
+{
+    SyncGroup &group = syncGroupOf(vault);
+    std::unique_lock<std::mutex> lock(group.mutex);
+    const quint64 ticket = ++group.requested;
+    for (;;) {
+        if (group.covered >= ticket)
+            return group.result;
+        if (!group.running)
+            break;
+        group.changed.wait(lock);
+    }
+    group.running = true;
+    const quint64 serving = group.requested;
+    lock.unlock();
+    int r = 1;
+    try {
+        r = vault->save();
+    } catch (...) {
+        lock.lock();
+        group.running = false;
+        lock.unlock();
+        group.changed.notify_all();
+        throw;
+    }
+    lock.lock();
+    group.running = false;
+    group.covered = serving;
+    group.result = r;
+    lock.unlock();
+    group.changed.notify_all();
+    return r;
+}
+
 // The vault's indexes written and synced now, for an fsync.
 int saveForSync(VYRVault *vault)
 {
     try {
-        if (vault->save() == 0)
+        if (sharedSave(vault) == 0)
             return DokanStatus::Success;
         // The save does not say why it failed. Less room than a few times
         // the index it writes (and a margin for the folders' indexes) is a

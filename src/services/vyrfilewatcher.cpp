@@ -228,6 +228,8 @@ VYRFileWatcher::SyncResult VYRFileWatcher::syncCopy(const QString &path, Entry &
             LOG_E << "saving the vault index after re-encryption failed" << rc;
             vault->setSaveNeeded();
         }
+        // The views show the item's new date and size.
+        emit vault->vaultChanged(vault);
     }
     return SyncResult::Encrypted;
 }

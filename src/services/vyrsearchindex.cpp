@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <limits>
 #include <malloc.h>
+#include <thread>
 
 namespace {
 // Rebuilds run at the lowest priority. The thread is given back its priority
@@ -102,7 +103,11 @@ QList<VYRItem *> VYRSearchIndex::search(const QString &text, bool *busy)
         return result;
     // A rebuild changes the list while it runs; reading it then would race.
     // A small one is over before a user notices the wait.
-    std::unique_lock<std::timed_mutex> locker(m_mutex, std::chrono::milliseconds(50));
+    std::unique_lock<std::mutex> locker(m_mutex, std::try_to_lock);
+    for (int waited = 0; !locker.owns_lock() && waited < 50; ++waited) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        locker.try_lock();
+    }
     if (!locker.owns_lock()) {
         if (busy)
             *busy = true;
@@ -172,20 +177,20 @@ void VYRSearchIndex::itemDestroyed(VYRItem *item)
 void VYRSearchIndex::clear()
 {
     m_cancel.store(1);
-    std::lock_guard<std::timed_mutex> locker(m_mutex);
+    std::lock_guard<std::mutex> locker(m_mutex);
     m_cancel.store(0);
     clear_imp();
 }
 
 int VYRSearchIndex::count()
 {
-    std::lock_guard<std::timed_mutex> locker(m_mutex);
+    std::lock_guard<std::mutex> locker(m_mutex);
     return int(std::min<qint64>(m_keyCount, std::numeric_limits<int>::max()));
 }
 
 void VYRSearchIndex::setVisitHook(const VisitHook &hook)
 {
-    std::lock_guard<std::timed_mutex> locker(m_mutex);
+    std::lock_guard<std::mutex> locker(m_mutex);
     m_visitHook = hook;
 }
 
@@ -214,7 +219,7 @@ void VYRSearchIndex::rebuildSearchIndex()
 {
     m_cancel.store(1);
     LowestPriorityScope lowered;
-    std::unique_lock<std::timed_mutex> locker(m_mutex);
+    std::unique_lock<std::mutex> locker(m_mutex);
     LOG_D << "Search index rebuild started";
     m_cancel.store(0);
     clear_imp();
@@ -264,7 +269,7 @@ void VYRSearchIndex::truncateSearchIndex()
 {
     m_cancel.store(1);
     LowestPriorityScope lowered;
-    std::lock_guard<std::timed_mutex> locker(m_mutex);
+    std::lock_guard<std::mutex> locker(m_mutex);
     m_cancel.store(0);
     clear_imp();
     // The freed pages would otherwise stay with the process: most of the

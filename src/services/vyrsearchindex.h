@@ -95,7 +95,7 @@ private:
     std::vector<QChar> m_names;
     std::vector<quint32> m_sorted;
     qint64 m_keyCount = 0;
-    std::timed_mutex m_mutex;
+    std::mutex m_mutex;
     // Entered items destroyed since the index was last emptied: a search
     // skips them (their memory may already hold another item).
     std::mutex m_destroyedMutex;

@@ -1,4 +1,5 @@
 #include "aboutdialog.h"
+#include "vyrdialog.h"
 
 #include "ui_aboutdialog.h"
 
@@ -24,6 +25,7 @@ QString anchor(const QString &href, const QString &text)
 AboutDialog::AboutDialog(QWidget *parent) : QDialog(parent), ui(new Ui::AboutDialog)
 {
     ui->setupUi(this);
+    new VYRActivityWatcher(this, [this] { emit userAction(); }, true);
     fill();
     setModal(true);
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);

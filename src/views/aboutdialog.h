@@ -21,6 +21,10 @@ public:
     static QString termsUrl();
     static QString versionText();
 
+signals:
+    // User activity anywhere in the dialog; restarts the inactivity timer.
+    void userAction();
+
 protected:
     void changeEvent(QEvent *e) override;
 

@@ -41,6 +41,7 @@ BackupDialog::BackupDialog(QWidget *parent)
     , progressDelegate(new ProgressItemDelegate(ColProgress))
 {
     ui->setupUi(this);
+    new VYRActivityWatcher(this, [this] { emit userAction(); }, true);
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     setWindowTitle(QStringLiteral("%1 - Backup data").arg(productName()));
@@ -205,14 +206,12 @@ void BackupDialog::on_btnBackup_clicked()
     if (m_failures.isEmpty()) {
         VYRMessageBox box(QMessageBox::Information, productName(), tr("Backup completed successfully."),
                           QMessageBox::Ok, this);
-        connectToMainWindow(&box, MainWindowServices::instance());
-        box.exec();
+        execModal(&box);
     } else {
         VYRMessageBox box(QMessageBox::Warning, productName(),
                           tr("These backups failed:") + QLatin1Char('\n') + m_failures.join(QLatin1Char('\n')),
                           QMessageBox::Ok, this);
-        connectToMainWindow(&box, MainWindowServices::instance());
-        box.exec();
+        execModal(&box);
     }
     close();
 }

@@ -42,6 +42,10 @@ public:
     // Names and reasons of the failed backups of the last run.
     QStringList failures() const { return m_failures; }
 
+signals:
+    // User activity anywhere in the dialog; restarts the inactivity timer.
+    void userAction();
+
 public slots:
     void on_btnBackup_clicked();
     void setProgress(qint64 delta);

@@ -150,10 +150,10 @@ void ChangePasswordDialog::checkPassword()
     if (!ascii) {
         // Clearing runs this check again through the change signal.
         ui->lnePassword->clear();
-        QMessageBox::warning(this, mainWindow ? mainWindow->windowTitle() : QString(),
-                             QCoreApplication::translate("MainWindowClass",
-                                                         "Please use English characters"),
-                             QMessageBox::Ok);
+        QMessageBox box(QMessageBox::Warning, mainWindow ? mainWindow->windowTitle() : QString(),
+                        QCoreApplication::translate("MainWindowClass", "Please use English characters"),
+                        QMessageBox::Ok, this);
+        execModal(&box);
         return;
     }
     ui->buttonBox->button(QDialogButtonBox::Ok)
@@ -165,13 +165,8 @@ void ChangePasswordDialog::fillFromKeypad(QLineEdit *edit)
     Vir_KeyPad_Dialog keypad(this);
     keypad.setWindowTitle(windowTitle()
                           + QCoreApplication::translate("MainWindowClass", " - Virtual Keyboard"));
-    MainWindowServices *services = qobject_cast<MainWindowServices *>(mainWindow);
-    if (!services)
-        services = MainWindowServices::instance();
-    if (services)
-        connect(services, &MainWindowServices::appLocked, &keypad, &QDialog::reject);
     connect(&keypad, &Vir_KeyPad_Dialog::userAction, this, &VYRDialog::On_UserAction);
-    if (keypad.exec() == QDialog::Accepted)
+    if (execModal(&keypad) == QDialog::Accepted)
         edit->setText(keypad.text());
     emit userAction();
 }

@@ -1,4 +1,5 @@
 #include "confirmdeletedialog.h"
+#include "vyrdialog.h"
 
 #include "ui_confirmdeletedialog.h"
 
@@ -42,9 +43,8 @@ bool ConfirmFileDeleteDialog::confirm(MainWindowServices *mainWindow)
         return true;
 
     ConfirmFileDeleteDialog dialog(mainWindow);
-    connectToMainWindow(&dialog, mainWindow);
     dialog.setWindowTitle(windowTitleText());
-    const bool accepted = dialog.exec() == QDialog::Accepted;
+    const bool accepted = execModal(&dialog) == QDialog::Accepted;
     if (accepted && dialog.doNotAsk())
         dialog.saveDoNotAsk();
     return accepted;

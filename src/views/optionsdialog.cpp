@@ -1,4 +1,5 @@
 #include "optionsdialog.h"
+#include "vyrdialog.h"
 
 #include "ui_optionsdialog.h"
 
@@ -237,8 +238,10 @@ void OptionsDialog::applySettings(bool resetConfirm)
         if (mainWindow)
             mainWindow->showMessage(QMessageBox::Information, title, text,
                                     {QCoreApplication::translate("MainWindowClass", "OK")});
-        else
-            QMessageBox::information(this, title, text, QMessageBox::Ok);
+        else {
+            QMessageBox box(QMessageBox::Information, title, text, QMessageBox::Ok, this);
+            execModal(&box);
+        }
     }
     settings->setValue(key("StartOnLogin"), static_cast<int>(ui->checkBox->checkState()));
     writeSettings();

@@ -25,6 +25,10 @@ public:
     // True when the screen was shown.
     static bool showAfterLogin(const QString &title);
 
+signals:
+    // User activity anywhere in the dialog; restarts the inactivity timer.
+    void userAction();
+
 public slots:
     void on_btnNext_clicked();
 

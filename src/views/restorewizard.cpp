@@ -98,6 +98,7 @@ RestoreWizard::RestoreWizard(QWidget *parent)
     , ui(new Ui::RestoreWizard)
 {
     ui->setupUi(this);
+    new VYRActivityWatcher(this, [this] { emit userAction(); }, true);
     showPage(PageChooseVault);
     connect(ui->cboListVault, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &RestoreWizard::cboListVaultChanged);
@@ -364,11 +365,10 @@ QString RestoreWizard::chooseParentFolder()
 {
     VYRFileDialog dialog(this, tr("Please choose the folder where you want to save the vault."),
                          QStringLiteral("/"), QString());
-    connectToMainWindow(&dialog, MainWindowServices::instance());
     dialog.setFileMode(QFileDialog::Directory);
     dialog.setOption(QFileDialog::ShowDirsOnly, true);
     dialog.setOption(QFileDialog::DontResolveSymlinks, true);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    if (execModal(&dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return QString();
     return dialog.selectedFiles().first();
 }
@@ -377,8 +377,7 @@ void RestoreWizard::showFailure(const QString &text)
 {
     VYRMessageBox box(QMessageBox::Warning, titleText(), tr("The backup could not be restored: %1").arg(text),
                       QMessageBox::Ok, this);
-    connectToMainWindow(&box, MainWindowServices::instance());
-    box.exec();
+    execModal(&box);
 }
 
 void RestoreWizard::on_btnRestore_clicked()
@@ -572,8 +571,7 @@ bool RestoreWizard::restore(QString &error)
         VYRMessageBox box(QMessageBox::Information, titleText(),
                           tr("Unable to write vault structure. This program cannot continue."),
                           QMessageBox::Ok, this);
-        connectToMainWindow(&box, MainWindowServices::instance());
-        box.exec();
+        execModal(&box);
         return false;
     }
     return true;

@@ -51,6 +51,8 @@ public:
     static QString safeVaultName(const QString &name);
 
 signals:
+    // User activity anywhere in the dialog; restarts the inactivity timer.
+    void userAction();
     void fileSystemChanged(VYRItemContainer *root);
     void updateRestore();
 

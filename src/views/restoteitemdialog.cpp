@@ -39,6 +39,7 @@ RestoteItemDialog::RestoteItemDialog(QWidget *parent)
     , ui(new Ui::RestoteItemDialog)
 {
     ui->setupUi(this);
+    new VYRActivityWatcher(this, [this] { emit userAction(); }, true);
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     setWindowTitle(titleText());
@@ -151,8 +152,7 @@ void RestoteItemDialog::fail(const QString &text)
 {
     VYRMessageBox box(QMessageBox::Warning, titleText(),
                       tr("The previous version could not be restored: %1").arg(text), QMessageBox::Ok, this);
-    connectToMainWindow(&box, MainWindowServices::instance());
-    box.exec();
+    execModal(&box);
 }
 
 bool RestoteItemDialog::replaceContent(const QString &versionPath, QString &error)

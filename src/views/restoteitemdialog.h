@@ -28,6 +28,10 @@ public:
     // version 3 and later) newest first, then the older archive's copies.
     void fillRevisions(VYRVault *vault, VYRFile *item);
 
+signals:
+    // User activity anywhere in the dialog; restarts the inactivity timer.
+    void userAction();
+
 public slots:
     void on_btnCancel_clicked();
     void on_btnRestore_clicked();

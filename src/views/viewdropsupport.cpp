@@ -1,4 +1,5 @@
 #include "viewdropsupport.h"
+#include "vyrdialog.h"
 
 #include "fileutils.h"
 #include "iconprovider.h"
@@ -447,11 +448,12 @@ void dropItemsOnVault(QAbstractItemView *view, MainWindowServices *mainWindow,
             if (done) {
                 mainWindow->updateContainer(parentPath);
             } else {
-                QMessageBox::warning(view, title,
-                                     mainText("%1 '%2' to '%3'!")
-                                         .arg(move ? mainText("Failed to move") : mainText("Failed to copy"),
-                                              path, targetPath),
-                                     QMessageBox::Ok);
+                QMessageBox box(QMessageBox::Warning, title,
+                                mainText("%1 '%2' to '%3'!")
+                                    .arg(move ? mainText("Failed to move") : mainText("Failed to copy"),
+                                         path, targetPath),
+                                QMessageBox::Ok, view);
+                execModal(&box);
             }
         } catch (const VYRException &e) {
             reportDropFailure(mainWindow, "item drop", e.message());

@@ -222,7 +222,9 @@ void Vir_KeyPad_Dialog::reject()
 
 bool Vir_KeyPad_Dialog::event(QEvent *e)
 {
-    m_watcher->note(this, e);
+    // The form sends events while it is built, before the watcher exists.
+    if (m_watcher)
+        m_watcher->note(this, e);
     return QDialog::event(e);
 }
 

@@ -10,8 +10,8 @@
 #include <QPushButton>
 #include <QTreeView>
 
-VYRActivityWatcher::VYRActivityWatcher(QWidget *dialog, std::function<void()> onActivity)
-    : QObject(dialog), m_dialog(dialog), m_onActivity(std::move(onActivity))
+VYRActivityWatcher::VYRActivityWatcher(QWidget *dialog, std::function<void()> onActivity, bool includeDialog)
+    : QObject(dialog), m_dialog(dialog), m_onActivity(std::move(onActivity)), m_includeDialog(includeDialog)
 {
     watch(dialog);
 }
@@ -104,8 +104,8 @@ bool VYRActivityWatcher::eventFilter(QObject *watched, QEvent *e)
         unwatch(static_cast<QChildEvent *>(e)->child());
         break;
     default:
-        // The dialog's own events are reported by its event().
-        if (watched != m_dialog)
+        // The dialog's own events are reported by its event(), if it has one.
+        if (watched != m_dialog || m_includeDialog)
             note(watched, e);
         break;
     }
@@ -327,4 +327,13 @@ void connectToMainWindow(VYRInputDialog *dialog, MainWindowServices *mainWindow)
 void connectToMainWindow(VYRMessageBox *dialog, MainWindowServices *mainWindow)
 {
     connectCommon(dialog, mainWindow);
+}
+
+int execModal(QDialog *dialog)
+{
+    if (!dialog)
+        return QDialog::Rejected;
+    if (MainWindowServices *mainWindow = MainWindowServices::instance())
+        return mainWindow->execDialog(dialog);
+    return dialog->exec();
 }

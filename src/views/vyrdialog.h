@@ -21,7 +21,9 @@ class VYRActivityWatcher : public QObject
 {
     Q_OBJECT
 public:
-    VYRActivityWatcher(QWidget *dialog, std::function<void()> onActivity);
+    // With includeDialog the dialog's own events count too, for a dialog
+    // that has no event() of its own that reports them.
+    VYRActivityWatcher(QWidget *dialog, std::function<void()> onActivity, bool includeDialog = false);
 
     static bool isActivity(QEvent::Type type);
     // Reports e, delivered to receiver, unless it is the same user event as
@@ -37,6 +39,7 @@ private:
 
     QWidget *m_dialog;
     std::function<void()> m_onActivity;
+    bool m_includeDialog = false;
     // What identifies the event reported last, and the widget that had it
     // last: a parent of that widget may get the same event next.
     struct Identity
@@ -154,3 +157,9 @@ void connectToMainWindow(VYRDialog *dialog, MainWindowServices *mainWindow);
 void connectToMainWindow(VYRFileDialog *dialog, MainWindowServices *mainWindow);
 void connectToMainWindow(VYRInputDialog *dialog, MainWindowServices *mainWindow);
 void connectToMainWindow(VYRMessageBox *dialog, MainWindowServices *mainWindow);
+
+// Runs a modal dialog or box through the main window's dialog runner (the
+// lock rejects it, activity in it restarts the inactivity timer); a plain
+// exec() when there is no main window. A dialog that deletes itself on close
+// is gone when this returns.
+int execModal(QDialog *dialog);

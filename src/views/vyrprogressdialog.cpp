@@ -11,6 +11,14 @@
 
 namespace {
 
+// The least a run has done before its time left is estimated: time, and a
+// part of its bytes (1 / parts).
+constexpr qint64 kFirstEstimateMs = 3000;
+constexpr quint64 kFirstEstimateParts = 50;
+// Later rate samples, at most one a second, each with weight 1 / kSmoothing.
+constexpr qint64 kSampleMs = 1000;
+constexpr qint64 kSmoothing = 4;
+
 qint64 systemClock()
 {
     static QElapsedTimer timer;
@@ -111,22 +119,42 @@ void VYRProgressDialog::setProgress(int p)
         const quint64 done = total - remaining + current;
         value = done * 100 / total;
 
+        // A rate guessed before anything was measured, or measured over the
+        // first second or first few files, says "4 seconds" for a run of
+        // minutes: no estimate until the run has done enough of both.
         const qint64 e = elapsed();
-        if (done != 0 && e > m_nextEstimate) {
-            // The first second is left out: it holds the start-up of the run.
-            m_rate = qint64(done / quint64(e - 1000) * 1000);
-            m_nextEstimate += 5000;
+        if (!m_estimating) {
+            if (e >= kFirstEstimateMs && done > 0 && done * kFirstEstimateParts >= total) {
+                m_rate = qint64(done * 1000 / quint64(e));
+                m_estimating = true;
+                m_sampleTime = e;
+                m_sampleDone = qint64(done);
+            }
+        } else if (e - m_sampleTime >= kSampleMs) {
+            // Later samples move the rate part of the way only, so that a
+            // burst of small or cached files does not make it jump.
+            const qint64 recent =
+                qint64(done) > m_sampleDone ? (qint64(done) - m_sampleDone) * 1000 / (e - m_sampleTime) : 0;
+            m_rate = (m_rate * (kSmoothing - 1) + recent) / kSmoothing;
+            m_sampleTime = e;
+            m_sampleDone = qint64(done);
         }
 
         const quint64 left = remaining - current;
-        quint64 seconds = m_rate != 0 ? left / quint64(m_rate) : remaining / 300;
-        if (remaining > current)
-            ++seconds;
-        m_secondsLeft = int(qMin<quint64>(seconds, INT_MAX));
+        if (left == 0) {
+            m_estimateState = EstimateState::Computed;
+        } else if (m_estimating && m_rate > 0) {
+            const quint64 seconds = left / quint64(m_rate) + 1;
+            m_secondsLeft = int(qMin<quint64>(seconds, INT_MAX));
+            m_estimateState = EstimateState::Computed;
+        } else {
+            m_estimateState = EstimateState::Unknown;
+        }
+    } else {
+        m_estimateState = EstimateState::Computed;
     }
 
     ui->progBarMain->setValue(int(value));
-    m_estimateState = EstimateState::Computed;
     showEstimate();
 }
 
@@ -152,6 +180,9 @@ void VYRProgressDialog::showEstimate()
     case EstimateState::Reset:
         ui->lblEstimate->setText(
             QStringLiteral("%1    0 %2").arg(tr("Estimated Time to Complete:"), tr("minutes")));
+        break;
+    case EstimateState::Unknown:
+        ui->lblEstimate->setText(tr("Estimated Time to Complete:"));
         break;
     case EstimateState::Computed:
         ui->lblEstimate->setText(estimateText(m_secondsLeft));
@@ -213,7 +244,9 @@ void VYRProgressDialog::reset()
     m_bytesRemaining = 0;
     m_fileSize = 0;
     m_showPercent = false;
-    m_nextEstimate = 20000;
+    m_estimating = false;
+    m_sampleTime = 0;
+    m_sampleDone = 0;
     m_clock = clockSource() ? clockSource() : ClockSource(systemClock);
     m_clockStart = m_clock();
 }

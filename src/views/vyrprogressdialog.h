@@ -44,6 +44,9 @@ public:
     bool cryptoErrorSeen() const { return m_errorReported; }
     bool accessDeniedSeen() const { return m_accessDenyReported; }
     int secondsLeft() const { return m_secondsLeft; }
+    // False until the run has done enough to estimate from; the label then
+    // names no time.
+    bool hasEstimate() const { return m_estimating; }
     qint64 rate() const { return m_rate; }
 
     // "%1    %2 %3" for a number of seconds left.
@@ -72,7 +75,7 @@ protected:
     void closeEvent(QCloseEvent *e) override;
 
 private:
-    enum class EstimateState { Form, Reset, Computed };
+    enum class EstimateState { Form, Reset, Unknown, Computed };
 
     qint64 elapsed() const;
     void showEstimate();
@@ -90,7 +93,11 @@ private:
     qint64 m_rate = 1500000;
     qint64 m_clockStart = 0;
     ClockSource m_clock;
-    qint64 m_nextEstimate = 20000;
+    // The rate comes from this run's own bytes and time once it has done
+    // enough of both, and is then smoothed over later samples.
+    bool m_estimating = false;
+    qint64 m_sampleTime = 0;
+    qint64 m_sampleDone = 0;
     bool m_showPercent = false;
     QList<VYRProgressDialog *> *m_openDialogs;
 

@@ -52,6 +52,7 @@ VYRSyncProgressDialog::VYRSyncProgressDialog(QWidget *parent, int vaultCount)
     , m_vaultCount(vaultCount)
 {
     ui->setupUi(this);
+    new VYRActivityWatcher(this, [this] { emit userAction(); }, true);
     ui->plainTextEdit->verticalScrollBar()->setValue(ui->plainTextEdit->verticalScrollBar()->maximum());
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     setWindowTitle(productName() + tr(" - Synchronization"));
@@ -120,16 +121,14 @@ void VYRSyncProgressDialog::progressComplete()
                           tr("Synchronization completed, but some items could not be copied. "
                              "The list shows which."),
                           QMessageBox::Ok, this);
-        connectToMainWindow(&box, MainWindowServices::instance());
-        box.exec();
+        execModal(&box);
         return;
     }
     VYRMessageBox box(QMessageBox::Information, productName(),
                       m_mode == SyncMode ? tr("Synchronization completed successfully.")
                                          : tr("Repair completed successfully."),
                       QMessageBox::Ok, this);
-    connectToMainWindow(&box, MainWindowServices::instance());
-    box.exec();
+    execModal(&box);
     close();
 }
 
@@ -208,7 +207,6 @@ bool VYRSyncProgressDialog::askDelete(const QString &path, bool &doDelete, bool 
     VYRMessageBox box(QMessageBox::Question, productName() + tr(" - File Deletion Verification"),
                       question.arg(path), QMessageBox::NoButton, this,
                       Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
-    connectToMainWindow(&box, MainWindowServices::instance());
     QPushButton *deleteButton = box.addButton(tr("Delete"), QMessageBox::YesRole);
     QPushButton *keepButton = box.addButton(tr("Don't Delete"), QMessageBox::YesRole);
     box.setDefaultButton(keepButton);
@@ -216,7 +214,7 @@ bool VYRSyncProgressDialog::askDelete(const QString &path, bool &doDelete, bool 
     // Among the buttons, but ticking it must not close the box.
     box.addButton(check, QMessageBox::ResetRole);
     check->blockSignals(true);
-    box.exec();
+    execModal(&box);
     doDelete = box.clickedButton() == deleteButton;
     if (check->isChecked())
         remember = true;

@@ -53,6 +53,8 @@ public:
     static DiskRemoval removeListedDiskPath(const QString &path, const QStringList &peerFolders);
 
 signals:
+    // User activity anywhere in the dialog; restarts the inactivity timer.
+    void userAction();
     void cancelRepair();
     void on_Cancel();
 

@@ -108,7 +108,10 @@ void VyrVaultProperty::message(QMessageBox::Icon icon, const QString &text)
     if (mainWindow)
         mainWindow->showMessage(icon, windowTitle(), text, {ok});
     else
-        QMessageBox(icon, windowTitle(), text, QMessageBox::Ok, this).exec();
+        {
+        QMessageBox box(icon, windowTitle(), text, QMessageBox::Ok, this);
+        execModal(&box);
+    }
 }
 
 void VyrVaultProperty::on_btnClose_clicked()
@@ -122,9 +125,7 @@ void VyrVaultProperty::on_btnadd_clicked()
     VYRFileDialog dialog(this, tr("Please choose a folder to synchronise with:"), QDir::homePath(), QString());
     dialog.setFileMode(QFileDialog::Directory);
     dialog.setOptions(dialog.options() | QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
-    if (mainWindow)
-        connectToMainWindow(&dialog, mainWindow);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    if (execModal(&dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
     const QString folder = dialog.selectedFiles().first();
     const QString host = Utils::getHostName();
@@ -185,10 +186,8 @@ void VyrVaultProperty::on_btnCopyKey_clicked()
         return;
     VYRInputDialog input(this, windowTitle(), tr("Please enter a new password to encrypt the key:"));
     input.setTextEchoMode(QLineEdit::Password);
-    if (mainWindow)
-        connectToMainWindow(&input, mainWindow);
     QString password;
-    if (input.exec() == QDialog::Accepted)
+    if (execModal(&input) == QDialog::Accepted)
         password = input.textValue().trimmed();
     input.setTextValue(QString());
     if (password.isEmpty()) {
@@ -265,7 +264,16 @@ void VyrVaultProperty::on_btnRepair_clicked()
     m_lastRepairResult = repair.run();
     m_lastRepairUnreadable = repair.unreadableFiles();
     disconnect(lock);
-    emit repairDone();
+    // Only a repair that went through is announced as one; a cancelled one
+    // (or one stopped by the lock) changed nothing and says so in its list.
+    if (m_lastRepairResult == VaultRepair::Repaired) {
+        emit repairDone();
+    } else if (m_lastRepairResult == VaultRepair::Failed && mainWindow) {
+        mainWindow->execMessageBox(QMessageBox::Warning, windowTitle(),
+                                   tr("The vault could not be repaired; it was left as it was. The repair "
+                                      "window lists the reason."),
+                                   QMessageBox::Ok, QMessageBox::Ok);
+    }
     QCoreApplication::processEvents();
 }
 

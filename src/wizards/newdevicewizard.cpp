@@ -1,4 +1,5 @@
 #include "newdevicewizard.h"
+#include "vyrdialog.h"
 #include "ui_newdevicewizard.h"
 
 #include "appglobals.h"
@@ -37,6 +38,11 @@ constexpr int kNewVaultCipherId = 3;
 NewDeviceWizard::NewDeviceWizard(QWidget *parent) : QDialog(parent), ui(new Ui::NewDeviceWizard)
 {
     ui->setupUi(this);
+    new VYRActivityWatcher(this, [this] {
+        // Waiting for the copy is no activity; the window keeps the timer stopped then.
+        if (getCurrentPage() != CopyPage)
+            emit userAction();
+    }, true);
     ui->stackedWidget->setCurrentIndex(DrivePage);
     ui->btnWarningRetry->setVisible(false);
     localSettingsFolder = QStandardPaths::writableLocation(QStandardPaths::DataLocation)
@@ -71,7 +77,8 @@ QString NewDeviceWizard::warningText() const
 
 void NewDeviceWizard::showInformation(const QString &text)
 {
-    QMessageBox::information(this, windowTitle(), text);
+    QMessageBox box(QMessageBox::Information, windowTitle(), text, QMessageBox::Ok, this);
+    execModal(&box);
 }
 
 void NewDeviceWizard::addDeviceItems()

@@ -55,6 +55,8 @@ public:
     static QString productTitle();
 
 signals:
+    // User activity anywhere in the dialog; restarts the inactivity timer.
+    void userAction();
     void vyrDownload(QUrl thelink);
     void copyFileCancel();
     void copyDone();

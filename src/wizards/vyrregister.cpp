@@ -60,6 +60,7 @@ VYRRegister::VYRRegister(const Setup &setup, QWidget *parent)
     : QDialog(parent), m_setup(setup), ui(new Ui::VYRRegister)
 {
     ui->setupUi(this);
+    new VYRActivityWatcher(this, [this] { emit userAction(); }, true);
     stepModel = new QStandardItemModel(this);
     stepDelegate = new SectionDelegate(this);
     ui->listView->setAttribute(Qt::WA_MacShowFocusRect, false);
@@ -414,14 +415,14 @@ bool VYRRegister::askYesNo(const QString &text)
     box.setButtonText(QMessageBox::Cancel, mainWindowText(" No "));
     box.setDefaultButton(QMessageBox::Ok);
     box.setEscapeButton(QMessageBox::Cancel);
-    return box.exec() == QMessageBox::Ok;
+    return execModal(&box) == QMessageBox::Ok;
 }
 
 bool VYRRegister::askVaultPassword(QString *text)
 {
     VYRInputDialog dialog(this, windowTitle(), tr("Enter your password to unlock the vault:"));
     dialog.setTextEchoMode(QLineEdit::Password);
-    if (dialog.exec() != QDialog::Accepted)
+    if (execModal(&dialog) != QDialog::Accepted)
         return false;
     *text = dialog.textValue();
     return true;
@@ -429,12 +430,14 @@ bool VYRRegister::askVaultPassword(QString *text)
 
 void VYRRegister::showInformation(const QString &text)
 {
-    QMessageBox::information(this, windowTitle(), text, QMessageBox::Ok);
+    QMessageBox box(QMessageBox::Information, windowTitle(), text, QMessageBox::Ok, this);
+    execModal(&box);
 }
 
 void VYRRegister::showWarning(const QString &text)
 {
-    QMessageBox::warning(this, windowTitle(), text, QMessageBox::Ok);
+    QMessageBox box(QMessageBox::Warning, windowTitle(), text, QMessageBox::Ok, this);
+    execModal(&box);
 }
 
 // ---- install page --------------------------------------------------------------

@@ -83,6 +83,8 @@ public:
     static QString productTitle();
 
 signals:
+    // User activity anywhere in the dialog; restarts the inactivity timer.
+    void userAction();
     void vyrDownload(QUrl url);
 
 public slots:

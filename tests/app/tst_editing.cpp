@@ -5,6 +5,7 @@
 #include "mainwindow.h"
 #include "vyrsyncprogressdialog.h"
 #include "mainwindowform.h"
+#include "rendercheck.h"
 #include "testfiles.h"
 #include "utils.h"
 #include "vyrbrowsefolderdialog.h"
@@ -25,6 +26,7 @@
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QInputDialog>
+#include <QMenu>
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QThreadPool>
@@ -52,6 +54,8 @@ private slots:
     void editActions_data();
     void editActions();
     void deleteVaultFolderOnlyWhenItsOwn();
+    void renameReportsFailedWrites_data();
+    void renameReportsFailedWrites();
     void pasteItems_data();
     void pasteItems();
     void pasteLocalFiles_data();
@@ -66,6 +70,8 @@ private slots:
     void localRename_data();
     void localRename();
     void localDeleteOfLinkKeepsTarget();
+    void localContextMenu_data();
+    void localContextMenu();
     void backupAndRetention();
     void restoreWithoutBackups();
     void propertiesDialogChoice_data();
@@ -362,6 +368,39 @@ void TestEditing::editActions()
     QCOMPARE(tree(home), expected);
 }
 
+// A rename whose files cannot be written says so.
+void TestEditing::renameReportsFailedWrites_data()
+{
+    QTest::addColumn<bool>("vault"); // the vault itself, else a file in it
+    QTest::addColumn<QString>("message");
+    QTest::newRow("file") << false << "The changes to the vault Home could not be saved.";
+}
+
+void TestEditing::renameReportsFailedWrites()
+{
+    QFETCH(bool, vault);
+    QFETCH(QString, message);
+    m_window = makeWindow();
+    VYRVault *home = makeVault(QStringLiteral("Home"));
+    VYRFileSystem::instance()->addVaultItem(home);
+    fill(home, {"a.txt"});
+    m_window->showVaultPage();
+    m_window->enterContainer(vault ? static_cast<VYRItemContainer *>(VYRFileSystem::instance()) : home);
+    selectItems({vault ? "Home" : "a.txt"});
+    answerDialog(vault ? QStringLiteral("Renamed") : QStringLiteral("b.txt"));
+    m_rules << EditBoxRule{QStringLiteral("could not"), QStringLiteral("OK")};
+    signal(SIGXFSZ, SIG_IGN);
+    rlimit saved{};
+    getrlimit(RLIMIT_FSIZE, &saved);
+    rlimit low = saved;
+    low.rlim_cur = 8;
+    setrlimit(RLIMIT_FSIZE, &low);
+    m_window->form()->actionRenameItem->trigger();
+    setrlimit(RLIMIT_FSIZE, &saved);
+    QVERIFY(m_dialogAnswers.isEmpty());
+    QVERIFY2(m_seen.filter(message).size() == 1, qPrintable(m_seen.join(" | ")));
+}
+
 // Vaults found by search together with a file: the vault asks its own
 // question, and the file still waits for the item question. A vault entry
 // whose folder holds another vault's version file leaves that folder alone.
@@ -445,12 +484,27 @@ void TestEditing::pasteItems()
 
     m_window->enterContainer(b->getFolderByPath(QStringLiteral("In")));
     QCOMPARE(m_window->canPaste(), sameKey);
-    ui->actionPasteItem->trigger();
+    m_window->show();
+    m_window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_window));
+    // Pasted with the shortcut, in the list view.
+    ui->actionList->trigger();
+    ui->listView->setFocus();
+    QTest::keyClick(ui->listView, Qt::Key_V, Qt::ControlModifier);
     const QStringList moved{"In", "In/Docs", "In/Docs/x.txt", "In/a.txt"};
     QCOMPARE(tree(b), sameKey ? moved : QStringList{"In"});
     QCOMPARE(tree(a), sameKey && cut ? QStringList() : (QStringList{"Docs", "Docs/x.txt", "a.txt"}));
     if (!sameKey)
         return;
+    // Right after a paste the shortcut pastes once more, where the action
+    // is enabled: a copy asks (once per clash, all answered No) before
+    // replacing what it pasted.
+    QCOMPARE(ui->actionPasteItem->isEnabled(), !cut);
+    QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget *>(m_window));
+    m_seen.clear();
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : m_window, Qt::Key_V,
+                    Qt::ControlModifier);
+    QCOMPARE(m_seen.filter(QStringLiteral("There is already a file")).size(), cut ? 0 : 2);
     // A copy stays on the clipboard for the next folder; a cut is gone.
     m_window->enterContainer(b);
     QCOMPARE(m_window->canPaste(), !cut);
@@ -807,6 +861,44 @@ void TestEditing::localDeleteOfLinkKeepsTarget()
     QVERIFY(QFileInfo::exists(dir + QStringLiteral("/target/keep.txt")));
 }
 
+// The local list's menu offers only what applies to the selection.
+void TestEditing::localContextMenu_data()
+{
+    QTest::addColumn<QStringList>("select");
+    QTest::addColumn<QStringList>("offered");
+    QTest::newRow("empty spot, nothing selected") << QStringList() << QStringList();
+    QTest::newRow("one file") << QStringList{"a.txt"}
+                              << QStringList{"actionLocalRenameItem", "actionLocalDeleteItem"};
+    QTest::newRow("two files") << QStringList{"a.txt", "b.txt"}
+                               << QStringList{"actionLocalRenameItem", "actionLocalDeleteItem"};
+}
+
+void TestEditing::localContextMenu()
+{
+    QFETCH(QStringList, select);
+    QFETCH(QStringList, offered);
+    m_window = makeWindow();
+    m_window->showVaultPage();
+    const QString dir = m_base + QStringLiteral("/local");
+    QDir().mkpath(dir);
+    TestFiles::writeAll(dir + QStringLiteral("/a.txt"), "a");
+    TestFiles::writeAll(dir + QStringLiteral("/b.txt"), "b");
+    showLocal(dir, select);
+    QStringList shown;
+    bool looked = false;
+    QTimer::singleShot(0, this, [&] {
+        looked = true;
+        if (auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())) {
+            for (QAction *action : menu->actions())
+                shown << action->objectName();
+            menu->close();
+        }
+    });
+    m_window->localShowContextMenu(QPoint(5, m_window->form()->fsTreeView->viewport()->height() - 2));
+    QTRY_VERIFY(looked);
+    QCOMPARE(shown, offered);
+}
+
 // The direct backup of the shown vault: a dated folder that opens as a
 // backup; with retention, old backups go only after a backup succeeded.
 void TestEditing::backupAndRetention()
@@ -935,7 +1027,10 @@ void TestEditing::supportPageAndRepairWindow()
     auto *progress = qobject_cast<VYRSyncProgressDialog *>(window.data());
     QVERIFY(progress);
     QCOMPARE(progress->mode(), int(VYRSyncProgressDialog::RepairMode));
+    QCOMPARE(progress->windowTitle(), QStringLiteral("Repair Progress"));
     QVERIFY(progress->isVisible());
+    RenderCheck::saveScreenshot(progress, QStringLiteral("repair-progress"));
+    QCOMPARE(RenderCheck::clippedTexts(progress), QStringList());
 }
 
 QTEST_MAIN(TestEditing)

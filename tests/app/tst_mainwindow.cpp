@@ -800,11 +800,16 @@ void TestMainWindow::searchKeepsKeysAndFollowsRebuilds()
     QTest::keyClicks(ui->qSearchLed, QStringLiteral("rep"));
     QCOMPARE(ui->qSearchLed->text(), QStringLiteral("rep"));
     QVERIFY(!QApplication::activeModalWidget());
+    // The wait box tells while the index builds and goes when it is ready.
+    QPointer<QMessageBox> wait = m_window->findChild<QMessageBox *>();
+    QVERIFY(wait && wait->isVisible());
     release.release(1000);
     QTRY_VERIFY(m_window->showingSearchResults());
+    QTRY_VERIFY(!wait || !wait->isVisible());
     QTRY_COMPARE(ui->treeView->model()->rowCount(), 2);
     QCOMPARE(ui->lblVaultTitle->text(), QStringLiteral("Search Results"));
     QCOMPARE(ui->treeView->model()->headerData(5, Qt::Horizontal).toString(), QStringLiteral("Location"));
+    QVERIFY(ui->treeView->header()->sectionSize(5) >= 250);
     QStringList where;
     for (int row = 0; row < 2; ++row)
         where << ui->treeView->model()->index(row, 0).data().toString() + QLatin1Char('@')

@@ -1,7 +1,10 @@
 #include "appvalues.h"
+#include "rendercheck.h"
+#include "treelimits.h"
 #include "testfiles.h"
 #include "vyrcryptothread.h"
 #include "vyrfile.h"
+#include "vyrfilesystemmodel.h"
 #include "vyrfolder.h"
 #include "vyrprogressdialog.h"
 #include "windowfixture.h"
@@ -9,6 +12,8 @@
 #include <QTemporaryDir>
 #include <QProgressBar>
 #include <QTimer>
+
+#include <sys/stat.h>
 
 class TestMainWindowFiles : public QObject
 {
@@ -25,10 +30,18 @@ private slots:
     void noSpaceAddsNothing();
     void extractReplaceAndSkip();
     void openEditSaveAndLock();
+    void openWithoutProgram_data();
     void openWithoutProgram();
     void localCopies_data();
     void localCopies();
     void localCopyFailureIsReported();
+    void addLeavesOutWhatIsNoFile();
+    void localCopyLeavesOutWhatIsNoFile();
+    void addRefusesATreeTooDeep();
+    void missingFileAnswers_data();
+    void missingFileAnswers();
+    void fileNamedAsAFolder_data();
+    void fileNamedAsAFolder();
 
 private:
     // The vault "Home", logged in.
@@ -295,20 +308,45 @@ void TestMainWindowFiles::openEditSaveAndLock()
     QCOMPARE(TestFiles::readAll(copy), QByteArray("first draft"));
     QVERIFY(f.seen.isEmpty());
 
-    // A save in the program goes back into the same item.
+    // A save in the program goes back into the same item, and the list
+    // that shows it is read again where the user is.
+    f.window->updateView(file->parentContainer());
+    QSignalSpy listed(VYRFileSystemModel::instance(), &QAbstractItemModel::modelReset);
     QTest::qWait(1100); // the watcher compares times to the second
     QVERIFY(TestFiles::writeAll(copy, "second draft"));
     QTRY_COMPARE_WITH_TIMEOUT(vaultContent(QStringLiteral("Home/letters/doc.txt"), f.base + QStringLiteral("/s")),
                               QByteArray("second draft"), 10000);
     QCOMPARE(VYRFileSystem::instance()->getItemByPath(QStringLiteral("Home/letters/doc.txt")), file);
+    QTRY_VERIFY(listed.count() > 0);
+    QCOMPARE(f.window->shownContainer(), file->parentContainer());
 
     // The lock wipes the copy.
     f.window->on_actionLock_triggered();
     QTRY_VERIFY(!QFileInfo::exists(copy));
 }
 
+void TestMainWindowFiles::openWithoutProgram_data()
+{
+    QTest::addColumn<bool>("launcher"); // the desktop's launcher is on the path
+    QTest::addColumn<QString>("message");
+    QTest::newRow("no program for the type") << true << "can not find any editors for this type of file";
+    QTest::newRow("no launcher at all") << false << "no program can be started to open files";
+}
+
 void TestMainWindowFiles::openWithoutProgram()
 {
+    QFETCH(bool, launcher);
+    QFETCH(QString, message);
+    // A search path of the test's own, with or without a launcher.
+    const QString bin = f.base + QStringLiteral("/path");
+    QVERIFY(QDir().mkpath(bin));
+    if (launcher) {
+        QVERIFY(TestFiles::writeAll(bin + QStringLiteral("/xdg-open"), "#!/bin/sh\nexit 1\n"));
+        QVERIFY(QFile::setPermissions(bin + QStringLiteral("/xdg-open"), QFile::ReadOwner | QFile::ExeOwner));
+    }
+    const QByteArray oldPath = qgetenv("PATH");
+    qputenv("PATH", QFile::encodeName(bin));
+    const auto restorePath = qScopeGuard([&oldPath] { qputenv("PATH", oldPath); });
     QVERIFY(TestFiles::writeAll(src(QStringLiteral("x.unknowntype")), "data"));
     loginWithVault();
     QVERIFY(f.window->encryptItems(QStringLiteral("Home"), {src(QStringLiteral("x.unknowntype"))}));
@@ -319,8 +357,16 @@ void TestMainWindowFiles::openWithoutProgram()
     qputenv("XDG_DATA_DIRS", QFile::encodeName(f.base + QStringLiteral("/xdg")));
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(f.base + QStringLiteral("/xdg")));
     qputenv("XDG_CONFIG_DIRS", QFile::encodeName(f.base + QStringLiteral("/xdg")));
+    QStringList clipped;
+    f.inspect = [&clipped](QMessageBox *box) {
+        clipped << RenderCheck::clippedTexts(box);
+        RenderCheck::saveScreenshot(box, QStringLiteral("open-without-program"));
+    };
+    const auto noInspect = qScopeGuard([this] { f.inspect = nullptr; });
     f.window->openFileInEditor(file);
-    QVERIFY(!f.seen.filter(QStringLiteral("can not find any editors for this type of file")).isEmpty());
+    QCOMPARE(f.seen.filter(message).size(), 1);
+    QCOMPARE(f.seen.size(), 1);
+    QCOMPARE(clipped, QStringList());
     QCOMPARE(TestFiles::entries(tempPath).filter(QStringLiteral("x.unknowntype")), QStringList());
 }
 
@@ -364,6 +410,130 @@ void TestMainWindowFiles::localCopyFailureIsReported()
     QVERIFY(!f.seen.filter(QStringLiteral("could not be copied")).isEmpty());
     QThreadPool::globalInstance()->waitForDone();
     QVERIFY(QFileInfo::exists(src(QStringLiteral("one.txt"))));
+}
+
+void TestMainWindowFiles::addLeavesOutWhatIsNoFile()
+{
+    // A FIFO nobody writes to, a socket-like entry and links: the add goes
+    // on without them, never waits on the FIFO, and names them at the end.
+    QVERIFY(TestFiles::writeAll(src(QStringLiteral("x/a.txt")), "a"));
+    QVERIFY(TestFiles::writeAll(src(QStringLiteral("outside.txt")), "outside"));
+    QCOMPARE(::mkfifo(QFile::encodeName(src(QStringLiteral("x/pipe"))).constData(), 0600), 0);
+    QVERIFY(QFile::link(src(QStringLiteral("outside.txt")), src(QStringLiteral("x/link"))));
+    loginWithVault();
+    QStringList written;
+    QVERIFY(!f.window->encryptItemsWritten(QStringLiteral("Home"), {src(QStringLiteral("x"))}, written));
+    QCOMPARE(written, QStringList() << src(QStringLiteral("x/a.txt")));
+    QCOMPARE(vaultContent(QStringLiteral("Home/x/a.txt"), f.base + QStringLiteral("/s")), QByteArray("a"));
+    QVERIFY(!VYRFileSystem::instance()->getItemByPath(QStringLiteral("Home/x/pipe")));
+    QVERIFY(!VYRFileSystem::instance()->getItemByPath(QStringLiteral("Home/x/link")));
+    const QStringList told = f.seen.filter(QStringLiteral("neither files nor folders"));
+    QCOMPARE(told.size(), 1);
+    QCOMPARE(told.first().split(QLatin1Char('\n')).mid(1), QStringList() << QStringLiteral("x/link") << QStringLiteral("x/pipe"));
+}
+
+void TestMainWindowFiles::localCopyLeavesOutWhatIsNoFile()
+{
+    QVERIFY(TestFiles::writeAll(src(QStringLiteral("tree/a.txt")), "a"));
+    QVERIFY(TestFiles::writeAll(src(QStringLiteral("outside.txt")), "outside"));
+    QCOMPARE(::mkfifo(QFile::encodeName(src(QStringLiteral("tree/pipe"))).constData(), 0600), 0);
+    QVERIFY(QFile::link(src(QStringLiteral("outside.txt")), src(QStringLiteral("tree/link"))));
+    loginWithVault();
+    const QString target = f.base + QStringLiteral("/dest");
+    QVERIFY(QDir().mkpath(target));
+    QVERIFY(!f.window->copyItems({src(QStringLiteral("tree"))}, target, true));
+    QThreadPool::globalInstance()->waitForDone();
+    QCOMPARE(TestFiles::readAll(target + QStringLiteral("/tree/a.txt")), QByteArray("a"));
+    QVERIFY(!QFileInfo::exists(target + QStringLiteral("/tree/link")));
+    QVERIFY(!QFileInfo::exists(target + QStringLiteral("/tree/pipe")));
+    const QStringList told = f.seen.filter(QStringLiteral("could not be copied"));
+    QCOMPARE(told.size(), 1);
+    QVERIFY(told.first().contains(src(QStringLiteral("tree/link"))));
+    QVERIFY(told.first().contains(src(QStringLiteral("tree/pipe"))));
+    // What was not copied stays where it was.
+    QVERIFY(QFileInfo(src(QStringLiteral("tree/link"))).isSymLink());
+    QCOMPARE(TestFiles::readAll(src(QStringLiteral("outside.txt"))), QByteArray("outside"));
+}
+
+void TestMainWindowFiles::addRefusesATreeTooDeep()
+{
+    // One folder more than a vault may nest: nothing at all is added.
+    QString path = src(QStringLiteral("deep"));
+    for (int level = 1; level <= Brendle::MaxFolderDepth; ++level)
+        path += QStringLiteral("/d");
+    QVERIFY(TestFiles::writeAll(path + QStringLiteral("/leaf.txt"), "leaf"));
+    QVERIFY(TestFiles::writeAll(src(QStringLiteral("flat.txt")), "flat"));
+    loginWithVault();
+    QVERIFY(!f.window->encryptItems(QStringLiteral("Home"), {src(QStringLiteral("flat.txt")), src(QStringLiteral("deep"))}));
+    QCOMPARE(f.seen, QStringList() << QStringLiteral("The folder %1 is nested too deeply to be added to a vault.")
+                                          .arg(src(QStringLiteral("deep"))));
+    QVERIFY(!VYRFileSystem::instance()->getItemByPath(QStringLiteral("Home/deep")));
+    QVERIFY(!VYRFileSystem::instance()->getItemByPath(QStringLiteral("Home/flat.txt")));
+}
+
+void TestMainWindowFiles::missingFileAnswers_data()
+{
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<bool>("result");
+    QTest::addColumn<bool>("restAdded"); // the file after the missing one
+    QTest::newRow("ignore") << "Ignore" << true << true;
+    QTest::newRow("cancel") << "Cancel" << false << false;
+    QTest::newRow("closed without an answer") << "" << true << true;
+}
+
+void TestMainWindowFiles::missingFileAnswers()
+{
+    QFETCH(QString, answer);
+    QFETCH(bool, result);
+    QFETCH(bool, restAdded);
+    // Files go in descending order of their names: "b.txt" (gone since it
+    // was chosen) comes before "a.txt".
+    QVERIFY(TestFiles::writeAll(src(QStringLiteral("a.txt")), "a"));
+    loginWithVault();
+    f.rules = {{QStringLiteral("does not exist"), answer}};
+    QCOMPARE(f.window->encryptItems(QStringLiteral("Home"), {src(QStringLiteral("a.txt")), src(QStringLiteral("b.txt"))}),
+             result);
+    QCOMPARE(f.seen, QStringList() << QStringLiteral("File %1 does not exist").arg(src(QStringLiteral("b.txt"))));
+    QCOMPARE(VYRFileSystem::instance()->getItemByPath(QStringLiteral("Home/a.txt")) != nullptr, restAdded);
+}
+
+void TestMainWindowFiles::fileNamedAsAFolder_data()
+{
+    QTest::addColumn<bool>("replaceAll"); // "Yes to All" given before the clash
+    QTest::newRow("asked") << false;
+    QTest::newRow("after yes to all") << true;
+}
+
+void TestMainWindowFiles::fileNamedAsAFolder()
+{
+    QFETCH(bool, replaceAll);
+    // The vault holds a folder "same"; a file "same" can never replace it.
+    QVERIFY(TestFiles::writeAll(src(QStringLiteral("first/zz.txt")), "old zz"));
+    QVERIFY(TestFiles::writeAll(src(QStringLiteral("first/same/inner.txt")), "inner"));
+    QVERIFY(TestFiles::writeAll(src(QStringLiteral("second/zz.txt")), "new zz"));
+    QVERIFY(TestFiles::writeAll(src(QStringLiteral("second/same")), "a file"));
+    QVERIFY(TestFiles::writeAll(src(QStringLiteral("second/after.txt")), "after"));
+    loginWithVault();
+    QStringList paths{src(QStringLiteral("first/same"))};
+    if (replaceAll)
+        paths << src(QStringLiteral("first/zz.txt"));
+    QVERIFY(f.window->encryptItems(QStringLiteral("Home"), paths));
+
+    f.rules = {{QStringLiteral("Would you like to replace"), replaceAll ? QStringLiteral("Yes to All") : QStringLiteral(" Yes ")}};
+    f.seen.clear();
+    paths = QStringList{src(QStringLiteral("second/same")), src(QStringLiteral("second/after.txt"))};
+    if (replaceAll)
+        paths << src(QStringLiteral("second/zz.txt"));
+    QVERIFY(!f.window->encryptItems(QStringLiteral("Home"), paths));
+    // No question about replacing the folder; the refusal is said, and the
+    // run goes on with the next file.
+    QCOMPARE(f.seen.filter(QStringLiteral("Would you like to replace")).size(), replaceAll ? 1 : 0);
+    QCOMPARE(f.seen.filter(QStringLiteral("A file cannot replace a folder")).size(), 1);
+    QVERIFY(qobject_cast<VYRFolder *>(VYRFileSystem::instance()->getItemByPath(QStringLiteral("Home/same"))));
+    QCOMPARE(vaultContent(QStringLiteral("Home/same/inner.txt"), f.base + QStringLiteral("/s")), QByteArray("inner"));
+    QCOMPARE(vaultContent(QStringLiteral("Home/after.txt"), f.base + QStringLiteral("/s")), QByteArray("after"));
+    if (replaceAll)
+        QCOMPARE(vaultContent(QStringLiteral("Home/zz.txt"), f.base + QStringLiteral("/s")), QByteArray("new zz"));
 }
 
 QTEST_MAIN(TestMainWindowFiles)

@@ -641,6 +641,24 @@ private slots:
         h->downloader.cancelDownload();
     }
 
+    // The first-run wizard cancels the downloader when it ends, also when
+    // nothing was ever downloaded: that says nothing.
+    void cancelWithoutDownloadIsQuiet()
+    {
+        static QStringList warnings;
+        warnings.clear();
+        auto h = harness(freshFolder(QStringLiteral("work-idle")));
+        const QtMessageHandler previous = qInstallMessageHandler(
+            [](QtMsgType type, const QMessageLogContext &, const QString &text) {
+                if (type != QtDebugMsg && type != QtInfoMsg)
+                    warnings << text;
+            });
+        h->downloader.cancelDownload();
+        qInstallMessageHandler(previous);
+        QCOMPARE(warnings, QStringList());
+        QVERIFY(h->boxes.isEmpty());
+    }
+
     void updateFromFlashStartsTheCheckedUpdater()
     {
         const QString marker = m_dir.filePath(QStringLiteral("updater-ran"));

@@ -14,6 +14,7 @@
 #include "windowfixture.h"
 #include "updatedownloader.h"
 #include "vyrfilesystem.h"
+#include "vyrfilesystemmodel.h"
 #include "vyrkey.h"
 #include "vyrkeychain.h"
 #include "vyrregister.h"
@@ -21,6 +22,7 @@
 #include "vyrstickmanager.h"
 #include "vyrvault.h"
 
+#include <atomic>
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
@@ -146,6 +148,11 @@ private slots:
     void statusBarStatistics();
     void addVaultMenu_data();
     void addVaultMenu();
+    void backgroundRefreshKeepsTheView_data();
+    void backgroundRefreshKeepsTheView();
+    void doubleClickOnVault_data();
+    void doubleClickOnVault();
+    void folderIndexGoneWhileClosed();
 
 private:
     MainWindow *makeWindow();
@@ -263,6 +270,14 @@ void TestVaults::watchDialogs()
                 input->setTextValue(text);
                 input->accept();
             }
+            return;
+        }
+    }
+    // The repair window's closing box, expected where a repair runs.
+    if (auto *box = qobject_cast<QMessageBox *>(modal)) {
+        if (box->text() == QLatin1String("Repair completed successfully.") && !box->buttons().isEmpty()) {
+            m_fx.seen << box->text();
+            box->buttons().first()->click();
             return;
         }
     }
@@ -745,8 +760,9 @@ void TestVaults::settingsDriveGoneEndsTheApplication()
 // ---- Damage and statistics -----------------------------------------------------
 
 namespace {
-qint64 g_now = 0;
-qint64 fakeNow() { return g_now; }
+// Read by the vaults' timers on other threads.
+std::atomic<qint64> g_now{0};
+qint64 fakeNow() { return g_now.load(); }
 } // namespace
 
 void TestVaults::damagedVaultOffersRepair_data()
@@ -790,6 +806,8 @@ void TestVaults::damagedVaultOffersRepair()
     };
     const QStringList data = dataFiles();
     QVERIFY2(data.size() == 1, qPrintable(TestFiles::readTree(vault->getPhysicalPath()).join('|').left(2000)));
+    const QPointer<VYRItemContainer> folder = vault->getFolderByPath(QStringLiteral("inside Home"));
+    QVERIFY(folder);
 
     // The folder's index goes behind the vault's back; the heartbeat notices
     // once it stays away.
@@ -814,10 +832,16 @@ void TestVaults::damagedVaultOffersRepair()
         QCOMPARE(m_fx.seen.size(), 2);
         QCOMPARE(m_fx.seen.at(1), QStringLiteral("The items of these folders will be deleted:\nHome/inside Home\n"
                                                  "Do you want to delete them?"));
+    } else if (choice == QLatin1String("Recover now")) {
+        // The repair shows its progress window and its end.
+        QCOMPARE(m_fx.seen.size(), 2);
+        QCOMPARE(m_fx.seen.at(1), QStringLiteral("Repair completed successfully."));
     } else {
         QCOMPARE(m_fx.seen.size(), 1);
     }
     QCOMPARE(tree(vault).contains(QStringLiteral("inside Home/letter.txt")), folderStays);
+    // A folder taken out of the tree is also freed.
+    QCOMPARE(!folder.isNull(), folderStays);
     QCOMPARE(vault->save(), 0);
     QCOMPARE(dataFiles() == data, dataStays);
 }
@@ -851,6 +875,25 @@ void TestVaults::statusBarStatistics()
     // The login page hides the line.
     w->form()->actionLock->trigger();
     QVERIFY(!label->isVisibleTo(w));
+
+    // Opened again with its only file in a folder not yet read: the disk's
+    // figure from the start.
+    w = restart();
+    QVERIFY(w);
+    vault = WindowFixture::vaultNamed(QStringLiteral("Home"));
+    QVERIFY(w->encryptItems(QStringLiteral("Home/inside Home"), QStringList(local)));
+    vault->removeItem(QStringLiteral("letter.txt"));
+    QCOMPARE(vault->save(), 0);
+    w = restart();
+    QVERIFY(w);
+    vault = WindowFixture::vaultNamed(QStringLiteral("Home"));
+    label = w->form()->lblStatusText;
+    auto *inside = qobject_cast<VYRItemContainer *>(vault->findChild(QStringLiteral("inside Home")));
+    QVERIFY(inside && !inside->isLoaded());
+    w->updateView(vault);
+    m = form.match(label->text());
+    QVERIFY2(m.hasMatch(), qPrintable(label->text()));
+    QVERIFY2(qAbs(m.captured(1).toDouble() - used) < 0.5, qPrintable(label->text()));
 }
 
 void TestVaults::addVaultMenu_data()
@@ -887,6 +930,193 @@ void TestVaults::addVaultMenu()
     }
     QCOMPARE(m_menuEntries, QStringList() << "Create a new vault" << "Add an existing vault");
     QCOMPARE(m_folderCaptions, QStringList{"Please select a location for the new vault:"});
+}
+
+// ---- Refreshes from the background -------------------------------------
+
+void TestVaults::backgroundRefreshKeepsTheView_data()
+{
+    QTest::addColumn<QString>("shown");    // item path of the container shown
+    QTest::addColumn<QString>("change");   // what the drive did first: "", "add" or "remove"
+    QTest::addColumn<QString>("folder");   // the refreshed folder inside "Personal Vault"
+    QTest::addColumn<QString>("expected"); // what is shown afterwards
+    QTest::addColumn<bool>("listed");      // the shown list was read again
+    const QString personal = QStringLiteral("Personal Vault");
+    const QString docs = QStringLiteral("Personal Vault/inside Personal Vault");
+    QTest::newRow("another vault's folder") << "Second" << "add" << "/inside Personal Vault" << "Second" << false;
+    QTest::newRow("another vault's top") << "Second" << "add" << "/" << "Second" << false;
+    QTest::newRow("the shown vault's top") << personal << "add" << "/" << personal << true;
+    QTest::newRow("the shown folder") << docs << "" << "/inside Personal Vault" << docs << true;
+    QTest::newRow("a parent of the shown folder") << docs << "add" << "/" << docs << false;
+    QTest::newRow("the shown folder went") << docs << "remove" << "/" << personal << true;
+    QTest::newRow("the vault list") << "" << "add" << "/" << "" << true;
+}
+
+void TestVaults::backgroundRefreshKeepsTheView()
+{
+    QFETCH(QString, shown);
+    QFETCH(QString, change);
+    QFETCH(QString, folder);
+    QFETCH(QString, expected);
+    QFETCH(bool, listed);
+    QVERIFY(m_fx.setUp(m_base));
+    QVERIFY(m_fx.makeVault(QStringLiteral("Second"), m_base + QStringLiteral("/vaults/Second")));
+    QVERIFY(m_fx.makeVault(QStringLiteral("Personal Vault"), m_base + QStringLiteral("/vaults/Personal")));
+    MainWindow *w = restart();
+    QVERIFY(w);
+    // The clock stands still: no heartbeat save comes in between.
+    g_now = 1000000;
+    VYRVault::setClock(fakeNow);
+    VYRFileSystem *root = VYRFileSystem::instance();
+    auto *target = qobject_cast<VYRItemContainer *>(root->getItemByPath(shown));
+    QVERIFY(target);
+    w->updateView(target);
+    auto *personal = WindowFixture::vaultNamed(QStringLiteral("Personal Vault"));
+    QVERIFY(personal && personal->isLoaded());
+    // What the drive does to the tree before it asks for a refresh.
+    if (change == QLatin1String("add"))
+        QVERIFY(personal->addFolder(QStringLiteral("made outside")));
+    else if (change == QLatin1String("remove"))
+        personal->removeItem(QStringLiteral("inside Personal Vault"));
+    personal->setSaveNeeded();
+    QVERIFY(personal->isModified());
+    QSignalSpy reset(VYRFileSystemModel::instance(), &QAbstractItemModel::modelReset);
+
+    personal->requestRefresh(folder, true);
+    QCoreApplication::processEvents();
+
+    QVERIFY(w->shownContainer());
+    QCOMPARE(w->shownContainer()->getPath(), expected);
+    QCOMPARE(reset.count() > 0, listed);
+    // Saving is the heartbeat's work; a refresh only shows.
+    QVERIFY(personal->isModified());
+    if (change == QLatin1String("add") && expected == QLatin1String("Personal Vault")) {
+        QStringList names;
+        for (VYRItem *item : w->shownContainer()->children())
+            names << item->getName();
+        QVERIFY2(names.contains(QStringLiteral("made outside")), qPrintable(names.join('|')));
+    }
+}
+
+// ---- Entering a vault ------------------------------------------------------
+
+void TestVaults::doubleClickOnVault_data()
+{
+    QTest::addColumn<QString>("damage");  // "", "folder gone", "index gone" or "index damaged"
+    QTest::addColumn<QString>("answer");  // to the repair question
+    QTest::addColumn<bool>("listMode");
+    QTest::addColumn<QString>("message"); // the start of the one box shown; empty: none
+    QTest::addColumn<bool>("entered");
+    const QString gone = QStringLiteral("This vault could not be loaded, it may be located on another computer or "
+                                        "the original vault file has been manually removed.");
+    const QString repair = QStringLiteral("The vault's location is accessible but the vault could not be loaded. "
+                                          "Do you want to try to repair the vault?");
+    QTest::newRow("intact, details") << "" << "" << false << "" << true;
+    QTest::newRow("intact, list") << "" << "" << true << "" << true;
+    QTest::newRow("folder gone") << "folder gone" << "" << false << gone << false;
+    QTest::newRow("index gone, no repair") << "index gone" << "No" << false << repair << false;
+    QTest::newRow("index gone, repaired") << "index gone" << "Yes" << true << repair << true;
+    QTest::newRow("index damaged") << "index damaged" << "" << false << gone + " The error is: " << false;
+}
+
+void TestVaults::doubleClickOnVault()
+{
+    QFETCH(QString, damage);
+    QFETCH(QString, answer);
+    QFETCH(bool, listMode);
+    QFETCH(QString, message);
+    QFETCH(bool, entered);
+    MainWindow *w = startWithVault();
+    QVERIFY(w);
+    auto *vault = WindowFixture::vaultNamed(QStringLiteral("Home"));
+    const QString local = m_base + QStringLiteral("/letter.txt");
+    QVERIFY(TestFiles::writeAll(local, "Dear vault"));
+    QVERIFY(w->encryptItems(QStringLiteral("Home"), QStringList(local)));
+    QCOMPARE(vault->save(), 0);
+    vault->unload();
+    const QString folder = vault->getPhysicalPath();
+    if (damage == QLatin1String("folder gone"))
+        QVERIFY(QDir().rename(folder, folder + QStringLiteral(" moved")));
+    else if (damage == QLatin1String("index gone"))
+        QVERIFY(QFile::remove(vault->getIndexFileName()));
+    else if (damage == QLatin1String("index damaged"))
+        QVERIFY(TestFiles::writeAll(vault->getIndexFileName(), QByteArray(4096, 'x')));
+    if (!answer.isEmpty())
+        m_fx.rules << WindowFixture::Rule{QStringLiteral("could not be loaded. Do you want"), answer};
+
+    VYRFileSystem *root = VYRFileSystem::instance();
+    w->updateView(root);
+    (listMode ? w->form()->actionList : w->form()->actionDetails)->trigger();
+    currentCipherId.store(0);
+    QModelIndex index;
+    QAbstractItemModel *model = w->form()->listView->model();
+    for (int row = 0; row < model->rowCount(); ++row) {
+        if (model->index(row, 0).data().toString().contains(QStringLiteral("Home")))
+            index = model->index(row, 0);
+    }
+    QVERIFY(index.isValid());
+    m_fx.seen.clear();
+    w->on_treeView_doubleClicked(index);
+    QThreadPool::globalInstance()->waitForDone();
+
+    if (message.isEmpty())
+        QCOMPARE(m_fx.seen, QStringList());
+    else
+        QVERIFY2(!m_fx.seen.isEmpty() && m_fx.seen.first().startsWith(message), qPrintable(m_fx.seen.join('|')));
+    QCOMPARE(w->shownContainer() == vault, entered);
+    QCOMPARE(vault->isLoaded(), entered);
+    if (entered) {
+        QVERIFY(vault->findChild(QStringLiteral("letter.txt")));
+        QCOMPARE(w->form()->vyrViewStackedWidget->currentIndex(), listMode ? 1 : 0);
+        if (listMode) {
+            QCOMPARE(w->form()->listView->viewMode(), QListView::ListMode);
+            QCOMPARE(w->form()->listView->iconSize(), QSize(16, 16));
+        }
+    }
+    // Entering, or trying to after the repair question, makes the vault's
+    // cipher (and key) the current ones.
+    const bool keySet = damage.isEmpty() || damage == QLatin1String("index damaged") || answer == QLatin1String("Yes");
+    QCOMPARE(currentCipherId.load() == vault->getCipherId(), keySet);
+    if (damage == QLatin1String("folder gone"))
+        QVERIFY(QDir().rename(folder + QStringLiteral(" moved"), folder));
+}
+
+// A folder index deleted while the application was closed is found when the
+// folder is read, and the repair is offered as for one lost while running.
+void TestVaults::folderIndexGoneWhileClosed()
+{
+    MainWindow *w = startWithVault();
+    QVERIFY(w);
+    auto *vault = WindowFixture::vaultNamed(QStringLiteral("Home"));
+    const QString local = m_base + QStringLiteral("/letter.txt");
+    QVERIFY(TestFiles::writeAll(local, "Dear vault"));
+    QVERIFY(w->encryptItems(QStringLiteral("Home/inside Home"), QStringList(local)));
+    QCOMPARE(vault->save(), 0);
+    const QDir idx(vault->getPhysicalPath() + QStringLiteral("/idx"));
+    delete m_fx.window;
+    m_fx.window = nullptr;
+    QThreadPool::globalInstance()->waitForDone();
+    const QStringList indexes = idx.entryList(QDir::Files);
+    QCOMPARE(indexes.size(), 1);
+    QVERIFY(QFile::remove(idx.filePath(indexes.first())));
+
+    g_now = 1000000;
+    VYRVault::setClock(fakeNow);
+    m_fx.rules << WindowFixture::Rule{QStringLiteral("vault damage detected"), QStringLiteral("Recover now")};
+    w = restart();
+    QVERIFY(w);
+    vault = WindowFixture::vaultNamed(QStringLiteral("Home"));
+    auto *inside = qobject_cast<VYRItemContainer *>(vault->findChild(QStringLiteral("inside Home")));
+    QVERIFY(inside);
+    w->updateView(inside);
+    QVERIFY(QTest::qWaitFor(
+        [this] {
+            g_now += 2000;
+            return m_fx.seen.contains(QStringLiteral("Repair completed successfully."));
+        },
+        15000));
+    QVERIFY(!m_fx.seen.filter(QStringLiteral("vault damage detected")).isEmpty());
+    QVERIFY(tree(vault).contains(QStringLiteral("inside Home/letter.txt")));
 }
 
 QTEST_MAIN(TestVaults)

@@ -1,3 +1,4 @@
+#include "treelimits.h"
 #include "utils.h"
 #include "vyrlogger.h"
 
@@ -7,7 +8,13 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/statvfs.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <cstring>
 
 namespace {
 
@@ -47,7 +54,8 @@ private:
 private slots:
     void initTestCase()
     {
-        // T/a.txt, T/sub/{.hidden, B.txt, c.txt, inner/d.txt, link -> T/outside}, T/outside/o.txt
+        // T/a.txt, T/sub/{.hidden, B.txt, c.txt, inner/d.txt, link -> T/outside, filelink -> T/a.txt,
+        // fifo, socket}, T/outside/o.txt
         QVERIFY(m_dir.isValid());
         m_top = m_dir.path();
         QVERIFY(QDir().mkpath(m_top + "/sub/inner"));
@@ -59,6 +67,17 @@ private slots:
         QVERIFY(writeBytes(m_top + "/sub/inner/d.txt", "dddd"));
         QVERIFY(writeBytes(m_top + "/outside/o.txt", "o"));
         QVERIFY(QFile::link(m_top + "/outside", m_top + "/sub/link"));
+        QVERIFY(QFile::link(m_top + "/a.txt", m_top + "/sub/filelink"));
+        QCOMPARE(::mkfifo(QFile::encodeName(m_top + "/sub/fifo").constData(), 0600), 0);
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        QVERIFY(fd >= 0);
+        sockaddr_un address = {};
+        address.sun_family = AF_UNIX;
+        const QByteArray socketPath = QFile::encodeName(m_top + "/sub/socket");
+        QVERIFY(socketPath.size() < int(sizeof(address.sun_path)));
+        std::strcpy(address.sun_path, socketPath.constData());
+        QCOMPARE(::bind(fd, reinterpret_cast<sockaddr *>(&address), sizeof(address)), 0);
+        ::close(fd);
     }
 
     void expandsASelection_data()
@@ -66,33 +85,97 @@ private slots:
         QTest::addColumn<QStringList>("paths");
         QTest::addColumn<QString>("base");
         QTest::addColumn<QStringList>("expected");
-        const QStringList whole = {"T/a.txt|/a.txt|f|5",
-                                   "T/sub|/sub|d|0",
-                                   "T/sub/.hidden|/sub/.hidden|f|6",
-                                   "T/sub/B.txt|/sub/B.txt|f|2",
-                                   "T/sub/c.txt|/sub/c.txt|f|1",
-                                   "T/sub/inner|/sub/inner|d|0",
-                                   "T/sub/inner/d.txt|/sub/inner/d.txt|f|4",
-                                   "T/sub/link|/sub/link|f|0"};
-        QTest::newRow("file and folder") << QStringList{"@/a.txt", "@/sub"} << "" << whole;
-        QTest::newRow("trailing slash") << QStringList{"@/a.txt", "@/sub/"} << "" << whole;
+        QTest::addColumn<QStringList>("skipped"); // left out; the result is then false
+        const QStringList wholeKept = {"T/a.txt|/a.txt|f|5",
+                                       "T/sub|/sub|d|0",
+                                       "T/sub/.hidden|/sub/.hidden|f|6",
+                                       "T/sub/B.txt|/sub/B.txt|f|2",
+                                       "T/sub/c.txt|/sub/c.txt|f|1",
+                                       "T/sub/inner|/sub/inner|d|0",
+                                       "T/sub/inner/d.txt|/sub/inner/d.txt|f|4"};
+        const QStringList wholeSkipped = {"@/sub/fifo", "@/sub/filelink", "@/sub/link", "@/sub/socket"};
+        QTest::newRow("file and folder") << QStringList{"@/a.txt", "@/sub"} << "" << wholeKept << wholeSkipped;
+        QTest::newRow("trailing slash") << QStringList{"@/a.txt", "@/sub/"} << "" << wholeKept << wholeSkipped;
         QTest::newRow("prefix") << QStringList{"@/sub/inner"} << "photos"
-                                << QStringList{"T/sub/inner|photos/inner|d|0", "T/sub/inner/d.txt|photos/inner/d.txt|f|4"};
+                                << QStringList{"T/sub/inner|photos/inner|d|0", "T/sub/inner/d.txt|photos/inner/d.txt|f|4"}
+                                << QStringList();
         QTest::newRow("dot names skipped") << QStringList{"@/sub/inner/.", "@/sub/..", "@/a.txt"} << ""
-                                           << QStringList{"T/a.txt|/a.txt|f|5"};
-        QTest::newRow("missing path is a file") << QStringList{"@/none"} << "" << QStringList{"T/none|/none|f|0"};
-        QTest::newRow("link to a folder not entered") << QStringList{"@/sub/link"} << ""
-                                                      << QStringList{"T/sub/link|/link|f|0"};
+                                           << QStringList{"T/a.txt|/a.txt|f|5"} << QStringList();
+        QTest::newRow("missing path is a file") << QStringList{"@/none"} << "" << QStringList{"T/none|/none|f|0"}
+                                                << QStringList();
+        // Links are neither entered nor read through, whatever they point to.
+        QTest::newRow("link to a folder") << QStringList{"@/sub/link", "@/a.txt"} << ""
+                                          << QStringList{"T/a.txt|/a.txt|f|5"} << QStringList{"@/sub/link"};
+        QTest::newRow("link to a file") << QStringList{"@/sub/filelink"} << "" << QStringList()
+                                        << QStringList{"@/sub/filelink"};
+        QTest::newRow("fifo") << QStringList{"@/sub/fifo"} << "" << QStringList() << QStringList{"@/sub/fifo"};
+        QTest::newRow("socket") << QStringList{"@/sub/socket"} << "" << QStringList() << QStringList{"@/sub/socket"};
+        QTest::newRow("device") << QStringList{"/dev/null", "@/a.txt"} << "" << QStringList{"T/a.txt|/a.txt|f|5"}
+                                << QStringList{"/dev/null"};
     }
     void expandsASelection()
     {
         QFETCH(QStringList, paths);
         QFETCH(QString, base);
         QFETCH(QStringList, expected);
+        QFETCH(QStringList, skipped);
         paths.replaceInStrings("@", m_top);
+        skipped.replaceInStrings("@", m_top);
         QList<DirTreeEntry> out;
-        QVERIFY(Utils::expandDirTree(paths, &out, base, QString()));
+        DirTreeSkips skips;
+        QCOMPARE(Utils::expandDirTree(paths, &out, base, QString(), &skips), skipped.isEmpty());
         QCOMPARE(describe(out, m_top), expected);
+        QCOMPARE(skips.skipped, skipped);
+        QVERIFY(skips.tooDeep.isEmpty());
+    }
+
+    void stopsWhenTheCallerSaysSo()
+    {
+        QList<DirTreeEntry> out;
+        DirTreeSkips skips;
+        int asked = 0;
+        skips.keepGoing = [&asked] { return ++asked < 3; };
+        QVERIFY(!Utils::expandDirTree({m_top + "/sub", m_top + "/a.txt"}, &out, "", QString(), &skips));
+        QCOMPARE(asked, 3);
+        QCOMPARE(describe(out, m_top), QStringList({"T/sub|/sub|d|0", "T/sub/.hidden|/sub/.hidden|f|6",
+                                                    "T/sub/B.txt|/sub/B.txt|f|2", "T/sub/c.txt|/sub/c.txt|f|1"}));
+    }
+
+    void refusesATreeNestedTooDeeply_data()
+    {
+        QTest::addColumn<int>("levels"); // folders nested below the chosen one, itself included
+        QTest::addColumn<int>("maxDepth"); // 0: the system's bound
+        QTest::newRow("at a small bound") << 3 << 3;
+        QTest::newRow("past a small bound") << 4 << 3;
+        QTest::newRow("at the system's bound") << Brendle::MaxFolderDepth << 0;
+        QTest::newRow("past the system's bound") << Brendle::MaxFolderDepth + 1 << 0;
+    }
+    void refusesATreeNestedTooDeeply()
+    {
+        QFETCH(int, levels);
+        QFETCH(int, maxDepth);
+        const int bound = maxDepth > 0 ? maxDepth : Brendle::MaxFolderDepth;
+        QTemporaryDir dir;
+        QString path = dir.path() + "/deep";
+        const QString chosen = path;
+        for (int i = 1; i < levels; ++i)
+            path += "/d";
+        QVERIFY(QDir().mkpath(path));
+        QVERIFY(writeBytes(path + "/leaf.txt", "x"));
+        QList<DirTreeEntry> out;
+        DirTreeSkips skips;
+        skips.maxDepth = maxDepth;
+        const bool fits = levels <= bound;
+        QCOMPARE(Utils::expandDirTree({chosen}, &out, "", QString(), &skips), fits);
+        if (fits) {
+            QCOMPARE(out.size(), levels + 1);
+            QVERIFY(skips.tooDeep.isEmpty());
+        } else {
+            // The first folder past the bound is named; nothing in it is taken.
+            QCOMPARE(skips.tooDeep, path);
+            QCOMPARE(out.size(), bound);
+            QVERIFY(!out.last().name.endsWith("leaf.txt"));
+        }
     }
 
     void expandsRelativeToABaseFolder()

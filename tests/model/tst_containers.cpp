@@ -132,6 +132,7 @@ void TestContainers::uniqueNames()
 void TestContainers::uniqueFileName()
 {
     QTemporaryDir dir;
+    QVERIFY(QDir().mkpath(dir.filePath(QStringLiteral("vault"))));
     TestVault vault(QStringLiteral("V"), dir.filePath(QStringLiteral("vault")));
     VYRFolder *folder = vault.addFolder(QStringLiteral("F"));
     const QString disk = dir.filePath(QStringLiteral("report.txt"));

@@ -65,6 +65,27 @@ VYRFile *fileAt(VYRVault *vault, const QString &path)
             if (i % 25 == 24 && vault->save() != 0)
                 ::_exit(3);
         }
+    } else if (scenario.startsWith(QLatin1String("move-kill-"))) {
+        // Each file moves on to the next folder; the save is killed after
+        // as many index files as the scenario says were put in place.
+        static int killAfter = 0;
+        killAfter = scenario.mid(10).toInt();
+        const QStringList files{"/Docs/a.txt", "/Sub/b.txt", "/Sub/Deep/c.txt"};
+        const QStringList targets{"/Sub", "/Sub/Deep", "/Docs"};
+        QList<VYRFile *> moving;
+        for (const QString &path : files)
+            moving << fileAt(vault, path);
+        for (int i = 0; i < files.size(); ++i) {
+            VYRItemContainer *from = vault->getContainerByPath(QFileInfo(files.at(i)).path());
+            from->removeChild(moving.at(i));
+            vault->getContainerByPath(targets.at(i))->attachItemLocked(moving.at(i));
+        }
+        IndexWriteBatch::setInstallStepHook([](int installed) {
+            if (installed == killAfter)
+                std::raise(SIGKILL);
+        });
+        vault->save();
+        ::_exit(3);
     } else if (scenario == "save-loop") {
         for (int i = 0;; ++i) {
             vault->getContainerByPath(QStringLiteral("/Sub"))->addFolder(QStringLiteral("f%1").arg(i));
@@ -91,6 +112,8 @@ private slots:
     void killedSavesLeaveNoTemporaries();
     void killedBatchedAddsLoad();
     void interruptedRemovalsAreFinished();
+    void saveKilledAmongRenamesIsFinished_data();
+    void saveKilledAmongRenamesIsFinished();
 
 private:
     // Runs the child; true when it was killed as planned.
@@ -290,6 +313,40 @@ void TestCrashSafety::interruptedRemovalsAreFinished()
     QVERIFY(!QFile::exists(orphanIndex));
     QVERIFY(!QFile::exists(pending));
     QCOMPARE(TestFiles::readAll(outside), QByteArray("z"));
+    checkEveryItem(vault.data());
+}
+
+void TestCrashSafety::saveKilledAmongRenamesIsFinished_data()
+{
+    QTest::addColumn<int>("renamed");
+    QTest::newRow("after one index") << 1;
+    QTest::newRow("after two indexes") << 2;
+    QTest::newRow("after three indexes") << 3;
+}
+
+// Files moved between folders change several indexes: a kill between their
+// renames must not leave a file in two folders or in none.
+void TestCrashSafety::saveKilledAmongRenamesIsFinished()
+{
+    QFETCH(int, renamed);
+    QVERIFY(runChildProcess(QStringLiteral("move-kill-%1").arg(renamed)));
+    QScopedPointer<VYRVault> vault(openVault(m_folder, m_key));
+    QVERIFY(vault);
+    QStringList where;
+    QList<VYRItemContainer *> folders{vault.data()};
+    while (!folders.isEmpty()) {
+        VYRItemContainer *folder = folders.takeFirst();
+        folder->getCount();
+        for (VYRItem *item : folder->children()) {
+            if (auto *sub = qobject_cast<VYRItemContainer *>(item))
+                folders << sub;
+            else
+                where << item->getVaultPath();
+        }
+    }
+    where.sort();
+    QCOMPARE(where, QStringList({"/Docs/c.txt", "/Sub/Deep/b.txt", "/Sub/a.txt"}));
+    QVERIFY(!QFile::exists(vault->getInstallJournalFileName()));
     checkEveryItem(vault.data());
 }
 

@@ -141,6 +141,7 @@ struct Fixture
 
     void build(int version)
     {
+        QDir().mkpath(root()); // the vault's folder exists; its subfolders are made as needed
         vault.reset(new TestVault(QStringLiteral("V"), root(), version, 3, key));
         photos = vault->addFolder(QStringLiteral("Photos"));
         year = photos->addFolder(QStringLiteral("2019"));

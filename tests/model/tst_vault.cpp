@@ -2,6 +2,7 @@
 #include "faultydevice.h"
 #include "fileutils.h"
 #include "testfiles.h"
+#include "treelimits.h"
 #include "vyrcryptofile.h"
 #include "vyrexception.h"
 #include "vyrfile.h"
@@ -69,6 +70,13 @@ private slots:
     void loadFailures_data();
     void loadFailures();
     void failedSaveKeepsOldIndexAndChange();
+    void failedSaveInstallsNoFolderIndex_data();
+    void failedSaveInstallsNoFolderIndex();
+    void goneVaultFolderIsNotMadeAgain_data();
+    void goneVaultFolderIsNotMadeAgain();
+    void saveBesideDriveAttaches();
+    void foldersNestToTheLimit();
+    void deepPathsNeedNoDeepStack();
     void debouncedSaving();
     void changeDuringSaveIsSavedLater();
     void failedAutomaticSaveIsRetried();
@@ -379,6 +387,254 @@ void TestVault::failedSaveKeepsOldIndexAndChange()
     QCOMPARE(QDir(vault->getPhysicalPath_imp()).entryList({"*.tmp"}).size(), 0);
     QCOMPARE(vault->save(), 0);
     QVERIFY(!vault->isModified());
+}
+
+void TestVault::failedSaveInstallsNoFolderIndex_data()
+{
+    QTest::addColumn<int>("large"); // the index too large to write: a folder's, or -1 index.dat
+    QTest::newRow("one folder index") << 4;
+    QTest::newRow("index.dat") << -1;
+}
+
+// Files moved between folders: when one index of the save cannot be
+// written, no other is put in place either (a folder at the new state next
+// to one at the old would lose or double the moved files).
+void TestVault::failedSaveInstallsNoFolderIndex()
+{
+    QFETCH(int, large);
+    QScopedPointer<VYRVault> vault(makeVault(1));
+    QCOMPARE(vault->saveVaultVersion(), 0);
+    QTemporaryDir plain;
+    QList<VYRFolder *> folders;
+    for (int f = 0; f < 5; ++f) {
+        folders << vault->addFolder(QStringLiteral("F%1").arg(f));
+        for (int i = 0; i < 4; ++i) {
+            const QString source = plain.filePath(QStringLiteral("f%1-%2.txt").arg(f).arg(i));
+            writeAll(source, QByteArray(10 + i, 'x'));
+            folders.last()->addFile(source)->encrypt(source);
+        }
+    }
+    // Names that do not compress make the one index large.
+    VYRItemContainer *padded = large < 0 ? static_cast<VYRItemContainer *>(vault.data()) : folders.at(large);
+    for (int i = 0; i < 150; ++i)
+        padded->addFolder(QUuid::createUuid().toString(QUuid::Id128));
+    QCOMPARE(vault->save(), 0);
+    const QStringList before = describe(vault.data());
+
+    for (int f = 0; f < 5; ++f) {
+        for (VYRItem *item : folders.at(f)->children()) {
+            if (item->className() != VYRFileClass)
+                continue;
+            folders.at(f)->removeChild(item);
+            folders.at((f + 1) % 5)->attachItemLocked(item);
+        }
+    }
+    {
+        ScopedFileSizeLimit limit(4096);
+        QVERIFY(limit.isActive());
+        QVERIFY(vault->save() != 0);
+    }
+    QVERIFY(vault->isModified());
+    const QString folder = vault->getPhysicalPath_imp();
+    QCOMPARE(QDir(folder).entryList({"*.tmp"}).size() + QDir(folder + "/idx").entryList({"*.tmp"}).size(), 0);
+    {
+        QScopedPointer<VYRVault> back(reopen(vault.data(), m_key));
+        QCOMPARE(back->readVaultVersion(), 0);
+        QCOMPARE(back->load(), 0);
+        QCOMPARE(describe(back.data()), before);
+        back->unload();
+    }
+
+    // The next save puts the whole new state in place.
+    QCOMPARE(vault->save(), 0);
+    const QStringList after = describe(vault.data());
+    QVERIFY(after != before);
+    QScopedPointer<VYRVault> back(reopen(vault.data(), m_key));
+    QCOMPARE(back->readVaultVersion(), 0);
+    QCOMPARE(back->load(), 0);
+    QCOMPARE(describe(back.data()), after);
+}
+
+void TestVault::goneVaultFolderIsNotMadeAgain_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("folder renamed") << "rename";
+    QTest::newRow("folder removed") << "remove";
+    QTest::newRow("version file removed") << "version";
+}
+
+// A vault folder renamed or removed while the vault is open: a save or a
+// new file fails, and nothing is made at the old path (index files there
+// without a version file would be a vault that does not load).
+void TestVault::goneVaultFolderIsNotMadeAgain()
+{
+    QFETCH(QString, how);
+    QScopedPointer<VYRVault> vault(makeVault(3));
+    QCOMPARE(vault->saveVaultVersion(), 0);
+    fill(vault.data());
+    QCOMPARE(vault->save(), 0);
+    QVERIFY(vault->folderPresent());
+    const QString folder = vault->getPhysicalPath_imp();
+    if (how == "rename")
+        QVERIFY(QDir().rename(folder, folder + ".renamed"));
+    else if (how == "remove")
+        QVERIFY(QDir(folder).removeRecursively());
+    else
+        QVERIFY(QFile::remove(vault->getVersionFileName()));
+    QVERIFY(!vault->folderPresent());
+    const QByteArray index = readAll(vault->getIndexFileName());
+
+    vault->addFolder(QStringLiteral("New"))->addFolder(QStringLiteral("Newer"));
+    QTemporaryDir plain;
+    const QString source = plain.filePath(QStringLiteral("new.txt"));
+    writeAll(source, "new");
+    try {
+        vault->addFile(source)->encrypt(source);
+    } catch (const VYRException &) {
+    }
+    QVERIFY(vault->save() != 0);
+    QVERIFY(vault->isModified());
+    if (how == "version")
+        QCOMPARE(readAll(vault->getIndexFileName()), index);
+    else
+        QVERIFY(!QFileInfo::exists(folder));
+}
+
+// The drive attaches new files to a folder under the folder's write lock
+// (the vault and the folders above only read-locked) while a save runs
+// under the vault's read lock: the save reads each folder under that
+// folder's lock, so every index written is one the folder really had.
+void TestVault::saveBesideDriveAttaches()
+{
+    VYRLockTimeouts::setStandard(20000);
+    const auto restore = qScopeGuard([] { VYRLockTimeouts::setStandard(300); });
+    QScopedPointer<VYRVault> vault(makeVault(3));
+    QCOMPARE(vault->saveVaultVersion(), 0);
+    QList<VYRItemContainer *> folders;
+    for (int f = 0; f < 4; ++f)
+        folders << vault->addFolder(QStringLiteral("F%1").arg(f))->addFolder(QStringLiteral("Inner"));
+    QCOMPARE(vault->save(), 0);
+
+    constexpr int kThreads = 4, kSaves = 20;
+    std::atomic<bool> stop{false};
+    std::atomic<int> attached{0};
+    std::vector<std::thread> drive;
+    for (int t = 0; t < kThreads; ++t) {
+        drive.emplace_back([&, t] {
+            for (int i = 0; !stop.load(); ++i) {
+                VYRItemContainer *folder = folders.at((t + i) % folders.size());
+                VYRItemTryLocker top(vault.data(), false, 20000);
+                VYRItemTryLocker parent(folder->parentContainer(), false, 20000);
+                VYRItemTryLocker held(folder, true, 20000);
+                folder->attachItem(new VYRFile(folder, QStringLiteral("t%1-%2.txt").arg(t).arg(i),
+                                               VYRFile::NamedNew{}));
+                ++attached;
+                std::this_thread::sleep_for(std::chrono::milliseconds(1)); // a drive between two creates
+            }
+        });
+    }
+    for (int i = 0; i < kSaves; ++i)
+        vault->save();
+    stop.store(true);
+    for (std::thread &thread : drive)
+        thread.join();
+    QCOMPARE(vault->save(), 0);
+    const QStringList now = describe(vault.data());
+    QCOMPARE(now.size(), 8 + attached.load());
+    QScopedPointer<VYRVault> back(reopen(vault.data(), m_key));
+    QCOMPARE(back->readVaultVersion(), 0);
+    QCOMPARE(back->load(), 0);
+    QCOMPARE(describe(back.data()), now);
+}
+
+// Folders nest down to the deepest level and no further: such a tree is
+// saved and loaded again whole; a folder below it is refused when made, and
+// a folder index that holds one is refused as damaged.
+void TestVault::foldersNestToTheLimit()
+{
+#if defined(__SANITIZE_THREAD__)
+    QSKIP("a save of a tree this deep holds more nested locks than the thread checker follows");
+#endif
+    QScopedPointer<VYRVault> vault(makeVault(3));
+    QCOMPARE(vault->saveVaultVersion(), 0);
+    VYRItemContainer *deepest = vault.data();
+    QString path;
+    for (int level = 1; level <= Brendle::MaxFolderDepth; ++level) {
+        deepest = deepest->addFolder(QStringLiteral("level %1").arg(level));
+        path += QStringLiteral("/level %1").arg(level);
+    }
+    QCOMPARE(deepest->folderLevel(), Brendle::MaxFolderDepth);
+    QVERIFY(!deepest->canAddFolderLevel());
+    try {
+        deepest->addFolder(QStringLiteral("below"));
+        QFAIL("a folder below the deepest level was made");
+    } catch (const VYRException &e) {
+        QCOMPARE(e.message(), VYRItemContainer::folderTooDeepText());
+    }
+    QTemporaryDir plain;
+    const QString source = plain.filePath(QStringLiteral("deep.txt"));
+    writeAll(source, "at the bottom");
+    deepest->addFile(source)->encrypt(source);
+    QCOMPARE(vault->save(), 0);
+
+    const auto walkDown = [](VYRItemContainer *from) {
+        for (int level = 1; from && level <= Brendle::MaxFolderDepth; ++level)
+            from = from->getFolderByPath(QStringLiteral("level %1").arg(level));
+        return from;
+    };
+    {
+        QScopedPointer<VYRVault> back(reopen(vault.data(), m_key));
+        QCOMPARE(back->readVaultVersion(), 0);
+        QCOMPARE(back->load(), 0);
+        VYRItemContainer *bottom = walkDown(back.data());
+        QVERIFY(bottom);
+        QCOMPARE(bottom->getVaultPath(), path);
+        QCOMPARE(bottom->getCount(), 1);
+        QCOMPARE(describe(back.data()), describe(vault.data()));
+        back->unload();
+    }
+
+    // Written by something else: a folder below the deepest level.
+    auto *below = new VYRFolder(deepest, QStringLiteral("below"));
+    below->setLoaded(true);
+    deepest->attachItemLocked(below);
+    QCOMPARE(vault->save(), 0);
+    QScopedPointer<VYRVault> back(reopen(vault.data(), m_key));
+    QCOMPARE(back->readVaultVersion(), 0);
+    QCOMPARE(back->load(), 0);
+    VYRItemContainer *bottom = walkDown(back.data());
+    QVERIFY(bottom);
+    QVERIFY(bottom->load() != 0);
+    QVERIFY(!bottom->isLoaded());
+}
+
+// Paths of items far deeper than any tree the program makes or loads are
+// built without a frame per level: a thread with a small stack gets them.
+void TestVault::deepPathsNeedNoDeepStack()
+{
+    QScopedPointer<VYRVault> vault(makeVault(3));
+    VYRItemContainer *deepest = vault.data();
+    QString expected;
+    for (int level = 0; level < 5000; ++level) {
+        auto *folder = new VYRFolder(deepest, QStringLiteral("f%1").arg(level));
+        folder->setLoaded(true);
+        deepest->attachItem(folder);
+        deepest = folder;
+        expected += QStringLiteral("/f%1").arg(level);
+    }
+    QString vaultPath, fullPath;
+    int level = 0;
+    QScopedPointer<QThread> thread(QThread::create([&] {
+        vaultPath = deepest->getVaultPath_imp();
+        fullPath = deepest->getFullPath_imp();
+        level = deepest->folderLevel();
+    }));
+    thread->setStackSize(64 * 1024);
+    thread->start();
+    QVERIFY(thread->wait(60000));
+    QCOMPARE(vaultPath, expected);
+    QCOMPARE(fullPath, vault->getName() + expected);
+    QCOMPARE(level, 5000);
 }
 
 void TestVault::debouncedSaving()

@@ -15,6 +15,8 @@
 #include <QtTest>
 #include <QTemporaryDir>
 
+#include <sys/stat.h>
+
 namespace {
 
 using TestFiles::entries;
@@ -64,6 +66,12 @@ private slots:
     void cancelOrFailureKeepsOld();
     void cancelledNewFileLeavesNothing();
     void cancelWhileFileIsHeld();
+    void sourcesThatAreNoFiles_data();
+    void sourcesThatAreNoFiles();
+    void oneThreadServesARun();
+    void servingCancelWhileFolderIsHeld();
+    void newContentIsSyncedBeforeTheIndex();
+    void newItemJoinsItsFolderWhenComplete();
 
 private:
     VYRVault *makeVault(int cipherId);
@@ -475,6 +483,167 @@ void TestCryptoThread::cancelWhileFileIsHeld()
     QCOMPARE(t.result, int(ErrorCode::Cancelled));
     QCOMPARE(readAll(physical), before);
     QCOMPARE(m_docs->findChild(QStringLiteral("held.txt")), item);
+}
+
+// ---- what is not a file, a run of many files, durability
+
+void TestCryptoThread::sourcesThatAreNoFiles_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("fifo") << "fifo";
+    QTest::newRow("link to a file") << "link";
+    QTest::newRow("link to a fifo") << "link to fifo";
+    QTest::newRow("device") << "device";
+}
+
+void TestCryptoThread::sourcesThatAreNoFiles()
+{
+    // A name swapped after the folder was listed: the open itself refuses
+    // it, at once (a FIFO with no writer would block an ordinary open).
+    QFETCH(QString, kind);
+    const QString target = plain(QStringLiteral("real.txt"), "real");
+    const QString fifo = m_dir->filePath(QStringLiteral("plain/pipe"));
+    QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    QString source = fifo;
+    if (kind.startsWith(QLatin1String("link"))) {
+        source = m_dir->filePath(QStringLiteral("plain/link"));
+        QVERIFY(QFile::link(kind == "link" ? target : fifo, source));
+    } else if (kind == "device") {
+        source = QStringLiteral("/dev/null");
+    }
+    VYRCryptoThread t;
+    QSignalSpy denied(&t, &VYRCryptoThread::VYRFileAccessDeny);
+    t.job = 0;
+    t.entry = DirTreeEntry();
+    t.entry.path = source;
+    t.targetPath = QStringLiteral("V1/Docs");
+    t.start();
+    QVERIFY(t.wait(10000));
+    QCOMPARE(t.result, int(ErrorCode::EncryptNotPossible));
+    QCOMPARE(denied.size(), 1);
+    QVERIFY(denied.at(0).at(0).toString().contains(QStringLiteral("not a regular file")));
+    QVERIFY(m_docs->children().isEmpty());
+}
+
+namespace {
+
+// Waits until the serving thread is done with its file; false after 10 s.
+bool waitIdle(const VYRCryptoThread &t)
+{
+    QElapsedTimer waited;
+    waited.start();
+    while (t.isBusy()) {
+        if (waited.elapsed() > 10000)
+            return false;
+        QThread::usleep(200);
+    }
+    return true;
+}
+
+} // namespace
+
+void TestCryptoThread::oneThreadServesARun()
+{
+    VYRCryptoThread t;
+    // Counted on the worker's own thread.
+    std::atomic<int> finished{0};
+    std::atomic<int> reports{0};
+    connect(&t, &VYRCryptoThread::jobFinished, &t, [&] { ++finished; }, Qt::DirectConnection);
+    connect(&t, &VYRCryptoThread::progress, &t, [&] { ++reports; }, Qt::DirectConnection);
+    t.startServing();
+    QVERIFY(t.isServing());
+    const int count = 20;
+    for (int i = 0; i < count; ++i) {
+        t.job = 0;
+        t.entry = DirTreeEntry();
+        t.entry.path = plain(QStringLiteral("f%1.txt").arg(i), "content " + QByteArray::number(i));
+        t.entry.size = QFileInfo(t.entry.path).size();
+        t.targetPath = QStringLiteral("V1/Docs");
+        t.overwrite = false;
+        t.submit();
+        QVERIFY(waitIdle(t));
+        QCOMPARE(t.result, 0);
+        // The same thread waits for the next file.
+        QVERIFY(t.isRunning());
+    }
+    // Small files come and go between the few progress reports of a run.
+    QVERIFY(reports.load() < count);
+
+    // Extracted by the same thread, with the same protocol.
+    QDir().mkpath(m_dir->filePath(QStringLiteral("out")));
+    for (int i = 0; i < count; ++i) {
+        t.job = 1;
+        t.entry = DirTreeEntry();
+        t.entry.name = QStringLiteral("V1/Docs/f%1.txt").arg(i);
+        t.entry.path = m_dir->filePath(QStringLiteral("out/f%1.txt").arg(i));
+        t.submit();
+        QVERIFY(waitIdle(t));
+        QCOMPARE(t.result, 0);
+        QCOMPARE(readAll(t.entry.path), "content " + QByteArray::number(i));
+    }
+    t.stopServing();
+    QVERIFY(t.wait(10000));
+    QCOMPARE(finished.load(), 2 * count);
+}
+
+void TestCryptoThread::servingCancelWhileFolderIsHeld()
+{
+    // The target folder held elsewhere: Cancel ends the wait for it, rather
+    // than the lock's whole time-out.
+    VYRLockTimeouts::setStandard(60000);
+    VYRCryptoThread t;
+    t.startServing();
+    {
+        VYRItemTryLocker held(m_docs, true, 1000);
+        t.job = 0;
+        t.entry = DirTreeEntry();
+        t.entry.path = plain(QStringLiteral("a.txt"), "a");
+        t.entry.size = 1;
+        t.targetPath = QStringLiteral("V1/Docs");
+        t.submit();
+        // Serving, the cancel slot only raises the flag.
+        t.progress_canceled();
+        QVERIFY(waitIdle(t));
+    }
+    VYRLockTimeouts::setStandard(300);
+    QCOMPARE(t.result, int(ErrorCode::Cancelled));
+    QVERIFY(m_docs->children().isEmpty());
+}
+
+void TestCryptoThread::newContentIsSyncedBeforeTheIndex()
+{
+    // A new content file is not synced on its own: the vault's save syncs
+    // every such file at once before its index names them.
+    QVERIFY(Brendle::FileUtils::syncPending());
+    QVERIFY(!Brendle::FileUtils::hasPendingSync());
+    VYRCryptoThread t;
+    QCOMPARE(addFile(t, plain(QStringLiteral("new.txt"), "new"), QStringLiteral("V1/Docs")), 0);
+    QVERIFY(Brendle::FileUtils::hasPendingSync());
+    QCOMPARE(m_vault->save(), 0);
+    QVERIFY(!Brendle::FileUtils::hasPendingSync());
+}
+
+void TestCryptoThread::newItemJoinsItsFolderWhenComplete()
+{
+    // While the content is written (progress comes from the worker's own
+    // thread) a save of the folder would not find the new item in it.
+    VYRCryptoThread t;
+    std::atomic<int> looked{0};
+    std::atomic<int> found{0};
+    connect(&t, &VYRCryptoThread::progress, &t, [&](int percent) {
+        if (percent == 100)
+            return;
+        ++looked;
+        if (m_docs->findChild(QStringLiteral("big.bin")))
+            ++found;
+    }, Qt::DirectConnection);
+    QCOMPARE(addFile(t, plain(QStringLiteral("big.bin"), pattern(3 << 20, 5)), QStringLiteral("V1/Docs")), 0);
+    QVERIFY(looked.load() > 0);
+    QCOMPARE(found.load(), 0);
+    auto *file = qobject_cast<VYRFile *>(m_docs->findChild(QStringLiteral("big.bin")));
+    QVERIFY(file);
+    QCOMPARE(file->getSize(), qint64(3 << 20));
+    QVERIFY(QFileInfo(file->getFullPhysicalFileName()).isFile());
 }
 
 QTEST_GUILESS_MAIN(TestCryptoThread)

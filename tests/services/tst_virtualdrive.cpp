@@ -36,6 +36,8 @@
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -123,6 +125,7 @@ private slots:
     void programChangesReachTheMount();
     void closeRacesUnlink();
     void fsyncMakesRecordsDurable();
+    void fsyncedFilesSurviveAKillMidway();
     void unlinkWhileOpen();
     void busyUnmountDeletesNothing();
     void twoVaultsAndHostileNames();
@@ -888,6 +891,63 @@ void TestVirtualDrive::fsyncMakesRecordsDurable()
     QCOMPARE(content(back, "/top.txt"), QByteArray("top"));
 }
 
+// Several writers sync files through the mount, in new folders too, while
+// the heartbeat's saves run beside their fsyncs; the process is killed
+// mid-way. Whatever an fsync confirmed is there with its content after the
+// next load, and the vault loads whatever the kill interrupted.
+void TestVirtualDrive::fsyncedFilesSurviveAKillMidway()
+{
+    QTemporaryDir vaultDir;
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("VYR_FSYNC_STREAM", vaultDir.path());
+    env.insert("VYR_FSYNC_KEY", QString::fromLatin1(m_key.bytes().toHex()));
+    child.setProcessEnvironment(env);
+    // The writers outlive the killed child for a moment: they come to this
+    // process to be reaped.
+    ::prctl(PR_SET_CHILD_SUBREAPER, 1);
+    child.start(QCoreApplication::applicationFilePath(), QStringList());
+    QVERIFY(child.waitForStarted());
+    QByteArray out;
+    QElapsedTimer watch;
+    watch.start();
+    while (out.count("\nok ") < 120 && watch.elapsed() < 60000 && child.state() == QProcess::Running) {
+        child.waitForReadyRead(100);
+        out += child.readAllStandardOutput();
+    }
+    const QByteArray errors = child.readAllStandardError();
+    child.kill();
+    QVERIFY(child.waitForFinished());
+    out += child.readAllStandardOutput();
+    QString childMount;
+    QStringList synced;
+    QList<QByteArray> writers;
+    for (const QByteArray &line : out.split('\n')) {
+        if (line.startsWith("mount "))
+            childMount = QString::fromLocal8Bit(line.mid(6));
+        else if (line.startsWith("writers "))
+            writers = line.mid(8).split(' ');
+        else if (line.startsWith("ok "))
+            synced << QString::fromLocal8Bit(line.mid(3));
+    }
+    if (!childMount.isEmpty() && ::umount2(native(childMount).constData(), MNT_DETACH) != 0)
+        qWarning() << "umount" << childMount << strerror(errno);
+    // A writer ends at its next request on the mount that went with the child.
+    for (const QByteArray &pid : qAsConst(writers))
+        ::waitpid(pid_t(pid.toInt()), nullptr, 0);
+    ::prctl(PR_SET_CHILD_SUBREAPER, 0);
+    QVERIFY2(synced.size() >= 20, errors.right(2000).constData());
+
+    MountType.store(MountNone);
+    VYRVault *back = reload(m_vaults.emplace_back(new VYRVault(nullptr, QString(), vaultDir.path(), 3, m_key)).get());
+    QVERIFY(back);
+    for (const QString &path : qAsConst(synced)) {
+        // "/w<writer>/g<group>/f<number>": the content follows from the number.
+        const int number = path.mid(path.lastIndexOf('f') + 1).toInt();
+        QVERIFY2(content(back, path) == pattern(100 + number * 37 % 9000, number), qPrintable(path));
+    }
+}
+
 void TestVirtualDrive::unlinkWhileOpen()
 {
     VYRVault *vault = makeVault(QStringLiteral("Unlink"));
@@ -1488,6 +1548,93 @@ int fsyncChild(int argc, char **argv)
         ::pause();
 }
 
+// A writer of fsyncStreamChild, a process of its own so that the kill of
+// the process that serves the mount never leaves a request of its own
+// unanswered: creates, writes and syncs files through the mount, a new
+// folder every few files, and says so after each fsync.
+int fsyncStreamWriter(int w, int input)
+{
+    QByteArray mp;
+    char c = 0;
+    while (::read(input, &c, 1) == 1 && c != '\n')
+        mp += c;
+    ::close(input);
+    if (mp.isEmpty())
+        return 1;
+    for (int i = 0; i < 2000; ++i) {
+        const int number = w * 10000 + i;
+        const QByteArray dir = "/w" + QByteArray::number(w) + "/g" + QByteArray::number(i / 5);
+        if (i % 5 == 0 && ((i == 0 && ::mkdir((mp + "/w" + QByteArray::number(w)).constData(), 0700) != 0)
+                           || ::mkdir((mp + dir).constData(), 0700) != 0))
+            return 2;
+        const QByteArray path = dir + "/f" + QByteArray::number(number);
+        const QByteArray data = pattern(100 + number * 37 % 9000, number);
+        const int fd = ::open((mp + path).constData(), O_CREAT | O_WRONLY | O_TRUNC, 0600);
+        const bool ok = fd >= 0 && ::write(fd, data.constData(), size_t(data.size())) == data.size()
+            && ::fsync(fd) == 0;
+        if (fd >= 0)
+            ::close(fd);
+        if (!ok)
+            return 3;
+        const QByteArray line = "\nok " + path + "\n"; // one write: lines never mix
+        if (::write(STDOUT_FILENO, line.constData(), size_t(line.size())) != line.size())
+            return 4;
+    }
+    return 0;
+}
+
+// The child of fsyncedFilesSurviveAKillMidway: serves the vault's mount to
+// four writer processes while its event loop runs the vault's heartbeat.
+int fsyncStreamChild(int argc, char **argv)
+{
+    // The writers start before any thread does.
+    std::vector<int> toWriters;
+    std::vector<pid_t> writerPids;
+    for (int w = 0; w < 4; ++w) {
+        int fds[2];
+        if (::pipe(fds) != 0)
+            return 1;
+        const pid_t pid = ::fork();
+        if (pid == 0) {
+            ::close(fds[1]);
+            for (int other : toWriters)
+                ::close(other);
+            ::_exit(fsyncStreamWriter(w, fds[0]));
+        }
+        ::close(fds[0]);
+        toWriters.push_back(fds[1]);
+        writerPids.push_back(pid);
+    }
+    QCoreApplication app(argc, argv);
+    MountType.store(MountFolder);
+    DokanWorker::registerWithVaults();
+    const QString folder = qEnvironmentVariable("VYR_FSYNC_STREAM");
+    const VYRKey key = VYRKey::fromBytes(QByteArray::fromHex(qgetenv("VYR_FSYNC_KEY")));
+    auto *vault = new VYRVault(nullptr, QStringLiteral("Stream"), folder, 3, key);
+    vault->setVersion(3);
+    vault->setId(QUuid::createUuid());
+    vault->setLocationType(VaultLocationLocal);
+    vault->setLoaded(true);
+    if (vault->saveVaultVersion() != 0 || vault->save() != 0)
+        return 2;
+    const QByteArray mp = native(vault->getMountPath());
+    if (mp.isEmpty())
+        return 3;
+    QByteArray line = "\nwriters";
+    for (pid_t pid : writerPids)
+        line += " " + QByteArray::number(pid);
+    line += "\nmount " + mp + "\n";
+    if (::write(STDOUT_FILENO, line.constData(), size_t(line.size())) != line.size())
+        return 4;
+    for (int fd : toWriters) {
+        if (::write(fd, (mp + "\n").constData(), size_t(mp.size() + 1)) != mp.size() + 1)
+            return 5;
+        ::close(fd);
+    }
+    app.exec(); // killed before it ends
+    return 6;
+}
+
 int main(int argc, char **argv)
 {
     if (qEnvironmentVariableIsSet("VYR_KILLED_CHILD")) {
@@ -1502,6 +1649,8 @@ int main(int argc, char **argv)
     g_home = &home;
     if (qEnvironmentVariableIsSet("VYR_FSYNC_CHILD"))
         return fsyncChild(argc, argv);
+    if (qEnvironmentVariableIsSet("VYR_FSYNC_STREAM"))
+        return fsyncStreamChild(argc, argv);
 
     int result = 0;
     {

@@ -55,6 +55,7 @@ private slots:
     void browseFolder();
     void about();
     void howTo();
+    void howToArrowsFollowTheLayout();
     void render();
 
 private:
@@ -207,6 +208,19 @@ void TestInfoDialogs::about()
         child<QDialogButtonBox>(&dialog, "buttonBox")->button(QDialogButtonBox::Ok)->click();
     });
     QCOMPARE(dialog.exec(), int(QDialog::Accepted));
+}
+
+void TestInfoDialogs::howToArrowsFollowTheLayout()
+{
+    auto arrow = [](const orvale_howto &screen) {
+        return screen.findChild<QLabel *>(QStringLiteral("iconArrow1"))->pixmap(Qt::ReturnByValue).toImage();
+    };
+    const orvale_howto leftToRight(nullptr);
+    QApplication::setLayoutDirection(Qt::RightToLeft);
+    const orvale_howto rightToLeft(nullptr);
+    QApplication::setLayoutDirection(Qt::LeftToRight);
+    QVERIFY(!arrow(leftToRight).isNull());
+    QCOMPARE(arrow(rightToLeft), arrow(leftToRight).mirrored(true, false));
 }
 
 void TestInfoDialogs::howTo()

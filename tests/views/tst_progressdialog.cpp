@@ -25,8 +25,9 @@ private slots:
     void estimateText_data();
     void estimateText();
     void zeroTotalShowsFullBar();
-    void firstFileAtZeroUsesStartRate();
-    void rateMeasuredAfterTwentySecondsThenEveryFive();
+    void noEstimateBeforeEnoughWork_data();
+    void noEstimateBeforeEnoughWork();
+    void estimateSmoothedAfterwards();
     void resetKeepsRateAndMarks();
     void hiddenDialogIgnoresProgress();
     void percentShownOnlyWhenAsked();
@@ -107,50 +108,75 @@ void TestProgressDialog::zeroTotalShowsFullBar()
     QCOMPARE(label(&d, "lblEstimate")->text(), QStringLiteral("Estimated Time to Complete:    0 seconds"));
 }
 
-void TestProgressDialog::firstFileAtZeroUsesStartRate()
+void TestProgressDialog::noEstimateBeforeEnoughWork_data()
 {
-    VYRProgressDialog d(nullptr, nullptr);
-    d.reset();
-    const qint64 total = 10485760;
-    d.setTotalSize(total);
-    d.setBytesRemaining(total);
-    d.setFileSize(total);
-    g_now = 30000; // past the first measurement time, but nothing is done yet
-    d.setProgress(0);
-    QCOMPARE(d.rate(), qint64(1500000));
-    QCOMPARE(d.secondsLeft(), 7);
-    QCOMPARE(bar(&d)->value(), 0);
-    QCOMPARE(label(&d, "lblEstimate")->text(), QStringLiteral("Estimated Time to Complete:    7 seconds"));
+    // A run of 100 MB; "seconds" -1: no time named yet.
+    QTest::addColumn<qint64>("elapsed");
+    QTest::addColumn<qint64>("done");
+    QTest::addColumn<int>("seconds");
+    QTest::newRow("nothing done, long after the start") << qint64(30000) << qint64(0) << -1;
+    QTest::newRow("much done, within the first seconds") << qint64(2999) << qint64(50000000) << -1;
+    QTest::newRow("long after the start, too few bytes") << qint64(20000) << qint64(1999999) << -1;
+    // A steady run of 50 s: at 4 % (2 s) nothing yet, from 6 % (3 s) on
+    // the time the run really needs.
+    QTest::newRow("50 s run at 4 %") << qint64(2000) << qint64(4000000) << -1;
+    QTest::newRow("50 s run at 6 %") << qint64(3000) << qint64(6000000) << 47 + 1;
+    QTest::newRow("50 s run at 50 %") << qint64(25000) << qint64(50000000) << 25 + 1;
+    QTest::newRow("all done") << qint64(1000) << qint64(100000000) << 0;
 }
 
-void TestProgressDialog::rateMeasuredAfterTwentySecondsThenEveryFive()
+void TestProgressDialog::noEstimateBeforeEnoughWork()
 {
+    QFETCH(qint64, elapsed);
+    QFETCH(qint64, done);
+    QFETCH(int, seconds);
     VYRProgressDialog d(nullptr, nullptr);
-    g_now = 5000; // the clock counts from reset, not from construction
+    g_now = 7000; // the clock counts from reset, not from construction
     d.reset();
     const qint64 total = 100000000;
     d.setTotalSize(total);
-    d.setBytesRemaining(total);
+    d.setBytesRemaining(total - done);
+    d.setFileSize(0);
+    g_now += elapsed;
+    d.setProgress(0);
+    QCOMPARE(bar(&d)->value(), int(done * 100 / total));
+    QCOMPARE(d.hasEstimate() || seconds == 0, seconds >= 0);
+    if (seconds < 0) {
+        QCOMPARE(d.secondsLeft(), 0);
+        QCOMPARE(label(&d, "lblEstimate")->text(), QStringLiteral("Estimated Time to Complete:"));
+    } else {
+        QCOMPARE(d.secondsLeft(), seconds);
+        QCOMPARE(label(&d, "lblEstimate")->text(), VYRProgressDialog::estimateText(seconds));
+    }
+}
+
+void TestProgressDialog::estimateSmoothedAfterwards()
+{
+    VYRProgressDialog d(nullptr, nullptr);
+    d.reset();
+    const qint64 total = 100000000;
+    d.setTotalSize(total);
     d.setFileSize(total);
+    d.setBytesRemaining(total);
 
-    g_now += 20000; // exactly 20 s: not measured yet
-    d.setProgress(40);
-    QCOMPARE(d.rate(), qint64(1500000));
-    QCOMPARE(d.secondsLeft(), 60000000 / 1500000 + 1);
-    QCOMPARE(bar(&d)->value(), 40);
+    g_now = 5000; // 10 MB in 5 s: the first estimate, from the run's average
+    d.setProgress(10);
+    QCOMPARE(d.rate(), qint64(2000000));
+    QCOMPARE(d.secondsLeft(), 45 + 1);
 
-    g_now += 1000; // e = 21000: 42 MB over 20 counted seconds
-    d.setProgress(42);
-    QCOMPARE(d.rate(), qint64(42000000 / 20000 * 1000));
-    QCOMPARE(d.secondsLeft(), 58000000 / 2100000 + 1);
+    g_now += 500; // samples closer than a second change nothing
+    d.setProgress(30);
+    QCOMPARE(d.rate(), qint64(2000000));
 
-    g_now += 4000; // e = 25000: not past the next time (25000)
-    d.setProgress(50);
-    QCOMPARE(d.rate(), qint64(2100000));
+    g_now += 500; // 20 MB in the last second: the rate moves a quarter of the way
+    d.setProgress(30);
+    QCOMPARE(d.rate(), qint64((3 * 2000000 + 20000000) / 4));
+    QCOMPARE(d.secondsLeft(), int(70000000 / d.rate()) + 1);
 
-    g_now += 1; // e = 25001
-    d.setProgress(60);
-    QCOMPARE(d.rate(), qint64(60000000 / 24001 * 1000));
+    g_now += 1000; // a stall pulls it down the same way, never to a wrong zero
+    d.setProgress(30);
+    QCOMPARE(d.rate(), qint64(3 * 6500000 / 4));
+    QVERIFY(d.hasEstimate());
 
     // A second file: finished bytes come through the remaining count.
     d.setBytesRemaining(total / 2);
@@ -158,6 +184,7 @@ void TestProgressDialog::rateMeasuredAfterTwentySecondsThenEveryFive()
     d.setProgress(100);
     QCOMPARE(bar(&d)->value(), 100);
     QCOMPARE(d.secondsLeft(), 0);
+    QCOMPARE(label(&d, "lblEstimate")->text(), QStringLiteral("Estimated Time to Complete:    0 seconds"));
 }
 
 void TestProgressDialog::resetKeepsRateAndMarks()
@@ -171,25 +198,31 @@ void TestProgressDialog::resetKeepsRateAndMarks()
     d.crypto_Message("failed");
     d.crypto_AccessDeny_Message("denied");
     d.cancel();
-    g_now = 21000;
-    d.setProgress(100); // 1 MB over 20 s
-    QCOMPARE(d.rate(), qint64(50000));
+    g_now = 20000;
+    d.setProgress(50); // 0.5 MB over 20 s
+    QCOMPARE(d.rate(), qint64(25000));
+    QVERIFY(d.hasEstimate());
 
     d.reset();
-    QCOMPARE(d.rate(), qint64(50000));
+    QCOMPARE(d.rate(), qint64(25000));
     QVERIFY(d.cryptoErrorSeen());
     QVERIFY(d.accessDeniedSeen());
     QVERIFY(!d.cancelRequested());
     QCOMPARE(d.bytesRemaining(), qint64(0));
 
-    // The measurement time starts over with the new clock.
+    // The last run's rate is no estimate for this one: it starts over.
+    QVERIFY(!d.hasEstimate());
     d.setTotalSize(1000000);
     d.setBytesRemaining(1000000);
     d.setFileSize(1000000);
-    g_now += 20000;
+    g_now += 1000;
     d.setProgress(50);
-    QCOMPARE(d.rate(), qint64(50000));
-    QCOMPARE(d.secondsLeft(), 500000 / 50000 + 1);
+    QVERIFY(!d.hasEstimate());
+    QCOMPARE(label(&d, "lblEstimate")->text(), QStringLiteral("Estimated Time to Complete:"));
+    g_now += 3000; // 0.5 MB in 4 s
+    d.setProgress(50);
+    QCOMPARE(d.rate(), qint64(125000));
+    QCOMPARE(d.secondsLeft(), 500000 / 125000 + 1);
     QVERIFY(label(&d, "lblFilePercent")->text().isEmpty());
 }
 

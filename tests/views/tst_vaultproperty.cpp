@@ -189,7 +189,9 @@ int TestVaultProperty::repair(VyrVaultProperty *dialog, QStringList *lines)
     QSignalSpy done(dialog, &VyrVaultProperty::repairDone);
     dialog->on_btnRepair_clicked();
     disconnect(c);
-    return done.count() == 1 ? dialog->lastRepairResult() : -2;
+    // Only a repair that went through says it is done.
+    const int expectedDone = dialog->lastRepairResult() == VaultRepair::Repaired ? 1 : 0;
+    return done.count() == expectedDone ? dialog->lastRepairResult() : -2;
 }
 
 void TestVaultProperty::repairRebuildsLostIndex()
@@ -376,6 +378,7 @@ void TestVaultProperty::repairNeverHalfDone()
     VYRLockTimeouts::setStandard(2000);
 
     QCOMPARE(result, int(VaultRepair::Failed));
+    QCOMPARE(m_mw->calls.filter(QStringLiteral("The vault could not be repaired")).size(), 1);
     QVERIFY(!m_vault->findChild(QStringLiteral("lost.txt")));
     QCOMPARE(TestFiles::readAll(m_vault->getIndexFileName()), index);
     // Once nobody is inside, the repair goes through.
