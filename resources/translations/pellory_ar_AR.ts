@@ -569,10 +569,6 @@
         <translation>لا يوجد أي ملف نسخ احتياطي في موقع النسخ الاحتياطي</translation>
     </message>
     <message>
-        <source> - Repair</source>
-        <translation> - الإصلاح</translation>
-    </message>
-    <message>
         <source> - New Flash Drive</source>
         <translation> - محرك أقراص محمول جديد</translation>
     </message>
@@ -761,6 +757,57 @@ Do you want to delete them?</source>
     <message>
         <source>Search Results</source>
         <translation>نتائج البحث</translation>
+    </message>
+    <message numerus="yes">
+        <source>... and %n more</source>
+        <translation>
+            <numerusform>... و%n عناصر أخرى</numerusform>
+            <numerusform>... وعنصر واحد آخر</numerusform>
+            <numerusform>... وعنصران آخران</numerusform>
+            <numerusform>... و%n عناصر أخرى</numerusform>
+            <numerusform>... و%n عنصرًا آخر</numerusform>
+            <numerusform>... و%n عنصر آخر</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The folder %1 is nested too deeply to be added to a vault.</source>
+        <translation>المجلد %1 متداخل بعمق كبير جدًا بحيث لا يمكن إضافته إلى خزنة.</translation>
+    </message>
+    <message>
+        <source>These items were not added because they are neither files nor folders:</source>
+        <translation>لم تتم إضافة هذه العناصر لأنها ليست ملفات ولا مجلدات:</translation>
+    </message>
+    <message>
+        <source>%1 already contains a folder named &apos;%2&apos;. A file cannot replace a folder.</source>
+        <translation>يحتوي %1 بالفعل على مجلد باسم &apos;%2&apos;. لا يمكن لملف أن يحل محل مجلد.</translation>
+    </message>
+    <message>
+        <source>The application can not open it because no program can be started to open files on this computer: the desktop&apos;s file launcher (xdg-open) is missing.</source>
+        <translation>لا يمكن للتطبيق فتح الملف لأنه لا يمكن تشغيل أي برنامج لفتح الملفات على هذا الكمبيوتر: مشغّل الملفات الخاص بسطح المكتب (xdg-open) غير موجود.</translation>
+    </message>
+    <message>
+        <source>The folder %1 is nested too deeply to be copied.</source>
+        <translation>المجلد %1 متداخل بعمق كبير جدًا بحيث لا يمكن نسخه.</translation>
+    </message>
+    <message>
+        <source>Repair Progress</source>
+        <translation>تقدم الإصلاح</translation>
+    </message>
+    <message>
+        <source>This vault could not be loaded, it may be located on another computer or the original vault file has been manually removed.</source>
+        <translation>تعذّر تحميل هذه الخزنة؛ قد تكون موجودة على كمبيوتر آخر أو أن ملف الخزنة الأصلي أُزيل يدويًا.</translation>
+    </message>
+    <message>
+        <source>Load Vault</source>
+        <translation>تحميل الخزنة</translation>
+    </message>
+    <message>
+        <source>The vault&apos;s location is accessible but the vault could not be loaded. Do you want to try to repair the vault?</source>
+        <translation>يمكن الوصول إلى موقع الخزنة لكن تعذّر تحميلها. هل تريد محاولة إصلاح الخزنة؟</translation>
+    </message>
+    <message>
+        <source>the vault index could not be read</source>
+        <translation>تعذّرت قراءة فهرس الخزنة</translation>
     </message>
 </context>
 <context>
@@ -1845,6 +1892,10 @@ You can either delete the file reference or check if the drive is connected and 
         <source>Updating folder info</source>
         <translation>جارٍ تحديث معلومات المجلد</translation>
     </message>
+    <message>
+        <source>Folders cannot be nested more than %1 levels deep.</source>
+        <translation>لا يمكن أن تتداخل المجلدات بعمق يزيد على %1 من المستويات.</translation>
+    </message>
 </context>
 <context>
     <name>VYRProgressDialog</name>
@@ -2500,6 +2551,10 @@ You will not be able to recover this file if you continue.
     <message>
         <source>The vault could not be upgraded. It is left as it was.</source>
         <translation>تعذّرت ترقية الخزنة. تُركت كما كانت.</translation>
+    </message>
+    <message>
+        <source>The vault could not be repaired; it was left as it was. The repair window lists the reason.</source>
+        <translation>تعذّر إصلاح الخزنة وتُركت كما كانت. تعرض نافذة الإصلاح السبب.</translation>
     </message>
 </context>
 <context>

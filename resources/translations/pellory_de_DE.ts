@@ -569,10 +569,6 @@
         <translation>Am Sicherungsort befindet sich keine Sicherungsdatei</translation>
     </message>
     <message>
-        <source> - Repair</source>
-        <translation> - Reparatur</translation>
-    </message>
-    <message>
         <source> - New Flash Drive</source>
         <translation> - Neues Flash-Laufwerk</translation>
     </message>
@@ -761,6 +757,53 @@ Möchten Sie sie löschen?</translation>
     <message>
         <source>Search Results</source>
         <translation>Suchergebnisse</translation>
+    </message>
+    <message numerus="yes">
+        <source>... and %n more</source>
+        <translation>
+            <numerusform>... und %n weiteres</numerusform>
+            <numerusform>... und %n weitere</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The folder %1 is nested too deeply to be added to a vault.</source>
+        <translation>Der Ordner %1 ist zu tief verschachtelt, um einem Tresor hinzugefügt zu werden.</translation>
+    </message>
+    <message>
+        <source>These items were not added because they are neither files nor folders:</source>
+        <translation>Diese Elemente wurden nicht hinzugefügt, weil sie weder Dateien noch Ordner sind:</translation>
+    </message>
+    <message>
+        <source>%1 already contains a folder named &apos;%2&apos;. A file cannot replace a folder.</source>
+        <translation>%1 enthält bereits einen Ordner namens „%2“. Eine Datei kann keinen Ordner ersetzen.</translation>
+    </message>
+    <message>
+        <source>The application can not open it because no program can be started to open files on this computer: the desktop&apos;s file launcher (xdg-open) is missing.</source>
+        <translation>Die Anwendung kann die Datei nicht öffnen, da auf diesem Computer kein Programm zum Öffnen von Dateien gestartet werden kann: Das Startprogramm der Arbeitsumgebung für Dateien (xdg-open) fehlt.</translation>
+    </message>
+    <message>
+        <source>The folder %1 is nested too deeply to be copied.</source>
+        <translation>Der Ordner %1 ist zu tief verschachtelt, um kopiert zu werden.</translation>
+    </message>
+    <message>
+        <source>Repair Progress</source>
+        <translation>Reparaturfortschritt</translation>
+    </message>
+    <message>
+        <source>This vault could not be loaded, it may be located on another computer or the original vault file has been manually removed.</source>
+        <translation>Dieser Tresor konnte nicht geladen werden. Er befindet sich möglicherweise auf einem anderen Computer, oder die ursprüngliche Tresordatei wurde manuell entfernt.</translation>
+    </message>
+    <message>
+        <source>Load Vault</source>
+        <translation>Tresor laden</translation>
+    </message>
+    <message>
+        <source>The vault&apos;s location is accessible but the vault could not be loaded. Do you want to try to repair the vault?</source>
+        <translation>Der Speicherort des Tresors ist erreichbar, aber der Tresor konnte nicht geladen werden. Möchten Sie versuchen, den Tresor zu reparieren?</translation>
+    </message>
+    <message>
+        <source>the vault index could not be read</source>
+        <translation>der Tresorindex konnte nicht gelesen werden</translation>
     </message>
 </context>
 <context>
@@ -1845,6 +1888,10 @@ Sie können den Dateiverweis löschen oder prüfen, ob das Laufwerk angeschlosse
         <source>Updating folder info</source>
         <translation>Ordnerinformationen werden aktualisiert</translation>
     </message>
+    <message>
+        <source>Folders cannot be nested more than %1 levels deep.</source>
+        <translation>Ordner können nicht tiefer als %1 Ebenen verschachtelt werden.</translation>
+    </message>
 </context>
 <context>
     <name>VYRProgressDialog</name>
@@ -2500,6 +2547,10 @@ Sie können diese Datei danach nicht wiederherstellen.
     <message>
         <source>The vault could not be upgraded. It is left as it was.</source>
         <translation>Der Tresor konnte nicht aktualisiert werden. Er bleibt unverändert.</translation>
+    </message>
+    <message>
+        <source>The vault could not be repaired; it was left as it was. The repair window lists the reason.</source>
+        <translation>Der Tresor konnte nicht repariert werden und bleibt unverändert. Das Reparaturfenster nennt den Grund.</translation>
     </message>
 </context>
 <context>

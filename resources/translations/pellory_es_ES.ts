@@ -569,10 +569,6 @@
         <translation>No hay ningún archivo de copia de seguridad en la ubicación de las copias de seguridad</translation>
     </message>
     <message>
-        <source> - Repair</source>
-        <translation> - Reparación</translation>
-    </message>
-    <message>
         <source> - New Flash Drive</source>
         <translation> - Nueva unidad flash</translation>
     </message>
@@ -761,6 +757,53 @@ Do you want to delete them?</source>
     <message>
         <source>Search Results</source>
         <translation>Resultados de la búsqueda</translation>
+    </message>
+    <message numerus="yes">
+        <source>... and %n more</source>
+        <translation>
+            <numerusform>... y %n más</numerusform>
+            <numerusform>... y %n más</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The folder %1 is nested too deeply to be added to a vault.</source>
+        <translation>La carpeta %1 está anidada a demasiada profundidad para añadirla a una caja fuerte.</translation>
+    </message>
+    <message>
+        <source>These items were not added because they are neither files nor folders:</source>
+        <translation>Estos elementos no se han añadido porque no son archivos ni carpetas:</translation>
+    </message>
+    <message>
+        <source>%1 already contains a folder named &apos;%2&apos;. A file cannot replace a folder.</source>
+        <translation>%1 ya contiene una carpeta llamada «%2». Un archivo no puede reemplazar una carpeta.</translation>
+    </message>
+    <message>
+        <source>The application can not open it because no program can be started to open files on this computer: the desktop&apos;s file launcher (xdg-open) is missing.</source>
+        <translation>La aplicación no puede abrir el archivo porque en este equipo no se puede iniciar ningún programa para abrir archivos: falta el iniciador de archivos del escritorio (xdg-open).</translation>
+    </message>
+    <message>
+        <source>The folder %1 is nested too deeply to be copied.</source>
+        <translation>La carpeta %1 está anidada a demasiada profundidad para copiarla.</translation>
+    </message>
+    <message>
+        <source>Repair Progress</source>
+        <translation>Progreso de la reparación</translation>
+    </message>
+    <message>
+        <source>This vault could not be loaded, it may be located on another computer or the original vault file has been manually removed.</source>
+        <translation>No se ha podido cargar esta caja fuerte; puede que esté en otro equipo o que el archivo original se haya eliminado manualmente.</translation>
+    </message>
+    <message>
+        <source>Load Vault</source>
+        <translation>Cargar caja fuerte</translation>
+    </message>
+    <message>
+        <source>The vault&apos;s location is accessible but the vault could not be loaded. Do you want to try to repair the vault?</source>
+        <translation>Se puede acceder a la ubicación de la caja fuerte, pero no se ha podido cargar. ¿Desea intentar repararla?</translation>
+    </message>
+    <message>
+        <source>the vault index could not be read</source>
+        <translation>no se pudo leer el índice de la caja fuerte</translation>
     </message>
 </context>
 <context>
@@ -1845,6 +1888,10 @@ Puede eliminar la referencia al archivo, o comprobar que la unidad está conecta
         <source>Updating folder info</source>
         <translation>Actualizando la información de la carpeta</translation>
     </message>
+    <message>
+        <source>Folders cannot be nested more than %1 levels deep.</source>
+        <translation>Las carpetas no se pueden anidar a más de %1 niveles de profundidad.</translation>
+    </message>
 </context>
 <context>
     <name>VYRProgressDialog</name>
@@ -2500,6 +2547,10 @@ Si continúa, no podrá recuperar este archivo.
     <message>
         <source>The vault could not be upgraded. It is left as it was.</source>
         <translation>No se ha podido actualizar la caja fuerte. Se ha dejado como estaba.</translation>
+    </message>
+    <message>
+        <source>The vault could not be repaired; it was left as it was. The repair window lists the reason.</source>
+        <translation>No se ha podido reparar la caja fuerte; se ha dejado como estaba. La ventana de reparación muestra el motivo.</translation>
     </message>
 </context>
 <context>

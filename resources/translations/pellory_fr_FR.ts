@@ -569,10 +569,6 @@
         <translation>Aucun fichier de sauvegarde à l’emplacement de sauvegarde</translation>
     </message>
     <message>
-        <source> - Repair</source>
-        <translation> - Réparation</translation>
-    </message>
-    <message>
         <source> - New Flash Drive</source>
         <translation> - Nouvelle clé USB</translation>
     </message>
@@ -761,6 +757,53 @@ Voulez-vous les supprimer ?</translation>
     <message>
         <source>Search Results</source>
         <translation>Résultats de la recherche</translation>
+    </message>
+    <message numerus="yes">
+        <source>... and %n more</source>
+        <translation>
+            <numerusform>... et %n autre</numerusform>
+            <numerusform>... et %n autres</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The folder %1 is nested too deeply to be added to a vault.</source>
+        <translation>Le dossier %1 est imbriqué trop profondément pour être ajouté à un coffre.</translation>
+    </message>
+    <message>
+        <source>These items were not added because they are neither files nor folders:</source>
+        <translation>Ces éléments n’ont pas été ajoutés, car ce ne sont ni des fichiers ni des dossiers :</translation>
+    </message>
+    <message>
+        <source>%1 already contains a folder named &apos;%2&apos;. A file cannot replace a folder.</source>
+        <translation>%1 contient déjà un dossier nommé « %2 ». Un fichier ne peut pas remplacer un dossier.</translation>
+    </message>
+    <message>
+        <source>The application can not open it because no program can be started to open files on this computer: the desktop&apos;s file launcher (xdg-open) is missing.</source>
+        <translation>L’application ne peut pas ouvrir ce fichier, car aucun programme ne peut être lancé pour ouvrir des fichiers sur cet ordinateur : le lanceur de fichiers du bureau (xdg-open) est absent.</translation>
+    </message>
+    <message>
+        <source>The folder %1 is nested too deeply to be copied.</source>
+        <translation>Le dossier %1 est imbriqué trop profondément pour être copié.</translation>
+    </message>
+    <message>
+        <source>Repair Progress</source>
+        <translation>Progression de la réparation</translation>
+    </message>
+    <message>
+        <source>This vault could not be loaded, it may be located on another computer or the original vault file has been manually removed.</source>
+        <translation>Ce coffre n’a pas pu être chargé : il se trouve peut-être sur un autre ordinateur, ou le fichier du coffre d’origine a été supprimé manuellement.</translation>
+    </message>
+    <message>
+        <source>Load Vault</source>
+        <translation>Charger le coffre</translation>
+    </message>
+    <message>
+        <source>The vault&apos;s location is accessible but the vault could not be loaded. Do you want to try to repair the vault?</source>
+        <translation>L’emplacement du coffre est accessible, mais le coffre n’a pas pu être chargé. Voulez-vous essayer de réparer le coffre ?</translation>
+    </message>
+    <message>
+        <source>the vault index could not be read</source>
+        <translation>l’index du coffre n’a pas pu être lu</translation>
     </message>
 </context>
 <context>
@@ -1845,6 +1888,10 @@ Vous pouvez supprimer la référence au fichier, ou vérifier que le lecteur est
         <source>Updating folder info</source>
         <translation>Mise à jour des informations du dossier</translation>
     </message>
+    <message>
+        <source>Folders cannot be nested more than %1 levels deep.</source>
+        <translation>Les dossiers ne peuvent pas être imbriqués sur plus de %1 niveaux.</translation>
+    </message>
 </context>
 <context>
     <name>VYRProgressDialog</name>
@@ -2500,6 +2547,10 @@ Vous ne pourrez pas récupérer ce fichier si vous continuez.
     <message>
         <source>The vault could not be upgraded. It is left as it was.</source>
         <translation>Le coffre n’a pas pu être mis à niveau. Il est resté tel quel.</translation>
+    </message>
+    <message>
+        <source>The vault could not be repaired; it was left as it was. The repair window lists the reason.</source>
+        <translation>Le coffre n’a pas pu être réparé ; il a été laissé tel quel. La fenêtre de réparation en indique la raison.</translation>
     </message>
 </context>
 <context>

@@ -569,10 +569,6 @@
         <translation>Nel percorso di backup non è presente alcun file di backup</translation>
     </message>
     <message>
-        <source> - Repair</source>
-        <translation> - Riparazione</translation>
-    </message>
-    <message>
         <source> - New Flash Drive</source>
         <translation> - Nuova unità flash</translation>
     </message>
@@ -761,6 +757,53 @@ Vuoi eliminarli?</translation>
     <message>
         <source>Search Results</source>
         <translation>Risultati della ricerca</translation>
+    </message>
+    <message numerus="yes">
+        <source>... and %n more</source>
+        <translation>
+            <numerusform>... e %n altro</numerusform>
+            <numerusform>... e altri %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The folder %1 is nested too deeply to be added to a vault.</source>
+        <translation>La cartella %1 è annidata troppo in profondità per essere aggiunta a una cassaforte.</translation>
+    </message>
+    <message>
+        <source>These items were not added because they are neither files nor folders:</source>
+        <translation>Questi elementi non sono stati aggiunti perché non sono né file né cartelle:</translation>
+    </message>
+    <message>
+        <source>%1 already contains a folder named &apos;%2&apos;. A file cannot replace a folder.</source>
+        <translation>%1 contiene già una cartella denominata &quot;%2&quot;. Un file non può sostituire una cartella.</translation>
+    </message>
+    <message>
+        <source>The application can not open it because no program can be started to open files on this computer: the desktop&apos;s file launcher (xdg-open) is missing.</source>
+        <translation>L’applicazione non può aprire il file perché su questo computer non è possibile avviare alcun programma per aprire i file: manca l’avviatore di file del desktop (xdg-open).</translation>
+    </message>
+    <message>
+        <source>The folder %1 is nested too deeply to be copied.</source>
+        <translation>La cartella %1 è annidata troppo in profondità per essere copiata.</translation>
+    </message>
+    <message>
+        <source>Repair Progress</source>
+        <translation>Avanzamento riparazione</translation>
+    </message>
+    <message>
+        <source>This vault could not be loaded, it may be located on another computer or the original vault file has been manually removed.</source>
+        <translation>Impossibile caricare questa cassaforte: potrebbe trovarsi su un altro computer oppure il file originale è stato rimosso manualmente.</translation>
+    </message>
+    <message>
+        <source>Load Vault</source>
+        <translation>Carica cassaforte</translation>
+    </message>
+    <message>
+        <source>The vault&apos;s location is accessible but the vault could not be loaded. Do you want to try to repair the vault?</source>
+        <translation>Il percorso della cassaforte è accessibile, ma non è stato possibile caricarla. Vuoi provare a ripararla?</translation>
+    </message>
+    <message>
+        <source>the vault index could not be read</source>
+        <translation>impossibile leggere l&apos;indice della cassaforte</translation>
     </message>
 </context>
 <context>
@@ -1845,6 +1888,10 @@ Puoi eliminare il riferimento al file oppure verificare che l’unità sia colle
         <source>Updating folder info</source>
         <translation>Aggiornamento informazioni cartella</translation>
     </message>
+    <message>
+        <source>Folders cannot be nested more than %1 levels deep.</source>
+        <translation>Le cartelle non possono essere annidate per più di %1 livelli.</translation>
+    </message>
 </context>
 <context>
     <name>VYRProgressDialog</name>
@@ -2500,6 +2547,10 @@ Se continui non potrai recuperare questo file.
     <message>
         <source>The vault could not be upgraded. It is left as it was.</source>
         <translation>Impossibile aggiornare la cassaforte. È rimasta com’era.</translation>
+    </message>
+    <message>
+        <source>The vault could not be repaired; it was left as it was. The repair window lists the reason.</source>
+        <translation>Impossibile riparare la cassaforte, che è stata lasciata com’era. La finestra di riparazione mostra il motivo.</translation>
     </message>
 </context>
 <context>

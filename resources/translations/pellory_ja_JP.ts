@@ -569,10 +569,6 @@
         <translation>バックアップの場所にバックアップ ファイルがありません</translation>
     </message>
     <message>
-        <source> - Repair</source>
-        <translation> - 修復</translation>
-    </message>
-    <message>
         <source> - New Flash Drive</source>
         <translation> - 新しいフラッシュ ドライブ</translation>
     </message>
@@ -761,6 +757,52 @@ Do you want to delete them?</source>
     <message>
         <source>Search Results</source>
         <translation>検索結果</translation>
+    </message>
+    <message numerus="yes">
+        <source>... and %n more</source>
+        <translation>
+            <numerusform>... ほか %n 件</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The folder %1 is nested too deeply to be added to a vault.</source>
+        <translation>フォルダー %1 は階層が深すぎるため、金庫に追加できません。</translation>
+    </message>
+    <message>
+        <source>These items were not added because they are neither files nor folders:</source>
+        <translation>次の項目はファイルでもフォルダーでもないため、追加されませんでした:</translation>
+    </message>
+    <message>
+        <source>%1 already contains a folder named &apos;%2&apos;. A file cannot replace a folder.</source>
+        <translation>%1 には &apos;%2&apos; という名前のフォルダーが既にあります。ファイルでフォルダーを置き換えることはできません。</translation>
+    </message>
+    <message>
+        <source>The application can not open it because no program can be started to open files on this computer: the desktop&apos;s file launcher (xdg-open) is missing.</source>
+        <translation>このコンピューターではファイルを開くプログラムを起動できないため、アプリケーションはファイルを開けません: デスクトップのファイル起動ツール (xdg-open) がありません。</translation>
+    </message>
+    <message>
+        <source>The folder %1 is nested too deeply to be copied.</source>
+        <translation>フォルダー %1 は階層が深すぎるため、コピーできません。</translation>
+    </message>
+    <message>
+        <source>Repair Progress</source>
+        <translation>修復の進行状況</translation>
+    </message>
+    <message>
+        <source>This vault could not be loaded, it may be located on another computer or the original vault file has been manually removed.</source>
+        <translation>この金庫を読み込めませんでした。別のコンピューターにあるか、元の金庫ファイルが手動で削除された可能性があります。</translation>
+    </message>
+    <message>
+        <source>Load Vault</source>
+        <translation>金庫の読み込み</translation>
+    </message>
+    <message>
+        <source>The vault&apos;s location is accessible but the vault could not be loaded. Do you want to try to repair the vault?</source>
+        <translation>金庫の場所にはアクセスできますが、金庫を読み込めませんでした。金庫の修復を試みますか?</translation>
+    </message>
+    <message>
+        <source>the vault index could not be read</source>
+        <translation>金庫のインデックスを読み取れませんでした</translation>
     </message>
 </context>
 <context>
@@ -1845,6 +1887,10 @@ You can either delete the file reference or check if the drive is connected and 
         <source>Updating folder info</source>
         <translation>フォルダー情報を更新しています</translation>
     </message>
+    <message>
+        <source>Folders cannot be nested more than %1 levels deep.</source>
+        <translation>フォルダーは %1 階層より深く入れ子にできません。</translation>
+    </message>
 </context>
 <context>
     <name>VYRProgressDialog</name>
@@ -2500,6 +2546,10 @@ You will not be able to recover this file if you continue.
     <message>
         <source>The vault could not be upgraded. It is left as it was.</source>
         <translation>金庫をアップグレードできませんでした。元のまま残っています。</translation>
+    </message>
+    <message>
+        <source>The vault could not be repaired; it was left as it was. The repair window lists the reason.</source>
+        <translation>金庫を修復できませんでした。金庫は元のままです。理由は修復ウィンドウに表示されています。</translation>
     </message>
 </context>
 <context>

@@ -569,10 +569,6 @@
         <translation>백업 위치에 백업 파일이 없습니다</translation>
     </message>
     <message>
-        <source> - Repair</source>
-        <translation> - 복구</translation>
-    </message>
-    <message>
         <source> - New Flash Drive</source>
         <translation> - 새 플래시 드라이브</translation>
     </message>
@@ -761,6 +757,52 @@ Do you want to delete them?</source>
     <message>
         <source>Search Results</source>
         <translation>검색 결과</translation>
+    </message>
+    <message numerus="yes">
+        <source>... and %n more</source>
+        <translation>
+            <numerusform>... 외 %n개</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The folder %1 is nested too deeply to be added to a vault.</source>
+        <translation>폴더 %1은(는) 너무 깊이 중첩되어 있어 금고에 추가할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>These items were not added because they are neither files nor folders:</source>
+        <translation>다음 항목은 파일이나 폴더가 아니므로 추가되지 않았습니다:</translation>
+    </message>
+    <message>
+        <source>%1 already contains a folder named &apos;%2&apos;. A file cannot replace a folder.</source>
+        <translation>%1에 &apos;%2&apos;(이)라는 폴더가 이미 있습니다. 파일로 폴더를 바꿀 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The application can not open it because no program can be started to open files on this computer: the desktop&apos;s file launcher (xdg-open) is missing.</source>
+        <translation>이 컴퓨터에서 파일을 여는 프로그램을 시작할 수 없어 응용 프로그램에서 파일을 열 수 없습니다: 데스크톱의 파일 실행 도구(xdg-open)가 없습니다.</translation>
+    </message>
+    <message>
+        <source>The folder %1 is nested too deeply to be copied.</source>
+        <translation>폴더 %1은(는) 너무 깊이 중첩되어 있어 복사할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Repair Progress</source>
+        <translation>복구 진행률</translation>
+    </message>
+    <message>
+        <source>This vault could not be loaded, it may be located on another computer or the original vault file has been manually removed.</source>
+        <translation>이 금고를 불러올 수 없습니다. 다른 컴퓨터에 있거나 원래 금고 파일이 수동으로 제거되었을 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>Load Vault</source>
+        <translation>금고 불러오기</translation>
+    </message>
+    <message>
+        <source>The vault&apos;s location is accessible but the vault could not be loaded. Do you want to try to repair the vault?</source>
+        <translation>금고 위치에는 접근할 수 있지만 금고를 불러올 수 없습니다. 금고 복구를 시도하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>the vault index could not be read</source>
+        <translation>금고 인덱스를 읽을 수 없습니다</translation>
     </message>
 </context>
 <context>
@@ -1845,6 +1887,10 @@ You can either delete the file reference or check if the drive is connected and 
         <source>Updating folder info</source>
         <translation>폴더 정보 업데이트 중</translation>
     </message>
+    <message>
+        <source>Folders cannot be nested more than %1 levels deep.</source>
+        <translation>폴더는 %1단계보다 깊이 중첩할 수 없습니다.</translation>
+    </message>
 </context>
 <context>
     <name>VYRProgressDialog</name>
@@ -2500,6 +2546,10 @@ You will not be able to recover this file if you continue.
     <message>
         <source>The vault could not be upgraded. It is left as it was.</source>
         <translation>금고를 업그레이드할 수 없습니다. 이전 상태 그대로입니다.</translation>
+    </message>
+    <message>
+        <source>The vault could not be repaired; it was left as it was. The repair window lists the reason.</source>
+        <translation>금고를 복구할 수 없어 그대로 두었습니다. 복구 창에 이유가 표시됩니다.</translation>
     </message>
 </context>
 <context>

@@ -569,10 +569,6 @@
         <translation>Er staat geen back-upbestand op de back-uplocatie</translation>
     </message>
     <message>
-        <source> - Repair</source>
-        <translation> - Reparatie</translation>
-    </message>
-    <message>
         <source> - New Flash Drive</source>
         <translation> - Nieuwe flashdrive</translation>
     </message>
@@ -761,6 +757,53 @@ Wilt u ze verwijderen?</translation>
     <message>
         <source>Search Results</source>
         <translation>Zoekresultaten</translation>
+    </message>
+    <message numerus="yes">
+        <source>... and %n more</source>
+        <translation>
+            <numerusform>... en nog %n</numerusform>
+            <numerusform>... en nog %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The folder %1 is nested too deeply to be added to a vault.</source>
+        <translation>De map %1 is te diep genest om aan een kluis te worden toegevoegd.</translation>
+    </message>
+    <message>
+        <source>These items were not added because they are neither files nor folders:</source>
+        <translation>Deze items zijn niet toegevoegd, omdat het geen bestanden of mappen zijn:</translation>
+    </message>
+    <message>
+        <source>%1 already contains a folder named &apos;%2&apos;. A file cannot replace a folder.</source>
+        <translation>%1 bevat al een map met de naam &apos;%2&apos;. Een bestand kan geen map vervangen.</translation>
+    </message>
+    <message>
+        <source>The application can not open it because no program can be started to open files on this computer: the desktop&apos;s file launcher (xdg-open) is missing.</source>
+        <translation>De toepassing kan het bestand niet openen omdat er op deze computer geen programma kan worden gestart om bestanden te openen: het bestandsstartprogramma van het bureaublad (xdg-open) ontbreekt.</translation>
+    </message>
+    <message>
+        <source>The folder %1 is nested too deeply to be copied.</source>
+        <translation>De map %1 is te diep genest om te worden gekopieerd.</translation>
+    </message>
+    <message>
+        <source>Repair Progress</source>
+        <translation>Voortgang van reparatie</translation>
+    </message>
+    <message>
+        <source>This vault could not be loaded, it may be located on another computer or the original vault file has been manually removed.</source>
+        <translation>Deze kluis kon niet worden geladen. Mogelijk staat hij op een andere computer of is het oorspronkelijke kluisbestand handmatig verwijderd.</translation>
+    </message>
+    <message>
+        <source>Load Vault</source>
+        <translation>Kluis laden</translation>
+    </message>
+    <message>
+        <source>The vault&apos;s location is accessible but the vault could not be loaded. Do you want to try to repair the vault?</source>
+        <translation>De locatie van de kluis is bereikbaar, maar de kluis kon niet worden geladen. Wilt u proberen de kluis te repareren?</translation>
+    </message>
+    <message>
+        <source>the vault index could not be read</source>
+        <translation>de kluisindex kon niet worden gelezen</translation>
     </message>
 </context>
 <context>
@@ -1845,6 +1888,10 @@ U kunt de bestandsverwijzing verwijderen, of controleren of de drive is aangeslo
         <source>Updating folder info</source>
         <translation>Mapgegevens bijwerken</translation>
     </message>
+    <message>
+        <source>Folders cannot be nested more than %1 levels deep.</source>
+        <translation>Mappen kunnen niet meer dan %1 niveaus diep worden genest.</translation>
+    </message>
 </context>
 <context>
     <name>VYRProgressDialog</name>
@@ -2500,6 +2547,10 @@ U kunt dit bestand niet meer herstellen als u doorgaat.
     <message>
         <source>The vault could not be upgraded. It is left as it was.</source>
         <translation>De kluis kon niet worden geüpgraded. Hij is gebleven zoals hij was.</translation>
+    </message>
+    <message>
+        <source>The vault could not be repaired; it was left as it was. The repair window lists the reason.</source>
+        <translation>De kluis kon niet worden gerepareerd en is ongewijzigd gebleven. Het reparatievenster toont de reden.</translation>
     </message>
 </context>
 <context>

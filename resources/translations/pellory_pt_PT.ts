@@ -569,10 +569,6 @@
         <translation>Não existe nenhum ficheiro de cópia de segurança na localização das cópias de segurança</translation>
     </message>
     <message>
-        <source> - Repair</source>
-        <translation> - Reparação</translation>
-    </message>
-    <message>
         <source> - New Flash Drive</source>
         <translation> - Nova pen USB</translation>
     </message>
@@ -761,6 +757,53 @@ Pretende eliminá-los?</translation>
     <message>
         <source>Search Results</source>
         <translation>Resultados da pesquisa</translation>
+    </message>
+    <message numerus="yes">
+        <source>... and %n more</source>
+        <translation>
+            <numerusform>... e mais %n</numerusform>
+            <numerusform>... e mais %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The folder %1 is nested too deeply to be added to a vault.</source>
+        <translation>A pasta %1 está aninhada a demasiada profundidade para ser adicionada a um cofre.</translation>
+    </message>
+    <message>
+        <source>These items were not added because they are neither files nor folders:</source>
+        <translation>Estes itens não foram adicionados porque não são ficheiros nem pastas:</translation>
+    </message>
+    <message>
+        <source>%1 already contains a folder named &apos;%2&apos;. A file cannot replace a folder.</source>
+        <translation>%1 já contém uma pasta com o nome &quot;%2&quot;. Um ficheiro não pode substituir uma pasta.</translation>
+    </message>
+    <message>
+        <source>The application can not open it because no program can be started to open files on this computer: the desktop&apos;s file launcher (xdg-open) is missing.</source>
+        <translation>A aplicação não consegue abrir o ficheiro porque não é possível iniciar nenhum programa para abrir ficheiros neste computador: falta o iniciador de ficheiros do ambiente de trabalho (xdg-open).</translation>
+    </message>
+    <message>
+        <source>The folder %1 is nested too deeply to be copied.</source>
+        <translation>A pasta %1 está aninhada a demasiada profundidade para ser copiada.</translation>
+    </message>
+    <message>
+        <source>Repair Progress</source>
+        <translation>Progresso da reparação</translation>
+    </message>
+    <message>
+        <source>This vault could not be loaded, it may be located on another computer or the original vault file has been manually removed.</source>
+        <translation>Não foi possível carregar este cofre; pode estar noutro computador ou o ficheiro original do cofre foi removido manualmente.</translation>
+    </message>
+    <message>
+        <source>Load Vault</source>
+        <translation>Carregar cofre</translation>
+    </message>
+    <message>
+        <source>The vault&apos;s location is accessible but the vault could not be loaded. Do you want to try to repair the vault?</source>
+        <translation>A localização do cofre está acessível, mas não foi possível carregar o cofre. Pretende tentar reparar o cofre?</translation>
+    </message>
+    <message>
+        <source>the vault index could not be read</source>
+        <translation>não foi possível ler o índice do cofre</translation>
     </message>
 </context>
 <context>
@@ -1845,6 +1888,10 @@ Pode eliminar a referência ao ficheiro ou verificar se a unidade está ligada e
         <source>Updating folder info</source>
         <translation>A atualizar as informações da pasta</translation>
     </message>
+    <message>
+        <source>Folders cannot be nested more than %1 levels deep.</source>
+        <translation>As pastas não podem ser aninhadas a mais de %1 níveis de profundidade.</translation>
+    </message>
 </context>
 <context>
     <name>VYRProgressDialog</name>
@@ -2500,6 +2547,10 @@ Se continuar, não poderá recuperar este ficheiro.
     <message>
         <source>The vault could not be upgraded. It is left as it was.</source>
         <translation>Não foi possível atualizar o cofre. Ficou como estava.</translation>
+    </message>
+    <message>
+        <source>The vault could not be repaired; it was left as it was. The repair window lists the reason.</source>
+        <translation>Não foi possível reparar o cofre; foi deixado como estava. A janela de reparação mostra o motivo.</translation>
     </message>
 </context>
 <context>

@@ -569,10 +569,6 @@
         <translation>Det finns ingen säkerhetskopia på platsen för säkerhetskopior</translation>
     </message>
     <message>
-        <source> - Repair</source>
-        <translation> - Reparation</translation>
-    </message>
-    <message>
         <source> - New Flash Drive</source>
         <translation> - Nytt USB-minne</translation>
     </message>
@@ -761,6 +757,53 @@ Vill du ta bort dem?</translation>
     <message>
         <source>Search Results</source>
         <translation>Sökresultat</translation>
+    </message>
+    <message numerus="yes">
+        <source>... and %n more</source>
+        <translation>
+            <numerusform>... och %n till</numerusform>
+            <numerusform>... och %n till</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The folder %1 is nested too deeply to be added to a vault.</source>
+        <translation>Mappen %1 ligger för djupt för att kunna läggas till i ett valv.</translation>
+    </message>
+    <message>
+        <source>These items were not added because they are neither files nor folders:</source>
+        <translation>De här objekten lades inte till eftersom de varken är filer eller mappar:</translation>
+    </message>
+    <message>
+        <source>%1 already contains a folder named &apos;%2&apos;. A file cannot replace a folder.</source>
+        <translation>%1 innehåller redan en mapp med namnet &apos;%2&apos;. En fil kan inte ersätta en mapp.</translation>
+    </message>
+    <message>
+        <source>The application can not open it because no program can be started to open files on this computer: the desktop&apos;s file launcher (xdg-open) is missing.</source>
+        <translation>Programmet kan inte öppna filen eftersom inget program kan startas för att öppna filer på den här datorn: skrivbordets filstartare (xdg-open) saknas.</translation>
+    </message>
+    <message>
+        <source>The folder %1 is nested too deeply to be copied.</source>
+        <translation>Mappen %1 ligger för djupt för att kunna kopieras.</translation>
+    </message>
+    <message>
+        <source>Repair Progress</source>
+        <translation>Reparationsförlopp</translation>
+    </message>
+    <message>
+        <source>This vault could not be loaded, it may be located on another computer or the original vault file has been manually removed.</source>
+        <translation>Valvet kunde inte läsas in. Det kan finnas på en annan dator, eller så har den ursprungliga valvfilen tagits bort manuellt.</translation>
+    </message>
+    <message>
+        <source>Load Vault</source>
+        <translation>Läs in valv</translation>
+    </message>
+    <message>
+        <source>The vault&apos;s location is accessible but the vault could not be loaded. Do you want to try to repair the vault?</source>
+        <translation>Valvets plats är tillgänglig, men valvet kunde inte läsas in. Vill du försöka reparera valvet?</translation>
+    </message>
+    <message>
+        <source>the vault index could not be read</source>
+        <translation>valvindexet kunde inte läsas</translation>
     </message>
 </context>
 <context>
@@ -1845,6 +1888,10 @@ Du kan ta bort filreferensen eller kontrollera att enheten är ansluten och för
         <source>Updating folder info</source>
         <translation>Uppdaterar mappinformation</translation>
     </message>
+    <message>
+        <source>Folders cannot be nested more than %1 levels deep.</source>
+        <translation>Mappar kan inte ligga mer än %1 nivåer djupt.</translation>
+    </message>
 </context>
 <context>
     <name>VYRProgressDialog</name>
@@ -2500,6 +2547,10 @@ Du kan inte återställa filen om du fortsätter.
     <message>
         <source>The vault could not be upgraded. It is left as it was.</source>
         <translation>Valvet kunde inte uppgraderas. Det har lämnats som det var.</translation>
+    </message>
+    <message>
+        <source>The vault could not be repaired; it was left as it was. The repair window lists the reason.</source>
+        <translation>Valvet kunde inte repareras; det lämnades som det var. Reparationsfönstret visar orsaken.</translation>
     </message>
 </context>
 <context>

@@ -569,10 +569,6 @@
         <translation>Yedekleme konumunda hiç yedek dosyası yok</translation>
     </message>
     <message>
-        <source> - Repair</source>
-        <translation> - Onarım</translation>
-    </message>
-    <message>
         <source> - New Flash Drive</source>
         <translation> - Yeni flash sürücü</translation>
     </message>
@@ -761,6 +757,53 @@ Bunları silmek istiyor musunuz?</translation>
     <message>
         <source>Search Results</source>
         <translation>Arama sonuçları</translation>
+    </message>
+    <message numerus="yes">
+        <source>... and %n more</source>
+        <translation>
+            <numerusform>... ve %n tane daha</numerusform>
+            <numerusform>... ve %n tane daha</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The folder %1 is nested too deeply to be added to a vault.</source>
+        <translation>%1 klasörü bir kasaya eklenemeyecek kadar derin iç içe geçmiş.</translation>
+    </message>
+    <message>
+        <source>These items were not added because they are neither files nor folders:</source>
+        <translation>Bu öğeler dosya veya klasör olmadığı için eklenmedi:</translation>
+    </message>
+    <message>
+        <source>%1 already contains a folder named &apos;%2&apos;. A file cannot replace a folder.</source>
+        <translation>%1 zaten &apos;%2&apos; adlı bir klasör içeriyor. Bir dosya bir klasörün yerini alamaz.</translation>
+    </message>
+    <message>
+        <source>The application can not open it because no program can be started to open files on this computer: the desktop&apos;s file launcher (xdg-open) is missing.</source>
+        <translation>Bu bilgisayarda dosyaları açmak için hiçbir program başlatılamadığından uygulama dosyayı açamıyor: masaüstünün dosya başlatıcısı (xdg-open) eksik.</translation>
+    </message>
+    <message>
+        <source>The folder %1 is nested too deeply to be copied.</source>
+        <translation>%1 klasörü kopyalanamayacak kadar derin iç içe geçmiş.</translation>
+    </message>
+    <message>
+        <source>Repair Progress</source>
+        <translation>Onarım ilerlemesi</translation>
+    </message>
+    <message>
+        <source>This vault could not be loaded, it may be located on another computer or the original vault file has been manually removed.</source>
+        <translation>Bu kasa yüklenemedi; başka bir bilgisayarda olabilir ya da asıl kasa dosyası elle kaldırılmış olabilir.</translation>
+    </message>
+    <message>
+        <source>Load Vault</source>
+        <translation>Kasayı yükle</translation>
+    </message>
+    <message>
+        <source>The vault&apos;s location is accessible but the vault could not be loaded. Do you want to try to repair the vault?</source>
+        <translation>Kasanın konumuna erişilebiliyor ancak kasa yüklenemedi. Kasayı onarmayı denemek ister misiniz?</translation>
+    </message>
+    <message>
+        <source>the vault index could not be read</source>
+        <translation>kasa dizini okunamadı</translation>
     </message>
 </context>
 <context>
@@ -1845,6 +1888,10 @@ Dosya başvurusunu silebilir ya da sürücünün bağlı olduğunu denetleyip ye
         <source>Updating folder info</source>
         <translation>Klasör bilgileri güncelleniyor</translation>
     </message>
+    <message>
+        <source>Folders cannot be nested more than %1 levels deep.</source>
+        <translation>Klasörler %1 düzeyden daha derine iç içe yerleştirilemez.</translation>
+    </message>
 </context>
 <context>
     <name>VYRProgressDialog</name>
@@ -2500,6 +2547,10 @@ Devam ederseniz bu dosyayı kurtaramazsınız.
     <message>
         <source>The vault could not be upgraded. It is left as it was.</source>
         <translation>Kasa yükseltilemedi. Olduğu gibi bırakıldı.</translation>
+    </message>
+    <message>
+        <source>The vault could not be repaired; it was left as it was. The repair window lists the reason.</source>
+        <translation>Kasa onarılamadı; olduğu gibi bırakıldı. Onarım penceresi nedenini gösteriyor.</translation>
     </message>
 </context>
 <context>

@@ -569,10 +569,6 @@
         <translation>备份位置中没有任何备份文件</translation>
     </message>
     <message>
-        <source> - Repair</source>
-        <translation> - 修复</translation>
-    </message>
-    <message>
         <source> - New Flash Drive</source>
         <translation> - 新建闪存盘</translation>
     </message>
@@ -761,6 +757,52 @@ Do you want to delete them?</source>
     <message>
         <source>Search Results</source>
         <translation>搜索结果</translation>
+    </message>
+    <message numerus="yes">
+        <source>... and %n more</source>
+        <translation>
+            <numerusform>... 以及其他 %n 项</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The folder %1 is nested too deeply to be added to a vault.</source>
+        <translation>文件夹 %1 嵌套层级过深,无法添加到保险库。</translation>
+    </message>
+    <message>
+        <source>These items were not added because they are neither files nor folders:</source>
+        <translation>以下项目既不是文件也不是文件夹,因此未添加:</translation>
+    </message>
+    <message>
+        <source>%1 already contains a folder named &apos;%2&apos;. A file cannot replace a folder.</source>
+        <translation>%1 中已有名为“%2”的文件夹。文件不能替换文件夹。</translation>
+    </message>
+    <message>
+        <source>The application can not open it because no program can be started to open files on this computer: the desktop&apos;s file launcher (xdg-open) is missing.</source>
+        <translation>此计算机上无法启动任何用于打开文件的程序,应用程序无法打开该文件:缺少桌面的文件启动器 (xdg-open)。</translation>
+    </message>
+    <message>
+        <source>The folder %1 is nested too deeply to be copied.</source>
+        <translation>文件夹 %1 嵌套层级过深,无法复制。</translation>
+    </message>
+    <message>
+        <source>Repair Progress</source>
+        <translation>修复进度</translation>
+    </message>
+    <message>
+        <source>This vault could not be loaded, it may be located on another computer or the original vault file has been manually removed.</source>
+        <translation>无法加载此保险库,它可能位于另一台计算机上,或原始保险库文件已被手动删除。</translation>
+    </message>
+    <message>
+        <source>Load Vault</source>
+        <translation>加载保险库</translation>
+    </message>
+    <message>
+        <source>The vault&apos;s location is accessible but the vault could not be loaded. Do you want to try to repair the vault?</source>
+        <translation>可以访问保险库的位置,但无法加载保险库。是否尝试修复保险库?</translation>
+    </message>
+    <message>
+        <source>the vault index could not be read</source>
+        <translation>无法读取保险库索引</translation>
     </message>
 </context>
 <context>
@@ -1845,6 +1887,10 @@ You can either delete the file reference or check if the drive is connected and 
         <source>Updating folder info</source>
         <translation>正在更新文件夹信息</translation>
     </message>
+    <message>
+        <source>Folders cannot be nested more than %1 levels deep.</source>
+        <translation>文件夹嵌套不能超过 %1 层。</translation>
+    </message>
 </context>
 <context>
     <name>VYRProgressDialog</name>
@@ -2500,6 +2546,10 @@ You will not be able to recover this file if you continue.
     <message>
         <source>The vault could not be upgraded. It is left as it was.</source>
         <translation>无法升级保险库。保险库保持原样。</translation>
+    </message>
+    <message>
+        <source>The vault could not be repaired; it was left as it was. The repair window lists the reason.</source>
+        <translation>无法修复保险库,已保持原样。修复窗口中显示了原因。</translation>
     </message>
 </context>
 <context>

@@ -569,10 +569,6 @@
         <translation>備份位置中沒有任何備份檔</translation>
     </message>
     <message>
-        <source> - Repair</source>
-        <translation> - 修復</translation>
-    </message>
-    <message>
         <source> - New Flash Drive</source>
         <translation> - 新增隨身碟</translation>
     </message>
@@ -761,6 +757,52 @@ Do you want to delete them?</source>
     <message>
         <source>Search Results</source>
         <translation>搜尋結果</translation>
+    </message>
+    <message numerus="yes">
+        <source>... and %n more</source>
+        <translation>
+            <numerusform>... 以及其他 %n 項</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The folder %1 is nested too deeply to be added to a vault.</source>
+        <translation>資料夾 %1 的巢狀層級過深,無法新增至保險庫。</translation>
+    </message>
+    <message>
+        <source>These items were not added because they are neither files nor folders:</source>
+        <translation>下列項目既不是檔案也不是資料夾,因此未新增:</translation>
+    </message>
+    <message>
+        <source>%1 already contains a folder named &apos;%2&apos;. A file cannot replace a folder.</source>
+        <translation>%1 中已有名為「%2」的資料夾。檔案無法取代資料夾。</translation>
+    </message>
+    <message>
+        <source>The application can not open it because no program can be started to open files on this computer: the desktop&apos;s file launcher (xdg-open) is missing.</source>
+        <translation>此電腦上無法啟動任何用來開啟檔案的程式,應用程式無法開啟該檔案:缺少桌面的檔案啟動器 (xdg-open)。</translation>
+    </message>
+    <message>
+        <source>The folder %1 is nested too deeply to be copied.</source>
+        <translation>資料夾 %1 的巢狀層級過深,無法複製。</translation>
+    </message>
+    <message>
+        <source>Repair Progress</source>
+        <translation>修復進度</translation>
+    </message>
+    <message>
+        <source>This vault could not be loaded, it may be located on another computer or the original vault file has been manually removed.</source>
+        <translation>無法載入此保險庫,它可能位於另一台電腦上,或原始保險庫檔案已被手動移除。</translation>
+    </message>
+    <message>
+        <source>Load Vault</source>
+        <translation>載入保險庫</translation>
+    </message>
+    <message>
+        <source>The vault&apos;s location is accessible but the vault could not be loaded. Do you want to try to repair the vault?</source>
+        <translation>可以存取保險庫的位置,但無法載入保險庫。是否要嘗試修復保險庫?</translation>
+    </message>
+    <message>
+        <source>the vault index could not be read</source>
+        <translation>無法讀取保險庫索引</translation>
     </message>
 </context>
 <context>
@@ -1845,6 +1887,10 @@ You can either delete the file reference or check if the drive is connected and 
         <source>Updating folder info</source>
         <translation>正在更新資料夾資訊</translation>
     </message>
+    <message>
+        <source>Folders cannot be nested more than %1 levels deep.</source>
+        <translation>資料夾巢狀不能超過 %1 層。</translation>
+    </message>
 </context>
 <context>
     <name>VYRProgressDialog</name>
@@ -2500,6 +2546,10 @@ You will not be able to recover this file if you continue.
     <message>
         <source>The vault could not be upgraded. It is left as it was.</source>
         <translation>無法升級保險庫。保險庫維持原狀。</translation>
+    </message>
+    <message>
+        <source>The vault could not be repaired; it was left as it was. The repair window lists the reason.</source>
+        <translation>無法修復保險庫,已保持原狀。修復視窗中會列出原因。</translation>
     </message>
 </context>
 <context>
