@@ -19,7 +19,10 @@ for path in sys.argv[2:]:
             if tr is not None and tr.get("type") in ("obsolete", "vanished"):
                 continue
             total += 1
-            if tr is None or tr.get("type") == "unfinished" or not (tr.text or "").strip():
+            # A text counted with %n needs every plural form of the language.
+            texts = [f.text for f in tr.findall("numerusform")] if tr is not None else []
+            texts = texts or [tr.text if tr is not None else None]
+            if tr is None or tr.get("type") == "unfinished" or not all((t or "").strip() for t in texts):
                 missing.append((name, message.findtext("source")))
     print(f"{path.split('/')[-1]}: {len(missing)} of {total} not translated")
     if not quiet:

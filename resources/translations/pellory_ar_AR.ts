@@ -225,6 +225,10 @@
         <source>The connection to the remote server is timed out</source>
         <translation>انتهت مهلة الاتصال بالخادم البعيد</translation>
     </message>
+    <message>
+        <source>The answer of the server is larger than %1 KiB</source>
+        <translation>حجم استجابة الخادم أكبر من %1 KiB</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -565,10 +569,6 @@
         <translation>لا يوجد أي ملف نسخ احتياطي في موقع النسخ الاحتياطي</translation>
     </message>
     <message>
-        <source> - Repair</source>
-        <translation> - الإصلاح</translation>
-    </message>
-    <message>
         <source> - New Flash Drive</source>
         <translation> - محرك أقراص محمول جديد</translation>
     </message>
@@ -737,6 +737,77 @@ Do you want to delete them?</source>
     <message>
         <source>the vault index could not be loaded</source>
         <translation>تعذّر تحميل فهرس الخزنة</translation>
+    </message>
+    <message>
+        <source> - Folder Property</source>
+        <translation> - خصائص المجلد</translation>
+    </message>
+    <message>
+        <source> - Vault Property</source>
+        <translation> - خصائص الخزنة</translation>
+    </message>
+    <message>
+        <source> - Options</source>
+        <translation> - خيارات</translation>
+    </message>
+    <message>
+        <source> - About</source>
+        <translation> - حول</translation>
+    </message>
+    <message>
+        <source>Search Results</source>
+        <translation>نتائج البحث</translation>
+    </message>
+    <message numerus="yes">
+        <source>... and %n more</source>
+        <translation>
+            <numerusform>... و%n عناصر أخرى</numerusform>
+            <numerusform>... وعنصر واحد آخر</numerusform>
+            <numerusform>... وعنصران آخران</numerusform>
+            <numerusform>... و%n عناصر أخرى</numerusform>
+            <numerusform>... و%n عنصرًا آخر</numerusform>
+            <numerusform>... و%n عنصر آخر</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The folder %1 is nested too deeply to be added to a vault.</source>
+        <translation>المجلد %1 متداخل بعمق كبير جدًا بحيث لا يمكن إضافته إلى خزنة.</translation>
+    </message>
+    <message>
+        <source>These items were not added because they are neither files nor folders:</source>
+        <translation>لم تتم إضافة هذه العناصر لأنها ليست ملفات ولا مجلدات:</translation>
+    </message>
+    <message>
+        <source>%1 already contains a folder named &apos;%2&apos;. A file cannot replace a folder.</source>
+        <translation>يحتوي %1 بالفعل على مجلد باسم &apos;%2&apos;. لا يمكن لملف أن يحل محل مجلد.</translation>
+    </message>
+    <message>
+        <source>The application can not open it because no program can be started to open files on this computer: the desktop&apos;s file launcher (xdg-open) is missing.</source>
+        <translation>لا يمكن للتطبيق فتح الملف لأنه لا يمكن تشغيل أي برنامج لفتح الملفات على هذا الكمبيوتر: مشغّل الملفات الخاص بسطح المكتب (xdg-open) غير موجود.</translation>
+    </message>
+    <message>
+        <source>The folder %1 is nested too deeply to be copied.</source>
+        <translation>المجلد %1 متداخل بعمق كبير جدًا بحيث لا يمكن نسخه.</translation>
+    </message>
+    <message>
+        <source>Repair Progress</source>
+        <translation>تقدم الإصلاح</translation>
+    </message>
+    <message>
+        <source>This vault could not be loaded, it may be located on another computer or the original vault file has been manually removed.</source>
+        <translation>تعذّر تحميل هذه الخزنة؛ قد تكون موجودة على كمبيوتر آخر أو أن ملف الخزنة الأصلي أُزيل يدويًا.</translation>
+    </message>
+    <message>
+        <source>Load Vault</source>
+        <translation>تحميل الخزنة</translation>
+    </message>
+    <message>
+        <source>The vault&apos;s location is accessible but the vault could not be loaded. Do you want to try to repair the vault?</source>
+        <translation>يمكن الوصول إلى موقع الخزنة لكن تعذّر تحميلها. هل تريد محاولة إصلاح الخزنة؟</translation>
+    </message>
+    <message>
+        <source>the vault index could not be read</source>
+        <translation>تعذّرت قراءة فهرس الخزنة</translation>
     </message>
 </context>
 <context>
@@ -1642,6 +1713,13 @@ Free some space on the drive or plug it in again, then click Retry.</source>
     </message>
 </context>
 <context>
+    <name>UpdateCheck</name>
+    <message>
+        <source>the server answered with status %1</source>
+        <translation>ردّ الخادم بالحالة %1</translation>
+    </message>
+</context>
+<context>
     <name>UpdateConfigDialog</name>
     <message>
         <source>VYR Brendle - Updates configuration</source>
@@ -1699,6 +1777,10 @@ Please try again later.</source>
         <source>Close</source>
         <translation>إغلاق</translation>
     </message>
+    <message>
+        <source>No update server is configured for this build, so it cannot check for updates.</source>
+        <translation>لم يُعدّ خادم تحديثات لهذا الإصدار، لذا لا يمكن التحقق من وجود تحديثات.</translation>
+    </message>
 </context>
 <context>
     <name>UpdateDownloader</name>
@@ -1717,6 +1799,14 @@ Please try again later.</source>
     <message>
         <source>redirected to an address that is not secure</source>
         <translation>أُعيد التوجيه إلى عنوان غير آمن</translation>
+    </message>
+    <message>
+        <source>the file on the server is larger than %1 KiB</source>
+        <translation>حجم الملف على الخادم أكبر من %1 KiB</translation>
+    </message>
+    <message>
+        <source>the file could not be written</source>
+        <translation>تعذّرت كتابة الملف</translation>
     </message>
 </context>
 <context>
@@ -1801,6 +1891,10 @@ You can either delete the file reference or check if the drive is connected and 
     <message>
         <source>Updating folder info</source>
         <translation>جارٍ تحديث معلومات المجلد</translation>
+    </message>
+    <message>
+        <source>Folders cannot be nested more than %1 levels deep.</source>
+        <translation>لا يمكن أن تتداخل المجلدات بعمق يزيد على %1 من المستويات.</translation>
     </message>
 </context>
 <context>
@@ -1984,6 +2078,13 @@ Free some space on the drive or plug it in again, then click Retry.</source>
     </message>
 </context>
 <context>
+    <name>VYRSearchModel</name>
+    <message>
+        <source>Location</source>
+        <translation>الموقع</translation>
+    </message>
+</context>
+<context>
     <name>VYRSync</name>
     <message>
         <source>Starting synchronization on %1 %2 to %3</source>
@@ -2056,6 +2157,22 @@ Free some space on the drive or plug it in again, then click Retry.</source>
     <message>
         <source>Skipped %1 in the vault: the disk holds a symbolic link in its place</source>
         <translation>تم تخطي %1 في الخزنة: يحتوي القرص على رابط رمزي في مكانه</translation>
+    </message>
+    <message>
+        <source>Skipped %1: only regular files and folders are synchronized</source>
+        <translation>تم تخطي %1: تتم مزامنة الملفات العادية والمجلدات فقط</translation>
+    </message>
+    <message>
+        <source>Skipped %1 in the vault: the disk holds no regular file or folder in its place</source>
+        <translation>تم تخطي %1 في الخزنة: لا يحتوي القرص على ملف عادي أو مجلد في مكانه</translation>
+    </message>
+    <message>
+        <source>Skipped %1: folders nested more than %2 levels deep are not synchronized</source>
+        <translation>تم تخطي %1: لا تتم مزامنة المجلدات المتداخلة بعمق يزيد على %2 من المستويات</translation>
+    </message>
+    <message>
+        <source>Sync failed: the vault folder %1 could not be read</source>
+        <translation>فشلت المزامنة: تعذّرت قراءة مجلد الخزنة %1</translation>
     </message>
 </context>
 <context>
@@ -2141,6 +2258,10 @@ You will not be able to recover this file if you continue.
     <message>
         <source>Done</source>
         <translation>تم</translation>
+    </message>
+    <message>
+        <source>Synchronization could not be completed. The list shows why.</source>
+        <translation>تعذّر إكمال المزامنة. تعرض القائمة السبب.</translation>
     </message>
 </context>
 <context>
@@ -2430,6 +2551,10 @@ You will not be able to recover this file if you continue.
     <message>
         <source>The vault could not be upgraded. It is left as it was.</source>
         <translation>تعذّرت ترقية الخزنة. تُركت كما كانت.</translation>
+    </message>
+    <message>
+        <source>The vault could not be repaired; it was left as it was. The repair window lists the reason.</source>
+        <translation>تعذّر إصلاح الخزنة وتُركت كما كانت. تعرض نافذة الإصلاح السبب.</translation>
     </message>
 </context>
 <context>

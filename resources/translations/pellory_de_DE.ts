@@ -225,6 +225,10 @@
         <source>The connection to the remote server is timed out</source>
         <translation>Die Verbindung zum Server hat das Zeitlimit überschritten</translation>
     </message>
+    <message>
+        <source>The answer of the server is larger than %1 KiB</source>
+        <translation>Die Antwort des Servers ist größer als %1 KiB</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -565,10 +569,6 @@
         <translation>Am Sicherungsort befindet sich keine Sicherungsdatei</translation>
     </message>
     <message>
-        <source> - Repair</source>
-        <translation> - Reparatur</translation>
-    </message>
-    <message>
         <source> - New Flash Drive</source>
         <translation> - Neues Flash-Laufwerk</translation>
     </message>
@@ -737,6 +737,73 @@ Möchten Sie sie löschen?</translation>
     <message>
         <source>the vault index could not be loaded</source>
         <translation>der Tresorindex konnte nicht geladen werden</translation>
+    </message>
+    <message>
+        <source> - Folder Property</source>
+        <translation> - Ordnereigenschaften</translation>
+    </message>
+    <message>
+        <source> - Vault Property</source>
+        <translation> - Tresoreigenschaften</translation>
+    </message>
+    <message>
+        <source> - Options</source>
+        <translation> - Optionen</translation>
+    </message>
+    <message>
+        <source> - About</source>
+        <translation> - Info</translation>
+    </message>
+    <message>
+        <source>Search Results</source>
+        <translation>Suchergebnisse</translation>
+    </message>
+    <message numerus="yes">
+        <source>... and %n more</source>
+        <translation>
+            <numerusform>... und %n weiteres</numerusform>
+            <numerusform>... und %n weitere</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The folder %1 is nested too deeply to be added to a vault.</source>
+        <translation>Der Ordner %1 ist zu tief verschachtelt, um einem Tresor hinzugefügt zu werden.</translation>
+    </message>
+    <message>
+        <source>These items were not added because they are neither files nor folders:</source>
+        <translation>Diese Elemente wurden nicht hinzugefügt, weil sie weder Dateien noch Ordner sind:</translation>
+    </message>
+    <message>
+        <source>%1 already contains a folder named &apos;%2&apos;. A file cannot replace a folder.</source>
+        <translation>%1 enthält bereits einen Ordner namens „%2“. Eine Datei kann keinen Ordner ersetzen.</translation>
+    </message>
+    <message>
+        <source>The application can not open it because no program can be started to open files on this computer: the desktop&apos;s file launcher (xdg-open) is missing.</source>
+        <translation>Die Anwendung kann die Datei nicht öffnen, da auf diesem Computer kein Programm zum Öffnen von Dateien gestartet werden kann: Das Startprogramm der Arbeitsumgebung für Dateien (xdg-open) fehlt.</translation>
+    </message>
+    <message>
+        <source>The folder %1 is nested too deeply to be copied.</source>
+        <translation>Der Ordner %1 ist zu tief verschachtelt, um kopiert zu werden.</translation>
+    </message>
+    <message>
+        <source>Repair Progress</source>
+        <translation>Reparaturfortschritt</translation>
+    </message>
+    <message>
+        <source>This vault could not be loaded, it may be located on another computer or the original vault file has been manually removed.</source>
+        <translation>Dieser Tresor konnte nicht geladen werden. Er befindet sich möglicherweise auf einem anderen Computer, oder die ursprüngliche Tresordatei wurde manuell entfernt.</translation>
+    </message>
+    <message>
+        <source>Load Vault</source>
+        <translation>Tresor laden</translation>
+    </message>
+    <message>
+        <source>The vault&apos;s location is accessible but the vault could not be loaded. Do you want to try to repair the vault?</source>
+        <translation>Der Speicherort des Tresors ist erreichbar, aber der Tresor konnte nicht geladen werden. Möchten Sie versuchen, den Tresor zu reparieren?</translation>
+    </message>
+    <message>
+        <source>the vault index could not be read</source>
+        <translation>der Tresorindex konnte nicht gelesen werden</translation>
     </message>
 </context>
 <context>
@@ -1642,6 +1709,13 @@ Schaffen Sie Platz auf dem Laufwerk oder schließen Sie es erneut an, und klicke
     </message>
 </context>
 <context>
+    <name>UpdateCheck</name>
+    <message>
+        <source>the server answered with status %1</source>
+        <translation>der Server antwortete mit Status %1</translation>
+    </message>
+</context>
+<context>
     <name>UpdateConfigDialog</name>
     <message>
         <source>VYR Brendle - Updates configuration</source>
@@ -1699,6 +1773,10 @@ Bitte versuchen Sie es später erneut.</translation>
         <source>Close</source>
         <translation>Schließen</translation>
     </message>
+    <message>
+        <source>No update server is configured for this build, so it cannot check for updates.</source>
+        <translation>Für diesen Build ist kein Update-Server eingerichtet, daher kann nicht nach Updates gesucht werden.</translation>
+    </message>
 </context>
 <context>
     <name>UpdateDownloader</name>
@@ -1717,6 +1795,14 @@ Bitte versuchen Sie es später erneut.</translation>
     <message>
         <source>redirected to an address that is not secure</source>
         <translation>an eine nicht sichere Adresse weitergeleitet</translation>
+    </message>
+    <message>
+        <source>the file on the server is larger than %1 KiB</source>
+        <translation>die Datei auf dem Server ist größer als %1 KiB</translation>
+    </message>
+    <message>
+        <source>the file could not be written</source>
+        <translation>die Datei konnte nicht geschrieben werden</translation>
     </message>
 </context>
 <context>
@@ -1801,6 +1887,10 @@ Sie können den Dateiverweis löschen oder prüfen, ob das Laufwerk angeschlosse
     <message>
         <source>Updating folder info</source>
         <translation>Ordnerinformationen werden aktualisiert</translation>
+    </message>
+    <message>
+        <source>Folders cannot be nested more than %1 levels deep.</source>
+        <translation>Ordner können nicht tiefer als %1 Ebenen verschachtelt werden.</translation>
     </message>
 </context>
 <context>
@@ -1984,6 +2074,13 @@ Schaffen Sie Platz auf dem Laufwerk oder schließen Sie es erneut an, und klicke
     </message>
 </context>
 <context>
+    <name>VYRSearchModel</name>
+    <message>
+        <source>Location</source>
+        <translation>Speicherort</translation>
+    </message>
+</context>
+<context>
     <name>VYRSync</name>
     <message>
         <source>Starting synchronization on %1 %2 to %3</source>
@@ -2056,6 +2153,22 @@ Schaffen Sie Platz auf dem Laufwerk oder schließen Sie es erneut an, und klicke
     <message>
         <source>Skipped %1 in the vault: the disk holds a symbolic link in its place</source>
         <translation>%1 im Tresor übersprungen: auf der Festplatte befindet sich an seiner Stelle ein symbolischer Link</translation>
+    </message>
+    <message>
+        <source>Skipped %1: only regular files and folders are synchronized</source>
+        <translation>%1 übersprungen: nur normale Dateien und Ordner werden synchronisiert</translation>
+    </message>
+    <message>
+        <source>Skipped %1 in the vault: the disk holds no regular file or folder in its place</source>
+        <translation>%1 im Tresor übersprungen: auf der Festplatte befindet sich an seiner Stelle weder eine normale Datei noch ein Ordner</translation>
+    </message>
+    <message>
+        <source>Skipped %1: folders nested more than %2 levels deep are not synchronized</source>
+        <translation>%1 übersprungen: Ordner, die tiefer als %2 Ebenen verschachtelt sind, werden nicht synchronisiert</translation>
+    </message>
+    <message>
+        <source>Sync failed: the vault folder %1 could not be read</source>
+        <translation>Synchronisation fehlgeschlagen: der Tresorordner %1 konnte nicht gelesen werden</translation>
     </message>
 </context>
 <context>
@@ -2141,6 +2254,10 @@ Sie können diese Datei danach nicht wiederherstellen.
     <message>
         <source>Done</source>
         <translation>Fertig</translation>
+    </message>
+    <message>
+        <source>Synchronization could not be completed. The list shows why.</source>
+        <translation>Die Synchronisation konnte nicht abgeschlossen werden. Die Liste zeigt, warum.</translation>
     </message>
 </context>
 <context>
@@ -2430,6 +2547,10 @@ Sie können diese Datei danach nicht wiederherstellen.
     <message>
         <source>The vault could not be upgraded. It is left as it was.</source>
         <translation>Der Tresor konnte nicht aktualisiert werden. Er bleibt unverändert.</translation>
+    </message>
+    <message>
+        <source>The vault could not be repaired; it was left as it was. The repair window lists the reason.</source>
+        <translation>Der Tresor konnte nicht repariert werden und bleibt unverändert. Das Reparaturfenster nennt den Grund.</translation>
     </message>
 </context>
 <context>

@@ -225,6 +225,10 @@
         <source>The connection to the remote server is timed out</source>
         <translation>Se ha agotado el tiempo de conexión con el servidor remoto</translation>
     </message>
+    <message>
+        <source>The answer of the server is larger than %1 KiB</source>
+        <translation>La respuesta del servidor supera los %1 KiB</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -565,10 +569,6 @@
         <translation>No hay ningún archivo de copia de seguridad en la ubicación de las copias de seguridad</translation>
     </message>
     <message>
-        <source> - Repair</source>
-        <translation> - Reparación</translation>
-    </message>
-    <message>
         <source> - New Flash Drive</source>
         <translation> - Nueva unidad flash</translation>
     </message>
@@ -737,6 +737,73 @@ Do you want to delete them?</source>
     <message>
         <source>the vault index could not be loaded</source>
         <translation>no se pudo cargar el índice de la caja fuerte</translation>
+    </message>
+    <message>
+        <source> - Folder Property</source>
+        <translation> - Propiedades de la carpeta</translation>
+    </message>
+    <message>
+        <source> - Vault Property</source>
+        <translation> - Propiedades de la caja fuerte</translation>
+    </message>
+    <message>
+        <source> - Options</source>
+        <translation> - Opciones</translation>
+    </message>
+    <message>
+        <source> - About</source>
+        <translation> - Acerca de</translation>
+    </message>
+    <message>
+        <source>Search Results</source>
+        <translation>Resultados de la búsqueda</translation>
+    </message>
+    <message numerus="yes">
+        <source>... and %n more</source>
+        <translation>
+            <numerusform>... y %n más</numerusform>
+            <numerusform>... y %n más</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The folder %1 is nested too deeply to be added to a vault.</source>
+        <translation>La carpeta %1 está anidada a demasiada profundidad para añadirla a una caja fuerte.</translation>
+    </message>
+    <message>
+        <source>These items were not added because they are neither files nor folders:</source>
+        <translation>Estos elementos no se han añadido porque no son archivos ni carpetas:</translation>
+    </message>
+    <message>
+        <source>%1 already contains a folder named &apos;%2&apos;. A file cannot replace a folder.</source>
+        <translation>%1 ya contiene una carpeta llamada «%2». Un archivo no puede reemplazar una carpeta.</translation>
+    </message>
+    <message>
+        <source>The application can not open it because no program can be started to open files on this computer: the desktop&apos;s file launcher (xdg-open) is missing.</source>
+        <translation>La aplicación no puede abrir el archivo porque en este equipo no se puede iniciar ningún programa para abrir archivos: falta el iniciador de archivos del escritorio (xdg-open).</translation>
+    </message>
+    <message>
+        <source>The folder %1 is nested too deeply to be copied.</source>
+        <translation>La carpeta %1 está anidada a demasiada profundidad para copiarla.</translation>
+    </message>
+    <message>
+        <source>Repair Progress</source>
+        <translation>Progreso de la reparación</translation>
+    </message>
+    <message>
+        <source>This vault could not be loaded, it may be located on another computer or the original vault file has been manually removed.</source>
+        <translation>No se ha podido cargar esta caja fuerte; puede que esté en otro equipo o que el archivo original se haya eliminado manualmente.</translation>
+    </message>
+    <message>
+        <source>Load Vault</source>
+        <translation>Cargar caja fuerte</translation>
+    </message>
+    <message>
+        <source>The vault&apos;s location is accessible but the vault could not be loaded. Do you want to try to repair the vault?</source>
+        <translation>Se puede acceder a la ubicación de la caja fuerte, pero no se ha podido cargar. ¿Desea intentar repararla?</translation>
+    </message>
+    <message>
+        <source>the vault index could not be read</source>
+        <translation>no se pudo leer el índice de la caja fuerte</translation>
     </message>
 </context>
 <context>
@@ -1642,6 +1709,13 @@ Libere espacio en la unidad o vuelva a conectarla y, a continuación, haga clic 
     </message>
 </context>
 <context>
+    <name>UpdateCheck</name>
+    <message>
+        <source>the server answered with status %1</source>
+        <translation>el servidor respondió con el estado %1</translation>
+    </message>
+</context>
+<context>
     <name>UpdateConfigDialog</name>
     <message>
         <source>VYR Brendle - Updates configuration</source>
@@ -1699,6 +1773,10 @@ Vuelva a intentarlo más tarde.</translation>
         <source>Close</source>
         <translation>Cerrar</translation>
     </message>
+    <message>
+        <source>No update server is configured for this build, so it cannot check for updates.</source>
+        <translation>No hay ningún servidor de actualizaciones configurado en esta versión, por lo que no se pueden buscar actualizaciones.</translation>
+    </message>
 </context>
 <context>
     <name>UpdateDownloader</name>
@@ -1717,6 +1795,14 @@ Vuelva a intentarlo más tarde.</translation>
     <message>
         <source>redirected to an address that is not secure</source>
         <translation>redirigido a una dirección que no es segura</translation>
+    </message>
+    <message>
+        <source>the file on the server is larger than %1 KiB</source>
+        <translation>el archivo del servidor supera los %1 KiB</translation>
+    </message>
+    <message>
+        <source>the file could not be written</source>
+        <translation>no se ha podido escribir el archivo</translation>
     </message>
 </context>
 <context>
@@ -1801,6 +1887,10 @@ Puede eliminar la referencia al archivo, o comprobar que la unidad está conecta
     <message>
         <source>Updating folder info</source>
         <translation>Actualizando la información de la carpeta</translation>
+    </message>
+    <message>
+        <source>Folders cannot be nested more than %1 levels deep.</source>
+        <translation>Las carpetas no se pueden anidar a más de %1 niveles de profundidad.</translation>
     </message>
 </context>
 <context>
@@ -1984,6 +2074,13 @@ Libere espacio en la unidad o vuelva a conectarla y, a continuación, haga clic 
     </message>
 </context>
 <context>
+    <name>VYRSearchModel</name>
+    <message>
+        <source>Location</source>
+        <translation>Ubicación</translation>
+    </message>
+</context>
+<context>
     <name>VYRSync</name>
     <message>
         <source>Starting synchronization on %1 %2 to %3</source>
@@ -2056,6 +2153,22 @@ Libere espacio en la unidad o vuelva a conectarla y, a continuación, haga clic 
     <message>
         <source>Skipped %1 in the vault: the disk holds a symbolic link in its place</source>
         <translation>%1 omitido en la caja fuerte: el disco tiene un enlace simbólico en su lugar</translation>
+    </message>
+    <message>
+        <source>Skipped %1: only regular files and folders are synchronized</source>
+        <translation>%1 omitido: solo se sincronizan archivos normales y carpetas</translation>
+    </message>
+    <message>
+        <source>Skipped %1 in the vault: the disk holds no regular file or folder in its place</source>
+        <translation>%1 omitido en la caja fuerte: el disco no tiene un archivo normal ni una carpeta en su lugar</translation>
+    </message>
+    <message>
+        <source>Skipped %1: folders nested more than %2 levels deep are not synchronized</source>
+        <translation>%1 omitido: no se sincronizan las carpetas anidadas a más de %2 niveles de profundidad</translation>
+    </message>
+    <message>
+        <source>Sync failed: the vault folder %1 could not be read</source>
+        <translation>La sincronización ha fallado: no se ha podido leer la carpeta de la caja fuerte %1</translation>
     </message>
 </context>
 <context>
@@ -2141,6 +2254,10 @@ Si continúa, no podrá recuperar este archivo.
     <message>
         <source>Done</source>
         <translation>Hecho</translation>
+    </message>
+    <message>
+        <source>Synchronization could not be completed. The list shows why.</source>
+        <translation>No se ha podido completar la sincronización. La lista muestra el motivo.</translation>
     </message>
 </context>
 <context>
@@ -2430,6 +2547,10 @@ Si continúa, no podrá recuperar este archivo.
     <message>
         <source>The vault could not be upgraded. It is left as it was.</source>
         <translation>No se ha podido actualizar la caja fuerte. Se ha dejado como estaba.</translation>
+    </message>
+    <message>
+        <source>The vault could not be repaired; it was left as it was. The repair window lists the reason.</source>
+        <translation>No se ha podido reparar la caja fuerte; se ha dejado como estaba. La ventana de reparación muestra el motivo.</translation>
     </message>
 </context>
 <context>

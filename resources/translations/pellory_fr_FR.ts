@@ -225,6 +225,10 @@
         <source>The connection to the remote server is timed out</source>
         <translation>Le délai de connexion au serveur distant a expiré</translation>
     </message>
+    <message>
+        <source>The answer of the server is larger than %1 KiB</source>
+        <translation>La réponse du serveur dépasse %1 Kio</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -565,10 +569,6 @@
         <translation>Aucun fichier de sauvegarde à l’emplacement de sauvegarde</translation>
     </message>
     <message>
-        <source> - Repair</source>
-        <translation> - Réparation</translation>
-    </message>
-    <message>
         <source> - New Flash Drive</source>
         <translation> - Nouvelle clé USB</translation>
     </message>
@@ -737,6 +737,73 @@ Voulez-vous les supprimer ?</translation>
     <message>
         <source>the vault index could not be loaded</source>
         <translation>l’index du coffre n’a pas pu être chargé</translation>
+    </message>
+    <message>
+        <source> - Folder Property</source>
+        <translation> - Propriétés du dossier</translation>
+    </message>
+    <message>
+        <source> - Vault Property</source>
+        <translation> - Propriétés du coffre</translation>
+    </message>
+    <message>
+        <source> - Options</source>
+        <translation> - Options</translation>
+    </message>
+    <message>
+        <source> - About</source>
+        <translation> - À propos</translation>
+    </message>
+    <message>
+        <source>Search Results</source>
+        <translation>Résultats de la recherche</translation>
+    </message>
+    <message numerus="yes">
+        <source>... and %n more</source>
+        <translation>
+            <numerusform>... et %n autre</numerusform>
+            <numerusform>... et %n autres</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The folder %1 is nested too deeply to be added to a vault.</source>
+        <translation>Le dossier %1 est imbriqué trop profondément pour être ajouté à un coffre.</translation>
+    </message>
+    <message>
+        <source>These items were not added because they are neither files nor folders:</source>
+        <translation>Ces éléments n’ont pas été ajoutés, car ce ne sont ni des fichiers ni des dossiers :</translation>
+    </message>
+    <message>
+        <source>%1 already contains a folder named &apos;%2&apos;. A file cannot replace a folder.</source>
+        <translation>%1 contient déjà un dossier nommé « %2 ». Un fichier ne peut pas remplacer un dossier.</translation>
+    </message>
+    <message>
+        <source>The application can not open it because no program can be started to open files on this computer: the desktop&apos;s file launcher (xdg-open) is missing.</source>
+        <translation>L’application ne peut pas ouvrir ce fichier, car aucun programme ne peut être lancé pour ouvrir des fichiers sur cet ordinateur : le lanceur de fichiers du bureau (xdg-open) est absent.</translation>
+    </message>
+    <message>
+        <source>The folder %1 is nested too deeply to be copied.</source>
+        <translation>Le dossier %1 est imbriqué trop profondément pour être copié.</translation>
+    </message>
+    <message>
+        <source>Repair Progress</source>
+        <translation>Progression de la réparation</translation>
+    </message>
+    <message>
+        <source>This vault could not be loaded, it may be located on another computer or the original vault file has been manually removed.</source>
+        <translation>Ce coffre n’a pas pu être chargé : il se trouve peut-être sur un autre ordinateur, ou le fichier du coffre d’origine a été supprimé manuellement.</translation>
+    </message>
+    <message>
+        <source>Load Vault</source>
+        <translation>Charger le coffre</translation>
+    </message>
+    <message>
+        <source>The vault&apos;s location is accessible but the vault could not be loaded. Do you want to try to repair the vault?</source>
+        <translation>L’emplacement du coffre est accessible, mais le coffre n’a pas pu être chargé. Voulez-vous essayer de réparer le coffre ?</translation>
+    </message>
+    <message>
+        <source>the vault index could not be read</source>
+        <translation>l’index du coffre n’a pas pu être lu</translation>
     </message>
 </context>
 <context>
@@ -1642,6 +1709,13 @@ Libérez de l’espace sur la clé ou rebranchez-la, puis cliquez sur « Réessa
     </message>
 </context>
 <context>
+    <name>UpdateCheck</name>
+    <message>
+        <source>the server answered with status %1</source>
+        <translation>le serveur a répondu avec le statut %1</translation>
+    </message>
+</context>
+<context>
     <name>UpdateConfigDialog</name>
     <message>
         <source>VYR Brendle - Updates configuration</source>
@@ -1699,6 +1773,10 @@ Veuillez réessayer plus tard.</translation>
         <source>Close</source>
         <translation>Fermer</translation>
     </message>
+    <message>
+        <source>No update server is configured for this build, so it cannot check for updates.</source>
+        <translation>Aucun serveur de mises à jour n’est configuré pour cette version, la recherche de mises à jour est donc impossible.</translation>
+    </message>
 </context>
 <context>
     <name>UpdateDownloader</name>
@@ -1717,6 +1795,14 @@ Veuillez réessayer plus tard.</translation>
     <message>
         <source>redirected to an address that is not secure</source>
         <translation>redirigé vers une adresse non sécurisée</translation>
+    </message>
+    <message>
+        <source>the file on the server is larger than %1 KiB</source>
+        <translation>le fichier sur le serveur dépasse %1 Kio</translation>
+    </message>
+    <message>
+        <source>the file could not be written</source>
+        <translation>le fichier n’a pas pu être écrit</translation>
     </message>
 </context>
 <context>
@@ -1801,6 +1887,10 @@ Vous pouvez supprimer la référence au fichier, ou vérifier que le lecteur est
     <message>
         <source>Updating folder info</source>
         <translation>Mise à jour des informations du dossier</translation>
+    </message>
+    <message>
+        <source>Folders cannot be nested more than %1 levels deep.</source>
+        <translation>Les dossiers ne peuvent pas être imbriqués sur plus de %1 niveaux.</translation>
     </message>
 </context>
 <context>
@@ -1984,6 +2074,13 @@ Libérez de l’espace sur la clé ou rebranchez-la, puis cliquez sur « Réessa
     </message>
 </context>
 <context>
+    <name>VYRSearchModel</name>
+    <message>
+        <source>Location</source>
+        <translation>Emplacement</translation>
+    </message>
+</context>
+<context>
     <name>VYRSync</name>
     <message>
         <source>Starting synchronization on %1 %2 to %3</source>
@@ -2056,6 +2153,22 @@ Libérez de l’espace sur la clé ou rebranchez-la, puis cliquez sur « Réessa
     <message>
         <source>Skipped %1 in the vault: the disk holds a symbolic link in its place</source>
         <translation>%1 ignoré dans le coffre : le disque contient un lien symbolique à sa place</translation>
+    </message>
+    <message>
+        <source>Skipped %1: only regular files and folders are synchronized</source>
+        <translation>%1 ignoré : seuls les fichiers ordinaires et les dossiers sont synchronisés</translation>
+    </message>
+    <message>
+        <source>Skipped %1 in the vault: the disk holds no regular file or folder in its place</source>
+        <translation>%1 ignoré dans le coffre : le disque ne contient ni fichier ordinaire ni dossier à sa place</translation>
+    </message>
+    <message>
+        <source>Skipped %1: folders nested more than %2 levels deep are not synchronized</source>
+        <translation>%1 ignoré : les dossiers imbriqués sur plus de %2 niveaux ne sont pas synchronisés</translation>
+    </message>
+    <message>
+        <source>Sync failed: the vault folder %1 could not be read</source>
+        <translation>Échec de la synchronisation : le dossier du coffre %1 n’a pas pu être lu</translation>
     </message>
 </context>
 <context>
@@ -2141,6 +2254,10 @@ Vous ne pourrez pas récupérer ce fichier si vous continuez.
     <message>
         <source>Done</source>
         <translation>Terminé</translation>
+    </message>
+    <message>
+        <source>Synchronization could not be completed. The list shows why.</source>
+        <translation>La synchronisation n’a pas pu être terminée. La liste indique pourquoi.</translation>
     </message>
 </context>
 <context>
@@ -2430,6 +2547,10 @@ Vous ne pourrez pas récupérer ce fichier si vous continuez.
     <message>
         <source>The vault could not be upgraded. It is left as it was.</source>
         <translation>Le coffre n’a pas pu être mis à niveau. Il est resté tel quel.</translation>
+    </message>
+    <message>
+        <source>The vault could not be repaired; it was left as it was. The repair window lists the reason.</source>
+        <translation>Le coffre n’a pas pu être réparé ; il a été laissé tel quel. La fenêtre de réparation en indique la raison.</translation>
     </message>
 </context>
 <context>

@@ -225,6 +225,10 @@
         <source>The connection to the remote server is timed out</source>
         <translation>Timeout della connessione al server remoto</translation>
     </message>
+    <message>
+        <source>The answer of the server is larger than %1 KiB</source>
+        <translation>La risposta del server supera %1 KiB</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -565,10 +569,6 @@
         <translation>Nel percorso di backup non è presente alcun file di backup</translation>
     </message>
     <message>
-        <source> - Repair</source>
-        <translation> - Riparazione</translation>
-    </message>
-    <message>
         <source> - New Flash Drive</source>
         <translation> - Nuova unità flash</translation>
     </message>
@@ -737,6 +737,73 @@ Vuoi eliminarli?</translation>
     <message>
         <source>the vault index could not be loaded</source>
         <translation>impossibile caricare l&apos;indice della cassaforte</translation>
+    </message>
+    <message>
+        <source> - Folder Property</source>
+        <translation> - Proprietà cartella</translation>
+    </message>
+    <message>
+        <source> - Vault Property</source>
+        <translation> - Proprietà cassaforte</translation>
+    </message>
+    <message>
+        <source> - Options</source>
+        <translation> - Opzioni</translation>
+    </message>
+    <message>
+        <source> - About</source>
+        <translation> - Informazioni</translation>
+    </message>
+    <message>
+        <source>Search Results</source>
+        <translation>Risultati della ricerca</translation>
+    </message>
+    <message numerus="yes">
+        <source>... and %n more</source>
+        <translation>
+            <numerusform>... e %n altro</numerusform>
+            <numerusform>... e altri %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The folder %1 is nested too deeply to be added to a vault.</source>
+        <translation>La cartella %1 è annidata troppo in profondità per essere aggiunta a una cassaforte.</translation>
+    </message>
+    <message>
+        <source>These items were not added because they are neither files nor folders:</source>
+        <translation>Questi elementi non sono stati aggiunti perché non sono né file né cartelle:</translation>
+    </message>
+    <message>
+        <source>%1 already contains a folder named &apos;%2&apos;. A file cannot replace a folder.</source>
+        <translation>%1 contiene già una cartella denominata &quot;%2&quot;. Un file non può sostituire una cartella.</translation>
+    </message>
+    <message>
+        <source>The application can not open it because no program can be started to open files on this computer: the desktop&apos;s file launcher (xdg-open) is missing.</source>
+        <translation>L’applicazione non può aprire il file perché su questo computer non è possibile avviare alcun programma per aprire i file: manca l’avviatore di file del desktop (xdg-open).</translation>
+    </message>
+    <message>
+        <source>The folder %1 is nested too deeply to be copied.</source>
+        <translation>La cartella %1 è annidata troppo in profondità per essere copiata.</translation>
+    </message>
+    <message>
+        <source>Repair Progress</source>
+        <translation>Avanzamento riparazione</translation>
+    </message>
+    <message>
+        <source>This vault could not be loaded, it may be located on another computer or the original vault file has been manually removed.</source>
+        <translation>Impossibile caricare questa cassaforte: potrebbe trovarsi su un altro computer oppure il file originale è stato rimosso manualmente.</translation>
+    </message>
+    <message>
+        <source>Load Vault</source>
+        <translation>Carica cassaforte</translation>
+    </message>
+    <message>
+        <source>The vault&apos;s location is accessible but the vault could not be loaded. Do you want to try to repair the vault?</source>
+        <translation>Il percorso della cassaforte è accessibile, ma non è stato possibile caricarla. Vuoi provare a ripararla?</translation>
+    </message>
+    <message>
+        <source>the vault index could not be read</source>
+        <translation>impossibile leggere l&apos;indice della cassaforte</translation>
     </message>
 </context>
 <context>
@@ -1642,6 +1709,13 @@ Libera spazio sull’unità o ricollegala, quindi fai clic su &quot;Riprova&quot
     </message>
 </context>
 <context>
+    <name>UpdateCheck</name>
+    <message>
+        <source>the server answered with status %1</source>
+        <translation>il server ha risposto con lo stato %1</translation>
+    </message>
+</context>
+<context>
     <name>UpdateConfigDialog</name>
     <message>
         <source>VYR Brendle - Updates configuration</source>
@@ -1699,6 +1773,10 @@ Riprova più tardi.</translation>
         <source>Close</source>
         <translation>Chiudi</translation>
     </message>
+    <message>
+        <source>No update server is configured for this build, so it cannot check for updates.</source>
+        <translation>Per questa versione non è configurato alcun server di aggiornamento, quindi non è possibile verificare gli aggiornamenti.</translation>
+    </message>
 </context>
 <context>
     <name>UpdateDownloader</name>
@@ -1717,6 +1795,14 @@ Riprova più tardi.</translation>
     <message>
         <source>redirected to an address that is not secure</source>
         <translation>reindirizzato a un indirizzo non sicuro</translation>
+    </message>
+    <message>
+        <source>the file on the server is larger than %1 KiB</source>
+        <translation>il file sul server supera %1 KiB</translation>
+    </message>
+    <message>
+        <source>the file could not be written</source>
+        <translation>impossibile scrivere il file</translation>
     </message>
 </context>
 <context>
@@ -1801,6 +1887,10 @@ Puoi eliminare il riferimento al file oppure verificare che l’unità sia colle
     <message>
         <source>Updating folder info</source>
         <translation>Aggiornamento informazioni cartella</translation>
+    </message>
+    <message>
+        <source>Folders cannot be nested more than %1 levels deep.</source>
+        <translation>Le cartelle non possono essere annidate per più di %1 livelli.</translation>
     </message>
 </context>
 <context>
@@ -1984,6 +2074,13 @@ Libera spazio sull’unità o ricollegala, quindi fai clic su &quot;Riprova&quot
     </message>
 </context>
 <context>
+    <name>VYRSearchModel</name>
+    <message>
+        <source>Location</source>
+        <translation>Percorso</translation>
+    </message>
+</context>
+<context>
     <name>VYRSync</name>
     <message>
         <source>Starting synchronization on %1 %2 to %3</source>
@@ -2056,6 +2153,22 @@ Libera spazio sull’unità o ricollegala, quindi fai clic su &quot;Riprova&quot
     <message>
         <source>Skipped %1 in the vault: the disk holds a symbolic link in its place</source>
         <translation>%1 saltato nella cassaforte: al suo posto sul disco c’è un collegamento simbolico</translation>
+    </message>
+    <message>
+        <source>Skipped %1: only regular files and folders are synchronized</source>
+        <translation>%1 saltato: vengono sincronizzati solo file normali e cartelle</translation>
+    </message>
+    <message>
+        <source>Skipped %1 in the vault: the disk holds no regular file or folder in its place</source>
+        <translation>%1 saltato nella cassaforte: al suo posto sul disco non c’è né un file normale né una cartella</translation>
+    </message>
+    <message>
+        <source>Skipped %1: folders nested more than %2 levels deep are not synchronized</source>
+        <translation>%1 saltato: le cartelle annidate per più di %2 livelli non vengono sincronizzate</translation>
+    </message>
+    <message>
+        <source>Sync failed: the vault folder %1 could not be read</source>
+        <translation>Sincronizzazione non riuscita: impossibile leggere la cartella della cassaforte %1</translation>
     </message>
 </context>
 <context>
@@ -2141,6 +2254,10 @@ Se continui non potrai recuperare questo file.
     <message>
         <source>Done</source>
         <translation>Fatto</translation>
+    </message>
+    <message>
+        <source>Synchronization could not be completed. The list shows why.</source>
+        <translation>Impossibile completare la sincronizzazione. L’elenco mostra il motivo.</translation>
     </message>
 </context>
 <context>
@@ -2430,6 +2547,10 @@ Se continui non potrai recuperare questo file.
     <message>
         <source>The vault could not be upgraded. It is left as it was.</source>
         <translation>Impossibile aggiornare la cassaforte. È rimasta com’era.</translation>
+    </message>
+    <message>
+        <source>The vault could not be repaired; it was left as it was. The repair window lists the reason.</source>
+        <translation>Impossibile riparare la cassaforte, che è stata lasciata com’era. La finestra di riparazione mostra il motivo.</translation>
     </message>
 </context>
 <context>

@@ -225,6 +225,10 @@
         <source>The connection to the remote server is timed out</source>
         <translation>リモート サーバーへの接続がタイムアウトしました</translation>
     </message>
+    <message>
+        <source>The answer of the server is larger than %1 KiB</source>
+        <translation>サーバーの応答が %1 KiB を超えています</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -565,10 +569,6 @@
         <translation>バックアップの場所にバックアップ ファイルがありません</translation>
     </message>
     <message>
-        <source> - Repair</source>
-        <translation> - 修復</translation>
-    </message>
-    <message>
         <source> - New Flash Drive</source>
         <translation> - 新しいフラッシュ ドライブ</translation>
     </message>
@@ -737,6 +737,72 @@ Do you want to delete them?</source>
     <message>
         <source>the vault index could not be loaded</source>
         <translation>金庫のインデックスを読み込めませんでした</translation>
+    </message>
+    <message>
+        <source> - Folder Property</source>
+        <translation> - フォルダーのプロパティ</translation>
+    </message>
+    <message>
+        <source> - Vault Property</source>
+        <translation> - 金庫のプロパティ</translation>
+    </message>
+    <message>
+        <source> - Options</source>
+        <translation> - オプション</translation>
+    </message>
+    <message>
+        <source> - About</source>
+        <translation> - バージョン情報</translation>
+    </message>
+    <message>
+        <source>Search Results</source>
+        <translation>検索結果</translation>
+    </message>
+    <message numerus="yes">
+        <source>... and %n more</source>
+        <translation>
+            <numerusform>... ほか %n 件</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The folder %1 is nested too deeply to be added to a vault.</source>
+        <translation>フォルダー %1 は階層が深すぎるため、金庫に追加できません。</translation>
+    </message>
+    <message>
+        <source>These items were not added because they are neither files nor folders:</source>
+        <translation>次の項目はファイルでもフォルダーでもないため、追加されませんでした:</translation>
+    </message>
+    <message>
+        <source>%1 already contains a folder named &apos;%2&apos;. A file cannot replace a folder.</source>
+        <translation>%1 には &apos;%2&apos; という名前のフォルダーが既にあります。ファイルでフォルダーを置き換えることはできません。</translation>
+    </message>
+    <message>
+        <source>The application can not open it because no program can be started to open files on this computer: the desktop&apos;s file launcher (xdg-open) is missing.</source>
+        <translation>このコンピューターではファイルを開くプログラムを起動できないため、アプリケーションはファイルを開けません: デスクトップのファイル起動ツール (xdg-open) がありません。</translation>
+    </message>
+    <message>
+        <source>The folder %1 is nested too deeply to be copied.</source>
+        <translation>フォルダー %1 は階層が深すぎるため、コピーできません。</translation>
+    </message>
+    <message>
+        <source>Repair Progress</source>
+        <translation>修復の進行状況</translation>
+    </message>
+    <message>
+        <source>This vault could not be loaded, it may be located on another computer or the original vault file has been manually removed.</source>
+        <translation>この金庫を読み込めませんでした。別のコンピューターにあるか、元の金庫ファイルが手動で削除された可能性があります。</translation>
+    </message>
+    <message>
+        <source>Load Vault</source>
+        <translation>金庫の読み込み</translation>
+    </message>
+    <message>
+        <source>The vault&apos;s location is accessible but the vault could not be loaded. Do you want to try to repair the vault?</source>
+        <translation>金庫の場所にはアクセスできますが、金庫を読み込めませんでした。金庫の修復を試みますか?</translation>
+    </message>
+    <message>
+        <source>the vault index could not be read</source>
+        <translation>金庫のインデックスを読み取れませんでした</translation>
     </message>
 </context>
 <context>
@@ -1642,6 +1708,13 @@ Free some space on the drive or plug it in again, then click Retry.</source>
     </message>
 </context>
 <context>
+    <name>UpdateCheck</name>
+    <message>
+        <source>the server answered with status %1</source>
+        <translation>サーバーがステータス %1 を返しました</translation>
+    </message>
+</context>
+<context>
     <name>UpdateConfigDialog</name>
     <message>
         <source>VYR Brendle - Updates configuration</source>
@@ -1699,6 +1772,10 @@ Please try again later.</source>
         <source>Close</source>
         <translation>閉じる</translation>
     </message>
+    <message>
+        <source>No update server is configured for this build, so it cannot check for updates.</source>
+        <translation>このビルドには更新サーバーが設定されていないため、更新を確認できません。</translation>
+    </message>
 </context>
 <context>
     <name>UpdateDownloader</name>
@@ -1717,6 +1794,14 @@ Please try again later.</source>
     <message>
         <source>redirected to an address that is not secure</source>
         <translation>安全でないアドレスにリダイレクトされました</translation>
+    </message>
+    <message>
+        <source>the file on the server is larger than %1 KiB</source>
+        <translation>サーバー上のファイルが %1 KiB を超えています</translation>
+    </message>
+    <message>
+        <source>the file could not be written</source>
+        <translation>ファイルを書き込めませんでした</translation>
     </message>
 </context>
 <context>
@@ -1801,6 +1886,10 @@ You can either delete the file reference or check if the drive is connected and 
     <message>
         <source>Updating folder info</source>
         <translation>フォルダー情報を更新しています</translation>
+    </message>
+    <message>
+        <source>Folders cannot be nested more than %1 levels deep.</source>
+        <translation>フォルダーは %1 階層より深く入れ子にできません。</translation>
     </message>
 </context>
 <context>
@@ -1984,6 +2073,13 @@ Free some space on the drive or plug it in again, then click Retry.</source>
     </message>
 </context>
 <context>
+    <name>VYRSearchModel</name>
+    <message>
+        <source>Location</source>
+        <translation>場所</translation>
+    </message>
+</context>
+<context>
     <name>VYRSync</name>
     <message>
         <source>Starting synchronization on %1 %2 to %3</source>
@@ -2056,6 +2152,22 @@ Free some space on the drive or plug it in again, then click Retry.</source>
     <message>
         <source>Skipped %1 in the vault: the disk holds a symbolic link in its place</source>
         <translation>金庫内の %1 をスキップしました: ディスク上のその場所にはシンボリック リンクがあります</translation>
+    </message>
+    <message>
+        <source>Skipped %1: only regular files and folders are synchronized</source>
+        <translation>%1 をスキップしました: 同期されるのは通常のファイルとフォルダーのみです</translation>
+    </message>
+    <message>
+        <source>Skipped %1 in the vault: the disk holds no regular file or folder in its place</source>
+        <translation>金庫内の %1 をスキップしました: ディスク上のその場所には通常のファイルもフォルダーもありません</translation>
+    </message>
+    <message>
+        <source>Skipped %1: folders nested more than %2 levels deep are not synchronized</source>
+        <translation>%1 をスキップしました: %2 階層より深く入れ子になったフォルダーは同期されません</translation>
+    </message>
+    <message>
+        <source>Sync failed: the vault folder %1 could not be read</source>
+        <translation>同期に失敗しました: 金庫フォルダー %1 を読み取れませんでした</translation>
     </message>
 </context>
 <context>
@@ -2141,6 +2253,10 @@ You will not be able to recover this file if you continue.
     <message>
         <source>Done</source>
         <translation>完了</translation>
+    </message>
+    <message>
+        <source>Synchronization could not be completed. The list shows why.</source>
+        <translation>同期を完了できませんでした。理由は一覧に表示されています。</translation>
     </message>
 </context>
 <context>
@@ -2430,6 +2546,10 @@ You will not be able to recover this file if you continue.
     <message>
         <source>The vault could not be upgraded. It is left as it was.</source>
         <translation>金庫をアップグレードできませんでした。元のまま残っています。</translation>
+    </message>
+    <message>
+        <source>The vault could not be repaired; it was left as it was. The repair window lists the reason.</source>
+        <translation>金庫を修復できませんでした。金庫は元のままです。理由は修復ウィンドウに表示されています。</translation>
     </message>
 </context>
 <context>

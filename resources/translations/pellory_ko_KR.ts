@@ -225,6 +225,10 @@
         <source>The connection to the remote server is timed out</source>
         <translation>원격 서버 연결 시간이 초과되었습니다</translation>
     </message>
+    <message>
+        <source>The answer of the server is larger than %1 KiB</source>
+        <translation>서버 응답이 %1 KiB를 초과합니다</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -565,10 +569,6 @@
         <translation>백업 위치에 백업 파일이 없습니다</translation>
     </message>
     <message>
-        <source> - Repair</source>
-        <translation> - 복구</translation>
-    </message>
-    <message>
         <source> - New Flash Drive</source>
         <translation> - 새 플래시 드라이브</translation>
     </message>
@@ -737,6 +737,72 @@ Do you want to delete them?</source>
     <message>
         <source>the vault index could not be loaded</source>
         <translation>금고 인덱스를 불러올 수 없습니다</translation>
+    </message>
+    <message>
+        <source> - Folder Property</source>
+        <translation> - 폴더 속성</translation>
+    </message>
+    <message>
+        <source> - Vault Property</source>
+        <translation> - 금고 속성</translation>
+    </message>
+    <message>
+        <source> - Options</source>
+        <translation> - 옵션</translation>
+    </message>
+    <message>
+        <source> - About</source>
+        <translation> - 정보</translation>
+    </message>
+    <message>
+        <source>Search Results</source>
+        <translation>검색 결과</translation>
+    </message>
+    <message numerus="yes">
+        <source>... and %n more</source>
+        <translation>
+            <numerusform>... 외 %n개</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The folder %1 is nested too deeply to be added to a vault.</source>
+        <translation>폴더 %1은(는) 너무 깊이 중첩되어 있어 금고에 추가할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>These items were not added because they are neither files nor folders:</source>
+        <translation>다음 항목은 파일이나 폴더가 아니므로 추가되지 않았습니다:</translation>
+    </message>
+    <message>
+        <source>%1 already contains a folder named &apos;%2&apos;. A file cannot replace a folder.</source>
+        <translation>%1에 &apos;%2&apos;(이)라는 폴더가 이미 있습니다. 파일로 폴더를 바꿀 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The application can not open it because no program can be started to open files on this computer: the desktop&apos;s file launcher (xdg-open) is missing.</source>
+        <translation>이 컴퓨터에서 파일을 여는 프로그램을 시작할 수 없어 응용 프로그램에서 파일을 열 수 없습니다: 데스크톱의 파일 실행 도구(xdg-open)가 없습니다.</translation>
+    </message>
+    <message>
+        <source>The folder %1 is nested too deeply to be copied.</source>
+        <translation>폴더 %1은(는) 너무 깊이 중첩되어 있어 복사할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Repair Progress</source>
+        <translation>복구 진행률</translation>
+    </message>
+    <message>
+        <source>This vault could not be loaded, it may be located on another computer or the original vault file has been manually removed.</source>
+        <translation>이 금고를 불러올 수 없습니다. 다른 컴퓨터에 있거나 원래 금고 파일이 수동으로 제거되었을 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>Load Vault</source>
+        <translation>금고 불러오기</translation>
+    </message>
+    <message>
+        <source>The vault&apos;s location is accessible but the vault could not be loaded. Do you want to try to repair the vault?</source>
+        <translation>금고 위치에는 접근할 수 있지만 금고를 불러올 수 없습니다. 금고 복구를 시도하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>the vault index could not be read</source>
+        <translation>금고 인덱스를 읽을 수 없습니다</translation>
     </message>
 </context>
 <context>
@@ -1642,6 +1708,13 @@ Free some space on the drive or plug it in again, then click Retry.</source>
     </message>
 </context>
 <context>
+    <name>UpdateCheck</name>
+    <message>
+        <source>the server answered with status %1</source>
+        <translation>서버가 상태 %1(으)로 응답했습니다</translation>
+    </message>
+</context>
+<context>
     <name>UpdateConfigDialog</name>
     <message>
         <source>VYR Brendle - Updates configuration</source>
@@ -1699,6 +1772,10 @@ Please try again later.</source>
         <source>Close</source>
         <translation>닫기</translation>
     </message>
+    <message>
+        <source>No update server is configured for this build, so it cannot check for updates.</source>
+        <translation>이 빌드에는 업데이트 서버가 설정되어 있지 않아 업데이트를 확인할 수 없습니다.</translation>
+    </message>
 </context>
 <context>
     <name>UpdateDownloader</name>
@@ -1717,6 +1794,14 @@ Please try again later.</source>
     <message>
         <source>redirected to an address that is not secure</source>
         <translation>보안되지 않은 주소로 리디렉션되었습니다</translation>
+    </message>
+    <message>
+        <source>the file on the server is larger than %1 KiB</source>
+        <translation>서버의 파일이 %1 KiB를 초과합니다</translation>
+    </message>
+    <message>
+        <source>the file could not be written</source>
+        <translation>파일을 쓸 수 없습니다</translation>
     </message>
 </context>
 <context>
@@ -1801,6 +1886,10 @@ You can either delete the file reference or check if the drive is connected and 
     <message>
         <source>Updating folder info</source>
         <translation>폴더 정보 업데이트 중</translation>
+    </message>
+    <message>
+        <source>Folders cannot be nested more than %1 levels deep.</source>
+        <translation>폴더는 %1단계보다 깊이 중첩할 수 없습니다.</translation>
     </message>
 </context>
 <context>
@@ -1984,6 +2073,13 @@ Free some space on the drive or plug it in again, then click Retry.</source>
     </message>
 </context>
 <context>
+    <name>VYRSearchModel</name>
+    <message>
+        <source>Location</source>
+        <translation>위치</translation>
+    </message>
+</context>
+<context>
     <name>VYRSync</name>
     <message>
         <source>Starting synchronization on %1 %2 to %3</source>
@@ -2056,6 +2152,22 @@ Free some space on the drive or plug it in again, then click Retry.</source>
     <message>
         <source>Skipped %1 in the vault: the disk holds a symbolic link in its place</source>
         <translation>금고의 %1 건너뜀: 디스크의 해당 위치에 심볼릭 링크가 있습니다</translation>
+    </message>
+    <message>
+        <source>Skipped %1: only regular files and folders are synchronized</source>
+        <translation>%1 건너뜀: 일반 파일과 폴더만 동기화됩니다</translation>
+    </message>
+    <message>
+        <source>Skipped %1 in the vault: the disk holds no regular file or folder in its place</source>
+        <translation>금고의 %1 건너뜀: 디스크의 해당 위치에 일반 파일이나 폴더가 없습니다</translation>
+    </message>
+    <message>
+        <source>Skipped %1: folders nested more than %2 levels deep are not synchronized</source>
+        <translation>%1 건너뜀: %2단계보다 깊이 중첩된 폴더는 동기화되지 않습니다</translation>
+    </message>
+    <message>
+        <source>Sync failed: the vault folder %1 could not be read</source>
+        <translation>동기화 실패: 금고 폴더 %1을(를) 읽을 수 없습니다</translation>
     </message>
 </context>
 <context>
@@ -2141,6 +2253,10 @@ You will not be able to recover this file if you continue.
     <message>
         <source>Done</source>
         <translation>완료</translation>
+    </message>
+    <message>
+        <source>Synchronization could not be completed. The list shows why.</source>
+        <translation>동기화를 완료할 수 없습니다. 목록에 이유가 표시됩니다.</translation>
     </message>
 </context>
 <context>
@@ -2430,6 +2546,10 @@ You will not be able to recover this file if you continue.
     <message>
         <source>The vault could not be upgraded. It is left as it was.</source>
         <translation>금고를 업그레이드할 수 없습니다. 이전 상태 그대로입니다.</translation>
+    </message>
+    <message>
+        <source>The vault could not be repaired; it was left as it was. The repair window lists the reason.</source>
+        <translation>금고를 복구할 수 없어 그대로 두었습니다. 복구 창에 이유가 표시됩니다.</translation>
     </message>
 </context>
 <context>

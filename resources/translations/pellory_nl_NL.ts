@@ -225,6 +225,10 @@
         <source>The connection to the remote server is timed out</source>
         <translation>Er is een time-out opgetreden bij de verbinding met de server</translation>
     </message>
+    <message>
+        <source>The answer of the server is larger than %1 KiB</source>
+        <translation>Het antwoord van de server is groter dan %1 KiB</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -565,10 +569,6 @@
         <translation>Er staat geen back-upbestand op de back-uplocatie</translation>
     </message>
     <message>
-        <source> - Repair</source>
-        <translation> - Reparatie</translation>
-    </message>
-    <message>
         <source> - New Flash Drive</source>
         <translation> - Nieuwe flashdrive</translation>
     </message>
@@ -737,6 +737,73 @@ Wilt u ze verwijderen?</translation>
     <message>
         <source>the vault index could not be loaded</source>
         <translation>de kluisindex kon niet worden geladen</translation>
+    </message>
+    <message>
+        <source> - Folder Property</source>
+        <translation> - Mapeigenschappen</translation>
+    </message>
+    <message>
+        <source> - Vault Property</source>
+        <translation> - Kluiseigenschappen</translation>
+    </message>
+    <message>
+        <source> - Options</source>
+        <translation> - Opties</translation>
+    </message>
+    <message>
+        <source> - About</source>
+        <translation> - Info</translation>
+    </message>
+    <message>
+        <source>Search Results</source>
+        <translation>Zoekresultaten</translation>
+    </message>
+    <message numerus="yes">
+        <source>... and %n more</source>
+        <translation>
+            <numerusform>... en nog %n</numerusform>
+            <numerusform>... en nog %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The folder %1 is nested too deeply to be added to a vault.</source>
+        <translation>De map %1 is te diep genest om aan een kluis te worden toegevoegd.</translation>
+    </message>
+    <message>
+        <source>These items were not added because they are neither files nor folders:</source>
+        <translation>Deze items zijn niet toegevoegd, omdat het geen bestanden of mappen zijn:</translation>
+    </message>
+    <message>
+        <source>%1 already contains a folder named &apos;%2&apos;. A file cannot replace a folder.</source>
+        <translation>%1 bevat al een map met de naam &apos;%2&apos;. Een bestand kan geen map vervangen.</translation>
+    </message>
+    <message>
+        <source>The application can not open it because no program can be started to open files on this computer: the desktop&apos;s file launcher (xdg-open) is missing.</source>
+        <translation>De toepassing kan het bestand niet openen omdat er op deze computer geen programma kan worden gestart om bestanden te openen: het bestandsstartprogramma van het bureaublad (xdg-open) ontbreekt.</translation>
+    </message>
+    <message>
+        <source>The folder %1 is nested too deeply to be copied.</source>
+        <translation>De map %1 is te diep genest om te worden gekopieerd.</translation>
+    </message>
+    <message>
+        <source>Repair Progress</source>
+        <translation>Voortgang van reparatie</translation>
+    </message>
+    <message>
+        <source>This vault could not be loaded, it may be located on another computer or the original vault file has been manually removed.</source>
+        <translation>Deze kluis kon niet worden geladen. Mogelijk staat hij op een andere computer of is het oorspronkelijke kluisbestand handmatig verwijderd.</translation>
+    </message>
+    <message>
+        <source>Load Vault</source>
+        <translation>Kluis laden</translation>
+    </message>
+    <message>
+        <source>The vault&apos;s location is accessible but the vault could not be loaded. Do you want to try to repair the vault?</source>
+        <translation>De locatie van de kluis is bereikbaar, maar de kluis kon niet worden geladen. Wilt u proberen de kluis te repareren?</translation>
+    </message>
+    <message>
+        <source>the vault index could not be read</source>
+        <translation>de kluisindex kon niet worden gelezen</translation>
     </message>
 </context>
 <context>
@@ -1642,6 +1709,13 @@ Maak ruimte vrij op de drive of sluit hem opnieuw aan en klik daarna op &quot;Op
     </message>
 </context>
 <context>
+    <name>UpdateCheck</name>
+    <message>
+        <source>the server answered with status %1</source>
+        <translation>de server antwoordde met status %1</translation>
+    </message>
+</context>
+<context>
     <name>UpdateConfigDialog</name>
     <message>
         <source>VYR Brendle - Updates configuration</source>
@@ -1699,6 +1773,10 @@ Probeer het later opnieuw.</translation>
         <source>Close</source>
         <translation>Sluiten</translation>
     </message>
+    <message>
+        <source>No update server is configured for this build, so it cannot check for updates.</source>
+        <translation>Voor deze build is geen updateserver ingesteld, dus er kan niet op updates worden gecontroleerd.</translation>
+    </message>
 </context>
 <context>
     <name>UpdateDownloader</name>
@@ -1717,6 +1795,14 @@ Probeer het later opnieuw.</translation>
     <message>
         <source>redirected to an address that is not secure</source>
         <translation>omgeleid naar een adres dat niet beveiligd is</translation>
+    </message>
+    <message>
+        <source>the file on the server is larger than %1 KiB</source>
+        <translation>het bestand op de server is groter dan %1 KiB</translation>
+    </message>
+    <message>
+        <source>the file could not be written</source>
+        <translation>het bestand kon niet worden geschreven</translation>
     </message>
 </context>
 <context>
@@ -1801,6 +1887,10 @@ U kunt de bestandsverwijzing verwijderen, of controleren of de drive is aangeslo
     <message>
         <source>Updating folder info</source>
         <translation>Mapgegevens bijwerken</translation>
+    </message>
+    <message>
+        <source>Folders cannot be nested more than %1 levels deep.</source>
+        <translation>Mappen kunnen niet meer dan %1 niveaus diep worden genest.</translation>
     </message>
 </context>
 <context>
@@ -1984,6 +2074,13 @@ Maak ruimte vrij op de drive of sluit hem opnieuw aan en klik daarna op &quot;Op
     </message>
 </context>
 <context>
+    <name>VYRSearchModel</name>
+    <message>
+        <source>Location</source>
+        <translation>Locatie</translation>
+    </message>
+</context>
+<context>
     <name>VYRSync</name>
     <message>
         <source>Starting synchronization on %1 %2 to %3</source>
@@ -2056,6 +2153,22 @@ Maak ruimte vrij op de drive of sluit hem opnieuw aan en klik daarna op &quot;Op
     <message>
         <source>Skipped %1 in the vault: the disk holds a symbolic link in its place</source>
         <translation>%1 in de kluis overgeslagen: op de schijf staat op die plaats een symbolische koppeling</translation>
+    </message>
+    <message>
+        <source>Skipped %1: only regular files and folders are synchronized</source>
+        <translation>%1 overgeslagen: alleen gewone bestanden en mappen worden gesynchroniseerd</translation>
+    </message>
+    <message>
+        <source>Skipped %1 in the vault: the disk holds no regular file or folder in its place</source>
+        <translation>%1 in de kluis overgeslagen: op de schijf staat op die plaats geen gewoon bestand en geen map</translation>
+    </message>
+    <message>
+        <source>Skipped %1: folders nested more than %2 levels deep are not synchronized</source>
+        <translation>%1 overgeslagen: mappen die meer dan %2 niveaus diep genest zijn, worden niet gesynchroniseerd</translation>
+    </message>
+    <message>
+        <source>Sync failed: the vault folder %1 could not be read</source>
+        <translation>Synchronisatie mislukt: de kluismap %1 kon niet worden gelezen</translation>
     </message>
 </context>
 <context>
@@ -2141,6 +2254,10 @@ U kunt dit bestand niet meer herstellen als u doorgaat.
     <message>
         <source>Done</source>
         <translation>Gereed</translation>
+    </message>
+    <message>
+        <source>Synchronization could not be completed. The list shows why.</source>
+        <translation>De synchronisatie kon niet worden voltooid. De lijst toont waarom.</translation>
     </message>
 </context>
 <context>
@@ -2430,6 +2547,10 @@ U kunt dit bestand niet meer herstellen als u doorgaat.
     <message>
         <source>The vault could not be upgraded. It is left as it was.</source>
         <translation>De kluis kon niet worden geüpgraded. Hij is gebleven zoals hij was.</translation>
+    </message>
+    <message>
+        <source>The vault could not be repaired; it was left as it was. The repair window lists the reason.</source>
+        <translation>De kluis kon niet worden gerepareerd en is ongewijzigd gebleven. Het reparatievenster toont de reden.</translation>
     </message>
 </context>
 <context>

@@ -225,6 +225,10 @@
         <source>The connection to the remote server is timed out</source>
         <translation>A ligação ao servidor remoto excedeu o tempo limite</translation>
     </message>
+    <message>
+        <source>The answer of the server is larger than %1 KiB</source>
+        <translation>A resposta do servidor é maior do que %1 KiB</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -565,10 +569,6 @@
         <translation>Não existe nenhum ficheiro de cópia de segurança na localização das cópias de segurança</translation>
     </message>
     <message>
-        <source> - Repair</source>
-        <translation> - Reparação</translation>
-    </message>
-    <message>
         <source> - New Flash Drive</source>
         <translation> - Nova pen USB</translation>
     </message>
@@ -737,6 +737,73 @@ Pretende eliminá-los?</translation>
     <message>
         <source>the vault index could not be loaded</source>
         <translation>não foi possível carregar o índice do cofre</translation>
+    </message>
+    <message>
+        <source> - Folder Property</source>
+        <translation> - Propriedades da pasta</translation>
+    </message>
+    <message>
+        <source> - Vault Property</source>
+        <translation> - Propriedades do cofre</translation>
+    </message>
+    <message>
+        <source> - Options</source>
+        <translation> - Opções</translation>
+    </message>
+    <message>
+        <source> - About</source>
+        <translation> - Acerca de</translation>
+    </message>
+    <message>
+        <source>Search Results</source>
+        <translation>Resultados da pesquisa</translation>
+    </message>
+    <message numerus="yes">
+        <source>... and %n more</source>
+        <translation>
+            <numerusform>... e mais %n</numerusform>
+            <numerusform>... e mais %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The folder %1 is nested too deeply to be added to a vault.</source>
+        <translation>A pasta %1 está aninhada a demasiada profundidade para ser adicionada a um cofre.</translation>
+    </message>
+    <message>
+        <source>These items were not added because they are neither files nor folders:</source>
+        <translation>Estes itens não foram adicionados porque não são ficheiros nem pastas:</translation>
+    </message>
+    <message>
+        <source>%1 already contains a folder named &apos;%2&apos;. A file cannot replace a folder.</source>
+        <translation>%1 já contém uma pasta com o nome &quot;%2&quot;. Um ficheiro não pode substituir uma pasta.</translation>
+    </message>
+    <message>
+        <source>The application can not open it because no program can be started to open files on this computer: the desktop&apos;s file launcher (xdg-open) is missing.</source>
+        <translation>A aplicação não consegue abrir o ficheiro porque não é possível iniciar nenhum programa para abrir ficheiros neste computador: falta o iniciador de ficheiros do ambiente de trabalho (xdg-open).</translation>
+    </message>
+    <message>
+        <source>The folder %1 is nested too deeply to be copied.</source>
+        <translation>A pasta %1 está aninhada a demasiada profundidade para ser copiada.</translation>
+    </message>
+    <message>
+        <source>Repair Progress</source>
+        <translation>Progresso da reparação</translation>
+    </message>
+    <message>
+        <source>This vault could not be loaded, it may be located on another computer or the original vault file has been manually removed.</source>
+        <translation>Não foi possível carregar este cofre; pode estar noutro computador ou o ficheiro original do cofre foi removido manualmente.</translation>
+    </message>
+    <message>
+        <source>Load Vault</source>
+        <translation>Carregar cofre</translation>
+    </message>
+    <message>
+        <source>The vault&apos;s location is accessible but the vault could not be loaded. Do you want to try to repair the vault?</source>
+        <translation>A localização do cofre está acessível, mas não foi possível carregar o cofre. Pretende tentar reparar o cofre?</translation>
+    </message>
+    <message>
+        <source>the vault index could not be read</source>
+        <translation>não foi possível ler o índice do cofre</translation>
     </message>
 </context>
 <context>
@@ -1642,6 +1709,13 @@ Liberte espaço na unidade ou volte a ligá-la e, em seguida, clique em &quot;Re
     </message>
 </context>
 <context>
+    <name>UpdateCheck</name>
+    <message>
+        <source>the server answered with status %1</source>
+        <translation>o servidor respondeu com o estado %1</translation>
+    </message>
+</context>
+<context>
     <name>UpdateConfigDialog</name>
     <message>
         <source>VYR Brendle - Updates configuration</source>
@@ -1699,6 +1773,10 @@ Tente novamente mais tarde.</translation>
         <source>Close</source>
         <translation>Fechar</translation>
     </message>
+    <message>
+        <source>No update server is configured for this build, so it cannot check for updates.</source>
+        <translation>Não está configurado nenhum servidor de atualizações nesta versão, pelo que não é possível procurar atualizações.</translation>
+    </message>
 </context>
 <context>
     <name>UpdateDownloader</name>
@@ -1717,6 +1795,14 @@ Tente novamente mais tarde.</translation>
     <message>
         <source>redirected to an address that is not secure</source>
         <translation>redirecionado para um endereço que não é seguro</translation>
+    </message>
+    <message>
+        <source>the file on the server is larger than %1 KiB</source>
+        <translation>o ficheiro no servidor é maior do que %1 KiB</translation>
+    </message>
+    <message>
+        <source>the file could not be written</source>
+        <translation>não foi possível escrever o ficheiro</translation>
     </message>
 </context>
 <context>
@@ -1801,6 +1887,10 @@ Pode eliminar a referência ao ficheiro ou verificar se a unidade está ligada e
     <message>
         <source>Updating folder info</source>
         <translation>A atualizar as informações da pasta</translation>
+    </message>
+    <message>
+        <source>Folders cannot be nested more than %1 levels deep.</source>
+        <translation>As pastas não podem ser aninhadas a mais de %1 níveis de profundidade.</translation>
     </message>
 </context>
 <context>
@@ -1984,6 +2074,13 @@ Liberte espaço na unidade ou volte a ligá-la e, em seguida, clique em &quot;Re
     </message>
 </context>
 <context>
+    <name>VYRSearchModel</name>
+    <message>
+        <source>Location</source>
+        <translation>Localização</translation>
+    </message>
+</context>
+<context>
     <name>VYRSync</name>
     <message>
         <source>Starting synchronization on %1 %2 to %3</source>
@@ -2056,6 +2153,22 @@ Liberte espaço na unidade ou volte a ligá-la e, em seguida, clique em &quot;Re
     <message>
         <source>Skipped %1 in the vault: the disk holds a symbolic link in its place</source>
         <translation>%1 ignorado no cofre: o disco tem uma ligação simbólica no seu lugar</translation>
+    </message>
+    <message>
+        <source>Skipped %1: only regular files and folders are synchronized</source>
+        <translation>%1 ignorado: só são sincronizados ficheiros normais e pastas</translation>
+    </message>
+    <message>
+        <source>Skipped %1 in the vault: the disk holds no regular file or folder in its place</source>
+        <translation>%1 ignorado no cofre: o disco não tem um ficheiro normal nem uma pasta no seu lugar</translation>
+    </message>
+    <message>
+        <source>Skipped %1: folders nested more than %2 levels deep are not synchronized</source>
+        <translation>%1 ignorado: as pastas aninhadas a mais de %2 níveis de profundidade não são sincronizadas</translation>
+    </message>
+    <message>
+        <source>Sync failed: the vault folder %1 could not be read</source>
+        <translation>A sincronização falhou: não foi possível ler a pasta do cofre %1</translation>
     </message>
 </context>
 <context>
@@ -2141,6 +2254,10 @@ Se continuar, não poderá recuperar este ficheiro.
     <message>
         <source>Done</source>
         <translation>Concluído</translation>
+    </message>
+    <message>
+        <source>Synchronization could not be completed. The list shows why.</source>
+        <translation>Não foi possível concluir a sincronização. A lista mostra porquê.</translation>
     </message>
 </context>
 <context>
@@ -2430,6 +2547,10 @@ Se continuar, não poderá recuperar este ficheiro.
     <message>
         <source>The vault could not be upgraded. It is left as it was.</source>
         <translation>Não foi possível atualizar o cofre. Ficou como estava.</translation>
+    </message>
+    <message>
+        <source>The vault could not be repaired; it was left as it was. The repair window lists the reason.</source>
+        <translation>Não foi possível reparar o cofre; foi deixado como estava. A janela de reparação mostra o motivo.</translation>
     </message>
 </context>
 <context>

@@ -225,6 +225,10 @@
         <source>The connection to the remote server is timed out</source>
         <translation>Tidsgränsen för anslutningen till servern överskreds</translation>
     </message>
+    <message>
+        <source>The answer of the server is larger than %1 KiB</source>
+        <translation>Serverns svar är större än %1 KiB</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -565,10 +569,6 @@
         <translation>Det finns ingen säkerhetskopia på platsen för säkerhetskopior</translation>
     </message>
     <message>
-        <source> - Repair</source>
-        <translation> - Reparation</translation>
-    </message>
-    <message>
         <source> - New Flash Drive</source>
         <translation> - Nytt USB-minne</translation>
     </message>
@@ -737,6 +737,73 @@ Vill du ta bort dem?</translation>
     <message>
         <source>the vault index could not be loaded</source>
         <translation>valvindexet kunde inte läsas in</translation>
+    </message>
+    <message>
+        <source> - Folder Property</source>
+        <translation> - Mappegenskaper</translation>
+    </message>
+    <message>
+        <source> - Vault Property</source>
+        <translation> - Valvegenskaper</translation>
+    </message>
+    <message>
+        <source> - Options</source>
+        <translation> - Alternativ</translation>
+    </message>
+    <message>
+        <source> - About</source>
+        <translation> - Om</translation>
+    </message>
+    <message>
+        <source>Search Results</source>
+        <translation>Sökresultat</translation>
+    </message>
+    <message numerus="yes">
+        <source>... and %n more</source>
+        <translation>
+            <numerusform>... och %n till</numerusform>
+            <numerusform>... och %n till</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The folder %1 is nested too deeply to be added to a vault.</source>
+        <translation>Mappen %1 ligger för djupt för att kunna läggas till i ett valv.</translation>
+    </message>
+    <message>
+        <source>These items were not added because they are neither files nor folders:</source>
+        <translation>De här objekten lades inte till eftersom de varken är filer eller mappar:</translation>
+    </message>
+    <message>
+        <source>%1 already contains a folder named &apos;%2&apos;. A file cannot replace a folder.</source>
+        <translation>%1 innehåller redan en mapp med namnet &apos;%2&apos;. En fil kan inte ersätta en mapp.</translation>
+    </message>
+    <message>
+        <source>The application can not open it because no program can be started to open files on this computer: the desktop&apos;s file launcher (xdg-open) is missing.</source>
+        <translation>Programmet kan inte öppna filen eftersom inget program kan startas för att öppna filer på den här datorn: skrivbordets filstartare (xdg-open) saknas.</translation>
+    </message>
+    <message>
+        <source>The folder %1 is nested too deeply to be copied.</source>
+        <translation>Mappen %1 ligger för djupt för att kunna kopieras.</translation>
+    </message>
+    <message>
+        <source>Repair Progress</source>
+        <translation>Reparationsförlopp</translation>
+    </message>
+    <message>
+        <source>This vault could not be loaded, it may be located on another computer or the original vault file has been manually removed.</source>
+        <translation>Valvet kunde inte läsas in. Det kan finnas på en annan dator, eller så har den ursprungliga valvfilen tagits bort manuellt.</translation>
+    </message>
+    <message>
+        <source>Load Vault</source>
+        <translation>Läs in valv</translation>
+    </message>
+    <message>
+        <source>The vault&apos;s location is accessible but the vault could not be loaded. Do you want to try to repair the vault?</source>
+        <translation>Valvets plats är tillgänglig, men valvet kunde inte läsas in. Vill du försöka reparera valvet?</translation>
+    </message>
+    <message>
+        <source>the vault index could not be read</source>
+        <translation>valvindexet kunde inte läsas</translation>
     </message>
 </context>
 <context>
@@ -1642,6 +1709,13 @@ Frigör utrymme på minnet eller anslut det igen och klicka sedan på ”Försö
     </message>
 </context>
 <context>
+    <name>UpdateCheck</name>
+    <message>
+        <source>the server answered with status %1</source>
+        <translation>servern svarade med status %1</translation>
+    </message>
+</context>
+<context>
     <name>UpdateConfigDialog</name>
     <message>
         <source>VYR Brendle - Updates configuration</source>
@@ -1699,6 +1773,10 @@ Försök igen senare.</translation>
         <source>Close</source>
         <translation>Stäng</translation>
     </message>
+    <message>
+        <source>No update server is configured for this build, so it cannot check for updates.</source>
+        <translation>Ingen uppdateringsserver är konfigurerad för den här versionen, så det går inte att söka efter uppdateringar.</translation>
+    </message>
 </context>
 <context>
     <name>UpdateDownloader</name>
@@ -1717,6 +1795,14 @@ Försök igen senare.</translation>
     <message>
         <source>redirected to an address that is not secure</source>
         <translation>omdirigerad till en adress som inte är säker</translation>
+    </message>
+    <message>
+        <source>the file on the server is larger than %1 KiB</source>
+        <translation>filen på servern är större än %1 KiB</translation>
+    </message>
+    <message>
+        <source>the file could not be written</source>
+        <translation>filen kunde inte skrivas</translation>
     </message>
 </context>
 <context>
@@ -1801,6 +1887,10 @@ Du kan ta bort filreferensen eller kontrollera att enheten är ansluten och för
     <message>
         <source>Updating folder info</source>
         <translation>Uppdaterar mappinformation</translation>
+    </message>
+    <message>
+        <source>Folders cannot be nested more than %1 levels deep.</source>
+        <translation>Mappar kan inte ligga mer än %1 nivåer djupt.</translation>
     </message>
 </context>
 <context>
@@ -1984,6 +2074,13 @@ Frigör utrymme på minnet eller anslut det igen och klicka sedan på ”Försö
     </message>
 </context>
 <context>
+    <name>VYRSearchModel</name>
+    <message>
+        <source>Location</source>
+        <translation>Plats</translation>
+    </message>
+</context>
+<context>
     <name>VYRSync</name>
     <message>
         <source>Starting synchronization on %1 %2 to %3</source>
@@ -2056,6 +2153,22 @@ Frigör utrymme på minnet eller anslut det igen och klicka sedan på ”Försö
     <message>
         <source>Skipped %1 in the vault: the disk holds a symbolic link in its place</source>
         <translation>%1 i valvet hoppades över: disken har en symbolisk länk på dess plats</translation>
+    </message>
+    <message>
+        <source>Skipped %1: only regular files and folders are synchronized</source>
+        <translation>%1 hoppades över: endast vanliga filer och mappar synkroniseras</translation>
+    </message>
+    <message>
+        <source>Skipped %1 in the vault: the disk holds no regular file or folder in its place</source>
+        <translation>%1 i valvet hoppades över: disken har varken en vanlig fil eller en mapp på dess plats</translation>
+    </message>
+    <message>
+        <source>Skipped %1: folders nested more than %2 levels deep are not synchronized</source>
+        <translation>%1 hoppades över: mappar som ligger mer än %2 nivåer djupt synkroniseras inte</translation>
+    </message>
+    <message>
+        <source>Sync failed: the vault folder %1 could not be read</source>
+        <translation>Synkroniseringen misslyckades: valvmappen %1 kunde inte läsas</translation>
     </message>
 </context>
 <context>
@@ -2141,6 +2254,10 @@ Du kan inte återställa filen om du fortsätter.
     <message>
         <source>Done</source>
         <translation>Klar</translation>
+    </message>
+    <message>
+        <source>Synchronization could not be completed. The list shows why.</source>
+        <translation>Synkroniseringen kunde inte slutföras. Listan visar varför.</translation>
     </message>
 </context>
 <context>
@@ -2430,6 +2547,10 @@ Du kan inte återställa filen om du fortsätter.
     <message>
         <source>The vault could not be upgraded. It is left as it was.</source>
         <translation>Valvet kunde inte uppgraderas. Det har lämnats som det var.</translation>
+    </message>
+    <message>
+        <source>The vault could not be repaired; it was left as it was. The repair window lists the reason.</source>
+        <translation>Valvet kunde inte repareras; det lämnades som det var. Reparationsfönstret visar orsaken.</translation>
     </message>
 </context>
 <context>

@@ -225,6 +225,10 @@
         <source>The connection to the remote server is timed out</source>
         <translation>Uzak sunucuya bağlantı zaman aşımına uğradı</translation>
     </message>
+    <message>
+        <source>The answer of the server is larger than %1 KiB</source>
+        <translation>Sunucunun yanıtı %1 KiB sınırını aşıyor</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -565,10 +569,6 @@
         <translation>Yedekleme konumunda hiç yedek dosyası yok</translation>
     </message>
     <message>
-        <source> - Repair</source>
-        <translation> - Onarım</translation>
-    </message>
-    <message>
         <source> - New Flash Drive</source>
         <translation> - Yeni flash sürücü</translation>
     </message>
@@ -737,6 +737,73 @@ Bunları silmek istiyor musunuz?</translation>
     <message>
         <source>the vault index could not be loaded</source>
         <translation>kasa dizini yüklenemedi</translation>
+    </message>
+    <message>
+        <source> - Folder Property</source>
+        <translation> - Klasör özellikleri</translation>
+    </message>
+    <message>
+        <source> - Vault Property</source>
+        <translation> - Kasa özellikleri</translation>
+    </message>
+    <message>
+        <source> - Options</source>
+        <translation> - Seçenekler</translation>
+    </message>
+    <message>
+        <source> - About</source>
+        <translation> - Hakkında</translation>
+    </message>
+    <message>
+        <source>Search Results</source>
+        <translation>Arama sonuçları</translation>
+    </message>
+    <message numerus="yes">
+        <source>... and %n more</source>
+        <translation>
+            <numerusform>... ve %n tane daha</numerusform>
+            <numerusform>... ve %n tane daha</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The folder %1 is nested too deeply to be added to a vault.</source>
+        <translation>%1 klasörü bir kasaya eklenemeyecek kadar derin iç içe geçmiş.</translation>
+    </message>
+    <message>
+        <source>These items were not added because they are neither files nor folders:</source>
+        <translation>Bu öğeler dosya veya klasör olmadığı için eklenmedi:</translation>
+    </message>
+    <message>
+        <source>%1 already contains a folder named &apos;%2&apos;. A file cannot replace a folder.</source>
+        <translation>%1 zaten &apos;%2&apos; adlı bir klasör içeriyor. Bir dosya bir klasörün yerini alamaz.</translation>
+    </message>
+    <message>
+        <source>The application can not open it because no program can be started to open files on this computer: the desktop&apos;s file launcher (xdg-open) is missing.</source>
+        <translation>Bu bilgisayarda dosyaları açmak için hiçbir program başlatılamadığından uygulama dosyayı açamıyor: masaüstünün dosya başlatıcısı (xdg-open) eksik.</translation>
+    </message>
+    <message>
+        <source>The folder %1 is nested too deeply to be copied.</source>
+        <translation>%1 klasörü kopyalanamayacak kadar derin iç içe geçmiş.</translation>
+    </message>
+    <message>
+        <source>Repair Progress</source>
+        <translation>Onarım ilerlemesi</translation>
+    </message>
+    <message>
+        <source>This vault could not be loaded, it may be located on another computer or the original vault file has been manually removed.</source>
+        <translation>Bu kasa yüklenemedi; başka bir bilgisayarda olabilir ya da asıl kasa dosyası elle kaldırılmış olabilir.</translation>
+    </message>
+    <message>
+        <source>Load Vault</source>
+        <translation>Kasayı yükle</translation>
+    </message>
+    <message>
+        <source>The vault&apos;s location is accessible but the vault could not be loaded. Do you want to try to repair the vault?</source>
+        <translation>Kasanın konumuna erişilebiliyor ancak kasa yüklenemedi. Kasayı onarmayı denemek ister misiniz?</translation>
+    </message>
+    <message>
+        <source>the vault index could not be read</source>
+        <translation>kasa dizini okunamadı</translation>
     </message>
 </context>
 <context>
@@ -1642,6 +1709,13 @@ Sürücüde yer açın ya da sürücüyü yeniden takın, ardından &quot;Yenide
     </message>
 </context>
 <context>
+    <name>UpdateCheck</name>
+    <message>
+        <source>the server answered with status %1</source>
+        <translation>sunucu %1 durum koduyla yanıt verdi</translation>
+    </message>
+</context>
+<context>
     <name>UpdateConfigDialog</name>
     <message>
         <source>VYR Brendle - Updates configuration</source>
@@ -1699,6 +1773,10 @@ Lütfen daha sonra yeniden deneyin.</translation>
         <source>Close</source>
         <translation>Kapat</translation>
     </message>
+    <message>
+        <source>No update server is configured for this build, so it cannot check for updates.</source>
+        <translation>Bu sürüm için yapılandırılmış bir güncelleme sunucusu olmadığından güncellemeler denetlenemiyor.</translation>
+    </message>
 </context>
 <context>
     <name>UpdateDownloader</name>
@@ -1717,6 +1795,14 @@ Lütfen daha sonra yeniden deneyin.</translation>
     <message>
         <source>redirected to an address that is not secure</source>
         <translation>güvenli olmayan bir adrese yönlendirildi</translation>
+    </message>
+    <message>
+        <source>the file on the server is larger than %1 KiB</source>
+        <translation>sunucudaki dosya %1 KiB sınırını aşıyor</translation>
+    </message>
+    <message>
+        <source>the file could not be written</source>
+        <translation>dosya yazılamadı</translation>
     </message>
 </context>
 <context>
@@ -1801,6 +1887,10 @@ Dosya başvurusunu silebilir ya da sürücünün bağlı olduğunu denetleyip ye
     <message>
         <source>Updating folder info</source>
         <translation>Klasör bilgileri güncelleniyor</translation>
+    </message>
+    <message>
+        <source>Folders cannot be nested more than %1 levels deep.</source>
+        <translation>Klasörler %1 düzeyden daha derine iç içe yerleştirilemez.</translation>
     </message>
 </context>
 <context>
@@ -1984,6 +2074,13 @@ Sürücüde yer açın ya da sürücüyü yeniden takın, ardından &quot;Yenide
     </message>
 </context>
 <context>
+    <name>VYRSearchModel</name>
+    <message>
+        <source>Location</source>
+        <translation>Konum</translation>
+    </message>
+</context>
+<context>
     <name>VYRSync</name>
     <message>
         <source>Starting synchronization on %1 %2 to %3</source>
@@ -2056,6 +2153,22 @@ Sürücüde yer açın ya da sürücüyü yeniden takın, ardından &quot;Yenide
     <message>
         <source>Skipped %1 in the vault: the disk holds a symbolic link in its place</source>
         <translation>Kasadaki %1 atlandı: diskte onun yerinde sembolik bir bağlantı var</translation>
+    </message>
+    <message>
+        <source>Skipped %1: only regular files and folders are synchronized</source>
+        <translation>%1 atlandı: yalnızca normal dosyalar ve klasörler eşitlenir</translation>
+    </message>
+    <message>
+        <source>Skipped %1 in the vault: the disk holds no regular file or folder in its place</source>
+        <translation>Kasadaki %1 atlandı: diskte onun yerinde normal bir dosya veya klasör yok</translation>
+    </message>
+    <message>
+        <source>Skipped %1: folders nested more than %2 levels deep are not synchronized</source>
+        <translation>%1 atlandı: %2 düzeyden daha derine iç içe geçmiş klasörler eşitlenmez</translation>
+    </message>
+    <message>
+        <source>Sync failed: the vault folder %1 could not be read</source>
+        <translation>Eşitleme başarısız: %1 kasa klasörü okunamadı</translation>
     </message>
 </context>
 <context>
@@ -2141,6 +2254,10 @@ Devam ederseniz bu dosyayı kurtaramazsınız.
     <message>
         <source>Done</source>
         <translation>Bitti</translation>
+    </message>
+    <message>
+        <source>Synchronization could not be completed. The list shows why.</source>
+        <translation>Eşitleme tamamlanamadı. Liste nedenini gösteriyor.</translation>
     </message>
 </context>
 <context>
@@ -2430,6 +2547,10 @@ Devam ederseniz bu dosyayı kurtaramazsınız.
     <message>
         <source>The vault could not be upgraded. It is left as it was.</source>
         <translation>Kasa yükseltilemedi. Olduğu gibi bırakıldı.</translation>
+    </message>
+    <message>
+        <source>The vault could not be repaired; it was left as it was. The repair window lists the reason.</source>
+        <translation>Kasa onarılamadı; olduğu gibi bırakıldı. Onarım penceresi nedenini gösteriyor.</translation>
     </message>
 </context>
 <context>

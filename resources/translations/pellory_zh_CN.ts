@@ -225,6 +225,10 @@
         <source>The connection to the remote server is timed out</source>
         <translation>连接远程服务器超时</translation>
     </message>
+    <message>
+        <source>The answer of the server is larger than %1 KiB</source>
+        <translation>服务器的响应超过 %1 KiB</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -565,10 +569,6 @@
         <translation>备份位置中没有任何备份文件</translation>
     </message>
     <message>
-        <source> - Repair</source>
-        <translation> - 修复</translation>
-    </message>
-    <message>
         <source> - New Flash Drive</source>
         <translation> - 新建闪存盘</translation>
     </message>
@@ -737,6 +737,72 @@ Do you want to delete them?</source>
     <message>
         <source>the vault index could not be loaded</source>
         <translation>无法加载保险库索引</translation>
+    </message>
+    <message>
+        <source> - Folder Property</source>
+        <translation> - 文件夹属性</translation>
+    </message>
+    <message>
+        <source> - Vault Property</source>
+        <translation> - 保险库属性</translation>
+    </message>
+    <message>
+        <source> - Options</source>
+        <translation> - 选项</translation>
+    </message>
+    <message>
+        <source> - About</source>
+        <translation> - 关于</translation>
+    </message>
+    <message>
+        <source>Search Results</source>
+        <translation>搜索结果</translation>
+    </message>
+    <message numerus="yes">
+        <source>... and %n more</source>
+        <translation>
+            <numerusform>... 以及其他 %n 项</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The folder %1 is nested too deeply to be added to a vault.</source>
+        <translation>文件夹 %1 嵌套层级过深,无法添加到保险库。</translation>
+    </message>
+    <message>
+        <source>These items were not added because they are neither files nor folders:</source>
+        <translation>以下项目既不是文件也不是文件夹,因此未添加:</translation>
+    </message>
+    <message>
+        <source>%1 already contains a folder named &apos;%2&apos;. A file cannot replace a folder.</source>
+        <translation>%1 中已有名为“%2”的文件夹。文件不能替换文件夹。</translation>
+    </message>
+    <message>
+        <source>The application can not open it because no program can be started to open files on this computer: the desktop&apos;s file launcher (xdg-open) is missing.</source>
+        <translation>此计算机上无法启动任何用于打开文件的程序,应用程序无法打开该文件:缺少桌面的文件启动器 (xdg-open)。</translation>
+    </message>
+    <message>
+        <source>The folder %1 is nested too deeply to be copied.</source>
+        <translation>文件夹 %1 嵌套层级过深,无法复制。</translation>
+    </message>
+    <message>
+        <source>Repair Progress</source>
+        <translation>修复进度</translation>
+    </message>
+    <message>
+        <source>This vault could not be loaded, it may be located on another computer or the original vault file has been manually removed.</source>
+        <translation>无法加载此保险库,它可能位于另一台计算机上,或原始保险库文件已被手动删除。</translation>
+    </message>
+    <message>
+        <source>Load Vault</source>
+        <translation>加载保险库</translation>
+    </message>
+    <message>
+        <source>The vault&apos;s location is accessible but the vault could not be loaded. Do you want to try to repair the vault?</source>
+        <translation>可以访问保险库的位置,但无法加载保险库。是否尝试修复保险库?</translation>
+    </message>
+    <message>
+        <source>the vault index could not be read</source>
+        <translation>无法读取保险库索引</translation>
     </message>
 </context>
 <context>
@@ -1642,6 +1708,13 @@ Free some space on the drive or plug it in again, then click Retry.</source>
     </message>
 </context>
 <context>
+    <name>UpdateCheck</name>
+    <message>
+        <source>the server answered with status %1</source>
+        <translation>服务器返回了状态 %1</translation>
+    </message>
+</context>
+<context>
     <name>UpdateConfigDialog</name>
     <message>
         <source>VYR Brendle - Updates configuration</source>
@@ -1699,6 +1772,10 @@ Please try again later.</source>
         <source>Close</source>
         <translation>关闭</translation>
     </message>
+    <message>
+        <source>No update server is configured for this build, so it cannot check for updates.</source>
+        <translation>此版本未配置更新服务器,因此无法检查更新。</translation>
+    </message>
 </context>
 <context>
     <name>UpdateDownloader</name>
@@ -1717,6 +1794,14 @@ Please try again later.</source>
     <message>
         <source>redirected to an address that is not secure</source>
         <translation>被重定向到不安全的地址</translation>
+    </message>
+    <message>
+        <source>the file on the server is larger than %1 KiB</source>
+        <translation>服务器上的文件超过 %1 KiB</translation>
+    </message>
+    <message>
+        <source>the file could not be written</source>
+        <translation>无法写入文件</translation>
     </message>
 </context>
 <context>
@@ -1801,6 +1886,10 @@ You can either delete the file reference or check if the drive is connected and 
     <message>
         <source>Updating folder info</source>
         <translation>正在更新文件夹信息</translation>
+    </message>
+    <message>
+        <source>Folders cannot be nested more than %1 levels deep.</source>
+        <translation>文件夹嵌套不能超过 %1 层。</translation>
     </message>
 </context>
 <context>
@@ -1984,6 +2073,13 @@ Free some space on the drive or plug it in again, then click Retry.</source>
     </message>
 </context>
 <context>
+    <name>VYRSearchModel</name>
+    <message>
+        <source>Location</source>
+        <translation>位置</translation>
+    </message>
+</context>
+<context>
     <name>VYRSync</name>
     <message>
         <source>Starting synchronization on %1 %2 to %3</source>
@@ -2056,6 +2152,22 @@ Free some space on the drive or plug it in again, then click Retry.</source>
     <message>
         <source>Skipped %1 in the vault: the disk holds a symbolic link in its place</source>
         <translation>已跳过保险库中的 %1:磁盘上该位置是一个符号链接</translation>
+    </message>
+    <message>
+        <source>Skipped %1: only regular files and folders are synchronized</source>
+        <translation>已跳过 %1:只同步普通文件和文件夹</translation>
+    </message>
+    <message>
+        <source>Skipped %1 in the vault: the disk holds no regular file or folder in its place</source>
+        <translation>已跳过保险库中的 %1:磁盘上该位置既不是普通文件也不是文件夹</translation>
+    </message>
+    <message>
+        <source>Skipped %1: folders nested more than %2 levels deep are not synchronized</source>
+        <translation>已跳过 %1:不同步嵌套超过 %2 层的文件夹</translation>
+    </message>
+    <message>
+        <source>Sync failed: the vault folder %1 could not be read</source>
+        <translation>同步失败:无法读取保险库文件夹 %1</translation>
     </message>
 </context>
 <context>
@@ -2141,6 +2253,10 @@ You will not be able to recover this file if you continue.
     <message>
         <source>Done</source>
         <translation>完成</translation>
+    </message>
+    <message>
+        <source>Synchronization could not be completed. The list shows why.</source>
+        <translation>无法完成同步。列表中显示了原因。</translation>
     </message>
 </context>
 <context>
@@ -2430,6 +2546,10 @@ You will not be able to recover this file if you continue.
     <message>
         <source>The vault could not be upgraded. It is left as it was.</source>
         <translation>无法升级保险库。保险库保持原样。</translation>
+    </message>
+    <message>
+        <source>The vault could not be repaired; it was left as it was. The repair window lists the reason.</source>
+        <translation>无法修复保险库,已保持原样。修复窗口中显示了原因。</translation>
     </message>
 </context>
 <context>

@@ -225,6 +225,10 @@
         <source>The connection to the remote server is timed out</source>
         <translation>連線至遠端伺服器逾時</translation>
     </message>
+    <message>
+        <source>The answer of the server is larger than %1 KiB</source>
+        <translation>伺服器的回應超過 %1 KiB</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -565,10 +569,6 @@
         <translation>備份位置中沒有任何備份檔</translation>
     </message>
     <message>
-        <source> - Repair</source>
-        <translation> - 修復</translation>
-    </message>
-    <message>
         <source> - New Flash Drive</source>
         <translation> - 新增隨身碟</translation>
     </message>
@@ -737,6 +737,72 @@ Do you want to delete them?</source>
     <message>
         <source>the vault index could not be loaded</source>
         <translation>無法載入保險庫索引</translation>
+    </message>
+    <message>
+        <source> - Folder Property</source>
+        <translation> - 資料夾內容</translation>
+    </message>
+    <message>
+        <source> - Vault Property</source>
+        <translation> - 保險庫內容</translation>
+    </message>
+    <message>
+        <source> - Options</source>
+        <translation> - 選項</translation>
+    </message>
+    <message>
+        <source> - About</source>
+        <translation> - 關於</translation>
+    </message>
+    <message>
+        <source>Search Results</source>
+        <translation>搜尋結果</translation>
+    </message>
+    <message numerus="yes">
+        <source>... and %n more</source>
+        <translation>
+            <numerusform>... 以及其他 %n 項</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The folder %1 is nested too deeply to be added to a vault.</source>
+        <translation>資料夾 %1 的巢狀層級過深,無法新增至保險庫。</translation>
+    </message>
+    <message>
+        <source>These items were not added because they are neither files nor folders:</source>
+        <translation>下列項目既不是檔案也不是資料夾,因此未新增:</translation>
+    </message>
+    <message>
+        <source>%1 already contains a folder named &apos;%2&apos;. A file cannot replace a folder.</source>
+        <translation>%1 中已有名為「%2」的資料夾。檔案無法取代資料夾。</translation>
+    </message>
+    <message>
+        <source>The application can not open it because no program can be started to open files on this computer: the desktop&apos;s file launcher (xdg-open) is missing.</source>
+        <translation>此電腦上無法啟動任何用來開啟檔案的程式,應用程式無法開啟該檔案:缺少桌面的檔案啟動器 (xdg-open)。</translation>
+    </message>
+    <message>
+        <source>The folder %1 is nested too deeply to be copied.</source>
+        <translation>資料夾 %1 的巢狀層級過深,無法複製。</translation>
+    </message>
+    <message>
+        <source>Repair Progress</source>
+        <translation>修復進度</translation>
+    </message>
+    <message>
+        <source>This vault could not be loaded, it may be located on another computer or the original vault file has been manually removed.</source>
+        <translation>無法載入此保險庫,它可能位於另一台電腦上,或原始保險庫檔案已被手動移除。</translation>
+    </message>
+    <message>
+        <source>Load Vault</source>
+        <translation>載入保險庫</translation>
+    </message>
+    <message>
+        <source>The vault&apos;s location is accessible but the vault could not be loaded. Do you want to try to repair the vault?</source>
+        <translation>可以存取保險庫的位置,但無法載入保險庫。是否要嘗試修復保險庫?</translation>
+    </message>
+    <message>
+        <source>the vault index could not be read</source>
+        <translation>無法讀取保險庫索引</translation>
     </message>
 </context>
 <context>
@@ -1642,6 +1708,13 @@ Free some space on the drive or plug it in again, then click Retry.</source>
     </message>
 </context>
 <context>
+    <name>UpdateCheck</name>
+    <message>
+        <source>the server answered with status %1</source>
+        <translation>伺服器傳回了狀態 %1</translation>
+    </message>
+</context>
+<context>
     <name>UpdateConfigDialog</name>
     <message>
         <source>VYR Brendle - Updates configuration</source>
@@ -1699,6 +1772,10 @@ Please try again later.</source>
         <source>Close</source>
         <translation>關閉</translation>
     </message>
+    <message>
+        <source>No update server is configured for this build, so it cannot check for updates.</source>
+        <translation>此版本未設定更新伺服器,因此無法檢查更新。</translation>
+    </message>
 </context>
 <context>
     <name>UpdateDownloader</name>
@@ -1717,6 +1794,14 @@ Please try again later.</source>
     <message>
         <source>redirected to an address that is not secure</source>
         <translation>被重新導向至不安全的位址</translation>
+    </message>
+    <message>
+        <source>the file on the server is larger than %1 KiB</source>
+        <translation>伺服器上的檔案超過 %1 KiB</translation>
+    </message>
+    <message>
+        <source>the file could not be written</source>
+        <translation>無法寫入檔案</translation>
     </message>
 </context>
 <context>
@@ -1801,6 +1886,10 @@ You can either delete the file reference or check if the drive is connected and 
     <message>
         <source>Updating folder info</source>
         <translation>正在更新資料夾資訊</translation>
+    </message>
+    <message>
+        <source>Folders cannot be nested more than %1 levels deep.</source>
+        <translation>資料夾巢狀不能超過 %1 層。</translation>
     </message>
 </context>
 <context>
@@ -1984,6 +2073,13 @@ Free some space on the drive or plug it in again, then click Retry.</source>
     </message>
 </context>
 <context>
+    <name>VYRSearchModel</name>
+    <message>
+        <source>Location</source>
+        <translation>位置</translation>
+    </message>
+</context>
+<context>
     <name>VYRSync</name>
     <message>
         <source>Starting synchronization on %1 %2 to %3</source>
@@ -2056,6 +2152,22 @@ Free some space on the drive or plug it in again, then click Retry.</source>
     <message>
         <source>Skipped %1 in the vault: the disk holds a symbolic link in its place</source>
         <translation>已略過保險庫中的 %1:磁碟上該位置是符號連結</translation>
+    </message>
+    <message>
+        <source>Skipped %1: only regular files and folders are synchronized</source>
+        <translation>已略過 %1:只同步一般檔案和資料夾</translation>
+    </message>
+    <message>
+        <source>Skipped %1 in the vault: the disk holds no regular file or folder in its place</source>
+        <translation>已略過保險庫中的 %1:磁碟上該位置既不是一般檔案也不是資料夾</translation>
+    </message>
+    <message>
+        <source>Skipped %1: folders nested more than %2 levels deep are not synchronized</source>
+        <translation>已略過 %1:不同步巢狀超過 %2 層的資料夾</translation>
+    </message>
+    <message>
+        <source>Sync failed: the vault folder %1 could not be read</source>
+        <translation>同步失敗:無法讀取保險庫資料夾 %1</translation>
     </message>
 </context>
 <context>
@@ -2141,6 +2253,10 @@ You will not be able to recover this file if you continue.
     <message>
         <source>Done</source>
         <translation>完成</translation>
+    </message>
+    <message>
+        <source>Synchronization could not be completed. The list shows why.</source>
+        <translation>無法完成同步。清單中會列出原因。</translation>
     </message>
 </context>
 <context>
@@ -2430,6 +2546,10 @@ You will not be able to recover this file if you continue.
     <message>
         <source>The vault could not be upgraded. It is left as it was.</source>
         <translation>無法升級保險庫。保險庫維持原狀。</translation>
+    </message>
+    <message>
+        <source>The vault could not be repaired; it was left as it was. The repair window lists the reason.</source>
+        <translation>無法修復保險庫,已保持原狀。修復視窗中會列出原因。</translation>
     </message>
 </context>
 <context>

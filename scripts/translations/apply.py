@@ -3,7 +3,9 @@
 
 sources.txt numbers every interface text ("N<TAB>text"); <code>.txt gives the
 translation for those numbers ("N<TAB>translation" or "N|translation"). In both, "\\n" stands for
-a line break and "\\t" for a tab; lines starting with "#" are comments.
+a line break and "\\t" for a tab; lines starting with "#" are comments. A text counted
+with %n takes one translation per plural form of the language, in the order
+of the .ts file's numerus forms, separated by "\\|".
 common.txt lists the texts that stay the same in every language.
 
     apply.py --refresh   append texts found in the .ts files to sources.txt
@@ -15,6 +17,8 @@ import re
 import sys
 import xml.etree.ElementTree as ET
 
+# Stands between the plural forms of a translation ("\\|" in the lists).
+FORM_SEPARATOR = "\x1f"
 HERE = os.path.dirname(os.path.abspath(__file__))
 TS_DIR = os.path.join(HERE, "..", "..", "resources", "translations")
 CODES = ["de_DE", "nl_NL", "es_ES", "fr_FR", "it_IT", "ja_JP", "ko_KR",
@@ -25,7 +29,7 @@ def unescape(text):
     out, i = [], 0
     while i < len(text):
         if text[i] == "\\" and i + 1 < len(text):
-            out.append({"n": "\n", "t": "\t", "\\": "\\"}.get(text[i + 1], "\\" + text[i + 1]))
+            out.append({"n": "\n", "t": "\t", "\\": "\\", "|": FORM_SEPARATOR}.get(text[i + 1], "\\" + text[i + 1]))
             i += 2
         else:
             out.append(text[i])
@@ -108,11 +112,21 @@ def apply(code, sources):
         text = by_source.get(source)
         if text is None:
             continue
-        problem = check(source, text)
+        forms = tr.findall("numerusform") if message.get("numerus") == "yes" else []
+        parts = text.split(FORM_SEPARATOR)
+        if len(parts) != max(len(forms), 1):
+            print(f"{code}: {len(parts)} forms where {max(len(forms), 1)} are needed: {source!r}",
+                  file=sys.stderr)
+            continue
+        problem = next((p for p in (check(source, part) for part in parts) if p), None)
         if problem:
             print(f"{code}: {problem}: {source!r} -> {text!r}", file=sys.stderr)
             continue
-        tr.text = text
+        if forms:
+            for form, part in zip(forms, parts):
+                form.text = part
+        else:
+            tr.text = text
         tr.attrib.pop("type", None)
         done += 1
     ET.indent(tree, space="    ") if hasattr(ET, "indent") else None
