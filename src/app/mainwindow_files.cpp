@@ -2,6 +2,7 @@
 // local files and folders into a vault container through the encryption
 // worker, with its questions, progress and cancel.
 
+#include "bidi.h"
 #include "mainwindow.h"
 #include "appglobals.h"
 #include "appinfo.h"
@@ -365,7 +366,7 @@ bool MainWindow::encryptItemsWritten(const QString &containerPath, const QString
                     && folderInTheWay(target, entry.path)) {
                     showMessage(QMessageBox::Information, windowTitle(),
                                 tr("%1 already contains a folder named '%2'. A file cannot replace a folder.")
-                                    .arg(AppInfo::productName(), Brendle::FileUtils::fileName(entry.path)),
+                                    .arg(Brendle::ltrRun(target), Brendle::FileUtils::fileName(entry.path)),
                                 QStringList() << tr("OK"));
                     ok = false;
                     dialog.setBytesRemaining(dialog.bytesRemaining() - entry.size);

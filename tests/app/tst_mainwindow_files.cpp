@@ -529,6 +529,8 @@ void TestMainWindowFiles::fileNamedAsAFolder()
     // run goes on with the next file.
     QCOMPARE(f.seen.filter(QStringLiteral("Would you like to replace")).size(), replaceAll ? 1 : 0);
     QCOMPARE(f.seen.filter(QStringLiteral("A file cannot replace a folder")).size(), 1);
+    // The box names the folder that holds the one in the way.
+    QCOMPARE(f.seen.filter(QStringLiteral("Home already contains a folder named 'same'")).size(), 1);
     QVERIFY(qobject_cast<VYRFolder *>(VYRFileSystem::instance()->getItemByPath(QStringLiteral("Home/same"))));
     QCOMPARE(vaultContent(QStringLiteral("Home/same/inner.txt"), f.base + QStringLiteral("/s")), QByteArray("inner"));
     QCOMPARE(vaultContent(QStringLiteral("Home/after.txt"), f.base + QStringLiteral("/s")), QByteArray("after"));
