@@ -615,17 +615,15 @@ void MainWindow::updateVaultStats(VYRItemContainer *container)
         const QString folder = vault->getPhysicalPath();
         QString usage;
         if (Utils::getFreeDisk(folder, &freeBytes) && Utils::getTotalDisk(folder, &totalBytes)) {
-            QLocale numbers;
-            numbers.setNumberOptions(numbers.numberOptions() | QLocale::OmitGroupSeparator);
             if (totalBytes == 0) {
-                usage = tr(" (%1% used)").arg(ltrRun(numbers.toString(0.0, 'f', 2)));
+                usage = tr(" (%1% used)").arg(ltrRun(Brendle::FileUtils::numberText(0.0, 2)));
             } else {
                 const float fraction = float(totalBytes - freeBytes) / float(totalBytes);
                 QString used;
                 if (vault->getDiskSize() == 0)
-                    used = numbers.toString(0.0, 'f', 2);
+                    used = Brendle::FileUtils::numberText(0.0, 2);
                 else
-                    used = numbers.toString(double(100.0f * fraction), 'f', fraction <= 0.001f ? 3 : 2);
+                    used = Brendle::FileUtils::numberText(double(100.0f * fraction), fraction <= 0.001f ? 3 : 2);
                 usage = ltrRun(Brendle::FileUtils::sizeToString(freeBytes)) + QLatin1Char(' ')
                         + tr("free on disk out of") + QLatin1Char(' ')
                         + ltrRun(Brendle::FileUtils::sizeToString(totalBytes)) + tr(" (%1% used)").arg(ltrRun(used));

@@ -818,22 +818,16 @@ qint64 FileUtils::totalSize(const QStringList &paths)
     return total;
 }
 
-namespace {
-// Digits and decimal sign of the interface language; sizes carry no group
-// separators, as they always have.
-QString localNumber(double value, int decimals)
+QString FileUtils::numberText(double value, int decimals)
 {
     QLocale locale;
     locale.setNumberOptions(locale.numberOptions() | QLocale::OmitGroupSeparator);
     return locale.toString(value, 'f', decimals);
 }
-}
 
 QString FileUtils::kibText(qint64 kib)
 {
-    QLocale locale;
-    locale.setNumberOptions(locale.numberOptions() | QLocale::OmitGroupSeparator);
-    return QCoreApplication::translate("FileUtils", "%1 KB").arg(locale.toString(kib));
+    return QCoreApplication::translate("FileUtils", "%1 KB").arg(numberText(double(kib), 0));
 }
 
 QString FileUtils::sizeToString(qint64 bytes)
@@ -849,12 +843,12 @@ QString FileUtils::sizeToString(qint64 bytes)
     const float value = float(bytes);
     if (bytes <= mib)
         return QCoreApplication::translate("FileUtils", "%1 KB")
-            .arg(localNumber(value / float(kib), 2));
+            .arg(numberText(value / float(kib), 2));
     if (bytes <= gib)
         return QCoreApplication::translate("FileUtils", "%1 MB")
-            .arg(localNumber(value / float(mib), 2));
+            .arg(numberText(value / float(mib), 2));
     return QCoreApplication::translate("FileUtils", "%1 GB")
-        .arg(localNumber(value / float(gib), 2));
+        .arg(numberText(value / float(gib), 2));
 }
 
 bool FileUtils::isValidFileName(const QString &name)

@@ -137,6 +137,9 @@ public:
     static qint64 dirSize(const QString &folder);
     static qint64 totalSize(const QStringList &paths);
     static QString sizeToString(qint64 bytes);
+    // A number in the digits and decimal sign of the interface language,
+    // without group separators, as sizes and figures have always been shown.
+    static QString numberText(double value, int decimals);
     // "<n> KB" for a whole number of KiB, as the item lists show sizes; the
     // unit and digits as the interface language writes them.
     static QString kibText(qint64 kib);
