@@ -199,8 +199,10 @@ void IndexWriteBatch::writeTemporaries(std::vector<int> &written)
     // the same whichever thread makes them.
     const size_t count = d->writes.size();
     constexpr size_t kPerThread = 16;
-    const int threads = int(qBound<size_t>(1, count / kPerThread,
-                                           size_t(qBound(1, QThread::idealThreadCount(), 4))));
+    // Asked once: the answer is read from the system at every call, and a
+    // small save (an fsync through the drive) needs no helper anyway.
+    static const int cores = qBound(1, QThread::idealThreadCount(), 4);
+    const int threads = count < 2 * kPerThread ? 1 : int(qBound<size_t>(1, count / kPerThread, size_t(cores)));
     std::atomic<size_t> next{0};
     const auto work = [&] {
         for (size_t i = next.fetch_add(1); i < count; i = next.fetch_add(1))
@@ -214,7 +216,7 @@ void IndexWriteBatch::writeTemporaries(std::vector<int> &written)
         helper.join();
 }
 
-int IndexWriteBatch::prepare()
+int IndexWriteBatch::prepare(bool sync)
 {
     if (t_batch == &d->writes)
         t_batch = d->outer;
@@ -236,7 +238,7 @@ int IndexWriteBatch::prepare()
                 folders << folder;
         }
     }
-    if (!failed && !folders.isEmpty() && !Brendle::FileUtils::syncFileSystems(folders))
+    if (sync && !failed && !folders.isEmpty() && !Brendle::FileUtils::syncFileSystems(folders))
         failed = true;
     if (failed) {
         d->dropTemporaries();
@@ -268,6 +270,8 @@ int IndexWriteBatch::install()
 {
     int result = 0;
     int installed = 0;
+    if (auto hook = g_installStepHook.load())
+        hook(0);
     for (size_t i = 0; i < d->written.size(); ++i) {
         if (d->written[i] != 0)
             continue;

@@ -245,17 +245,18 @@ public:
     // written, 1 when one failed (it stays marked for the next save). Either
     // every index is put in place or none: prepare() then install().
     int commit();
-    // Writes and syncs every gathered index to its temporary file; 0 when
-    // all are on the disk. On a failure every temporary goes again, nothing
-    // is put in place and every folder stays marked.
-    int prepare();
+    // Writes every gathered index to its temporary file and, when sync is
+    // set, syncs them; 0 when all were written. On a failure every
+    // temporary goes again, nothing is put in place and every folder stays
+    // marked. Without sync the caller makes them durable before install().
+    int prepare(bool sync = true);
     // The temporaries prepare() left, each with the index it replaces.
     QList<QPair<QString, QString>> prepared() const;
     // Renames the prepared temporaries over their indexes; 0 when all were
     // put in place (one that fails stays marked for the next save).
     int install();
-    // Called after each index put in place, with the count so far (tests
-    // end the process there).
+    // Called before the first index is put in place and after each one,
+    // with the count so far (tests end the process there).
     static void setInstallStepHook(void (*hook)(int installed));
     bool isEmpty() const;
 

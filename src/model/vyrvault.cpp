@@ -11,6 +11,8 @@
 #include "vyrlogger.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <QBrush>
 #include <QCoreApplication>
 #include <QDebug>
@@ -702,13 +704,12 @@ int VYRVault::saveLocked(IndexWriteBatch *batch, const std::function<void()> &un
 
     if (unlock)
         unlock();
-    // Every folder index is written and synced before anything is put in
-    // place; when one fails, none is and index.dat stays as it was.
-    if (ok && batch && batch->prepare() != 0)
-        ok = false;
-    // Content files written since the last save are on the disk before the
-    // index names them (the folder indexes' sync took them along, if any).
-    if (ok && !Brendle::FileUtils::syncPending())
+    // Every folder index is written to its temporary file, then index.dat's;
+    // when one fails, none is put in place and index.dat stays as it was.
+    // All of them reach the disk in one sync below, with the content files
+    // they name: an fsync through the drive pays for one sync, not one per
+    // file.
+    if (ok && batch && batch->prepare(false) != 0)
         ok = false;
 
     int r = 0;
@@ -744,30 +745,36 @@ int VYRVault::saveLocked(IndexWriteBatch *batch, const std::function<void()> &un
         const qint64 len = payload.size() - 16;
         ok = file.writeDataE(payload.data(), len, l) == len;
     }
-    // The new index must be on the disk before it replaces the old one.
     if (ok)
-        ok = file.flush() && ::fsync(file.handle()) == 0;
+        ok = file.flush();
     file.close();
     if (ok && file.error() != QFileDevice::NoError)
+        ok = false;
+    // The new indexes (and the content files written since the last save)
+    // must be on the disk before they replace the old ones.
+    if (ok && !Brendle::FileUtils::syncFileSystems({folder}))
         ok = false;
 
     if (!ok) {
         LOG_E << "could not write index list" << tempName;
         QFile::remove(tempName);
         m_saving.store(false);
-        return ErrorCode::WriteError;
+        return ErrorCode::WriteError; // the batch takes its temporaries back
     }
 
     // What is put in place from here on is named in a list first, so that
     // a kill between two renames is finished by the next load instead of
-    // leaving some folders at the new state and others at the old.
+    // leaving some folders at the new state and others at the old. A
+    // single rename needs no list: it happens whole or not at all.
     QList<QPair<QString, QString>> installs;
     if (batch)
         installs = batch->prepared();
     installs.append({tempName, indexName});
-    if (!writeInstallJournal(installs)) {
+    const bool listed = installs.size() > 1;
+    if (listed && !writeInstallJournal(installs)) {
         LOG_E << "could not write index list" << getInstallJournalFileName();
         QFile::remove(tempName);
+        clearInstallJournal();
         m_saving.store(false);
         return ErrorCode::WriteError; // the batch takes its temporaries back
     }
@@ -776,7 +783,7 @@ int VYRVault::saveLocked(IndexWriteBatch *batch, const std::function<void()> &un
         // did not move stays marked; index.dat is written by the next save.
         LOG_E << "could not put every folder index in place";
         QFile::remove(tempName);
-        QFile::remove(getInstallJournalFileName());
+        clearInstallJournal();
         m_saving.store(false);
         return ErrorCode::WriteError;
     }
@@ -784,12 +791,14 @@ int VYRVault::saveLocked(IndexWriteBatch *batch, const std::function<void()> &un
     if (!Brendle::FileUtils::moveFile(tempName, indexName)) {
         LOG_E << "rename" << tempName << "to" << indexName << "failed";
         QFile::remove(tempName);
-        QFile::remove(getInstallJournalFileName());
+        if (listed)
+            clearInstallJournal();
         m_saving.store(false);
         addIndexWatcher_imp(indexName, this);
         return ErrorCode::WriteError;
     }
-    QFile::remove(getInstallJournalFileName());
+    if (listed)
+        clearInstallJournal();
     rememberOwnIndex(indexName);
     addIndexWatcher_imp(indexName, this);
     if (version >= 3) {
@@ -861,10 +870,40 @@ QString VYRVault::getInstallJournalFileName() const
     return getPhysicalPath_imp() + QLatin1Char('/') + QLatin1String(kInstallJournalName);
 }
 
+// The list is one file kept in the vault folder and written over in place
+// by each save that puts more than one index in place, then emptied: a new
+// file at every save would cost its creation, its removal and a sync of the
+// folder. A list begins with its format line and ends with the number of
+// its entries, so one cut short by a kill while it was written is known
+// and ignored: nothing was renamed yet.
+namespace {
+const char kJournalFormat[] = "v2";
+const char kJournalEnd[] = "end ";
+
+int openJournal(const QString &path, bool create, bool *created)
+{
+    const QByteArray name = QFile::encodeName(path);
+    const int flags = O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
+    int fd = ::open(name.constData(), flags);
+    if (fd < 0 && errno == ENOENT && create) {
+        fd = ::open(name.constData(), flags | O_CREAT | O_EXCL, 0600);
+        if (created)
+            *created = fd >= 0;
+    }
+    struct stat st;
+    if (fd >= 0 && (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))) {
+        ::close(fd);
+        errno = EINVAL;
+        return -1;
+    }
+    return fd;
+}
+}
+
 bool VYRVault::writeInstallJournal(const QList<QPair<QString, QString>> &installs)
 {
     const QString folder = getPhysicalPath_imp() + QLatin1Char('/');
-    QByteArray text;
+    QByteArray text = QByteArray(kJournalFormat) + '\n';
     for (const auto &install : installs) {
         const QString relative = install.first.mid(folder.size());
         const qint64 size = QFileInfo(install.first).size();
@@ -875,11 +914,47 @@ bool VYRVault::writeInstallJournal(const QList<QPair<QString, QString>> &install
         }
         text += relative.toLatin1() + ' ' + QByteArray::number(size) + '\n';
     }
-    QSaveFile file(getInstallJournalFileName());
-    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit())
+    text += QByteArray(kJournalEnd) + QByteArray::number(installs.size()) + '\n';
+    bool created = false;
+    const int fd = openJournal(getInstallJournalFileName(), true, &created);
+    if (fd < 0) {
+        LOG_E << "cannot open" << getInstallJournalFileName() << std::strerror(errno);
         return false;
-    // The list's own name must be on the disk before the first rename.
-    return syncFolder(getPhysicalPath_imp());
+    }
+    // Cut to the format line first (an empty list), which keeps the
+    // file's block, then written from the start: a kill on the way leaves
+    // a list without its end.
+    const off_t formatLength = off_t(qstrlen(kJournalFormat) + 1);
+    qint64 done = 0;
+    if (::ftruncate(fd, created ? 0 : formatLength) != 0)
+        done = -1;
+    while (done >= 0 && done < text.size()) {
+        const ssize_t n = ::pwrite(fd, text.constData() + done, size_t(text.size() - done), off_t(done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
+        done += n;
+    }
+    // The list must be on the disk before the first rename; a new file's
+    // name with it.
+    const bool ok = done == text.size() && ::fdatasync(fd) == 0;
+    ::close(fd);
+    return ok && (!created || syncFolder(getPhysicalPath_imp()));
+}
+
+void VYRVault::clearInstallJournal()
+{
+    // Cut back to its format line alone, an empty list: the file keeps its
+    // block, which cutting it to nothing would give back to the disk, at
+    // the cost of a discard on some disks, only to take one again at the
+    // next save.
+    const int fd = openJournal(getInstallJournalFileName(), false, nullptr);
+    const bool ok = fd >= 0 && ::ftruncate(fd, off_t(qstrlen(kJournalFormat) + 1)) == 0;
+    if (fd >= 0)
+        ::close(fd);
+    if (!ok && (fd >= 0 || errno != ENOENT))
+        QFile::remove(getInstallJournalFileName());
 }
 
 void VYRVault::finishInstalls()
@@ -889,10 +964,32 @@ void VYRVault::finishInstalls()
     if (!journal.open(QIODevice::ReadOnly))
         return;
     // Every name is checked: the file lies in a folder others may write.
-    const QList<QByteArray> lines = journal.read(16 << 20).split('\n');
+    QList<QByteArray> lines = journal.read(16 << 20).split('\n');
     journal.close();
+    while (!lines.isEmpty() && lines.constLast().isEmpty())
+        lines.removeLast();
+    if (lines.isEmpty() || (lines.size() == 1 && lines.constFirst() == kJournalFormat)) {
+        // Emptied by the last save that listed its indexes.
+        QFile::remove(getInstallJournalFileName());
+        return;
+    }
+    // A list of this format that does not end with the count of its entries
+    // was cut short while it was written, before anything was renamed: the
+    // temporaries it names go with the others. A list without the format
+    // line was written whole by an earlier version.
+    if (lines.constFirst().startsWith('v')) {
+        const QByteArray end = lines.constLast();
+        bool countOk = false;
+        const int count = end.startsWith(kJournalEnd) ? end.mid(int(qstrlen(kJournalEnd))).toInt(&countOk) : -1;
+        if (lines.constFirst() != kJournalFormat || !countOk || count != lines.size() - 2) {
+            LOG_I << "ignoring the unfinished list of an interrupted save";
+            QFile::remove(getInstallJournalFileName());
+            return;
+        }
+        lines = lines.mid(1, count);
+    }
     int finished = 0;
-    for (const QByteArray &line : lines) {
+    for (const QByteArray &line : qAsConst(lines)) {
         if (line.isEmpty())
             continue;
         const QList<QByteArray> fields = line.split(' ');

@@ -192,6 +192,8 @@ private:
     // Lists the temporaries about to replace index files, synced; the next
     // load finishes the renames of a save killed among them.
     bool writeInstallJournal(const QList<QPair<QString, QString>> &installs);
+    // Empties the list once everything it names is in place.
+    void clearInstallJournal();
     void finishInstalls();
     void rememberOwnIndex(const QString &path);
     bool indexIsOurOwn(const QString &path);

@@ -1404,16 +1404,22 @@ int MirrorFlushFileBuffers(const QString &fileName, DokanFileInfo *info)
         LOG_E << "error, no context or file not open during flush file buffers";
         return DokanStatus::GeneralFailure;
     }
+    // The file's record, its size and times, lives in its folder's index
+    // (and a new folder's in its parents'): those are made durable too. The
+    // save syncs the vault's file system before it puts an index in place,
+    // which takes this file's bytes along: no sync of its own then.
+    if (s->modified || s->vault->isModified_imp()) {
+        const int r = saveForSync(s->vault);
+        if (r == DokanStatus::Success)
+            s->synced = true;
+        return r;
+    }
     if (::fdatasync(handle) != 0) {
         const int err = errno;
         LOG_E << "error during flush file buffers" << strerror(err);
         return err == ENOSPC || err == EDQUOT ? int(DokanStatus::DiskFull) : int(DokanStatus::GeneralFailure);
     }
     s->synced = true;
-    // The file's record, its size and times, lives in its folder's index
-    // (and a new folder's in its parents'): those are made durable too.
-    if (s->modified || s->vault->isModified_imp())
-        return saveForSync(s->vault);
     return DokanStatus::Success;
 }
 

@@ -796,7 +796,7 @@ void TestVaults::damagedVaultOffersRepair()
         QStringList out;
         for (const QString &line : TestFiles::readTree(vault->getPhysicalPath())) {
             if (!line.startsWith(QLatin1String("idx/")) && !line.endsWith(QLatin1Char('/'))
-                && !QRegularExpression(QStringLiteral("^(index|version|keychain|syncList|pendingremoval)\\.dat=|"
+                && !QRegularExpression(QStringLiteral("^(index|version|keychain|syncList|pendingremoval|pendingindex)\\.dat=|"
                                                       "^vault\\.ico=|^desktop\\.ini="))
                         .match(line)
                         .hasMatch())

@@ -114,6 +114,8 @@ private slots:
     void interruptedRemovalsAreFinished();
     void saveKilledAmongRenamesIsFinished_data();
     void saveKilledAmongRenamesIsFinished();
+    void pendingIndexListAtLoad_data();
+    void pendingIndexListAtLoad();
 
 private:
     // Runs the child; true when it was killed as planned.
@@ -319,6 +321,7 @@ void TestCrashSafety::interruptedRemovalsAreFinished()
 void TestCrashSafety::saveKilledAmongRenamesIsFinished_data()
 {
     QTest::addColumn<int>("renamed");
+    QTest::newRow("before the first index") << 0;
     QTest::newRow("after one index") << 1;
     QTest::newRow("after two indexes") << 2;
     QTest::newRow("after three indexes") << 3;
@@ -347,6 +350,58 @@ void TestCrashSafety::saveKilledAmongRenamesIsFinished()
     where.sort();
     QCOMPARE(where, QStringList({"/Docs/c.txt", "/Sub/Deep/b.txt", "/Sub/a.txt"}));
     QVERIFY(!QFile::exists(vault->getInstallJournalFileName()));
+    checkEveryItem(vault.data());
+}
+
+void TestCrashSafety::pendingIndexListAtLoad_data()
+{
+    QTest::addColumn<QByteArray>("list"); // %1 the temporary's name, %2 its size
+    QTest::addColumn<bool>("installed");
+    QTest::newRow("whole list") << QByteArray("v2\n%1 %2\nend 1\n") << true;
+    QTest::newRow("cut short after its entry") << QByteArray("v2\n%1 %2\n") << false;
+    QTest::newRow("cut short in its end") << QByteArray("v2\n%1 %2\nen") << false;
+    QTest::newRow("end with a wrong count") << QByteArray("v2\n%1 %2\nend 2\n") << false;
+    QTest::newRow("cut short in its format line") << QByteArray("v") << false;
+    QTest::newRow("emptied") << QByteArray("v2\n") << false;
+    QTest::newRow("written whole by an earlier version") << QByteArray("%1 %2\n") << true;
+}
+
+// A save lists the index files it is about to put in place, then renames
+// them; a kill while the list is written leaves a list without its end,
+// and nothing may be put in place from it: the other indexes of that save
+// were never written.
+void TestCrashSafety::pendingIndexListAtLoad()
+{
+    QFETCH(QByteArray, list);
+    QFETCH(bool, installed);
+    QScopedPointer<VYRVault> vault(openVault(m_folder, m_key));
+    QVERIFY(vault);
+    VYRItemContainer *docs = vault->getContainerByPath(QStringLiteral("/Docs"));
+    QVERIFY(docs && docs->getCount() == 1);
+    const QString index = docs->getIndexFilePhysicalName(false);
+    const QByteArray before = TestFiles::readAll(index);
+    const QString source = m_dir->filePath(QStringLiteral("new.txt"));
+    QVERIFY(TestFiles::writeAll(source, "new"));
+    docs->addFile(source)->encrypt(source);
+    QCOMPARE(vault->save(), 0);
+    const QByteArray after = TestFiles::readAll(index);
+    QVERIFY(!before.isEmpty() && after != before);
+    const QString journal = vault->getInstallJournalFileName();
+    vault->unload();
+    vault.reset();
+
+    // The folder's new index waits beside the old one, as a kill leaves it.
+    const QString temporary = index + QStringLiteral(".tmp");
+    QVERIFY(TestFiles::writeAll(index, before) && TestFiles::writeAll(temporary, after));
+    const QString relative = temporary.mid(m_folder.size() + 1);
+    QVERIFY(TestFiles::writeAll(journal, QString::fromLatin1(list).arg(relative).arg(after.size()).toLatin1()));
+
+    vault.reset(openVault(m_folder, m_key));
+    QVERIFY(vault);
+    QCOMPARE(vault->getContainerByPath(QStringLiteral("/Docs"))->getCount(), installed ? 2 : 1);
+    QCOMPARE(TestFiles::readAll(index), installed ? after : before);
+    QVERIFY(!QFile::exists(temporary));
+    QVERIFY(!QFile::exists(journal));
     checkEveryItem(vault.data());
 }
 
