@@ -342,7 +342,10 @@ int PendingIndexWrite::writeTemporary(bool sync) const
     if (version >= 3) {
         QDataStream out(&file);
         setStreamFormat(out);
-        out << StoredData::compress(records, 6);
+        // The fastest level: an index is written again at every save (each
+        // fsync through the drive), and the stronger levels take about three
+        // times as long for a twentieth less.
+        out << StoredData::compress(records, 1);
         written = out.status() == QDataStream::Ok;
     } else {
         written = file.write(records) == records.size();

@@ -731,7 +731,10 @@ int VYRVault::saveLocked(IndexWriteBatch *batch, const std::function<void()> &un
     QByteArray payload;
     if (ok) {
         if (version >= 3) {
-            const QByteArray compressed = StoredData::compress(stream, 6);
+            // The fastest level: an index is written again at every save (each
+            // fsync through the drive), and the stronger levels take about three
+            // times as long for a twentieth less.
+            const QByteArray compressed = StoredData::compress(stream, 1);
             payload = QByteArray(l, '\0');
             QDataStream out(&payload, QIODevice::WriteOnly | QIODevice::Append);
             out.setVersion(QDataStream::Qt_5_9);
