@@ -29,6 +29,8 @@
 #include <QtConcurrent>
 
 #include <fcntl.h>
+#include <memory>
+#include <openssl/evp.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -753,11 +755,6 @@ int VYRVault::saveLocked(IndexWriteBatch *batch, const std::function<void()> &un
     file.close();
     if (ok && file.error() != QFileDevice::NoError)
         ok = false;
-    // The new indexes (and the content files written since the last save)
-    // must be on the disk before they replace the old ones.
-    if (ok && !Brendle::FileUtils::syncFileSystems({folder}))
-        ok = false;
-
     if (!ok) {
         LOG_E << "could not write index list" << tempName;
         QFile::remove(tempName);
@@ -776,8 +773,17 @@ int VYRVault::saveLocked(IndexWriteBatch *batch, const std::function<void()> &un
     const bool listed = installs.size() > 1;
     if (listed && !writeInstallJournal(installs)) {
         LOG_E << "could not write index list" << getInstallJournalFileName();
+        ok = false;
+    }
+    // The new indexes, their list and the content files written since the
+    // last save reach the disk before anything replaces the old indexes.
+    if (ok && !Brendle::FileUtils::syncFileSystems({folder}))
+        ok = false;
+    if (!ok) {
+        LOG_E << "could not write index list" << tempName;
         QFile::remove(tempName);
-        clearInstallJournal();
+        if (listed)
+            clearInstallJournal();
         m_saving.store(false);
         return ErrorCode::WriteError; // the batch takes its temporaries back
     }
@@ -878,7 +884,10 @@ QString VYRVault::getInstallJournalFileName() const
 // file at every save would cost its creation, its removal and a sync of the
 // folder. A list begins with its format line and ends with the number of
 // its entries, so one cut short by a kill while it was written is known
-// and ignored: nothing was renamed yet.
+// and ignored: nothing was renamed yet. Each entry carries the digest of
+// the file it names: the list and the files reach the disk in one sync, and
+// after a power cut the next load tells a file that never reached the disk
+// whole from one already put in place.
 namespace {
 const char kJournalFormat[] = "v2";
 const char kJournalEnd[] = "end ";
@@ -901,6 +910,31 @@ int openJournal(const QString &path, bool create, bool *created)
     }
     return fd;
 }
+
+// SHA-256 of a regular file of exactly size bytes, in hex; empty when it is
+// no such file or cannot be read.
+QByteArray fileDigest(const QString &path, qint64 size)
+{
+    Brendle::RegularFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.size() != size)
+        return QByteArray();
+    std::unique_ptr<EVP_MD_CTX, void (*)(EVP_MD_CTX *)> ctx(EVP_MD_CTX_new(), EVP_MD_CTX_free);
+    if (!ctx || EVP_DigestInit_ex(ctx.get(), EVP_sha256(), nullptr) != 1)
+        return QByteArray();
+    QByteArray buffer(256 * 1024, Qt::Uninitialized);
+    qint64 left = size;
+    while (left > 0) {
+        const qint64 n = file.read(buffer.data(), qMin<qint64>(left, buffer.size()));
+        if (n <= 0 || EVP_DigestUpdate(ctx.get(), buffer.constData(), size_t(n)) != 1)
+            return QByteArray();
+        left -= n;
+    }
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    unsigned int length = 0;
+    if (EVP_DigestFinal_ex(ctx.get(), digest, &length) != 1)
+        return QByteArray();
+    return QByteArray(reinterpret_cast<const char *>(digest), int(length)).toHex();
+}
 }
 
 bool VYRVault::writeInstallJournal(const QList<QPair<QString, QString>> &installs)
@@ -915,7 +949,12 @@ bool VYRVault::writeInstallJournal(const QList<QPair<QString, QString>> &install
             LOG_E << "unexpected index name" << install.first << install.second;
             return false;
         }
-        text += relative.toLatin1() + ' ' + QByteArray::number(size) + '\n';
+        const QByteArray digest = fileDigest(install.first, size);
+        if (digest.isEmpty()) {
+            LOG_E << "cannot read" << install.first;
+            return false;
+        }
+        text += relative.toLatin1() + ' ' + QByteArray::number(size) + ' ' + digest + '\n';
     }
     text += QByteArray(kJournalEnd) + QByteArray::number(installs.size()) + '\n';
     bool created = false;
@@ -939,11 +978,8 @@ bool VYRVault::writeInstallJournal(const QList<QPair<QString, QString>> &install
             break;
         done += n;
     }
-    // The list must be on the disk before the first rename; a new file's
-    // name with it.
-    const bool ok = done == text.size() && ::fdatasync(fd) == 0;
     ::close(fd);
-    return ok && (!created || syncFolder(getPhysicalPath_imp()));
+    return done == text.size();
 }
 
 void VYRVault::clearInstallJournal()
@@ -979,8 +1015,10 @@ void VYRVault::finishInstalls()
     // A list of this format that does not end with the count of its entries
     // was cut short while it was written, before anything was renamed: the
     // temporaries it names go with the others. A list without the format
-    // line was written whole by an earlier version.
-    if (lines.constFirst().startsWith('v')) {
+    // line was written whole, and synced with its files, by an earlier
+    // version: its entries name no digest.
+    const bool withDigests = lines.constFirst().startsWith('v');
+    if (withDigests) {
         const QByteArray end = lines.constLast();
         bool countOk = false;
         const int count = end.startsWith(kJournalEnd) ? end.mid(int(qstrlen(kJournalEnd))).toInt(&countOk) : -1;
@@ -991,7 +1029,14 @@ void VYRVault::finishInstalls()
         }
         lines = lines.mid(1, count);
     }
-    int finished = 0;
+    struct Entry
+    {
+        QString temporary;
+        QString target;
+    };
+    QList<Entry> pending;
+    int placed = 0;
+    int lost = 0;
     for (const QByteArray &line : qAsConst(lines)) {
         if (line.isEmpty())
             continue;
@@ -999,20 +1044,44 @@ void VYRVault::finishInstalls()
         const QString relative = QString::fromLatin1(fields.value(0));
         const QString target = installedName(relative);
         bool sizeOk = false;
-        const qint64 size = fields.size() == 2 ? fields.at(1).toLongLong(&sizeOk) : 0;
-        if (target.isEmpty() || !sizeOk) {
+        const qint64 size = fields.size() == (withDigests ? 3 : 2) ? fields.at(1).toLongLong(&sizeOk) : 0;
+        const QByteArray digest = withDigests ? fields.value(2) : QByteArray();
+        if (target.isEmpty() || !sizeOk || (withDigests && digest.size() != 64)) {
             LOG_E << "pending index ignored:" << relative;
             continue;
         }
-        // Gone: put in place before the kill. Another size: not the file
-        // that was listed.
         const QFileInfo info(folder + relative);
-        if (!info.isFile() || info.isSymLink() || info.size() != size)
+        const bool present = info.isFile() && !info.isSymLink() && info.size() == size;
+        if (!withDigests) {
+            // Gone: put in place before the kill. Another size: not the
+            // file that was listed.
+            if (present)
+                pending.append({folder + relative, folder + target});
             continue;
-        if (Brendle::FileUtils::moveFile(folder + relative, folder + target))
+        }
+        if (present && fileDigest(folder + relative, size) == digest)
+            pending.append({folder + relative, folder + target});
+        else if (fileDigest(folder + target, size) == digest)
+            ++placed;
+        else
+            ++lost;
+    }
+    if (lost > 0 && placed == 0) {
+        // A file the list names never reached the disk whole: the save did
+        // not get past its sync, nothing was renamed, and the indexes in
+        // place are the last whole state.
+        LOG_I << "ignoring the list of a save cut off before its files reached the disk";
+        QFile::remove(getInstallJournalFileName());
+        return;
+    }
+    if (lost > 0)
+        LOG_E << lost << "index files of an interrupted save are missing";
+    int finished = 0;
+    for (const Entry &entry : qAsConst(pending)) {
+        if (Brendle::FileUtils::moveFile(entry.temporary, entry.target))
             ++finished;
         else
-            LOG_E << "rename" << folder + relative << "to" << folder + target << "failed";
+            LOG_E << "rename" << entry.temporary << "to" << entry.target << "failed";
     }
     LOG_I << "finished putting" << finished << "index files of an interrupted save in place";
     syncFolder(getPhysicalPath_imp());

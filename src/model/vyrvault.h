@@ -189,8 +189,9 @@ private:
     static QString fileStamp(const QString &path);
     void removeSavedAway(quint64 savedSerial);
     void finishRemovalsAndTemporaries();
-    // Lists the temporaries about to replace index files, synced; the next
-    // load finishes the renames of a save killed among them.
+    // Lists the temporaries about to replace index files, with their
+    // digests; the caller syncs it with them. The next load finishes the
+    // renames of a save killed among them.
     bool writeInstallJournal(const QList<QPair<QString, QString>> &installs);
     // Empties the list once everything it names is in place.
     void clearInstallJournal();

@@ -355,15 +355,19 @@ void TestCrashSafety::saveKilledAmongRenamesIsFinished()
 
 void TestCrashSafety::pendingIndexListAtLoad_data()
 {
-    QTest::addColumn<QByteArray>("list"); // %1 the temporary's name, %2 its size
+    // %1 the temporary's name, %2 its size, %3 the digest of the new index.
+    QTest::addColumn<QByteArray>("list");
+    QTest::addColumn<bool>("temporaryWhole");
     QTest::addColumn<bool>("installed");
-    QTest::newRow("whole list") << QByteArray("v2\n%1 %2\nend 1\n") << true;
-    QTest::newRow("cut short after its entry") << QByteArray("v2\n%1 %2\n") << false;
-    QTest::newRow("cut short in its end") << QByteArray("v2\n%1 %2\nen") << false;
-    QTest::newRow("end with a wrong count") << QByteArray("v2\n%1 %2\nend 2\n") << false;
-    QTest::newRow("cut short in its format line") << QByteArray("v") << false;
-    QTest::newRow("emptied") << QByteArray("v2\n") << false;
-    QTest::newRow("written whole by an earlier version") << QByteArray("%1 %2\n") << true;
+    QTest::newRow("whole list") << QByteArray("v2\n%1 %2 %3\nend 1\n") << true << true;
+    QTest::newRow("cut short after its entry") << QByteArray("v2\n%1 %2 %3\n") << true << false;
+    QTest::newRow("cut short in its end") << QByteArray("v2\n%1 %2 %3\nen") << true << false;
+    QTest::newRow("end with a wrong count") << QByteArray("v2\n%1 %2 %3\nend 2\n") << true << false;
+    QTest::newRow("cut short in its format line") << QByteArray("v") << true << false;
+    QTest::newRow("emptied") << QByteArray("v2\n") << true << false;
+    // A power cut: the list reached the disk, the index it names did not.
+    QTest::newRow("temporary not on the disk whole") << QByteArray("v2\n%1 %2 %3\nend 1\n") << false << false;
+    QTest::newRow("written whole by an earlier version") << QByteArray("%1 %2\n") << true << true;
 }
 
 // A save lists the index files it is about to put in place, then renames
@@ -373,6 +377,7 @@ void TestCrashSafety::pendingIndexListAtLoad_data()
 void TestCrashSafety::pendingIndexListAtLoad()
 {
     QFETCH(QByteArray, list);
+    QFETCH(bool, temporaryWhole);
     QFETCH(bool, installed);
     QScopedPointer<VYRVault> vault(openVault(m_folder, m_key));
     QVERIFY(vault);
@@ -392,9 +397,17 @@ void TestCrashSafety::pendingIndexListAtLoad()
 
     // The folder's new index waits beside the old one, as a kill leaves it.
     const QString temporary = index + QStringLiteral(".tmp");
-    QVERIFY(TestFiles::writeAll(index, before) && TestFiles::writeAll(temporary, after));
+    QByteArray waiting = after;
+    if (!temporaryWhole)
+        waiting.fill('\0'); // its size, not its bytes
+    QVERIFY(TestFiles::writeAll(index, before) && TestFiles::writeAll(temporary, waiting));
     const QString relative = temporary.mid(m_folder.size() + 1);
-    QVERIFY(TestFiles::writeAll(journal, QString::fromLatin1(list).arg(relative).arg(after.size()).toLatin1()));
+    const QByteArray digest = QCryptographicHash::hash(after, QCryptographicHash::Sha256).toHex();
+    QVERIFY(TestFiles::writeAll(journal, QString::fromLatin1(list)
+                                             .arg(relative)
+                                             .arg(after.size())
+                                             .arg(QString::fromLatin1(digest))
+                                             .toLatin1()));
 
     vault.reset(openVault(m_folder, m_key));
     QVERIFY(vault);
