@@ -132,7 +132,7 @@ struct PendingIndexWrite
     QByteArray records;
     int version = 0;
     int cipherId = 0;
-    VYRKey key;
+    VYRKey key{QString()}; // the vault's, set before the write: no random key made to be thrown away
     quint64 serial = 0;
 
     // Encrypts and writes the temporary file, syncs it and puts it in place.

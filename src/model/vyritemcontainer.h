@@ -80,6 +80,8 @@ public:
     // and afterwards clears the flag only up to it, so a change made in
     // between keeps the container marked.
     quint64 changeCount() const { return m_changeSerial.load(); }
+    // The count of changes that the index on the disk holds.
+    quint64 savedCount() const { return m_savedSerial.load(); }
     void clearModifiedUpTo(quint64 count) { m_savedSerial.store(count); }
     void clearModified_imp() { m_savedSerial.store(m_changeSerial.load()); }
     QDateTime getIndexTime() const;

@@ -1327,7 +1327,11 @@ SyncGroup &syncGroupOf(VYRVault *vault)
 }
 
 // vault->save() for a caller, shared with the callers waiting beside it.
-int sharedSave(VYRVault *vault)
+// A caller that can tell when what it needs is on the disk (covered) is
+// also served by a save that was already running when it came, once that
+// save has put it in place; *earlier is then set, as that save may have
+// synced the disk before the caller's last write.
+int sharedSave(VYRVault *vault, const std::function<bool()> &covered = {}, bool *earlier = nullptr)
 {
     SyncGroup &group = syncGroupOf(vault);
     std::unique_lock<std::mutex> lock(group.mutex);
@@ -1338,6 +1342,11 @@ int sharedSave(VYRVault *vault)
         if (!group.running)
             break;
         group.changed.wait(lock);
+        if (covered && group.covered < ticket && covered()) {
+            if (earlier)
+                *earlier = true;
+            return 0;
+        }
     }
     group.running = true;
     const quint64 serving = group.requested;
@@ -1361,11 +1370,32 @@ int sharedSave(VYRVault *vault)
     return r;
 }
 
+// Whether the last save of the vault failed: what it should have written
+// may still be missing from the disk whatever the folders say.
+bool lastSaveFailed(VYRVault *vault)
+{
+    SyncGroup &group = syncGroupOf(vault);
+    std::lock_guard<std::mutex> lock(group.mutex);
+    return group.result != 0;
+}
+
+// Whether the record of the open file may differ from the one on the disk:
+// its folder (which counts the changes of everything below it too) has
+// changes that no save has put in place. Once a save has put the folder's
+// index in place (its list of pending indexes finishes the rest after a
+// kill) the file is found again with its size.
+bool recordPending(State *s)
+{
+    std::lock_guard<std::mutex> lock(openMutex());
+    VYRItemContainer *folder = s->item->parentContainer();
+    return !folder || folder->isModified_imp();
+}
+
 // The vault's indexes written and synced now, for an fsync.
-int saveForSync(VYRVault *vault)
+int saveForSync(VYRVault *vault, const std::function<bool()> &covered = {}, bool *earlier = nullptr)
 {
     try {
-        if (sharedSave(vault) == 0)
+        if (sharedSave(vault, covered, earlier) == 0)
             return DokanStatus::Success;
         // The save does not say why it failed. Less room than a few times
         // the index it writes (and a margin for the folders' indexes) is a
@@ -1405,11 +1435,33 @@ int MirrorFlushFileBuffers(const QString &fileName, DokanFileInfo *info)
         return DokanStatus::GeneralFailure;
     }
     // The file's record, its size and times, lives in its folder's index
-    // (and a new folder's in its parents'): those are made durable too. The
-    // save syncs the vault's file system before it puts an index in place,
-    // which takes this file's bytes along: no sync of its own then.
-    if (s->modified || s->vault->isModified_imp()) {
-        const int r = saveForSync(s->vault);
+    // (and a new folder's in its parents'): those are made durable too,
+    // unless a save since its last change already did. The save syncs the
+    // vault's file system before it puts an index in place, which takes
+    // this file's bytes along: no sync of its own then. Changes elsewhere
+    // in the vault are no reason for a save: many programs syncing their
+    // own files at once would each wait for the others' indexes.
+    if (recordPending(s) || lastSaveFailed(s->vault)) {
+        // A save already running serves this fsync once it has put the
+        // folder's index in place with every change counted so far.
+        VYRItemContainer *folder = nullptr;
+        quint64 needed = 0;
+        {
+            std::lock_guard<std::mutex> lock(openMutex());
+            folder = s->item->parentContainer();
+            needed = folder ? folder->changeCount() : 0;
+        }
+        const auto covered = [s, folder, needed] {
+            std::lock_guard<std::mutex> lock(openMutex());
+            return folder && s->item->parentContainer() == folder && folder->savedCount() >= needed;
+        };
+        bool earlier = false;
+        int r = saveForSync(s->vault, covered, &earlier);
+        if (r == DokanStatus::Success && earlier && ::fdatasync(handle) != 0) {
+            const int err = errno;
+            LOG_E << "error during flush file buffers" << strerror(err);
+            r = err == ENOSPC || err == EDQUOT ? int(DokanStatus::DiskFull) : int(DokanStatus::GeneralFailure);
+        }
         if (r == DokanStatus::Success)
             s->synced = true;
         return r;
