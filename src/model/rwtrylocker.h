@@ -78,6 +78,13 @@ private:
     mutable std::atomic<quintptr> m_word{0};
 };
 
+// Every release of any item lock moves a process-wide count on. A locker
+// that found a lock busy lets go of everything and waits here for the next
+// release (or timeoutMs) instead of sleeping a fixed time: it holds nothing
+// while it waits, and is woken as soon as a lock it may want is free.
+quint64 itemReleaseCount();
+void waitForItemRelease(quint64 seen, int timeoutMs);
+
 // Scoped try-lock of one ItemReadWriteLock; throws code 13 when the lock is
 // not had within the time-out.
 class RWTryLocker
