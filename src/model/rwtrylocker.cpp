@@ -55,13 +55,13 @@ quint64 itemReleaseCount()
     return releaseSignal().count.load();
 }
 
-void waitForItemRelease(quint64 seen, int timeoutMs)
+void waitForItemRelease(quint64 seen, int timeoutUs)
 {
     ReleaseSignal &r = releaseSignal();
     r.waiters.fetch_add(1);
     {
         std::unique_lock<std::mutex> guard(r.mutex);
-        r.cv.wait_for(guard, std::chrono::milliseconds(qMax(0, timeoutMs)),
+        r.cv.wait_for(guard, std::chrono::microseconds(qMax(0, timeoutUs)),
                       [&r, seen] { return r.count.load() != seen; });
     }
     r.waiters.fetch_sub(1);

@@ -83,7 +83,7 @@ private:
 // release (or timeoutMs) instead of sleeping a fixed time: it holds nothing
 // while it waits, and is woken as soon as a lock it may want is free.
 quint64 itemReleaseCount();
-void waitForItemRelease(quint64 seen, int timeoutMs);
+void waitForItemRelease(quint64 seen, int timeoutUs);
 
 // Scoped try-lock of one ItemReadWriteLock; throws code 13 when the lock is
 // not had within the time-out.

@@ -92,7 +92,7 @@ void VYRItemTryLocker::acquire(bool write, int timeoutMs, bool checkDescendants)
         }
         if (timeoutMs >= 0 && watch.elapsed() >= timeoutMs)
             break;
-        waitForItemRelease(releases, kBackOffMs);
+        waitForItemRelease(releases, kBackOffMs * 1000);
     }
     LOG_D << QThread::currentThreadId() << "Lock timeout  on " << m_ownerText;
     throw VYRException(ErrorCode::ItemLocked);
