@@ -55,13 +55,17 @@ quint64 itemReleaseCount()
     return releaseSignal().count.load();
 }
 
-void waitForItemRelease(quint64 seen, int timeoutUs)
+void waitForItemRelease(quint64 seen, int minUs, int maxUs)
 {
+    if (minUs > 0)
+        std::this_thread::sleep_for(std::chrono::microseconds(minUs));
+    if (maxUs <= minUs)
+        return;
     ReleaseSignal &r = releaseSignal();
     r.waiters.fetch_add(1);
     {
         std::unique_lock<std::mutex> guard(r.mutex);
-        r.cv.wait_for(guard, std::chrono::microseconds(qMax(0, timeoutUs)),
+        r.cv.wait_for(guard, std::chrono::microseconds(maxUs - qMax(0, minUs)),
                       [&r, seen] { return r.count.load() != seen; });
     }
     r.waiters.fetch_sub(1);

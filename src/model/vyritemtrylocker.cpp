@@ -66,6 +66,9 @@ void VYRItemTryLocker::acquire(bool write, int timeoutMs, bool checkDescendants)
     // would hold up all of them and could never be ended by the holder.
     // A busy attempt lets go of everything and waits for a release.
     const int tryMs = 0;
+    // Conflicts are mostly over within a few hundred microseconds: the first
+    // attempts follow closely, later ones at the usual pace.
+    int pauseUs = 50;
     for (;;) {
         const quint64 releases = itemReleaseCount();
         {
@@ -92,7 +95,8 @@ void VYRItemTryLocker::acquire(bool write, int timeoutMs, bool checkDescendants)
         }
         if (timeoutMs >= 0 && watch.elapsed() >= timeoutMs)
             break;
-        waitForItemRelease(releases, kBackOffMs * 1000);
+        waitForItemRelease(releases, pauseUs, kBackOffMs * 1000);
+        pauseUs = qMin(pauseUs * 2, kBackOffMs * 1000);
     }
     LOG_D << QThread::currentThreadId() << "Lock timeout  on " << m_ownerText;
     throw VYRException(ErrorCode::ItemLocked);

@@ -121,7 +121,7 @@ int retryLocked(int timeoutMs, F &&attempt)
             LOG_D << "a drive request gave up waiting for an item lock";
             throw VYRException(ErrorCode::ItemLocked);
         }
-        waitForItemRelease(releases, pauseUs);
+        waitForItemRelease(releases, pauseUs / 4, pauseUs);
         pauseUs = qMin(pauseUs * 2, kTryMs * 1000);
     }
 }
