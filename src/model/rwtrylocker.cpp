@@ -11,6 +11,33 @@
 namespace {
 std::atomic<quintptr> g_nextOwner{1};
 
+struct ReleaseSignal
+{
+    std::mutex mutex;
+    std::condition_variable cv;
+    std::atomic<quint64> count{0};
+    std::atomic<int> waiters{0};
+};
+
+ReleaseSignal &releaseSignal()
+{
+    // Never destroyed: locks are released until the last thread ends.
+    static ReleaseSignal *signal = new ReleaseSignal;
+    return *signal;
+}
+
+void noteRelease()
+{
+    ReleaseSignal &r = releaseSignal();
+    r.count.fetch_add(1);
+    // A waiter counts itself before it looks at the count, so either it sees
+    // this release or it is found here and woken.
+    if (r.waiters.load() > 0) {
+        std::lock_guard<std::mutex> guard(r.mutex);
+        r.cv.notify_all();
+    }
+}
+
 template <typename Pred>
 bool waitFor(std::unique_lock<std::mutex> &guard, std::condition_variable &cv, int timeoutMs,
              Pred pred)
@@ -21,6 +48,27 @@ bool waitFor(std::unique_lock<std::mutex> &guard, std::condition_variable &cv, i
     }
     return cv.wait_for(guard, std::chrono::milliseconds(timeoutMs), pred);
 }
+}
+
+quint64 itemReleaseCount()
+{
+    return releaseSignal().count.load();
+}
+
+void waitForItemRelease(quint64 seen, int minUs, int maxUs)
+{
+    if (minUs > 0)
+        std::this_thread::sleep_for(std::chrono::microseconds(minUs));
+    if (maxUs <= minUs)
+        return;
+    ReleaseSignal &r = releaseSignal();
+    r.waiters.fetch_add(1);
+    {
+        std::unique_lock<std::mutex> guard(r.mutex);
+        r.cv.wait_for(guard, std::chrono::microseconds(maxUs - qMax(0, minUs)),
+                      [&r, seen] { return r.count.load() != seen; });
+    }
+    r.waiters.fetch_sub(1);
 }
 
 ItemLockOwner ItemLockOwner::currentThread()
@@ -139,6 +187,8 @@ void ItemReadWriteLock::unlock()
     if (held)
         s->released.notify_all();
     detach(s);
+    if (held)
+        noteRelease();
     if (!held)
         LOG_W << "unlock of an item lock that is not held";
 }

@@ -78,6 +78,15 @@ private:
     mutable std::atomic<quintptr> m_word{0};
 };
 
+// Every release of any item lock moves a process-wide count on. A locker
+// that found a lock busy lets go of everything and waits here instead of
+// sleeping a fixed time: it holds nothing while it waits, and goes on at the
+// first release after minUs (a lock it wants may be free now), at the latest
+// after maxUs. The minimum keeps a waiter from trying again at every release
+// of a busy tree.
+quint64 itemReleaseCount();
+void waitForItemRelease(quint64 seen, int minUs, int maxUs);
+
 // Scoped try-lock of one ItemReadWriteLock; throws code 13 when the lock is
 // not had within the time-out.
 class RWTryLocker

@@ -181,8 +181,18 @@ quint32 VYRItemContainer::calculateHash()
     if (!isLoaded())
         return 0;
     quint32 h = 0;
-    for (VYRItem *child : qAsConst(m_children))
-        h ^= child->getHash();
+    for (VYRItem *child : qAsConst(m_children)) {
+        quint32 childHash = child->storedHash();
+        if (childHash == 0 && child->className() == VYRFolderClass) {
+            // Made from that folder's own children, which the drive may be
+            // changing under the folder's write lock beside this one's read.
+            VYRItemTryLocker locker(child, false, VYRLockTimeouts::standard());
+            childHash = child->getHash();
+        } else if (childHash == 0) {
+            childHash = child->getHash();
+        }
+        h ^= childHash;
+    }
     return nameHash(getName(), h);
 }
 

@@ -14,7 +14,7 @@ namespace {
 constexpr int kStandardTimeout = 20000;
 constexpr int kDriveTimeout = 1000;
 constexpr int kTryMs = 5;
-constexpr int kBackOffMs = 5;
+constexpr int kBackOffMs = 5; // the longest wait between two attempts
 
 std::atomic<int> g_standard{kStandardTimeout};
 std::atomic<int> g_drive{kDriveTimeout};
@@ -61,11 +61,16 @@ void VYRItemTryLocker::acquire(bool write, int timeoutMs, bool checkDescendants)
     QElapsedTimer watch;
     watch.start();
     bool waitLogged = false;
-    // A single attempt does not wait at all: every locker of the model
-    // probes under the one item mutex, so a wait here would hold up all
-    // of them (the caller of a single attempt backs off without it).
-    const int tryMs = m_once ? 0 : kTryMs;
+    // No attempt waits for a lock: every locker of the model probes, and
+    // every holder lets go, under the one item mutex, so a wait under it
+    // would hold up all of them and could never be ended by the holder.
+    // A busy attempt lets go of everything and waits for a release.
+    const int tryMs = 0;
+    // Conflicts are mostly over within a few hundred microseconds: the first
+    // attempts follow closely, later ones at the usual pace.
+    int pauseUs = 50;
     for (;;) {
+        const quint64 releases = itemReleaseCount();
         {
             std::lock_guard<std::recursive_mutex> guard(itemMutex());
             m_locked = write ? m_lock->tryLockForWrite(tryMs, m_owner)
@@ -90,7 +95,8 @@ void VYRItemTryLocker::acquire(bool write, int timeoutMs, bool checkDescendants)
         }
         if (timeoutMs >= 0 && watch.elapsed() >= timeoutMs)
             break;
-        QThread::msleep(kBackOffMs);
+        waitForItemRelease(releases, pauseUs, kBackOffMs * 1000);
+        pauseUs = qMin(pauseUs * 2, kBackOffMs * 1000);
     }
     LOG_D << QThread::currentThreadId() << "Lock timeout  on " << m_ownerText;
     throw VYRException(ErrorCode::ItemLocked);

@@ -21,10 +21,11 @@ public:
 };
 
 // Scoped timed lock of one item. Each attempt holds the process-wide item
-// mutex, tries the item's own lock for 5 ms and probes that no ancestor (and,
-// when asked, no loaded descendant) is held in a conflicting way by another
-// owner; a failed attempt lets go of everything and sleeps 5 ms. After the
-// time-out (-1: none) it throws code 13.
+// mutex, tries the item's own lock and probes that no ancestor (and, when
+// asked, no loaded descendant) is held in a conflicting way by another
+// owner, without waiting for any of them; a failed attempt lets go of
+// everything and waits up to 5 ms for some item lock to be released. After
+// the time-out (-1: none) it throws code 13.
 class VYRItemTryLocker
 {
 public:

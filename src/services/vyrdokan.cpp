@@ -102,9 +102,11 @@ int retryLocked(int timeoutMs, F &&attempt)
     QElapsedTimer watch;
     watch.start();
     // Locks are mostly held for a few hundred microseconds: short waits
-    // first, then the usual pace.
+    // first, then the usual pace. A wait ends early when an item lock is
+    // released, which may be the one the attempt met.
     int pauseUs = 100;
     for (;;) {
+        const quint64 releases = itemReleaseCount();
         try {
             const int result = attempt();
             if (result == kRunAgain)
@@ -119,7 +121,7 @@ int retryLocked(int timeoutMs, F &&attempt)
             LOG_D << "a drive request gave up waiting for an item lock";
             throw VYRException(ErrorCode::ItemLocked);
         }
-        QThread::usleep(pauseUs);
+        waitForItemRelease(releases, pauseUs / 4, pauseUs);
         pauseUs = qMin(pauseUs * 2, kTryMs * 1000);
     }
 }
