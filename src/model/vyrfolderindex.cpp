@@ -192,28 +192,39 @@ bool IndexWriteBatch::isEmpty() const
     return d->writes.empty();
 }
 
-void IndexWriteBatch::writeTemporaries(std::vector<int> &written)
+namespace {
+// Runs work(i) for every i below count on this thread and a few helpers,
+// one helper for every few items: each index is written, and put in place,
+// on its own, and a save with many of them spends most of its time waiting
+// for the disk one file after the other (on some disks every rename over an
+// old index also waits for the blocks it frees to be discarded).
+template <typename Work>
+void runShared(size_t count, const Work &work)
 {
-    // Compressing is most of the work of a large save, and each index is
-    // compressed on its own: a few threads share the list. The bytes are
-    // the same whichever thread makes them.
-    const size_t count = d->writes.size();
-    constexpr size_t kPerThread = 16;
-    // Asked once: the answer is read from the system at every call, and a
-    // small save (an fsync through the drive) needs no helper anyway.
+    constexpr size_t kPerThread = 4;
+    // Asked once: the answer is read from the system at every call.
     static const int cores = qBound(1, QThread::idealThreadCount(), 4);
-    const int threads = count < 2 * kPerThread ? 1 : int(qBound<size_t>(1, count / kPerThread, size_t(cores)));
+    const int threads = int(qBound<size_t>(1, count / kPerThread, size_t(cores)));
     std::atomic<size_t> next{0};
-    const auto work = [&] {
+    const auto share = [&] {
         for (size_t i = next.fetch_add(1); i < count; i = next.fetch_add(1))
-            written[i] = d->writes[i].writeTemporary(false);
+            work(i);
     };
     std::vector<std::thread> helpers;
     for (int t = 1; t < threads; ++t)
-        helpers.emplace_back(work);
-    work();
+        helpers.emplace_back(share);
+    share();
     for (std::thread &helper : helpers)
         helper.join();
+}
+}
+
+void IndexWriteBatch::writeTemporaries(std::vector<int> &written)
+{
+    // Compressing is most of the work of a large save, and each index is
+    // compressed on its own. The bytes are the same whichever thread makes
+    // them.
+    runShared(d->writes.size(), [&](size_t i) { written[i] = d->writes[i].writeTemporary(false); });
 }
 
 int IndexWriteBatch::prepare(bool sync)
@@ -268,22 +279,24 @@ void IndexWriteBatch::setInstallStepHook(void (*hook)(int installed))
 
 int IndexWriteBatch::install()
 {
-    int result = 0;
-    int installed = 0;
+    // The order does not matter: the list of pending indexes has every one
+    // of them put in place after a kill.
+    std::atomic<int> result{0};
+    std::atomic<int> installed{0};
     if (auto hook = g_installStepHook.load())
         hook(0);
-    for (size_t i = 0; i < d->written.size(); ++i) {
+    runShared(d->written.size(), [&](size_t i) {
         if (d->written[i] != 0)
-            continue;
+            return;
         if (d->writes[i].install() == 1)
-            result = 1;
+            result.store(1);
         d->written[i] = 3;
         if (auto hook = g_installStepHook.load())
-            hook(++installed);
-    }
+            hook(installed.fetch_add(1) + 1);
+    });
     d->writes.clear();
     d->written.clear();
-    return result;
+    return result.load();
 }
 
 int IndexWriteBatch::commit()
