@@ -16,6 +16,10 @@
 #include <QThreadPool>
 
 #include <cerrno>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+#include <vector>
 #include <cstdlib>
 #include <cstring>
 #include <dirent.h>
@@ -446,6 +450,71 @@ bool FileUtils::copyFile(const QString &source, const QString &destination)
         return false; // the temporary file removes itself
     temp.setAutoRemove(false);
     return true;
+}
+
+namespace {
+// Closes descriptors of replaced files on a thread of its own: the last
+// close of a file no folder names any more frees its blocks.
+class ReplacedFileCloser
+{
+public:
+    void close(int fd)
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        // A disk that falls far behind holds no more than a few hundred
+        // files' space: beyond that the caller waits for its own.
+        if (m_pending.size() >= 256) {
+            lock.unlock();
+            ::close(fd);
+            return;
+        }
+        m_pending.push_back(fd);
+        if (!m_started) {
+            m_started = true;
+            std::thread([this] { run(); }).detach();
+        }
+        lock.unlock();
+        m_ready.notify_one();
+    }
+
+private:
+    void run()
+    {
+        for (;;) {
+            std::vector<int> due;
+            {
+                std::unique_lock<std::mutex> lock(m_mutex);
+                m_ready.wait(lock, [this] { return !m_pending.empty(); });
+                due.swap(m_pending);
+            }
+            for (int fd : due)
+                ::close(fd);
+        }
+    }
+
+    std::mutex m_mutex;
+    std::condition_variable m_ready;
+    std::vector<int> m_pending;
+    bool m_started = false;
+};
+
+ReplacedFileCloser &replacedFileCloser()
+{
+    // Never destroyed: its thread runs until the process ends.
+    static auto *closer = new ReplacedFileCloser;
+    return *closer;
+}
+}
+
+bool FileUtils::replaceFile(const QString &source, const QString &destination)
+{
+    // Held open across the rename, the replaced file is only unnamed by it.
+    const int held = ::open(QFile::encodeName(destination).constData(),
+                            O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    const bool moved = moveFile(source, destination);
+    if (held >= 0)
+        replacedFileCloser().close(held);
+    return moved;
 }
 
 bool FileUtils::moveFile(const QString &source, const QString &destination)

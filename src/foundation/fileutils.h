@@ -90,6 +90,12 @@ public:
     // Renames the source over the destination in one step; across file
     // systems it copies (as copyFile) and then removes the source.
     static bool moveFile(const QString &source, const QString &destination);
+    // moveFile for a file that replaces one of the program's own (an index):
+    // the replaced file's blocks are given back to the disk by a helper
+    // thread after the rename, not inside it. On some disks every freed
+    // block waits for a discard, and a rename frees them while it holds the
+    // folder, so renames into one folder would wait for each other's.
+    static bool replaceFile(const QString &source, const QString &destination);
 
     // Files whose data is not synced yet (SaveFile's new targets): each is
     // remembered until syncPending() has synced its file system. False when

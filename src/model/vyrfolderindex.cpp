@@ -381,7 +381,7 @@ int PendingIndexWrite::install() const
         return 2;
     }
     vault->removeIndexWatcher_imp(indexPath);
-    if (!Brendle::FileUtils::moveFile(tmpPath, indexPath)) {
+    if (!Brendle::FileUtils::replaceFile(tmpPath, indexPath)) {
         LOG_E << "rename" << tmpPath << "to" << indexPath << "failed";
         if (QFileInfo::exists(watchPath))
             vault->addIndexWatcher_imp(watchPath, container);

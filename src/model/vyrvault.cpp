@@ -797,7 +797,7 @@ int VYRVault::saveLocked(IndexWriteBatch *batch, const std::function<void()> &un
         return ErrorCode::WriteError;
     }
     removeIndexWatcher_imp(indexName);
-    if (!Brendle::FileUtils::moveFile(tempName, indexName)) {
+    if (!Brendle::FileUtils::replaceFile(tempName, indexName)) {
         LOG_E << "rename" << tempName << "to" << indexName << "failed";
         QFile::remove(tempName);
         if (listed)

@@ -86,6 +86,7 @@ private slots:
     void copyFileOntoItself_data();
     void copyFileOntoItself();
     void copyFileFailureKeepsDestination();
+    void moveFileOverExistingDestination_data();
     void moveFileOverExistingDestination();
     void moveFileAcrossFileSystems();
 
@@ -527,8 +528,22 @@ void TestFileUtils::copyFileFailureKeepsDestination()
              (QStringList{"big.bin", "dst.bin"}));
 }
 
+void TestFileUtils::moveFileOverExistingDestination_data()
+{
+    QTest::addColumn<bool>("replace");
+    QTest::newRow("moveFile") << false;
+    // The replaced files are closed by a helper thread: none stays open.
+    QTest::newRow("replaceFile") << true;
+}
+
 void TestFileUtils::moveFileOverExistingDestination()
 {
+    QFETCH(bool, replace);
+    const auto move = [replace](const QString &from, const QString &to) {
+        return replace ? FileUtils::replaceFile(from, to) : FileUtils::moveFile(from, to);
+    };
+    const auto openDescriptors = [] { return QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::Files).size(); };
+    const int descriptorsBefore = openDescriptors();
     // A reader opens the destination over and over while it is replaced; it
     // must find an old or a new copy every time.
     const QString destination = path("index.dat");
@@ -549,7 +564,7 @@ void TestFileUtils::moveFileOverExistingDestination()
     for (int i = 1; i <= 300; ++i) {
         const QString fresh = path(QString("index.tmp%1").arg(i));
         QVERIFY(writeFile(fresh, QString("version %1").arg(i).toUtf8()));
-        QVERIFY(FileUtils::moveFile(fresh, destination));
+        QVERIFY(move(fresh, destination));
         QVERIFY(!exists(fresh));
     }
     stop.storeRelease(1);
@@ -558,10 +573,13 @@ void TestFileUtils::moveFileOverExistingDestination()
     QVERIFY(opens.loadAcquire() > 0);
     QCOMPARE(readFile(destination), QByteArray("version 300"));
 
-    QVERIFY(FileUtils::moveFile(destination, destination)); // onto itself: nothing lost
+    QVERIFY(move(destination, destination)); // onto itself: nothing lost
     QCOMPARE(readFile(destination), QByteArray("version 300"));
-    QVERIFY(!FileUtils::moveFile(path("missing"), destination));
+    QVERIFY(!move(path("missing"), destination));
     QCOMPARE(readFile(destination), QByteArray("version 300"));
+    QVERIFY(move(path("index.dat"), path("new.dat"))); // onto nothing
+    QCOMPARE(readFile(path("new.dat")), QByteArray("version 300"));
+    QTRY_COMPARE(openDescriptors(), descriptorsBefore);
 }
 
 void TestFileUtils::moveFileAcrossFileSystems()
