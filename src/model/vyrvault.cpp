@@ -891,6 +891,8 @@ QString VYRVault::getInstallJournalFileName() const
 namespace {
 const char kJournalFormat[] = "v2";
 const char kJournalEnd[] = "end ";
+// The length of an empty list: its format line alone.
+const off_t kEmptyJournalLength = off_t(sizeof kJournalFormat); // "v2\n": the terminator counts for the line end
 
 int openJournal(const QString &path, bool create, bool *created)
 {
@@ -966,9 +968,8 @@ bool VYRVault::writeInstallJournal(const QList<QPair<QString, QString>> &install
     // Cut to the format line first (an empty list), which keeps the
     // file's block, then written from the start: a kill on the way leaves
     // a list without its end.
-    const off_t formatLength = off_t(qstrlen(kJournalFormat) + 1);
     qint64 done = 0;
-    if (::ftruncate(fd, created ? 0 : formatLength) != 0)
+    if (::ftruncate(fd, created ? 0 : kEmptyJournalLength) != 0)
         done = -1;
     while (done >= 0 && done < text.size()) {
         const ssize_t n = ::pwrite(fd, text.constData() + done, size_t(text.size() - done), off_t(done));
@@ -989,7 +990,7 @@ void VYRVault::clearInstallJournal()
     // the cost of a discard on some disks, only to take one again at the
     // next save.
     const int fd = openJournal(getInstallJournalFileName(), false, nullptr);
-    const bool ok = fd >= 0 && ::ftruncate(fd, off_t(qstrlen(kJournalFormat) + 1)) == 0;
+    const bool ok = fd >= 0 && ::ftruncate(fd, kEmptyJournalLength) == 0;
     if (fd >= 0)
         ::close(fd);
     if (!ok && (fd >= 0 || errno != ENOENT))

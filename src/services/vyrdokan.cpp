@@ -1381,16 +1381,14 @@ bool lastSaveFailed(VYRVault *vault)
     return group.result != 0;
 }
 
-// Whether the record of the open file may differ from the one on the disk:
-// its folder (which counts the changes of everything below it too) has
-// changes that no save has put in place. Once a save has put the folder's
-// index in place (its list of pending indexes finishes the rest after a
-// kill) the file is found again with its size.
-bool recordPending(State *s)
+// The bytes of an open file synced to the disk.
+int syncFileData(int handle)
 {
-    std::lock_guard<std::mutex> lock(openMutex());
-    VYRItemContainer *folder = s->item->parentContainer();
-    return !folder || folder->isModified_imp();
+    if (::fdatasync(handle) == 0)
+        return DokanStatus::Success;
+    const int err = errno;
+    LOG_E << "error during flush file buffers" << strerror(err);
+    return err == ENOSPC || err == EDQUOT ? int(DokanStatus::DiskFull) : int(DokanStatus::GeneralFailure);
 }
 
 // The vault's indexes written and synced now, for an fsync.
@@ -1438,43 +1436,42 @@ int MirrorFlushFileBuffers(const QString &fileName, DokanFileInfo *info)
     }
     // The file's record, its size and times, lives in its folder's index
     // (and a new folder's in its parents'): those are made durable too,
-    // unless a save since its last change already did. The save syncs the
-    // vault's file system before it puts an index in place, which takes
-    // this file's bytes along: no sync of its own then. Changes elsewhere
-    // in the vault are no reason for a save: many programs syncing their
-    // own files at once would each wait for the others' indexes.
-    if (recordPending(s) || lastSaveFailed(s->vault)) {
-        // A save already running serves this fsync once it has put the
-        // folder's index in place with every change counted so far.
-        VYRItemContainer *folder = nullptr;
-        quint64 needed = 0;
-        {
-            std::lock_guard<std::mutex> lock(openMutex());
-            folder = s->item->parentContainer();
-            needed = folder ? folder->changeCount() : 0;
-        }
-        const auto covered = [s, folder, needed] {
-            std::lock_guard<std::mutex> lock(openMutex());
-            return folder && s->item->parentContainer() == folder && folder->savedCount() >= needed;
-        };
-        bool earlier = false;
-        int r = saveForSync(s->vault, covered, &earlier);
-        if (r == DokanStatus::Success && earlier && ::fdatasync(handle) != 0) {
-            const int err = errno;
-            LOG_E << "error during flush file buffers" << strerror(err);
-            r = err == ENOSPC || err == EDQUOT ? int(DokanStatus::DiskFull) : int(DokanStatus::GeneralFailure);
-        }
+    // unless a save since its last change already did: its folder (which
+    // counts the changes of everything below it too) has no change that no
+    // save has put in place. Changes elsewhere in the vault are no reason
+    // for a save: many programs syncing their own files at once would each
+    // wait for the others' indexes.
+    VYRItemContainer *folder = nullptr;
+    quint64 needed = 0;
+    {
+        std::lock_guard<std::mutex> lock(openMutex());
+        folder = s->item->parentContainer();
+        needed = folder ? folder->changeCount() : 0;
+    }
+    const bool recordPending = !folder || folder->savedCount() < needed;
+    if (!recordPending && !lastSaveFailed(s->vault)) {
+        const int r = syncFileData(handle);
         if (r == DokanStatus::Success)
             s->synced = true;
         return r;
     }
-    if (::fdatasync(handle) != 0) {
-        const int err = errno;
-        LOG_E << "error during flush file buffers" << strerror(err);
-        return err == ENOSPC || err == EDQUOT ? int(DokanStatus::DiskFull) : int(DokanStatus::GeneralFailure);
-    }
-    s->synced = true;
-    return DokanStatus::Success;
+    // The save syncs the vault's file system before it puts an index in
+    // place, which takes this file's bytes along: no sync of its own then.
+    // A save already running serves this fsync once it has put the
+    // folder's index in place with every change counted so far; that save
+    // may have synced the disk before the last write, so the bytes are
+    // synced here then.
+    const auto covered = [s, folder, needed] {
+        std::lock_guard<std::mutex> lock(openMutex());
+        return folder && s->item->parentContainer() == folder && folder->savedCount() >= needed;
+    };
+    bool earlier = false;
+    int r = saveForSync(s->vault, covered, &earlier);
+    if (r == DokanStatus::Success && earlier)
+        r = syncFileData(handle);
+    if (r == DokanStatus::Success)
+        s->synced = true;
+    return r;
 }
 
 int MirrorGetFileInformation(const QString &fileName, DokanFileInformation *buffer, DokanFileInfo *info)
