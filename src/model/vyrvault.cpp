@@ -30,6 +30,7 @@
 
 #include <fcntl.h>
 #include <memory>
+#include <system_error>
 #include <openssl/evp.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -96,6 +97,7 @@ VYRVault::~VYRVault()
     // Callers unload first. A drive still serving this vault would outlive
     // the object it reads from, so it is stopped here all the same.
     VYRVault::setLoaded(false);
+    waitForRemovals();
     {
         // A watcher task may be waiting for this vault's lock, which the
         // caller may hold: it sees the flag and lets go of the life lock.
@@ -644,7 +646,15 @@ int VYRVault::save()
     return saveLocked(&batch, [&locker] { locker.reset(); });
 }
 
-int VYRVault::saveLocked(IndexWriteBatch *batch, const std::function<void()> &unlock)
+int VYRVault::saveForDrive()
+{
+    QMutexLocker saving(&m_saveMutex);
+    std::unique_ptr<VYRItemTryLocker> locker(new VYRItemTryLocker(this, false, VYRLockTimeouts::standard()));
+    IndexWriteBatch batch;
+    return saveLocked(&batch, [&locker] { locker.reset(); }, true);
+}
+
+int VYRVault::saveLocked(IndexWriteBatch *batch, const std::function<void()> &unlock, bool removeInBackground)
 {
     LOG_D << "saving vault";
     if (!m_hasTree.load()) {
@@ -815,7 +825,7 @@ int VYRVault::saveLocked(IndexWriteBatch *batch, const std::function<void()> &un
         watchPath(getIndexDirName());
     }
     clearModifiedUpTo(serial);
-    removeSavedAway(serial);
+    removeSavedAway(serial, removeInBackground);
     m_saving.store(false);
     return 0;
 }
@@ -1105,7 +1115,7 @@ void VYRVault::removeAfterSave(const QStringList &paths)
         m_pendingRemovals.append({path, serial});
 }
 
-void VYRVault::removeSavedAway(quint64 savedSerial)
+void VYRVault::removeSavedAway(quint64 savedSerial, bool inBackground)
 {
     QStringList due;
     {
@@ -1121,6 +1131,61 @@ void VYRVault::removeSavedAway(quint64 savedSerial)
     }
     if (due.isEmpty())
         return;
+    if (!inBackground) {
+        removeNow(due);
+        return;
+    }
+    std::unique_lock<std::mutex> lock(m_removerMutex);
+    m_dueRemovals += due;
+    if (m_removerRunning)
+        return; // the running helper takes them before it ends
+    // A helper that ended cleared the flag as its last step.
+    if (m_remover.joinable())
+        m_remover.join();
+    m_removerRunning = true;
+    try {
+        m_remover = std::thread([this] {
+            for (;;) {
+                QStringList batch;
+                {
+                    std::lock_guard<std::mutex> lock(m_removerMutex);
+                    if (m_dueRemovals.isEmpty()) {
+                        m_removerRunning = false;
+                        m_removerIdle.notify_all();
+                        return;
+                    }
+                    batch.swap(m_dueRemovals);
+                }
+                removeNow(batch);
+            }
+        });
+    } catch (const std::system_error &e) {
+        // No thread to be had: the caller removes them itself.
+        LOG_E << "no helper thread for removals:" << e.what();
+        m_removerRunning = false;
+        due.clear();
+        due.swap(m_dueRemovals);
+        lock.unlock();
+        removeNow(due);
+    }
+}
+
+void VYRVault::waitForRemovals()
+{
+    std::thread done;
+    {
+        std::unique_lock<std::mutex> lock(m_removerMutex);
+        m_removerIdle.wait(lock, [this] { return !m_removerRunning; });
+        done.swap(m_remover);
+    }
+    if (done.joinable())
+        done.join();
+}
+
+void VYRVault::removeNow(const QStringList &due)
+{
+    // The removals share their list file: one run at a time.
+    QMutexLocker running(&m_removalRunMutex);
     // Written down first, so a kill during the removal leaves a list that
     // the next load finishes; without it the files would only take space.
     const QString folder = getPhysicalPath_imp() + QLatin1Char('/');
@@ -1760,6 +1825,7 @@ void VYRVault::unload()
 {
     LOG_D << "doing vault unload";
     setLoaded(false);
+    waitForRemovals();
     m_hasTree.store(false);
     unloadChildren();
     // Deletions that no save wrote are undone by the next load.

@@ -16,7 +16,10 @@
 #include <QStringList>
 #include <QTimer>
 #include <atomic>
+#include <condition_variable>
 #include <functional>
+#include <mutex>
+#include <thread>
 
 class QListWidgetItem;
 class IndexWriteBatch;
@@ -59,6 +62,12 @@ public:
     bool canDelete() override;
     void serialize(QDataStream &out, int version) override;
     int save() override;
+    // The same for an fsync through the drive: the content files of items
+    // deleted before it are removed afterwards on a helper thread, so the
+    // caller waits for the indexes alone.
+    int saveForDrive();
+    // Returns once every removal handed to the helper thread is done.
+    void waitForRemovals();
     int load_imp() override;
     void setLoaded(bool loaded) override;
 
@@ -187,7 +196,10 @@ private:
     void unwatchPath(const QString &path);
     VYRItemContainer *indexOwner(const QString &path);
     static QString fileStamp(const QString &path);
-    void removeSavedAway(quint64 savedSerial);
+    // Removes the content files whose deletion the save up to savedSerial
+    // wrote; on the helper thread when inBackground.
+    void removeSavedAway(quint64 savedSerial, bool inBackground = false);
+    void removeNow(const QStringList &due);
     void finishRemovalsAndTemporaries();
     // Lists the temporaries about to replace index files, with their
     // digests; the caller syncs it with them. The next load finishes the
@@ -198,7 +210,7 @@ private:
     void finishInstalls();
     void rememberOwnIndex(const QString &path);
     bool indexIsOurOwn(const QString &path);
-    int saveLocked(IndexWriteBatch *batch, const std::function<void()> &unlock);
+    int saveLocked(IndexWriteBatch *batch, const std::function<void()> &unlock, bool removeInBackground = false);
 
     VYRKey m_key;
     std::atomic<int> m_cipherId;
@@ -236,6 +248,14 @@ private:
     };
     QList<PendingRemoval> m_pendingRemovals;
     QMutex m_pendingMutex;
+    // Removals a save wrote, waiting for the helper thread; one run of
+    // removals at a time, as they share their list file.
+    std::mutex m_removerMutex;
+    std::condition_variable m_removerIdle;
+    QStringList m_dueRemovals;
+    bool m_removerRunning = false;
+    std::thread m_remover;
+    QMutex m_removalRunMutex;
     std::atomic<int> m_version{CurrentVersion};
     std::atomic<int> m_upgradeTarget{0};
 

@@ -1355,7 +1355,7 @@ int sharedSave(VYRVault *vault, const std::function<bool()> &covered = {}, bool 
     lock.unlock();
     int r = 1;
     try {
-        r = vault->save();
+        r = vault->saveForDrive();
     } catch (...) {
         lock.lock();
         group.running = false;

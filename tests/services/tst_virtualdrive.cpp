@@ -82,6 +82,17 @@ QByteArray native(const QString &path)
     return QFile::encodeName(path);
 }
 
+// fsync(2) of a file or folder by its path.
+bool syncPath(const QString &path, bool folder)
+{
+    const int fd = ::open(native(path).constData(), folder ? O_RDONLY | O_DIRECTORY : O_RDWR);
+    if (fd < 0)
+        return false;
+    const bool ok = ::fsync(fd) == 0;
+    ::close(fd);
+    return ok;
+}
+
 // Every item below the container as "path kind size", sorted.
 QStringList describe(VYRItemContainer *c, const QString &prefix = QString())
 {
@@ -127,6 +138,7 @@ private slots:
     void fsyncMakesRecordsDurable();
     void fsyncedFilesSurviveAKillMidway();
     void unlinkWhileOpen();
+    void syncedDeletionsFreeTheirFiles();
     void busyUnmountDeletesNothing();
     void twoVaultsAndHostileNames();
     void unloadWithOpenHandle();
@@ -975,6 +987,48 @@ void TestVirtualDrive::unlinkWhileOpen()
     QTRY_VERIFY(!QFileInfo::exists(physical));
     QCOMPARE(readPath(path), QByteArray("new"));
     QCOMPARE(describe(vault), QStringList({"/open.txt 1 3"}));
+}
+
+// Files deleted through the mount lose their content files once a sync of
+// their folder has written its index without them. The removal runs after
+// the fsync has answered; an unload waits for it.
+void TestVirtualDrive::syncedDeletionsFreeTheirFiles()
+{
+    VYRVault *vault = makeVault(QStringLiteral("Deletions"));
+    QVERIFY(vault);
+    const QString mp = vault->getMountPath() + QStringLiteral("/sub");
+    QVERIFY(QDir().mkdir(mp));
+    QStringList physical;
+    for (int i = 0; i < 3; ++i) {
+        const QString path = mp + QStringLiteral("/d%1.txt").arg(i);
+        QVERIFY(writePath(path, "doomed"));
+        QVERIFY(syncPath(path, false));
+    }
+    settle();
+    for (int i = 0; i < 3; ++i) {
+        auto *file = qobject_cast<VYRFile *>(item(vault, QStringLiteral("/sub/d%1.txt").arg(i)));
+        QVERIFY(file);
+        physical << file->getFullPhysicalFileName_imp();
+        QVERIFY(QFileInfo::exists(physical.last()));
+    }
+    QCOMPARE(::unlink(native(mp + "/d0.txt").constData()), 0);
+    QCOMPARE(::unlink(native(mp + "/d1.txt").constData()), 0);
+    QVERIFY(syncPath(mp, true));
+    vault->waitForRemovals();
+    QVERIFY(!QFileInfo::exists(physical.at(0)));
+    QVERIFY(!QFileInfo::exists(physical.at(1)));
+    QVERIFY(QFileInfo::exists(physical.at(2)));
+
+    QCOMPARE(::unlink(native(mp + "/d2.txt").constData()), 0);
+    QVERIFY(syncPath(mp, true));
+    const QString folder = vault->getPhysicalPath_imp();
+    vault->unload();
+    QVERIFY(!QFileInfo::exists(physical.at(2)));
+    QVERIFY(!QFileInfo::exists(folder + "/pendingremoval.dat"));
+    MountType.store(MountNone);
+    VYRVault *back = reload(vault);
+    QVERIFY(back);
+    QCOMPARE(describe(back), QStringList({"/sub 2 0"}));
 }
 
 void TestVirtualDrive::busyUnmountDeletesNothing()
