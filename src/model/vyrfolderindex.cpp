@@ -394,6 +394,7 @@ int PendingIndexWrite::install() const
     quint64 saved = container->m_savedSerial.load();
     while (saved < serial && !container->m_savedSerial.compare_exchange_weak(saved, serial)) {
     }
+    container->forgetSavedChanges(serial);
     container->m_lastSaveResult.store(0);
     return 0;
 }
@@ -443,10 +444,13 @@ int VYRItemContainer::save_imp()
     vault->notifySyncProgress(QCoreApplication::translate("VYRItemContainer", "Updating folder info")
                               + QLatin1Char(' ') + getFullPath_imp());
     {
+        // About a record's length for each child: the buffer grows rarely.
+        w.records.reserve(m_children.size() * 160);
         QBuffer buffer(&w.records);
         buffer.open(QIODevice::WriteOnly);
         QDataStream stream(&buffer);
         setStreamFormat(stream);
+        const RecordParent parentPath(this, getFullPath_imp());
         for (VYRItem *child : qAsConst(m_children)) {
             child->serialize_imp(stream, w.version);
             if (child->className() == VYRFolderClass

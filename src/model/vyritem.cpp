@@ -229,9 +229,16 @@ void VYRItem::serialize(QDataStream &out, int version)
     serialize_imp(out, version);
 }
 
+QString VYRItem::recordParentPath() const
+{
+    if (const QString *path = RecordParent::pathOf(m_parent.load()))
+        return *path;
+    return getParentPath();
+}
+
 void VYRItem::serialize_imp(QDataStream &out, int version)
 {
-    out << qint32(className()) << getParentPath() << getName() << m_id << qint64(recordSize())
+    out << qint32(className()) << recordParentPath() << getName() << m_id << qint64(recordSize())
         << qint64(recordDiskSize());
     {
         std::lock_guard<std::mutex> guard(fieldMutex());

@@ -136,16 +136,19 @@ protected:
     // may be adding to those folders.
     virtual qint64 recordSize() { return getSize_imp(); }
     virtual qint64 recordDiskSize() { return getDiskSize_imp(); }
+    // The parent's path as a record carries it.
+    QString recordParentPath() const;
     void setHash(quint32 hash) { m_hash.store(hash); }
     void setSizeRaw(qint64 size) { m_size.store(size); }
     void clearSizeStale() { m_sizeStale.store(false); }
     static quint32 nameHash(const QString &name, quint32 seed);
 
-private:
     // Guards name and times: they are read without the item lock. One of a
     // fixed set of mutexes, chosen by the item's address: it is held only
     // for a copy and never together with another item's.
     std::mutex &fieldMutex() const;
+
+private:
 
     QString m_name;
     QUuid m_id;

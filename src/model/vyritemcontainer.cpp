@@ -127,12 +127,58 @@ qint64 VYRItemContainer::calculateSize_imp()
     return total;
 }
 
+namespace {
+thread_local quint64 t_recordPass = 0;
+thread_local const RecordParent *t_recordParent = nullptr;
+std::atomic<quint64> g_recordPasses{0};
+}
+
+RecordPass::RecordPass()
+    : m_outer(t_recordPass)
+{
+    t_recordPass = ++g_recordPasses;
+}
+
+RecordPass::~RecordPass()
+{
+    t_recordPass = m_outer;
+}
+
+quint64 RecordPass::current()
+{
+    return t_recordPass;
+}
+
+RecordParent::RecordParent(const VYRItemContainer *container, QString path)
+    : m_container(container)
+    , m_path(std::move(path))
+    , m_outer(t_recordParent)
+{
+    t_recordParent = this;
+}
+
+RecordParent::~RecordParent()
+{
+    t_recordParent = m_outer;
+}
+
+const QString *RecordParent::pathOf(const VYRItemContainer *parent)
+{
+    return parent && t_recordParent && t_recordParent->m_container == parent ? &t_recordParent->m_path : nullptr;
+}
+
 qint64 VYRItemContainer::lockedSize(bool disk)
 {
     // The depth of the recursion is that of the tree, which is bounded.
     VYRItemTryLocker locker(this, false, VYRLockTimeouts::standard());
     if (disk && !isLoaded())
         return storedDiskSize();
+    const quint64 pass = disk ? RecordPass::current() : 0;
+    if (pass != 0) {
+        std::lock_guard<std::mutex> guard(fieldMutex());
+        if (m_diskSizePass == pass)
+            return m_passDiskSize;
+    }
     if (!disk) {
         bool sum = isSizeStale();
         if (!sum) {
@@ -152,6 +198,10 @@ qint64 VYRItemContainer::lockedSize(bool disk)
     if (!disk) {
         storeSize(total);
         clearSizeStale();
+    } else if (pass != 0) {
+        std::lock_guard<std::mutex> guard(fieldMutex());
+        m_diskSizePass = pass;
+        m_passDiskSize = total;
     }
     return total;
 }
@@ -222,9 +272,53 @@ bool VYRItemContainer::isModified()
 
 void VYRItemContainer::markModified()
 {
-    for (VYRItemContainer *c = this; c; c = c->parentContainer()) {
+    const quint64 serial = m_changeSerial.fetch_add(1) + 1;
+    setHash(0);
+    {
+        std::lock_guard<std::mutex> guard(fieldMutex());
+        m_wholeChange = qMax(m_wholeChange, serial);
+    }
+    for (VYRItemContainer *c = parentContainer(); c; c = c->parentContainer()) {
         c->m_changeSerial.fetch_add(1);
         c->setHash(0);
+    }
+}
+
+void VYRItemContainer::markChildModified(const VYRItem *child)
+{
+    const quint64 serial = m_changeSerial.fetch_add(1) + 1;
+    setHash(0);
+    {
+        std::lock_guard<std::mutex> guard(fieldMutex());
+        quint64 &last = m_childChanges[child];
+        last = qMax(last, serial);
+    }
+    for (VYRItemContainer *c = parentContainer(); c; c = c->parentContainer()) {
+        c->m_changeSerial.fetch_add(1);
+        c->setHash(0);
+    }
+}
+
+quint64 VYRItemContainer::recordChangeCount(const VYRItem *child) const
+{
+    std::lock_guard<std::mutex> guard(fieldMutex());
+    return qMax(m_wholeChange, m_childChanges.value(child, 0));
+}
+
+void VYRItemContainer::clearModifiedUpTo(quint64 count)
+{
+    m_savedSerial.store(count);
+    forgetSavedChanges(count);
+}
+
+void VYRItemContainer::forgetSavedChanges(quint64 count)
+{
+    std::lock_guard<std::mutex> guard(fieldMutex());
+    for (auto it = m_childChanges.begin(); it != m_childChanges.end();) {
+        if (it.value() <= count)
+            it = m_childChanges.erase(it);
+        else
+            ++it;
     }
 }
 
@@ -601,7 +695,7 @@ VYRFolder *VYRItemContainer::addFolder_imp(const QString &name)
     folder->setLoaded(true);
     m_children.append(folder);
     nameIndexAdd(folder);
-    markModified();
+    markChildModified(folder);
     return folder;
 }
 
@@ -623,7 +717,7 @@ VYRFile *VYRItemContainer::addFile_imp()
     auto *file = new VYRFile(this);
     m_children.append(file);
     nameIndexAdd(file);
-    markModified();
+    markChildModified(file);
     return file;
 }
 
@@ -635,7 +729,7 @@ VYRFile *VYRItemContainer::addFile_imp(const QString &diskPath)
     auto *file = new VYRFile(this, diskPath);
     m_children.append(file);
     nameIndexAdd(file);
-    markModified();
+    markChildModified(file);
     return file;
 }
 
@@ -644,7 +738,7 @@ void VYRItemContainer::attachItem(VYRItem *item)
     item->setParentContainer(this);
     m_children.append(item);
     nameIndexAdd(item);
-    markModified();
+    markChildModified(item);
 }
 
 void VYRItemContainer::attachItemLocked(VYRItem *item)
@@ -753,7 +847,7 @@ bool VYRItemContainer::deleteItem_imp(const QString &name)
     const QString gonePath = child->getVaultPath_imp();
     m_children.removeOne(child);
     delete child;
-    markModified();
+    markChildModified(child); // the address only: no other record changed
     removeCollected(this, paths);
     notifyDrive(gonePath);
     return true;
@@ -784,7 +878,7 @@ void VYRItemContainer::removeChild_imp(VYRItem *item)
 {
     nameIndexRemove(item);
     if (m_children.removeOne(item))
-        markModified();
+        markChildModified(item);
 }
 
 void VYRItemContainer::removeItem(const QString &name)
@@ -808,7 +902,7 @@ void VYRItemContainer::removeItemObject(VYRItem *item)
     nameIndexRemove(item);
     m_children.removeOne(item);
     delete item;
-    markModified();
+    markChildModified(item); // the address only: no other record changed
 }
 
 void VYRItemContainer::unloadChildren()

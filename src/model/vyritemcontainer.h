@@ -74,16 +74,25 @@ public:
     bool isLoaded() const { return m_loaded.load(); }
     bool isModified();
     bool isModified_imp() const { return m_changeSerial.load() != m_savedSerial.load(); }
+    // A change of the container (and so of its ancestors) whose part is
+    // not known: every child's record may have changed.
     void markModified();
+    // A change that touched child's record alone (added, changed, renamed,
+    // moved in or out, deleted), called after the change.
+    void markChildModified(const VYRItem *child);
     void markModifiedLocked();
     // The count of changes so far. A writer notes it before it serialises
     // and afterwards clears the flag only up to it, so a change made in
     // between keeps the container marked.
     quint64 changeCount() const { return m_changeSerial.load(); }
+    // The change count up to which an index must be on the disk to hold
+    // child's record as it is now: that of its last change, or of the last
+    // change whose part is not known.
+    quint64 recordChangeCount(const VYRItem *child) const;
     // The count of changes that the index on the disk holds.
     quint64 savedCount() const { return m_savedSerial.load(); }
-    void clearModifiedUpTo(quint64 count) { m_savedSerial.store(count); }
-    void clearModified_imp() { m_savedSerial.store(m_changeSerial.load()); }
+    void clearModifiedUpTo(quint64 count);
+    void clearModified_imp() { clearModifiedUpTo(m_changeSerial.load()); }
     QDateTime getIndexTime() const;
 
     bool hasChild(const QString &name);
@@ -210,12 +219,23 @@ protected:
     // Modified while the change count differs from the count last written.
     std::atomic<quint64> m_changeSerial{1};
     std::atomic<quint64> m_savedSerial{0};
+    // Under fieldMutex(): the change count of each child's last change
+    // since the index was last written, and of the last change of unknown
+    // part (a new container has never been written: 1).
+    QHash<const VYRItem *, quint64> m_childChanges;
+    quint64 m_wholeChange = 1;
+    // Drops what an index written up to count holds.
+    void forgetSavedChanges(quint64 count);
     mutable std::mutex m_indexTimeMutex;
     QDateTime m_indexTime;
     std::recursive_mutex m_loadMutex;
     std::mutex m_saveMutex;
     std::atomic<int> m_lastSaveResult{0};
     std::shared_ptr<IndexFileState> m_indexState = std::make_shared<IndexFileState>();
+    // The size on disk summed by the record pass of that number, under
+    // fieldMutex().
+    quint64 m_diskSizePass = 0;
+    qint64 m_passDiskSize = 0;
 
 private:
     friend struct PendingIndexWrite;
@@ -231,6 +251,43 @@ private:
     mutable bool m_nameIndexValid = false;
     // Children whose folded name another child already has.
     mutable int m_nameDuplicates = 0;
+};
+
+// While one exists on a thread, the records serialised there take each
+// folder's size on disk once: a save writes a folder's size in its parent's
+// index and, as part of their sums, in every ancestor's, and summing the
+// whole subtree again for each would cost the save time in proportion to
+// the tree's depth times its size. A change during the pass counts again:
+// it moves the change count of every folder above it, which the save noted
+// before it wrote their records.
+class RecordPass
+{
+public:
+    RecordPass();
+    ~RecordPass();
+    Q_DISABLE_COPY(RecordPass)
+    // The pass running on this thread; 0 for none.
+    static quint64 current();
+
+private:
+    quint64 m_outer;
+};
+
+// While one exists on a thread, the records of a container's children
+// carry its path from here, computed once for all of them.
+class RecordParent
+{
+public:
+    RecordParent(const VYRItemContainer *container, QString path);
+    ~RecordParent();
+    Q_DISABLE_COPY(RecordParent)
+    // The path of parent when it is the container of the innermost one.
+    static const QString *pathOf(const VYRItemContainer *parent);
+
+private:
+    const VYRItemContainer *m_container;
+    QString m_path;
+    const RecordParent *m_outer;
 };
 
 // Gathers the folder index writes that the saves on this thread prepare

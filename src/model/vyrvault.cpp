@@ -693,6 +693,9 @@ int VYRVault::saveLocked(IndexWriteBatch *batch, const std::function<void()> &un
     QByteArray stream;
     bool ok = true;
     try {
+        stream.reserve(m_children.size() * 160 + 256);
+        const RecordPass pass;
+        const RecordParent parentPath(this, getFullPath_imp());
         QDataStream out(&stream, QIODevice::WriteOnly);
         out.setVersion(QDataStream::Qt_5_9);
         out.setByteOrder(QDataStream::BigEndian);

@@ -587,7 +587,7 @@ void noteChange(State *s, bool refresh)
         VYRItemContainer *folder = s->item->parentContainer();
         if (!folder)
             return;
-        folder->markModified();
+        folder->markChildModified(s->item);
         if (refresh)
             folderPath = vaultFolderPath(s->item);
     }
@@ -1436,9 +1436,8 @@ int MirrorFlushFileBuffers(const QString &fileName, DokanFileInfo *info)
     }
     // The file's record, its size and times, lives in its folder's index
     // (and a new folder's in its parents'): those are made durable too,
-    // unless a save since its last change already did: its folder (which
-    // counts the changes of everything below it too) has no change that no
-    // save has put in place. Changes elsewhere in the vault are no reason
+    // unless a save since the record's last change already did. Changes to
+    // other records, in its folder or elsewhere in the vault, are no reason
     // for a save: many programs syncing their own files at once would each
     // wait for the others' indexes.
     VYRItemContainer *folder = nullptr;
@@ -1446,7 +1445,7 @@ int MirrorFlushFileBuffers(const QString &fileName, DokanFileInfo *info)
     {
         std::lock_guard<std::mutex> lock(openMutex());
         folder = s->item->parentContainer();
-        needed = folder ? folder->changeCount() : 0;
+        needed = folder ? folder->recordChangeCount(s->item) : 0;
     }
     const bool recordPending = !folder || folder->savedCount() < needed;
     if (!recordPending && !lastSaveFailed(s->vault)) {
@@ -1575,7 +1574,7 @@ int MirrorSetFileTime(const QString &fileName, const quint64 *creationTime, cons
             Locker itemLock = tryLock(item, true);
             apply(item);
             if (VYRItemContainer *folder = item->parentContainer())
-                folder->markModified();
+                folder->markChildModified(item);
             refreshParent(vault, item);
             vault->setSaveNeeded_imp();
             return DokanStatus::Success;
@@ -1706,7 +1705,7 @@ int MirrorMoveFile(const QString &existingFileName, const QString &newFileName, 
                 LOG_D << "rename in same dir" << "oldname" << oldName << "newname" << newName;
                 if (item->getName() != newName) {
                     item->setName_imp(newName);
-                    oldFolder->markModified();
+                    oldFolder->markChildModified(item);
                 }
                 vault->requestRefresh_imp(oldFolderPath, false);
                 vault->setSaveNeeded_imp();
@@ -1752,7 +1751,7 @@ int MirrorMoveFile(const QString &existingFileName, const QString &newFileName, 
             if (oldFolder == newFolder) {
                 LOG_D << "rename in same dir" << "oldname" << oldName << "newname" << newName;
                 item->setName_imp(newName);
-                oldFolder->markModified();
+                oldFolder->markChildModified(item);
                 vault->requestRefresh_imp(oldFolderPath, false);
             } else {
                 LOG_D << "move over folders" << "from" + oldFolderPath + "file" + oldName
