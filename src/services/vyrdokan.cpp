@@ -1668,11 +1668,23 @@ int MirrorMoveFile(const QString &existingFileName, const QString &newFileName, 
 
     try {
         return retryLocked(VYRLockTimeouts::drive(), [&]() -> int {
-            // The vault and both folders (and every folder on their paths)
-            // are write-held by this thread for the change: one folder may
-            // lie on the other's path, and write holds of one owner nest.
+            // Both folders are write-held by this thread for the change,
+            // every other folder on their paths (the vault too) read-held,
+            // so that no path to them changes meanwhile; a folder on both
+            // paths is held the same way each time, and holds of one owner
+            // nest. Which folders those are is found first under read holds
+            // alone: write-holding the whole paths would stop every other
+            // request in the vault, and the saves, for each rename.
+            VYRItemContainer *oldTarget = nullptr;
+            VYRItemContainer *newTarget = nullptr;
+            {
+                LockChain probe;
+                oldTarget = lockFolder(vault, oldFolderPath, false, ItemLockOwner::currentThread(), probe);
+                newTarget = lockFolder(vault, newFolderPath, false, ItemLockOwner::currentThread(), probe);
+            }
+            const auto isTarget = [&](VYRItemContainer *c) { return c == oldTarget || c == newTarget; };
             std::vector<Locker> held;
-            held.push_back(tryLock(vault, true));
+            held.push_back(tryLock(vault, isTarget(vault)));
             auto resolve = [&](const QString &folderPath) -> VYRItemContainer * {
                 VYRItemContainer *current = vault;
                 for (const QString &part : pathParts(folderPath)) {
@@ -1680,15 +1692,18 @@ int MirrorMoveFile(const QString &existingFileName, const QString &newFileName, 
                     if (!child || child->className() != VYRFolderClass)
                         return nullptr;
                     current = static_cast<VYRItemContainer *>(child);
-                    held.push_back(tryLock(current, true));
+                    held.push_back(tryLock(current, isTarget(current)));
                 }
                 return current;
             };
             VYRItemContainer *oldFolder = resolve(oldFolderPath);
+            VYRItemContainer *newFolder = resolve(newFolderPath);
+            // A folder moved or made on the way since: found again.
+            if ((oldFolder && oldFolder != oldTarget) || (newFolder && newFolder != newTarget))
+                return kRunAgain;
             VYRItem *item = oldFolder ? oldFolder->findChild(oldName) : nullptr;
             if (!item)
                 return DokanStatus::FileNotFound;
-            VYRItemContainer *newFolder = resolve(newFolderPath);
             if (!newFolder) {
                 LOG_E << "dest folder not found";
                 return DokanStatus::PathNotFound;
