@@ -23,8 +23,10 @@
 #include <QTemporaryDir>
 
 #include <atomic>
+#include <functional>
 #include <dirent.h>
 #include <memory>
+#include <random>
 #include <thread>
 
 #include <errno.h>
@@ -139,6 +141,8 @@ private slots:
     void fsyncedFilesSurviveAKillMidway();
     void unlinkWhileOpen();
     void syncedDeletionsFreeTheirFiles();
+    void fsyncSavesForItsOwnRecordOnly();
+    void concurrentMovesKeepATree();
     void busyUnmountDeletesNothing();
     void twoVaultsAndHostileNames();
     void unloadWithOpenHandle();
@@ -1029,6 +1033,162 @@ void TestVirtualDrive::syncedDeletionsFreeTheirFiles()
     VYRVault *back = reload(vault);
     QVERIFY(back);
     QCOMPARE(describe(back), QStringList({"/sub 2 0"}));
+}
+
+// An fsync saves the vault when its own file's record changed since the
+// last save, and only then: changes to other records of its folder wait for
+// a later save. A change of unknown part counts for every record.
+void TestVirtualDrive::fsyncSavesForItsOwnRecordOnly()
+{
+    VYRVault::setClock(fakeClock); // no save of the heartbeat's between
+    VYRVault *vault = makeVault(QStringLiteral("Records"));
+    QVERIFY(vault);
+    const QString mp = vault->getMountPath() + QStringLiteral("/r");
+    QVERIFY(QDir().mkdir(mp));
+    QVERIFY(writePath(mp + "/a.txt", "a"));
+    QVERIFY(syncPath(mp + "/a.txt", false));
+    settle();
+    auto *folder = qobject_cast<VYRItemContainer *>(item(vault, "/r"));
+    QVERIFY(folder);
+    const auto savesFor = [&](const QString &name) {
+        const quint64 before = folder->savedCount();
+        if (!syncPath(mp + QLatin1Char('/') + name, false))
+            return -1;
+        return folder->savedCount() != before ? 1 : 0;
+    };
+    struct Step
+    {
+        const char *what;
+        std::function<bool()> change;
+        const char *synced;
+        int saves;
+    };
+    const QVector<Step> steps{
+        {"nothing changed", [] { return true; }, "a.txt", 0},
+        {"another file made", [&] { return writePath(mp + "/b.txt", "bb"); }, "a.txt", 0},
+        {"the file itself grew", [&] {
+             QFile f(mp + "/a.txt");
+             return f.open(QIODevice::Append) && f.write("more") == 4;
+         }, "a.txt", 1},
+        {"another file renamed", [&] { return ::rename(native(mp + "/b.txt").constData(),
+                                                        native(mp + "/c.txt").constData()) == 0; }, "a.txt", 0},
+        {"another file deleted", [&] { return ::unlink(native(mp + "/c.txt").constData()) == 0; }, "a.txt", 0},
+        {"the file itself renamed", [&] { return ::rename(native(mp + "/a.txt").constData(),
+                                                           native(mp + "/a2.txt").constData()) == 0; }, "a2.txt", 1},
+        {"a change of unknown part", [&] { folder->markModifiedLocked(); return true; }, "a2.txt", 1},
+    };
+    for (const Step &step : steps) {
+        QVERIFY2(step.change(), step.what);
+        settle();
+        QVERIFY2(savesFor(QString::fromLatin1(step.synced)) == step.saves, step.what);
+    }
+    // What the saves wrote: the file's last record, on the disk.
+    MountType.store(MountNone);
+    VYRVault *back = reload(vault);
+    QVERIFY(back);
+    QVERIFY(describe(back).contains("/r/a2.txt 1 5"));
+    QCOMPARE(content(back, "/r/a2.txt"), QByteArray("amore"));
+}
+
+// Programs move files and folders through the mount at once, folders into
+// each other too. Whatever succeeds or fails, the vault stays one tree:
+// every folder and file is there once, none inside itself, also after a
+// fresh load.
+void TestVirtualDrive::concurrentMovesKeepATree()
+{
+    VYRVault *vault = makeVault(QStringLiteral("Moves"));
+    QVERIFY(vault);
+    const QString mp = vault->getMountPath();
+    const QStringList folders{"a", "b", "c", "d", "e", "f"};
+    for (const QString &name : folders) {
+        QVERIFY(QDir().mkdir(mp + QLatin1Char('/') + name));
+        for (int i = 0; i < 4; ++i)
+            QVERIFY(writePath(mp + QStringLiteral("/%1/%1%2.txt").arg(name).arg(i), name.toLatin1() + QByteArray::number(i)));
+    }
+    settle();
+    // Every path below the mount, by walking it; folders end with "/".
+    const auto walk = [&mp]() {
+        QStringList found;
+        QStringList pending{QString()};
+        while (!pending.isEmpty() && found.size() < 1000) {
+            const QString at = pending.takeFirst();
+            const QDir dir(mp + at);
+            for (const QFileInfo &info : dir.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden)) {
+                const QString path = at + QLatin1Char('/') + info.fileName();
+                found << (info.isDir() ? path + QLatin1Char('/') : path);
+                if (info.isDir())
+                    pending << path;
+            }
+        }
+        return found;
+    };
+    std::atomic<int> unexpected{0};
+    std::atomic<int> moved{0};
+    std::vector<std::thread> movers;
+    for (int t = 0; t < 4; ++t) {
+        movers.emplace_back([&, t] {
+            std::mt19937 rng(77u + unsigned(t));
+            for (int i = 0; i < 150; ++i) {
+                const QStringList paths = walk();
+                QStringList dirs{QString()};
+                for (const QString &p : paths) {
+                    if (p.endsWith(QLatin1Char('/')))
+                        dirs << p.chopped(1);
+                }
+                const QString from = paths.value(int(rng() % unsigned(qMax(1, paths.size()))));
+                if (from.isEmpty())
+                    continue;
+                const bool isDir = from.endsWith(QLatin1Char('/'));
+                const QString source = isDir ? from.chopped(1) : from;
+                const QString into = dirs.value(int(rng() % unsigned(dirs.size())));
+                const QString target = into + source.mid(source.lastIndexOf(QLatin1Char('/')));
+                if (::rename(native(mp + source).constData(), native(mp + target).constData()) == 0) {
+                    ++moved;
+                } else if (errno != ENOENT && errno != EINVAL && errno != ENOTEMPTY && errno != EEXIST
+                           && errno != EISDIR && errno != ENOTDIR) {
+                    qWarning() << "rename" << source << target << strerror(errno);
+                    ++unexpected;
+                }
+            }
+        });
+    }
+    for (std::thread &mover : movers)
+        mover.join();
+    settle();
+    QCOMPARE(unexpected.load(), 0);
+    QVERIFY(moved.load() > 50);
+    const auto names = [](const QStringList &paths) {
+        QStringList out;
+        for (const QString &path : paths) {
+            const QString bare = path.endsWith(QLatin1Char('/')) ? path.chopped(1) : path;
+            out << bare.mid(bare.lastIndexOf(QLatin1Char('/')) + 1) + (path.endsWith(QLatin1Char('/')) ? "/" : "");
+        }
+        out.sort();
+        return out;
+    };
+    QStringList expected;
+    for (const QString &name : folders) {
+        expected << name + QLatin1Char('/');
+        for (int i = 0; i < 4; ++i)
+            expected << QStringLiteral("%1%2.txt").arg(name).arg(i);
+    }
+    expected.sort();
+    const QStringList now = walk();
+    QCOMPARE(names(now), expected);
+    for (const QString &path : now) {
+        if (!path.endsWith(QLatin1Char('/'))) {
+            const QString name = path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
+            QCOMPARE(readPath(mp + path), name.left(2).toLatin1());
+        }
+    }
+    vault->unload();
+    MountType.store(MountNone);
+    VYRVault *back = reload(vault);
+    QVERIFY(back);
+    QStringList reloaded;
+    for (const QString &line : describe(back))
+        reloaded << line.section(QLatin1Char(' '), 0, 0) + (line.section(QLatin1Char(' '), 1, 1) == "2" ? "/" : "");
+    QCOMPARE(names(reloaded), expected);
 }
 
 void TestVirtualDrive::busyUnmountDeletesNothing()
