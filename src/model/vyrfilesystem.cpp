@@ -713,6 +713,32 @@ bool VYRFileSystem::moveItemData(VYRItem *item, VYRItemContainer *target, QStrin
     return true;
 }
 
+namespace {
+// Keeps the saves of a vault from taking their snapshot of the tree while a
+// move is half done.
+class MoveHold
+{
+public:
+    explicit MoveHold(VYRVault *vault)
+        : m_vault(vault)
+    {
+        if (m_vault)
+            m_vault->beginMove();
+    }
+    ~MoveHold() { release(); }
+    Q_DISABLE_COPY(MoveHold)
+    void release()
+    {
+        if (m_vault)
+            m_vault->endMove();
+        m_vault = nullptr;
+    }
+
+private:
+    VYRVault *m_vault;
+};
+}
+
 bool VYRFileSystem::moveItem(const QString &itemPath, const QString &targetPath)
 {
     VYRItem *item = getItemByPath(itemPath);
@@ -764,6 +790,13 @@ bool VYRFileSystem::moveItem(const QString &itemPath, const QString &targetPath)
             oldIndexes << container->getIndexFilePhysicalName(false);
     }
 
+    // While the item is out of its folder and not yet in the other, no save
+    // of either vault may take its snapshot of the tree: the indexes it
+    // wrote would name the item nowhere.
+    VYRVault *oldVaultObject = oldVault->toVault();
+    VYRVault *newVaultObject = newVault->toVault();
+    MoveHold holdOld(oldVaultObject);
+    MoveHold holdNew(newVaultObject != oldVaultObject ? newVaultObject : nullptr);
     try {
         VYRItem *existing = nullptr;
         {
@@ -778,22 +811,30 @@ bool VYRFileSystem::moveItem(const QString &itemPath, const QString &targetPath)
         throw;
     }
     target->attachItemLocked(item);
+    holdNew.release();
 
     if (otherVaultFolder) {
-        // The folders write their indexes into the new vault at its next save.
+        // The folders write their indexes into the new vault, which names
+        // the item before the old one stops naming it (the old vault's
+        // saves wait meanwhile): a kill between the two saves leaves it in
+        // both vaults, never in neither.
         for (VYRItemContainer *container : qAsConst(containers))
             container->markModified();
+        if (newVaultObject && newVaultObject->save() != 0)
+            LOG_E << "could not write the index of the vault" << newVault->getName() << "after a move into it";
+        holdOld.release();
         for (const QString &index : qAsConst(oldIndexes))
             oldVault->removeIndexWatcher(index);
         oldFiles.removeAll(QString());
         oldIndexes.removeAll(QString());
         // Gone once the old vault's index no longer names them.
         oldVault->removeAfterSave(oldFiles + oldIndexes);
-        if (VYRVault *vault = oldVault->toVault())
-            vault->save();
+        if (oldVaultObject)
+            oldVaultObject->save();
     }
-    if (VYRVault *vault = newVault->toVault())
-        vault->setSaveNeeded();
+    holdOld.release();
+    if (newVaultObject)
+        newVaultObject->setSaveNeeded();
     item->setModified(QDateTime::currentDateTime());
     return true;
 }

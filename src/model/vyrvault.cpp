@@ -636,22 +636,64 @@ int VYRVault::load_imp()
     return 0;
 }
 
+void VYRVault::beginMove()
+{
+    std::unique_lock<std::mutex> lock(m_moveMutex);
+    m_moveChanged.wait(lock, [this] { return !m_serialising; });
+    ++m_moves;
+}
+
+void VYRVault::endMove()
+{
+    std::lock_guard<std::mutex> lock(m_moveMutex);
+    if (--m_moves == 0)
+        m_moveChanged.notify_all();
+}
+
+void VYRVault::beginSerialising()
+{
+    std::unique_lock<std::mutex> lock(m_moveMutex);
+    // New moves wait from here on; the running ones end.
+    m_serialising = true;
+    m_moveChanged.wait(lock, [this] { return m_moves == 0; });
+}
+
+void VYRVault::endSerialising()
+{
+    std::lock_guard<std::mutex> lock(m_moveMutex);
+    m_serialising = false;
+    m_moveChanged.notify_all();
+}
+
 int VYRVault::save()
 {
     QMutexLocker saving(&m_saveMutex); // never two saves of one vault at once
+    // The tree is serialised under the lock, and with no move between two
+    // folders half done; the files are written and synced after both are
+    // released.
+    beginSerialising();
+    auto serialised = qScopeGuard([this] { endSerialising(); });
     std::unique_ptr<VYRItemTryLocker> locker(new VYRItemTryLocker(this, false, VYRLockTimeouts::standard()));
-    // The tree is serialised under the lock; the files are written and
-    // synced after it is released.
     IndexWriteBatch batch;
-    return saveLocked(&batch, [&locker] { locker.reset(); });
+    return saveLocked(&batch, [this, &locker, &serialised] {
+        locker.reset();
+        serialised.dismiss();
+        endSerialising();
+    });
 }
 
 int VYRVault::saveForDrive()
 {
     QMutexLocker saving(&m_saveMutex);
+    beginSerialising();
+    auto serialised = qScopeGuard([this] { endSerialising(); });
     std::unique_ptr<VYRItemTryLocker> locker(new VYRItemTryLocker(this, false, VYRLockTimeouts::standard()));
     IndexWriteBatch batch;
-    return saveLocked(&batch, [&locker] { locker.reset(); }, true);
+    return saveLocked(&batch, [this, &locker, &serialised] {
+        locker.reset();
+        serialised.dismiss();
+        endSerialising();
+    }, true);
 }
 
 int VYRVault::saveLocked(IndexWriteBatch *batch, const std::function<void()> &unlock, bool removeInBackground)

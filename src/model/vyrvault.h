@@ -68,6 +68,13 @@ public:
     int saveForDrive();
     // Returns once every removal handed to the helper thread is done.
     void waitForRemovals();
+    // Held by a change that moves an item between two folders, around its
+    // item locks: a save serialises the tree only while no such change runs
+    // (and keeps new ones waiting meanwhile), so the indexes it writes hold
+    // a moved item once, in one folder or the other. Other changes touch
+    // one folder each and need no such care.
+    void beginMove();
+    void endMove();
     int load_imp() override;
     void setLoaded(bool loaded) override;
 
@@ -274,6 +281,15 @@ private:
     mutable QMutex m_fieldsMutex;   // physical path, mount path, sync tables, refresh state
     mutable QMutex m_indexMapMutex; // index map, changed and damaged lists
     QMutex m_saveMutex;             // one save of this vault at a time
+    // Moves running, and whether a save serialises or waits to.
+    std::mutex m_moveMutex;
+    std::condition_variable m_moveChanged;
+    int m_moves = 0;
+    bool m_serialising = false;
+    // A save waits for the moves running, then keeps the others out until
+    // its tree is serialised.
+    void beginSerialising();
+    void endSerialising();
 };
 
 Q_DECLARE_METATYPE(VYRVault *)

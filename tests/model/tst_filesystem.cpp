@@ -589,9 +589,19 @@ private slots:
         QCOMPARE(contentOf(m_root->getItemByPath("B/docs/sub/two.txt")), QByteArray(70000, 'x'));
         QVERIFY(one->getFullPhysicalFileName().startsWith(b->getPhysicalPath()));
         QVERIFY(!QFileInfo::exists(oldOne));
-        QVERIFY(docs->isModified() && sub->isModified());
-        // The old vault was written at once, without the folder.
+        // Both vaults were written at once, the new one first: its index on
+        // the disk names the folder before the old one stops naming it.
+        QVERIFY(!docs->isModified() && !sub->isModified());
         QVERIFY(QFileInfo::exists(a->getIndexFileName()));
+        {
+            VYRVault fromDisk(nullptr, QString(), b->getPhysicalPath(), 2, b->getKey());
+            fromDisk.setVersion(b->getVersion());
+            QCOMPARE(fromDisk.load(), 0);
+            auto *loaded = qobject_cast<VYRItemContainer *>(fromDisk.findChild("docs"));
+            QVERIFY(loaded);
+            QVERIFY(loaded->hasChild("one.txt"));
+            fromDisk.unload();
+        }
 
         // Within one vault only the tree changes; a same-named item is replaced.
         VYRFolder *target = b->addFolder("target");

@@ -18,6 +18,7 @@
 
 #include <QtTest>
 #include <QCoreApplication>
+#include <QDirIterator>
 #include <QProcess>
 #include <QSet>
 #include <QTemporaryDir>
@@ -143,6 +144,7 @@ private slots:
     void syncedDeletionsFreeTheirFiles();
     void fsyncSavesForItsOwnRecordOnly();
     void concurrentMovesKeepATree();
+    void movesBesideSavesKeepEachFileOnce();
     void busyUnmountDeletesNothing();
     void twoVaultsAndHostileNames();
     void unloadWithOpenHandle();
@@ -1189,6 +1191,72 @@ void TestVirtualDrive::concurrentMovesKeepATree()
     for (const QString &line : describe(back))
         reloaded << line.section(QLatin1Char(' '), 0, 0) + (line.section(QLatin1Char(' '), 1, 1) == "2" ? "/" : "");
     QCOMPARE(names(reloaded), expected);
+}
+
+// Files move between two folders through the mount while the vault is
+// saved again and again: every save leaves indexes that hold each file
+// once, never in both folders or in neither (a kill right after it would
+// keep that state).
+void TestVirtualDrive::movesBesideSavesKeepEachFileOnce()
+{
+    VYRVault::setClock(fakeClock); // the saves below are the only ones
+    VYRVault *vault = makeVault(QStringLiteral("Snapshots"));
+    QVERIFY(vault);
+    const QString mp = vault->getMountPath();
+    QVERIFY(QDir().mkdir(mp + "/x"));
+    QVERIFY(QDir().mkdir(mp + "/y"));
+    const int files = 8;
+    for (int i = 0; i < files; ++i)
+        QVERIFY(writePath(mp + QStringLiteral("/x/f%1.txt").arg(i), "f"));
+    settle();
+    std::atomic<bool> stop{false};
+    std::atomic<int> moves{0};
+    std::thread mover([&] {
+        std::mt19937 rng(5);
+        while (!stop.load()) {
+            const QString name = QStringLiteral("/f%1.txt").arg(rng() % files);
+            if (::rename(native(mp + "/x" + name).constData(), native(mp + "/y" + name).constData()) == 0
+                || ::rename(native(mp + "/y" + name).constData(), native(mp + "/x" + name).constData()) == 0)
+                ++moves;
+        }
+    });
+    // The vault folder as each save left it.
+    QTemporaryDir copies;
+    const QString folder = vault->getPhysicalPath_imp();
+    const int rounds = 40;
+    bool copied = true;
+    for (int round = 0; round < rounds && copied; ++round) {
+        if (vault->save() != 0) {
+            copied = false;
+            break;
+        }
+        QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        while (it.hasNext() && copied) {
+            const QString from = it.next();
+            const QString to = copies.filePath(QString::number(round)) + from.mid(folder.size());
+            copied = QDir().mkpath(QFileInfo(to).path()) && QFile::copy(from, to);
+        }
+    }
+    stop = true;
+    mover.join();
+    QVERIFY(copied);
+    QVERIFY(moves.load() > 0);
+    MountType.store(MountNone);
+    for (int round = 0; round < rounds; ++round) {
+        auto *copy = new VYRVault(nullptr, QString(), copies.filePath(QString::number(round)), 1, m_key);
+        m_vaults.emplace_back(copy);
+        QVERIFY(copy->readVaultVersion() == 0 && copy->load() == 0);
+        QStringList names;
+        for (const QString &line : describe(copy)) {
+            if (line.contains(QLatin1String(".txt")))
+                names << line.section(QLatin1Char(' '), 0, 0).section(QLatin1Char('/'), -1);
+        }
+        names.sort();
+        QStringList expected;
+        for (int i = 0; i < files; ++i)
+            expected << QStringLiteral("f%1.txt").arg(i);
+        QVERIFY2(names == expected, qPrintable(QString::number(round) + ": " + names.join(' ')));
+    }
 }
 
 void TestVirtualDrive::busyUnmountDeletesNothing()
