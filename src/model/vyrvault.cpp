@@ -667,6 +667,16 @@ void VYRVault::endSerialising()
 
 int VYRVault::save()
 {
+    return saveSerialised(false);
+}
+
+int VYRVault::saveForDrive()
+{
+    return saveSerialised(true);
+}
+
+int VYRVault::saveSerialised(bool removeInBackground)
+{
     QMutexLocker saving(&m_saveMutex); // never two saves of one vault at once
     // The tree is serialised under the lock, and with no move between two
     // folders half done; the files are written and synced after both are
@@ -675,25 +685,12 @@ int VYRVault::save()
     auto serialised = qScopeGuard([this] { endSerialising(); });
     std::unique_ptr<VYRItemTryLocker> locker(new VYRItemTryLocker(this, false, VYRLockTimeouts::standard()));
     IndexWriteBatch batch;
-    return saveLocked(&batch, [this, &locker, &serialised] {
+    const auto unlock = [this, &locker, &serialised] {
         locker.reset();
         serialised.dismiss();
         endSerialising();
-    });
-}
-
-int VYRVault::saveForDrive()
-{
-    QMutexLocker saving(&m_saveMutex);
-    beginSerialising();
-    auto serialised = qScopeGuard([this] { endSerialising(); });
-    std::unique_ptr<VYRItemTryLocker> locker(new VYRItemTryLocker(this, false, VYRLockTimeouts::standard()));
-    IndexWriteBatch batch;
-    return saveLocked(&batch, [this, &locker, &serialised] {
-        locker.reset();
-        serialised.dismiss();
-        endSerialising();
-    }, true);
+    };
+    return saveLocked(&batch, unlock, removeInBackground);
 }
 
 int VYRVault::saveLocked(IndexWriteBatch *batch, const std::function<void()> &unlock, bool removeInBackground)

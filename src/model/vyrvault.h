@@ -290,6 +290,8 @@ private:
     // its tree is serialised.
     void beginSerialising();
     void endSerialising();
+    // save() and saveForDrive().
+    int saveSerialised(bool removeInBackground);
 };
 
 Q_DECLARE_METATYPE(VYRVault *)
