@@ -149,7 +149,6 @@ protected:
     std::mutex &fieldMutex() const;
 
 private:
-
     QString m_name;
     QUuid m_id;
     std::atomic<qint64> m_size{0};
