@@ -45,6 +45,7 @@ bool failingRandom(unsigned char *, int)
 
 // Succeeds once, then fails: a failure in the middle of a run of files.
 int g_randomCalls = 0;
+
 bool failingSecondRandom(unsigned char *out, int len)
 {
     if (++g_randomCalls > 1)
@@ -52,6 +53,31 @@ bool failingSecondRandom(unsigned char *out, int len)
     for (int i = 0; i < len; ++i)
         out[i] = static_cast<unsigned char>(i * 37 + 11);
     return true;
+}
+
+// Whether the old vault's index on the disk is still the one from before a
+// move between vaults when the first save after it puts indexes in place,
+// and that save is not the old vault's (it has the temporary of its
+// index.dat then).
+struct OldVaultOnDisk
+{
+    QString folder;
+    QByteArray index;
+    int unchanged = -1; // -1: no save came
+} g_oldVault;
+
+QByteArray vaultIndexBytes(const QString &folder)
+{
+    QFile file(folder + QStringLiteral("/index.dat"));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void noteOldVaultOnDisk(int installed)
+{
+    if (installed != 0 || g_oldVault.unchanged != -1)
+        return;
+    const bool oldSaving = !QDir(g_oldVault.folder).entryList({QStringLiteral("{*}.tmp")}, QDir::Files).isEmpty();
+    g_oldVault.unchanged = !oldSaving && vaultIndexBytes(g_oldVault.folder) == g_oldVault.index ? 1 : 0;
 }
 
 QStringList filesBelow(const QString &folder)
@@ -581,7 +607,17 @@ private slots:
         QCOMPARE(contentOf(one), QByteArray("one"));
         QCOMPARE(filesBelow(b->getPhysicalPath()).join(" "), QString());
 
-        QVERIFY(m_root->moveItem("A/docs", "B"));
+        QCOMPARE(a->save(), 0); // the old vault names the folder on the disk too
+        g_oldVault.folder = a->getPhysicalPath();
+        g_oldVault.index = vaultIndexBytes(g_oldVault.folder);
+        g_oldVault.unchanged = -1;
+        IndexWriteBatch::setInstallStepHook(noteOldVaultOnDisk);
+        const bool moved = m_root->moveItem("A/docs", "B");
+        IndexWriteBatch::setInstallStepHook(nullptr);
+        QVERIFY(moved);
+        // The new vault was written first, while the old one still named
+        // the folder: a kill between the two saves loses nothing.
+        QCOMPARE(g_oldVault.unchanged, 1);
         QThreadPool::globalInstance()->waitForDone();
         QVERIFY(!m_root->itemExists("A/docs"));
         QCOMPARE(m_root->getItemByPath("B/docs/one.txt"), static_cast<VYRItem *>(one));
