@@ -713,32 +713,6 @@ bool VYRFileSystem::moveItemData(VYRItem *item, VYRItemContainer *target, QStrin
     return true;
 }
 
-namespace {
-// Keeps the saves of a vault from taking their snapshot of the tree while a
-// move is half done.
-class MoveHold
-{
-public:
-    explicit MoveHold(VYRVault *vault)
-        : m_vault(vault)
-    {
-        if (m_vault)
-            m_vault->beginMove();
-    }
-    ~MoveHold() { release(); }
-    Q_DISABLE_COPY(MoveHold)
-    void release()
-    {
-        if (m_vault)
-            m_vault->endMove();
-        m_vault = nullptr;
-    }
-
-private:
-    VYRVault *m_vault;
-};
-}
-
 bool VYRFileSystem::moveItem(const QString &itemPath, const QString &targetPath)
 {
     VYRItem *item = getItemByPath(itemPath);
@@ -795,8 +769,8 @@ bool VYRFileSystem::moveItem(const QString &itemPath, const QString &targetPath)
     // wrote would name the item nowhere.
     VYRVault *oldVaultObject = oldVault->toVault();
     VYRVault *newVaultObject = newVault->toVault();
-    MoveHold holdOld(oldVaultObject);
-    MoveHold holdNew(newVaultObject != oldVaultObject ? newVaultObject : nullptr);
+    VYRVault::MoveHold holdOld(oldVaultObject);
+    VYRVault::MoveHold holdNew(newVaultObject != oldVaultObject ? newVaultObject : nullptr);
     try {
         VYRItem *existing = nullptr;
         {

@@ -270,33 +270,35 @@ bool VYRItemContainer::isModified()
     return isModified_imp();
 }
 
-void VYRItemContainer::markModified()
+quint64 VYRItemContainer::countChange()
 {
     const quint64 serial = m_changeSerial.fetch_add(1) + 1;
     setHash(0);
-    {
-        std::lock_guard<std::mutex> guard(fieldMutex());
-        m_wholeChange = qMax(m_wholeChange, serial);
-    }
     for (VYRItemContainer *c = parentContainer(); c; c = c->parentContainer()) {
         c->m_changeSerial.fetch_add(1);
         c->setHash(0);
     }
+    return serial;
+}
+
+void VYRItemContainer::markModified()
+{
+    const quint64 serial = countChange();
+    std::lock_guard<std::mutex> guard(fieldMutex());
+    m_wholeChange = qMax(m_wholeChange, serial);
 }
 
 void VYRItemContainer::markChildModified(const VYRItem *child)
 {
-    const quint64 serial = m_changeSerial.fetch_add(1) + 1;
-    setHash(0);
-    {
-        std::lock_guard<std::mutex> guard(fieldMutex());
-        quint64 &last = m_childChanges[child];
-        last = qMax(last, serial);
-    }
-    for (VYRItemContainer *c = parentContainer(); c; c = c->parentContainer()) {
-        c->m_changeSerial.fetch_add(1);
-        c->setHash(0);
-    }
+    const quint64 serial = countChange();
+    std::lock_guard<std::mutex> guard(fieldMutex());
+    quint64 &last = m_childChanges[child];
+    last = qMax(last, serial);
+}
+
+void VYRItemContainer::markChildRemoved()
+{
+    countChange();
 }
 
 quint64 VYRItemContainer::recordChangeCount(const VYRItem *child) const
@@ -847,7 +849,7 @@ bool VYRItemContainer::deleteItem_imp(const QString &name)
     const QString gonePath = child->getVaultPath_imp();
     m_children.removeOne(child);
     delete child;
-    markChildModified(child); // the address only: no other record changed
+    markChildRemoved();
     removeCollected(this, paths);
     notifyDrive(gonePath);
     return true;
@@ -878,7 +880,7 @@ void VYRItemContainer::removeChild_imp(VYRItem *item)
 {
     nameIndexRemove(item);
     if (m_children.removeOne(item))
-        markChildModified(item);
+        markChildRemoved();
 }
 
 void VYRItemContainer::removeItem(const QString &name)
@@ -902,7 +904,7 @@ void VYRItemContainer::removeItemObject(VYRItem *item)
     nameIndexRemove(item);
     m_children.removeOne(item);
     delete item;
-    markChildModified(item); // the address only: no other record changed
+    markChildRemoved();
 }
 
 void VYRItemContainer::unloadChildren()

@@ -78,8 +78,10 @@ public:
     // not known: every child's record may have changed.
     void markModified();
     // A change that touched child's record alone (added, changed, renamed,
-    // moved in or out, deleted), called after the change.
+    // moved in), called after the change.
     void markChildModified(const VYRItem *child);
+    // A child gone (deleted or moved out): no other child's record changed.
+    void markChildRemoved();
     void markModifiedLocked();
     // The count of changes so far. A writer notes it before it serialises
     // and afterwards clears the flag only up to it, so a change made in
@@ -226,6 +228,9 @@ protected:
     quint64 m_wholeChange = 1;
     // Drops what an index written up to count holds.
     void forgetSavedChanges(quint64 count);
+    // Moves the change count of this container and its ancestors on; the
+    // count it reached here.
+    quint64 countChange();
     mutable std::mutex m_indexTimeMutex;
     QDateTime m_indexTime;
     std::recursive_mutex m_loadMutex;

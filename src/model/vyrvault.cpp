@@ -650,6 +650,20 @@ void VYRVault::endMove()
         m_moveChanged.notify_all();
 }
 
+VYRVault::MoveHold::MoveHold(VYRVault *vault)
+    : m_vault(vault)
+{
+    if (m_vault)
+        m_vault->beginMove();
+}
+
+void VYRVault::MoveHold::release()
+{
+    if (m_vault)
+        m_vault->endMove();
+    m_vault = nullptr;
+}
+
 void VYRVault::beginSerialising()
 {
     std::unique_lock<std::mutex> lock(m_moveMutex);

@@ -75,6 +75,19 @@ public:
     // one folder each and need no such care.
     void beginMove();
     void endMove();
+    // beginMove() on a vault (none: nothing) until release() or the end of
+    // the scope.
+    class MoveHold
+    {
+    public:
+        explicit MoveHold(VYRVault *vault);
+        ~MoveHold() { release(); }
+        Q_DISABLE_COPY(MoveHold)
+        void release();
+
+    private:
+        VYRVault *m_vault;
+    };
     int load_imp() override;
     void setLoaded(bool loaded) override;
 

@@ -18,7 +18,6 @@
 #include <QBuffer>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QScopeGuard>
 #include <QFileInfo>
 #include <QHash>
 #include <QThread>
@@ -1670,13 +1669,7 @@ int MirrorMoveFile(const QString &existingFileName, const QString &newFileName, 
     // A move between two folders is not cut in half by a save's snapshot
     // of the tree (names that differ only in case may name one folder: a
     // needless wait at most).
-    const bool acrossFolders = oldFolderPath != newFolderPath;
-    if (acrossFolders)
-        vault->beginMove();
-    const auto moved = qScopeGuard([&] {
-        if (acrossFolders)
-            vault->endMove();
-    });
+    const VYRVault::MoveHold hold(oldFolderPath != newFolderPath ? vault : nullptr);
     try {
         return retryLocked(VYRLockTimeouts::drive(), [&]() -> int {
             // Both folders are write-held by this thread for the change,
