@@ -19,13 +19,86 @@
 #include <QWaitCondition>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <limits>
 #include <memory>
 #include <vector>
+
+#include <sys/stat.h>
 
 namespace {
 
 constexpr int kPhysicalLength = 32;
 constexpr int kVersionLength = kPhysicalLength + 1 + 16;
+// A revision one past the newest must still be a revision: the highest
+// number is never taken for a version.
+constexpr qint64 kNoRevision = std::numeric_limits<qint64>::max();
+
+// What is at a path, links not followed.
+enum class Entry { Absent, Folder, File, Link, Other, Unknown };
+
+Entry entryAt(const QString &path)
+{
+    struct stat st;
+    if (::lstat(QFile::encodeName(path).constData(), &st) != 0)
+        return errno == ENOENT ? Entry::Absent : Entry::Unknown;
+    if (S_ISLNK(st.st_mode))
+        return Entry::Link;
+    if (S_ISDIR(st.st_mode))
+        return Entry::Folder;
+    return S_ISREG(st.st_mode) ? Entry::File : Entry::Other;
+}
+
+QString whyNot(const QString &path, Entry entry)
+{
+    switch (entry) {
+    case Entry::Absent:
+        return QStringLiteral("%1: does not exist").arg(path);
+    case Entry::Link:
+        return QStringLiteral("%1: a symbolic link, not followed").arg(path);
+    case Entry::Folder:
+        return QStringLiteral("%1: a folder").arg(path);
+    case Entry::Unknown:
+        return QStringLiteral("%1: cannot be examined (%2)")
+            .arg(path, QString::fromLocal8Bit(std::strerror(errno)));
+    default:
+        return QStringLiteral("%1: not a folder").arg(path);
+    }
+}
+
+// The archive of an older vault is written through plain paths: each folder
+// on the way must be a folder itself, never a link that would take the
+// copies somewhere else.
+bool isRealFolder(const QString &path, QString *why)
+{
+    const Entry entry = entryAt(path);
+    if (entry == Entry::Folder)
+        return true;
+    *why = whyNot(path, entry == Entry::File ? Entry::Other : entry);
+    return false;
+}
+
+// Makes the folder below a folder already checked, unless it is there.
+bool makeRealFolder(const QString &path, QString *why)
+{
+    if (::mkdir(QFile::encodeName(path).constData(), 0777) != 0 && errno != EEXIST) {
+        *why = QStringLiteral("%1: cannot be created (%2)")
+                   .arg(path, QString::fromLocal8Bit(std::strerror(errno)));
+        return false;
+    }
+    return isRealFolder(path, why);
+}
+
+// A name a copy is written to or renamed from holds nothing or a file.
+bool mayHoldCopy(const QString &path, QString *why)
+{
+    const Entry entry = entryAt(path);
+    if (entry == Entry::Absent || entry == Entry::File)
+        return true;
+    *why = whyNot(path, entry);
+    return false;
+}
 
 bool isHex(const QString &text)
 {
@@ -210,23 +283,34 @@ bool VYRArchive::isPhysicalName(const QString &name)
 
 bool VYRArchive::isVersionName(const QString &name)
 {
-    return name.size() == kVersionLength && isHex(name.left(kPhysicalLength))
-           && name.at(kPhysicalLength) == QLatin1Char('n') && isHex(name.mid(kPhysicalLength + 1));
+    return revisionOf(name) > 0;
 }
 
 qint64 VYRArchive::revisionOf(const QString &name)
 {
-    if (!isVersionName(name))
+    if (name.size() != kVersionLength || !isHex(name.left(kPhysicalLength))
+        || name.at(kPhysicalLength) != QLatin1Char('n'))
         return -1;
+    const QString digits = name.mid(kPhysicalLength + 1);
+    if (!isHex(digits))
+        return -1;
+    // 0 would read as "no revision" (a live file), a number past the signed
+    // range as a negative one, and the highest one leaves no next version:
+    // such a name is not one of ours.
     bool ok = false;
-    const qint64 ms = name.mid(kPhysicalLength + 1).toLongLong(&ok, 16);
-    return ok ? ms : -1;
+    const qint64 ms = digits.toLongLong(&ok, 16);
+    return ok && ms > 0 && ms < kNoRevision ? ms : -1;
 }
 
-int VYRArchive::listFiles(const QString &root, ArchiveListing &listing)
+namespace {
+
+// The listing of listFiles. With why (the archive of an older vault, which
+// the pass writes into) the root and every folder a copy could go into must
+// be a real folder: a link there fails the listing with its reason.
+int listTree(const QString &root, ArchiveListing &listing, QString *why)
 {
     const QFileInfo rootInfo(root);
-    if (!rootInfo.isDir())
+    if (why ? !isRealFolder(QDir::cleanPath(root), why) : !rootInfo.isDir())
         return 1;
     QString prefix = rootInfo.absoluteFilePath();
     if (!prefix.endsWith(QLatin1Char('/')))
@@ -247,6 +331,9 @@ int VYRArchive::listFiles(const QString &root, ArchiveListing &listing)
             // Only names this system makes are listed: nothing else in the
             // folder is ever copied, renamed or deleted.
             const int slash = relative.indexOf(QLatin1Char('/'));
+            if (why && slash < 0 && isContentFolderName(relative)
+                && !isRealFolder(entry.absoluteFilePath(), why))
+                return 1;
             if (Brendle::FileUtils::isRealDir(entry)) {
                 if (slash >= 0 || !isContentFolderName(relative))
                     continue;
@@ -271,9 +358,10 @@ int VYRArchive::listFiles(const QString &root, ArchiveListing &listing)
             info.relativeName = name;
             info.modified = entry.lastModified();
             info.size = entry.size();
-            if (isVersionName(fileName))
-                info.revisionTime = QDateTime::fromMSecsSinceEpoch(revisionOf(fileName), Qt::UTC);
-            else if (!isPhysicalName(fileName))
+            if (VYRArchive::isVersionName(fileName))
+                info.revisionTime = QDateTime::fromMSecsSinceEpoch(VYRArchive::revisionOf(fileName),
+                                                                   Qt::UTC);
+            else if (!VYRArchive::isPhysicalName(fileName))
                 continue;
             listing.insert(name, info);
         }
@@ -281,7 +369,15 @@ int VYRArchive::listFiles(const QString &root, ArchiveListing &listing)
     return 0;
 }
 
-int VYRArchive::rotate(const QString &path, const QString &vaultName, bool newStyle)
+} // namespace
+
+int VYRArchive::listFiles(const QString &root, ArchiveListing &listing)
+{
+    return listTree(root, listing, nullptr);
+}
+
+int VYRArchive::rotate(const QString &path, const QString &vaultName, bool newStyle,
+                       QString *reason)
 {
     const int n = numberOfVersions(vaultName);
     const QFileInfo target(path);
@@ -340,6 +436,37 @@ int VYRArchive::rotate(const QString &path, const QString &vaultName, bool newSt
         LOG_E << "archive: not an archive copy, nothing rotated" << path;
         return 0;
     }
+    // The copies are renamed through plain paths: the folders on the way
+    // must be real ones, and each name the rotation renames or removes must
+    // hold a file (or nothing), never a link or a folder of someone else.
+    QString why;
+    bool safe = isRealFolder(QFileInfo(folder).absolutePath(), &why) && isRealFolder(folder, &why);
+    if (safe) {
+        const QString dotted = fileName + QLatin1Char('.');
+        const QStringList entries = QDir(folder).entryList(
+            QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::NoSort);
+        for (const QString &entry : entries) {
+            if (entry != fileName) {
+                if (!entry.startsWith(dotted))
+                    continue;
+                const QString number = entry.mid(dotted.size());
+                bool ok = false;
+                const int k = number.toInt(&ok);
+                if (!ok || k < 1 || k > n || number != QString::number(k))
+                    continue;
+            }
+            if (!mayHoldCopy(folder + QLatin1Char('/') + entry, &why)) {
+                safe = false;
+                break;
+            }
+        }
+    }
+    if (!safe) {
+        LOG_E << "archive: nothing rotated," << why;
+        if (reason)
+            *reason = why;
+        return 1;
+    }
     auto copy = [&path](int k) { return path + QLatin1Char('.') + QString::number(k); };
     const QString oldest = copy(n);
     if (Brendle::FileUtils::isFileOrLink(QFileInfo(oldest))
@@ -360,7 +487,8 @@ int VYRArchive::rotate(const QString &path, const QString &vaultName, bool newSt
     return 0;
 }
 
-int VYRArchive::archiveVault(VYRVault *vault, const QString &backupPath, bool scanOnly)
+int VYRArchive::archiveVault(VYRVault *vault, const QString &backupPath, bool scanOnly,
+                              QString *reason)
 {
     LOG_D << "Starting Archive on path" << backupPath;
     if (!vault)
@@ -378,6 +506,22 @@ int VYRArchive::archiveVault(VYRVault *vault, const QString &backupPath, bool sc
 
     PassGuard guard(QDir::cleanPath(vaultPath));
 
+    // An archive that cannot be written safely ends the pass, with the
+    // reason; what was written before stays, and the next pass goes on.
+    auto failArchive = [reason](const QString &why) {
+        LOG_E << "Failed to get backup list:" << why;
+        if (reason)
+            *reason = why;
+        return int(BackupListFailed);
+    };
+    auto failWriting = [reason](const QString &why) {
+        LOG_E << "archive: pass ended, the archive cannot be written:" << why;
+        if (reason)
+            *reason = why;
+        return int(BackupListFailed);
+    };
+    QString why;
+
     QString archiveRoot;
     ArchiveListing archived;
     if (newStyle) {
@@ -388,16 +532,19 @@ int VYRArchive::archiveVault(VYRVault *vault, const QString &backupPath, bool sc
             return NoBackupFolder;
         if (!vault->isLoaded())
             return NotLoaded;
-        archiveRoot = archiveFolder(backupPath, vault->getId()) + QLatin1Char('/');
+        // The copies go below the backup folder, never through a link
+        // in its place or in the place of the archive folder in it.
+        if (!isRealFolder(backupFolder, &why))
+            return failArchive(why);
+        const QString archivePath = archiveFolder(backupPath, vault->getId());
+        archiveRoot = archivePath + QLatin1Char('/');
         // A scan leaves the disk as it is: a missing archive lists as empty.
-        const bool missing = !QFileInfo::exists(archiveRoot);
+        const bool missing = entryAt(archivePath) == Entry::Absent;
         if (!(scanOnly && missing)) {
-            if (!scanOnly)
-                Brendle::FileUtils::makePath(archiveRoot);
-            if (listFiles(archiveRoot, archived) != 0) {
-                LOG_E << "Failed to get backup list";
-                return BackupListFailed;
-            }
+            if (!scanOnly && missing && !makeRealFolder(archivePath, &why))
+                return failArchive(why);
+            if (listTree(archiveRoot, archived, &why) != 0)
+                return failArchive(why);
         }
     }
 
@@ -480,7 +627,8 @@ int VYRArchive::archiveVault(VYRVault *vault, const QString &backupPath, bool sc
             if (!it.value().isFolder)
                 continue;
             LOG_D << "need to make path on disk" << it.key();
-            Brendle::FileUtils::makePath(archiveRoot + it.key());
+            if (!makeRealFolder(archiveRoot + it.key(), &why))
+                return failWriting(why);
             vault->notifyArchiveScan(-1);
         }
     }
@@ -505,12 +653,23 @@ int VYRArchive::archiveVault(VYRVault *vault, const QString &backupPath, bool sc
         const QString source = vaultPath + name;
         QString target = archiveRoot + name;
         if (newStyle) {
+            // The newest revision is below the highest number, so one more
+            // is still a number; a free name is searched up to that bound.
             qint64 ms = qMax(QDateTime::currentMSecsSinceEpoch(),
                              newestRevision.value(name, 0) + 1);
-            while (QFileInfo(versionName(target, ms)).exists()
-                   || QFileInfo(versionName(target, ms)).isSymLink())
+            while (ms < kNoRevision && entryAt(versionName(target, ms)) != Entry::Absent)
                 ++ms;
+            if (ms >= kNoRevision) {
+                LOG_E << "archive: no revision number left for a new version" << source;
+                vault->notifyArchiveScan(-1);
+                continue;
+            }
             target = versionName(target, ms);
+        } else {
+            const QString folder = archiveRoot + name.left(2);
+            if (!isRealFolder(QDir::cleanPath(archiveRoot), &why) || !isRealFolder(folder, &why)
+                || !mayHoldCopy(target, &why) || !mayHoldCopy(target + QStringLiteral(".new"), &why))
+                return failWriting(why);
         }
         LOG_D << "need to copy" << source << "to disk" << target;
 
@@ -562,7 +721,10 @@ int VYRArchive::archiveVault(VYRVault *vault, const QString &backupPath, bool sc
         if (newStyle) {
             rotate(target, vaultName, true);
         } else {
-            rotate(target, vaultName, false);
+            if (rotate(target, vaultName, false, &why) != 0) {
+                Brendle::FileUtils::removeFile(written, false);
+                return failWriting(why);
+            }
             // The plain name must be free now; the previous copy is never
             // replaced by the new one.
             if (!QFile::rename(written, target)) {
@@ -576,7 +738,8 @@ int VYRArchive::archiveVault(VYRVault *vault, const QString &backupPath, bool sc
     for (auto it = toRetire.constBegin(); it != toRetire.constEnd(); ++it) {
         const QString target = archiveRoot + it.key();
         LOG_D << "delete from disk" << target;
-        rotate(target, vaultName, newStyle);
+        if (rotate(target, vaultName, newStyle, &why) != 0)
+            return failWriting(why);
         vault->notifyArchiveScan(-1);
     }
 

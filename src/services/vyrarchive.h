@@ -47,12 +47,19 @@ public:
     // and thins out the versions of each file to the vault's
     // "Settings/<vault name>/NumberOfVersions". A scan-only pass reports the
     // counts through VYRVault::notifyArchiveScan and writes nothing.
-    static int archiveVault(VYRVault *vault, const QString &backupPath, bool scanOnly);
+    // An older vault's archive is never written through a symbolic link: a
+    // link in place of a folder on its way or of a copy's name fails the
+    // pass (BackupListFailed) with the reason in reason.
+    static int archiveVault(VYRVault *vault, const QString &backupPath, bool scanOnly,
+                            QString *reason = nullptr);
 
     // Makes room for one new version at path. The path's own entry (a new
     // version already in place, or the live file) is never removed, nor is
-    // anything whose name is not a version of the same file. Returns 0.
-    static int rotate(const QString &path, const QString &vaultName, bool newStyle);
+    // anything whose name is not a version of the same file. Returns 0; 1
+    // (old style, nothing renamed, the reason in reason) when a folder on
+    // the way is a link or one of the copies' names holds a link or a folder.
+    static int rotate(const QString &path, const QString &vaultName, bool newStyle,
+                      QString *reason = nullptr);
 
     // Lists the content folders and the live files and versions below root;
     // 1 when root is not a folder.
@@ -64,8 +71,11 @@ public:
     static QString versionName(const QString &physicalName, qint64 msecs);
     // 32 hexadecimal digits, the name of a live file.
     static bool isPhysicalName(const QString &name);
-    // A live file's name followed by "n" and 16 hexadecimal digits.
+    // A live file's name followed by "n" and 16 hexadecimal digits, whose
+    // number is a revision (see revisionOf).
     static bool isVersionName(const QString &name);
-    // The copy time of a version name; -1 for any other name.
+    // The copy time of a version name; -1 for any other name. Only numbers
+    // from 1 to one below the highest signed 64-bit number are revisions:
+    // a newer one must remain possible.
     static qint64 revisionOf(const QString &name);
 };

@@ -92,6 +92,11 @@ private slots:
     void foreignNamesAreNeverTouched();
     void rotateRefusesOtherPaths();
     void fileInUseWaitsForNextPass();
+    void revisionsThatCannotGrowAreNoVersions_data();
+    void revisionsThatCannotGrowAreNoVersions();
+    void noRevisionLeftSkipsTheFile();
+    void linksInTheArchiveAreNotFollowed_data();
+    void linksInTheArchiveAreNotFollowed();
     void results();
 
 private:
@@ -514,6 +519,167 @@ void TestArchive::fileInUseWaitsForNextPass()
     QCOMPARE(versions.size(), 1);
     QCOMPARE(readAll(vault->getPhysicalPath_imp() + "/" + hex.left(2) + "/" + versions.first()),
              readAll(file->getFullPhysicalFileName()));
+}
+
+// ---- names from outside
+
+void TestArchive::revisionsThatCannotGrowAreNoVersions_data()
+{
+    QTest::addColumn<QString>("digits");
+    // The highest number leaves no next one; past it the number reads as
+    // negative; 0 would read as "no revision", like the live file.
+    QTest::newRow("highest") << QStringLiteral("7fffffffffffffff");
+    QTest::newRow("past the highest") << QStringLiteral("8000000000000000");
+    QTest::newRow("all ones") << QStringLiteral("ffffffffffffffff");
+    QTest::newRow("all ones, upper case") << QStringLiteral("FFFFFFFFFFFFFFFF");
+    QTest::newRow("zero") << QStringLiteral("0000000000000000");
+}
+
+void TestArchive::revisionsThatCannotGrowAreNoVersions()
+{
+    QFETCH(QString, digits);
+    const QString hex = hexName(21);
+    const QString foreignName = hex + QLatin1Char('n') + digits;
+    QVERIFY(!VYRArchive::isVersionName(foreignName));
+    QCOMPARE(VYRArchive::revisionOf(foreignName), qint64(-1));
+    QVERIFY(VYRArchive::isVersionName(hex + "n7ffffffffffffffe"));
+    QCOMPARE(VYRArchive::revisionOf(hex + "n7ffffffffffffffe"), qint64(0x7ffffffffffffffeLL));
+
+    // Beside a live file, such a name is skipped as any foreign name: the
+    // file gets its versions, and the name is neither counted nor removed.
+    VYRVault *vault = makeVault(3);
+    setVersions(vault, 1);
+    const QString live = physical(vault, hex);
+    const QString foreign = vault->getPhysicalPath_imp() + "/ab/" + foreignName;
+    QVERIFY(writeAll(foreign, "foreign"));
+    for (int g = 0; g < 2; ++g) {
+        QVERIFY(writeAll(live, content(g)));
+        Brendle::FileUtils::setFileTime(live, kPast.addSecs(g));
+        int total = -1;
+        QCOMPARE(pass(vault, false, &total), 0);
+        QCOMPARE(total, 1);
+        QStringList versions = versionsOf(vault, hex, true);
+        QVERIFY2(versions.removeAll(foreignName) == 1, qPrintable(versions.join(' ')));
+        QCOMPARE(versions.size(), 1);
+        QVERIFY(VYRArchive::isVersionName(versions.first()));
+        QCOMPARE(readAll(vault->getPhysicalPath_imp() + "/ab/" + versions.first()), content(g));
+        QCOMPARE(readAll(foreign), QByteArray("foreign"));
+    }
+}
+
+void TestArchive::noRevisionLeftSkipsTheFile()
+{
+    // The newest version has the last revision number below the highest,
+    // and a foreign file holds the highest: no name is left for a new one.
+    VYRVault *vault = makeVault(3);
+    setVersions(vault, 2);
+    const QString hex = hexName(22);
+    const QString folder = vault->getPhysicalPath_imp() + "/ab/";
+    const QString newest = hex + "n7ffffffffffffffe";
+    const QString highest = hex + "n7fffffffffffffff";
+    QVERIFY(writeAll(folder + newest, "newest"));
+    Brendle::FileUtils::setFileTime(folder + newest, kPast);
+    QVERIFY(writeAll(folder + highest, "highest"));
+    QVERIFY(writeAll(physical(vault, hex), content(1)));
+    const auto before = snapshot(folder);
+
+    int total = -1;
+    QCOMPARE(pass(vault, false, &total), 0);
+    QCOMPARE(total, 1);
+    QCOMPARE(snapshot(folder), before);
+}
+
+void TestArchive::linksInTheArchiveAreNotFollowed_data()
+{
+    // What is replaced by a link to a folder or file outside, relative to
+    // the vault's backup folder; after a first pass or before any. A link
+    // in place of a folder fails the pass before anything is written; one
+    // in place of a copy leaves that file's names as they were.
+    QTest::addColumn<QString>("place");
+    QTest::addColumn<bool>("afterFirstPass");
+    QTest::addColumn<bool>("scanOnly");
+    const QString changed = "archive/ab/" + hexName(23);
+    const QString removed = "archive/ab/" + hexName(24);
+    QTest::newRow("backup folder") << "" << false << false;
+    QTest::newRow("archive folder") << "archive" << false << false;
+    QTest::newRow("archive folder, scan only") << "archive" << false << true;
+    QTest::newRow("archive folder, after a pass") << "archive" << true << false;
+    QTest::newRow("content folder") << "archive/ab" << false << false;
+    QTest::newRow("content folder, scan only") << "archive/ab" << true << true;
+    QTest::newRow("content folder, after a pass") << "archive/ab" << true << false;
+    QTest::newRow("copy") << changed << false << false;
+    QTest::newRow("copy, after a pass") << changed << true << false;
+    QTest::newRow("new copy") << changed + ".new" << true << false;
+    QTest::newRow("older copy") << changed + ".2" << true << false;
+    QTest::newRow("older copy of a removed file") << removed + ".1" << true << false;
+}
+
+void TestArchive::linksInTheArchiveAreNotFollowed()
+{
+    QFETCH(QString, place);
+    QFETCH(bool, afterFirstPass);
+    QFETCH(bool, scanOnly);
+    VYRVault *vault = makeVault(2);
+    setVersions(vault, 2);
+    const QString hex = hexName(23);
+    const QString removed = hexName(24);
+    QVERIFY(writeAll(physical(vault, hex), content(0)));
+    QVERIFY(writeAll(physical(vault, removed), content(0)));
+    if (afterFirstPass) {
+        for (int g = 0; g < 3; ++g) {
+            QVERIFY(writeAll(physical(vault, hex), content(g)));
+            QCOMPARE(pass(vault), 0);
+        }
+        QVERIFY(writeAll(physical(vault, hex), content(3)));
+        QVERIFY(QFile::remove(physical(vault, removed)));
+    }
+
+    // The backup folder's parent, the backup folder, the archive folder
+    // or a content folder: the link goes to an empty folder; in place of a
+    // copy it goes to a file.
+    const QString backupFolder = m_backup + QLatin1Char('/') + vault->getId().toString();
+    const QString linked = place.isEmpty() ? backupFolder : backupFolder + QLatin1Char('/') + place;
+    const bool folder = !place.contains(QLatin1String("ab/"));
+    const QString outside = m_dir->filePath(QStringLiteral("outside"));
+    QVERIFY(QDir().mkpath(outside));
+    const QString pointedTo = folder ? outside : outside + QStringLiteral("/file");
+    if (!folder)
+        QVERIFY(writeAll(pointedTo, "outside"));
+    QVERIFY(QDir().mkpath(QFileInfo(linked).absolutePath()));
+    if (QFileInfo(linked).isDir())
+        QVERIFY(QDir(linked).removeRecursively());
+    else if (QFileInfo::exists(linked))
+        QVERIFY(QFile::remove(linked));
+    QVERIFY(QFile::link(pointedTo, linked));
+    const auto outsideBefore = snapshot(outside);
+    const auto backupBefore = snapshot(m_backup);
+
+    QString reason;
+    QCOMPARE(VYRArchive::archiveVault(vault, m_backup, scanOnly, &reason), 3);
+    QVERIFY2(reason.contains(linked) && reason.contains(QLatin1String("link")), qPrintable(reason));
+    // Nothing written through the link. A folder link fails the pass before
+    // anything is written; beside a copy's link, none of that file's
+    // names is renamed or added.
+    QCOMPARE(snapshot(outside), outsideBefore);
+    const auto backupAfter = snapshot(m_backup);
+    const QString concerned = folder ? QString() : QFileInfo(linked).fileName().left(32);
+    for (auto it = backupBefore.constBegin(); it != backupBefore.constEnd(); ++it) {
+        if (it.key().contains(concerned))
+            QCOMPARE(backupAfter.value(it.key()), it.value());
+    }
+    for (auto it = backupAfter.constBegin(); it != backupAfter.constEnd(); ++it) {
+        if (it.key().contains(concerned))
+            QVERIFY2(backupBefore.contains(it.key()), qPrintable(it.key()));
+    }
+
+    // Once the link is gone, the archive goes on.
+    QVERIFY(QFile::remove(linked));
+    if (place.isEmpty())
+        QVERIFY(QDir().mkpath(backupFolder));
+    QCOMPARE(pass(vault), 0);
+    QCOMPARE(readAll(VYRArchive::archiveFolder(m_backup, vault->getId()) + "/ab/" + hex),
+             content(afterFirstPass ? 3 : 0));
+    QCOMPARE(snapshot(outside), outsideBefore);
 }
 
 void TestArchive::results()
