@@ -35,14 +35,18 @@ constexpr int kVersionLength = kPhysicalLength + 1 + 16;
 // number is never taken for a version.
 constexpr qint64 kNoRevision = std::numeric_limits<qint64>::max();
 
-// What is at a path, links not followed.
+// What is at a path, links not followed; error is why it is Unknown.
 enum class Entry { Absent, Folder, File, Link, Other, Unknown };
 
-Entry entryAt(const QString &path)
+Entry entryAt(const QString &path, int *error = nullptr)
 {
     struct stat st;
-    if (::lstat(QFile::encodeName(path).constData(), &st) != 0)
-        return errno == ENOENT ? Entry::Absent : Entry::Unknown;
+    if (::lstat(QFile::encodeName(path).constData(), &st) != 0) {
+        const int code = errno;
+        if (error)
+            *error = code;
+        return code == ENOENT ? Entry::Absent : Entry::Unknown;
+    }
     if (S_ISLNK(st.st_mode))
         return Entry::Link;
     if (S_ISDIR(st.st_mode))
@@ -50,7 +54,7 @@ Entry entryAt(const QString &path)
     return S_ISREG(st.st_mode) ? Entry::File : Entry::Other;
 }
 
-QString whyNot(const QString &path, Entry entry)
+QString whyNot(const QString &path, Entry entry, int error)
 {
     switch (entry) {
     case Entry::Absent:
@@ -61,7 +65,7 @@ QString whyNot(const QString &path, Entry entry)
         return QStringLiteral("%1: a folder").arg(path);
     case Entry::Unknown:
         return QStringLiteral("%1: cannot be examined (%2)")
-            .arg(path, QString::fromLocal8Bit(std::strerror(errno)));
+            .arg(path, QString::fromLocal8Bit(std::strerror(error)));
     default:
         return QStringLiteral("%1: not a folder").arg(path);
     }
@@ -72,10 +76,11 @@ QString whyNot(const QString &path, Entry entry)
 // copies somewhere else.
 bool isRealFolder(const QString &path, QString *why)
 {
-    const Entry entry = entryAt(path);
+    int error = 0;
+    const Entry entry = entryAt(path, &error);
     if (entry == Entry::Folder)
         return true;
-    *why = whyNot(path, entry == Entry::File ? Entry::Other : entry);
+    *why = whyNot(path, entry == Entry::File ? Entry::Other : entry, error);
     return false;
 }
 
@@ -93,10 +98,11 @@ bool makeRealFolder(const QString &path, QString *why)
 // A name a copy is written to or renamed from holds nothing or a file.
 bool mayHoldCopy(const QString &path, QString *why)
 {
-    const Entry entry = entryAt(path);
+    int error = 0;
+    const Entry entry = entryAt(path, &error);
     if (entry == Entry::Absent || entry == Entry::File)
         return true;
-    *why = whyNot(path, entry);
+    *why = whyNot(path, entry, error);
     return false;
 }
 
