@@ -622,7 +622,18 @@ void TestEditing::pasteAgainByKeys()
     QCOMPARE(tree(a), (QStringList{"Other", "Other/a.txt", "a.txt"}));
     QVERIFY(m_seen.isEmpty());
 
-    QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget *>(m_window));
+    // What an X session with a window manager is left with after the
+    // progress window: the manager has the main window active and the
+    // keyboard on it, but the toolkit counts no window as active (the focus
+    // event after the unmap is dropped, and the request to activate the
+    // window again goes unanswered). A window shown and gone leaves the
+    // same state here.
+    {
+        QWidget passing;
+        passing.show();
+        QVERIFY(QTest::qWaitForWindowActive(&passing));
+    }
+    QCOMPARE(QApplication::activeWindow(), nullptr);
     QVERIFY(ui->actionPasteItem->isEnabled());
     m_rules << EditBoxRule{QStringLiteral("There is already a file"), QStringLiteral("Yes")};
     keys(Qt::Key_V);
