@@ -164,6 +164,25 @@ void MainWindow::changeEvent(QEvent *event)
         updateDirectionalIcons();
 }
 
+bool MainWindow::event(QEvent *event)
+{
+    // A short-lived window (the paste's progress window) can leave the
+    // toolkit believing that no window is active, while the window system
+    // has given the keyboard back to this one: a focus event that follows
+    // the unmap is dropped, and the window manager answers no request to
+    // activate a window it already counts as active. The keys still arrive
+    // here, but no shortcut matches without an active window, so Ctrl+V
+    // and every other key of the menus would do nothing until a click.
+    // A key that reaches this window with none active says this window has
+    // the keyboard: it is made the active one before the shortcuts are
+    // looked up (the override is asked first).
+    if (event->type() == QEvent::ShortcutOverride && !QApplication::activeWindow()
+        && !QApplication::activeModalWidget() && !QApplication::activePopupWidget() && isVisible()
+        && !isMinimized())
+        QApplication::setActiveWindow(this);
+    return MainWindowServices::event(event);
+}
+
 MainWindow::MainWindow(QWidget *parent) : MainWindowServices(parent), ui(new Ui_MainWindowClass)
 {
     ui->setupUi(this);

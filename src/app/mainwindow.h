@@ -431,6 +431,7 @@ private:
     // Back and forward point the way the layout runs.
     void updateDirectionalIcons();
     void changeEvent(QEvent *event) override;
+    bool event(QEvent *event) override;
     void setUpViews();
     void installTranslator(const QString &path);
     void setLanguage();

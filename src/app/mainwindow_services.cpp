@@ -184,7 +184,13 @@ void MainWindow::on_actionSyncStatus_triggered()
         VYRItem *item = getCurrentItem();
         VYRVault *vault = nullptr;
         if (!item || item->getVault(vault) != 0 || !vault) {
+            // The vault list with no vault selected: the action stays
+            // enabled from the last context menu, so the user is told what
+            // it needs rather than seeing nothing happen.
             LOG_E << "failed to get vault";
+            execMessageBox(QMessageBox::Information, windowTitle(),
+                           tr("Please select a vault to see its synchronization status."), QMessageBox::Ok,
+                           QMessageBox::Ok);
             return;
         }
         sync.resetCancel();

@@ -82,6 +82,8 @@ private slots:
     void renameReportsFailedWrites();
     void pasteItems_data();
     void pasteItems();
+    void pasteAgainByKeys_data();
+    void pasteAgainByKeys();
     void pasteLocalFiles_data();
     void pasteLocalFiles();
     void changePassword_data();
@@ -89,6 +91,8 @@ private slots:
     void reminderOffersTheChange_data();
     void reminderOffersTheChange();
     void syncFromWindow();
+    void syncStatusOfTheCurrentVault_data();
+    void syncStatusOfTheCurrentVault();
     void syncOfSeveralVaultsEnds_data();
     void syncOfSeveralVaultsEnds();
     void localRename_data();
@@ -541,6 +545,102 @@ void TestEditing::pasteItems()
     QCOMPARE(tree(b), moved);
 }
 
+// As a user works: a file copied by its shortcut, another folder opened
+// with the mouse, then Ctrl+V twice. The second paste asks whether to
+// replace the copy the first one made, and a Yes replaces it.
+void TestEditing::pasteAgainByKeys_data()
+{
+    QTest::addColumn<bool>("icons");
+    QTest::addColumn<bool>("byFolderTree");
+    QTest::newRow("details, double click") << false << false;
+    QTest::newRow("icons, double click") << true << false;
+    QTest::newRow("details, folder tree") << false << true;
+    QTest::newRow("icons, folder tree") << true << true;
+}
+
+void TestEditing::pasteAgainByKeys()
+{
+    QFETCH(bool, icons);
+    QFETCH(bool, byFolderTree);
+    m_window = makeWindow();
+    VYRVault *a = makeVault(QStringLiteral("A"));
+    fill(a, {"Other", "a.txt"});
+    m_window->showVaultPage();
+    Ui_MainWindowClass *ui = m_window->form();
+    m_window->enterContainer(a);
+    (icons ? ui->actionThumbnail : ui->actionDetails)->trigger();
+    m_window->show();
+    m_window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_window));
+    QAbstractItemView *view = icons ? static_cast<QAbstractItemView *>(ui->listView)
+                                    : static_cast<QAbstractItemView *>(ui->treeView);
+    QVERIFY(view->isVisible());
+    auto rowNamed = [](QAbstractItemView *in, const QString &name, const QModelIndex &parent = QModelIndex()) {
+        QAbstractItemModel *model = in->model();
+        for (int row = 0; row < model->rowCount(parent); ++row) {
+            const QModelIndex index = model->index(row, 0, parent);
+            if (index.data(Qt::DisplayRole).toString().remove(QChar(0x200b)) == name)
+                return index;
+        }
+        return QModelIndex();
+    };
+    auto keys = [this](Qt::Key key) {
+        QWidget *target = QApplication::focusWidget() ? QApplication::focusWidget() : m_window;
+        QTest::keyClick(target, key, Qt::ControlModifier);
+    };
+
+    const QModelIndex file = rowNamed(view, QStringLiteral("a.txt"));
+    QVERIFY(file.isValid());
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(file).center());
+    QCOMPARE(m_window->getSelectedItems().size(), 1);
+    keys(Qt::Key_C);
+
+    if (byFolderTree) {
+        QTreeView *folders = ui->dirView;
+        QModelIndex vault;
+        for (int row = 0; row < folders->model()->rowCount() && !vault.isValid(); ++row)
+            vault = rowNamed(folders, QStringLiteral("A"), folders->model()->index(row, 0));
+        if (!vault.isValid())
+            vault = rowNamed(folders, QStringLiteral("A"));
+        QVERIFY(vault.isValid());
+        folders->expand(vault);
+        const QModelIndex other = rowNamed(folders, QStringLiteral("Other"), vault);
+        QVERIFY(other.isValid());
+        folders->scrollTo(other);
+        QTest::mouseClick(folders->viewport(), Qt::LeftButton, {}, folders->visualRect(other).center());
+    } else {
+        const QModelIndex other = rowNamed(view, QStringLiteral("Other"));
+        QVERIFY(other.isValid());
+        const QPoint at = view->visualRect(other).center();
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, at);
+    }
+    QCOMPARE(m_window->shownContainer(), static_cast<VYRItemContainer *>(a->getFolderByPath(QStringLiteral("Other"))));
+    QVERIFY(ui->actionPasteItem->isEnabled());
+
+    keys(Qt::Key_V);
+    QCOMPARE(tree(a), (QStringList{"Other", "Other/a.txt", "a.txt"}));
+    QVERIFY(m_seen.isEmpty());
+
+    // What an X session with a window manager is left with after the
+    // progress window: the manager has the main window active and the
+    // keyboard on it, but the toolkit counts no window as active (the focus
+    // event after the unmap is dropped, and the request to activate the
+    // window again goes unanswered). A window shown and gone leaves the
+    // same state here.
+    {
+        QWidget passing;
+        passing.show();
+        QVERIFY(QTest::qWaitForWindowActive(&passing));
+    }
+    QCOMPARE(QApplication::activeWindow(), nullptr);
+    QVERIFY(ui->actionPasteItem->isEnabled());
+    m_rules << EditBoxRule{QStringLiteral("There is already a file"), QStringLiteral("Yes")};
+    keys(Qt::Key_V);
+    QCOMPARE(m_seen.filter(QStringLiteral("There is already a file")).size(), 1);
+    QCOMPARE(tree(a), (QStringList{"Other", "Other/a.txt", "a.txt"}));
+}
+
 namespace {
 // Encrypts as far as the paste needs to see it: every local entry becomes
 // an item of the same name and size, except "late.txt", which stands for
@@ -768,6 +868,52 @@ void TestEditing::syncFromWindow()
     QVERIFY(home->findChild(QStringLiteral("e.txt")));
     QThreadPool::globalInstance()->waitForDone();
     QCOMPARE(home->getSyncCount(), 0);
+}
+
+// Tools > Sync Status shows the vault the user works in; on the vault list
+// with none selected it says what it needs instead of doing nothing.
+void TestEditing::syncStatusOfTheCurrentVault_data()
+{
+    QTest::addColumn<bool>("inside");
+    QTest::addColumn<bool>("selected");
+    QTest::addColumn<QString>("shown"); // the status dialog's vault; empty: the box
+    QTest::newRow("vault list, none selected") << false << false << QString();
+    QTest::newRow("vault list, a vault selected") << false << true << QStringLiteral("Box");
+    QTest::newRow("inside a vault, none selected") << true << false << QStringLiteral("Home");
+}
+
+void TestEditing::syncStatusOfTheCurrentVault()
+{
+    QFETCH(bool, inside);
+    QFETCH(bool, selected);
+    QFETCH(QString, shown);
+    m_window = makeWindow();
+    VYRVault *home = makeVault(QStringLiteral("Home"));
+    makeVault(QStringLiteral("Box"));
+    m_window->showVaultPage();
+    Ui_MainWindowClass *ui = m_window->form();
+    if (inside)
+        m_window->enterContainer(home);
+    if (selected)
+        selectItems({QStringLiteral("Box")});
+    QString opened;
+    answerDialog([&opened](QDialog *dialog) {
+        if (dialog->inherits("VYRSyncStatusDialog"))
+            opened = dialog->windowTitle();
+        dialog->reject();
+    });
+    m_rules << EditBoxRule{QStringLiteral("select a vault"), QStringLiteral("OK")};
+    // Left enabled by a context menu opened on a vault before.
+    ui->actionSyncStatus->setEnabled(true);
+    ui->actionSyncStatus->trigger();
+    if (shown.isEmpty()) {
+        QCOMPARE(m_seen, QStringList{QStringLiteral("Please select a vault to see its synchronization status.")});
+        QVERIFY(opened.isEmpty());
+    } else {
+        QVERIFY(m_seen.isEmpty());
+        QVERIFY2(opened.contains(QStringLiteral(" - Vault ") + shown + QLatin1Char(' ')), qPrintable(opened));
+    }
+    m_dialogAnswers.clear();
 }
 
 void TestEditing::syncOfSeveralVaultsEnds_data()

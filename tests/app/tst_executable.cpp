@@ -14,6 +14,7 @@
 #include <xcb/xcb.h>
 #endif
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
@@ -92,6 +93,16 @@ QProcess *TestExecutable::startProgram()
     env.insert(QStringLiteral("TMPDIR"), m_home.path());
     env.insert(QStringLiteral("DISPLAY"), QString::fromLatin1(m_display));
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+#if defined(__SANITIZE_ADDRESS__)
+    // The platform plugin probes OpenGL through the X server, which loads
+    // the system's software GL driver. That driver keeps a buffer that only
+    // its own static data points to, and it is unloaded when the display
+    // closes at exit: the leak checker then counts the buffer as leaked and
+    // sets the exit code, and no suppression can name a module that is no
+    // longer loaded. The program draws nothing with OpenGL, so the check
+    // runs it without the probe.
+    env.insert(QStringLiteral("QT_XCB_GL_INTEGRATION"), QStringLiteral("none"));
+#endif
 #if defined(__SANITIZE_THREAD__)
     // This test is about how the program starts and ends; the thread
     // checker's reports of the program itself would change its exit code.
@@ -191,6 +202,19 @@ bool TestExecutable::closeAndWait(quint32 window, QProcess *process)
     return false;
 }
 
+// What a program that ended otherwise than with 0 wrote tells why: all of
+// it, since a sanitizer's report comes last and is long, and a check's own
+// message is cut short.
+static void printIfFailed(const char *which, QProcess *process, QByteArray earlier)
+{
+    earlier += process->readAll();
+    if (process->exitStatus() == QProcess::NormalExit && process->exitCode() == 0)
+        return;
+    std::fprintf(stderr, "---- what the %s wrote (exit code %d) ----\n", which, process->exitCode());
+    std::fwrite(earlier.constData(), 1, size_t(earlier.size()), stderr);
+    std::fputs("\n---- end ----\n", stderr);
+}
+
 void TestExecutable::startSecondStartAndClose()
 {
     const QString title = QStringLiteral("VYR Brendle\u2122");
@@ -219,15 +243,16 @@ void TestExecutable::startSecondStartAndClose()
                                  || second->state() != QProcess::Running, 10000);
     QVERIFY2(secondOutput.contains("Application already running"), secondOutput.constData());
     QVERIFY(closeAndWait(box.id, second));
+    printIfFailed("second start", second, secondOutput);
     QCOMPARE(second->exitStatus(), QProcess::NormalExit);
-    // What it wrote tells why, should it end otherwise.
-    QVERIFY2(second->exitCode() == 0, (secondOutput + second->readAll()).right(6000).constData());
+    QCOMPARE(second->exitCode(), 0);
     QCOMPARE(first->state(), QProcess::Running);
 
     QVERIFY(QFileInfo::exists(settings + QStringLiteral("/lock")));
 
     // Closing the window ends the program with 0 and stores the settings.
     QVERIFY(closeAndWait(main.id, first));
+    printIfFailed("first start", first, QByteArray());
     QCOMPARE(first->exitStatus(), QProcess::NormalExit);
     QCOMPARE(first->exitCode(), 0);
     VYRSettings stored;
