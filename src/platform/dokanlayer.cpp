@@ -285,6 +285,9 @@ public:
     std::condition_variable gateCv;
     int inFlight = 0;
     bool revoked = false;
+    // Set once the mount is being removed: a request that waits (for an item
+    // lock, for a save) gives up rather than hold up the end of the loop.
+    std::atomic<bool> closing{false};
 
     // Counts changes of names and attributes (requests that write, create,
     // remove, rename or set times; changes the program announces): a
@@ -371,13 +374,15 @@ DokanSession *currentSession()
 }
 
 thread_local int t_callDepth = 0;
+thread_local DokanSession *t_callSession = nullptr;
 
 class Call
 {
 public:
-    explicit Call(DokanSession *session) : m_session(session)
+    explicit Call(DokanSession *session) : m_session(session), m_outer(t_callSession)
     {
         ++t_callDepth;
+        t_callSession = session;
         std::lock_guard<std::mutex> lock(m_session->gateMutex);
         m_ok = !m_session->revoked;
         if (m_ok)
@@ -386,6 +391,7 @@ public:
     ~Call()
     {
         --t_callDepth;
+        t_callSession = m_outer;
         if (!m_ok)
             return;
         std::lock_guard<std::mutex> lock(m_session->gateMutex);
@@ -398,6 +404,7 @@ public:
 
 private:
     DokanSession *m_session;
+    DokanSession *m_outer;
     bool m_ok = false;
 };
 
@@ -1344,9 +1351,16 @@ bool removeMount(const QString &mountPoint, bool force, int waitMs)
     }
     const QByteArray native = QFile::encodeName(resolved);
     const std::shared_ptr<DokanSession> session = findSession(resolved);
+    // Requests still running (a program that ended while its request was
+    // served, a release after the last close) stop waiting from here on:
+    // the loop can only end once they have returned.
+    if (session)
+        session->closing.store(true);
     const int err = kernelUnmount(native, false);
     if (err != 0) {
         if (!force || !session) {
+            if (session)
+                session->closing.store(false);
             layerLog(2, QStringLiteral("cannot unmount %1: %2").arg(resolved, QString::fromLocal8Bit(strerror(err))));
             return false;
         }
@@ -1534,6 +1548,11 @@ void dokanInit()
         r.exitHookInstalled = true;
         std::atexit(detachAllAtExit);
     }
+}
+
+void dokanDetachAll()
+{
+    detachAllAtExit();
 }
 
 bool dokanIsInitialized()
@@ -1754,6 +1773,12 @@ QStringList dokanActiveMountPoints()
 bool dokanInCallback()
 {
     return t_callDepth > 0;
+}
+
+bool dokanRequestAbandoned()
+{
+    const DokanSession *s = t_callSession;
+    return s && s->closing.load();
 }
 
 void dokanNotifyChanged(const QString &mountPoint, const QString &path)

@@ -6,6 +6,7 @@
 #include "vyrdokan.h"
 #include "vyrexception.h"
 #include "vyritem.h"
+#include "vyritemtrylocker.h"
 #include "vyrlogger.h"
 #include "vyrvault.h"
 #include "windowsutils.h"
@@ -110,6 +111,9 @@ DokanWorker::~DokanWorker()
 
 void DokanWorker::setUpLibrary()
 {
+    // A request still waiting for an item lock when its mount goes would
+    // hold up the end of the request loop, and with it the unmount.
+    VYRLockTimeouts::setGiveUpCheck(dokanRequestAbandoned);
     if (dokanIsInitialized())
         return;
     dokanSetLogSink([](int level, const QString &message) {
