@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <cstdarg>
 #include <cstdio>
@@ -1330,6 +1331,34 @@ bool waitForLoopEnd(const std::shared_ptr<DokanSession> &s, int waitMs)
     return s->loopEnded;
 }
 
+// The same after an unmount that the kernel did: the loop's threads then
+// see the end at once, unless the file system lives on elsewhere (a copy of
+// the mount in another mount namespace) and they wait in the device for
+// requests that never come here. False as soon as no request has been
+// running for idleMs.
+bool waitForLoopEndOrIdle(const std::shared_ptr<DokanSession> &s, int waitMs, int idleMs)
+{
+    Registry &r = registry();
+    const auto step = std::chrono::milliseconds(50);
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(waitMs);
+    auto busySince = std::chrono::steady_clock::now();
+    for (;;) {
+        {
+            std::unique_lock<std::mutex> lock(r.mutex);
+            if (r.cv.wait_for(lock, step, [&] { return s->loopEnded || !s->loopStarted; }))
+                return s->loopEnded;
+        }
+        const auto now = std::chrono::steady_clock::now();
+        {
+            std::lock_guard<std::mutex> lock(s->gateMutex);
+            if (s->inFlight > 0)
+                busySince = now;
+        }
+        if (now >= end || now - busySince >= std::chrono::milliseconds(idleMs))
+            return false;
+    }
+}
+
 bool loopRunning(const std::shared_ptr<DokanSession> &s)
 {
     Registry &r = registry();
@@ -1394,8 +1423,17 @@ bool removeMount(const QString &mountPoint, bool force, int waitMs)
         }
         return true;
     }
-    if (session && loopRunning(session) && !waitForLoopEnd(session, waitMs))
+    if (session && loopRunning(session) && !waitForLoopEndOrIdle(session, waitMs, 1000)) {
         layerLog(2, QStringLiteral("the request loop of %1 has not ended yet").arg(resolved));
+        // Its threads still wait in the device (the file system lives on in
+        // another mount namespace, say). Nothing may reach the callbacks
+        // any more; the path is no longer ours to unmount later.
+        revokeSession(session.get());
+        std::lock_guard<std::mutex> lock(session->fuseMutex);
+        session->detached = true;
+        if (session->fuse)
+            fuse_exit(session->fuse);
+    }
     return true;
 }
 

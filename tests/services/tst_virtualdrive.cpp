@@ -1777,6 +1777,9 @@ void TestVirtualDrive::unmountEndsWithRequestsInFlight_data()
     QTest::newRow("delete waiting for its folder") << "unlink" << "/d";
     QTest::newRow("fsync's save waiting for the vault") << "fsync" << "/";
     QTest::newRow("readers and writers") << "io" << "";
+    // The file system lives on there after the unmount here: the loop's
+    // threads keep waiting in the device for requests.
+    QTest::newRow("a copy in another mount namespace") << "namespace" << "";
 }
 
 void TestVirtualDrive::unmountEndsWithRequestsInFlight()
@@ -1800,7 +1803,8 @@ void TestVirtualDrive::unmountEndsWithRequestsInFlight()
     QCOMPARE(vault->save(), 0);
 
     std::vector<int> fds;
-    for (int i = 0; i < 4; ++i) {
+    const bool withHandles = request == QLatin1String("fsync") || request == QLatin1String("io");
+    for (int i = 0; withHandles && i < 4; ++i) {
         const int fd = ::open(native(mp + QStringLiteral("/d/f%1.txt").arg(i)).constData(), O_RDWR);
         QVERIFY(fd >= 0);
         fds.push_back(fd);
@@ -1810,7 +1814,8 @@ void TestVirtualDrive::unmountEndsWithRequestsInFlight()
             ::close(fd);
     });
     // Written now, synced below: the fsync has a record to save.
-    QCOMPARE(::pwrite(fds[0], "new", 3, 0), ssize_t(3));
+    if (withHandles)
+        QCOMPARE(::pwrite(fds[0], "new", 3, 0), ssize_t(3));
     std::unique_ptr<VYRItemTryLocker> lock;
     if (!held.isEmpty()) {
         VYRItem *target = held == QLatin1String("/") ? static_cast<VYRItem *>(vault) : item(vault, held);
@@ -1822,7 +1827,22 @@ void TestVirtualDrive::unmountEndsWithRequestsInFlight()
     std::atomic<int> running{0};
     std::vector<std::thread> threads;
     const QByteArray unlinkPath = native(mp + "/d/f3.txt");
-    const int threadCount = request == QLatin1String("io") ? 4 : 1;
+    QProcess other;
+    auto endOther = qScopeGuard([&other] {
+        other.kill();
+        other.waitForFinished();
+    });
+    if (request == QLatin1String("namespace")) {
+        if (::geteuid() != 0 || QStandardPaths::findExecutable(QStringLiteral("unshare")).isEmpty())
+            QSKIP("needs root and unshare(1) for a mount namespace of its own");
+        other.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        other.start(QStringLiteral("unshare"), {QStringLiteral("--mount"), QStringLiteral("--propagation"),
+                                                QStringLiteral("private"), QStringLiteral("sh"), QStringLiteral("-c"),
+                                                QStringLiteral("echo in; exec sleep 60")});
+        QVERIFY(other.waitForReadyRead(10000));
+        QVERIFY(other.readAll().startsWith("in"));
+    }
+    const int threadCount = request == QLatin1String("io") ? 4 : request == QLatin1String("namespace") ? 0 : 1;
     for (int t = 0; t < threadCount; ++t) {
         ++running;
         threads.emplace_back([&, t] {
