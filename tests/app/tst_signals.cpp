@@ -17,6 +17,7 @@
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <csignal>
 
@@ -97,6 +98,15 @@ int runWindow(int argc, char **argv, const QString &base)
     f.window->show();
     say("READY " + QFile::encodeName(mountPoint));
     say("COPY " + QFile::encodeName(copy));
+    if (qEnvironmentVariableIsSet("VYR_TEST_SIGNALS_BOX")) {
+        // A question waits for its answer in a loop of its own.
+        MainWindow::setMessageAnswerer([](QMessageBox *) { say("BOX"); });
+        QTimer::singleShot(0, f.window, [&f] {
+            f.window->showMessage(QMessageBox::Question, QStringLiteral("VYR Brendle"), QStringLiteral("Go on?"),
+                                  {QStringLiteral("Yes"), QStringLiteral("No")});
+            say("ANSWERED");
+        });
+    }
     const int result = app.exec();
     delete f.window;
     f.window = nullptr;
@@ -135,6 +145,7 @@ private slots:
     void signalRunsTheOrderlyExit_data();
     void signalRunsTheOrderlyExit();
     void programEndsOrderlyOnSignal();
+    void sessionEndSaves();
     void stuckExitStillEnds_data();
     void stuckExitStillEnds();
 
@@ -226,18 +237,24 @@ QByteArray TestSignals::vaultContent(WindowFixture &f, const QString &itemPath)
 void TestSignals::signalRunsTheOrderlyExit_data()
 {
     QTest::addColumn<int>("signal");
-    QTest::newRow("SIGTERM (logout, shutdown)") << int(SIGTERM);
-    QTest::newRow("SIGHUP (terminal closed)") << int(SIGHUP);
-    QTest::newRow("SIGINT (Ctrl+C)") << int(SIGINT);
+    QTest::addColumn<bool>("boxOpen");
+    QTest::newRow("SIGTERM (logout, shutdown)") << int(SIGTERM) << false;
+    QTest::newRow("SIGHUP (terminal closed)") << int(SIGHUP) << false;
+    QTest::newRow("SIGINT (Ctrl+C)") << int(SIGINT) << false;
+    QTest::newRow("SIGTERM with a question open") << int(SIGTERM) << true;
 }
 
 void TestSignals::signalRunsTheOrderlyExit()
 {
     QFETCH(int, signal);
+    QFETCH(bool, boxOpen);
     if (!dokanAvailable())
         QSKIP("FUSE (/dev/fuse) is not usable here");
     const QString base = QFileInfo(m_dir.path()).canonicalFilePath() + QLatin1Char('/') + QString::number(++m_round);
-    QProcess *child = startChild(QStringLiteral("window"), base);
+    QStringList more;
+    if (boxOpen)
+        more << QStringLiteral("VYR_TEST_SIGNALS_BOX") << QStringLiteral("1");
+    QProcess *child = startChild(QStringLiteral("window"), base, more);
     QVERIFY(child->waitForStarted());
     const QString mountPoint = QFile::decodeName(waitForLine(child, "READY", 120000).trimmed());
     QVERIFY2(!mountPoint.isEmpty(), (m_output + child->readAllStandardError().right(4000)).constData());
@@ -248,8 +265,14 @@ void TestSignals::signalRunsTheOrderlyExit()
     QVERIFY(QFileInfo::exists(copy));
     const QString settings = base + QStringLiteral("/data/VYRBrendle Settings");
     QVERIFY(QFileInfo::exists(settings + QStringLiteral("/lock")));
+    if (boxOpen)
+        QVERIFY(!waitForLine(child, "BOX", 30000).isEmpty());
 
     QCOMPARE(::kill(pid_t(child->processId()), signal), 0);
+    if (boxOpen) {
+        // The box goes and the frame that asked returns before the exit.
+        QVERIFY(!waitForLine(child, "ANSWERED", 30000).isEmpty());
+    }
     QVERIFY(child->waitForFinished(60000));
     const QByteArray errors = child->readAllStandardError();
     // It ends by the signal, as its sender expects.
@@ -305,6 +328,33 @@ void TestSignals::programEndsOrderlyOnSignal()
     stored.setFileName(settings + QStringLiteral("/config.dat"));
     QCOMPARE(stored.read(), 0);
     QVERIFY(!stored.value(QStringLiteral("comp_splitterSizes")).toByteArray().isEmpty());
+}
+
+void TestSignals::sessionEndSaves()
+{
+    // What the session manager's commit request runs: the changes are on
+    // the disk before the session ends, whatever follows.
+    const QString base = QFileInfo(m_dir.path()).canonicalFilePath() + QStringLiteral("/session");
+    WindowFixture f;
+    f.setUpOnce();
+    QVERIFY(f.setUp(base));
+    QVERIFY(f.makeVault(QStringLiteral("Home"), base + QStringLiteral("/vaults/home")));
+    f.start();
+    f.attempt(WindowFixture::password());
+    QCOMPARE(f.window->form()->centralStackedWidget->currentIndex(), 1);
+    VYRVault *vault = WindowFixture::vaultNamed(QStringLiteral("Home"));
+    QVERIFY(vault);
+    VYRVault::setClock(frozenClock);
+    auto thaw = qScopeGuard([] { VYRVault::setClock(nullptr); });
+    QVERIFY(vault->addFolder(QStringLiteral("made before the end")));
+    QVERIFY(vault->isModified());
+    f.window->saveForSessionEnd();
+    QVERIFY(!vault->isModified());
+    VYRVault fresh(nullptr, QString(), vault->getPhysicalPath_imp(), 1, vault->getKey());
+    QCOMPARE(fresh.readVaultVersion(), 0);
+    QCOMPARE(fresh.load(), 0);
+    QVERIFY(fresh.findChild(QStringLiteral("made before the end")));
+    f.tearDown();
 }
 
 void TestSignals::stuckExitStillEnds_data()
