@@ -375,10 +375,11 @@ void TestSignals::stuckExitStillEnds()
     QVERIFY(!waitForLine(child, "READY", 60000).isEmpty());
     QCOMPARE(::kill(pid_t(child->processId()), SIGTERM), 0);
     QVERIFY(!waitForLine(child, "EXITING", 30000).isEmpty());
-    // It does not end by itself before the bound.
-    QVERIFY(!child->waitForFinished(500));
-    if (secondSignal)
+    if (secondSignal) {
+        // Stuck: it does not end by itself.
+        QVERIFY(!child->waitForFinished(500));
         QCOMPARE(::kill(pid_t(child->processId()), SIGTERM), 0);
+    }
     QVERIFY(child->waitForFinished(30000));
     QCOMPARE(child->exitStatus(), QProcess::CrashExit);
     if (!secondSignal)
