@@ -1,3 +1,5 @@
+#include "dokanlayer.h"
+#include "exitsignals.h"
 #include "mainwindow.h"
 
 #include <QApplication>
@@ -18,6 +20,11 @@ int main(int argc, char *argv[])
 
     int result = 0;
     QApplication app(argc, argv);
+    // Logout, shutdown, a closed terminal or Ctrl+C end the program the way
+    // Exit does; should that hang, no mount is left dead behind it.
+    ExitSignals exitSignals;
+    exitSignals.install();
+    ExitSignals::setLastResort(dokanDetachAll);
     {
         QSplashScreen splash(QPixmap(QStringLiteral(":/res/vault_splash.png")));
         if (!splash.pixmap().isNull())
@@ -25,13 +32,17 @@ int main(int argc, char *argv[])
         MainWindow::wait(1000);
 
         auto *window = new MainWindow;
+        window->endOnRequest(&exitSignals);
         window->aborted = window->init() != 0;
-        if (!window->aborted) {
+        if (!window->aborted && !window->exitRequested()) {
             splash.close();
             window->show();
             result = app.exec();
         }
         delete window;
     }
+    // Whoever sent the signal sees that it ended the program.
+    if (const int signal = ExitSignals::receivedSignal())
+        ExitSignals::endBySignal(signal);
     return result;
 }

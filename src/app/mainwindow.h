@@ -19,6 +19,7 @@
 #include <memory>
 
 class AddVaultItemDelegate;
+class ExitSignals;
 class VYRCryptoThread;
 class LocalFileSystemModel;
 class PushButtonHandle;
@@ -140,6 +141,21 @@ public:
         QPointer<MainWindow> m_window;
     };
     bool lockPending() const { return m_lockPending; }
+
+    // The orderly exit of Exit in the File menu, asked for from outside (a
+    // signal, the end of the session): every dialog and box is rejected,
+    // running work is cancelled, and once no nested loop runs any more the
+    // window closes and the event loop ends; the destructor then saves,
+    // unmounts, wipes the copies and releases the locks. Boxes that would
+    // ask something meanwhile are not shown.
+    void requestExit();
+    bool exitRequested() const { return m_exitPending; }
+    // The exit signals and the session manager's end of the session lead to
+    // requestExit (with the exit's deadline armed) and saveForSessionEnd.
+    void endOnRequest(ExitSignals *exitSignals);
+    // The session is about to end: every changed vault is saved now and the
+    // settings written, so that nothing depends on the exit that follows.
+    void saveForSessionEnd();
 
     // ---- Views, navigation and refresh.
     VYRItem *getCurrentItem();
@@ -508,6 +524,7 @@ private:
 
     int m_nestedLoops = 0;
     bool m_lockPending = false;
+    bool m_exitPending = false;
 };
 
 // Where the decrypted copy of a vault item lies below base: the vault's id,

@@ -2,6 +2,7 @@
 
 #include "mainwindow.h"
 
+#include "exitsignals.h"
 #include "mainwindowform.h"
 #include "vyrdialog.h"
 #include "vyrexception.h"
@@ -16,9 +17,11 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QInputDialog>
 #include <QMimeData>
 #include <QPushButton>
+#include <QSessionManager>
 #include <QTimer>
 #include <QtConcurrent>
 
@@ -48,6 +51,61 @@ void MainWindow::leaveNestedLoop()
         // items; the unload waits until control is back in the event loop.
         QTimer::singleShot(0, this, &MainWindow::finishLock);
     }
+    if (m_nestedLoops == 0 && m_exitPending)
+        QTimer::singleShot(0, this, &MainWindow::on_actionExit_triggered);
+}
+
+// ---- Exit from outside -------------------------------------------------------
+
+void MainWindow::requestExit()
+{
+    if (m_exitPending)
+        return;
+    LOG_I << "the application is asked to end";
+    m_exitPending = true;
+    // As at a lock: whatever is open goes, whatever runs stops; the frames
+    // that opened them return before the exit goes on.
+    emit appLocked();
+    const QList<QMessageBox *> boxes = findChildren<QMessageBox *>();
+    for (QMessageBox *box : boxes)
+        box->reject();
+    cancelRunningWork();
+    if (m_nestedLoops == 0)
+        QTimer::singleShot(0, this, &MainWindow::on_actionExit_triggered);
+    else
+        LOG_D << "the exit waits for" << m_nestedLoops << "open loops";
+}
+
+void MainWindow::endOnRequest(ExitSignals *exitSignals)
+{
+    const auto request = [this] {
+        ExitSignals::armDeadline();
+        requestExit();
+    };
+    connect(exitSignals, &ExitSignals::exitRequested, this, request);
+    // One that came while the window was being made.
+    if (ExitSignals::receivedSignal() != 0)
+        request();
+    connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager &) { saveForSessionEnd(); });
+}
+
+void MainWindow::saveForSessionEnd()
+{
+    LOG_I << "the session ends: saving";
+    if (lockFile && QFileInfo::exists(settingFilePath))
+        writeSettings();
+    const QList<VYRItem *> vaults = VYRFileSystem::instance()->children();
+    for (VYRItem *item : vaults) {
+        auto *vault = qobject_cast<VYRVault *>(item);
+        if (!vault || !vault->isLoaded())
+            continue;
+        try {
+            if (vault->isModified() && vault->save() != 0)
+                LOG_E << "vault" << vault->getName() << "could not be saved at the end of the session";
+        } catch (const VYRException &e) {
+            LOG_E << "vault" << vault->getName() << e.message();
+        }
+    }
 }
 
 // ---- Message boxes -------------------------------------------------------
@@ -68,6 +126,12 @@ void MainWindow::armBox(QMessageBox *box)
 
 int MainWindow::execBox(QMessageBox *box)
 {
+    if (m_exitPending) {
+        // Nobody may be there to answer (the session is ending): the exit
+        // goes on as if the box had been closed.
+        LOG_D << "not asked during the exit:" << box->text();
+        return QMessageBox::Cancel;
+    }
     if (messageAnswerer()) {
         QPointer<QMessageBox> guard(box);
         QTimer::singleShot(0, box, [guard]() {
@@ -120,9 +184,10 @@ int MainWindow::execDialog(QDialog *dialog)
 {
     if (!dialog)
         return QDialog::Rejected;
-    if (m_lockPending) {
-        // Opened by a frame that goes on after a lock: nothing shows above
-        // the login page. A dialog that deletes itself on close goes now.
+    if (m_lockPending || m_exitPending) {
+        // Opened by a frame that goes on after a lock or an exit request:
+        // nothing shows above the login page, nobody may answer at an exit.
+        // A dialog that deletes itself on close goes now.
         dialog->reject();
         return QDialog::Rejected;
     }

@@ -18,6 +18,7 @@ constexpr int kBackOffMs = 5; // the longest wait between two attempts
 
 std::atomic<int> g_standard{kStandardTimeout};
 std::atomic<int> g_drive{kDriveTimeout};
+std::atomic<VYRLockTimeouts::GiveUpCheck> g_giveUp{nullptr};
 
 std::recursive_mutex &itemMutex()
 {
@@ -30,6 +31,12 @@ int VYRLockTimeouts::standard() { return g_standard.load(); }
 int VYRLockTimeouts::drive() { return g_drive.load(); }
 void VYRLockTimeouts::setStandard(int ms) { g_standard.store(ms); }
 void VYRLockTimeouts::setDrive(int ms) { g_drive.store(ms); }
+void VYRLockTimeouts::setGiveUpCheck(GiveUpCheck check) { g_giveUp.store(check); }
+bool VYRLockTimeouts::givingUp()
+{
+    const GiveUpCheck check = g_giveUp.load();
+    return check && check();
+}
 void VYRLockTimeouts::reset()
 {
     g_standard.store(kStandardTimeout);
@@ -93,7 +100,7 @@ void VYRItemTryLocker::acquire(bool write, int timeoutMs, bool checkDescendants)
             LOG_D << "Waiting for VYRItem to unlock.";
             waitLogged = true;
         }
-        if (timeoutMs >= 0 && watch.elapsed() >= timeoutMs)
+        if ((timeoutMs >= 0 && watch.elapsed() >= timeoutMs) || VYRLockTimeouts::givingUp())
             break;
         waitForItemRelease(releases, pauseUs, kBackOffMs * 1000);
         pauseUs = qMin(pauseUs * 2, kBackOffMs * 1000);

@@ -18,6 +18,12 @@ public:
     static void setStandard(int ms);
     static void setDrive(int ms);
     static void reset();
+    // Asked between two attempts of every wait: true ends the wait at once,
+    // as a time-out does (the virtual drive's requests while their mount is
+    // being removed). Called on the waiting thread; null: never.
+    using GiveUpCheck = bool (*)();
+    static void setGiveUpCheck(GiveUpCheck check);
+    static bool givingUp();
 };
 
 // Scoped timed lock of one item. Each attempt holds the process-wide item

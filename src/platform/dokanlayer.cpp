@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <cstdarg>
 #include <cstdio>
@@ -285,6 +286,9 @@ public:
     std::condition_variable gateCv;
     int inFlight = 0;
     bool revoked = false;
+    // Set once the mount is being removed: a request that waits (for an item
+    // lock, for a save) gives up rather than hold up the end of the loop.
+    std::atomic<bool> closing{false};
 
     // Counts changes of names and attributes (requests that write, create,
     // remove, rename or set times; changes the program announces): a
@@ -371,13 +375,15 @@ DokanSession *currentSession()
 }
 
 thread_local int t_callDepth = 0;
+thread_local DokanSession *t_callSession = nullptr;
 
 class Call
 {
 public:
-    explicit Call(DokanSession *session) : m_session(session)
+    explicit Call(DokanSession *session) : m_session(session), m_outer(t_callSession)
     {
         ++t_callDepth;
+        t_callSession = session;
         std::lock_guard<std::mutex> lock(m_session->gateMutex);
         m_ok = !m_session->revoked;
         if (m_ok)
@@ -386,6 +392,7 @@ public:
     ~Call()
     {
         --t_callDepth;
+        t_callSession = m_outer;
         if (!m_ok)
             return;
         std::lock_guard<std::mutex> lock(m_session->gateMutex);
@@ -398,6 +405,7 @@ public:
 
 private:
     DokanSession *m_session;
+    DokanSession *m_outer;
     bool m_ok = false;
 };
 
@@ -1323,6 +1331,34 @@ bool waitForLoopEnd(const std::shared_ptr<DokanSession> &s, int waitMs)
     return s->loopEnded;
 }
 
+// The same after an unmount that the kernel did: the loop's threads then
+// see the end at once, unless the file system lives on elsewhere (a copy of
+// the mount in another mount namespace) and they wait in the device for
+// requests that never come here. False as soon as no request has been
+// running for idleMs.
+bool waitForLoopEndOrIdle(const std::shared_ptr<DokanSession> &s, int waitMs, int idleMs)
+{
+    Registry &r = registry();
+    const auto step = std::chrono::milliseconds(50);
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(waitMs);
+    auto busySince = std::chrono::steady_clock::now();
+    for (;;) {
+        {
+            std::unique_lock<std::mutex> lock(r.mutex);
+            if (r.cv.wait_for(lock, step, [&] { return s->loopEnded || !s->loopStarted; }))
+                return s->loopEnded;
+        }
+        const auto now = std::chrono::steady_clock::now();
+        {
+            std::lock_guard<std::mutex> lock(s->gateMutex);
+            if (s->inFlight > 0)
+                busySince = now;
+        }
+        if (now >= end || now - busySince >= std::chrono::milliseconds(idleMs))
+            return false;
+    }
+}
+
 bool loopRunning(const std::shared_ptr<DokanSession> &s)
 {
     Registry &r = registry();
@@ -1344,9 +1380,16 @@ bool removeMount(const QString &mountPoint, bool force, int waitMs)
     }
     const QByteArray native = QFile::encodeName(resolved);
     const std::shared_ptr<DokanSession> session = findSession(resolved);
+    // Requests still running (a program that ended while its request was
+    // served, a release after the last close) stop waiting from here on:
+    // the loop can only end once they have returned.
+    if (session)
+        session->closing.store(true);
     const int err = kernelUnmount(native, false);
     if (err != 0) {
         if (!force || !session) {
+            if (session)
+                session->closing.store(false);
             layerLog(2, QStringLiteral("cannot unmount %1: %2").arg(resolved, QString::fromLocal8Bit(strerror(err))));
             return false;
         }
@@ -1380,8 +1423,17 @@ bool removeMount(const QString &mountPoint, bool force, int waitMs)
         }
         return true;
     }
-    if (session && loopRunning(session) && !waitForLoopEnd(session, waitMs))
+    if (session && loopRunning(session) && !waitForLoopEndOrIdle(session, waitMs, 1000)) {
         layerLog(2, QStringLiteral("the request loop of %1 has not ended yet").arg(resolved));
+        // Its threads still wait in the device (the file system lives on in
+        // another mount namespace, say). Nothing may reach the callbacks
+        // any more; the path is no longer ours to unmount later.
+        revokeSession(session.get());
+        std::lock_guard<std::mutex> lock(session->fuseMutex);
+        session->detached = true;
+        if (session->fuse)
+            fuse_exit(session->fuse);
+    }
     return true;
 }
 
@@ -1534,6 +1586,11 @@ void dokanInit()
         r.exitHookInstalled = true;
         std::atexit(detachAllAtExit);
     }
+}
+
+void dokanDetachAll()
+{
+    detachAllAtExit();
 }
 
 bool dokanIsInitialized()
@@ -1754,6 +1811,12 @@ QStringList dokanActiveMountPoints()
 bool dokanInCallback()
 {
     return t_callDepth > 0;
+}
+
+bool dokanRequestAbandoned()
+{
+    const DokanSession *s = t_callSession;
+    return s && s->closing.load();
 }
 
 void dokanNotifyChanged(const QString &mountPoint, const QString &path)

@@ -271,6 +271,10 @@ QString dokanDevicePath();
 void dokanInit();
 bool dokanIsInitialized();
 bool dokanShutdown(int waitMs = 5000);
+// The last resort of a process that has to end now: asks the kernel alone
+// to detach every mount of this process lazily, so none is left dead. Safe
+// from any thread whatever the others are doing; no callback runs.
+void dokanDetachAll();
 
 // Mounts and serves until the mount point is removed. Returns a
 // DokanMainResult; failures return before options->mounted is called.
@@ -309,6 +313,10 @@ QStringList dokanActiveMountPoints();
 void dokanNotifyChanged(const QString &mountPoint, const QString &path);
 // True on a request thread while it serves a request.
 bool dokanInCallback();
+// True on a request thread whose mount is being removed: whatever the
+// request waits for, it should give up and return, since the request loop
+// ends only when every running request has returned.
+bool dokanRequestAbandoned();
 
 // Where the layer's own messages go (mount failures, skipped names, the
 // FUSE library's output). level: 0 debug, 1 info, 2 error. Default: qDebug

@@ -6,6 +6,7 @@
 #include "vyrdokan.h"
 #include "vyrexception.h"
 #include "vyritem.h"
+#include "vyritemtrylocker.h"
 #include "vyrlogger.h"
 #include "vyrvault.h"
 #include "windowsutils.h"
@@ -24,6 +25,9 @@
 namespace {
 
 constexpr int kLoopWaitMs = 10000;
+// The layer has waited for the loop already when an unmount returns; a loop
+// still running then is stuck and never holds up an exit for long.
+constexpr int kLoopGraceMs = 1000;
 const char kFolderName[] = "My Protected Documents";
 const char kDriveFolderName[] = "VYR Brendle Drives";
 
@@ -110,6 +114,9 @@ DokanWorker::~DokanWorker()
 
 void DokanWorker::setUpLibrary()
 {
+    // A request still waiting for an item lock when its mount goes would
+    // hold up the end of the request loop, and with it the unmount.
+    VYRLockTimeouts::setGiveUpCheck(dokanRequestAbandoned);
     if (dokanIsInitialized())
         return;
     dokanSetLogSink([](int level, const QString &message) {
@@ -271,7 +278,7 @@ int DokanWorker::unmount()
         busy = true;
         dokanForceRemoveMountPoint(m_mountPoint);
     }
-    if (isRunning() && !wait(kLoopWaitMs))
+    if (isRunning() && !wait(kLoopGraceMs))
         LOG_E << "the request loop of" << m_mountPoint << "has not ended";
     // Files written through the drive are synced on fsync only; what the
     // programs left unsynced reaches the disk now, and so does the index
@@ -331,7 +338,7 @@ void DokanWorker::itemChanged(const QString &vaultPath)
 
 void DokanWorker::release()
 {
-    if (isRunning() && !wait(kLoopWaitMs)) {
+    if (isRunning() && !wait(kLoopGraceMs)) {
         // Its thread still runs: freeing it now would pull the object away
         // from under that thread.
         LOG_E << "a drive worker is left behind: its loop has not ended";

@@ -117,7 +117,7 @@ int retryLocked(int timeoutMs, F &&attempt)
             if (e.code() != ErrorCode::ItemLocked)
                 throw;
         }
-        if (timeoutMs >= 0 && watch.elapsed() >= timeoutMs) {
+        if ((timeoutMs >= 0 && watch.elapsed() >= timeoutMs) || dokanRequestAbandoned()) {
             LOG_D << "a drive request gave up waiting for an item lock";
             throw VYRException(ErrorCode::ItemLocked);
         }

@@ -160,6 +160,8 @@ private slots:
     void goneVaultFolderAnswersIoError_data();
     void goneVaultFolderAnswersIoError();
     void deadMountOfAKilledRunIsReused();
+    void unmountEndsWithRequestsInFlight_data();
+    void unmountEndsWithRequestsInFlight();
 
 private:
     VYRVault *makeVault(const QString &name);
@@ -1763,6 +1765,148 @@ void TestVirtualDrive::deadMountOfAKilledRunIsReused()
     QVERIFY(writePath(mp + "/again.txt", "again"));
     QCOMPARE(readPath(mp + "/again.txt"), QByteArray("again"));
     QVERIFY(!QFileInfo::exists(mp + " (2)"));
+}
+
+void TestVirtualDrive::unmountEndsWithRequestsInFlight_data()
+{
+    // What keeps the request loop running: requests waiting for an item
+    // lock that the exit holds (as long as the lock's usual time-out), or
+    // programs still reading and writing.
+    QTest::addColumn<QString>("request");
+    QTest::addColumn<QString>("held");
+    QTest::newRow("delete waiting for its folder") << "unlink" << "/d";
+    QTest::newRow("fsync's save waiting for the vault") << "fsync" << "/";
+    QTest::newRow("readers and writers") << "io" << "";
+    // The file system lives on there after the unmount here: the loop's
+    // threads keep waiting in the device for requests.
+    QTest::newRow("a copy in another mount namespace") << "namespace" << "";
+}
+
+void TestVirtualDrive::unmountEndsWithRequestsInFlight()
+{
+    QFETCH(QString, request);
+    QFETCH(QString, held);
+    // The real time-out: a request that waits it out outlasts every wait of
+    // the unmount.
+    VYRLockTimeouts::setStandard(20000);
+    auto restore = qScopeGuard([] { VYRLockTimeouts::setStandard(3000); });
+    MountType.store(MountNone);
+    VYRVault *vault = makeVault(QStringLiteral("In Flight"));
+    QVERIFY(vault);
+    auto *worker = new DokanWorker;
+    QCOMPARE(worker->mountDir(vault), 0);
+    const QString mp = worker->mountPoint();
+    QVERIFY(QDir().mkdir(mp + "/d"));
+    for (int i = 0; i < 4; ++i)
+        QVERIFY(writePath(mp + QStringLiteral("/d/f%1.txt").arg(i), pattern(70000, i)));
+    settle();
+    QCOMPARE(vault->save(), 0);
+
+    std::vector<int> fds;
+    const bool withHandles = request == QLatin1String("fsync") || request == QLatin1String("io");
+    for (int i = 0; withHandles && i < 4; ++i) {
+        const int fd = ::open(native(mp + QStringLiteral("/d/f%1.txt").arg(i)).constData(), O_RDWR);
+        QVERIFY(fd >= 0);
+        fds.push_back(fd);
+    }
+    auto closeFds = qScopeGuard([&fds] {
+        for (int fd : fds)
+            ::close(fd);
+    });
+    // Written now, synced below: the fsync has a record to save.
+    if (withHandles)
+        QCOMPARE(::pwrite(fds[0], "new", 3, 0), ssize_t(3));
+    std::unique_ptr<VYRItemTryLocker> lock;
+    if (!held.isEmpty()) {
+        VYRItem *target = held == QLatin1String("/") ? static_cast<VYRItem *>(vault) : item(vault, held);
+        QVERIFY(target);
+        lock.reset(new VYRItemTryLocker(target, true, 1000));
+    }
+
+    std::atomic<bool> stop{false};
+    std::atomic<int> running{0};
+    std::vector<std::thread> threads;
+    const QByteArray unlinkPath = native(mp + "/d/f3.txt");
+    QProcess other;
+    auto endOther = qScopeGuard([&other] {
+        other.kill();
+        other.waitForFinished();
+    });
+    if (request == QLatin1String("namespace")) {
+        if (::geteuid() != 0 || QStandardPaths::findExecutable(QStringLiteral("unshare")).isEmpty())
+            QSKIP("needs root and unshare(1) for a mount namespace of its own");
+        other.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        other.start(QStringLiteral("unshare"), {QStringLiteral("--mount"), QStringLiteral("--propagation"),
+                                                QStringLiteral("private"), QStringLiteral("sh"), QStringLiteral("-c"),
+                                                QStringLiteral("echo in; exec sleep 60")});
+        QVERIFY(other.waitForReadyRead(10000));
+        QVERIFY(other.readAll().startsWith("in"));
+    }
+    const int threadCount = request == QLatin1String("io") ? 4 : request == QLatin1String("namespace") ? 0 : 1;
+    for (int t = 0; t < threadCount; ++t) {
+        ++running;
+        threads.emplace_back([&, t] {
+            if (request == QLatin1String("unlink")) {
+                ::unlink(unlinkPath.constData());
+            } else if (request == QLatin1String("fsync")) {
+                ::fsync(fds[0]);
+            } else {
+                std::vector<char> buffer(4096, char('a' + t));
+                for (qint64 n = 0; !stop.load(); ++n) {
+                    const off_t at = off_t((n * 4096) % 65536);
+                    if (::pwrite(fds[size_t(t)], buffer.data(), buffer.size(), at) < 0
+                        || ::pread(fds[size_t(t)], buffer.data(), buffer.size(), at) < 0
+                        || ::fsync(fds[size_t(t)]) < 0)
+                        break;
+                }
+            }
+            --running;
+        });
+    }
+    auto joinAll = qScopeGuard([&] {
+        stop.store(true);
+        lock.reset();
+        for (std::thread &thread : threads)
+            thread.join();
+    });
+    // The requests are in the callbacks now, or still running.
+    QTest::qWait(300);
+    QCOMPARE(running.load(), threadCount);
+
+    QElapsedTimer watch;
+    watch.start();
+    std::atomic<bool> unmounted{false};
+    std::thread unmounter([&] {
+        worker->unmount();
+        unmounted.store(true);
+    });
+    // Whatever the requests were waiting for, they return once the unmount
+    // has begun; the exit keeps its lock meanwhile.
+    QTRY_VERIFY_WITH_TIMEOUT(running.load() == 0 || watch.elapsed() > 30000, 40000);
+    const qint64 requestsEnded = watch.elapsed();
+    lock.reset();
+    unmounter.join();
+    const qint64 unmountEnded = watch.elapsed();
+    QVERIFY(unmounted.load());
+    QVERIFY2(requestsEnded < 8000, qPrintable(QStringLiteral("the requests ended after %1 ms").arg(requestsEnded)));
+    QVERIFY2(unmountEnded < 10000, qPrintable(QStringLiteral("the unmount took %1 ms").arg(unmountEnded)));
+    QVERIFY(!dokanIsMountPoint(mp));
+    worker->release();
+
+    // What was there before stays whole.
+    joinAll.dismiss();
+    for (std::thread &thread : threads)
+        thread.join();
+    closeFds.dismiss();
+    for (int fd : fds)
+        ::close(fd);
+    if (vault->isModified())
+        QCOMPARE(vault->save(), 0);
+    vault->unload();
+    VYRVault *back = reload(vault);
+    QVERIFY(back);
+    for (int i = 1; i < 3; ++i)
+        QCOMPARE(content(back, QStringLiteral("/d/f%1.txt").arg(i)).size(), 70000);
 }
 
 // The child of deadMountOfAKilledRunIsReused: mounts a vault in the given
