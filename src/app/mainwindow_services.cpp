@@ -315,7 +315,7 @@ void MainWindow::on_actionBackupAllVault_triggered()
     LOG_D << "Starting bakup....";
     try {
         if (!QFileInfo::exists(backupPath))
-            QDir().mkpath(backupPath);
+            Brendle::FileUtils::makePrivatePath(backupPath);
         QList<VYRVault *> offered;
         VYRFileSystem *fs = VYRFileSystem::instance();
         for (const VYRFileSystemEntry &entry : fs->vaultList()) {
@@ -366,7 +366,7 @@ void MainWindow::on_actionBackupVault_triggered()
             return;
         }
         const QString vaultFolder = backupPath + QLatin1Char('/') + vault->getId().toString();
-        QDir().mkpath(vaultFolder);
+        Brendle::FileUtils::makePrivatePath(vaultFolder);
         const QString target =
             vaultFolder + QLatin1Char('/') + QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd_hh-mm-ss"));
         const bool existed = QFileInfo::exists(target);
@@ -388,10 +388,10 @@ void MainWindow::on_actionBackupVault_triggered()
         backupTotal = Brendle::FileUtils::dirSize(source);
         int result = Backup::CopyFailed;
         {
-            // The tree stays as it is while its files are copied.
-            VYRItemTryLocker locker(vault, false, 20000);
+            // The vault's changes (the drive's among them) wait while its
+            // files are copied.
             NestedLoopScope scope(this);
-            result = backup.folderToFolder(source, target, vault->getName(), backupTotal, vault->getKey());
+            result = backup.vaultToFolder(vault, target, backupTotal);
         }
         backupProgress = nullptr;
         progress.setValue(100);
