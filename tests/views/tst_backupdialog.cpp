@@ -270,6 +270,15 @@ void TestBackupDialog::runToItsEnd()
         QCOMPARE(complete.size(), v == a ? 1 : 2);
         QCOMPARE(BackupDialog::getLast(root), 0);
     }
+    // Which vaults have backups, and the backups themselves, are this
+    // user's alone.
+    const auto othersMay = [](const QString &path) {
+        return int(QFileInfo(path).permissions()
+                   & (QFileDevice::ReadGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::ExeOther));
+    };
+    QCOMPARE(othersMay(backupPath), 0);
+    for (VYRVault *v : {a, b})
+        QCOMPARE(othersMay(backupPath + QLatin1Char('/') + v->getId().toString()), 0);
 }
 
 void TestBackupDialog::failedBackupsAreNamed_data()
