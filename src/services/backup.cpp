@@ -474,10 +474,38 @@ bool readIndexPayload(const QString &path, const VYRKey &vaultKey, bool named, i
     }
     return true;
 }
+// Both missing, or both regular files with the same bytes.
+bool sameFileState(const QString &a, const QString &b)
+{
+    struct stat sa, sb;
+    const bool hasA = ::lstat(QFile::encodeName(a).constData(), &sa) == 0;
+    const bool hasB = ::lstat(QFile::encodeName(b).constData(), &sb) == 0;
+    if (!hasA || !hasB)
+        return !hasA && !hasB && errno == ENOENT;
+    if (!S_ISREG(sa.st_mode) || !S_ISREG(sb.st_mode) || sa.st_size != sb.st_size)
+        return false;
+    Brendle::RegularFile fa(a), fb(b);
+    if (!fa.open(QIODevice::ReadOnly) || !fb.open(QIODevice::ReadOnly))
+        return false;
+    while (!fa.atEnd()) {
+        const QByteArray pa = fa.read(Backup::BufferSize);
+        if (pa.isEmpty() || fb.read(Backup::BufferSize) != pa)
+            return false;
+    }
+    return fb.atEnd();
+}
 } // namespace
 
-bool Backup::holdsItsIndexes(const QString &folder, const VYRKey &vaultKey, QString *why)
+bool Backup::holdsItsIndexes(const QString &folder, const VYRKey &vaultKey, QString *why, const QString &source)
 {
+    // What the vault itself lacks (a damaged vault) is no fault of its copy:
+    // the backup holds the vault as it is.
+    const auto asInSource = [&](const QString &copied) {
+        if (source.isEmpty() || !sameFileState(copied, source + copied.mid(folder.size())))
+            return false;
+        LOG_W << "the vault itself lacks what its index names" << source + copied.mid(folder.size());
+        return true;
+    };
     QString reason;
     const auto failed = [&](const QString &text) {
         if (why)
@@ -489,7 +517,7 @@ bool Backup::holdsItsIndexes(const QString &folder, const VYRKey &vaultKey, QStr
     QByteArray payload;
     if (!readIndexPayload(folder + QStringLiteral("/index.dat"), vaultKey, false, &cipherId, &version, &payload,
                           &reason))
-        return failed(reason);
+        return asInSource(folder + QStringLiteral("/index.dat")) || failed(reason);
     QVector<IndexRecord> records;
     {
         StoredBytesReader in(payload.constData(), payload.size());
@@ -499,7 +527,8 @@ bool Backup::holdsItsIndexes(const QString &folder, const VYRKey &vaultKey, QStr
         if (in.readDateTime(created))
             in.readDateTime(modified);
         if (in.status() != QDataStream::Ok || !readIndexRecords(in, version, &records))
-            return failed(QStringLiteral("%1/index.dat: damaged").arg(folder));
+            return asInSource(folder + QStringLiteral("/index.dat"))
+                   || failed(QStringLiteral("%1/index.dat: damaged").arg(folder));
     }
     // Folder indexes still to read, with their depth: a list in place of
     // recursion, and each folder once (a damaged index may name one twice).
@@ -515,7 +544,7 @@ bool Backup::holdsItsIndexes(const QString &folder, const VYRKey &vaultKey, QStr
             const QString name = FileUtils::uuidToFileName(record.id);
             if (record.kind == VYRFileClass) {
                 const QString content = folder + QLatin1Char('/') + name.left(2) + QLatin1Char('/') + name;
-                if (!isRegularOfSize(content, record.size + VYRCrypto::FileHeaderSize)) {
+                if (!isRegularOfSize(content, record.size + VYRCrypto::FileHeaderSize) && !asInSource(content)) {
                     reason = QStringLiteral("%1: the content file of a record is missing or not whole").arg(content);
                     return false;
                 }
@@ -543,12 +572,18 @@ bool Backup::holdsItsIndexes(const QString &folder, const VYRKey &vaultKey, QStr
                              + QLatin1Char('/') + name;
         int folderCipher = cipherId;
         int folderVersion = 0;
-        if (!readIndexPayload(path, vaultKey, true, &folderCipher, &folderVersion, &payload, &reason))
+        if (!readIndexPayload(path, vaultKey, true, &folderCipher, &folderVersion, &payload, &reason)) {
+            if (asInSource(path))
+                continue;
             return failed(reason);
+        }
         records.clear();
         StoredBytesReader in(payload.constData(), payload.size());
-        if (!readIndexRecords(in, folderVersion, &records))
+        if (!readIndexRecords(in, folderVersion, &records)) {
+            if (asInSource(path))
+                continue;
             return failed(QStringLiteral("%1: damaged").arg(path));
+        }
         if (!take(records, next.depth))
             return failed(reason);
     }
@@ -655,7 +690,7 @@ int Backup::makeBackup(const QString &source, const QString &target, const QStri
     }
     // A backup holds one state of the vault or is none.
     QString why;
-    if (checkIndexes && !holdsItsIndexes(work.path(), vaultKey, &why)) {
+    if (checkIndexes && !holdsItsIndexes(work.path(), vaultKey, &why, QFileInfo(source).absoluteFilePath())) {
         LOG_E << "backup not consistent" << target << why;
         return fail(Inconsistent, why);
     }
@@ -980,7 +1015,9 @@ void Backup::carryOver(const QString &from, const QString &into)
     while (it.hasNext()) {
         const QString path = it.next();
         const QString relative = path.mid(prefix);
-        if (relative == RestoreMarker)
+        // The former folder's writer lock is no file of the vault: the
+        // restored vault is locked by whoever loads it.
+        if (relative == RestoreMarker || isWriterLockName(relative))
             continue;
         const QString target = into + QLatin1Char('/') + relative;
         const QFileInfo info(target);

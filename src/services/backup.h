@@ -92,8 +92,11 @@ public:
     // Reads the index set of a copied vault folder (index.dat and the
     // folder indexes it leads to) with the vault key: true when every
     // record's content file and folder index is there, whole. why gets the
-    // first one missing otherwise.
-    static bool holdsItsIndexes(const QString &folder, const VYRKey &vaultKey, QString *why = nullptr);
+    // first one missing otherwise. With the vault folder the copy was made
+    // of (source), a file that is there just as it is in the copy (missing,
+    // or the same bytes) is the vault's own damage, not the copy's.
+    static bool holdsItsIndexes(const QString &folder, const VYRKey &vaultKey, QString *why = nullptr,
+                                const QString &source = QString());
     // Restores a backup tree into a vault folder. Every file the backup's
     // list names must arrive whole. 0 done, 1 source folder missing, 3 the
     // copy failed (files not yet replaced keep their content).

@@ -983,11 +983,12 @@ void TestBackup::vaultBackupIsOneSavedState_data()
     QTest::addColumn<int>("expected");
     // Unsaved changes are saved before the copy and are in the backup.
     QTest::newRow("unsaved file") << "unsaved" << int(Backup::Done);
-    // A copy whose indexes name what it lacks is no backup.
-    QTest::newRow("content file missing") << "no content" << int(Backup::Inconsistent);
-    QTest::newRow("content file cut short") << "short content" << int(Backup::Inconsistent);
-    QTest::newRow("folder index missing") << "no folder index" << int(Backup::Inconsistent);
-    QTest::newRow("index.dat damaged") << "damaged index" << int(Backup::Inconsistent);
+    // What the vault itself lacks its backup lacks too: the vault as it is.
+    QTest::newRow("vault lacks a content file") << "no content" << int(Backup::Done);
+    QTest::newRow("vault lacks a folder index") << "no folder index" << int(Backup::Done);
+    // A copy that lacks what the vault holds and its indexes name is no backup.
+    QTest::newRow("content file gone from the copy") << "copy loses content" << int(Backup::Inconsistent);
+    QTest::newRow("content file cut short in the copy") << "copy cuts content" << int(Backup::Inconsistent);
 }
 
 void TestBackup::vaultBackupIsOneSavedState()
@@ -1001,9 +1002,9 @@ void TestBackup::vaultBackupIsOneSavedState()
     VYRFile *letter = qobject_cast<VYRFile *>(vault->findChild(QStringLiteral("letter.txt")));
     auto *docs = qobject_cast<VYRItemContainer *>(vault->findChild(QStringLiteral("Docs")));
     QVERIFY(letter && docs);
+    QTemporaryDir plain;
     QString added;
     if (change == "unsaved") {
-        QTemporaryDir plain;
         QVERIFY(writeAll(plain.filePath("late.txt"), pattern(5000, 9)));
         VYRFile *late = docs->addFile(plain.filePath("late.txt"));
         QVERIFY(late);
@@ -1012,23 +1013,43 @@ void TestBackup::vaultBackupIsOneSavedState()
         added = FileUtils::uuidToFileName(late->getId());
     } else if (change == "no content") {
         QVERIFY(QFile::remove(letter->getFullPhysicalFileName_imp()));
-    } else if (change == "short content") {
-        QVERIFY(QFile::resize(letter->getFullPhysicalFileName_imp(), 600));
     } else if (change == "no folder index") {
         QVERIFY(QFile::remove(docs->getIndexFilePhysicalName(false)));
-    } else if (change == "damaged index") {
-        QFile index(folder + "/index.dat");
-        QVERIFY(index.open(QIODevice::ReadWrite));
-        QVERIFY(index.seek(index.size() - 8));
-        QCOMPARE(index.write("XXXXXXXX"), qint64(8));
+    } else {
+        // Enough content files that one is copied before the last file is.
+        for (int i = 0; i < 20; ++i) {
+            const QString path = plain.filePath(QStringLiteral("f%1.txt").arg(i));
+            QVERIFY(writeAll(path, pattern(100 + i, quint32(i))));
+            VYRFile *file = vault->addFile(path);
+            QVERIFY(file);
+            file->encrypt(path);
+        }
+        QCOMPARE(vault->save(), 0);
     }
 
     const QString root = m_dir->filePath(QStringLiteral("Backup/") + vault->getId().toString());
     Backup backup;
+    // The copy loses a content file it has copied, as when the vault
+    // changed behind a copy.
+    bool damaged = false;
+    connect(&backup, &Backup::progress, this, [&] {
+        if (damaged || !change.startsWith("copy"))
+            return;
+        for (const QString &work : QDir(root).entryList({".*incoming*"}, QDir::Dirs | QDir::Hidden)) {
+            QDirIterator it(root + "/" + work, QDir::Files, QDirIterator::Subdirectories);
+            while (it.hasNext() && !damaged) {
+                const QString path = it.next();
+                if (QFileInfo(path).fileName().size() != 32 || QFileInfo(path).path().endsWith("/idx"))
+                    continue;
+                damaged = change == "copy loses content" ? QFile::remove(path) : QFile::resize(path, 100);
+            }
+        }
+    });
     QCOMPARE(backup.vaultToFolder(vault.data(), root + "/2020-05-01_10-00-00", 1), expected);
     if (expected != Backup::Done) {
+        QVERIFY(damaged);
         // Said why, and nothing left that a restore or retention would take.
-        QVERIFY(!backup.errorText().isEmpty());
+        QVERIFY(backup.errorText().contains(QStringLiteral("content file")));
         QCOMPARE(entries(root), QStringList());
         return;
     }
@@ -1036,11 +1057,17 @@ void TestBackup::vaultBackupIsOneSavedState()
     const QString made = backup.backupFolder();
     QString why;
     QVERIFY2(Backup::isComplete(made, &why), qPrintable(why));
+    QCOMPARE(filesBelow(made).size(), filesBelow(folder).size() + 2); // and vaultinfo.dat, vaultinfo.lst
+    if (change != "unsaved") {
+        QVERIFY(!Backup::holdsItsIndexes(made, m_vaultKey, &why));
+        QVERIFY(Backup::holdsItsIndexes(made, m_vaultKey, &why, folder));
+        return;
+    }
     QVERIFY2(Backup::holdsItsIndexes(made, m_vaultKey, &why), qPrintable(why));
     QVERIFY(QFileInfo::exists(made + "/" + added.left(2) + "/" + added));
     // The same copy with a content file taken away no longer holds its indexes.
     QVERIFY(QFile::remove(made + "/" + added.left(2) + "/" + added));
-    QVERIFY(!Backup::holdsItsIndexes(made, m_vaultKey, &why));
+    QVERIFY(!Backup::holdsItsIndexes(made, m_vaultKey, &why, folder));
     QVERIFY2(why.contains(added), qPrintable(why));
 }
 
@@ -1066,6 +1093,14 @@ void TestBackup::writerLockStaysBehind()
     const QString restored = m_dir->filePath(QStringLiteral("restored"));
     QCOMPARE(backup.folderToFolder(target, restored), 0);
     QCOMPARE(filesBelow(restored), (QStringList{"ab/writer.lock.dat", "index.dat"}));
+
+    // Nor does the former vault folder hand its lock on to the restored one.
+    const QString former = m_dir->filePath(QStringLiteral("former"));
+    QVERIFY(writeAll(former + "/keychain.dat", "kept"));
+    for (const QString &lock : locks)
+        QVERIFY(writeAll(former + "/" + lock, "12345\nhost\n"));
+    Backup::carryOver(former, restored);
+    QCOMPARE(filesBelow(restored), (QStringList{"ab/writer.lock.dat", "index.dat", "keychain.dat"}));
 }
 
 void TestBackup::backupFoldersArePrivate()
