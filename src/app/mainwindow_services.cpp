@@ -400,10 +400,13 @@ void MainWindow::on_actionBackupVault_triggered()
             // Never left looking like a backup, nor counted as one to keep.
             if (!existed)
                 Brendle::FileUtils::removePath(target, false);
+            // With the engine's reason: which file, or that the vault
+            // changed while it was copied.
+            QString text = tr("The backup of the vault %1 failed.").arg(vault->getName());
+            if (!backup.errorText().isEmpty())
+                text += QLatin1Char('\n') + backup.errorText();
             if (result != Backup::Cancelled)
-                execMessageBox(QMessageBox::Warning, productTitle(),
-                               tr("The backup of the vault %1 failed.").arg(vault->getName()),
-                               QMessageBox::Ok, QMessageBox::Ok);
+                execMessageBox(QMessageBox::Warning, productTitle(), text, QMessageBox::Ok, QMessageBox::Ok);
             return;
         }
         // Old backups go only once the new one is complete.
