@@ -692,7 +692,8 @@ int Backup::makeBackup(const QString &source, const QString &target, const QStri
     QString why;
     if (checkIndexes && !holdsItsIndexes(work.path(), vaultKey, &why, QFileInfo(source).absoluteFilePath())) {
         LOG_E << "backup not consistent" << target << why;
-        return fail(Inconsistent, why);
+        // Named by the vault's own file: the copy goes.
+        return fail(Inconsistent, why.replace(work.path(), QFileInfo(source).absoluteFilePath()));
     }
     QByteArray list;
     {

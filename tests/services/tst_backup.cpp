@@ -1050,6 +1050,7 @@ void TestBackup::vaultBackupIsOneSavedState()
         QVERIFY(damaged);
         // Said why, and nothing left that a restore or retention would take.
         QVERIFY(backup.errorText().contains(QStringLiteral("content file")));
+        QVERIFY2(backup.errorText().startsWith(folder + "/"), qPrintable(backup.errorText()));
         QCOMPARE(entries(root), QStringList());
         return;
     }
