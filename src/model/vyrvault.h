@@ -106,9 +106,9 @@ public:
     private:
         VYRVault *m_vault;
     };
-    // False when another freezer holds the vault, when this thread holds a
-    // change of it, or when the changes running did not end within
-    // timeoutMs (nothing is held then).
+    // False when this thread holds a change of the vault, or when within
+    // timeoutMs another freezer did not let go or the changes running did
+    // not end (nothing is held then).
     bool freezeChanges(int timeoutMs);
     void thawChanges();
     // freezeChanges() until the end of the scope.
