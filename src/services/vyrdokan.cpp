@@ -1957,6 +1957,38 @@ struct Changing<int (*)(Args...), f>
         return f(args...);
     }
 };
+
+// An open of an existing file for reading changes nothing: it is served
+// while a backup copies the vault.
+int changingCreateFile(const QString &fileName, quint32 accessMode, quint32 shareMode, quint32 creationDisposition,
+                       quint32 flagsAndAttributes, DokanFileInfo *info)
+{
+    const bool reading = creationDisposition == DokanDisposition::OpenExisting && (shareMode & DokanShare::Read)
+                         && !(accessMode & (DokanAccess::GenericWrite | DokanAccess::FileWriteData
+                                            | DokanAccess::FileAppendData | DokanAccess::Delete))
+                         && !(flagsAndAttributes & DokanAttribute::FlagDeleteOnClose);
+    const VYRVault::ChangeHold hold(reading ? nullptr : vaultOf(info));
+    return MirrorCreateFile(fileName, accessMode, shareMode, creationDisposition, flagsAndAttributes, info);
+}
+
+// The end of a handle changes the vault when it wrote or deletes.
+bool endChanges(const DokanFileInfo *info)
+{
+    const State *s = stateOf(info);
+    return info && (info->deleteOnClose || (s && (s->write || s->deleteOnClose)));
+}
+
+int changingCleanup(const QString &fileName, DokanFileInfo *info)
+{
+    const VYRVault::ChangeHold hold(endChanges(info) ? vaultOf(info) : nullptr);
+    return MirrorCleanup(fileName, info);
+}
+
+int changingCloseFile(const QString &fileName, DokanFileInfo *info)
+{
+    const VYRVault::ChangeHold hold(endChanges(info) ? vaultOf(info) : nullptr);
+    return MirrorCloseFile(fileName, info);
+}
 } // namespace
 
 #define VYR_CHANGING(op) (&Changing<decltype(&op), &op>::call)
@@ -1964,11 +1996,11 @@ struct Changing<int (*)(Args...), f>
 DokanOperations vyrDokanOperations()
 {
     DokanOperations ops;
-    ops.createFile = VYR_CHANGING(MirrorCreateFile);
+    ops.createFile = changingCreateFile;
     ops.openDirectory = MirrorOpenDirectory;
     ops.createDirectory = VYR_CHANGING(MirrorCreateDirectory);
-    ops.cleanup = VYR_CHANGING(MirrorCleanup);
-    ops.closeFile = VYR_CHANGING(MirrorCloseFile);
+    ops.cleanup = changingCleanup;
+    ops.closeFile = changingCloseFile;
     ops.readFile = MirrorReadFile;
     ops.writeFile = VYR_CHANGING(MirrorWriteFile);
     ops.flushFileBuffers = VYR_CHANGING(MirrorFlushFileBuffers);

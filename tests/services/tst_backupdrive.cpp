@@ -75,6 +75,7 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
     void backupsBesideWritersRestoreWhole();
+    void frozenVaultServesReadersOnly();
 
 private:
     // Every file below the container, loaded as it goes: "" when each one
@@ -241,6 +242,58 @@ void TestBackupDrive::backupsBesideWritersRestoreWhole()
     // The writers pause for each copy: none fails for them.
     QCOMPARE(failed, 0);
     QCOMPARE(done.size(), 8);
+}
+
+void TestBackupDrive::frozenVaultServesReadersOnly()
+{
+    // While a copy holds the vault, programs that read go on; a change
+    // waits until the copy is done, then goes through.
+    MountType.store(MountFolder);
+    const QString folder = g_home->filePath(QStringLiteral("vaults/frozen"));
+    QVERIFY(QDir().mkpath(folder));
+    std::unique_ptr<VYRVault> vault(new VYRVault(nullptr, QStringLiteral("Frozen"), folder, 3, m_key));
+    vault->setVersion(3);
+    vault->setId(QUuid::createUuid());
+    vault->setLocationType(VaultLocationLocal);
+    QCOMPARE(vault->saveVaultVersion(), 0);
+    vault->setLoaded(true);
+    const QString mp = vault->getMountPath();
+    QVERIFY(dokanIsMountPoint(mp));
+    const QByteArray data = content(70000, 3);
+    QVERIFY(writeThrough(mp + QStringLiteral("/old.bin"), data, true));
+
+    QVERIFY(vault->freezeChanges(5000));
+    std::atomic<bool> read{false};
+    std::atomic<bool> written{false};
+    QByteArray seen;
+    QStringList listed;
+    std::thread reader([&] {
+        seen = TestFiles::readAll(mp + QStringLiteral("/old.bin"));
+        listed = QDir(mp).entryList(QDir::Files);
+        read.store(true);
+    });
+    std::thread writer([&] {
+        written.store(writeThrough(mp + QStringLiteral("/new.bin"), data, false));
+    });
+    auto thaw = qScopeGuard([&] {
+        vault->thawChanges();
+        writer.join();
+        reader.join();
+    });
+    QTRY_VERIFY_WITH_TIMEOUT(read.load(), 10000);
+    QCOMPARE(seen, data);
+    QCOMPARE(listed, QStringList{QStringLiteral("old.bin")});
+    // However long the copy takes, the change does not come first.
+    QTest::qWait(200);
+    QVERIFY(!written.load());
+    thaw.dismiss();
+    vault->thawChanges();
+    writer.join();
+    reader.join();
+    QVERIFY(written.load());
+    QCOMPARE(TestFiles::readAll(mp + QStringLiteral("/new.bin")), data);
+    vault->unload();
+    MountType.store(MountNone);
 }
 
 int main(int argc, char **argv)
