@@ -261,6 +261,9 @@ void TestBackupDrive::frozenVaultServesReadersOnly()
     QVERIFY(dokanIsMountPoint(mp));
     const QByteArray data = content(70000, 3);
     QVERIFY(writeThrough(mp + QStringLiteral("/old.bin"), data, true));
+    // The change goes into another folder: a create that waits holds its
+    // folder in the kernel, as on any file system.
+    QVERIFY(QDir().mkdir(mp + QStringLiteral("/sub")));
 
     QVERIFY(vault->freezeChanges(5000));
     std::atomic<bool> read{false};
@@ -273,7 +276,7 @@ void TestBackupDrive::frozenVaultServesReadersOnly()
         read.store(true);
     });
     std::thread writer([&] {
-        written.store(writeThrough(mp + QStringLiteral("/new.bin"), data, false));
+        written.store(writeThrough(mp + QStringLiteral("/sub/new.bin"), data, false));
     });
     auto thaw = qScopeGuard([&] {
         vault->thawChanges();
@@ -291,7 +294,7 @@ void TestBackupDrive::frozenVaultServesReadersOnly()
     writer.join();
     reader.join();
     QVERIFY(written.load());
-    QCOMPARE(TestFiles::readAll(mp + QStringLiteral("/new.bin")), data);
+    QCOMPARE(TestFiles::readAll(mp + QStringLiteral("/sub/new.bin")), data);
     vault->unload();
     MountType.store(MountNone);
 }
