@@ -321,7 +321,7 @@ void MainWindow::on_actionBackupAllVault_triggered()
     LOG_D << "Starting bakup....";
     try {
         if (!QFileInfo::exists(backupPath))
-            QDir().mkpath(backupPath);
+            Brendle::FileUtils::makePrivatePath(backupPath);
         QList<VYRVault *> offered;
         VYRFileSystem *fs = VYRFileSystem::instance();
         for (const VYRFileSystemEntry &entry : fs->vaultList()) {
@@ -372,7 +372,7 @@ void MainWindow::on_actionBackupVault_triggered()
             return;
         }
         const QString vaultFolder = backupPath + QLatin1Char('/') + vault->getId().toString();
-        QDir().mkpath(vaultFolder);
+        Brendle::FileUtils::makePrivatePath(vaultFolder);
         const QString target =
             vaultFolder + QLatin1Char('/') + QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd_hh-mm-ss"));
         const bool existed = QFileInfo::exists(target);
@@ -394,10 +394,10 @@ void MainWindow::on_actionBackupVault_triggered()
         backupTotal = Brendle::FileUtils::dirSize(source);
         int result = Backup::CopyFailed;
         {
-            // The tree stays as it is while its files are copied.
-            VYRItemTryLocker locker(vault, false, 20000);
+            // The vault's changes (the drive's among them) wait while its
+            // files are copied.
             NestedLoopScope scope(this);
-            result = backup.folderToFolder(source, target, vault->getName(), backupTotal, vault->getKey());
+            result = backup.vaultToFolder(vault, target, backupTotal);
         }
         backupProgress = nullptr;
         progress.setValue(100);
@@ -406,10 +406,13 @@ void MainWindow::on_actionBackupVault_triggered()
             // Never left looking like a backup, nor counted as one to keep.
             if (!existed)
                 Brendle::FileUtils::removePath(target, false);
+            // With the engine's reason: which file, or that the vault
+            // changed while it was copied.
+            QString text = tr("The backup of the vault %1 failed.").arg(vault->getName());
+            if (!backup.errorText().isEmpty())
+                text += QLatin1Char('\n') + backup.errorText();
             if (result != Backup::Cancelled)
-                execMessageBox(QMessageBox::Warning, productTitle(),
-                               tr("The backup of the vault %1 failed.").arg(vault->getName()),
-                               QMessageBox::Ok, QMessageBox::Ok);
+                execMessageBox(QMessageBox::Warning, productTitle(), text, QMessageBox::Ok, QMessageBox::Ok);
             return;
         }
         // Old backups go only once the new one is complete.

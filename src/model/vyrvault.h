@@ -88,6 +88,45 @@ public:
     private:
         VYRVault *m_vault;
     };
+    // A copy of the vault folder (a backup) must see one state of the
+    // vault: every request of the drive that changes the vault, and every
+    // save, holds the vault for changing (shared with the others, nestable
+    // within one thread), and a copier freezes it while it copies: the
+    // changes running end first, new ones wait until it thaws. The freezing
+    // thread passes its own holds (its save before the copy). A hold is
+    // taken before any item lock or save of the vault, so a change that
+    // waits here holds nothing a freezer needs.
+    class ChangeHold
+    {
+    public:
+        explicit ChangeHold(VYRVault *vault);
+        ~ChangeHold();
+        Q_DISABLE_COPY(ChangeHold)
+
+    private:
+        VYRVault *m_vault;
+    };
+    // False when this thread holds a change of the vault, or when within
+    // timeoutMs another freezer did not let go or the changes running did
+    // not end (nothing is held then).
+    bool freezeChanges(int timeoutMs);
+    void thawChanges();
+    // freezeChanges() until the end of the scope.
+    class Freeze
+    {
+    public:
+        Freeze(VYRVault *vault, int timeoutMs) : m_vault(vault && vault->freezeChanges(timeoutMs) ? vault : nullptr) {}
+        ~Freeze()
+        {
+            if (m_vault)
+                m_vault->thawChanges();
+        }
+        Q_DISABLE_COPY(Freeze)
+        bool held() const { return m_vault != nullptr; }
+
+    private:
+        VYRVault *m_vault;
+    };
     int load_imp() override;
     void setLoaded(bool loaded) override;
 
@@ -305,6 +344,15 @@ private:
     void endSerialising();
     // save() and saveForDrive().
     int saveSerialised(bool removeInBackground);
+    // The holds of ChangeHold and the freeze.
+    void beginChange();
+    void endChange();
+    std::mutex m_changeMutex;
+    std::condition_variable m_changeChanged;
+    int m_changes = 0;          // holds of other threads than the freezer
+    bool m_freezing = false;    // a freezer waits for the changes running
+    bool m_frozen = false;
+    std::thread::id m_freezer;  // while frozen
 };
 
 Q_DECLARE_METATYPE(VYRVault *)

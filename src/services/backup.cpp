@@ -2,10 +2,15 @@
 
 #include "appglobals.h"
 #include "fileutils.h"
+#include "storeddata.h"
 #include "treelimits.h"
 #include "vyrcrypto.h"
 #include "vyrcryptofile.h"
+#include "vyrexception.h"
+#include "vyritem.h"
+#include "vyritemtrylocker.h"
 #include "vyrlogger.h"
+#include "vyrvault.h"
 
 #include <QDataStream>
 #include <QDate>
@@ -20,6 +25,7 @@
 #include <QThreadPool>
 #include <QTime>
 #include <QUuid>
+#include <QSet>
 #include <QtEndian>
 
 #include <algorithm>
@@ -52,6 +58,14 @@ constexpr qint64 MaxListBytes = 512LL * 1024 * 1024;
 constexpr int MaxNameTries = 1000;
 
 enum ListState { ListAbsent, ListOk, ListDamaged };
+
+// The lock of the instance that has the vault loaded, and the temporaries
+// it makes beside it: the copy's vault is loaded by nobody.
+bool isWriterLockName(const QString &name)
+{
+    static const QString lock = QStringLiteral("writer.lock");
+    return name == lock || name.startsWith(lock + QLatin1Char('.'));
+}
 
 bool isCopiedName(const QString &name)
 {
@@ -374,6 +388,208 @@ Backup::~Backup() = default;
 
 const QString Backup::RestoreMarker = QStringLiteral(".restore-incoming");
 
+namespace {
+// Far above any real index, far below what would exhaust memory.
+constexpr qint64 MaxIndexBytes = 512LL * 1024 * 1024;
+
+struct IndexRecord
+{
+    qint32 kind;
+    QUuid id;
+    qint64 size;
+};
+
+// The item records of an index payload, in the order they were written.
+bool readIndexRecords(StoredBytesReader &in, int version, QVector<IndexRecord> *out)
+{
+    while (!in.atEnd()) {
+        IndexRecord record;
+        record.kind = in.readInt32();
+        in.skipString(); // the parent's path
+        in.skipString(); // the name
+        record.id = in.readUuid();
+        record.size = in.readInt64();
+        in.readInt64(); // the size on the disk
+        StoredDateTime created, modified;
+        if (in.readDateTime(created))
+            in.readDateTime(modified);
+        if (version > 2)
+            in.readInt32(); // the hash
+        if (in.status() != QDataStream::Ok || record.id.isNull()
+            || (record.kind != VYRFileClass && record.kind != VYRFolderClass))
+            return false;
+        out->append(record);
+    }
+    return true;
+}
+
+// The decrypted payload of an index file; empty with *why set when it
+// cannot be read. named: a folder index (with a user-file header).
+bool readIndexPayload(const QString &path, const VYRKey &vaultKey, bool named, int *cipherId, int *version,
+                      QByteArray *payload, QString *why)
+{
+    struct stat st;
+    if (::lstat(QFile::encodeName(path).constData(), &st) != 0 || !S_ISREG(st.st_mode)) {
+        *why = QStringLiteral("%1: missing").arg(path);
+        return false;
+    }
+    if (qint64(st.st_size) > MaxIndexBytes) {
+        *why = QStringLiteral("%1: larger than any index").arg(path);
+        return false;
+    }
+    VYRCryptoFile file(path);
+    VYRKey key(vaultKey);
+    const int r = named ? file.open(QIODevice::ReadOnly, cipherId, &key, version, QStringLiteral("Load header"))
+                        : file.open(QIODevice::ReadOnly, cipherId, &key, version, QString());
+    if (r != 0) {
+        *why = QStringLiteral("%1: cannot be read (%2)").arg(path).arg(r);
+        return false;
+    }
+    const QByteArray raw = file.readAll();
+    const bool readOk = file.error() == QFileDevice::NoError;
+    file.close();
+    if (!readOk || *version < 1 || *version > VYRVault::CurrentVersion) {
+        *why = QStringLiteral("%1: cannot be read").arg(path);
+        return false;
+    }
+    if (*version < 3) {
+        *payload = raw;
+        return true;
+    }
+    QDataStream in(raw);
+    prepareStream(in);
+    QByteArray compressed;
+    in >> compressed;
+    if (in.status() != QDataStream::Ok || !in.atEnd() || compressed.size() < 4) {
+        *why = QStringLiteral("%1: damaged").arg(path);
+        return false;
+    }
+    payload->clear();
+    if (compressed == QByteArray(4, '\0'))
+        return true; // an empty folder
+    *payload = qUncompress(compressed);
+    if (payload->isEmpty()) {
+        *why = QStringLiteral("%1: damaged").arg(path);
+        return false;
+    }
+    return true;
+}
+// Both missing, or both regular files with the same bytes.
+bool sameFileState(const QString &a, const QString &b)
+{
+    struct stat sa, sb;
+    const bool hasA = ::lstat(QFile::encodeName(a).constData(), &sa) == 0;
+    const bool hasB = ::lstat(QFile::encodeName(b).constData(), &sb) == 0;
+    if (!hasA || !hasB)
+        return !hasA && !hasB && errno == ENOENT;
+    if (!S_ISREG(sa.st_mode) || !S_ISREG(sb.st_mode) || sa.st_size != sb.st_size)
+        return false;
+    Brendle::RegularFile fa(a), fb(b);
+    if (!fa.open(QIODevice::ReadOnly) || !fb.open(QIODevice::ReadOnly))
+        return false;
+    while (!fa.atEnd()) {
+        const QByteArray pa = fa.read(Backup::BufferSize);
+        if (pa.isEmpty() || fb.read(Backup::BufferSize) != pa)
+            return false;
+    }
+    return fb.atEnd();
+}
+} // namespace
+
+bool Backup::holdsItsIndexes(const QString &folder, const VYRKey &vaultKey, QString *why, const QString &source)
+{
+    // What the vault itself lacks (a damaged vault) is no fault of its copy:
+    // the backup holds the vault as it is.
+    const auto asInSource = [&](const QString &copied) {
+        if (source.isEmpty() || !sameFileState(copied, source + copied.mid(folder.size())))
+            return false;
+        LOG_W << "the vault itself lacks what its index names" << source + copied.mid(folder.size());
+        return true;
+    };
+    QString reason;
+    const auto failed = [&](const QString &text) {
+        if (why)
+            *why = text;
+        return false;
+    };
+    int cipherId = 0;
+    int version = 0;
+    QByteArray payload;
+    if (!readIndexPayload(folder + QStringLiteral("/index.dat"), vaultKey, false, &cipherId, &version, &payload,
+                          &reason))
+        return asInSource(folder + QStringLiteral("/index.dat")) || failed(reason);
+    QVector<IndexRecord> records;
+    {
+        StoredBytesReader in(payload.constData(), payload.size());
+        in.readInt32(); // the location
+        in.skipString(); // the name
+        StoredDateTime created, modified;
+        if (in.readDateTime(created))
+            in.readDateTime(modified);
+        if (in.status() != QDataStream::Ok || !readIndexRecords(in, version, &records))
+            return asInSource(folder + QStringLiteral("/index.dat"))
+                   || failed(QStringLiteral("%1/index.dat: damaged").arg(folder));
+    }
+    // Folder indexes still to read, with their depth: a list in place of
+    // recursion, and each folder once (a damaged index may name one twice).
+    struct Pending
+    {
+        QUuid id;
+        int depth;
+    };
+    std::vector<Pending> pending;
+    QSet<QUuid> seen;
+    const auto take = [&](const QVector<IndexRecord> &list, int depth) -> bool {
+        for (const IndexRecord &record : list) {
+            const QString name = FileUtils::uuidToFileName(record.id);
+            if (record.kind == VYRFileClass) {
+                const QString content = folder + QLatin1Char('/') + name.left(2) + QLatin1Char('/') + name;
+                if (!isRegularOfSize(content, record.size + VYRCrypto::FileHeaderSize) && !asInSource(content)) {
+                    reason = QStringLiteral("%1: the content file of a record is missing or not whole").arg(content);
+                    return false;
+                }
+            } else if (version >= 2) {
+                // Version 1 keeps every folder's records in index.dat.
+                if (depth + 1 > Brendle::MaxFolderDepth) {
+                    reason = QStringLiteral("%1: folders nested more than %2 deep").arg(folder).arg(Brendle::MaxFolderDepth);
+                    return false;
+                }
+                if (!seen.contains(record.id)) {
+                    seen.insert(record.id);
+                    pending.push_back({record.id, depth + 1});
+                }
+            }
+        }
+        return true;
+    };
+    if (!take(records, 0))
+        return failed(reason);
+    while (!pending.empty()) {
+        const Pending next = pending.back();
+        pending.pop_back();
+        const QString name = FileUtils::uuidToFileName(next.id);
+        const QString path = folder + QLatin1Char('/') + (version < 3 ? name.left(2) : QStringLiteral("idx"))
+                             + QLatin1Char('/') + name;
+        int folderCipher = cipherId;
+        int folderVersion = 0;
+        if (!readIndexPayload(path, vaultKey, true, &folderCipher, &folderVersion, &payload, &reason)) {
+            if (asInSource(path))
+                continue;
+            return failed(reason);
+        }
+        records.clear();
+        StoredBytesReader in(payload.constData(), payload.size());
+        if (!readIndexRecords(in, folderVersion, &records)) {
+            if (asInSource(path))
+                continue;
+            return failed(QStringLiteral("%1: damaged").arg(path));
+        }
+        if (!take(records, next.depth))
+            return failed(reason);
+    }
+    return true;
+}
+
 int Backup::fail(int result, const QString &text)
 {
     m_error = text;
@@ -383,6 +599,41 @@ int Backup::fail(int result, const QString &text)
 
 int Backup::folderToFolder(const QString &source, const QString &target, const QString &vaultName,
                            qint64 sourceSize, VYRKey vaultKey)
+{
+    return makeBackup(source, target, vaultName, sourceSize, vaultKey, false);
+}
+
+int Backup::vaultToFolder(VYRVault *vault, const QString &target, qint64 sourceSize)
+{
+    m_error.clear();
+    m_backupFolder.clear();
+    if (!vault)
+        return fail(SourceMissing, QStringLiteral("no vault to back up"));
+    const QString source = vault->getPhysicalPath();
+    // The drive's requests and the saves of other threads wait from here
+    // until the copy is done; the ones running end first.
+    const VYRVault::Freeze freeze(vault, VYRLockTimeouts::standard());
+    if (!freeze.held())
+        return fail(VaultBusy, QStringLiteral("%1: the vault's changes did not pause for the copy").arg(source));
+    if (vault->isLoaded()) {
+        // The indexes on the disk then name what the vault holds now.
+        int saved = 1;
+        try {
+            saved = vault->isModified() ? vault->save() : 0;
+        } catch (const VYRException &e) {
+            LOG_E << "saving the vault before its backup" << e.message();
+        }
+        if (saved != 0)
+            return fail(VaultBusy, QStringLiteral("%1: the vault's changes could not be saved before the copy").arg(source));
+        // Content files of items deleted before the save go before the copy
+        // lists them.
+        vault->waitForRemovals();
+    }
+    return makeBackup(source, target, vault->getName(), sourceSize, vault->getKey(), true);
+}
+
+int Backup::makeBackup(const QString &source, const QString &target, const QString &vaultName,
+                       qint64 sourceSize, VYRKey vaultKey, bool checkIndexes)
 {
     LOG_D << "FoldertoFolder backup" << source << target;
     m_error.clear();
@@ -395,7 +646,9 @@ int Backup::folderToFolder(const QString &source, const QString &target, const Q
     const QFileInfo targetInfo(target);
     const QString parent = targetInfo.absolutePath();
     const QString name = targetInfo.fileName();
-    if (name.isEmpty() || !FileUtils::makePath(parent) || !FileUtils::isRealDir(QFileInfo(parent)))
+    // Backups are the user's alone: the folders made for them are closed to
+    // other users (those that exist keep their modes).
+    if (name.isEmpty() || !FileUtils::makePrivatePath(parent) || !FileUtils::isRealDir(QFileInfo(parent)))
         return fail(HeaderNotWritable, QStringLiteral("%1: the folder cannot be created").arg(parent));
     if (!isBackupFolderName(name) && (targetInfo.exists() || targetInfo.isSymLink()))
         return fail(HeaderNotWritable, QStringLiteral("%1: exists already").arg(target));
@@ -434,6 +687,13 @@ int Backup::folderToFolder(const QString &source, const QString &target, const Q
     if (copied != Done) {
         LOG_E << "backup incomplete" << target;
         return copied == SourceMissing || copied == Cancelled ? copied : CopyFailed;
+    }
+    // A backup holds one state of the vault or is none.
+    QString why;
+    if (checkIndexes && !holdsItsIndexes(work.path(), vaultKey, &why, QFileInfo(source).absoluteFilePath())) {
+        LOG_E << "backup not consistent" << target << why;
+        // Named by the vault's own file: the copy goes.
+        return fail(Inconsistent, why.replace(work.path(), QFileInfo(source).absoluteFilePath()));
     }
     QByteArray list;
     {
@@ -535,8 +795,13 @@ int Backup::copyTree(const QString &source, const QString &target, QVector<Liste
             const QString sourcePath = folder.source + QLatin1Char('/') + name;
             const QString targetPath = folder.target + QLatin1Char('/') + name;
             struct stat st;
-            if (::lstat(QFile::encodeName(sourcePath).constData(), &st) != 0)
+            if (::lstat(QFile::encodeName(sourcePath).constData(), &st) != 0) {
+                // A file that is never copied (a save's temporary) may go
+                // between the listing and this look: nothing is missing then.
+                if (errno == ENOENT && !entry.isDir() && !isCopiedName(name))
+                    continue;
                 return fail(CopyFailed, QStringLiteral("%1: cannot be read").arg(sourcePath));
+            }
             if (S_ISDIR(st.st_mode)) {
                 if (haveExcluded && st.st_dev == excludedStat.st_dev && st.st_ino == excludedStat.st_ino)
                     continue;
@@ -550,7 +815,7 @@ int Backup::copyTree(const QString &source, const QString &target, QVector<Liste
                                    folder.depth + 1});
                 continue;
             }
-            if (!isCopiedName(name)) {
+            if (!isCopiedName(name) || (folder.depth == 0 && isWriterLockName(name))) {
                 LOG_D << "skipping" << name;
                 emit progress(S_ISREG(st.st_mode) ? qint64(st.st_size) : 0);
                 continue;
@@ -751,7 +1016,9 @@ void Backup::carryOver(const QString &from, const QString &into)
     while (it.hasNext()) {
         const QString path = it.next();
         const QString relative = path.mid(prefix);
-        if (relative == RestoreMarker)
+        // The former folder's writer lock is no file of the vault: the
+        // restored vault is locked by whoever loads it.
+        if (relative == RestoreMarker || isWriterLockName(relative))
             continue;
         const QString target = into + QLatin1Char('/') + relative;
         const QFileInfo info(target);

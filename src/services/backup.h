@@ -9,6 +9,8 @@
 #include <QVector>
 #include <atomic>
 
+class VYRVault;
+
 // Copies a vault folder byte for byte into a dated backup folder with a
 // vaultinfo.dat header that names the vault and proves its key, copies such
 // a backup back into a vault folder, prunes old backups and reads headers.
@@ -50,6 +52,8 @@ public:
         HeaderNotWritable = 2, // also: the key could not be wrapped
         CopyFailed = 3,        // a file or folder could not be copied completely
         Cancelled = 4,         // cancel() was called; the copy stopped at the next entry
+        VaultBusy = 5,         // the vault's changes did not pause, or could not be saved first
+        Inconsistent = 6,      // the copy does not hold one state of the vault (nothing is left)
     };
     // Results of copy.
     enum CopyResult : int { Copied = 0, SourceUnreadable = 1, TargetUnwritable = 2 };
@@ -78,6 +82,21 @@ public:
     // made, 3 the copy failed (nothing is left then); errorText() says why.
     int folderToFolder(const QString &source, const QString &target, const QString &vaultName,
                        qint64 sourceSize, VYRKey vaultKey);
+    // The backup of a vault (loaded or not) into target, as folderToFolder
+    // makes it, holding one state of the vault: the vault's changes (the
+    // drive's requests, saves) wait while its folder is copied, a loaded
+    // vault's changes are saved first, and the copy's own indexes are read
+    // back: every file and folder they name must be in the copy, whole,
+    // or the backup fails (5 or 6) and leaves nothing.
+    int vaultToFolder(VYRVault *vault, const QString &target, qint64 sourceSize);
+    // Reads the index set of a copied vault folder (index.dat and the
+    // folder indexes it leads to) with the vault key: true when every
+    // record's content file and folder index is there, whole. why gets the
+    // first one missing otherwise. With the vault folder the copy was made
+    // of (source), a file that is there just as it is in the copy (missing,
+    // or the same bytes) is the vault's own damage, not the copy's.
+    static bool holdsItsIndexes(const QString &folder, const VYRKey &vaultKey, QString *why = nullptr,
+                                const QString &source = QString());
     // Restores a backup tree into a vault folder. Every file the backup's
     // list names must arrive whole. 0 done, 1 source folder missing, 3 the
     // copy failed (files not yet replaced keep their content).
@@ -172,6 +191,8 @@ private:
     Q_DISABLE_COPY(Backup)
     int copyTree(const QString &source, const QString &target, QVector<Listed> *listed,
                  const QString &excluded);
+    int makeBackup(const QString &source, const QString &target, const QString &vaultName,
+                   qint64 sourceSize, VYRKey vaultKey, bool checkIndexes);
     int fail(int result, const QString &text);
     std::atomic<bool> m_cancelled{false};
     QString m_error;

@@ -29,6 +29,7 @@
 #include <mutex>
 #include <unordered_map>
 #include <shared_mutex>
+#include <utility>
 #include <vector>
 
 #include <errno.h>
@@ -1928,26 +1929,90 @@ int MirrorUnmount(DokanFileInfo *)
     return DokanStatus::Success;
 }
 
+namespace {
+DokanFileInfo *lastInfo(DokanFileInfo *info)
+{
+    return info;
+}
+
+template <typename T, typename... Rest>
+DokanFileInfo *lastInfo(T &&, Rest &&...rest)
+{
+    return lastInfo(std::forward<Rest>(rest)...);
+}
+
+// A request that changes the vault (its content files, its tree or its
+// indexes) holds it for changing from its start, before any item lock: a
+// backup copying the vault folder keeps such requests waiting until its
+// copy is done, so the copy sees one state of the vault.
+template <typename F, F f>
+struct Changing;
+
+template <typename... Args, int (*f)(Args...)>
+struct Changing<int (*)(Args...), f>
+{
+    static int call(Args... args)
+    {
+        const VYRVault::ChangeHold hold(vaultOf(lastInfo(args...)));
+        return f(args...);
+    }
+};
+
+// An open of an existing file for reading changes nothing: it is served
+// while a backup copies the vault.
+int changingCreateFile(const QString &fileName, quint32 accessMode, quint32 shareMode, quint32 creationDisposition,
+                       quint32 flagsAndAttributes, DokanFileInfo *info)
+{
+    const bool reading = creationDisposition == DokanDisposition::OpenExisting && (shareMode & DokanShare::Read)
+                         && !(accessMode & (DokanAccess::GenericWrite | DokanAccess::FileWriteData
+                                            | DokanAccess::FileAppendData | DokanAccess::Delete))
+                         && !(flagsAndAttributes & DokanAttribute::FlagDeleteOnClose);
+    const VYRVault::ChangeHold hold(reading ? nullptr : vaultOf(info));
+    return MirrorCreateFile(fileName, accessMode, shareMode, creationDisposition, flagsAndAttributes, info);
+}
+
+// The end of a handle changes the vault when it wrote or deletes.
+bool endChanges(const DokanFileInfo *info)
+{
+    const State *s = stateOf(info);
+    return info && (info->deleteOnClose || (s && (s->write || s->deleteOnClose)));
+}
+
+int changingCleanup(const QString &fileName, DokanFileInfo *info)
+{
+    const VYRVault::ChangeHold hold(endChanges(info) ? vaultOf(info) : nullptr);
+    return MirrorCleanup(fileName, info);
+}
+
+int changingCloseFile(const QString &fileName, DokanFileInfo *info)
+{
+    const VYRVault::ChangeHold hold(endChanges(info) ? vaultOf(info) : nullptr);
+    return MirrorCloseFile(fileName, info);
+}
+} // namespace
+
+#define VYR_CHANGING(op) (&Changing<decltype(&op), &op>::call)
+
 DokanOperations vyrDokanOperations()
 {
     DokanOperations ops;
-    ops.createFile = MirrorCreateFile;
+    ops.createFile = changingCreateFile;
     ops.openDirectory = MirrorOpenDirectory;
-    ops.createDirectory = MirrorCreateDirectory;
-    ops.cleanup = MirrorCleanup;
-    ops.closeFile = MirrorCloseFile;
+    ops.createDirectory = VYR_CHANGING(MirrorCreateDirectory);
+    ops.cleanup = changingCleanup;
+    ops.closeFile = changingCloseFile;
     ops.readFile = MirrorReadFile;
-    ops.writeFile = MirrorWriteFile;
-    ops.flushFileBuffers = MirrorFlushFileBuffers;
+    ops.writeFile = VYR_CHANGING(MirrorWriteFile);
+    ops.flushFileBuffers = VYR_CHANGING(MirrorFlushFileBuffers);
     ops.getFileInformation = MirrorGetFileInformation;
     ops.findFiles = MirrorFindFiles;
-    ops.setFileAttributes = MirrorSetFileAttributes;
-    ops.setFileTime = MirrorSetFileTime;
-    ops.deleteFile = MirrorDeleteFile;
-    ops.deleteDirectory = MirrorDeleteDirectory;
-    ops.moveFile = MirrorMoveFile;
-    ops.setEndOfFile = MirrorSetEndOfFile;
-    ops.setAllocationSize = MirrorSetAllocationSize;
+    ops.setFileAttributes = VYR_CHANGING(MirrorSetFileAttributes);
+    ops.setFileTime = VYR_CHANGING(MirrorSetFileTime);
+    ops.deleteFile = VYR_CHANGING(MirrorDeleteFile);
+    ops.deleteDirectory = VYR_CHANGING(MirrorDeleteDirectory);
+    ops.moveFile = VYR_CHANGING(MirrorMoveFile);
+    ops.setEndOfFile = VYR_CHANGING(MirrorSetEndOfFile);
+    ops.setAllocationSize = VYR_CHANGING(MirrorSetAllocationSize);
     ops.lockFile = MirrorLockFile;
     ops.unlockFile = MirrorUnlockFile;
     ops.getDiskFreeSpace = GetDiskFreeSpaceW;

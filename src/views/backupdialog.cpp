@@ -7,6 +7,7 @@
 #include "mainwindowservices.h"
 #include "progressitemdelegate.h"
 #include "vyrdialog.h"
+#include "vyrfilesystem.h"
 #include "vyrlogger.h"
 #include "vyrvault.h"
 
@@ -161,6 +162,10 @@ QString BackupDialog::failureText(int result)
         return tr("the vault folder does not exist");
     case Backup::HeaderNotWritable:
         return tr("the backup folder cannot be written");
+    case Backup::VaultBusy:
+        return tr("the vault's changes could not be paused and saved for the copy");
+    case Backup::Inconsistent:
+        return tr("the vault changed while it was copied");
     default:
         return tr("not every file could be copied");
     }
@@ -226,7 +231,7 @@ int BackupDialog::backupRow(const QString &name, const QString &folder, const QS
         return Backup::HeaderNotWritable;
     const VYRKey key = m_keys.value(id);
     const QString vaultFolder = root + QLatin1Char('/') + id;
-    FileUtils::makePath(vaultFolder);
+    FileUtils::makePrivatePath(vaultFolder);
 
     // The engine never writes into an existing folder: a backup of the same
     // second gets the next free name.
@@ -240,7 +245,21 @@ int BackupDialog::backupRow(const QString &name, const QString &folder, const QS
     Backup backup(this);
     connect(&backup, &Backup::progress, this, &BackupDialog::setProgress);
     totalBytes = FileUtils::dirSize(folder);
-    const int result = backup.folderToFolder(folder, target, name, totalBytes, key);
+    // A vault of the list is copied in one state of it; a folder whose
+    // vault is gone meanwhile, as it lies.
+    VYRVault *vault = nullptr;
+    if (VYRFileSystem *fs = VYRFileSystem::instance()) {
+        for (VYRItem *child : fs->children()) {
+            auto *candidate = qobject_cast<VYRVault *>(child);
+            if (candidate && candidate->getId().toString() == id) {
+                vault = candidate;
+                break;
+            }
+        }
+    }
+    const int result = vault && vault->getPhysicalPath() == folder
+                           ? backup.vaultToFolder(vault, target, totalBytes)
+                           : backup.folderToFolder(folder, target, name, totalBytes, key);
     if (result == Backup::Done) {
         backupName = QFileInfo(backup.backupFolder()).fileName();
         m_lastError.clear();

@@ -131,8 +131,14 @@ private slots:
     void staleRestoreCopies();
     void killedBackupOrPruning_data();
     void killedBackupOrPruning();
+    void vaultBackupIsOneSavedState_data();
+    void vaultBackupIsOneSavedState();
+    void writerLockStaysBehind();
+    void backupFoldersArePrivate();
 
 private:
+    // A saved version 3 vault with a file at the top and one in a folder.
+    VYRVault *makeVault(const QString &folder);
     // A real backup of a small folder; its header is the template the
     // fixtures copy.
     QString makeGoodBackup(const QString &path);
@@ -170,6 +176,30 @@ QString TestBackup::makeGoodBackup(const QString &path)
     Backup backup;
     const int r = backup.folderToFolder(source, path, QStringLiteral("Tiny"), 4, m_vaultKey);
     return r == 0 ? path : QString();
+}
+
+VYRVault *TestBackup::makeVault(const QString &folder)
+{
+    if (!QDir().mkpath(folder))
+        return nullptr;
+    auto *vault = new VYRVault(nullptr, QStringLiteral("Family"), folder, 3, m_vaultKey);
+    vault->setVersion(3);
+    vault->setId(QUuid::createUuid());
+    vault->setLoaded(true);
+    QTemporaryDir plain;
+    const QString letterPath = plain.filePath("letter.txt");
+    const QString notePath = plain.filePath("note.txt");
+    if (!writeAll(letterPath, pattern(70000, 3)) || !writeAll(notePath, "note"))
+        return vault;
+    if (VYRFile *letter = vault->addFile(letterPath))
+        letter->encrypt(letterPath);
+    if (VYRFolder *docs = vault->addFolder(QStringLiteral("Docs"))) {
+        if (VYRFile *note = docs->addFile(notePath))
+            note->encrypt(notePath);
+    }
+    if (vault->saveVaultVersion() != 0 || vault->save() != 0)
+        qWarning("the vault was not saved");
+    return vault;
 }
 
 void TestBackup::setTime(const QString &path, int minutes)
@@ -945,6 +975,162 @@ void TestBackup::killedBackupOrPruning()
     QThreadPool::globalInstance()->waitForDone();
     for (const QString &name : entries(root))
         QVERIFY2(Backup::isBackupFolderName(name), qPrintable(name));
+}
+
+void TestBackup::vaultBackupIsOneSavedState_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<int>("expected");
+    // Unsaved changes are saved before the copy and are in the backup.
+    QTest::newRow("unsaved file") << "unsaved" << int(Backup::Done);
+    // What the vault itself lacks its backup lacks too: the vault as it is.
+    QTest::newRow("vault lacks a content file") << "no content" << int(Backup::Done);
+    QTest::newRow("vault lacks a folder index") << "no folder index" << int(Backup::Done);
+    // A copy that lacks what the vault holds and its indexes name is no backup.
+    QTest::newRow("content file gone from the copy") << "copy loses content" << int(Backup::Inconsistent);
+    QTest::newRow("content file cut short in the copy") << "copy cuts content" << int(Backup::Inconsistent);
+}
+
+void TestBackup::vaultBackupIsOneSavedState()
+{
+    QFETCH(QString, change);
+    QFETCH(int, expected);
+    VYRLockTimeouts::setStandard(2000);
+    const QString folder = m_dir->filePath(QStringLiteral("vault"));
+    QScopedPointer<VYRVault> vault(makeVault(folder));
+    QVERIFY(vault && !vault->isModified());
+    VYRFile *letter = qobject_cast<VYRFile *>(vault->findChild(QStringLiteral("letter.txt")));
+    auto *docs = qobject_cast<VYRItemContainer *>(vault->findChild(QStringLiteral("Docs")));
+    QVERIFY(letter && docs);
+    QTemporaryDir plain;
+    QString added;
+    if (change == "unsaved") {
+        QVERIFY(writeAll(plain.filePath("late.txt"), pattern(5000, 9)));
+        VYRFile *late = docs->addFile(plain.filePath("late.txt"));
+        QVERIFY(late);
+        late->encrypt(plain.filePath("late.txt"));
+        QVERIFY(vault->isModified());
+        added = FileUtils::uuidToFileName(late->getId());
+    } else if (change == "no content") {
+        QVERIFY(QFile::remove(letter->getFullPhysicalFileName_imp()));
+    } else if (change == "no folder index") {
+        QVERIFY(QFile::remove(docs->getIndexFilePhysicalName(false)));
+    } else {
+        // Enough content files that one is copied before the last file is.
+        for (int i = 0; i < 20; ++i) {
+            const QString path = plain.filePath(QStringLiteral("f%1.txt").arg(i));
+            QVERIFY(writeAll(path, pattern(100 + i, quint32(i))));
+            VYRFile *file = vault->addFile(path);
+            QVERIFY(file);
+            file->encrypt(path);
+        }
+        QCOMPARE(vault->save(), 0);
+    }
+
+    const QString root = m_dir->filePath(QStringLiteral("Backup/") + vault->getId().toString());
+    Backup backup;
+    // The copy loses a content file it has copied, as when the vault
+    // changed behind a copy.
+    bool damaged = false;
+    connect(&backup, &Backup::progress, this, [&] {
+        if (damaged || !change.startsWith("copy"))
+            return;
+        for (const QString &work : QDir(root).entryList({".*incoming*"}, QDir::Dirs | QDir::Hidden)) {
+            QDirIterator it(root + "/" + work, QDir::Files, QDirIterator::Subdirectories);
+            while (it.hasNext() && !damaged) {
+                const QString path = it.next();
+                if (QFileInfo(path).fileName().size() != 32 || QFileInfo(path).path().endsWith("/idx"))
+                    continue;
+                damaged = change == "copy loses content" ? QFile::remove(path) : QFile::resize(path, 100);
+            }
+        }
+    });
+    QCOMPARE(backup.vaultToFolder(vault.data(), root + "/2020-05-01_10-00-00", 1), expected);
+    if (expected != Backup::Done) {
+        QVERIFY(damaged);
+        // Said why, and nothing left that a restore or retention would take.
+        QVERIFY(backup.errorText().contains(QStringLiteral("content file")));
+        QVERIFY2(backup.errorText().startsWith(folder + "/"), qPrintable(backup.errorText()));
+        QCOMPARE(entries(root), QStringList());
+        return;
+    }
+    QVERIFY(!vault->isModified());
+    const QString made = backup.backupFolder();
+    QString why;
+    QVERIFY2(Backup::isComplete(made, &why), qPrintable(why));
+    QCOMPARE(filesBelow(made).size(), filesBelow(folder).size() + 2); // and vaultinfo.dat, vaultinfo.lst
+    if (change != "unsaved") {
+        QVERIFY(!Backup::holdsItsIndexes(made, m_vaultKey, &why));
+        QVERIFY(Backup::holdsItsIndexes(made, m_vaultKey, &why, folder));
+        return;
+    }
+    QVERIFY2(Backup::holdsItsIndexes(made, m_vaultKey, &why), qPrintable(why));
+    QVERIFY(QFileInfo::exists(made + "/" + added.left(2) + "/" + added));
+    // The same copy with a content file taken away no longer holds its indexes.
+    QVERIFY(QFile::remove(made + "/" + added.left(2) + "/" + added));
+    QVERIFY(!Backup::holdsItsIndexes(made, m_vaultKey, &why, folder));
+    QVERIFY2(why.contains(added), qPrintable(why));
+}
+
+void TestBackup::writerLockStaysBehind()
+{
+    // The lock of the instance that has the vault loaded, and what its
+    // lock file leaves beside it, are the source's own: neither copied
+    // into a backup nor put into a vault folder by a restore.
+    const QString source = m_dir->filePath(QStringLiteral("vault"));
+    const QStringList locks{"writer.lock", "writer.lock.", "writer.lock.dat", "writer.lock.rmlink"};
+    QVERIFY(writeAll(source + "/index.dat", "index"));
+    QVERIFY(writeAll(source + "/ab/writer.lock.dat", "not the vault's lock")); // below the top it is a vault file
+    for (const QString &lock : locks)
+        QVERIFY(writeAll(source + "/" + lock, "12345\nhost\n"));
+    const QString target = m_dir->filePath(QStringLiteral("b/2020-05-01_10-00-00"));
+    Backup backup;
+    QCOMPARE(backup.folderToFolder(source, target, QStringLiteral("V"), 0, m_vaultKey), 0);
+    QCOMPARE(filesBelow(target), (QStringList{"ab/writer.lock.dat", "index.dat", "vaultinfo.dat", "vaultinfo.lst"}));
+
+    // A backup that holds one anyway (made by hand) restores without it.
+    for (const QString &lock : locks)
+        QVERIFY(writeAll(target + "/" + lock, "12345\nhost\n"));
+    const QString restored = m_dir->filePath(QStringLiteral("restored"));
+    QCOMPARE(backup.folderToFolder(target, restored), 0);
+    QCOMPARE(filesBelow(restored), (QStringList{"ab/writer.lock.dat", "index.dat"}));
+
+    // Nor does the former vault folder hand its lock on to the restored one.
+    const QString former = m_dir->filePath(QStringLiteral("former"));
+    QVERIFY(writeAll(former + "/keychain.dat", "kept"));
+    for (const QString &lock : locks)
+        QVERIFY(writeAll(former + "/" + lock, "12345\nhost\n"));
+    Backup::carryOver(former, restored);
+    QCOMPARE(filesBelow(restored), (QStringList{"ab/writer.lock.dat", "index.dat", "keychain.dat"}));
+}
+
+void TestBackup::backupFoldersArePrivate()
+{
+    // The backup root and each vault's folder in it are made for this user
+    // alone; folders that exist keep their modes.
+    const mode_t before = ::umask(022);
+    const auto modeOf = [](const QString &path) {
+        struct stat st;
+        return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? int(st.st_mode & 07777) : -1;
+    };
+    const QString source = m_dir->filePath(QStringLiteral("vault"));
+    QVERIFY(writeAll(source + "/index.dat", "index"));
+    const QString fresh = m_dir->filePath(QStringLiteral("VYRBrendle/Backup"));
+    Backup backup;
+    QCOMPARE(backup.folderToFolder(source, fresh + "/{id}/2020-05-01_10-00-00", QStringLiteral("V"), 0, m_vaultKey), 0);
+    const int rootMode = modeOf(fresh);
+    const int vaultMode = modeOf(fresh + "/{id}");
+    const QString kept = m_dir->filePath(QStringLiteral("Existing"));
+    QVERIFY(QDir().mkpath(kept));
+    QCOMPARE(::chmod(QFile::encodeName(kept).constData(), 0755), 0);
+    QCOMPARE(backup.folderToFolder(source, kept + "/{id}/2020-05-01_10-00-00", QStringLiteral("V"), 0, m_vaultKey), 0);
+    const int keptMode = modeOf(kept);
+    const int keptVaultMode = modeOf(kept + "/{id}");
+    ::umask(before);
+    QCOMPARE(rootMode, 0700);
+    QCOMPARE(vaultMode, 0700);
+    QCOMPARE(keptMode, 0755);
+    QCOMPARE(keptVaultMode, 0700);
 }
 
 int main(int argc, char **argv)

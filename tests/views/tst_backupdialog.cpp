@@ -7,6 +7,7 @@
 #include "progressitemdelegate.h"
 #include "rendercheck.h"
 #include "vaultfixture.h"
+#include "vyrfilesystem.h"
 #include "vyritemtrylocker.h"
 #include "vyrtreewidget.h"
 
@@ -35,6 +36,7 @@ private slots:
     void failedBackupsAreNamed_data();
     void failedBackupsAreNamed();
     void cancelStopsAfterTheRunningRow();
+    void listedVaultIsSavedBeforeItsCopy();
     void rendering();
 
 private:
@@ -270,6 +272,15 @@ void TestBackupDialog::runToItsEnd()
         QCOMPARE(complete.size(), v == a ? 1 : 2);
         QCOMPARE(BackupDialog::getLast(root), 0);
     }
+    // Which vaults have backups, and the backups themselves, are this
+    // user's alone.
+    const auto othersMay = [](const QString &path) {
+        return int(QFileInfo(path).permissions()
+                   & (QFileDevice::ReadGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::ExeOther));
+    };
+    QCOMPARE(othersMay(backupPath), 0);
+    for (VYRVault *v : {a, b})
+        QCOMPARE(othersMay(backupPath + QLatin1Char('/') + v->getId().toString()), 0);
 }
 
 void TestBackupDialog::failedBackupsAreNamed_data()
@@ -337,6 +348,49 @@ void TestBackupDialog::cancelStopsAfterTheRunningRow()
     // The row that was running finished; the next one never started.
     QCOMPARE(BackupDialog::getLast(backupPath + QLatin1Char('/') + b->getId().toString()), 0);
     QCOMPARE(BackupDialog::getLast(backupPath + QLatin1Char('/') + a->getId().toString()), -1);
+}
+
+void TestBackupDialog::listedVaultIsSavedBeforeItsCopy()
+{
+    // A vault of the list is copied in one state of it: what was changed
+    // and not yet saved is saved first, and its backup's indexes name it.
+    VYRFileSystem *root = VYRFileSystem::instance();
+    const QString scratch = m_dir->filePath("scratch");
+    VYRVault *v = VaultFixture::make(root, QStringLiteral("Listed"), m_dir->filePath("vaults/Listed"));
+    const auto dropVault = qScopeGuard([root, v] {
+        v->unload();
+        root->removeChild(v);
+        delete v;
+    });
+    QVERIFY(VaultFixture::put(v, QStringLiteral("note.txt"), "note", scratch));
+    QVERIFY(VaultFixture::save(v));
+    QVERIFY(VaultFixture::put(v, QStringLiteral("Docs/late.txt"), TestFiles::pattern(3000, 4), scratch));
+    QVERIFY(v->isModified());
+
+    QPointer<BackupDialog> dialog(new BackupDialog);
+    dialog->addVaultItem(v, true);
+    ModalAnswerer answerer;
+    button(dialog, "btnBackup")->click();
+    QCOMPARE(answerer.texts(), QStringList{QStringLiteral("Backup completed successfully.")});
+    QTRY_VERIFY(!dialog);
+    QVERIFY(!v->isModified());
+
+    const QString folder = backupPath + QLatin1Char('/') + v->getId().toString();
+    const QStringList made = QDir(folder).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    QCOMPARE(made.size(), 1);
+    const QString backup = folder + QLatin1Char('/') + made.first();
+    QString why;
+    QVERIFY2(Backup::holdsItsIndexes(backup, v->getKey(), &why), qPrintable(why));
+    const QString restored = m_dir->filePath("restored");
+    Backup restore;
+    QCOMPARE(restore.folderToFolder(backup, restored), int(Backup::Done));
+    QScopedPointer<VYRVault> back(new VYRVault(nullptr, QString(), restored, 1, v->getKey()));
+    QCOMPARE(back->readVaultVersion(), 0);
+    QCOMPARE(back->load(), 0);
+    QMap<QString, QByteArray> files = VaultFixture::contents(back.data(), scratch);
+    QCOMPARE(files.keys(), (QStringList{QStringLiteral("Docs/late.txt"), QStringLiteral("note.txt")}));
+    QCOMPARE(files.value(QStringLiteral("Docs/late.txt")), TestFiles::pattern(3000, 4));
+    back->unload();
 }
 
 void TestBackupDialog::rendering()

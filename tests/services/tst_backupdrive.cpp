@@ -1,0 +1,323 @@
+// Backups of a vault that is mounted and written through the mount while
+// they are made: every backup that reports done restores to a vault in
+// which every file decrypts, with bytes its writer wrote.
+
+#include "appglobals.h"
+#include "backup.h"
+#include "dokanlayer.h"
+#include "dokanworker.h"
+#include "filecipher.h"
+#include "vaultdriveworker.h"
+#include "vyrexception.h"
+#include "vyrfile.h"
+#include "vyrfolder.h"
+#include "vyritemtrylocker.h"
+#include "vyrvault.h"
+
+#include "testfiles.h"
+
+#include <QtTest>
+#include <QCoreApplication>
+#include <QTemporaryDir>
+
+#include <atomic>
+#include <memory>
+#include <random>
+#include <thread>
+#include <vector>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace {
+
+QTemporaryDir *g_home = nullptr;
+
+// The bytes of a file written through the mount: a file named "w<writer>-<n>"
+// holds a prefix of content(n * 2 + writer).
+QByteArray content(int size, int seed)
+{
+    return TestFiles::pattern(size, quint32(seed));
+}
+
+bool writeThrough(const QString &path, const QByteArray &data, bool sync)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    if (fd < 0)
+        return false;
+    bool ok = true;
+    // In pieces, so that a copy may come between two of them.
+    for (int done = 0; ok && done < data.size();) {
+        const int piece = qMin(32768, data.size() - done);
+        ok = ::write(fd, data.constData() + done, size_t(piece)) == piece;
+        done += piece;
+    }
+    if (ok && sync)
+        ok = ::fsync(fd) == 0;
+    return ::close(fd) == 0 && ok;
+}
+
+void syncFolder(const QString &path)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_DIRECTORY);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
+
+} // namespace
+
+class TestBackupDrive : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void backupsBesideWritersRestoreWhole();
+    void frozenVaultServesReadersOnly();
+
+private:
+    // Every file below the container, loaded as it goes: "" when each one
+    // decrypts to what its writer wrote, else the first that does not.
+    QString checkFiles(VYRVault *vault, VYRItemContainer *container, int *files);
+
+    VYRKey m_key;
+};
+
+void TestBackupDrive::initTestCase()
+{
+    if (!dokanAvailable()) {
+        if (qgetenv("CI") == "true")
+            QFAIL("FUSE (/dev/fuse) is not usable on this CI machine");
+        QSKIP("FUSE (/dev/fuse) is not usable here");
+    }
+    QCOMPARE(QDir::homePath(), g_home->path());
+    masterKey = VYRKey(QStringLiteral("backup password"), false);
+    VYRLockTimeouts::setStandard(20000);
+    DokanWorker::registerWithVaults();
+}
+
+void TestBackupDrive::cleanupTestCase()
+{
+    DokanWorker::unmountAll();
+    MountType.store(MountNone);
+    VaultDriveWorker::setFactory(nullptr);
+    VYRLockTimeouts::reset();
+}
+
+QString TestBackupDrive::checkFiles(VYRVault *vault, VYRItemContainer *container, int *files)
+{
+    if (container != vault && !container->isLoaded() && container->load() != 0)
+        return container->getName() + QStringLiteral(": the folder index does not load");
+    for (VYRItem *item : container->children()) {
+        if (auto *sub = qobject_cast<VYRItemContainer *>(item)) {
+            const QString bad = checkFiles(vault, sub, files);
+            if (!bad.isEmpty())
+                return bad;
+            continue;
+        }
+        auto *file = qobject_cast<VYRFile *>(item);
+        if (!file)
+            continue;
+        ++*files;
+        QTemporaryDir out;
+        const QString plain = out.filePath(QStringLiteral("plain"));
+        int decrypted = 1;
+        try {
+            decrypted = FileCipher::decryptFile(file->getFullPhysicalFileName_imp(), plain, vault->getCipherId(),
+                                                vault->getKey());
+        } catch (const VYRException &e) {
+            return file->getName() + QStringLiteral(": ") + e.message();
+        }
+        if (decrypted != 0)
+            return file->getName() + QStringLiteral(": does not decrypt");
+        const QByteArray bytes = TestFiles::readAll(plain);
+        if (bytes.size() != file->storedSize())
+            return file->getName() + QStringLiteral(": %1 bytes, its record says %2").arg(bytes.size()).arg(file->storedSize());
+        const QStringList parts = file->getName().mid(1).split(QLatin1Char('-'));
+        const int seed = parts.value(1).toInt() * 2 + parts.value(0).toInt();
+        // A write still going on leaves a prefix of what it writes.
+        if (bytes != content(bytes.size(), seed) && bytes != content(bytes.size(), seed + 1000000))
+            return file->getName() + QStringLiteral(": holds other bytes than its writer wrote");
+    }
+    return QString();
+}
+
+void TestBackupDrive::backupsBesideWritersRestoreWhole()
+{
+    MountType.store(MountFolder);
+    const QString folder = g_home->filePath(QStringLiteral("vaults/busy"));
+    QVERIFY(QDir().mkpath(folder));
+    std::unique_ptr<VYRVault> vault(new VYRVault(nullptr, QStringLiteral("Busy"), folder, 3, m_key));
+    vault->setVersion(3);
+    vault->setId(QUuid::createUuid());
+    vault->setLocationType(VaultLocationLocal);
+    QCOMPARE(vault->saveVaultVersion(), 0);
+    vault->setLoaded(true);
+    const QString mp = vault->getMountPath();
+    QVERIFY(dokanIsMountPoint(mp));
+    for (int i = 0; i < 4; ++i)
+        QVERIFY(QDir().mkdir(mp + QStringLiteral("/d%1").arg(i)));
+
+    // Two writers make, rewrite, move and delete files in four folders,
+    // syncing files and folders as they go; a third syncs folders alone.
+    std::atomic<bool> stop{false};
+    std::atomic<int> written{0};
+    std::atomic<int> failures{0};
+    std::vector<std::thread> threads;
+    for (int writer = 0; writer < 2; ++writer) {
+        threads.emplace_back([&, writer] {
+            std::mt19937 rng(quint32(17 + writer));
+            for (int n = 0; !stop.load(); ++n) {
+                const QString dir = mp + QStringLiteral("/d%1").arg(rng() % 4);
+                const QString name = QStringLiteral("w%1-%2").arg(writer).arg(n);
+                const int size = int(rng() % 150000);
+                if (!writeThrough(dir + QLatin1Char('/') + name, content(size, n * 2 + writer), rng() % 3 == 0))
+                    ++failures;
+                ++written;
+                switch (rng() % 6) {
+                case 0: // into another folder
+                    ::rename(QFile::encodeName(dir + QLatin1Char('/') + name).constData(),
+                             QFile::encodeName(mp + QStringLiteral("/d%1/").arg(rng() % 4) + name).constData());
+                    break;
+                case 1:
+                    ::unlink(QFile::encodeName(dir + QLatin1Char('/') + name).constData());
+                    break;
+                case 2: // rewritten whole, another length
+                    writeThrough(dir + QLatin1Char('/') + name, content(int(rng() % 100000), n * 2 + writer + 1000000),
+                                 true);
+                    break;
+                default:
+                    break;
+                }
+            }
+        });
+    }
+    threads.emplace_back([&] {
+        for (int i = 0; !stop.load(); ++i) {
+            syncFolder(mp + QStringLiteral("/d%1").arg(i % 4));
+            QThread::msleep(5);
+        }
+    });
+
+    // Backups as the window makes them, one after another.
+    const QString root = g_home->filePath(QStringLiteral("Backup/") + vault->getId().toString());
+    QStringList done;
+    int failed = 0;
+    for (int round = 0; round < 8; ++round) {
+        QTRY_VERIFY_WITH_TIMEOUT(written.load() >= 30 * (round + 1), 60000);
+        Backup backup;
+        const int r = backup.vaultToFolder(vault.get(), root + QStringLiteral("/2020-01-01_00-00-00"), 0);
+        if (r == Backup::Done)
+            done << backup.backupFolder();
+        else
+            ++failed;
+        if (r != Backup::Done)
+            qWarning() << "a backup failed:" << r << backup.errorText();
+    }
+    stop.store(true);
+    for (std::thread &t : threads)
+        t.join();
+    QCOMPARE(failures.load(), 0);
+    vault->unload();
+    MountType.store(MountNone);
+
+    // Each backup restored into a folder of its own, then loaded afresh.
+    for (int i = 0; i < done.size(); ++i) {
+        QString why;
+        QVERIFY2(Backup::isComplete(done.at(i), &why), qPrintable(why));
+        const QString restored = g_home->filePath(QStringLiteral("restored/%1").arg(i));
+        Backup restore;
+        QCOMPARE(restore.folderToFolder(done.at(i), restored), int(Backup::Done));
+        std::unique_ptr<VYRVault> back(new VYRVault(nullptr, QString(), restored, 1, m_key));
+        QCOMPARE(back->readVaultVersion(), 0);
+        QCOMPARE(back->load(), 0);
+        int files = 0;
+        const QString bad = checkFiles(back.get(), back.get(), &files);
+        QVERIFY2(bad.isEmpty(), qPrintable(QStringLiteral("backup %1: %2").arg(done.at(i), bad)));
+        QVERIFY(files > 0);
+        back->unload();
+    }
+    // The writers pause for each copy: none fails for them.
+    QCOMPARE(failed, 0);
+    QCOMPARE(done.size(), 8);
+}
+
+void TestBackupDrive::frozenVaultServesReadersOnly()
+{
+    // While a copy holds the vault, programs that read go on; a change
+    // waits until the copy is done, then goes through.
+    MountType.store(MountFolder);
+    const QString folder = g_home->filePath(QStringLiteral("vaults/frozen"));
+    QVERIFY(QDir().mkpath(folder));
+    std::unique_ptr<VYRVault> vault(new VYRVault(nullptr, QStringLiteral("Frozen"), folder, 3, m_key));
+    vault->setVersion(3);
+    vault->setId(QUuid::createUuid());
+    vault->setLocationType(VaultLocationLocal);
+    QCOMPARE(vault->saveVaultVersion(), 0);
+    vault->setLoaded(true);
+    const QString mp = vault->getMountPath();
+    QVERIFY(dokanIsMountPoint(mp));
+    const QByteArray data = content(70000, 3);
+    QVERIFY(writeThrough(mp + QStringLiteral("/old.bin"), data, true));
+    // The change goes into another folder: a create that waits holds its
+    // folder in the kernel, as on any file system.
+    QVERIFY(QDir().mkdir(mp + QStringLiteral("/sub")));
+
+    QVERIFY(vault->freezeChanges(5000));
+    std::atomic<bool> read{false};
+    std::atomic<bool> written{false};
+    QByteArray seen;
+    QStringList listed;
+    std::thread reader([&] {
+        seen = TestFiles::readAll(mp + QStringLiteral("/old.bin"));
+        listed = QDir(mp).entryList(QDir::Files);
+        read.store(true);
+    });
+    std::thread writer([&] {
+        written.store(writeThrough(mp + QStringLiteral("/sub/new.bin"), data, false));
+    });
+    auto thaw = qScopeGuard([&] {
+        vault->thawChanges();
+        writer.join();
+        reader.join();
+    });
+    QTRY_VERIFY_WITH_TIMEOUT(read.load(), 10000);
+    QCOMPARE(seen, data);
+    QCOMPARE(listed, QStringList{QStringLiteral("old.bin")});
+    // However long the copy takes, the change does not come first.
+    QTest::qWait(200);
+    QVERIFY(!written.load());
+    thaw.dismiss();
+    vault->thawChanges();
+    writer.join();
+    reader.join();
+    QVERIFY(written.load());
+    QCOMPARE(TestFiles::readAll(mp + QStringLiteral("/sub/new.bin")), data);
+    vault->unload();
+    MountType.store(MountNone);
+}
+
+int main(int argc, char **argv)
+{
+    // Before anything reads it: the mount folders belong in this home.
+    QTemporaryDir home;
+    if (!home.isValid())
+        return 1;
+    qputenv("HOME", QFile::encodeName(home.path()));
+    g_home = &home;
+    int result = 0;
+    {
+        QCoreApplication app(argc, argv);
+        TestBackupDrive test;
+        result = QTest::qExec(&test, argc, argv);
+        DokanWorker::unmountAll();
+    }
+    // Never walk into a mount that is still there.
+    if (!dokanActiveMountPoints().isEmpty())
+        home.setAutoRemove(false);
+    return result;
+}
+
+#include "tst_backupdrive.moc"
