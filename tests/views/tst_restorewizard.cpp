@@ -568,7 +568,7 @@ void TestRestoreWizard::rendering()
     // Three backups of one minute under a long name: each row's date must
     // show whole, and tell them apart.
     VYRVault *a = listed(QStringLiteral("Family photos of the summer holidays by the sea"));
-    for (const QString &name : {"2020-01-01_10-23-36", "2020-01-01_10-23-37", "2020-01-01_10-23-38"})
+    for (const char *name : {"2020-01-01_10-23-36", "2020-01-01_10-23-37", "2020-01-01_10-23-38"})
         QVERIFY(!backupOf(a, name, 1).isEmpty());
     QPointer<Wizard> w(new Wizard);
     w->fillVaultList();
