@@ -1,5 +1,6 @@
 #include "appglobals.h"
 #include "appinfo.h"
+#include "fakeusbdrive.h"
 #include "foldercompressor.h"
 #include "httphelper.h"
 #include "httpsserver.h"
@@ -20,6 +21,7 @@
 #include "vyrlogger.h"
 #include "vyrregister.h"
 #include "vyrsettings.h"
+#include "vyrstickmanager.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -272,7 +274,8 @@ private:
     }
 
     static std::unique_ptr<MainWindow> window(const Home &home, const QString &server,
-                                              const QStringList &arguments = QStringList())
+                                              const QStringList &arguments = QStringList(),
+                                              const QString &program = QString())
     {
         VYRFileSystem::instance()->unloadChildren();
         VYRFileSystem::instance()->clearVaultList();
@@ -280,7 +283,7 @@ private:
         MainWindow::Locations where;
         where.dataLocation = home.base + QStringLiteral("/data");
         where.documentsLocation = home.base + QStringLiteral("/docs");
-        where.applicationFilePath = home.base + QStringLiteral("/bin/vyrbrendle");
+        where.applicationFilePath = program.isEmpty() ? home.base + QStringLiteral("/bin/vyrbrendle") : program;
         where.arguments = QStringList(QStringLiteral("vyrbrendle")) + arguments;
         where.updateServer = server;
         MainWindow::setLocations(where);
@@ -656,7 +659,9 @@ private slots:
                                {QStringLiteral("DateCheckUpdate"), QDate::currentDate()},
                                {QStringLiteral("passwordhint"), QStringLiteral("hint")}};
         QTest::newRow("only the date of a check that ended the start") << true << checked << false << QStringList() << true;
-        QTest::newRow("an empty config.dat of a first run cut off") << true << QVariantMap() << false << QStringList() << true;
+        QTest::newRow("only the date of a check, weeks ago") << true
+            << QVariantMap{{QStringLiteral("CheckUpdate"), 1}, {QStringLiteral("DateCheckUpdate"), QDate::currentDate().addDays(-20)}}
+            << false << QStringList() << true;
         QTest::newRow("settings and a vault list") << true << used << true << QStringList() << false;
         QTest::newRow("settings of the user, no vault list") << true << used << false << QStringList() << false;
         QTest::newRow("only the date of a check, and a vault list") << true << checked << true << QStringList() << false;
@@ -702,6 +707,56 @@ private slots:
         endWindow(w, wizard);
         // A rejected wizard takes the settings folder with it.
         QCOMPARE(QFileInfo::exists(home.settings()), !wizard);
+    }
+
+    void flashDriveFirstStart_data()
+    {
+        QTest::addColumn<bool>("checkedBefore"); // a start that ended during its check left its date
+        QTest::newRow("fresh drive") << false;
+        QTest::newRow("only the date of a check") << true;
+    }
+
+    // Run from a flash drive, the settings live on the drive: the check
+    // writes its date there, and the wizard still follows.
+    void flashDriveFirstStart()
+    {
+        QFETCH(bool, checkedBefore);
+        const Home home = freshHome(QStringLiteral("flash-first-%1").arg(checkedBefore));
+        FakeUsbDrive stick;
+        QVERIFY(stick.build(home.base + QStringLiteral("/machine")));
+        const QString mount = home.base + QStringLiteral("/stick");
+        QVERIFY(stick.mountAt(mount));
+        VYRStickManager::setVolumes(stick.volumes());
+        VYRStickManager::update();
+        const QString settings = mount + QStringLiteral("/VYRBrendle Settings");
+        if (checkedBefore) {
+            VYRSettings store;
+            store.setFileName(settings + QStringLiteral("/config.dat"));
+            store.setValue(QStringLiteral("CheckUpdate"), 1);
+            store.setValue(QStringLiteral("DateCheckUpdate"), QDate::currentDate().addDays(-8));
+            QVERIFY(QDir().mkpath(settings));
+            QCOMPARE(store.write(), 0);
+        }
+        m_server->setRoute(QStringLiteral("/cfu_brendle.php"), answer("no", 404));
+        m_server->clearRequests();
+        MainWindow::setDelayFunction([](int) { QCoreApplication::processEvents(); });
+        MainWindow::setMessageAnswerer([](QMessageBox *box) { box->reject(); });
+        QStringList asked;
+        MainWindow::setFirstRunWizard([&asked](VYRRegister *w) {
+            w->findChild<QCheckBox *>(QStringLiteral("checkBox"))->setChecked(true);
+            w->findChild<QAbstractButton *>(QStringLiteral("pushButtonNext"))->click();
+            asked << (w->findChild<QCheckBox *>(QStringLiteral("chkRegFlash"))->isChecked() ? QStringLiteral("flash")
+                                                                                          : QStringLiteral("computer"));
+            return int(QDialog::Rejected);
+        });
+        std::unique_ptr<MainWindow> w = window(home, m_server->base(), QStringList(), mount + QStringLiteral("/VYRBrendle"));
+        QCOMPARE(w->init(), 1);
+        QCOMPARE(asked, QStringList{QStringLiteral("flash")});
+        QCOMPARE(w->settingsFolder(), settings);
+        QCOMPARE(m_server->requests().size(), 1);
+        QVERIFY(m_server->requests().first().contains(QStringLiteral("installed=0")));
+        endWindow(w, true);
+        VYRStickManager::resetVolumes();
     }
 
     void checkAgainstServer()
