@@ -189,6 +189,8 @@ class TestUpdates : public QObject
 private:
     QTemporaryDir m_dir;
     QString m_certs;
+    QByteArray m_tmpdir;
+    QByteArray m_home;
     std::unique_ptr<HttpsServer> m_server;
     TestKey m_vendor;
     TestKey m_stranger;
@@ -336,6 +338,10 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_dir.isValid());
+        if (qEnvironmentVariableIsSet("TMPDIR"))
+            m_tmpdir = qgetenv("TMPDIR");
+        if (qEnvironmentVariableIsSet("HOME"))
+            m_home = qgetenv("HOME");
         for (const char *name : {"http_proxy", "https_proxy", "all_proxy", "HTTP_PROXY", "HTTPS_PROXY", "ALL_PROXY"})
             qunsetenv(name);
         qputenv("no_proxy", "127.0.0.1,localhost");
@@ -348,6 +354,19 @@ private slots:
         m_server = std::make_unique<HttpsServer>(m_certs + QStringLiteral("/server.pem"),
                                                  m_certs + QStringLiteral("/server.key"));
         QVERIFY(m_server->start());
+    }
+
+    // A test that started a window in a home of its own leaves none behind.
+    void cleanup()
+    {
+        const QList<QPair<const char *, QByteArray>> saved{{"TMPDIR", m_tmpdir}, {"HOME", m_home}};
+        for (const auto &variable : saved) {
+            if (variable.second.isNull())
+                qunsetenv(variable.first);
+            else
+                qputenv(variable.first, variable.second);
+        }
+        MainWindow::setFirstRunWizard(MainWindow::FirstRunWizard());
     }
 
     // ---- HTTP requests ----
