@@ -595,22 +595,27 @@ private slots:
 
     // ---- first start with an update server ----
 
-    void firstStartWithFailingServer_data()
+    void firstStartWithUpdateServer_data()
     {
         QTest::addColumn<int>("status"); // 0: nobody listens
-        QTest::newRow("not found") << 404;
-        QTest::newRow("server error") << 500;
-        QTest::newRow("no server") << 0;
+        QTest::addColumn<QByteArray>("body");
+        QTest::newRow("not found") << 404 << QByteArray("no");
+        QTest::newRow("server error") << 500 << QByteArray("no");
+        QTest::newRow("no server") << 0 << QByteArray();
+        // The offer's dialog is closed without updating.
+        QTest::newRow("an offer declined")
+            << 200 << QByteArray("<r><ReleaseNote>New</ReleaseNote><version>7.0</version><url>https://x/p.pkg</url></r>");
     }
 
     // The check writes its date into config.dat before it asks: that file
     // is no finished first run, the wizard still follows, and after it the
     // date of the check is kept.
-    void firstStartWithFailingServer()
+    void firstStartWithUpdateServer()
     {
         QFETCH(int, status);
+        QFETCH(QByteArray, body);
         const Home home = freshHome(QStringLiteral("first-start-%1").arg(status));
-        m_server->setRoute(QStringLiteral("/cfu_brendle.php"), answer("no", status ? status : 404));
+        m_server->setRoute(QStringLiteral("/cfu_brendle.php"), answer(body, status ? status : 404));
         m_server->clearRequests();
         const QString server = status ? m_server->base() : deadServer();
         QStringList boxes;
@@ -625,17 +630,21 @@ private slots:
             ++wizards;
             return completeFirstRun(w);
         });
-        // The notice that follows a first run is closed.
+        // The offer of an update and the notice that follows a first run are closed.
         QTimer closer;
-        connect(&closer, &QTimer::timeout, this, [] {
+        QStringList closed;
+        connect(&closer, &QTimer::timeout, this, [&closed] {
             auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
-            if (dialog && !qobject_cast<QMessageBox *>(dialog) && !qobject_cast<VYRRegister *>(dialog))
+            if (dialog && !qobject_cast<QMessageBox *>(dialog) && !qobject_cast<VYRRegister *>(dialog)) {
+                closed << QString::fromLatin1(dialog->metaObject()->className());
                 dialog->reject();
+            }
         });
         closer.start(20);
         std::unique_ptr<MainWindow> w = window(home, server);
         QCOMPARE(w->init(), 0);
         QCOMPARE(wizards, 1);
+        QCOMPARE(closed.contains(QStringLiteral("UpdateAvailableDialog")), status == 200);
         QVERIFY2(boxes.isEmpty(), qPrintable(boxes.join(QStringLiteral("; "))));
         if (status)
             QCOMPARE(m_server->requests().size(), 1);
