@@ -344,6 +344,10 @@ int MainWindow::init()
     if (QFileInfo::exists(packages))
         Brendle::FileUtils::removePath(packages, false);
 
+    // Taken before the update check, which writes its date into config.dat
+    // before it asks the server (a check that ends the process must not run
+    // again at every start): a config.dat made by it is no finished first run.
+    const bool settingsFileFound = QFileInfo::exists(settingFilePath);
     if (autoCheckUpdate())
         return 1;
 
@@ -354,7 +358,7 @@ int MainWindow::init()
     // Before the first-run wizard: the vault it makes is loaded, and mounted, at once.
     DokanWorker::registerWithVaults();
     bool firstRunDone = false;
-    if (!QFileInfo::exists(settingFilePath)) {
+    if (!settingsFileFound || !firstRunFinished()) {
         LOG_D << "Register new device";
         const int result = runFirstRun();
         if (result != 0)
@@ -424,6 +428,34 @@ int MainWindow::init()
     connect(this, &MainWindow::on_Cancel, this, []() { VYRSearchIndex::instance()->cancel(); });
     connect(this, &MainWindow::appLocked, this, []() { VYRSearchIndex::instance()->cancel(); });
     return 0;
+}
+
+bool MainWindow::firstRunFinished() const
+{
+    if (!QFileInfo::exists(settingFilePath))
+        return false;
+    // What a first run leaves behind: the vault list.
+    if (QFileInfo::exists(settingsPath + QStringLiteral("/filesystem.dat")))
+        return true;
+    // Without it, a config.dat that holds the update check's date and
+    // nothing but the check's own values was written by the check alone: on
+    // a first start it writes before it asks the server, and a start that
+    // ended during the check (or a first run cut off before its vault list)
+    // leaves it behind. Nobody could log in with it.
+    VYRSettings stored;
+    stored.setFileName(settingFilePath);
+    if (stored.read() != 0)
+        return true;
+    const QString dateKey = VYRSettings::settingsKey(QStringLiteral("DateCheckUpdate"));
+    const QStringList checkKeys{dateKey, VYRSettings::settingsKey(QStringLiteral("CheckUpdate"))};
+    const QStringList keys = stored.keys();
+    if (!keys.contains(dateKey))
+        return true;
+    for (const QString &key : keys) {
+        if (!checkKeys.contains(key))
+            return true;
+    }
+    return false;
 }
 
 void MainWindow::setUpViews()

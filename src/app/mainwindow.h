@@ -435,6 +435,8 @@ private:
     void readSettings();
     void writeSettings();
     int runFirstRun();
+    // Whether the settings folder holds a finished first run.
+    bool firstRunFinished() const;
     int showFirstRunWizard();
     void setTempPath();
     // Where the file and folder dialogs start: the documents folder, or the

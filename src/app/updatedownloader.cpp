@@ -4,6 +4,7 @@
 #include "appinfo.h"
 #include "fileutils.h"
 #include "foldercompressor.h"
+#include "httphelper.h"
 #include "signaturecheck.h"
 #include "vyrlogger.h"
 #include "windowsutils.h"
@@ -79,15 +80,18 @@ QString downloadName(const QUrl &url)
 
 UpdateDownloader::UpdateDownloader(QWidget *window)
     : QObject(window), m_window(window), m_trustedKeys(SignatureCheck::trustedKeys()),
-      m_workFolder(defaultWorkFolder())
+      m_workFolder(defaultWorkFolder()), m_idleTimeout(int(HttpHelper::DefaultTimeout))
 {
     setHooks(Hooks());
+    m_idleTimer.setSingleShot(true);
+    connect(&m_idleTimer, &QTimer::timeout, this, &UpdateDownloader::stalled);
 }
 
 UpdateDownloader::~UpdateDownloader()
 {
     // Without a window it has no parent to take it.
     delete downloadProgressDialog;
+    m_idleTimer.stop();
     if (downloadReply) {
         QNetworkReply *reply = downloadReply;
         downloadReply = nullptr;
@@ -232,7 +236,12 @@ void UpdateDownloader::startDownloadUpdate(const QUrl &url)
     connect(downloadReply, &QNetworkReply::readyRead, this, &UpdateDownloader::downloadReadyRead);
     connect(downloadReply, &QNetworkReply::downloadProgress, this, &UpdateDownloader::downloadProgress);
     QNetworkReply *started = downloadReply;
+    // Every sign of life of the request restarts the wait; a server that
+    // stops sending fails the download instead of holding it for ever.
+    m_idleTimer.start(m_idleTimeout);
     connect(downloadReply, &QNetworkReply::metaDataChanged, this, [this, started] {
+        if (started == downloadReply)
+            m_idleTimer.start(m_idleTimeout);
         bool known = false;
         const qint64 announced = started->header(QNetworkRequest::ContentLengthHeader).toLongLong(&known);
         if (started == downloadReply && !m_writeFailed && known && announced > currentLimit()) {
@@ -243,7 +252,7 @@ void UpdateDownloader::startDownloadUpdate(const QUrl &url)
             QPointer<QNetworkReply> current(started);
             QMetaObject::invokeMethod(this, [this, current] {
                 if (current && current == downloadReply)
-                    refuseTooLarge();
+                    refuseTooLarge(tooLargeText());
             }, Qt::QueuedConnection);
         }
     });
@@ -259,10 +268,29 @@ QString UpdateDownloader::tooLargeText() const
     return tr("the file on the server is larger than %1 KiB").arg(currentLimit() / 1024);
 }
 
-void UpdateDownloader::refuseTooLarge()
+// What arrived passed the bound: the server may have named a smaller
+// length (a compressed answer is inflated on the way), so the text names
+// the data received, not the file on the server.
+QString UpdateDownloader::receivedTooMuchText() const
+{
+    return tr("the received data passed the limit of %1 KiB").arg(currentLimit() / 1024);
+}
+
+void UpdateDownloader::refuseTooLarge(const QString &reason)
 {
     LOG_E << "the download" << downloadUrl.toString() << "is larger than" << currentLimit() << "bytes";
-    m_failure = tooLargeText();
+    m_failure = reason;
+    m_writeFailed = true;
+    // Stops the request; downloadFinished reports it.
+    downloadReply->abort();
+}
+
+void UpdateDownloader::stalled()
+{
+    if (!downloadReply || m_writeFailed)
+        return;
+    LOG_E << "the download" << downloadUrl.toString() << "received nothing for" << m_idleTimeout << "ms";
+    m_failure = QCoreApplication::translate("HttpHelper", "The connection to the remote server is timed out");
     m_writeFailed = true;
     // Stops the request; downloadFinished reports it.
     downloadReply->abort();
@@ -272,13 +300,14 @@ void UpdateDownloader::downloadReadyRead()
 {
     if (!downloadFile || !downloadReply || m_writeFailed)
         return;
+    m_idleTimer.start(m_idleTimeout);
     const qint64 room = currentLimit() - downloadFile->size();
     // One byte more than the room tells that the download does not fit; no
     // more than has arrived is asked for, so no buffer of the bound's size
     // is made.
     const QByteArray bytes = downloadReply->read(qMin(qMax<qint64>(0, room) + 1, downloadReply->bytesAvailable()));
     if (bytes.size() > room) {
-        refuseTooLarge();
+        refuseTooLarge(receivedTooMuchText());
         return;
     }
     if (!writeAll(downloadFile, bytes)) {
@@ -330,6 +359,7 @@ void UpdateDownloader::downloadFinished()
             reply->deleteLater();
         return;
     }
+    m_idleTimer.stop();
     if (downloadCancelled) {
         releaseFile(true);
         reply->deleteLater();
@@ -340,6 +370,7 @@ void UpdateDownloader::downloadFinished()
         return;
     }
     downloadReadyRead();
+    m_idleTimer.stop();
     const QVariant redirect = reply->attribute(QNetworkRequest::RedirectionTargetAttribute);
     if (reply->error() == QNetworkReply::NoError && redirect.isValid() && !m_writeFailed) {
         const QUrl target = downloadUrl.resolved(redirect.toUrl());
@@ -529,6 +560,7 @@ void UpdateDownloader::cancelDownload()
     if (!m_downloadPath.isEmpty())
         QFile::remove(m_downloadPath);
     downloadCancelled = true;
+    m_idleTimer.stop();
     if (downloadReply)
         downloadReply->abort();
 }

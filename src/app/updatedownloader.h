@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QStringList>
+#include <QTimer>
 #include <QUrl>
 
 #include <functional>
@@ -59,6 +60,9 @@ public:
     // and the bytes stored never pass it.
     static constexpr qint64 MaxDownloadSize = 512LL * 1024 * 1024;
     void setMaxDownloadSize(qint64 bytes) { m_maxDownload = bytes; }
+    // Milliseconds without a byte (or a header) after which a download is
+    // given up, as the update check gives up its request.
+    void setIdleTimeout(int milliseconds) { m_idleTimeout = milliseconds; }
     static QString updaterName() { return QStringLiteral("vyrbrendleliteupgrade.exe"); }
     static QString applicationName() { return QStringLiteral("vyrbrendle.exe"); }
 
@@ -89,7 +93,9 @@ private:
     bool openTarget(const QString &path);
     qint64 currentLimit() const;
     QString tooLargeText() const;
-    void refuseTooLarge();
+    QString receivedTooMuchText() const;
+    void refuseTooLarge(const QString &reason);
+    void stalled();
     void releaseFile(bool remove);
     void failDownload(const QString &reason);
     void finishContent();
@@ -119,6 +125,8 @@ private:
     bool m_writeFailed = false;
     QString m_failure;
     qint64 m_maxDownload = MaxDownloadSize;
+    int m_idleTimeout;
+    QTimer m_idleTimer;
     int m_redirects = 0;
     Phase m_phase = Phase::Content;
 };

@@ -217,6 +217,12 @@ void VYRSettings::setValue(const QString &key, const QVariant &value)
     m_values.insert(fullKey, value);
 }
 
+QStringList VYRSettings::keys() const
+{
+    QReadLocker locker(&m_lock);
+    return m_values.keys();
+}
+
 QVariant VYRSettings::value(const QString &key) const
 {
     QReadLocker locker(&m_lock);

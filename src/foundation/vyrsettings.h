@@ -3,6 +3,7 @@
 #include <QMap>
 #include <QReadWriteLock>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 // The application's settings: a map from full keys ("Settings/" + key) to
@@ -41,6 +42,8 @@ public:
     QVariant lookup(const QString &fullKey, const QVariant &defaultValue) const;
     static QVariant globalValue(const QString &fullKey, const QVariant &defaultValue);
     bool contains(const QString &fullKey) const;
+    // The full keys held, in order.
+    QStringList keys() const;
     bool isModified() const;
 
     // Every store constructed from now on runs the registrar, and it runs at

@@ -1,7 +1,11 @@
+#include "appglobals.h"
 #include "appinfo.h"
+#include "fakeusbdrive.h"
 #include "foldercompressor.h"
 #include "httphelper.h"
 #include "httpsserver.h"
+#include "mainwindow.h"
+#include "mainwindowform.h"
 #include "modalanswerer.h"
 #include "packageappcopier.h"
 #include "problemreport.h"
@@ -12,27 +16,45 @@
 #include "updatecheck.h"
 #include "updateconfigdialog.h"
 #include "updatedownloader.h"
+#include "vyrfilesystem.h"
+#include "vyrkey.h"
 #include "vyrlogger.h"
+#include "vyrregister.h"
 #include "vyrsettings.h"
+#include "vyrstickmanager.h"
 
 #include <QApplication>
+#include <QBuffer>
+#include <QDesktopServices>
+#include <QCheckBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QNetworkReply>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStackedWidget>
 #include <QSignalSpy>
+#include <QTextEdit>
 #include <QTcpServer>
 #include <QTemporaryDir>
+#include <QThreadPool>
 #include <QUrlQuery>
 #include <QtTest>
 
+#include <atomic>
 #include <cerrno>
+#include <chrono>
+#include <thread>
 #include <csignal>
 #include <cstring>
 #include <sys/resource.h>
+#include <fcntl.h>
+#include <sys/inotify.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -76,6 +98,88 @@ struct Box {
     QString text;
 };
 
+// Every open of a file in one folder, as the kernel reports it.
+class OpenWatch
+{
+public:
+    explicit OpenWatch(const QString &folder) : m_fd(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC))
+    {
+        if (m_fd >= 0)
+            ::inotify_add_watch(m_fd, QFile::encodeName(folder).constData(), IN_OPEN | IN_ACCESS);
+    }
+    ~OpenWatch()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    bool isValid() const { return m_fd >= 0; }
+    // The names opened or read since the last call.
+    QStringList take()
+    {
+        QStringList names;
+        alignas(struct inotify_event) char buffer[8192];
+        for (;;) {
+            const ssize_t n = ::read(m_fd, buffer, sizeof buffer);
+            if (n <= 0)
+                break;
+            for (ssize_t at = 0; at < n;) {
+                const auto *event = reinterpret_cast<const struct inotify_event *>(buffer + at);
+                if (event->len > 0)
+                    names << QFile::decodeName(event->name);
+                at += ssize_t(sizeof(struct inotify_event)) + event->len;
+            }
+        }
+        names.removeDuplicates();
+        return names;
+    }
+
+private:
+    int m_fd;
+};
+
+// Notes whether anybody opens a FIFO for reading, and lets such a reader
+// go on (it reads the end of the data) instead of waiting for ever.
+class FifoWatch
+{
+public:
+    explicit FifoWatch(const QString &path) : m_path(QFile::encodeName(path))
+    {
+        m_thread = std::thread([this] {
+            while (!m_stop) {
+                // Succeeds only while a reader has the FIFO open.
+                const int fd = ::open(m_path.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+                if (fd >= 0) {
+                    m_readers = true;
+                    ::close(fd);
+                }
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            }
+        });
+    }
+    ~FifoWatch()
+    {
+        m_stop = true;
+        m_thread.join();
+    }
+    bool wasRead() const { return m_readers; }
+
+private:
+    QByteArray m_path;
+    std::atomic<bool> m_stop{false};
+    std::atomic<bool> m_readers{false};
+    std::thread m_thread;
+};
+
+// Records the addresses the desktop would have been asked to open.
+class UrlRecorder : public QObject
+{
+    Q_OBJECT
+public:
+    QList<QUrl> opened;
+public slots:
+    void open(const QUrl &url) { opened << url; }
+};
+
 } // namespace
 
 class TestUpdates : public QObject
@@ -85,6 +189,8 @@ class TestUpdates : public QObject
 private:
     QTemporaryDir m_dir;
     QString m_certs;
+    QByteArray m_tmpdir;
+    QByteArray m_home;
     std::unique_ptr<HttpsServer> m_server;
     TestKey m_vendor;
     TestKey m_stranger;
@@ -148,10 +254,94 @@ private:
 
     QString freshFolder(const QString &name) { return m_dir.filePath(name); }
 
+    // ---- the real window in a home of its own, with the update server of
+    // the build pointed at server (empty: none).
+    struct Home {
+        QString base;
+        QString settings() const { return base + QStringLiteral("/data/VYRBrendle Settings"); }
+        QString config() const { return settings() + QStringLiteral("/config.dat"); }
+        QString vaultList() const { return settings() + QStringLiteral("/filesystem.dat"); }
+    };
+
+    Home freshHome(const QString &name)
+    {
+        Home home{m_dir.filePath(name)};
+        for (const char *sub : {"/bin", "/tmp", "/home", "/docs"})
+            QDir().mkpath(home.base + QLatin1String(sub));
+        // The private temporary folder is wiped, and the first run makes its
+        // vault in the home folder: both stay inside the test.
+        qputenv("TMPDIR", QFile::encodeName(home.base + QStringLiteral("/tmp")));
+        qputenv("HOME", QFile::encodeName(home.base + QStringLiteral("/home")));
+        return home;
+    }
+
+    static std::unique_ptr<MainWindow> window(const Home &home, const QString &server,
+                                              const QStringList &arguments = QStringList(),
+                                              const QString &program = QString())
+    {
+        VYRFileSystem::instance()->unloadChildren();
+        VYRFileSystem::instance()->clearVaultList();
+        MountType.store(MountNone);
+        MainWindow::Locations where;
+        where.dataLocation = home.base + QStringLiteral("/data");
+        where.documentsLocation = home.base + QStringLiteral("/docs");
+        where.applicationFilePath = program.isEmpty() ? home.base + QStringLiteral("/bin/vyrbrendle") : program;
+        where.arguments = QStringList(QStringLiteral("vyrbrendle")) + arguments;
+        where.updateServer = server;
+        MainWindow::setLocations(where);
+        return std::make_unique<MainWindow>();
+    }
+
+    static void endWindow(std::unique_ptr<MainWindow> &w, bool aborted)
+    {
+        if (w)
+            w->aborted = aborted;
+        w.reset();
+        QThreadPool::globalInstance()->waitForDone();
+        VYRFileSystem::instance()->unloadChildren();
+        VYRFileSystem::instance()->clearVaultList();
+        VYRSettings::instance()->setFileName(QString());
+        MainWindow::setFirstRunWizard(MainWindow::FirstRunWizard());
+    }
+
+    // Takes the wizard through every page to a vault on this computer.
+    static int completeFirstRun(VYRRegister *w)
+    {
+        // No drive is mounted for the vault the wizard makes.
+        MountType.store(MountNone);
+        auto click = [w](const char *name) { w->findChild<QAbstractButton *>(QLatin1String(name))->click(); };
+        w->findChild<QCheckBox *>(QStringLiteral("checkBox"))->setChecked(true);
+        click("pushButtonNext");
+        click("pushButtonNext");
+        const QString password = QStringLiteral("Abcdef1!x");
+        w->findChild<QLineEdit *>(QStringLiteral("lnePassword"))->setText(password);
+        w->findChild<QLineEdit *>(QStringLiteral("lneRePassword"))->setText(password);
+        click("pushButtonNext");
+        if (w->getCurrentPage() != VYRRegister::DonePage)
+            return int(QDialog::Rejected);
+        click("pushButtonNext");
+        return w->result();
+    }
+
+    // A server address on which nobody listens.
+    static QString deadServer()
+    {
+        QTcpServer closed;
+        if (!closed.listen(QHostAddress::LocalHost))
+            return QString();
+        const QString address = QStringLiteral("https://127.0.0.1:%1").arg(closed.serverPort());
+        closed.close();
+        return address;
+    }
+
 private slots:
     void initTestCase()
     {
         QVERIFY(m_dir.isValid());
+        if (qEnvironmentVariableIsSet("TMPDIR"))
+            m_tmpdir = qgetenv("TMPDIR");
+        if (qEnvironmentVariableIsSet("HOME"))
+            m_home = qgetenv("HOME");
         for (const char *name : {"http_proxy", "https_proxy", "all_proxy", "HTTP_PROXY", "HTTPS_PROXY", "ALL_PROXY"})
             qunsetenv(name);
         qputenv("no_proxy", "127.0.0.1,localhost");
@@ -164,6 +354,19 @@ private slots:
         m_server = std::make_unique<HttpsServer>(m_certs + QStringLiteral("/server.pem"),
                                                  m_certs + QStringLiteral("/server.key"));
         QVERIFY(m_server->start());
+    }
+
+    // A test that started a window in a home of its own leaves none behind.
+    void cleanup()
+    {
+        const QList<QPair<const char *, QByteArray>> saved{{"TMPDIR", m_tmpdir}, {"HOME", m_home}};
+        for (const auto &variable : saved) {
+            if (variable.second.isNull())
+                qunsetenv(variable.first);
+            else
+                qputenv(variable.first, variable.second);
+        }
+        MainWindow::setFirstRunWizard(MainWindow::FirstRunWizard());
     }
 
     // ---- HTTP requests ----
@@ -390,6 +593,200 @@ private slots:
         QVERIFY(!UpdateCheck::takeDueCheck(&stored, today.addDays(3)));
     }
 
+    // ---- first start with an update server ----
+
+    void firstStartWithUpdateServer_data()
+    {
+        QTest::addColumn<int>("status"); // 0: nobody listens
+        QTest::addColumn<QByteArray>("body");
+        QTest::newRow("not found") << 404 << QByteArray("no");
+        QTest::newRow("server error") << 500 << QByteArray("no");
+        QTest::newRow("no server") << 0 << QByteArray();
+        // The offer's dialog is closed without updating.
+        QTest::newRow("an offer declined")
+            << 200 << QByteArray("<r><ReleaseNote>New</ReleaseNote><version>7.0</version><url>https://x/p.pkg</url></r>");
+    }
+
+    // The check writes its date into config.dat before it asks: that file
+    // is no finished first run, the wizard still follows, and after it the
+    // date of the check is kept.
+    void firstStartWithUpdateServer()
+    {
+        QFETCH(int, status);
+        QFETCH(QByteArray, body);
+        const Home home = freshHome(QStringLiteral("first-start-%1").arg(status));
+        m_server->setRoute(QStringLiteral("/cfu_brendle.php"), answer(body, status ? status : 404));
+        m_server->clearRequests();
+        const QString server = status ? m_server->base() : deadServer();
+        QStringList boxes;
+        MainWindow::setDelayFunction([](int) { QCoreApplication::processEvents(); });
+        MainWindow::setMessageAnswerer([&boxes](QMessageBox *box) {
+            boxes << box->text();
+            box->reject();
+        });
+
+        int wizards = 0;
+        MainWindow::setFirstRunWizard([&wizards](VYRRegister *w) {
+            ++wizards;
+            return completeFirstRun(w);
+        });
+        // The offer of an update and the notice that follows a first run are closed.
+        QTimer closer;
+        QStringList closed;
+        connect(&closer, &QTimer::timeout, this, [&closed] {
+            auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+            if (dialog && !qobject_cast<QMessageBox *>(dialog) && !qobject_cast<VYRRegister *>(dialog)) {
+                closed << QString::fromLatin1(dialog->metaObject()->className());
+                dialog->reject();
+            }
+        });
+        closer.start(20);
+        std::unique_ptr<MainWindow> w = window(home, server);
+        QCOMPARE(w->init(), 0);
+        QCOMPARE(wizards, 1);
+        QCOMPARE(closed.contains(QStringLiteral("UpdateAvailableDialog")), status == 200);
+        QVERIFY2(boxes.isEmpty(), qPrintable(boxes.join(QStringLiteral("; "))));
+        if (status)
+            QCOMPARE(m_server->requests().size(), 1);
+        QVERIFY(w->isUnlocked());
+        QCOMPARE(w->form()->centralStackedWidget->currentIndex(), 1);
+        QVERIFY(QFileInfo::exists(home.vaultList()));
+        endWindow(w, false);
+
+        VYRSettings stored;
+        stored.setFileName(home.config());
+        QCOMPARE(stored.read(), 0);
+        QCOMPARE(stored.value(QStringLiteral("DateCheckUpdate")).toDate(), QDate::currentDate());
+        QCOMPARE(stored.value(QStringLiteral("CheckUpdate")).toInt(), 1);
+
+        // The next start is an installed user's: the login page, no wizard,
+        // and the check is not due again.
+        m_server->clearRequests();
+        MainWindow::setFirstRunWizard([&wizards](VYRRegister *) {
+            ++wizards;
+            return int(QDialog::Rejected);
+        });
+        w = window(home, server);
+        QCOMPARE(w->init(), 0);
+        QCOMPARE(wizards, 1);
+        QCOMPARE(w->form()->centralStackedWidget->currentIndex(), 0);
+        QVERIFY(m_server->requests().isEmpty());
+        endWindow(w, false);
+    }
+
+    void firstRunFollowsTheVaultList_data()
+    {
+        QTest::addColumn<bool>("configFile");
+        QTest::addColumn<QVariantMap>("config");
+        QTest::addColumn<bool>("vaultList");
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<bool>("wizard");
+        const QVariantMap checked{{QStringLiteral("CheckUpdate"), 1},
+                                  {QStringLiteral("DateCheckUpdate"), QDate::currentDate()}};
+        const QVariantMap used{{QStringLiteral("CheckUpdate"), 1},
+                               {QStringLiteral("DateCheckUpdate"), QDate::currentDate()},
+                               {QStringLiteral("passwordhint"), QStringLiteral("hint")}};
+        QTest::newRow("only the date of a check that ended the start") << true << checked << false << QStringList() << true;
+        QTest::newRow("only the date of a check, weeks ago") << true
+            << QVariantMap{{QStringLiteral("CheckUpdate"), 1}, {QStringLiteral("DateCheckUpdate"), QDate::currentDate().addDays(-20)}}
+            << false << QStringList() << true;
+        QTest::newRow("settings and a vault list") << true << used << true << QStringList() << false;
+        QTest::newRow("settings of the user, no vault list") << true << used << false << QStringList() << false;
+        QTest::newRow("only the date of a check, and a vault list") << true << checked << true << QStringList() << false;
+        QTest::newRow("-r with a vault list") << true << used << true << QStringList{QStringLiteral("-r")} << true;
+    }
+
+    // A start with an update server: whether the first-run wizard follows
+    // depends on what a finished first run leaves, not on the config.dat
+    // the check writes.
+    void firstRunFollowsTheVaultList()
+    {
+        QFETCH(bool, configFile);
+        QFETCH(QVariantMap, config);
+        QFETCH(bool, vaultList);
+        QFETCH(QStringList, arguments);
+        QFETCH(bool, wizard);
+        const Home home = freshHome(QStringLiteral("vault-list-") + QString::fromLatin1(QTest::currentDataTag()).replace(' ', '-'));
+        QVERIFY(QDir().mkpath(home.settings()));
+        if (configFile) {
+            VYRSettings store;
+            store.setFileName(home.config());
+            for (auto it = config.begin(); it != config.end(); ++it)
+                store.setValue(it.key(), it.value());
+            QCOMPARE(store.write(), 0);
+        }
+        if (vaultList)
+            QCOMPARE(VYRFileSystem::instance()->saveToFile(home.vaultList(), VYRKey(QStringLiteral("pw"), false)), 0);
+        m_server->setRoute(QStringLiteral("/cfu_brendle.php"), answer("no", 404));
+        MainWindow::setDelayFunction([](int) { QCoreApplication::processEvents(); });
+        MainWindow::setMessageAnswerer([](QMessageBox *box) { box->reject(); });
+
+        int wizards = 0;
+        MainWindow::setFirstRunWizard([&wizards](VYRRegister *) {
+            ++wizards;
+            return int(QDialog::Rejected);
+        });
+        std::unique_ptr<MainWindow> w = window(home, m_server->base(), arguments);
+        const int started = w->init();
+        QCOMPARE(wizards, wizard ? 1 : 0);
+        QCOMPARE(started, wizard ? 1 : 0);
+        if (!wizard)
+            QCOMPARE(w->form()->centralStackedWidget->currentIndex(), 0);
+        endWindow(w, wizard);
+        // A rejected wizard takes the settings folder with it.
+        QCOMPARE(QFileInfo::exists(home.settings()), !wizard);
+    }
+
+    void flashDriveFirstStart_data()
+    {
+        QTest::addColumn<bool>("checkedBefore"); // a start that ended during its check left its date
+        QTest::newRow("fresh drive") << false;
+        QTest::newRow("only the date of a check") << true;
+    }
+
+    // Run from a flash drive, the settings live on the drive: the check
+    // writes its date there, and the wizard still follows.
+    void flashDriveFirstStart()
+    {
+        QFETCH(bool, checkedBefore);
+        const Home home = freshHome(QStringLiteral("flash-first-%1").arg(checkedBefore));
+        FakeUsbDrive stick;
+        QVERIFY(stick.build(home.base + QStringLiteral("/machine")));
+        const QString mount = home.base + QStringLiteral("/stick");
+        QVERIFY(stick.mountAt(mount));
+        VYRStickManager::setVolumes(stick.volumes());
+        VYRStickManager::update();
+        const QString settings = mount + QStringLiteral("/VYRBrendle Settings");
+        if (checkedBefore) {
+            VYRSettings store;
+            store.setFileName(settings + QStringLiteral("/config.dat"));
+            store.setValue(QStringLiteral("CheckUpdate"), 1);
+            store.setValue(QStringLiteral("DateCheckUpdate"), QDate::currentDate().addDays(-8));
+            QVERIFY(QDir().mkpath(settings));
+            QCOMPARE(store.write(), 0);
+        }
+        m_server->setRoute(QStringLiteral("/cfu_brendle.php"), answer("no", 404));
+        m_server->clearRequests();
+        MainWindow::setDelayFunction([](int) { QCoreApplication::processEvents(); });
+        MainWindow::setMessageAnswerer([](QMessageBox *box) { box->reject(); });
+        QStringList asked;
+        MainWindow::setFirstRunWizard([&asked](VYRRegister *w) {
+            w->findChild<QCheckBox *>(QStringLiteral("checkBox"))->setChecked(true);
+            w->findChild<QAbstractButton *>(QStringLiteral("pushButtonNext"))->click();
+            asked << (w->findChild<QCheckBox *>(QStringLiteral("chkRegFlash"))->isChecked() ? QStringLiteral("flash")
+                                                                                          : QStringLiteral("computer"));
+            return int(QDialog::Rejected);
+        });
+        std::unique_ptr<MainWindow> w = window(home, m_server->base(), QStringList(), mount + QStringLiteral("/VYRBrendle"));
+        QCOMPARE(w->init(), 1);
+        QCOMPARE(asked, QStringList{QStringLiteral("flash")});
+        QCOMPARE(w->settingsFolder(), settings);
+        QCOMPARE(m_server->requests().size(), 1);
+        QVERIFY(m_server->requests().first().contains(QStringLiteral("installed=0")));
+        endWindow(w, true);
+        VYRStickManager::resetVolumes();
+    }
+
     void checkAgainstServer()
     {
         m_server->clearRequests();
@@ -490,6 +887,104 @@ private slots:
         UpdateAvailableDialog longNote;
         longNote.setReleaseNotes(offer.releaseNote);
         QVERIFY(!longNote.grab().isNull());
+    }
+
+    // ---- the release note ----
+
+    void releaseNoteLoadsNothing_data()
+    {
+        QTest::addColumn<QString>("note");   // %1: the folder of local files, %2: the server
+        QTest::addColumn<QString>("text");   // what the dialog shows
+        QTest::addColumn<QString>("link");   // the text of a link to click, if any
+        QTest::newRow("picture by path") << "<p>Faster saving</p><img src=\"%1/picture.png\">" << "Faster saving" << "";
+        QTest::newRow("picture by file address") << "<p>Faster saving</p><img src=\"file://%1/picture.png\">" << "Faster saving" << "";
+        QTest::newRow("large file") << "<b>Big</b> <img src=\"%1/large.bin\" width=\"20\">" << "Big" << "";
+        QTest::newRow("FIFO") << "<b>Pipe</b> <img src=\"%1/fifo\">" << "Pipe" << "";
+        QTest::newRow("relative picture") << "<b>Relative</b> <img src=\"picture.png\">" << "Relative" << "";
+        QTest::newRow("remote picture") << "<b>Remote</b> <img src=\"%2/count.png\">" << "Remote" << "";
+        QTest::newRow("style sheet") << "<html><head><link rel=\"stylesheet\" type=\"text/css\" href=\"%1/style.css\">"
+                                        "</head><body><p>Styled</p></body></html>" << "Styled" << "";
+        QTest::newRow("backgrounds")
+            << "<table background=\"%1/picture.png\"><tr><td>Cell</td></tr></table>"
+               "<p style=\"background-image: url(%1/large.bin)\">Painted</p>" << "Painted" << "";
+        QTest::newRow("remote link") << "<p>See <a href=\"%2/count.png\">the details</a> online</p>" << "online" << "the details";
+        QTest::newRow("local link") << "<p>See <a href=\"file://%1/picture.png\">the file</a> here</p>" << "here" << "the file";
+    }
+
+    // The note comes from the server: nothing it names is read, from the
+    // disk or the network, and a link in it is text only.
+    void releaseNoteLoadsNothing()
+    {
+        QFETCH(QString, note);
+        QFETCH(QString, link);
+        const QString folder = m_dir.filePath(QStringLiteral("note-files"));
+        if (!QFileInfo::exists(folder)) {
+            QVERIFY(QDir().mkpath(folder));
+            QImage picture(16, 16, QImage::Format_ARGB32);
+            picture.fill(Qt::red);
+            QVERIFY(picture.save(folder + QStringLiteral("/picture.png")));
+            QFile large(folder + QStringLiteral("/large.bin"));
+            // Sparse: read whole, it would take 256 MiB of memory.
+            QVERIFY(large.open(QIODevice::WriteOnly) && large.resize(256LL * 1024 * 1024));
+            large.close();
+            QVERIFY(TestFiles::writeAll(folder + QStringLiteral("/style.css"), "p { color: red; }"));
+            QCOMPARE(::mkfifo(QFile::encodeName(folder + QStringLiteral("/fifo")).constData(), 0600), 0);
+        }
+        QImage picture(16, 16, QImage::Format_ARGB32);
+        picture.fill(Qt::red);
+        QByteArray png;
+        QBuffer pngBuffer(&png);
+        picture.save(&pngBuffer, "PNG");
+        m_server->setRoute(QStringLiteral("/count.png"), answer(png));
+        m_server->clearRequests();
+        UrlRecorder recorder;
+        for (const char *scheme : {"https", "http", "file"})
+            QDesktopServices::setUrlHandler(QLatin1String(scheme), &recorder, "open");
+        // Relative names would be looked up in the working folder.
+        const QString previous = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(folder));
+
+        OpenWatch opens(folder);
+        QVERIFY(opens.isValid());
+        QStringList read;
+        bool fifoRead = false;
+        {
+            FifoWatch fifo(folder + QStringLiteral("/fifo"));
+            UpdateAvailableDialog dialog;
+            dialog.setReleaseNotes(note.arg(folder, m_server->base()));
+            dialog.resize(460, 300);
+            dialog.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+            auto *edit = dialog.findChild<QTextEdit *>(QStringLiteral("txtReleaseNotes"));
+            QVERIFY(edit);
+            QVERIFY(!dialog.grab().isNull());
+            QVERIFY2(RenderCheck::clippedTexts(&dialog).isEmpty(), qPrintable(RenderCheck::clippedTexts(&dialog).join('\n')));
+            RenderCheck::saveScreenshot(&dialog, QStringLiteral("releasenote-") + QString::fromLatin1(QTest::currentDataTag()).replace(' ', '-'));
+            QFETCH(QString, text);
+            QVERIFY2(edit->toPlainText().contains(text), qPrintable(edit->toPlainText()));
+            if (!link.isEmpty()) {
+                QTextCursor cursor = edit->document()->find(link);
+                QVERIFY(!cursor.isNull());
+                cursor.setPosition(cursor.selectionStart() + 2);
+                const QPoint at = edit->cursorRect(cursor).center();
+                QVERIFY(!edit->anchorAt(at).isEmpty());
+                QTest::mouseClick(edit->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+                QTest::mouseDClick(edit->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+                edit->setFocus();
+                QTest::keyClick(edit, Qt::Key_Return);
+            }
+            QTest::qWait(200);
+            read = opens.take();
+            fifoRead = fifo.wasRead();
+        }
+        read.removeAll(QStringLiteral("fifo")); // the watch's own opens
+        QDir::setCurrent(previous);
+        for (const char *scheme : {"https", "http", "file"})
+            QDesktopServices::unsetUrlHandler(QLatin1String(scheme));
+        QVERIFY2(read.isEmpty(), qPrintable(read.join(QStringLiteral(", "))));
+        QVERIFY(!fifoRead);
+        QVERIFY2(m_server->requests().isEmpty(), qPrintable(m_server->requests().join(QStringLiteral(", "))));
+        QVERIFY(recorder.opened.isEmpty());
     }
 
     // ---- downloads ----
@@ -722,10 +1217,17 @@ private slots:
     {
         QTest::addColumn<QString>("path");
         QTest::addColumn<QByteArray>("signature"); // empty: a good one
-        QTest::newRow("larger than the bound, length named") << "/big-named.pkg" << QByteArray();
-        QTest::newRow("larger than the bound, no length") << "/big-unnamed.pkg" << QByteArray();
-        QTest::newRow("a length above the bound announced") << "/big-claimed.pkg" << QByteArray();
-        QTest::newRow("signature larger than one") << "/big-signature.pkg" << QByteArray(8192, 's');
+        QTest::addColumn<QString>("text");
+        const QString onServer = QStringLiteral("Failed: the file on the server is larger than 64 KiB");
+        const QString received = QStringLiteral("Failed: the received data passed the limit of 64 KiB");
+        QTest::newRow("larger than the bound, length named") << "/big-named.pkg" << QByteArray() << onServer;
+        QTest::newRow("larger than the bound, no length") << "/big-unnamed.pkg" << QByteArray() << received;
+        QTest::newRow("a length above the bound announced") << "/big-claimed.pkg" << QByteArray() << onServer;
+        // The length named is the compressed one; the data grows past the
+        // bound as it is inflated.
+        QTest::newRow("compressed, inflates past the bound") << "/big-inflating.pkg" << QByteArray() << received;
+        QTest::newRow("signature larger than one") << "/big-signature.pkg" << QByteArray(8192, 's')
+                                                   << QStringLiteral("Download signature failed.");
     }
 
     void tooLargeDownloads()
@@ -736,6 +1238,10 @@ private slots:
         m_server->setRoute(QStringLiteral("/big-named.pkg"), sized(int(bound) + 1, true));
         m_server->setRoute(QStringLiteral("/big-unnamed.pkg"), sized(int(bound) + 1, false));
         m_server->setRoute(QStringLiteral("/big-claimed.pkg"), sized(100, false, QByteArray::number(bound + 1)));
+        HttpsServer::Route inflating = answer(qCompress(QByteArray(int(bound) * 4, 'x')).mid(4));
+        inflating.headers.append(qMakePair(QByteArray("Content-Encoding"), QByteArray("deflate")));
+        QVERIFY(inflating.body.size() < bound);
+        m_server->setRoute(QStringLiteral("/big-inflating.pkg"), inflating);
         if (!signature.isEmpty()) {
             servePackage(path, goodPackage(), &m_vendor);
             m_server->setRoute(path + QStringLiteral(".sig"), answer(signature));
@@ -748,11 +1254,82 @@ private slots:
         QVERIFY(waitEnd(h->downloader));
         QCOMPARE(copy.count(), 0);
         QCOMPARE(failed.count(), 1);
-        if (signature.isEmpty())
-            QCOMPARE(failed.first().first().toString(), QStringLiteral("Failed: the file on the server is larger than 64 KiB"));
-        else
-            QCOMPARE(failed.first().first().toString(), QStringLiteral("Download signature failed."));
+        QTEST(failed.first().first().toString(), "text");
         QVERIFY(!QFile::exists(h->downloader.downloadPath()));
+    }
+
+    void stalledDownloads_data()
+    {
+        QTest::addColumn<bool>("package");
+        QTest::addColumn<bool>("firstBytes"); // some bytes come before the silence
+        QTest::newRow("package, bytes then nothing") << true << true;
+        QTest::newRow("package, nothing at all") << true << false;
+        QTest::newRow("update, bytes then nothing") << false << true;
+    }
+
+    // A server that stops sending fails the download once nothing came for
+    // the idle time, with the check's own words for it.
+    void stalledDownloads()
+    {
+        QFETCH(bool, package);
+        QFETCH(bool, firstBytes);
+        HttpsServer::Route silent;
+        if (firstBytes) {
+            silent = answer(QByteArray(64 * 1024, 'x'));
+            silent.chunkSize = 4096;
+            silent.chunkDelayMs = 10 * 60 * 1000; // the second chunk never comes in time
+        } else {
+            silent.stall = true;
+        }
+        m_server->setRoute(QStringLiteral("/silent.pkg"), silent);
+        auto h = harness(freshFolder(QStringLiteral("work-") + QString::fromLatin1(QTest::currentDataTag()).replace(' ', '-').remove(',')));
+        h->downloader.setIdleTimeout(500);
+        QSignalSpy failed(&h->downloader, &UpdateDownloader::downloadFail);
+        QSignalSpy progress(&h->downloader, &UpdateDownloader::updateDownloadProgress);
+        QElapsedTimer clock;
+        clock.start();
+        if (package) {
+            h->downloader.downloadPackage(m_server->url(QStringLiteral("/silent.pkg")));
+            QVERIFY(waitEnd(h->downloader));
+        } else {
+            // Returns when the progress window's loop has ended.
+            h->downloader.downloadAndInstallUpdate(m_server->url(QStringLiteral("/silent.pkg")).toString());
+        }
+        QVERIFY(clock.elapsed() >= 400); // a coarse timer may fire a little early
+        QVERIFY(!h->downloader.isRunning());
+        const QString expected = QStringLiteral("Failed: The connection to the remote server is timed out");
+        QCOMPARE(h->boxes.size(), 1);
+        QCOMPARE(h->boxes.first().text, expected);
+        QCOMPARE(failed.count(), package ? 1 : 0);
+        if (package)
+            QCOMPARE(failed.first().first().toString(), expected);
+        if (package && firstBytes)
+            QVERIFY(!progress.isEmpty() && progress.last().first().toLongLong() > 0);
+        QVERIFY(h->opened.isEmpty());
+        QVERIFY(!QFile::exists(h->downloader.downloadPath()));
+    }
+
+    // A download that keeps coming, slowly, is not given up: every chunk
+    // restarts the wait.
+    void slowDownloadIsNotGivenUp()
+    {
+        const QByteArray package = goodPackage();
+        servePackage(QStringLiteral("/pkg/slow-steady.pkg"), package, &m_vendor);
+        HttpsServer::Route slow = answer(package);
+        slow.chunkSize = package.size() / 30 + 1;
+        slow.chunkDelayMs = 100;
+        m_server->setRoute(QStringLiteral("/pkg/slow-steady.pkg"), slow);
+        auto h = harness(freshFolder(QStringLiteral("work-slow-steady")));
+        h->downloader.setIdleTimeout(1500);
+        QSignalSpy copy(&h->downloader, &UpdateDownloader::copyAppToFlash);
+        QSignalSpy failed(&h->downloader, &UpdateDownloader::downloadFail);
+        QElapsedTimer clock;
+        clock.start();
+        h->downloader.downloadPackage(m_server->url(QStringLiteral("/pkg/slow-steady.pkg")));
+        QVERIFY(waitEnd(h->downloader));
+        QVERIFY(clock.elapsed() > 1500);
+        QCOMPARE(failed.count(), 0);
+        QCOMPARE(copy.count(), 1);
     }
 
     void failedWritesNameTheirCause_data()
