@@ -83,6 +83,24 @@ struct SmallDisk
     }
 };
 
+// A descriptor closed at the end of the scope, also when a check fails
+// (a file left open keeps the mount busy).
+struct Fd
+{
+    int fd = -1;
+    explicit Fd(int d) : fd(d) {}
+    ~Fd() { close(); }
+    Fd(const Fd &) = delete;
+    Fd &operator=(const Fd &) = delete;
+    operator int() const { return fd; }
+    void close()
+    {
+        if (fd >= 0)
+            ::close(fd);
+        fd = -1;
+    }
+};
+
 // Descriptors opened below the mount, closed at the end of the scope.
 struct Descriptors
 {
@@ -241,7 +259,7 @@ void TestDriveLimits::growthPastTheDiskIsRefused()
     QVERIFY(vault);
     vault->stopTimers();
     const QString path = vault->getMountPath() + "/file.bin";
-    const int fd = ::open(native(path).constData(), O_CREAT | O_RDWR, 0600);
+    Fd fd(::open(native(path).constData(), O_CREAT | O_RDWR, 0600));
     QVERIFY(fd >= 0);
     QCOMPARE(::write(fd, "head", 4), ssize_t(4));
     const qint64 before = freeBytes(disk.dir.path());
@@ -283,7 +301,7 @@ void TestDriveLimits::growthPastTheDiskIsRefused()
     // The handle still works.
     QCOMPARE(::pwrite(fd, "more", 4, 4), ssize_t(4));
     QCOMPARE(readAll(fd), QByteArray("headmore"));
-    ::close(fd);
+    fd.close();
     QVERIFY(freeBytes(disk.dir.path()) > before - 1024 * 1024);
 }
 
@@ -296,7 +314,7 @@ void TestDriveLimits::modestGrowthReadsZeros()
     VYRVault *vault = makeVault(QStringLiteral("Modest"), disk.dir.filePath("vault"));
     QVERIFY(vault);
     const QString path = vault->getMountPath() + "/file.bin";
-    const int fd = ::open(native(path).constData(), O_CREAT | O_RDWR, 0600);
+    Fd fd(::open(native(path).constData(), O_CREAT | O_RDWR, 0600));
     QVERIFY(fd >= 0);
     QCOMPARE(::write(fd, "head", 4), ssize_t(4));
     const qint64 grown = 3 * 1024 * 1024;
@@ -305,7 +323,7 @@ void TestDriveLimits::modestGrowthReadsZeros()
     QCOMPARE(::truncate(native(path).constData(), off_t(2 * grown + 10)), 0);
     const QByteArray expected = "head" + QByteArray(int(2 * grown - 4), '\0') + "tail" + QByteArray(6, '\0');
     QCOMPARE(readAll(fd), expected);
-    ::close(fd);
+    fd.close();
     QFile f(path);
     QVERIFY(f.open(QIODevice::ReadOnly));
     QCOMPARE(f.readAll(), expected);
@@ -481,39 +499,59 @@ void TestDriveLimits::unlinkedOpenFileAnswersStat()
     VYRVault *vault = makeVault(QStringLiteral("Unlinked"));
     QVERIFY(vault);
     const QString mp = vault->getMountPath();
-    const int fd = ::open(native(mp + "/temp.bin").constData(), O_CREAT | O_RDWR, 0600);
+    {
+        QFile made(mp + "/temp.bin");
+        QVERIFY(made.open(QIODevice::WriteOnly));
+        QCOMPARE(made.write("12345"), qint64(5));
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(vyrDokanOpenHandleCount(), 0, 5000);
+    QString physical;
+    {
+        std::unique_ptr<VYRItemTryLocker> locker(vault->getItem(QStringLiteral("/temp.bin"), false, 1000));
+        QVERIFY(locker);
+        physical = qobject_cast<VYRFile *>(locker->item())->getFullPhysicalFileName_imp();
+    }
+    QVERIFY(QFileInfo::exists(physical));
+    Fd fd(::open(native(mp + "/temp.bin").constData(), O_RDWR));
     QVERIFY(fd >= 0);
-    QCOMPARE(::write(fd, "12345", 5), ssize_t(5));
     QCOMPARE(::unlink(native(mp + "/temp.bin").constData()), 0);
     struct stat st;
     QCOMPARE(::fstat(fd, &st), 0);
     QCOMPARE(qint64(st.st_size), qint64(5));
     QVERIFY(S_ISREG(st.st_mode));
+    QCOMPARE(int(st.st_nlink), 0);
     QCOMPARE(::pwrite(fd, "6789", 4, 5), ssize_t(4));
     QCOMPARE(::fstat(fd, &st), 0);
     QCOMPARE(qint64(st.st_size), qint64(9));
     QCOMPARE(readAll(fd), QByteArray("123456789"));
     // The name is free meanwhile, and the listing does not show the file.
     QVERIFY(QDir(mp).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
-    const int again = ::open(native(mp + "/temp.bin").constData(), O_CREAT | O_EXCL | O_RDWR, 0600);
+    Fd again(::open(native(mp + "/temp.bin").constData(), O_CREAT | O_EXCL | O_RDWR, 0600));
     QVERIFY(again >= 0);
     QCOMPARE(::write(again, "new", 3), ssize_t(3));
     QCOMPARE(::fstat(fd, &st), 0);
     QCOMPARE(qint64(st.st_size), qint64(9));
 
     // The same for a file that a rename replaced.
-    const int other = ::open(native(mp + "/other.bin").constData(), O_CREAT | O_WRONLY, 0600);
-    QVERIFY(other >= 0);
-    QCOMPARE(::write(other, "replacement", 11), ssize_t(11));
-    ::close(other);
+    {
+        Fd other(::open(native(mp + "/other.bin").constData(), O_CREAT | O_WRONLY, 0600));
+        QVERIFY(other >= 0);
+        QCOMPARE(::write(other, "replacement", 11), ssize_t(11));
+    }
     QCOMPARE(::rename(native(mp + "/other.bin").constData(), native(mp + "/temp.bin").constData()), 0);
     QCOMPARE(::fstat(again, &st), 0);
     QCOMPARE(qint64(st.st_size), qint64(3));
     QCOMPARE(readAll(again), QByteArray("new"));
-    ::close(again);
-    ::close(fd);
+    again.close();
+    // Still open: the content file of the unlinked one is kept until its close.
+    QVERIFY(QFileInfo::exists(physical));
+    fd.close();
     QTRY_COMPARE_WITH_TIMEOUT(vyrDokanOpenHandleCount(), 0, 5000);
-    QCOMPARE(QDir(mp).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList({"temp.bin"}));
+    QVERIFY(!QFileInfo::exists(physical));
+    // Nothing of either file stays in the vault under another name.
+    vault->getCount_imp();
+    QCOMPARE(vault->children().size(), 1);
+    QCOMPARE(QDir(mp).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList({"temp.bin"}));
     QFile f(mp + "/temp.bin");
     QVERIFY(f.open(QIODevice::ReadOnly));
     QCOMPARE(f.readAll(), QByteArray("replacement"));
