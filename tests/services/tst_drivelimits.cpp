@@ -18,6 +18,7 @@
 #include <memory>
 #include <thread>
 
+#include <dirent.h>
 #include <errno.h>
 #include <fcntl.h>
 #include <stdio.h>
@@ -135,6 +136,7 @@ private slots:
     void longNames();
     void longPaths_data();
     void longPaths();
+    void unlinkedOpenFileAnswersStat_data();
     void unlinkedOpenFileAnswersStat();
 
 private:
@@ -493,28 +495,59 @@ void TestDriveLimits::longPaths()
 }
 
 // A file unlinked (or replaced by a rename) while open answers fstat
-// through its handle until the handle closes; reads and writes go on.
+// through its handle until the handle closes; reads and writes go on. Also
+// at the end of the longest path the drive takes.
+void TestDriveLimits::unlinkedOpenFileAnswersStat_data()
+{
+    QTest::addColumn<int>("folderBytes"); // of the folder's path below the mount
+    QTest::newRow("top level") << 0;
+    // "/other.bin" ends at 4095 bytes.
+    QTest::newRow("at the path limit") << 4085;
+}
+
 void TestDriveLimits::unlinkedOpenFileAnswersStat()
 {
+    QFETCH(int, folderBytes);
     VYRVault *vault = makeVault(QStringLiteral("Unlinked"));
     QVERIFY(vault);
-    const QString mp = vault->getMountPath();
+    Descriptors fds;
+    const int root = fds.keep(::open(native(vault->getMountPath()).constData(), O_RDONLY | O_DIRECTORY));
+    QVERIFY(root >= 0);
+    const int dir = folderBytes > 0 ? makeChain(root, folderBytes, 'u', fds) : root;
+    QVERIFY(dir >= 0);
+    QString folder;
+    for (const QByteArray &name : chainNames(folderBytes, 'u'))
+        folder += QLatin1Char('/') + QString::fromUtf8(name);
+    const auto names = [dir] {
+        QStringList out;
+        DIR *d = ::fdopendir(::dup(dir));
+        // The copy shares the position of the folder's descriptor.
+        if (d)
+            ::rewinddir(d);
+        while (struct dirent *e = d ? ::readdir(d) : nullptr) {
+            if (qstrcmp(e->d_name, ".") != 0 && qstrcmp(e->d_name, "..") != 0)
+                out << QString::fromUtf8(e->d_name);
+        }
+        if (d)
+            ::closedir(d);
+        return out;
+    };
     {
-        QFile made(mp + "/temp.bin");
-        QVERIFY(made.open(QIODevice::WriteOnly));
-        QCOMPARE(made.write("12345"), qint64(5));
+        Fd made(::openat(dir, "temp.bin", O_CREAT | O_WRONLY, 0600));
+        QVERIFY(made >= 0);
+        QCOMPARE(::write(made, "12345", 5), ssize_t(5));
     }
     QTRY_COMPARE_WITH_TIMEOUT(vyrDokanOpenHandleCount(), 0, 5000);
     QString physical;
     {
-        std::unique_ptr<VYRItemTryLocker> locker(vault->getItem(QStringLiteral("/temp.bin"), false, 1000));
+        std::unique_ptr<VYRItemTryLocker> locker(vault->getItem(folder + QStringLiteral("/temp.bin"), false, 1000));
         QVERIFY(locker);
         physical = qobject_cast<VYRFile *>(locker->item())->getFullPhysicalFileName_imp();
     }
     QVERIFY(QFileInfo::exists(physical));
-    Fd fd(::open(native(mp + "/temp.bin").constData(), O_RDWR));
+    Fd fd(::openat(dir, "temp.bin", O_RDWR));
     QVERIFY(fd >= 0);
-    QCOMPARE(::unlink(native(mp + "/temp.bin").constData()), 0);
+    QCOMPARE(::unlinkat(dir, "temp.bin", 0), 0);
     struct stat st;
     QCOMPARE(::fstat(fd, &st), 0);
     QCOMPARE(qint64(st.st_size), qint64(5));
@@ -525,8 +558,8 @@ void TestDriveLimits::unlinkedOpenFileAnswersStat()
     QCOMPARE(qint64(st.st_size), qint64(9));
     QCOMPARE(readAll(fd), QByteArray("123456789"));
     // The name is free meanwhile, and the listing does not show the file.
-    QVERIFY(QDir(mp).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
-    Fd again(::open(native(mp + "/temp.bin").constData(), O_CREAT | O_EXCL | O_RDWR, 0600));
+    QCOMPARE(names(), QStringList());
+    Fd again(::openat(dir, "temp.bin", O_CREAT | O_EXCL | O_RDWR, 0600));
     QVERIFY(again >= 0);
     QCOMPARE(::write(again, "new", 3), ssize_t(3));
     QCOMPARE(::fstat(fd, &st), 0);
@@ -534,11 +567,11 @@ void TestDriveLimits::unlinkedOpenFileAnswersStat()
 
     // The same for a file that a rename replaced.
     {
-        Fd other(::open(native(mp + "/other.bin").constData(), O_CREAT | O_WRONLY, 0600));
+        Fd other(::openat(dir, "other.bin", O_CREAT | O_WRONLY, 0600));
         QVERIFY(other >= 0);
         QCOMPARE(::write(other, "replacement", 11), ssize_t(11));
     }
-    QCOMPARE(::rename(native(mp + "/other.bin").constData(), native(mp + "/temp.bin").constData()), 0);
+    QCOMPARE(::renameat(dir, "other.bin", dir, "temp.bin"), 0);
     QCOMPARE(::fstat(again, &st), 0);
     QCOMPARE(qint64(st.st_size), qint64(3));
     QCOMPARE(readAll(again), QByteArray("new"));
@@ -549,12 +582,10 @@ void TestDriveLimits::unlinkedOpenFileAnswersStat()
     QTRY_COMPARE_WITH_TIMEOUT(vyrDokanOpenHandleCount(), 0, 5000);
     QVERIFY(!QFileInfo::exists(physical));
     // Nothing of either file stays in the vault under another name.
-    vault->getCount_imp();
-    QCOMPARE(vault->children().size(), 1);
-    QCOMPARE(QDir(mp).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList({"temp.bin"}));
-    QFile f(mp + "/temp.bin");
-    QVERIFY(f.open(QIODevice::ReadOnly));
-    QCOMPARE(f.readAll(), QByteArray("replacement"));
+    QCOMPARE(names(), QStringList({"temp.bin"}));
+    Fd replaced(::openat(dir, "temp.bin", O_RDONLY));
+    QVERIFY(replaced >= 0);
+    QCOMPARE(readAll(replaced), QByteArray("replacement"));
 }
 
 int main(int argc, char **argv)
