@@ -51,7 +51,8 @@ constexpr int kTryMs = 5;
 constexpr int kZeroChunk = 64 * 1024;
 constexpr quint64 kSaveMargin = 1024 * 1024;
 // What a growth leaves free on the vault's disk at the least: room for the
-// saves that follow and for the other programs on that disk.
+// saves that follow and for the other programs on that disk; on a small
+// disk a 64th of its size.
 constexpr qint64 kGrowthMargin = 16 * 1024 * 1024;
 
 using Locker = std::unique_ptr<VYRItemTryLocker>;
@@ -76,26 +77,35 @@ QStringList pathParts(const QString &path)
     return path.split(QLatin1Char('/'), Qt::SkipEmptyParts);
 }
 
+// The UTF-8 length of one character of a QString (a surrogate pair is 4
+// bytes, two for each half).
+int utf8Length(QChar c)
+{
+    const ushort u = c.unicode();
+    return u < 0x80 ? 1 : (u < 0x800 || c.isSurrogate()) ? 2 : 3;
+}
+
 // The UTF-8 length of a name or path, without making the bytes.
 int utf8Length(const QString &text)
 {
     int bytes = 0;
-    for (const QChar c : text) {
-        const ushort u = c.unicode();
-        // A surrogate pair is 4 bytes, two for each half.
-        bytes += u < 0x80 ? 1 : (u < 0x800 || c.isSurrogate()) ? 2 : 3;
-    }
+    for (const QChar c : text)
+        bytes += utf8Length(c);
     return bytes;
 }
 
 // Whether the path stays inside the names and path length this system
-// allows: the kernel and the programs on it take nothing longer.
+// allows: the kernel and the programs on it take nothing longer. Asked for
+// every look-up, so without making the parts.
 bool fitsLimits(const QString &path)
 {
-    if (utf8Length(path) > kMaxPathBytes)
-        return false;
-    for (const QString &part : pathParts(path)) {
-        if (utf8Length(part) > kMaxNameBytes)
+    int total = 0;
+    int name = 0;
+    for (const QChar c : path) {
+        const int n = utf8Length(c);
+        total += n;
+        name = c == QLatin1Char('/') ? 0 : name + n;
+        if (total > kMaxPathBytes || name > kMaxNameBytes)
             return false;
     }
     return true;
@@ -554,7 +564,8 @@ bool roomForGrowth(State *s, qint64 bytes)
         LOG_E << "the free space of the vault's disk is not known" << strerror(err);
         return true;
     }
-    if (bytes <= space.available - kGrowthMargin)
+    const qint64 margin = qMin(kGrowthMargin, space.total / 64);
+    if (bytes <= space.available - margin)
         return true;
     LOG_E << "a growth by" << bytes << "bytes was refused:" << space.available << "bytes are free on the vault's disk";
     return false;

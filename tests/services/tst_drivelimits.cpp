@@ -242,7 +242,7 @@ int TestDriveLimits::openChain(int dirfd, int bytes, char letter, Descriptors &f
 void TestDriveLimits::growthPastTheDiskIsRefused_data()
 {
     QTest::addColumn<QString>("how");
-    QTest::addColumn<qint64>("size"); // -1: all the disk has left but a few MiB
+    QTest::addColumn<qint64>("size"); // -1: all the disk has left but a little
     QTest::newRow("ftruncate, huge") << "ftruncate" << qint64(999999999999999LL);
     QTest::newRow("truncate by path, huge") << "truncate" << qint64(999999999999999LL);
     QTest::newRow("write far past the end") << "pwrite" << qint64(999999999999999LL);
@@ -266,8 +266,9 @@ void TestDriveLimits::growthPastTheDiskIsRefused()
     QCOMPARE(::write(fd, "head", 4), ssize_t(4));
     const qint64 before = freeBytes(disk.dir.path());
     QVERIFY(before > 32 * 1024 * 1024);
+    // Less than the disk holds: too little left free beside it.
     if (size < 0)
-        size = before - 4 * 1024 * 1024;
+        size = before - 256 * 1024;
 
     // The disk is watched while the request runs: nothing is written to it.
     std::atomic<bool> done{false};
@@ -293,7 +294,7 @@ void TestDriveLimits::growthPastTheDiskIsRefused()
     watcher.join();
     QCOMPARE(result, -1);
     QCOMPARE(err, ENOSPC);
-    QVERIFY2(least.load() > before - 1024 * 1024,
+    QVERIFY2(least.load() > before - 128 * 1024,
              qPrintable(QStringLiteral("%1 bytes were written").arg(before - least.load())));
 
     struct stat st;
@@ -304,7 +305,7 @@ void TestDriveLimits::growthPastTheDiskIsRefused()
     QCOMPARE(::pwrite(fd, "more", 4, 4), ssize_t(4));
     QCOMPARE(readAll(fd), QByteArray("headmore"));
     fd.close();
-    QVERIFY(freeBytes(disk.dir.path()) > before - 1024 * 1024);
+    QVERIFY(freeBytes(disk.dir.path()) > before - 128 * 1024);
 }
 
 // A growth that the disk holds writes zeros into the gap, as before.
