@@ -13,7 +13,6 @@
 
 #include <algorithm>
 #include <atomic>
-#include <cctype>
 #include <condition_variable>
 #include <cstdarg>
 #include <cstdio>
@@ -492,7 +491,9 @@ bool isHiddenName(const QString &path)
     if (name.size() != prefix.size() + 16 || !name.startsWith(prefix))
         return false;
     for (const QChar c : name.mid(prefix.size())) {
-        if (!isxdigit(c.toLatin1()))
+        const bool hex = (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || (c >= QLatin1Char('a') && c <= QLatin1Char('f'))
+            || (c >= QLatin1Char('A') && c <= QLatin1Char('F'));
+        if (!hex)
             return false;
     }
     return true;
