@@ -311,10 +311,7 @@ void TestDriveLimits::growthPastTheDiskIsRefused()
 // A growth that the disk holds writes zeros into the gap, as before.
 void TestDriveLimits::modestGrowthReadsZeros()
 {
-    SmallDisk disk(64);
-    if (!disk.mounted)
-        QSKIP("a small tmpfs cannot be mounted here");
-    VYRVault *vault = makeVault(QStringLiteral("Modest"), disk.dir.filePath("vault"));
+    VYRVault *vault = makeVault(QStringLiteral("Modest"));
     QVERIFY(vault);
     const QString path = vault->getMountPath() + "/file.bin";
     Fd fd(::open(native(path).constData(), O_CREAT | O_RDWR, 0600));
