@@ -1219,6 +1219,27 @@ int countChildren(DokanSession *s, const QString &path)
     return status < 0 ? -1 : count;
 }
 
+// Whether the folder lists the path's name in another case only.
+bool listedInOtherCase(DokanSession *s, const QString &path)
+{
+    if (!s->ops.findFiles)
+        return false;
+    const int slash = path.lastIndexOf(QLatin1Char('/'));
+    const QString folder = slash <= 0 ? QStringLiteral("/") : path.left(slash);
+    const QString name = path.mid(slash + 1);
+    bool exact = false;
+    bool other = false;
+    DokanFileInfo info = newInfo(s);
+    info.isDirectory = true;
+    const DokanFillFindData fill = [&](const DokanFindData &entry) {
+        exact = exact || entry.fileName == name;
+        other = other || entry.fileName.compare(name, Qt::CaseInsensitive) == 0;
+        return 0;
+    };
+    const int status = guarded([&] { return s->ops.findFiles(folder, fill, &info); });
+    return status >= 0 && other && !exact;
+}
+
 int opRename(const char *from, const char *to, unsigned int flags)
 {
     DokanSession *s = currentSession();
@@ -1242,6 +1263,15 @@ int opRename(const char *from, const char *to, unsigned int flags)
     // handle may have closed just before (libfuse then never unlinks the
     // hidden name), and the file must not stay in the vault under it.
     if (isHiddenName(newPath)) {
+        // libfuse knows a file by each spelling it was opened with; one that
+        // differs from the file's own name in case alone may be the target of
+        // a rename of the file to that spelling, which hides it first: the
+        // file must not go then. Refused, as unlinking an open file by such a
+        // spelling is.
+        if (s->caseInsensitive && listedInOtherCase(s, oldPath)) {
+            layerLog(1, QStringLiteral("an open file is not removed by a name that differs from its own in case"));
+            return -EBUSY;
+        }
         // Taken before the unlink: a file made under the freed name is not the one.
         const std::vector<std::shared_ptr<Handle>> open = handlesOn(s, oldPath);
         const int result = unlinkFile(s, oldPath);

@@ -138,6 +138,7 @@ private slots:
     void longPaths();
     void unlinkedOpenFileAnswersStat_data();
     void unlinkedOpenFileAnswersStat();
+    void caseRenameOntoAnOpenSpelling();
 
 private:
     VYRVault *makeVault(const QString &name, const QString &folder = QString());
@@ -584,6 +585,35 @@ void TestDriveLimits::unlinkedOpenFileAnswersStat()
     Fd replaced(::openat(dir, "temp.bin", O_RDONLY));
     QVERIFY(replaced >= 0);
     QCOMPARE(readAll(replaced), QByteArray("replacement"));
+}
+
+// Names differ in case only: a file open under one spelling and renamed
+// from another to that one is the same file, and is kept.
+void TestDriveLimits::caseRenameOntoAnOpenSpelling()
+{
+    VYRVault *vault = makeVault(QStringLiteral("Case"));
+    QVERIFY(vault);
+    const QString mp = vault->getMountPath();
+    {
+        QFile made(mp + "/Foo.txt");
+        QVERIFY(made.open(QIODevice::WriteOnly));
+        QCOMPARE(made.write("kept"), qint64(4));
+    }
+    Fd open(::open(native(mp + "/foo.txt").constData(), O_RDONLY));
+    QVERIFY(open >= 0);
+    // Refused while the other spelling is open (it would be removed first).
+    ::rename(native(mp + "/Foo.txt").constData(), native(mp + "/foo.txt").constData());
+    struct stat st;
+    QCOMPARE(::fstat(open, &st), 0);
+    QCOMPARE(readAll(open), QByteArray("kept"));
+    open.close();
+    QTRY_COMPARE_WITH_TIMEOUT(vyrDokanOpenHandleCount(), 0, 5000);
+    const QStringList names = QDir(mp).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+    QCOMPARE(names.size(), 1);
+    QCOMPARE(names.first().toLower(), QStringLiteral("foo.txt"));
+    QFile f(mp + "/" + names.first());
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), QByteArray("kept"));
 }
 
 int main(int argc, char **argv)
