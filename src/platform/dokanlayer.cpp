@@ -851,17 +851,21 @@ int releaseHandle(const char *path, struct fuse_file_info *fi)
         return 0; // revoking closed (or closes) it
     Handle *raw = handleOf(fi);
     std::shared_ptr<Handle> h;
+    bool unlinked = false;
     {
+        // Unlinks and renames change the handles they find registered,
+        // under this mutex: once the handle is out, nothing changes it.
         std::lock_guard<std::mutex> lock(s->handlesMutex);
         auto it = s->handles.find(raw);
         if (it == s->handles.end())
             return 0;
         h = it->second;
+        unlinked = h->unlinked;
         s->handles.erase(it);
     }
     std::lock_guard<std::mutex> lock(h->mutex);
     const QString p = handlePath(s, h.get(), path);
-    const bool stamp = !h->info.isDirectory && !h->unlinked && h->info.context != 0;
+    const bool stamp = !h->info.isDirectory && !unlinked && h->info.context != 0;
     ChangeNote note(s, h->writable); // the cleanup may set the file's time
     closeHandle(s, h.get(), [&] {
         if (!stamp)
@@ -1278,7 +1282,7 @@ int opRename(const char *from, const char *to, unsigned int flags)
         if (result == 0) {
             std::lock_guard<std::mutex> lock(s->handlesMutex);
             for (const std::shared_ptr<Handle> &h : open) {
-                if (h->path == oldPath) {
+                if (s->handles.count(h.get()) && h->path == oldPath) {
                     h->path = newPath;
                     h->unlinked = true;
                 }
