@@ -57,7 +57,12 @@ extern char **environ;
 //   chmod          setFileAttributes (ReadOnly when the owner write bit is off)
 //   chown          success, nothing called
 //   unlink         createFile(Delete, OpenExisting) + deleteFile (check) +
-//                  cleanup(deleteOnClose) + closeFile
+//                  cleanup(deleteOnClose) + closeFile. A file open at the time
+//                  is first renamed by libfuse to a hidden name of its own
+//                  (".fuse_hidden" and 16 hex digits): that rename is the unlink
+//                  here, and the name stays the layer's, served by the open
+//                  handles (a stat with no handle, as fstat sends, needs a path)
+//                  until libfuse unlinks it after the last close
 //   rmdir          openDirectory + deleteDirectory (check) + cleanup(deleteOnClose) + closeFile
 //   mkdir          createDirectory + cleanup + closeFile
 //   rename         POSIX type checks here, then createFile(Delete, OpenExisting) +
@@ -485,18 +490,50 @@ void registerHandle(DokanSession *s, const std::shared_ptr<Handle> &h, struct fu
     fi->fh = reinterpret_cast<uint64_t>(h.get());
 }
 
+// Whether the path's last name is one that libfuse gives a file unlinked
+// while open: ".fuse_hidden" and 16 hex digits.
+bool isHiddenName(const QString &path)
+{
+    static const QLatin1String prefix(".fuse_hidden");
+    const QStringRef name = path.midRef(path.lastIndexOf(QLatin1Char('/')) + 1);
+    if (name.size() != prefix.size() + 16 || !name.startsWith(prefix))
+        return false;
+    for (const QChar c : name.mid(prefix.size())) {
+        const bool hex = (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || (c >= QLatin1Char('a') && c <= QLatin1Char('f'))
+            || (c >= QLatin1Char('A') && c <= QLatin1Char('F'));
+        if (!hex)
+            return false;
+    }
+    return true;
+}
+
 // A handle open on the path with a context, for requests that come without
-// a handle; writable asks for a handle opened for writing.
+// a handle; writable asks for a handle opened for writing. The handles of an
+// unlinked file serve its hidden name only.
 std::shared_ptr<Handle> borrowHandle(DokanSession *s, const QString &path, bool writable)
 {
+    const bool hidden = isHiddenName(path);
     std::lock_guard<std::mutex> lock(s->handlesMutex);
     for (const auto &entry : s->handles) {
         Handle *h = entry.first;
-        if (h->path == path && h->info.context != 0 && !h->unlinked && !h->info.isDirectory
+        if (h->path == path && h->info.context != 0 && h->unlinked == hidden && !h->info.isDirectory
             && (!writable || h->writable))
             return entry.second;
     }
     return nullptr;
+}
+
+// The file handles open on the path now (not those of a file unlinked before).
+std::vector<std::shared_ptr<Handle>> handlesOn(DokanSession *s, const QString &path)
+{
+    std::vector<std::shared_ptr<Handle>> found;
+    std::lock_guard<std::mutex> lock(s->handlesMutex);
+    for (const auto &entry : s->handles) {
+        Handle *h = entry.first;
+        if (h->path == path && !h->unlinked && !h->info.isDirectory)
+            found.push_back(entry.second);
+    }
+    return found;
 }
 
 // afterCleanup runs between cleanup and closeFile, while the context is
@@ -564,7 +601,12 @@ int fileInformation(DokanSession *s, const QString &path, Handle *h, DokanFileIn
             return guarded([&] { return s->ops.getFileInformation(path, inf, &borrowed->info); });
     }
     DokanFileInfo info = newInfo(s);
-    return guarded([&] { return s->ops.getFileInformation(path, inf, &info); });
+    const int status = guarded([&] { return s->ops.getFileInformation(path, inf, &info); });
+    // A hidden name that no handle serves is free (libfuse looks for one
+    // that is), also where the vault could not name it.
+    if (status == DokanStatus::FilenameTooLong && isHiddenName(path))
+        return DokanStatus::FileNotFound;
+    return status;
 }
 
 bool samePath(const DokanSession *s, const QString &a, const QString &b)
@@ -633,7 +675,9 @@ void revokeSession(DokanSession *s)
 
 void *opInit(struct fuse_conn_info *conn, struct fuse_config *cfg)
 {
-    cfg->hard_remove = 1;  // no hidden renames of open unlinked files
+    // An open file that is unlinked gets a hidden name (see opRename) that
+    // keeps a path for the stat of its handles, which fstat sends without one.
+    cfg->hard_remove = 0;
     cfg->nullpath_ok = 1;  // requests on unlinked open files still arrive
     cfg->use_ino = 0;
     cfg->entry_timeout = 1.0;
@@ -815,17 +859,21 @@ int releaseHandle(const char *path, struct fuse_file_info *fi)
         return 0; // revoking closed (or closes) it
     Handle *raw = handleOf(fi);
     std::shared_ptr<Handle> h;
+    bool unlinked = false;
     {
+        // Unlinks and renames change the handles they find registered,
+        // under this mutex: once the handle is out, nothing changes it.
         std::lock_guard<std::mutex> lock(s->handlesMutex);
         auto it = s->handles.find(raw);
         if (it == s->handles.end())
             return 0;
         h = it->second;
+        unlinked = h->unlinked;
         s->handles.erase(it);
     }
     std::lock_guard<std::mutex> lock(h->mutex);
     const QString p = handlePath(s, h.get(), path);
-    const bool stamp = !h->info.isDirectory && !h->unlinked && h->info.context != 0;
+    const bool stamp = !h->info.isDirectory && !unlinked && h->info.context != 0;
     ChangeNote note(s, h->writable); // the cleanup may set the file's time
     closeHandle(s, h.get(), [&] {
         if (!stamp)
@@ -1069,18 +1117,11 @@ int opChown(const char *, uid_t, gid_t, struct fuse_file_info *)
     return 0;
 }
 
-int opUnlink(const char *path)
+// The table's removal of a file: a fuse result.
+int unlinkFile(DokanSession *s, const QString &p)
 {
-    DokanSession *s = currentSession();
-    Call call(s);
-    if (!call.ok())
-        return -EIO;
-    ChangeNote note(s);
     if (!s->ops.createFile || !s->ops.deleteFile || !s->ops.cleanup)
         return -ENOSYS;
-    QString p;
-    if (!toVaultPath(path, &p))
-        return -EINVAL;
     DokanFileInfo info = newInfo(s);
     int status = guarded([&] {
         return s->ops.createFile(p, DokanAccess::Delete, DokanShare::All, DokanDisposition::OpenExisting, 0, &info);
@@ -1100,9 +1141,27 @@ int opUnlink(const char *path)
     }
     if (s->ops.closeFile)
         guarded([&] { return s->ops.closeFile(p, &info); });
-    if (status >= 0)
-        markUnlinked(s, p);
     return toFuse(status);
+}
+
+int opUnlink(const char *path)
+{
+    DokanSession *s = currentSession();
+    Call call(s);
+    if (!call.ok())
+        return -EIO;
+    ChangeNote note(s);
+    QString p;
+    if (!toVaultPath(path, &p))
+        return -EINVAL;
+    const int result = unlinkFile(s, p);
+    // libfuse lets go of a hidden name after the last close of its file,
+    // which left the vault when it was unlinked.
+    if ((result == -ENOENT || result == -ENAMETOOLONG) && isHiddenName(p))
+        return 0;
+    if (result == 0)
+        markUnlinked(s, p);
+    return result;
 }
 
 int opRmdir(const char *path)
@@ -1172,6 +1231,27 @@ int countChildren(DokanSession *s, const QString &path)
     return status < 0 ? -1 : count;
 }
 
+// Whether the folder lists the path's name in another case only.
+bool listedInOtherCase(DokanSession *s, const QString &path)
+{
+    if (!s->ops.findFiles)
+        return false;
+    const int slash = path.lastIndexOf(QLatin1Char('/'));
+    const QString folder = slash <= 0 ? QStringLiteral("/") : path.left(slash);
+    const QString name = path.mid(slash + 1);
+    bool exact = false;
+    bool other = false;
+    DokanFileInfo info = newInfo(s);
+    info.isDirectory = true;
+    const DokanFillFindData fill = [&](const DokanFindData &entry) {
+        exact = exact || entry.fileName == name;
+        other = other || entry.fileName.compare(name, Qt::CaseInsensitive) == 0;
+        return 0;
+    };
+    const int status = guarded([&] { return s->ops.findFiles(folder, fill, &info); });
+    return status >= 0 && other && !exact;
+}
+
 int opRename(const char *from, const char *to, unsigned int flags)
 {
     DokanSession *s = currentSession();
@@ -1188,6 +1268,36 @@ int opRename(const char *from, const char *to, unsigned int flags)
     if (!toVaultPath(from, &oldPath) || !toVaultPath(to, &newPath))
         return -EINVAL;
     const bool replace = !(flags & RENAME_NOREPLACE);
+
+    // libfuse hides a file that is unlinked (or replaced) while open: the
+    // file leaves the vault now, and its handles serve the hidden name. The
+    // name is libfuse's own, so a rename onto it is always this: its last
+    // handle may have closed just before (libfuse then never unlinks the
+    // hidden name), and the file must not stay in the vault under it.
+    if (isHiddenName(newPath)) {
+        // libfuse knows a file by each spelling it was opened with; one that
+        // differs from the file's own name in case alone may be the target of
+        // a rename of the file to that spelling, which hides it first: the
+        // file must not go then. Refused, as unlinking an open file by such a
+        // spelling is.
+        if (s->caseInsensitive && listedInOtherCase(s, oldPath)) {
+            layerLog(1, QStringLiteral("an open file is not removed by a name that differs from its own in case"));
+            return -EBUSY;
+        }
+        // Taken before the unlink: a file made under the freed name is not the one.
+        const std::vector<std::shared_ptr<Handle>> open = handlesOn(s, oldPath);
+        const int result = unlinkFile(s, oldPath);
+        if (result == 0) {
+            std::lock_guard<std::mutex> lock(s->handlesMutex);
+            for (const std::shared_ptr<Handle> &h : open) {
+                if (s->handles.count(h.get()) && h->path == oldPath) {
+                    h->path = newPath;
+                    h->unlinked = true;
+                }
+            }
+        }
+        return result;
+    }
 
     // The POSIX rules for an existing target, which the table does not know.
     DokanFileInformation source;

@@ -202,7 +202,9 @@ using DokanFillFindData = std::function<int(const DokanFindData &entry)>;
 //   closeFile; rmdir: openDirectory + deleteDirectory + cleanup with
 //   deleteOnClose + closeFile; mkdir: createDirectory + cleanup + closeFile.
 //   Cleanup with deleteOnClose and no context removes the item and returns
-//   its result (DirNotEmpty for a folder with children).
+//   its result (DirNotEmpty for a folder with children). A file unlinked or
+//   replaced while open is removed the same way; its open handles go on
+//   (getFileInformation with their context answers its stat) until closed.
 // - moveFile: replaceIfExisting is false for RENAME_NOREPLACE. The layer has
 //   already refused a file over a folder, a folder over a file and a folder
 //   over a non-empty folder; the kernel refuses a folder into itself.

@@ -10,6 +10,7 @@
 #include "vyritemtrylocker.h"
 #include "vyrkey.h"
 #include "vyrlogger.h"
+#include "volumes.h"
 #include "vyrvault.h"
 
 #include <QDataStream>
@@ -34,17 +35,26 @@
 
 #include <errno.h>
 #include <fcntl.h>
+#include <limits.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
 
 namespace {
 
-constexpr int kMaxPath = 260;
+// This system's limits: a name of up to NAME_MAX bytes, a path below the
+// mount that fits PATH_MAX with its terminator. The vault itself has none
+// (content files are named by id, header names are cut to fit).
+constexpr int kMaxNameBytes = NAME_MAX;
+constexpr int kMaxPathBytes = PATH_MAX - 1;
 constexpr qint64 kHeader = VYRCrypto::FileHeaderSize;
 constexpr int kTryMs = 5;
 constexpr int kZeroChunk = 64 * 1024;
 constexpr quint64 kSaveMargin = 1024 * 1024;
+// What a growth leaves free on the vault's disk at the least: room for the
+// saves that follow and for the other programs on that disk; on a small
+// disk a 64th of its size.
+constexpr qint64 kGrowthMargin = 16 * 1024 * 1024;
 
 using Locker = std::unique_ptr<VYRItemTryLocker>;
 using LockChain = std::vector<Locker>;
@@ -66,6 +76,40 @@ void splitPath(const QString &path, QString *folder, QString *name)
 QStringList pathParts(const QString &path)
 {
     return path.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+}
+
+// The UTF-8 length of one character of a QString (a surrogate pair is 4
+// bytes, two for each half).
+int utf8Length(QChar c)
+{
+    const ushort u = c.unicode();
+    return u < 0x80 ? 1 : (u < 0x800 || c.isSurrogate()) ? 2 : 3;
+}
+
+// The UTF-8 length of a name or path, without making the bytes.
+int utf8Length(const QString &text)
+{
+    int bytes = 0;
+    for (const QChar c : text)
+        bytes += utf8Length(c);
+    return bytes;
+}
+
+// Whether the path stays inside the names and path length this system
+// allows: the kernel and the programs on it take nothing longer. Asked for
+// every look-up, so without making the parts.
+bool fitsLimits(const QString &path)
+{
+    int total = 0;
+    int name = 0;
+    for (const QChar c : path) {
+        const int n = utf8Length(c);
+        total += n;
+        name = c == QLatin1Char('/') ? 0 : name + n;
+        if (total > kMaxPathBytes || name > kMaxNameBytes)
+            return false;
+    }
+    return true;
 }
 
 int lockedResult(const VYRException &e, int otherwise)
@@ -508,6 +552,26 @@ void cutBack(State *s, qint64 size)
         LOG_E << "the content file could not be cut back after a failed write" << strerror(errno);
 }
 
+// Whether the vault's disk holds a growth of the given bytes (the zeros of a
+// gap) and keeps the margin free. Asked before the first zero is written: a
+// growth past the free space would fill the disk before it fails, with every
+// other program on that disk failing meanwhile.
+bool roomForGrowth(State *s, qint64 bytes)
+{
+    Platform::SpaceInfo space;
+    int err = 0;
+    if (!Platform::Volumes::space(s->vault->getPhysicalPath_imp(), &space, &err)) {
+        // Not known: the writes find out, and a failed one is taken back.
+        LOG_E << "the free space of the vault's disk is not known" << strerror(err);
+        return true;
+    }
+    const qint64 margin = qMin(kGrowthMargin, space.total / 64);
+    if (bytes <= space.available - margin)
+        return true;
+    LOG_E << "a growth by" << bytes << "bytes was refused:" << space.available << "bytes are free on the vault's disk";
+    return false;
+}
+
 // Nonce bytes from the generator, drawn for many files at once: one call
 // of the generator costs about as much as the rest of a small file's
 // header. Each byte is handed out once.
@@ -780,7 +844,7 @@ int MirrorCreateFile(const QString &fileName, quint32 accessMode, quint32 shareM
           << " ShareMode=" << QString::number(shareMode, 16)
           << " FlagsAndAttributes=" << QString::number(flagsAndAttributes, 16);
     info->context = 0;
-    if (path.size() > kMaxPath) {
+    if (!fitsLimits(path)) {
         LOG_E << "maximum filename size reached";
         return DokanStatus::FilenameTooLong;
     }
@@ -1020,7 +1084,7 @@ int MirrorCreateDirectory(const QString &fileName, DokanFileInfo *info)
     LOG_D << "Create Directory" << path;
     if (!vault)
         return DokanStatus::GeneralFailure;
-    if (path.size() > kMaxPath) {
+    if (!fitsLimits(path)) {
         LOG_E << "maximum dir size reached";
         return DokanStatus::FilenameTooLong;
     }
@@ -1273,6 +1337,8 @@ int MirrorWriteFile(const QString &, const void *buffer, quint32 numberOfBytesTo
         growing.lock();
     }
     const qint64 size = shared->size;
+    if (offset > size && !roomForGrowth(s, offset - size + qint64(numberOfBytesToWrite)))
+        return DokanStatus::DiskFull;
     if ((offset > size && !writeZeros(s, size, offset, &err))
         || !writeEncrypted(s, static_cast<const char *>(buffer), numberOfBytesToWrite, offset + kHeader, &err)) {
         LOG_E << " write error during write" << strerror(err);
@@ -1485,6 +1551,10 @@ int MirrorGetFileInformation(const QString &fileName, DokanFileInformation *buff
     VYRVault *vault = vaultOf(info);
     if (!vault)
         return DokanStatus::GeneralFailure;
+    // Nothing the drive makes lies beyond them; a look-up past them answers
+    // as this system's own file systems do.
+    if (!fitsLimits(path))
+        return DokanStatus::FilenameTooLong;
     try {
         // The folder's read lock only: the item may be held open for writing,
         // and its fields can be read all the same.
@@ -1521,7 +1591,7 @@ int MirrorFindFiles(const QString &pathName, const DokanFillFindData &fill, Doka
             for (VYRItem *child : children) {
                 DokanFindData entry;
                 const bool file = child->className() == VYRFileClass;
-                entry.fileName = child->getName().left(kMaxPath - 1);
+                entry.fileName = child->getName();
                 entry.creationTime = fileTime(child, true);
                 entry.lastAccessTime = entry.lastWriteTime = fileTime(child, false);
                 entry.fileSize = file ? quint64(qMax<qint64>(0, child->storedSize())) : 0;
@@ -1620,24 +1690,34 @@ int MirrorDeleteDirectory(const QString &fileName, DokanFileInfo *info)
 }
 
 namespace {
-// True when no folder lies more than levels below the folder. Walked level
-// by level, never deeper than asked. The caller write-holds the vault, so
-// no one else can change a folder below it once this thread has looked at
-// it: each folder is read-held only while its children are read (Busy when
-// someone held it before).
-bool fitsDepth(VYRItemContainer *folder, int levels)
+// True when no folder lies more than levels below the folder and no item's
+// path below it is more than bytes longer than the folder's own ("/" and
+// the name for each step). Walked level by level, never deeper than asked.
+// The caller write-holds the folder that holds it, so no one else can
+// change a folder below it once this thread has looked at it: each folder
+// is read-held only while its children are read (Busy when someone held it
+// before).
+bool fitsBelow(VYRItemContainer *folder, int levels, int bytes)
 {
-    if (levels < 0)
+    if (levels < 0 || bytes < 0)
         return false;
-    std::vector<VYRItemContainer *> level{folder};
+    struct Reached
+    {
+        VYRItemContainer *folder;
+        int bytes; // of the path below the moved folder
+    };
+    std::vector<Reached> level{{folder, 0}};
     for (int depth = 0; !level.empty(); ++depth) {
-        std::vector<VYRItemContainer *> next;
-        for (VYRItemContainer *c : level) {
-            Locker hold = tryLock(c, false);
-            c->getCount_imp();
-            for (VYRItem *child : c->children()) {
+        std::vector<Reached> next;
+        for (const Reached &r : level) {
+            Locker hold = tryLock(r.folder, false);
+            r.folder->getCount_imp();
+            for (VYRItem *child : r.folder->children()) {
+                const int used = r.bytes + 1 + utf8Length(child->getName());
+                if (used > bytes)
+                    return false;
                 if (child->className() == VYRFolderClass)
-                    next.push_back(static_cast<VYRItemContainer *>(child));
+                    next.push_back({static_cast<VYRItemContainer *>(child), used});
             }
         }
         if (!next.empty() && depth + 1 > levels)
@@ -1659,8 +1739,10 @@ int MirrorMoveFile(const QString &existingFileName, const QString &newFileName, 
         return DokanStatus::GeneralFailure;
     if (oldPath == QLatin1String("/") || newPath == QLatin1String("/"))
         return DokanStatus::AccessDenied;
-    if (newPath.size() > kMaxPath)
+    if (!fitsLimits(newPath)) {
+        LOG_E << "maximum filename size reached" << newPath;
         return DokanStatus::FilenameTooLong;
+    }
     if (refuseWhenFolderGone(vault))
         return DokanStatus::GeneralFailure;
     QString oldFolderPath, oldName, newFolderPath, newName;
@@ -1738,11 +1820,16 @@ int MirrorMoveFile(const QString &existingFileName, const QString &newFileName, 
                         return DokanStatus::MoveIntoItself;
                     }
                 }
+                // Everything below the folder moves with it: nothing may end
+                // up deeper or longer than the drive can name. Only a move
+                // that takes it deeper or lengthens its path needs the look.
                 const int oldDepth = int(pathParts(oldFolderPath).size()) + 1;
                 const int newDepth = int(pathParts(newFolderPath).size()) + 1;
-                if (newDepth > oldDepth
-                    && !fitsDepth(static_cast<VYRItemContainer *>(item), Brendle::MaxFolderDepth - newDepth)) {
-                    LOG_E << "folder nesting too deep" << newPath;
+                const int newBytes = utf8Length(newPath);
+                if ((newDepth > oldDepth || newBytes > utf8Length(oldPath))
+                    && !fitsBelow(static_cast<VYRItemContainer *>(item), Brendle::MaxFolderDepth - newDepth,
+                                  kMaxPathBytes - newBytes)) {
+                    LOG_E << "folder nesting too deep or paths too long below" << newPath;
                     return DokanStatus::FilenameTooLong;
                 }
             }
@@ -1828,6 +1915,9 @@ int MirrorSetEndOfFile(const QString &, qint64 byteOffset, DokanFileInfo *info)
             ok = ::ftruncate(handle, off_t(byteOffset + kHeader)) == 0;
             err = errno;
         } else if (ok && byteOffset > size) {
+            // Refused before anything is written: the handle stays as it was.
+            if (!roomForGrowth(s, byteOffset - size))
+                return DokanStatus::DiskFull;
             ok = writeZeros(s, size, byteOffset, &err);
             if (!ok)
                 cutBack(s, size);
@@ -1917,7 +2007,7 @@ int MirrorGetVolumeInformation(QString *volumeName, quint32 *volumeSerialNumber,
     VYRVault *vault = vaultOf(info);
     *volumeName = vault ? vault->getName() : QString();
     *volumeSerialNumber = 0x15126801;
-    *maximumComponentLength = kMaxPath;
+    *maximumComponentLength = kMaxNameBytes;
     *fileSystemFlags = DokanVolumeFlag::CasePreservedNames | DokanVolumeFlag::UnicodeOnDisk;
     *fileSystemName = QStringLiteral("VYRFS");
     return DokanStatus::Success;

@@ -425,12 +425,12 @@ void TestVirtualDrive::posixSemantics()
     QCOMPARE(::stat(native(mp).constData(), &st), 0);
     QVERIFY(S_ISDIR(st.st_mode));
 
-    // Names: too long a path, exclusive create, missing files, Windows-only characters.
+    // Names: too long a name, exclusive create, missing files, Windows-only characters.
     const QString longFolder = QString(130, QLatin1Char('d'));
     QVERIFY(QDir().mkdir(mp + "/" + longFolder));
-    QCOMPARE(::open(native(mp + "/" + longFolder + "/" + QString(130, 'f')).constData(), O_CREAT | O_WRONLY, 0600), -1);
+    QCOMPARE(::open(native(mp + "/" + longFolder + "/" + QString(256, 'f')).constData(), O_CREAT | O_WRONLY, 0600), -1);
     QCOMPARE(errno, ENAMETOOLONG);
-    QCOMPARE(::mkdir(native(mp + "/" + longFolder + "/" + QString(130, 'f')).constData(), 0700), -1);
+    QCOMPARE(::mkdir(native(mp + "/" + longFolder + "/" + QString(256, 'f')).constData(), 0700), -1);
     QCOMPARE(errno, ENAMETOOLONG);
     QVERIFY(writePath(mp + "/ten.bin", pattern(10000, 4)));
     QCOMPARE(::open(native(mp + "/ten.bin").constData(), O_CREAT | O_EXCL | O_WRONLY, 0600), -1);
