@@ -612,7 +612,11 @@ void TestVaults::addExistingVault()
     const QUuid id = WindowFixture::vaultNamed(QStringLiteral("Home"))->getId();
 
     if (setup.startsWith(QLatin1String("remove"))) {
-        const QStringList filesBefore = TestFiles::readTree(folder);
+        // The writer lock goes with the vault's unload.
+        auto filesOf = [&folder] {
+            return TestFiles::readTree(folder).filter(QRegularExpression(QStringLiteral("^(?!writer\\.lock=)")));
+        };
+        const QStringList filesBefore = filesOf();
         m_fx.rules << WindowFixture::Rule{QStringLiteral("Do you really want to remove the selected vault?"),
                                           QStringLiteral("Yes")};
         // As the user does it: a click on the vault, then the menu entry.
@@ -628,7 +632,7 @@ void TestVaults::addExistingVault()
         QVERIFY(vaultNames().isEmpty());
         QVERIFY(root->vaultList().isEmpty());
         // Only the list forgets it: the folder is as it was.
-        QCOMPARE(TestFiles::readTree(folder), filesBefore);
+        QCOMPARE(filesOf(), filesBefore);
         m_fx.seen.clear();
         m_fx.rules.clear();
     }
@@ -797,7 +801,7 @@ void TestVaults::damagedVaultOffersRepair()
         for (const QString &line : TestFiles::readTree(vault->getPhysicalPath())) {
             if (!line.startsWith(QLatin1String("idx/")) && !line.endsWith(QLatin1Char('/'))
                 && !QRegularExpression(QStringLiteral("^(index|version|keychain|syncList|pendingremoval|pendingindex)\\.dat=|"
-                                                      "^vault\\.ico=|^desktop\\.ini="))
+                                                      "^vault\\.ico=|^desktop\\.ini=|^writer\\.lock="))
                         .match(line)
                         .hasMatch())
                 out << line.section(QLatin1Char('='), 0, 0);
