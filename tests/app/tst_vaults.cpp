@@ -596,6 +596,13 @@ void TestVaults::addExistingVault_data()
                                  << "The selected folder does not contain a vault." << QString();
     QTest::newRow("folder refuses writes") << "remove, frozen" << QStringList{"right one"} << QStringList()
                                            << "could not be written" << QString();
+    // The folder's writer lock names another computer.
+    QTest::newRow("open elsewhere, left there")
+        << "remove, foreign lock" << QStringList{"right one"} << QStringList{"\"far-away\"", "Cancel"}
+        << "may still be in use there" << QString();
+    QTest::newRow("open elsewhere, taken over")
+        << "remove, foreign lock" << QStringList{"right one"} << QStringList{"\"far-away\"", "Open Here"}
+        << "may still be in use there" << "Home";
 }
 
 void TestVaults::addExistingVault()
@@ -640,6 +647,9 @@ void TestVaults::addExistingVault()
         QVERIFY(m_fx.makeVault(QStringLiteral("Home"), m_base + QStringLiteral("/vaults/Other")));
     if (setup.contains(QLatin1String("no keychain")))
         QVERIFY(QFile::remove(folder + QStringLiteral("/keychain.dat")));
+    if (setup.contains(QLatin1String("foreign lock")))
+        QVERIFY(TestFiles::writeAll(folder + QStringLiteral("/writer.lock"), "4242\nvyrbrendle\nfar-away\n"));
+    const QStringList folderBefore = TestFiles::readTree(folder);
     const QStringList listBefore = names(root->vaultList());
     const QStringList treeBefore = vaultNames();
     std::unique_ptr<FrozenFolder> freeze;
@@ -666,6 +676,8 @@ void TestVaults::addExistingVault()
     if (addedAs.isEmpty()) {
         QCOMPARE(names(root->vaultList()), listBefore);
         QCOMPARE(vaultNames(), treeBefore);
+        if (setup.contains(QLatin1String("foreign lock")))
+            QCOMPARE(TestFiles::readTree(folder), folderBefore);
         return;
     }
     auto *vault = WindowFixture::vaultNamed(addedAs);
