@@ -13,6 +13,7 @@
 #include <QSysInfo>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace Brendle {
 
@@ -54,6 +55,16 @@ QString keyFor(const QString &folder)
     return canonical.isEmpty() ? QDir::cleanPath(info.absoluteFilePath()) : canonical;
 }
 
+// 1: a regular file, 0: nothing there, -1: something else (a link, a FIFO):
+// never opened, as reading a FIFO would wait for ever.
+int kindOf(const QString &path)
+{
+    struct stat st;
+    if (::lstat(QFile::encodeName(path).constData(), &st) != 0)
+        return 0;
+    return S_ISREG(st.st_mode) ? 1 : -1;
+}
+
 std::unique_ptr<QLockFile> lockFor(const QString &path)
 {
     std::unique_ptr<QLockFile> lock(new QLockFile(path));
@@ -88,6 +99,15 @@ VaultWriterLock::Result VaultWriterLock::acquire(const QString &folder)
         m_shared = held;
         m_folder = folder;
         return Taken;
+    }
+    // QLockFile reads a lock it finds, and its ".rmlock" helper: in a folder
+    // that others may write, neither may be anything but a file.
+    const QString rmlock = lockPath(folder) + QStringLiteral(".rmlock");
+    if (kindOf(rmlock) < 0)
+        ::unlink(QFile::encodeName(rmlock).constData());
+    if (kindOf(lockPath(folder)) < 0) {
+        LOG_W << "the lock of the vault is no file" << lockPath(folder);
+        return HeldElsewhere;
     }
     std::unique_ptr<QLockFile> lock = lockFor(lockPath(folder));
     bool taken = lock->tryLock(0);
@@ -195,6 +215,8 @@ bool VaultWriterLock::takeOver(const QString &folder, const Holder &shown)
     if (now.known && now.thisComputer)
         return false;
     LOG_I << "taking over the lock of the vault from" << now.computer << now.pid << folder;
+    if (kindOf(lockPath(folder)) < 0)
+        return ::unlink(QFile::encodeName(lockPath(folder)).constData()) == 0;
     std::unique_ptr<QLockFile> lock = lockFor(lockPath(folder));
     // Fails while the holder keeps the file's own lock, as a live process
     // on a file system that passes locks on does.

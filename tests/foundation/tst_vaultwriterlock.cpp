@@ -53,6 +53,8 @@ private slots:
     void runningProcessHereKeepsIt();
     void takeOverOnlyWhatWasShown();
     void folderWithoutLocks();
+    void fifoIsNeverOpened_data();
+    void fifoIsNeverOpened();
 
 private:
     QString m_folder;
@@ -204,6 +206,37 @@ void TestVaultWriterLock::folderWithoutLocks()
     QVERIFY(QFile::setPermissions(m_folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
     QCOMPARE(int(lock.acquire(m_folder)), int(VaultWriterLock::NotPossible));
     QFile::setPermissions(m_folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+}
+
+void TestVaultWriterLock::fifoIsNeverOpened_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("the lock") << "writer.lock" << int(VaultWriterLock::HeldElsewhere);
+    // Read when a lock left behind is taken over.
+    QTest::newRow("the lock's helper") << "writer.lock.rmlock" << int(VaultWriterLock::Taken);
+}
+
+void TestVaultWriterLock::fifoIsNeverOpened()
+{
+    QFETCH(QString, name);
+    QFETCH(int, expected);
+    const QString lockFile = VaultWriterLock::lockPath(m_folder);
+    if (name != QLatin1String("writer.lock")) {
+        const QByteArray pid = QByteArray::number(finishedPid());
+        QVERIFY(TestFiles::writeAll(lockFile, pid + "\nvyrbrendle\n" + QSysInfo::machineHostName().toUtf8() + "\n"));
+    }
+    VaultWriterLock lock;
+    int result = -1;
+    QVERIFY(TestFiles::returnsAtOnceOnFifo(m_folder + QLatin1Char('/') + name,
+                                           [&] { result = lock.acquire(m_folder); }));
+    QCOMPARE(result, expected);
+    if (expected == VaultWriterLock::Taken)
+        return;
+    const VaultWriterLock::Holder holder = VaultWriterLock::holderOf(m_folder);
+    QVERIFY(!holder.known);
+    QVERIFY(VaultWriterLock::takeOver(m_folder, holder));
+    QCOMPARE(int(lock.acquire(m_folder)), int(VaultWriterLock::Taken));
 }
 
 int main(int argc, char **argv)
