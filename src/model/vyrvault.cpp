@@ -1929,7 +1929,8 @@ bool VYRVault::takeWriterLock()
         return false;
     case Brendle::VaultWriterLock::Taken:
     case Brendle::VaultWriterLock::NotPossible:
-        // A folder that takes no lock file takes no index either.
+        // A folder that takes no lock file (read-only, say) is loaded
+        // without one, as the settings folder is: its saves fail anyway.
         break;
     }
     return true;
