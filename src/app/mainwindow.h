@@ -425,6 +425,15 @@ private:
     static FolderChooser &folderChooser();
     Platform::DriveNotifier *m_driveNotifier = nullptr;
     bool m_repairPromptOpen = false;
+    // Runs `load` (the vault's load, wherever it runs) and, when another
+    // process holds the vault folder, tells the user where the vault is
+    // open; a lock another computer left is taken over only when the user
+    // chooses to, and the load runs again. The vault stays unloaded until
+    // the user opens it again. quietIfTold: drive events retry without
+    // telling again a user who was told already.
+    int loadVaultHere(VYRVault *vault, const std::function<int()> &load, bool quietIfTold = false);
+    // Vaults the user was told are open elsewhere, until one loads.
+    QList<QPointer<VYRVault>> m_vaultsOpenElsewhere;
     // The vault of the container last shown: a refresh after that container
     // went shows the vault's top instead of nothing.
     QPointer<VYRVault> m_shownVault;

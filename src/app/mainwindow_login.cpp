@@ -219,19 +219,23 @@ int MainWindow::unlockVault(VYRVault *vault)
     if (vault->className() != VYRVaultClass)
         return UnlockNext;
 
-    Utils::setFolderIcon(folder);
     if (vault->readVaultVersion() != 0)
         LOG_W << "version file of" << vault->getName() << "not read";
 
-    int loaded = 0;
-    {
+    QPointer<VYRVault> guard(vault);
+    const int loaded = loadVaultHere(vault, [this, guard]() {
         NestedLoopScope scope(this);
-        QPointer<VYRVault> guard(vault);
         QFuture<int> task = QtConcurrent::run([guard]() { return guard ? guard->load() : 1; });
         while (!task.isFinished())
             wait(10);
-        loaded = task.result();
-    }
+        return task.result();
+    });
+    if (!guard)
+        return UnlockNext;
+    // Open elsewhere (the user has been told): it stays in the list
+    // unloaded, and opening it later tries again.
+    if (loaded == VYRVault::OpenElsewhere && !vault->isLoaded())
+        return UnlockNext;
     // A vault whose index does not open stays unloaded: no timers, no scan,
     // no archive pass that would work on an empty tree.
     if (loaded != 0 || !vault->isLoaded()) {
@@ -240,6 +244,8 @@ int MainWindow::unlockVault(VYRVault *vault)
         warn(tr("The vault \"%1\" could not be loaded (err=%2).").arg(vault->getName()).arg(loaded));
         return UnlockNext;
     }
+    // Written only once the vault is ours to write.
+    Utils::setFolderIcon(folder);
     vault->startTimers();
     LOG_I << "Index file read succesful";
     connectVaultSignals(vault);

@@ -203,13 +203,27 @@ void MainWindow::newVault(int cipherId)
         }
         const VYRKey key;
         vault = root->addVault(name, folder, cipherId, key);
+        connectVaultSignals(vault);
+        // Loading takes the folder's writer lock before anything is written
+        // there: another copy of the program may be making a vault in it.
+        QPointer<VYRVault> made(vault);
+        const int loaded = loadVaultHere(vault, [made]() {
+            if (made)
+                made->setLoaded(true);
+            return made && made->isLoaded() ? 0 : int(VYRVault::OpenElsewhere);
+        });
+        if (!made || loaded != 0) {
+            if (!made)
+                vault = nullptr;
+            rollBack();
+            startTimeOut();
+            return;
+        }
         for (const char *file : {"vault.ico", "desktop.ini"}) {
             if (!QFileInfo::exists(folder + QLatin1Char('/') + QLatin1String(file)))
                 written << folder + QLatin1Char('/') + QLatin1String(file);
         }
         Utils::setFolderIcon(folder);
-        connectVaultSignals(vault);
-        vault->setLoaded(true);
         root->addVaultItem(vault);
         written << folder + QStringLiteral("/index.dat");
         if (vault->save() > 0) {
@@ -353,13 +367,30 @@ void MainWindow::on_actionAdd_Existing_Vault_triggered()
     };
     try {
         vault = root->addVault(name, folder, cipherId, key);
-        if (!QFileInfo::exists(folder + QStringLiteral("/vault.ico")))
-            Utils::setFolderIcon(folder);
-        if (vault->readVaultVersion() != 0 || vault->load() > 0) {
+        if (vault->readVaultVersion() != 0) {
             rollBack();
             warn(tr("Unable to add this Vault. The error is: %1").arg(tr("the vault index could not be loaded")));
             return;
         }
+        QPointer<VYRVault> adding(vault);
+        const int loaded = loadVaultHere(vault, [adding]() { return adding ? adding->load() : 1; });
+        if (!adding) {
+            vault = nullptr;
+            return;
+        }
+        if (loaded == VYRVault::OpenElsewhere) {
+            // The user has been told where it is open; adding it again
+            // once it is closed there works.
+            rollBack();
+            return;
+        }
+        if (loaded > 0) {
+            rollBack();
+            warn(tr("Unable to add this Vault. The error is: %1").arg(tr("the vault index could not be loaded")));
+            return;
+        }
+        if (!QFileInfo::exists(folder + QStringLiteral("/vault.ico")))
+            Utils::setFolderIcon(folder);
         vault->setName(name);
         root->addVaultItem(vault);
         listed = true;
@@ -483,7 +514,7 @@ int MainWindow::refresh_vaults()
                 if (!vault->isLoaded() && VYRStickManager::contains(entry.serial)) {
                     LOG_D << "load the vault on this flash drive";
                     vault->setPhysicalPath(VYRStickManager::getPathBySerialNo(entry.serial) + entry.path);
-                    if (vault->load() == 0)
+                    if (loadVaultHere(vault, [vault]() { return vault->load(); }, true) == 0)
                         connectVaultSignals(vault);
                 } else if (vault->isLoaded() && !VYRStickManager::contains(entry.serial)) {
                     LOG_D << "unload the vault on this flash drive";
@@ -495,7 +526,7 @@ int MainWindow::refresh_vaults()
             case 4:
                 if (!vault->isLoaded() && vault->physicalPathExists()) {
                     LOG_D << "load the vault on this network drive";
-                    if (vault->load() == 0)
+                    if (loadVaultHere(vault, [vault]() { return vault->load(); }, true) == 0)
                         connectVaultSignals(vault);
                 } else if (vault->isLoaded() && !vault->physicalPathExists()) {
                     LOG_D << "unload the vault on this network drive";

@@ -568,7 +568,10 @@ void MainWindow::enterVault(VYRVault *vault)
             QString error;
             try {
                 vault->unloadChildren();
-                if (vault->load() != 0)
+                const int loaded = loadVaultHere(vault, [guard]() { return guard ? guard->load() : 1; });
+                if (!guard || loaded == VYRVault::OpenElsewhere)
+                    return; // the user has been told where it is open
+                if (loaded != 0)
                     error = tr("the vault index could not be read");
                 else
                     connectVaultSignals(vault);
@@ -612,7 +615,15 @@ void MainWindow::on_dirView_clicked(const QModelIndex &index)
         bool shown = true;
         if (vault && !vault->isLoaded()) {
             try {
-                if (vault->load() == 0) {
+                const QPointer<VYRVault> guard(vault);
+                const int loaded = loadVaultHere(vault, [guard]() { return guard ? guard->load() : 1; });
+                if (!guard) {
+                    startTimeOut();
+                    return;
+                }
+                if (loaded == VYRVault::OpenElsewhere)
+                    shown = false;
+                else if (loaded == 0) {
                     connect(vault, &VYRVault::vaultChanged, this, &MainWindow::vault_changed, Qt::UniqueConnection);
                     connect(vault, &VYRVault::vaultRefresh, this, &MainWindow::vault_refresh, Qt::UniqueConnection);
                     connect(vault, &VYRVault::vaultDamaged, this, &MainWindow::vault_damaged, Qt::UniqueConnection);

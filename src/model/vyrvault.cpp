@@ -110,6 +110,7 @@ VYRVault::~VYRVault()
     unloadChildren_imp();
     delete m_heartbeatTimer;
     m_heartbeatTimer = nullptr;
+    releaseWriterLock();
 }
 
 // ---- item operations -------------------------------------------------------
@@ -499,8 +500,21 @@ int VYRVault::load_imp()
         return 1;
     }
     const QString indexName = getPhysicalPath_imp() + QStringLiteral("/index.dat");
-    if (!isLoaded())
-        finishRemovalsAndTemporaries();
+    const bool firstLoad = !isLoaded();
+    if (firstLoad) {
+        if (!takeWriterLock())
+            return OpenElsewhere;
+        // What a save of ours left half done is finished or removed, and
+        // only under the lock: without it another process may be writing
+        // those very files.
+        if (holdsWriterLock())
+            finishRemovalsAndTemporaries();
+    }
+    // A vault that does not load holds no lock.
+    auto releaseUnloaded = qScopeGuard([this, firstLoad] {
+        if (firstLoad && !isLoaded())
+            releaseWriterLock();
+    });
     VYRCryptoFile file(indexName);
     int cipherId = 0;
     int headerVersion = 0;
@@ -1915,6 +1929,13 @@ void VYRVault::setLoaded(bool loaded)
 {
     if (isLoaded() == loaded)
         return;
+    // A new vault is loaded without load(): it takes the lock here. The
+    // lock outlives the loaded flag until unload(), as the save after
+    // setLoaded(false) still writes the folder.
+    if (loaded && !takeWriterLock()) {
+        LOG_E << "the vault is open elsewhere, not loaded" << getPhysicalPath_imp();
+        return;
+    }
     m_loaded.store(loaded);
     if (loaded) {
         m_hasTree.store(true);
@@ -1991,9 +2012,47 @@ void VYRVault::unload()
     waitForRemovals();
     m_hasTree.store(false);
     unloadChildren();
-    // Deletions that no save wrote are undone by the next load.
-    QMutexLocker pending(&m_pendingMutex);
-    m_pendingRemovals.clear();
+    {
+        // Deletions that no save wrote are undone by the next load.
+        QMutexLocker pending(&m_pendingMutex);
+        m_pendingRemovals.clear();
+    }
+    // Saves end before the children go (they hold the vault's lock), the
+    // removals they handed on before the folder is let go.
+    waitForRemovals();
+    releaseWriterLock();
+}
+
+bool VYRVault::takeWriterLock()
+{
+    const QString folder = getPhysicalPath_imp();
+    // No folder: nothing is written anywhere.
+    if (!QDir::isAbsolutePath(folder))
+        return true;
+    QMutexLocker locker(&m_writerLockMutex);
+    switch (m_writerLock.acquire(QDir::cleanPath(folder))) {
+    case Brendle::VaultWriterLock::HeldHere:
+    case Brendle::VaultWriterLock::HeldElsewhere:
+        return false;
+    case Brendle::VaultWriterLock::Taken:
+    case Brendle::VaultWriterLock::NotPossible:
+        // A folder that takes no lock file (read-only, say) is loaded
+        // without one, as the settings folder is: its saves fail anyway.
+        break;
+    }
+    return true;
+}
+
+void VYRVault::releaseWriterLock()
+{
+    QMutexLocker locker(&m_writerLockMutex);
+    m_writerLock.release();
+}
+
+bool VYRVault::holdsWriterLock() const
+{
+    QMutexLocker locker(&m_writerLockMutex);
+    return m_writerLock.isHeld();
 }
 
 bool VYRVault::folderHoldsVaultFiles(const QString &folder)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "syncfileinfo.h"
+#include "vaultwriterlock.h"
 #include "vyritemcontainer.h"
 #include "vyrkey.h"
 
@@ -43,6 +44,9 @@ class VYRVault : public VYRItemContainer
     Q_OBJECT
 public:
     static constexpr int CurrentVersion = 3;
+    // load() result: another process holds the vault folder's writer lock
+    // (Brendle::VaultWriterLock tells who); the vault stays unloaded.
+    static constexpr int OpenElsewhere = 40;
     // True when the folder holds any file of a vault (index.dat, version.dat
     // or keychain.dat): a new vault must never be made over them.
     static bool folderHoldsVaultFiles(const QString &folder);
@@ -128,7 +132,10 @@ public:
         VYRVault *m_vault;
     };
     int load_imp() override;
+    // Loading takes the writer lock of the vault folder; a vault whose lock
+    // another process holds is not loaded.
     void setLoaded(bool loaded) override;
+    bool holdsWriterLock() const;
 
     VYRVault *toVault() override { return this; }
     int getVersion(bool withUpgradeTarget = false) const override;
@@ -270,8 +277,14 @@ private:
     void rememberOwnIndex(const QString &path);
     bool indexIsOurOwn(const QString &path);
     int saveLocked(IndexWriteBatch *batch, const std::function<void()> &unlock, bool removeInBackground = false);
+    // Takes the writer lock of the folder; false when another process holds it.
+    bool takeWriterLock();
+    void releaseWriterLock();
 
     VYRKey m_key;
+    // Held from the load until the unload: one writer per vault folder.
+    Brendle::VaultWriterLock m_writerLock;
+    mutable QMutex m_writerLockMutex;
     std::atomic<int> m_cipherId;
     std::atomic<int> m_fileSystemFlag{1};
     std::atomic<int> m_locationType{VaultLocationUndefined};

@@ -10,6 +10,7 @@
 #include "vyrexception.h"
 #include "vyrfilesystem.h"
 #include "vyrlogger.h"
+#include "vaultwriterlock.h"
 #include "vyrvault.h"
 #include "windowsutils.h"
 
@@ -437,6 +438,20 @@ bool RestoreWizard::restore(QString &error)
     }
     vaultName = name;
 
+    // Not over a vault that another instance works on: what it writes would
+    // go with the former folder. Held until the copy has taken its place.
+    Brendle::VaultWriterLock folderLock;
+    if (QFileInfo(restoreFolder).isDir() && !(oldVault && oldVault->holdsWriterLock())) {
+        const int held = folderLock.acquire(QDir::cleanPath(restoreFolder));
+        if (held == Brendle::VaultWriterLock::HeldHere || held == Brendle::VaultWriterLock::HeldElsewhere) {
+            const Brendle::VaultWriterLock::Holder holder = Brendle::VaultWriterLock::holderOf(restoreFolder);
+            error = holder.known && !holder.computer.isEmpty()
+                        ? tr("the vault is open on the computer \"%1\"; close it there first").arg(holder.computer)
+                        : tr("the vault is open on another computer; close it there first");
+            return false;
+        }
+    }
+
     // 1. The copy goes into a hidden folder beside the vault folder.
     showPage(PageRestoring);
     ui->progressBar->setValue(0);
@@ -476,6 +491,10 @@ bool RestoreWizard::restore(QString &error)
             error += QLatin1Char('\n') + backup->errorText();
         return false;
     }
+    // A lock that came with the copy names nobody who has the copy open.
+    for (const QString &lock : QDir(staging).entryList({Brendle::VaultWriterLock::FileName + QLatin1Char('*')},
+                                                       QDir::Files | QDir::Hidden | QDir::System))
+        QFile::remove(staging + QLatin1Char('/') + lock);
 
     // From here on every failure, also an item lock that times out, puts
     // back what was changed so far, in reverse order.
@@ -531,6 +550,12 @@ bool RestoreWizard::restore(QString &error)
             error = tr("the vault folder %1 cannot be replaced").arg(restoreFolder);
             rollBack();
             return false;
+        }
+        // The lock went aside with the former folder; the restored vault
+        // takes one of its own as it loads.
+        if (folderLock.isHeld()) {
+            folderLock.release();
+            QFile::remove(Brendle::VaultWriterLock::lockPath(staging));
         }
         // 4. The restored vault is registered and loaded.
         newVault = root->addVault(vaultName, restoreFolder, currentCipherId.load(), restoreKey);

@@ -905,6 +905,14 @@ VYRVault *VYRRegister::connectVault(const QString &settingsFolder, const QString
     } catch (const VYRException &e) {
         LOG_E << "could not load vault" << e.message();
     }
+    if (loaded == VYRVault::OpenElsewhere) {
+        journal.rollback();
+        showInformation(tr("The vault in %1 is open in another copy of the program or on another computer, so it "
+                           "was not added. Close it there, then add it with \"Add an existing vault\".")
+                            .arg(QDir::toNativeSeparators(vaultFolder)));
+        failureShown = true;
+        return nullptr;
+    }
     if (loaded != 0) {
         journal.rollback();
         return nullptr;

@@ -596,6 +596,13 @@ void TestVaults::addExistingVault_data()
                                  << "The selected folder does not contain a vault." << QString();
     QTest::newRow("folder refuses writes") << "remove, frozen" << QStringList{"right one"} << QStringList()
                                            << "could not be written" << QString();
+    // The folder's writer lock names another computer.
+    QTest::newRow("open elsewhere, left there")
+        << "remove, foreign lock" << QStringList{"right one"} << QStringList{"\"far-away\"", "Cancel"}
+        << "may still be in use there" << QString();
+    QTest::newRow("open elsewhere, taken over")
+        << "remove, foreign lock" << QStringList{"right one"} << QStringList{"\"far-away\"", "Open Here"}
+        << "may still be in use there" << "Home";
 }
 
 void TestVaults::addExistingVault()
@@ -612,7 +619,11 @@ void TestVaults::addExistingVault()
     const QUuid id = WindowFixture::vaultNamed(QStringLiteral("Home"))->getId();
 
     if (setup.startsWith(QLatin1String("remove"))) {
-        const QStringList filesBefore = TestFiles::readTree(folder);
+        // The writer lock goes with the vault's unload.
+        auto filesOf = [&folder] {
+            return TestFiles::readTree(folder).filter(QRegularExpression(QStringLiteral("^(?!writer\\.lock=)")));
+        };
+        const QStringList filesBefore = filesOf();
         m_fx.rules << WindowFixture::Rule{QStringLiteral("Do you really want to remove the selected vault?"),
                                           QStringLiteral("Yes")};
         // As the user does it: a click on the vault, then the menu entry.
@@ -628,7 +639,7 @@ void TestVaults::addExistingVault()
         QVERIFY(vaultNames().isEmpty());
         QVERIFY(root->vaultList().isEmpty());
         // Only the list forgets it: the folder is as it was.
-        QCOMPARE(TestFiles::readTree(folder), filesBefore);
+        QCOMPARE(filesOf(), filesBefore);
         m_fx.seen.clear();
         m_fx.rules.clear();
     }
@@ -636,6 +647,9 @@ void TestVaults::addExistingVault()
         QVERIFY(m_fx.makeVault(QStringLiteral("Home"), m_base + QStringLiteral("/vaults/Other")));
     if (setup.contains(QLatin1String("no keychain")))
         QVERIFY(QFile::remove(folder + QStringLiteral("/keychain.dat")));
+    if (setup.contains(QLatin1String("foreign lock")))
+        QVERIFY(TestFiles::writeAll(folder + QStringLiteral("/writer.lock"), "4242\nvyrbrendle\nfar-away\n"));
+    const QStringList folderBefore = TestFiles::readTree(folder);
     const QStringList listBefore = names(root->vaultList());
     const QStringList treeBefore = vaultNames();
     std::unique_ptr<FrozenFolder> freeze;
@@ -662,6 +676,8 @@ void TestVaults::addExistingVault()
     if (addedAs.isEmpty()) {
         QCOMPARE(names(root->vaultList()), listBefore);
         QCOMPARE(vaultNames(), treeBefore);
+        if (setup.contains(QLatin1String("foreign lock")))
+            QCOMPARE(TestFiles::readTree(folder), folderBefore);
         return;
     }
     auto *vault = WindowFixture::vaultNamed(addedAs);
@@ -797,7 +813,7 @@ void TestVaults::damagedVaultOffersRepair()
         for (const QString &line : TestFiles::readTree(vault->getPhysicalPath())) {
             if (!line.startsWith(QLatin1String("idx/")) && !line.endsWith(QLatin1Char('/'))
                 && !QRegularExpression(QStringLiteral("^(index|version|keychain|syncList|pendingremoval|pendingindex)\\.dat=|"
-                                                      "^vault\\.ico=|^desktop\\.ini="))
+                                                      "^vault\\.ico=|^desktop\\.ini=|^writer\\.lock="))
                         .match(line)
                         .hasMatch())
                 out << line.section(QLatin1Char('='), 0, 0);

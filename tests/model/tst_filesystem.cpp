@@ -80,12 +80,16 @@ void noteOldVaultOnDisk(int installed)
     g_oldVault.unchanged = !oldSaving && vaultIndexBytes(g_oldVault.folder) == g_oldVault.index ? 1 : 0;
 }
 
+// The files of a vault folder but its writer lock, which a loaded vault holds.
 QStringList filesBelow(const QString &folder)
 {
     QStringList files;
     QDirIterator it(folder, QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext())
-        files << it.next();
+    while (it.hasNext()) {
+        const QString path = it.next();
+        if (path != folder + QStringLiteral("/writer.lock"))
+            files << path;
+    }
     return files;
 }
 

@@ -97,6 +97,13 @@ private:
     QByteArray payloadOf(const QString &path, int *cipherId = nullptr, int *version = nullptr);
     void writeContainer(const QString &path, const QByteArray &payload);
     QString folder() const { return m_vault->getPhysicalPath_imp(); }
+    // The vault folder's files but the writer lock a loaded vault holds.
+    QStringList vaultFiles() const
+    {
+        QStringList files = entries(folder());
+        files.removeAll(QStringLiteral("writer.lock"));
+        return files;
+    }
 
     QScopedPointer<QTemporaryDir> m_dir;
     QScopedPointer<VYRVault> m_vault;
@@ -182,7 +189,7 @@ void TestSyncPeers::syncListRoundTrip()
     QCOMPARE(payloadOf(path, &storedCipher, &storedVersion), peerBytes(peers));
     QCOMPARE(storedCipher, cipherId);
     QCOMPARE(storedVersion, 1);
-    QCOMPARE(entries(folder()), QStringList{QStringLiteral("synclist.dat")});
+    QCOMPARE(vaultFiles(), QStringList{QStringLiteral("synclist.dat")});
 
     SyncPeerList back = {makePeer(QStringLiteral("stale"), QStringLiteral("/x"), QStringLiteral("/"))};
     QCOMPARE(SyncPeerStore::readSyncList(back, m_vault.data()), 0);
@@ -241,7 +248,7 @@ void TestSyncPeers::stateRoundTrip()
     QCOMPARE(payloadOf(path), be32(0));
     QCOMPARE(SyncPeerStore::readSyncDBList(path, m_vault.data(), back), 0);
     QVERIFY(back.isEmpty());
-    QCOMPARE(entries(folder()), QStringList{name});
+    QCOMPARE(vaultFiles(), QStringList{name});
 }
 
 void TestSyncPeers::missingFilesAreEmpty()
@@ -255,7 +262,7 @@ void TestSyncPeers::missingFilesAreEmpty()
                  m_vault.data(), state),
              0);
     QVERIFY(state.isEmpty());
-    QVERIFY(entries(folder()).isEmpty());
+    QVERIFY(vaultFiles().isEmpty());
 }
 
 void TestSyncPeers::addAndRemovePeers()
@@ -352,12 +359,12 @@ void TestSyncPeers::invalidNewPeer()
     QFETCH(QString, disk);
     QFETCH(QString, vaultFolder);
     QCOMPARE(SyncPeerStore::addSyncPeer(m_vault.data(), host, disk, vaultFolder), 4);
-    QVERIFY(entries(folder()).isEmpty());
+    QVERIFY(vaultFiles().isEmpty());
     // Nor can such a peer be stored by other means.
     SyncPeer peer = makePeer(host, disk, vaultFolder);
     if (!SyncPeerStore::isValidStoredPeer(peer))
         QVERIFY(SyncPeerStore::writeSyncList({peer}, m_vault.data()));
-    QVERIFY(entries(folder()).isEmpty());
+    QVERIFY(vaultFiles().isEmpty());
 }
 
 void TestSyncPeers::wrongKey()
@@ -603,7 +610,7 @@ void TestSyncPeers::failedWritesKeepOldFiles()
     QCOMPARE(SyncPeerStore::writeSyncDBList(statePath, v, state), 0);
     const QByteArray listBefore = readAll(v->getSyncListFileName());
     const QByteArray stateBefore = readAll(statePath);
-    const QStringList filesBefore = entries(folder());
+    const QStringList filesBefore = vaultFiles();
 
     state.insert(QStringLiteral("one more"), 0);
     const SyncPeerList more = peers + SyncPeerList{makePeer(QStringLiteral("h"), QStringLiteral("/b"),
@@ -627,7 +634,7 @@ void TestSyncPeers::failedWritesKeepOldFiles()
     QThreadPool::globalInstance()->waitForDone();
     QCOMPARE(readAll(v->getSyncListFileName()), listBefore);
     QCOMPARE(readAll(statePath), stateBefore);
-    QCOMPARE(entries(folder()), filesBefore);
+    QCOMPARE(vaultFiles(), filesBefore);
 
     SyncPeerList back;
     QCOMPARE(SyncPeerStore::readSyncList(back, v), 0);

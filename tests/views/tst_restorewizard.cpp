@@ -100,6 +100,7 @@ private slots:
     void backupTheKeyCannotOpenIsRefused();
     void unloadableBackupPutsTheVaultBack();
     void lockedVaultIsLeftAlone();
+    void vaultOpenElsewhereIsLeftAlone();
     void passwordPages();
     void unlistedVaultNames_data();
     void unlistedVaultNames();
@@ -431,6 +432,31 @@ void TestRestoreWizard::lockedVaultIsLeftAlone()
     QVERIFY(a->isLoaded());
     QCOMPARE(TestFiles::entries(a->getPhysicalPath()), before);
     QCOMPARE(VaultFixture::contents(a, scratch()), original);
+    QCOMPARE(hiddenBeside(a->getPhysicalPath()), QStringList());
+    delete w.data();
+}
+
+void TestRestoreWizard::vaultOpenElsewhereIsLeftAlone()
+{
+    VYRVault *a = listed(QStringLiteral("A"));
+    QVERIFY(!backupOf(a, QStringLiteral("2020-01-01_10-00-00"), 1).isEmpty());
+    // Not loaded here: another computer has it open.
+    a->unload();
+    QVERIFY(TestFiles::writeAll(a->getPhysicalPath() + QStringLiteral("/writer.lock"),
+                                "4242\nvyrbrendle\nfar-away\n"));
+    const QStringList before = TestFiles::readTree(a->getPhysicalPath());
+
+    QPointer<Wizard> w(new Wizard);
+    w->fillVaultList();
+    walkToConfirm(w, QStringLiteral("A"));
+    button(w, "btnRestore")->click();
+    QCOMPARE(w->failures.size(), 1);
+    QVERIFY2(w->failures.first().contains(QStringLiteral("open on the computer \"far-away\"")),
+             qPrintable(w->failures.first()));
+    QCOMPARE(page(w), int(RestoreWizard::PageConfirm));
+    QCOMPARE(m_root->findChild(QStringLiteral("A")), static_cast<VYRItem *>(a));
+    QVERIFY(!a->isLoaded());
+    QCOMPARE(TestFiles::readTree(a->getPhysicalPath()), before);
     QCOMPARE(hiddenBeside(a->getPhysicalPath()), QStringList());
     delete w.data();
 }

@@ -1,0 +1,69 @@
+// A vault open in another instance or on another computer: what the user is
+// told, and the take-over of a lock that another computer left.
+
+#include "mainwindow.h"
+
+#include "vaultwriterlock.h"
+#include "vyrlogger.h"
+#include "vyrvault.h"
+
+#include <QApplication>
+#include <QDir>
+
+int MainWindow::loadVaultHere(VYRVault *vault, const std::function<int()> &load, bool quietIfTold)
+{
+    QPointer<VYRVault> guard(vault);
+    m_vaultsOpenElsewhere.removeAll(QPointer<VYRVault>());
+    int result = load();
+    // A take-over that another process beats asks again, a few times at most.
+    for (int round = 0; result == VYRVault::OpenElsewhere && guard && round < 3; ++round) {
+        const bool told = m_vaultsOpenElsewhere.contains(guard);
+        if (quietIfTold && told && round == 0)
+            return result;
+        if (!told)
+            m_vaultsOpenElsewhere << guard;
+        const QString name = vault->getName();
+        const QString folder = QDir::cleanPath(vault->getPhysicalPath());
+        const Brendle::VaultWriterLock::Holder holder = Brendle::VaultWriterLock::holderOf(folder);
+        LOG_I << "vault" << name << "is open on" << holder.computer << "process" << holder.pid;
+        if (holder.known && holder.thisComputer) {
+            showMessage(QMessageBox::Warning, windowTitle(),
+                        tr("The vault \"%1\" is open in another running copy of the program on this computer "
+                           "(%2).\n\nClose the vault there, then open it here again.")
+                            .arg(name, holder.computer),
+                        QStringList() << QApplication::translate("MainWindowClass", "OK"));
+            return result;
+        }
+        const QString where = holder.known && !holder.computer.isEmpty()
+                                  ? tr("on the computer \"%1\"").arg(holder.computer)
+                                  : tr("on another computer");
+        const int answer = showMessage(
+            QMessageBox::Question, windowTitle(),
+            tr("The vault \"%1\" is open %2, or was when the program there stopped. It may still be in use "
+               "there: if it is open in two places at once, files added in one of them are lost.\n\nClose the "
+               "vault there first. Do you want to open it here?")
+                .arg(name, where),
+            QStringList() << tr("Open Here") << tr("Cancel"));
+        if (answer != 0 || !guard || lockPending() || !unlocked)
+            return result;
+        // Taken over only while the lock still names the holder the user
+        // was shown; otherwise the new holder is shown.
+        if (!Brendle::VaultWriterLock::takeOver(folder, holder)) {
+            const Brendle::VaultWriterLock::Holder now = Brendle::VaultWriterLock::holderOf(folder);
+            if (now.known == holder.known && now.pid == holder.pid && now.computer == holder.computer) {
+                // The holder still keeps its lock: it works on the vault.
+                showMessage(QMessageBox::Warning, windowTitle(),
+                            tr("The vault \"%1\" is still in use %2 and cannot be opened here. Close the vault "
+                               "there, then open it here again.")
+                                .arg(name, where),
+                            QStringList() << QApplication::translate("MainWindowClass", "OK"));
+                return result;
+            }
+            continue;
+        }
+        result = load();
+    }
+    if (result != VYRVault::OpenElsewhere)
+        m_vaultsOpenElsewhere.removeAll(guard);
+    return result;
+}

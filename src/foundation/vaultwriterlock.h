@@ -1,0 +1,72 @@
+#pragma once
+
+#include <QString>
+
+#include <memory>
+
+namespace Brendle {
+
+// The one writer of a vault folder: a lock file in the folder
+// ("writer.lock", a name no vault file has and older builds leave alone)
+// that names the computer and the process holding it. A vault holds it
+// from its load until it is unloaded, so that two instances (with their own
+// settings, on one computer or on two sharing the folder) never both write
+// the vault's indexes.
+//
+// Within one process the vault objects of one folder share the lock (the
+// process is the one writer; the window never lists a vault twice), and a
+// lock file this process left behind (its folder was away when it let go)
+// is its own to take again.
+//
+// A lock whose process no longer runs on this computer is taken over at
+// once. One that another computer wrote is never taken on a guess: that
+// process cannot be seen from here and may still be working on the vault,
+// so only the user can decide to take it over (takeOver).
+class VaultWriterLock
+{
+public:
+    static const QLatin1String FileName;
+
+    enum Result {
+        Taken,          // this object holds the lock (also when it already did)
+        HeldHere,       // a running process on this computer holds it
+        HeldElsewhere,  // another computer holds it, or did when it stopped
+        NotPossible,    // the folder takes no lock file (read-only, say)
+    };
+
+    // Who holds a lock, as its file says.
+    struct Holder
+    {
+        bool known = false;        // the file was there and readable
+        bool thisComputer = false; // written on this computer
+        QString computer;          // the host name written in it
+        qint64 pid = 0;
+    };
+
+    VaultWriterLock();
+    // Lets go of the lock.
+    ~VaultWriterLock();
+    Q_DISABLE_COPY(VaultWriterLock)
+
+    // Takes the lock of the vault folder; a lock already held for another
+    // folder is let go first.
+    Result acquire(const QString &folder);
+    bool isHeld() const;
+    QString folder() const { return m_folder; }
+    void release();
+
+    static QString lockPath(const QString &folder);
+    static Holder holderOf(const QString &folder);
+    // Removes the lock another computer left, as the user chose; only
+    // while the file still names the holder the user was shown. The vault
+    // then takes the lock in its next load.
+    static bool takeOver(const QString &folder, const Holder &shown);
+
+    struct Shared;
+
+private:
+    QString m_folder;
+    std::shared_ptr<Shared> m_shared;
+};
+
+} // namespace Brendle

@@ -1,0 +1,400 @@
+// One vault folder and two instances with settings of their own (the copy on
+// a flash drive and the installed one, or two computers on one share): one
+// writes the vault, the other is told where it is open and waits.
+
+#include "rendercheck.h"
+#include "testfiles.h"
+#include "vaultwriterlock.h"
+#include "windowfixture.h"
+
+#include <QApplication>
+#include <QProcess>
+#include <QSysInfo>
+#include <QTemporaryDir>
+
+#include <csignal>
+#include <iostream>
+#include <string>
+
+namespace {
+
+const char holderVariable[] = "VYR_TEST_VAULT_HOLDER_DATA";
+const char replyMark[] = "@@";
+
+void reply(const QString &text)
+{
+    std::cout << replyMark << text.toStdString() << std::endl;
+}
+
+// The other instance: its own settings folder (a copy of the test's), the
+// same vault folder. It logs in, then does what the test writes to it, one
+// command a line: "add <name>" (a file into the vault), "lock", "exit".
+int runHolder(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    const QString data = qEnvironmentVariable(holderVariable);
+    MainWindow::setMessageAnswerer([](QMessageBox *box) {
+        std::cerr << "holder box: " << box->text().toStdString() << std::endl;
+        box->reject();
+    });
+    MainWindow::setDelayFunction([](int) { QCoreApplication::processEvents(); });
+    MainWindow::Locations where;
+    where.dataLocation = data;
+    where.documentsLocation = data + QStringLiteral("/docs");
+    where.applicationFilePath = data + QStringLiteral("/bin/vyrbrendle");
+    where.arguments = QStringList(QStringLiteral("vyrbrendle"));
+    MainWindow::setLocations(where);
+    auto *window = new MainWindow;
+    if (window->init() != 0)
+        return 3;
+    window->form()->ledPassword->setText(WindowFixture::password());
+    window->on_ledPassword_returnPressed();
+    VYRVault *vault = WindowFixture::vaultNamed(QStringLiteral("Home"));
+    reply(QStringLiteral("loaded %1").arg(vault && vault->isLoaded() ? 1 : 0));
+    for (std::string line; std::getline(std::cin, line);) {
+        const QString command = QString::fromStdString(line);
+        if (command.startsWith(QLatin1String("add "))) {
+            const QString source = data + QStringLiteral("/src/") + command.mid(4);
+            const bool added = TestFiles::writeAll(source, command.toUtf8())
+                               && window->encryptItems(QStringLiteral("Home"), {source});
+            reply(QStringLiteral("added %1").arg(added ? 1 : 0));
+        } else if (command == QLatin1String("lock")) {
+            window->on_actionLock_triggered();
+            reply(QStringLiteral("locked"));
+        } else if (command == QLatin1String("exit")) {
+            break;
+        }
+    }
+    delete window;
+    return 0;
+}
+
+// The parent's end of the other instance.
+class OtherInstance
+{
+public:
+    bool start(const QString &data)
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QLatin1String(holderVariable), data);
+        m_process.setProcessEnvironment(env);
+        m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        m_process.setReadChannel(QProcess::StandardOutput);
+        m_process.start(QCoreApplication::applicationFilePath(), QStringList());
+        return m_process.waitForStarted(30000);
+    }
+    // The next reply, or an empty text when none came.
+    QString next()
+    {
+        QElapsedTimer watch;
+        watch.start();
+        while (watch.elapsed() < 120000) {
+            while (m_process.canReadLine()) {
+                const QString line = QString::fromUtf8(m_process.readLine()).trimmed();
+                if (line.startsWith(QLatin1String(replyMark)))
+                    return line.mid(int(qstrlen(replyMark)));
+            }
+            if (m_process.state() == QProcess::NotRunning)
+                return QString();
+            m_process.waitForReadyRead(100);
+        }
+        return QString();
+    }
+    QString ask(const QString &command)
+    {
+        m_process.write(command.toUtf8() + '\n');
+        m_process.waitForBytesWritten(10000);
+        return next();
+    }
+    bool finish()
+    {
+        m_process.write("exit\n");
+        m_process.closeWriteChannel();
+        return m_process.waitForFinished(120000) && m_process.exitStatus() == QProcess::NormalExit
+               && m_process.exitCode() == 0;
+    }
+    void kill()
+    {
+        ::kill(pid_t(m_process.processId()), SIGKILL);
+        m_process.waitForFinished(30000);
+    }
+    ~OtherInstance()
+    {
+        if (m_process.state() != QProcess::NotRunning) {
+            m_process.kill();
+            m_process.waitForFinished(30000);
+        }
+    }
+
+private:
+    QProcess m_process;
+};
+
+QStringList treeOf(VYRItemContainer *container)
+{
+    QStringList names;
+    if (!container)
+        return names;
+    for (VYRItem *child : container->children())
+        names << child->getName();
+    names.sort();
+    return names;
+}
+
+} // namespace
+
+class TestVaultWriters : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void secondInstanceWaitsForTheFirst();
+    void killedHolderIsTakenOver();
+    void otherComputerIsAskedAbout_data();
+    void otherComputerIsAskedAbout();
+    void everyUnloadLetsGo_data();
+    void everyUnloadLetsGo();
+
+private:
+    QString folder() const { return f.base + QStringLiteral("/vaults/home"); }
+    // The vault "Home" and a copy of the settings for the other instance.
+    bool prepare();
+    QString holderData() const { return f.base + QStringLiteral("/other"); }
+    bool login();
+    // Checks each box for cut-off text and keeps a picture of it.
+    void watchBoxes(const QString &picture);
+
+    QTemporaryDir m_dir;
+    int m_round = 0;
+    WindowFixture f;
+    QStringList m_clipped;
+};
+
+void TestVaultWriters::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    f.setUpOnce();
+}
+
+void TestVaultWriters::init()
+{
+    QVERIFY(f.setUp(QFileInfo(m_dir.path()).canonicalFilePath() + QLatin1Char('/') + QString::number(++m_round)));
+    m_clipped.clear();
+}
+
+void TestVaultWriters::cleanup()
+{
+    f.inspect = nullptr;
+    f.tearDown();
+}
+
+bool TestVaultWriters::prepare()
+{
+    if (!f.makeVault(QStringLiteral("Home"), folder()))
+        return false;
+    // The vault object of the set-up lets go of the folder.
+    VYRFileSystem::instance()->unloadChildren();
+    const QString settings = holderData() + QStringLiteral("/VYRBrendle Settings");
+    QDir().mkpath(settings);
+    for (const char *name : {"config.dat", "filesystem.dat"}) {
+        if (!QFile::copy(f.settingsDir() + QLatin1Char('/') + QLatin1String(name),
+                         settings + QLatin1Char('/') + QLatin1String(name)))
+            return false;
+    }
+    return !QFileInfo::exists(Brendle::VaultWriterLock::lockPath(folder()));
+}
+
+bool TestVaultWriters::login()
+{
+    // The window before lets go of the settings folder.
+    delete f.window;
+    f.window = nullptr;
+    f.start();
+    f.attempt(WindowFixture::password());
+    return f.window->form()->centralStackedWidget->currentIndex() == 1;
+}
+
+void TestVaultWriters::watchBoxes(const QString &picture)
+{
+    f.inspect = [this, picture](QMessageBox *box) {
+        m_clipped += RenderCheck::clippedTexts(box);
+        RenderCheck::saveScreenshot(box, picture);
+    };
+}
+
+void TestVaultWriters::secondInstanceWaitsForTheFirst()
+{
+    QVERIFY(prepare());
+    OtherInstance other;
+    QVERIFY(other.start(holderData()));
+    QCOMPARE(other.next(), QStringLiteral("loaded 1"));
+    QCOMPARE(other.ask(QStringLiteral("add first.txt")), QStringLiteral("added 1"));
+    // As a save of the other instance leaves them for a moment.
+    QVERIFY(TestFiles::writeAll(folder() + QStringLiteral("/{0b5d2c1e-3f4a-4b6c-8d7e-9f0a1b2c3d4e}.tmp"), "saving"));
+    QVERIFY(TestFiles::writeAll(folder() + QStringLiteral("/pendingindex.dat"), "v2\n"));
+    const QStringList before = TestFiles::readTree(folder());
+
+    // This instance is told where the vault is open and leaves it alone.
+    watchBoxes(QStringLiteral("vault-open-here"));
+    QVERIFY(login());
+    const QStringList told = f.seen.filter(QStringLiteral("is open in another running copy"));
+    QCOMPARE(told.size(), 1);
+    QVERIFY2(told.first().contains(QSysInfo::machineHostName()), qPrintable(told.first()));
+    QVERIFY2(m_clipped.isEmpty(), qPrintable(m_clipped.join('\n')));
+    VYRVault *vault = WindowFixture::vaultNamed(QStringLiteral("Home"));
+    QVERIFY(vault);
+    QVERIFY(!vault->isLoaded());
+    const QString local = f.base + QStringLiteral("/src/second.txt");
+    QVERIFY(TestFiles::writeAll(local, "second"));
+    QVERIFY(!f.window->encryptItems(QStringLiteral("Home"), {local}));
+    QCOMPARE(TestFiles::readTree(folder()), before);
+
+    // Opening it again while it is open there: told again, nothing written.
+    f.seen.clear();
+    f.window->enterVault(vault);
+    QCOMPARE(f.seen.filter(QStringLiteral("is open in another running copy")).size(), 1);
+    QVERIFY(!vault->isLoaded());
+    QCOMPARE(TestFiles::readTree(folder()), before);
+
+    // Closed there (locked): opening it here loads it, with what was added there.
+    QCOMPARE(other.ask(QStringLiteral("add third.txt")), QStringLiteral("added 1"));
+    QCOMPARE(other.ask(QStringLiteral("lock")), QStringLiteral("locked"));
+    f.seen.clear();
+    f.window->enterVault(vault);
+    QVERIFY2(f.seen.isEmpty(), qPrintable(f.seen.join('|')));
+    QVERIFY(vault->isLoaded());
+    QCOMPARE(Brendle::VaultWriterLock::holderOf(folder()).pid, QCoreApplication::applicationPid());
+    QVERIFY(f.window->encryptItems(QStringLiteral("Home"), {local}));
+    // Now the other instance cannot have it.
+    QCOMPARE(other.ask(QStringLiteral("add fourth.txt")), QStringLiteral("added 0"));
+    QVERIFY(other.finish());
+
+    // A fresh load has every file that either instance reported as added.
+    f.window->on_actionLock_triggered();
+    QVERIFY(!QFileInfo::exists(Brendle::VaultWriterLock::lockPath(folder())));
+    QVERIFY(login());
+    vault = WindowFixture::vaultNamed(QStringLiteral("Home"));
+    QVERIFY(vault && vault->isLoaded());
+    QCOMPARE(treeOf(vault), QStringList({"first.txt", "inside Home", "second.txt", "third.txt"}));
+}
+
+void TestVaultWriters::killedHolderIsTakenOver()
+{
+    QVERIFY(prepare());
+    OtherInstance other;
+    QVERIFY(other.start(holderData()));
+    QCOMPARE(other.next(), QStringLiteral("loaded 1"));
+    QCOMPARE(other.ask(QStringLiteral("add lost.txt")), QStringLiteral("added 1"));
+    const Brendle::VaultWriterLock::Holder left = Brendle::VaultWriterLock::holderOf(folder());
+    QVERIFY(left.known && left.thisComputer);
+    QVERIFY(left.pid != QCoreApplication::applicationPid());
+    other.kill();
+    QCOMPARE(Brendle::VaultWriterLock::holderOf(folder()).pid, left.pid);
+
+    // Its process is gone: the lock is taken over without a question.
+    QVERIFY(login());
+    QVERIFY2(f.seen.isEmpty(), qPrintable(f.seen.join('|')));
+    VYRVault *vault = WindowFixture::vaultNamed(QStringLiteral("Home"));
+    QVERIFY(vault && vault->isLoaded());
+    QCOMPARE(Brendle::VaultWriterLock::holderOf(folder()).pid, QCoreApplication::applicationPid());
+}
+
+void TestVaultWriters::otherComputerIsAskedAbout_data()
+{
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<bool>("loaded");
+    QTest::newRow("cancel") << "Cancel" << false;
+    QTest::newRow("open here") << "Open Here" << true;
+}
+
+void TestVaultWriters::otherComputerIsAskedAbout()
+{
+    QFETCH(QString, answer);
+    QFETCH(bool, loaded);
+    QVERIFY(prepare());
+    // What QLockFile writes, from a computer that is not this one.
+    const QByteArray foreign("4242\nvyrbrendle\nfar-away-laptop\n0123456789abcdef0123456789abcdef\n");
+    const QString lock = Brendle::VaultWriterLock::lockPath(folder());
+    QVERIFY(TestFiles::writeAll(lock, foreign));
+    const QStringList before = TestFiles::readTree(folder());
+
+    f.rules << WindowFixture::Rule{QStringLiteral("far-away-laptop"), answer};
+    watchBoxes(QStringLiteral("vault-open-elsewhere"));
+    QVERIFY(login());
+    const QStringList asked = f.seen.filter(QStringLiteral("\"far-away-laptop\""));
+    QCOMPARE(asked.size(), 1);
+    QVERIFY2(asked.first().contains(QStringLiteral("may still be in use")), qPrintable(asked.first()));
+    QVERIFY2(m_clipped.isEmpty(), qPrintable(m_clipped.join('\n')));
+    VYRVault *vault = WindowFixture::vaultNamed(QStringLiteral("Home"));
+    QVERIFY(vault);
+    QCOMPARE(vault->isLoaded(), loaded);
+    if (!loaded) {
+        QCOMPARE(TestFiles::readTree(folder()), before);
+        return;
+    }
+    const Brendle::VaultWriterLock::Holder holder = Brendle::VaultWriterLock::holderOf(folder());
+    QVERIFY(holder.thisComputer);
+    QCOMPARE(holder.pid, QCoreApplication::applicationPid());
+    QCOMPARE(treeOf(vault), QStringList{QStringLiteral("inside Home")});
+}
+
+void TestVaultWriters::everyUnloadLetsGo_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("lock") << "lock";
+    QTest::newRow("lock and log in again") << "relock";
+    QTest::newRow("vault removed") << "remove";
+    QTest::newRow("exit") << "exit";
+}
+
+void TestVaultWriters::everyUnloadLetsGo()
+{
+    QFETCH(QString, how);
+    QVERIFY(prepare());
+    QVERIFY(login());
+    VYRVault *vault = WindowFixture::vaultNamed(QStringLiteral("Home"));
+    QVERIFY(vault && vault->isLoaded());
+    const QString lock = Brendle::VaultWriterLock::lockPath(folder());
+    QCOMPARE(Brendle::VaultWriterLock::holderOf(folder()).pid, QCoreApplication::applicationPid());
+    if (how == QLatin1String("lock") || how == QLatin1String("relock")) {
+        f.window->on_actionLock_triggered();
+    } else if (how == QLatin1String("remove")) {
+        f.rules << WindowFixture::Rule{QStringLiteral("Do you really want to remove"), QStringLiteral("Yes")};
+        f.window->enterVault(vault);
+        f.window->on_actionRemove_Vault_triggered();
+        QVERIFY(!WindowFixture::vaultNamed(QStringLiteral("Home")));
+    } else {
+        delete f.window;
+        f.window = nullptr;
+    }
+    QVERIFY(!QFileInfo::exists(lock));
+    if (how == QLatin1String("relock")) {
+        // The window's own round of lock and login does not refuse itself.
+        f.attempt(WindowFixture::password());
+        QCOMPARE(f.window->form()->centralStackedWidget->currentIndex(), 1);
+        QVERIFY2(f.seen.isEmpty(), qPrintable(f.seen.join('|')));
+        QVERIFY(vault->isLoaded());
+        QVERIFY(QFileInfo::exists(lock));
+    }
+    // Another instance can have it now.
+    OtherInstance other;
+    QVERIFY(other.start(holderData()));
+    QCOMPARE(other.next(), QStringLiteral("loaded %1").arg(how == QLatin1String("relock") ? 0 : 1));
+    QVERIFY(other.finish());
+}
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsSet(holderVariable))
+        return runHolder(argc, argv);
+    QApplication app(argc, argv);
+    app.setAttribute(Qt::AA_Use96Dpi, true);
+    TestVaultWriters test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_vaultwriters.moc"
