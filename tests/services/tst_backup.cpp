@@ -1058,7 +1058,10 @@ void TestBackup::vaultBackupIsOneSavedState()
     const QString made = backup.backupFolder();
     QString why;
     QVERIFY2(Backup::isComplete(made, &why), qPrintable(why));
-    QCOMPARE(filesBelow(made).size(), filesBelow(folder).size() + 2); // and vaultinfo.dat, vaultinfo.lst
+    // Everything of the vault but its writer's lock, and vaultinfo.dat, vaultinfo.lst.
+    QStringList vaultFiles = filesBelow(folder);
+    vaultFiles.removeAll(QStringLiteral("writer.lock"));
+    QCOMPARE(filesBelow(made).size(), vaultFiles.size() + 2);
     if (change != "unsaved") {
         QVERIFY(!Backup::holdsItsIndexes(made, m_vaultKey, &why));
         QVERIFY(Backup::holdsItsIndexes(made, m_vaultKey, &why, folder));
