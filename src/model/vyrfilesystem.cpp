@@ -676,6 +676,45 @@ bool collectMoveTree(VYRItem *item, QList<VYRFile *> &files, QList<VYRItemContai
     }
     return true;
 }
+
+// The new vault could not write the moved item: it goes back to its old
+// folder, whose indexes on the disk still name it, and what the new vault
+// holds of it is taken away: its content copies and any index written for
+// it, at once where no index of the new vault on the disk names it, else
+// once a save has written the target without it.
+void undoMoveIntoVault(VYRItem *item, VYRItemContainer *oldParent, VYRItemContainer *target,
+                       VYRVault *newVault, const QList<VYRItemContainer *> &containers,
+                       const QStringList &copies, const QStringList &newIndexes, quint64 attachedAt)
+{
+    {
+        VYRVault::MoveHold hold(newVault);
+        target->removeChild(item);
+        oldParent->attachItemLocked(item);
+    }
+    const quint64 detachedAt = target->changeCount();
+    // The new vault no longer owns those indexes: their going is no damage.
+    for (const QString &index : newIndexes)
+        newVault->removeIndexWatcher(index);
+    // Written again into the old vault with the records they have.
+    for (VYRItemContainer *container : containers)
+        container->markModified();
+    // The target's index on the disk names the item when the failed save
+    // put it in place (index.dat, put in place last, never is).
+    const auto targetNamesItem = [&] {
+        const quint64 saved = target->savedCount();
+        return saved >= attachedAt && saved < detachedAt;
+    };
+    if (targetNamesItem())
+        newVault->save();
+    const QStringList taken = copies + newIndexes;
+    if (targetNamesItem()) {
+        LOG_E << "the index of" << target->getName() << "still names" << item->getName()
+              << "its copies go with the next save of" << newVault->getName();
+        newVault->removeAfterSave(taken);
+    } else {
+        Brendle::FileUtils::removeList(taken, false);
+    }
+}
 } // namespace
 
 bool VYRFileSystem::moveItemData(VYRItem *item, VYRItemContainer *target, QStringList &written)
@@ -785,6 +824,8 @@ bool VYRFileSystem::moveItem(const QString &itemPath, const QString &targetPath)
         throw;
     }
     target->attachItemLocked(item);
+    // No save has serialised the target with the item before this count.
+    const quint64 attachedAt = target->changeCount();
     holdNew.release();
 
     if (otherVaultFolder) {
@@ -792,10 +833,27 @@ bool VYRFileSystem::moveItem(const QString &itemPath, const QString &targetPath)
         // the item before the old one stops naming it (the old vault's
         // saves wait meanwhile): a kill between the two saves leaves it in
         // both vaults, never in neither.
-        for (VYRItemContainer *container : qAsConst(containers))
+        QStringList newIndexes;
+        for (VYRItemContainer *container : qAsConst(containers)) {
+            newIndexes << container->getIndexFilePhysicalName(false) << container->getIndexFilePhysicalName(true);
             container->markModified();
-        if (newVaultObject && newVaultObject->save() != 0)
-            LOG_E << "could not write the index of the vault" << newVault->getName() << "after a move into it";
+        }
+        newIndexes.removeAll(QString());
+        newIndexes.removeDuplicates();
+        if (newVaultObject && newVaultObject->save() != 0) {
+            // The old vault gives nothing up before the new one holds the
+            // item on the disk.
+            const QString reason = newVaultObject->lastSaveError();
+            LOG_E << "could not write the index of the vault" << newVault->getName() << "after a move into it:"
+                  << reason << "- the move is undone";
+            undoMoveIntoVault(item, oldParent, target, newVaultObject, containers, written, newIndexes, attachedAt);
+            holdOld.release();
+            if (oldVaultObject)
+                oldVaultObject->setSaveNeeded();
+            throw VYRException(tr("\"%1\" could not be moved: the vault \"%2\" could not be written (%3). "
+                                  "It stays where it was.")
+                                   .arg(item->getName(), newVault->getName(), reason));
+        }
         holdOld.release();
         for (const QString &index : qAsConst(oldIndexes))
             oldVault->removeIndexWatcher(index);

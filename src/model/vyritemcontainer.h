@@ -323,6 +323,8 @@ public:
     // with the count so far (tests end the process there).
     static void setInstallStepHook(void (*hook)(int installed));
     bool isEmpty() const;
+    // Why prepare() or install() failed, for the user (the disk's reason).
+    QString errorString() const;
 
 private:
     // Writes every gathered index to its temporary file: 0, 1 or 2 for each
@@ -336,6 +338,10 @@ private:
 // The per-folder step of the vault upgrade: writes the folder's index at the
 // upgrade target's place and removes the old file.
 void upgradeFolderIndex(VYRItemContainer *container);
+
+// The reason of a failed index write, for the user: the file's error text,
+// or what an open result of VYRCryptoFile stands for.
+QString indexWriteErrorText(int openResult, const QString &fileError);
 
 // Waits ms milliseconds while processing events.
 void delay(int ms);

@@ -684,6 +684,18 @@ int VYRVault::save()
     return saveSerialised(false);
 }
 
+QString VYRVault::lastSaveError() const
+{
+    QMutexLocker fields(&m_fieldsMutex);
+    return m_lastSaveError;
+}
+
+void VYRVault::noteSaveError(const QString &reason)
+{
+    QMutexLocker fields(&m_fieldsMutex);
+    m_lastSaveError = reason;
+}
+
 int VYRVault::saveForDrive()
 {
     return saveSerialised(true);
@@ -710,14 +722,17 @@ int VYRVault::saveSerialised(bool removeInBackground)
 int VYRVault::saveLocked(IndexWriteBatch *batch, const std::function<void()> &unlock, bool removeInBackground)
 {
     LOG_D << "saving vault";
+    noteSaveError(QString());
     if (!m_hasTree.load()) {
         LOG_E << "could not write index list" << "vault not loaded";
+        noteSaveError(tr("the vault is not loaded"));
         m_saving.store(false);
         return ErrorCode::WriteError;
     }
     const QString folder = getPhysicalPath_imp();
     if (!QDir::isAbsolutePath(folder)) {
         LOG_E << "could not write index list" << "no vault folder";
+        noteSaveError(tr("the vault has no folder"));
         m_saving.store(false);
         return ErrorCode::WriteError;
     }
@@ -725,6 +740,7 @@ int VYRVault::saveLocked(IndexWriteBatch *batch, const std::function<void()> &un
         // Renamed or removed while open: nothing is made in its place, and
         // the vault stays marked for saving should the folder come back.
         LOG_E << "could not write index list" << "the vault folder or its version file is gone" << folder;
+        noteSaveError(tr("the vault folder or its version file is gone"));
         m_saving.store(false);
         return ErrorCode::WriteError;
     }
@@ -767,8 +783,11 @@ int VYRVault::saveLocked(IndexWriteBatch *batch, const std::function<void()> &un
         ok = ok && out.status() == QDataStream::Ok;
     } catch (const VYRException &e) {
         LOG_E << "could not write index list" << e.what();
+        noteSaveError(e.message());
         ok = false;
     }
+    if (!ok && lastSaveError().isEmpty())
+        noteSaveError(indexWriteErrorText(0, QString()));
 
     if (unlock)
         unlock();
@@ -777,14 +796,17 @@ int VYRVault::saveLocked(IndexWriteBatch *batch, const std::function<void()> &un
     // All of them reach the disk in one sync below, with the content files
     // they name: an fsync through the drive pays for one sync, not one per
     // file.
-    if (ok && batch && batch->prepare(false) != 0)
+    if (ok && batch && batch->prepare(false) != 0) {
+        noteSaveError(batch->errorString());
         ok = false;
+    }
 
     int r = 0;
     if (ok) {
         r = file.open(QIODevice::WriteOnly | QIODevice::Truncate, cipherId, &key, version, QString());
         if (r != 0) {
             LOG_E << "could not write index list" << r << file.errorString();
+            noteSaveError(indexWriteErrorText(r, file.errorString()));
             m_saving.store(false);
             return r;
         }
@@ -823,6 +845,8 @@ int VYRVault::saveLocked(IndexWriteBatch *batch, const std::function<void()> &un
         ok = false;
     if (!ok) {
         LOG_E << "could not write index list" << tempName;
+        if (file.error() != QFileDevice::NoError)
+            noteSaveError(indexWriteErrorText(0, file.errorString()));
         QFile::remove(tempName);
         m_saving.store(false);
         return ErrorCode::WriteError; // the batch takes its temporaries back
@@ -839,12 +863,15 @@ int VYRVault::saveLocked(IndexWriteBatch *batch, const std::function<void()> &un
     const bool listed = installs.size() > 1;
     if (listed && !writeInstallJournal(installs)) {
         LOG_E << "could not write index list" << getInstallJournalFileName();
+        noteSaveError(indexWriteErrorText(0, qt_error_string(errno)));
         ok = false;
     }
     // The new indexes, their list and the content files written since the
     // last save reach the disk before anything replaces the old indexes.
-    if (ok && !Brendle::FileUtils::syncFileSystems({folder}))
+    if (ok && !Brendle::FileUtils::syncFileSystems({folder})) {
+        noteSaveError(indexWriteErrorText(0, qt_error_string(errno)));
         ok = false;
+    }
     if (!ok) {
         LOG_E << "could not write index list" << tempName;
         QFile::remove(tempName);
@@ -857,6 +884,7 @@ int VYRVault::saveLocked(IndexWriteBatch *batch, const std::function<void()> &un
         // A rename failed (not a full disk: everything was written). What
         // did not move stays marked; index.dat is written by the next save.
         LOG_E << "could not put every folder index in place";
+        noteSaveError(batch->errorString());
         QFile::remove(tempName);
         clearInstallJournal();
         m_saving.store(false);
@@ -864,7 +892,8 @@ int VYRVault::saveLocked(IndexWriteBatch *batch, const std::function<void()> &un
     }
     removeIndexWatcher_imp(indexName);
     if (!Brendle::FileUtils::replaceFile(tempName, indexName)) {
-        LOG_E << "rename" << tempName << "to" << indexName << "failed";
+        noteSaveError(indexWriteErrorText(0, qt_error_string(errno)));
+        LOG_E << "rename" << tempName << "to" << indexName << "failed" << lastSaveError();
         QFile::remove(tempName);
         if (listed)
             clearInstallJournal();
@@ -882,6 +911,7 @@ int VYRVault::saveLocked(IndexWriteBatch *batch, const std::function<void()> &un
     }
     clearModifiedUpTo(serial);
     removeSavedAway(serial, removeInBackground);
+    noteSaveError(QString());
     m_saving.store(false);
     return 0;
 }

@@ -62,6 +62,9 @@ public:
     bool canDelete() override;
     void serialize(QDataStream &out, int version) override;
     int save() override;
+    // Why the last save failed, for the user (the disk's reason); empty
+    // after a save that succeeded.
+    QString lastSaveError() const;
     // The same for an fsync through the drive: the content files of items
     // deleted before it are removed afterwards on a helper thread, so the
     // caller waits for the indexes alone.
@@ -231,6 +234,8 @@ private:
     void rememberOwnIndex(const QString &path);
     bool indexIsOurOwn(const QString &path);
     int saveLocked(IndexWriteBatch *batch, const std::function<void()> &unlock, bool removeInBackground = false);
+    // Keeps what lastSaveError() answers.
+    void noteSaveError(const QString &reason);
 
     VYRKey m_key;
     std::atomic<int> m_cipherId;
@@ -244,6 +249,7 @@ private:
     int m_syncCount = 0;
     SyncTable m_toDisk, m_toVault, m_delFromDisk, m_delFromVault;
     std::atomic<bool> m_saving{false};
+    QString m_lastSaveError; // under m_fieldsMutex
     // The tree is in memory: set when the vault is loaded, cleared when it is
     // unloaded. Saving without it would write an empty vault over the index.
     std::atomic<bool> m_hasTree{false};
