@@ -1405,12 +1405,15 @@ void VYRVault::heartbeat()
             QMutexLocker map(&m_indexMapMutex);
             for (int i = 0; i < m_changedIndexes.size();) {
                 const ChangedIndex &entry = m_changedIndexes.at(i);
-                if (now() - entry.since > kIndexLostMs) {
-                    damageFound = true;
-                    m_damagedIndexPaths.append(entry.path);
-                    m_changedIndexes.removeAt(i);
-                } else if (QFileInfo::exists(entry.path)) {
+                // An index that is there again is no damage, however long
+                // it was away (a repair may have written it meanwhile).
+                if (QFileInfo::exists(entry.path)) {
                     reappeared.append(entry.path);
+                    m_changedIndexes.removeAt(i);
+                } else if (now() - entry.since > kIndexLostMs) {
+                    damageFound = true;
+                    if (!m_damagedIndexPaths.contains(entry.path))
+                        m_damagedIndexPaths.append(entry.path);
                     m_changedIndexes.removeAt(i);
                 } else {
                     ++i;
@@ -1710,6 +1713,8 @@ void VYRVault::noteMissingIndex(const QString &path, VYRItemContainer *owner)
 {
     // Only the lists' own mutex: the folder's load may hold item locks.
     QMutexLocker map(&m_indexMapMutex);
+    if (m_postponedIndexPaths.contains(path))
+        return; // the user knows, and put the repair off
     if (!m_indexMap.contains(path))
         m_indexMap.insert(path, owner);
     const bool known = std::any_of(m_changedIndexes.cbegin(), m_changedIndexes.cend(),
@@ -1768,15 +1773,31 @@ void VYRVault::dropDamagedContainers()
         VYRItemContainer *owner = indexOwner(path);
         if (!owner || owner == this)
             continue;
-        if (VYRItemContainer *parent = owner->parentContainer()) {
-            parent->removeItemObject(owner);
-        } else {
-            owner->unloadChildren();
-            delete owner;
+        // The folder stays in its parent, whose saves keep its record: out
+        // of the tree, the next save would drop it from the stored index,
+        // and its files would be orphans that only a manual repair finds.
+        // Unread, it is shown empty and never written: an index written
+        // from what memory holds of it could hide its files from a repair.
+        owner->unloadChildren_imp();
+        owner->setLoaded(false);
+        removeIndexWatcher_imp(path);
+        QMutexLocker map(&m_indexMapMutex);
+        m_postponedIndexPaths.insert(path);
+        for (int i = m_changedIndexes.size() - 1; i >= 0; --i) {
+            if (m_changedIndexes.at(i).path == path)
+                m_changedIndexes.removeAt(i);
         }
     }
     QMutexLocker map(&m_indexMapMutex);
     m_damagedIndexPaths.clear();
+}
+
+void VYRVault::repairFinished()
+{
+    QMutexLocker map(&m_indexMapMutex);
+    m_changedIndexes.clear();
+    m_damagedIndexPaths.clear();
+    m_postponedIndexPaths.clear();
 }
 
 // ---- upgrade -------------------------------------------------------------------

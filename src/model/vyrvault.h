@@ -10,6 +10,7 @@
 #include <QMutex>
 #include <QPointer>
 #include <QReadWriteLock>
+#include <QSet>
 
 #include <atomic>
 #include <memory>
@@ -173,7 +174,15 @@ public:
     QStringList damagedFolderPaths();
     void clearDamagedItems();
     void deleteDamagedContainers();
+    // A repair put off: the damaged folders keep their records, in memory
+    // and in every later save of their parents, but are shown empty and
+    // never written (nothing stored changes until a repair has run), and
+    // their damage is not reported again meanwhile.
     void dropDamagedContainers();
+    // A repair has rebuilt the vault's indexes: what its own reading of the
+    // damaged folders noted as missing, and what was put off, is no damage
+    // to report any more.
+    void repairFinished();
 
     int upgradeVault();
 
@@ -245,6 +254,8 @@ private:
     QString m_mountPath;
     QList<ChangedIndex> m_changedIndexes;
     QStringList m_damagedIndexPaths;
+    // Indexes of folders whose repair the user put off (under m_indexMapMutex).
+    QSet<QString> m_postponedIndexPaths;
     QString m_physicalPath;
     int m_syncCount = 0;
     SyncTable m_toDisk, m_toVault, m_delFromDisk, m_delFromVault;
