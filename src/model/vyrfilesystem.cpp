@@ -678,17 +678,20 @@ bool collectMoveTree(VYRItem *item, QList<VYRFile *> &files, QList<VYRItemContai
 }
 
 // The new vault could not write the moved item: it goes back to its old
-// folder, whose indexes on the disk still name it, and what the new vault
+// folder, whose indexes on the disk still name it, the item it was to
+// replace comes back into the target, and what the new vault
 // holds of it is taken away: its content copies and any index written for
 // it, at once where no index of the new vault on the disk names it, else
 // once a save has written the target without it.
-void undoMoveIntoVault(VYRItem *item, VYRItemContainer *oldParent, VYRItemContainer *target,
+void undoMoveIntoVault(VYRItem *item, VYRItem *replaced, VYRItemContainer *oldParent, VYRItemContainer *target,
                        VYRVault *newVault, const QList<VYRItemContainer *> &containers,
                        const QStringList &copies, const QStringList &newIndexes, quint64 attachedAt)
 {
     {
         VYRVault::MoveHold hold(newVault);
         target->removeChild(item);
+        if (replaced)
+            target->attachItemLocked(replaced);
         oldParent->attachItemLocked(item);
     }
     const quint64 detachedAt = target->changeCount();
@@ -810,16 +813,28 @@ bool VYRFileSystem::moveItem(const QString &itemPath, const QString &targetPath)
     VYRVault *newVaultObject = newVault->toVault();
     VYRVault::MoveHold holdOld(oldVaultObject);
     VYRVault::MoveHold holdNew(newVaultObject != oldVaultObject ? newVaultObject : nullptr);
+    // Into another vault, the item the move replaces is only taken out of
+    // the tree until the new vault holds the moved one on the disk: should
+    // that fail, it comes back.
+    VYRItem *replaced = nullptr;
     try {
         VYRItem *existing = nullptr;
         {
             VYRItemTryLocker locker(target, false, VYRLockTimeouts::standard());
             existing = target->findChild(item->getName());
         }
-        if (existing)
+        if (existing && otherVaultFolder) {
+            // An open handle of the drive keeps it, as a deletion would.
+            { VYRItemTryLocker probe(existing, true, VYRLockTimeouts::standard(), true); }
+            target->removeChild(existing);
+            replaced = existing;
+        } else if (existing) {
             target->deleteItem(existing->getName());
+        }
         oldParent->removeChild(item);
     } catch (...) {
+        if (replaced)
+            target->attachItemLocked(replaced);
         Brendle::FileUtils::removeList(written, false);
         throw;
     }
@@ -846,7 +861,8 @@ bool VYRFileSystem::moveItem(const QString &itemPath, const QString &targetPath)
             const QString reason = newVaultObject->lastSaveError();
             LOG_E << "could not write the index of the vault" << newVault->getName() << "after a move into it:"
                   << reason << "- the move is undone";
-            undoMoveIntoVault(item, oldParent, target, newVaultObject, containers, written, newIndexes, attachedAt);
+            undoMoveIntoVault(item, replaced, oldParent, target, newVaultObject, containers, written, newIndexes,
+                              attachedAt);
             holdOld.release();
             if (oldVaultObject)
                 oldVaultObject->setSaveNeeded();
@@ -854,6 +870,8 @@ bool VYRFileSystem::moveItem(const QString &itemPath, const QString &targetPath)
                                   "It stays where it was.")
                                    .arg(item->getName(), newVault->getName(), reason));
         }
+        if (replaced)
+            target->deleteDetachedItem(replaced);
         holdOld.release();
         for (const QString &index : qAsConst(oldIndexes))
             oldVault->removeIndexWatcher(index);

@@ -123,6 +123,10 @@ public:
     void removeItem(const QString &name);
     void removeItem_imp(const QString &name);
     void removeItemObject(VYRItem *item);
+    // Deletes an item that was this container's child and has been taken
+    // out of its children already (removeChild), with its files, as
+    // deleteItem would: they go once a save has written an index without it.
+    void deleteDetachedItem(VYRItem *item);
     void deleteAll();
     void deleteAll_imp();
     void unloadChildren();

@@ -686,19 +686,25 @@ private slots:
         QTest::addColumn<QString>("failure");
         QTest::addColumn<QString>("target");
         QTest::addColumn<QString>("reason");
+        QTest::addColumn<bool>("replacing"); // the target has a folder of that name
         for (const QString &target : {QStringLiteral("B"), QStringLiteral("B/inbox")}) {
             const QByteArray at = target == "B" ? " (vault)" : " (folder)";
-            QTest::newRow(("disk full" + at).constData()) << "full" << target << QString(qt_error_string(ENOSPC));
-            QTest::newRow(("no random numbers" + at).constData()) << "random" << target << "random";
+            QTest::newRow(("disk full" + at).constData())
+                << "full" << target << QString(qt_error_string(ENOSPC)) << false;
+            QTest::newRow(("no random numbers" + at).constData()) << "random" << target << "random" << false;
             QTest::newRow(("index.dat cannot be replaced" + at).constData())
-                << "index" << target << QString(qt_error_string(EISDIR));
+                << "index" << target << QString(qt_error_string(EISDIR)) << false;
         }
+        QTest::newRow("no random numbers, replacing") << "random" << "B" << "random" << true;
+        QTest::newRow("index.dat cannot be replaced, replacing")
+            << "index" << "B/inbox" << QString(qt_error_string(EISDIR)) << true;
     }
     void moveIntoVaultThatCannotBeWritten()
     {
         QFETCH(QString, failure);
         QFETCH(QString, target);
         QFETCH(QString, reason);
+        QFETCH(bool, replacing);
 
         // The new vault on a small disk of its own when the disk is to fill up.
         static int serial = 0;
@@ -736,6 +742,9 @@ private slots:
         }
         VYRFolder *inbox = b->addFolder("inbox");
         addContent(inbox, "kept.txt", "already there");
+        VYRItemContainer *targetFolder = target == "B" ? static_cast<VYRItemContainer *>(b) : inbox;
+        if (replacing)
+            QVERIFY(addContent(targetFolder->addFolder("docs"), "old.txt", "the one replaced"));
         QCOMPARE(a->save(), 0);
         QCOMPARE(b->save(), 0);
         const QStringList oldFiles = vaultFiles(a->getPhysicalPath());
@@ -782,7 +791,9 @@ private slots:
         // In memory: back in the old vault, readable, and gone from the new one.
         QCOMPARE(m_root->getItemByPath("A/docs"), static_cast<VYRItem *>(docs));
         QCOMPARE(docs->parentContainer(), static_cast<VYRItemContainer *>(a));
-        QVERIFY(!m_root->itemExists(target + "/docs"));
+        QCOMPARE(m_root->itemExists(target + "/docs"), replacing);
+        if (replacing)
+            QCOMPARE(contentOf(m_root->getItemByPath(target + "/docs/old.txt")), QByteArray("the one replaced"));
         for (auto it = contents.cbegin(); it != contents.cend(); ++it)
             QCOMPARE(contentOf(m_root->getItemByPath("A/" + it.key())), it.value());
         QCOMPARE(vaultFiles(a->getPhysicalPath()), oldFiles);
@@ -808,12 +819,21 @@ private slots:
             VYRVault newFromDisk(nullptr, QString(), b->getPhysicalPath(), 2, b->getKey());
             newFromDisk.setVersion(b->getVersion());
             QCOMPARE(newFromDisk.load(), 0);
-            QVERIFY(!newFromDisk.hasChild("docs"));
             auto *loadedInbox = qobject_cast<VYRItemContainer *>(newFromDisk.findChild("inbox"));
             QVERIFY(loadedInbox);
             QCOMPARE(loadedInbox->load(), 0);
-            QCOMPARE(loadedInbox->getCount(), 1);
             QCOMPARE(contentOf(loadedInbox->findChild("kept.txt")), QByteArray("already there"));
+            // The target holds what it held: the folder it was to replace, or nothing of that name.
+            VYRItemContainer *loadedTarget = target == "B" ? static_cast<VYRItemContainer *>(&newFromDisk) : loadedInbox;
+            QCOMPARE(newFromDisk.getCount(), 1 + (replacing && target == "B" ? 1 : 0));
+            QCOMPARE(loadedInbox->getCount(), 1 + (replacing && target != "B" ? 1 : 0));
+            auto *old = qobject_cast<VYRItemContainer *>(loadedTarget->findChild("docs"));
+            QCOMPARE(old != nullptr, replacing);
+            if (old) {
+                QCOMPARE(old->load(), 0);
+                QCOMPARE(old->getCount(), 1);
+                QCOMPARE(contentOf(old->findChild("old.txt")), QByteArray("the one replaced"));
+            }
             newFromDisk.unload();
         };
         checkFreshLoads();
@@ -823,6 +843,19 @@ private slots:
         QCOMPARE(b->save(), 0);
         QCOMPARE(vaultFiles(b->getPhysicalPath()), newFiles);
         checkFreshLoads();
+        if (replacing && !QTest::currentTestFailed()) {
+            // Once the new vault can be written, the move replaces the folder
+            // there, whose files go with the save that no longer names them.
+            const QString oldContent =
+                static_cast<VYRFile *>(m_root->getItemByPath(target + "/docs/old.txt"))->getFullPhysicalFileName();
+            QVERIFY(m_root->moveItem("A/docs", target));
+            QCOMPARE(m_root->getItemByPath(target + "/docs"), static_cast<VYRItem *>(docs));
+            QVERIFY(!m_root->itemExists(target + "/docs/old.txt"));
+            QCOMPARE(b->save(), 0);
+            QVERIFY(!QFileInfo::exists(oldContent));
+            for (auto it = contents.cbegin(); it != contents.cend(); ++it)
+                QCOMPARE(contentOf(m_root->getItemByPath(target + "/" + it.key())), it.value());
+        }
         m_root->unloadChildren();
     }
 
