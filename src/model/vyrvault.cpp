@@ -1935,6 +1935,11 @@ void VYRVault::unload()
     waitForRemovals();
     m_hasTree.store(false);
     unloadChildren();
+    {
+        // Loaded again, a folder still damaged is asked about again.
+        QMutexLocker map(&m_indexMapMutex);
+        m_postponedIndexPaths.clear();
+    }
     // Deletions that no save wrote are undone by the next load.
     QMutexLocker pending(&m_pendingMutex);
     m_pendingRemovals.clear();

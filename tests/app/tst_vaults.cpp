@@ -1215,6 +1215,22 @@ void TestVaults::putOffRepairKeepsTheFolder()
     if (way == QLatin1String("lock")) {
         // The lock saved and unloaded the vault.
         QVERIFY(QTest::qWaitFor([vault] { return !vault->isLoaded(); }, 5000));
+        // Logged in again, the folder still damaged is asked about again.
+        m_fx.attempt(WindowFixture::password());
+        QVERIFY(QTest::qWaitFor([w] { return w->isUnlocked(); }, 10000));
+        QVERIFY(QTest::qWaitFor([vault] { return vault->isLoaded(); }, 10000));
+        inside = qobject_cast<VYRItemContainer *>(vault->findChild(QStringLiteral("inside Home")));
+        QVERIFY(inside);
+        inside->getCount();
+        damaged = qobject_cast<VYRItemContainer *>(inside->findChild(QStringLiteral("letters")));
+        QVERIFY(damaged);
+        damaged->getCount();
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                g_now += 2000;
+                return timesAsked() > 1;
+            },
+            15000));
     } else {
         // Shown empty, never asked about again meanwhile, and the folder
         // that holds it is written again.
