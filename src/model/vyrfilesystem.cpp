@@ -858,7 +858,9 @@ bool VYRFileSystem::moveItem(const QString &itemPath, const QString &targetPath)
         if (newVaultObject && newVaultObject->save() != 0) {
             // The old vault gives nothing up before the new one holds the
             // item on the disk.
-            const QString reason = newVaultObject->lastSaveError();
+            QString reason = newVaultObject->lastSaveError();
+            if (reason.isEmpty()) // a save in between may have answered since
+                reason = indexWriteErrorText(0, QString());
             LOG_E << "could not write the index of the vault" << newVault->getName() << "after a move into it:"
                   << reason << "- the move is undone";
             undoMoveIntoVault(item, replaced, oldParent, target, newVaultObject, containers, written, newIndexes,
