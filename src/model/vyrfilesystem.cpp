@@ -689,9 +689,14 @@ void undoMoveIntoVault(VYRItem *item, VYRItem *replaced, VYRItemContainer *oldPa
 {
     {
         VYRVault::MoveHold hold(newVault);
-        target->removeChild(item);
-        if (replaced)
-            target->attachItemLocked(replaced);
+        {
+            // The target alone: a file the drive holds open elsewhere in it
+            // must not keep the item out of its old vault.
+            VYRItemTryLocker targetLock(target, true, VYRLockTimeouts::standard());
+            target->removeChild_imp(item);
+            if (replaced)
+                target->attachItem(replaced);
+        }
         oldParent->attachItemLocked(item);
     }
     const quint64 detachedAt = target->changeCount();
@@ -824,9 +829,11 @@ bool VYRFileSystem::moveItem(const QString &itemPath, const QString &targetPath)
             existing = target->findChild(item->getName());
         }
         if (existing && otherVaultFolder) {
-            // An open handle of the drive keeps it, as a deletion would.
+            // As a deletion would: the target held, and an open handle of
+            // the drive inside the item keeps it.
+            VYRItemTryLocker targetLock(target, true, VYRLockTimeouts::standard());
             { VYRItemTryLocker probe(existing, true, VYRLockTimeouts::standard(), true); }
-            target->removeChild(existing);
+            target->removeChild_imp(existing);
             replaced = existing;
         } else if (existing) {
             target->deleteItem(existing->getName());

@@ -9,6 +9,7 @@
 #include "vyrfile.h"
 #include "vyrfilesystem.h"
 #include "vyrfolder.h"
+#include "vyritemtrylocker.h"
 #include "vyrsettings.h"
 #include "vyrstickmanager.h"
 #include "vyrvault.h"
@@ -17,6 +18,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QRandomGenerator>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QThreadPool>
 #include <QtTest>
@@ -772,10 +774,21 @@ private slots:
         }
         QString message;
         bool moved = false;
-        try {
-            moved = m_root->moveItem("A/docs", target);
-        } catch (const VYRException &e) {
-            message = e.message();
+        {
+            // A file the drive holds open beside the target keeps nothing
+            // from going back (a lock taken for longer than the move waits).
+            const int standardTimeout = VYRLockTimeouts::standard();
+            VYRLockTimeouts::setStandard(1000);
+            const auto restoreTimeout = qScopeGuard([=] { VYRLockTimeouts::setStandard(standardTimeout); });
+            QScopedPointer<VYRItemTryLocker> handle;
+            if (target != "B")
+                handle.reset(new VYRItemTryLocker(inbox->findChild("kept.txt"), false, 1000, false,
+                                                  ItemLockOwner::makeToken()));
+            try {
+                moved = m_root->moveItem("A/docs", target);
+            } catch (const VYRException &e) {
+                message = e.message();
+            }
         }
         VYRCrypto::setRandomSource(nullptr);
         if (failure == "full")
