@@ -596,6 +596,11 @@ void MainWindow::vault_damaged(VYRVault *vault)
         } else {
             guard->dropDamagedContainers();
         }
+        // A folder put off shows empty now.
+        if (guard && unlocked && !lockPending()) {
+            if (VYRItemContainer *shown = shownContainer())
+                updateView(shown);
+        }
     } catch (const VYRException &e) {
         LOG_E << e.message();
         warn(e.message());

@@ -512,8 +512,10 @@ bool FileUtils::replaceFile(const QString &source, const QString &destination)
     const int held = ::open(QFile::encodeName(destination).constData(),
                             O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     const bool moved = moveFile(source, destination);
+    const int error = errno; // the caller reports why the rename failed
     if (held >= 0)
         replacedFileCloser().close(held);
+    errno = error;
     return moved;
 }
 

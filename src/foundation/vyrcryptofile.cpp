@@ -185,8 +185,13 @@ void VYRCryptoFile::stopEncrypting()
 
 int VYRCryptoFile::fail(int code)
 {
+    // Closing forgets why the write failed; the caller tells the user.
+    const bool failed = error() != QFileDevice::NoError;
+    const QString reason = errorString();
     RegularFile::close();
     stopEncrypting();
+    if (failed)
+        setErrorString(reason);
     return code;
 }
 

@@ -676,6 +676,53 @@ bool collectMoveTree(VYRItem *item, QList<VYRFile *> &files, QList<VYRItemContai
     }
     return true;
 }
+
+// The new vault could not write the moved item: it goes back to its old
+// folder, whose indexes on the disk still name it, the item it was to
+// replace comes back into the target, and what the new vault
+// holds of it is taken away: its content copies and any index written for
+// it, at once where no index of the new vault on the disk names it, else
+// once a save has written the target without it.
+void undoMoveIntoVault(VYRItem *item, VYRItem *replaced, VYRItemContainer *oldParent, VYRItemContainer *target,
+                       VYRVault *newVault, const QList<VYRItemContainer *> &containers,
+                       const QStringList &copies, const QStringList &newIndexes, quint64 attachedAt)
+{
+    {
+        VYRVault::MoveHold hold(newVault);
+        {
+            // The target alone: a file the drive holds open elsewhere in it
+            // must not keep the item out of its old vault.
+            VYRItemTryLocker targetLock(target, true, VYRLockTimeouts::standard());
+            target->removeChild_imp(item);
+            if (replaced)
+                target->attachItem(replaced);
+        }
+        oldParent->attachItemLocked(item);
+    }
+    const quint64 detachedAt = target->changeCount();
+    // The new vault no longer owns those indexes: their going is no damage.
+    for (const QString &index : newIndexes)
+        newVault->removeIndexWatcher(index);
+    // Written again into the old vault with the records they have.
+    for (VYRItemContainer *container : containers)
+        container->markModified();
+    // The target's index on the disk names the item when the failed save
+    // put it in place (index.dat, put in place last, never is).
+    const auto targetNamesItem = [&] {
+        const quint64 saved = target->savedCount();
+        return saved >= attachedAt && saved < detachedAt;
+    };
+    if (targetNamesItem())
+        newVault->save();
+    const QStringList taken = copies + newIndexes;
+    if (targetNamesItem()) {
+        LOG_E << "the index of" << target->getName() << "still names" << item->getName()
+              << "its copies go with the next save of" << newVault->getName();
+        newVault->removeAfterSave(taken);
+    } else {
+        Brendle::FileUtils::removeList(taken, false);
+    }
+}
 } // namespace
 
 bool VYRFileSystem::moveItemData(VYRItem *item, VYRItemContainer *target, QStringList &written)
@@ -771,20 +818,36 @@ bool VYRFileSystem::moveItem(const QString &itemPath, const QString &targetPath)
     VYRVault *newVaultObject = newVault->toVault();
     VYRVault::MoveHold holdOld(oldVaultObject);
     VYRVault::MoveHold holdNew(newVaultObject != oldVaultObject ? newVaultObject : nullptr);
+    // Into another vault, the item the move replaces is only taken out of
+    // the tree until the new vault holds the moved one on the disk: should
+    // that fail, it comes back.
+    VYRItem *replaced = nullptr;
     try {
         VYRItem *existing = nullptr;
         {
             VYRItemTryLocker locker(target, false, VYRLockTimeouts::standard());
             existing = target->findChild(item->getName());
         }
-        if (existing)
+        if (existing && otherVaultFolder) {
+            // As a deletion would: the target held, and an open handle of
+            // the drive inside the item keeps it.
+            VYRItemTryLocker targetLock(target, true, VYRLockTimeouts::standard());
+            { VYRItemTryLocker probe(existing, true, VYRLockTimeouts::standard(), true); }
+            target->removeChild_imp(existing);
+            replaced = existing;
+        } else if (existing) {
             target->deleteItem(existing->getName());
+        }
         oldParent->removeChild(item);
     } catch (...) {
+        if (replaced)
+            target->attachItemLocked(replaced);
         Brendle::FileUtils::removeList(written, false);
         throw;
     }
     target->attachItemLocked(item);
+    // No save has serialised the target with the item before this count.
+    const quint64 attachedAt = target->changeCount();
     holdNew.release();
 
     if (otherVaultFolder) {
@@ -792,10 +855,32 @@ bool VYRFileSystem::moveItem(const QString &itemPath, const QString &targetPath)
         // the item before the old one stops naming it (the old vault's
         // saves wait meanwhile): a kill between the two saves leaves it in
         // both vaults, never in neither.
-        for (VYRItemContainer *container : qAsConst(containers))
+        QStringList newIndexes;
+        for (VYRItemContainer *container : qAsConst(containers)) {
+            newIndexes << container->getIndexFilePhysicalName(false) << container->getIndexFilePhysicalName(true);
             container->markModified();
-        if (newVaultObject && newVaultObject->save() != 0)
-            LOG_E << "could not write the index of the vault" << newVault->getName() << "after a move into it";
+        }
+        newIndexes.removeAll(QString());
+        newIndexes.removeDuplicates();
+        if (newVaultObject && newVaultObject->save() != 0) {
+            // The old vault gives nothing up before the new one holds the
+            // item on the disk.
+            QString reason = newVaultObject->lastSaveError();
+            if (reason.isEmpty()) // a save in between may have answered since
+                reason = indexWriteErrorText(0, QString());
+            LOG_E << "could not write the index of the vault" << newVault->getName() << "after a move into it:"
+                  << reason << "- the move is undone";
+            undoMoveIntoVault(item, replaced, oldParent, target, newVaultObject, containers, written, newIndexes,
+                              attachedAt);
+            holdOld.release();
+            if (oldVaultObject)
+                oldVaultObject->setSaveNeeded();
+            throw VYRException(tr("\"%1\" could not be moved: the vault \"%2\" could not be written (%3). "
+                                  "It stays where it was.")
+                                   .arg(item->getName(), newVault->getName(), reason));
+        }
+        if (replaced)
+            target->deleteDetachedItem(replaced);
         holdOld.release();
         for (const QString &index : qAsConst(oldIndexes))
             oldVault->removeIndexWatcher(index);

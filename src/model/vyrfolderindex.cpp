@@ -26,6 +26,7 @@
 #include <QThread>
 
 #include <atomic>
+#include <cerrno>
 #include <memory>
 #include <thread>
 #include <unistd.h>
@@ -52,6 +53,15 @@ QString invalidClassText()
 {
     return QCoreApplication::translate("MainWindowClass", "Invalid class name in archive.");
 }
+}
+
+QString indexWriteErrorText(int openResult, const QString &fileError)
+{
+    if (openResult == VYRCryptoFile::NoRandomBytes)
+        return QCoreApplication::translate("VYRVault", "no random numbers could be had for the encryption");
+    if (!fileError.isEmpty() && fileError != QLatin1String("Unknown error"))
+        return fileError;
+    return QCoreApplication::translate("VYRVault", "the file could not be written");
 }
 
 QString VYRItemContainer::getIndexFilePhysicalName(bool withUpgradeTarget) const
@@ -134,6 +144,8 @@ struct PendingIndexWrite
     int cipherId = 0;
     VYRKey key{QString()}; // the vault's, set before the write: no random key made to be thrown away
     quint64 serial = 0;
+    // Why the write failed, for the user.
+    mutable QString error;
 
     // Encrypts and writes the temporary file, syncs it and puts it in place.
     int write() const;
@@ -157,6 +169,20 @@ struct IndexWriteBatch::Data
     // 1 failed, 2 nothing to write (the folder went), 3 put in place or
     // dropped.
     std::vector<int> written;
+    // The reason of the first write that failed.
+    QString error;
+
+    void noteError()
+    {
+        if (!error.isEmpty())
+            return;
+        for (const PendingIndexWrite &w : writes) {
+            if (!w.error.isEmpty()) {
+                error = w.error;
+                return;
+            }
+        }
+    }
 
     // Every temporary still waiting goes; its folder stays marked.
     void dropTemporaries()
@@ -252,10 +278,18 @@ int IndexWriteBatch::prepare(bool sync)
     if (sync && !failed && !folders.isEmpty() && !Brendle::FileUtils::syncFileSystems(folders))
         failed = true;
     if (failed) {
+        d->noteError();
+        if (d->error.isEmpty())
+            d->error = indexWriteErrorText(0, qt_error_string(errno));
         d->dropTemporaries();
         return 1;
     }
     return 0;
+}
+
+QString IndexWriteBatch::errorString() const
+{
+    return d->error;
 }
 
 QList<QPair<QString, QString>> IndexWriteBatch::prepared() const
@@ -294,6 +328,8 @@ int IndexWriteBatch::install()
         if (auto hook = g_installStepHook.load())
             hook(installed.fetch_add(1) + 1);
     });
+    if (result.load() != 0)
+        d->noteError();
     d->writes.clear();
     d->written.clear();
     return result.load();
@@ -349,6 +385,7 @@ int PendingIndexWrite::writeTemporary(bool sync) const
     const int r = file.open(QIODevice::WriteOnly | QIODevice::Truncate, cipherId, &fileKey, version, headerName);
     if (r != 0) {
         LOG_E << "could not write index list" << r << file.errorString();
+        error = indexWriteErrorText(r, file.errorString());
         return fail(nullptr);
     }
     bool written;
@@ -363,10 +400,16 @@ int PendingIndexWrite::writeTemporary(bool sync) const
     } else {
         written = file.write(records) == records.size();
     }
-    written = written && file.flush() && (!sync || ::fsync(file.handle()) == 0);
+    written = written && file.flush();
+    if (written && sync && ::fsync(file.handle()) != 0) {
+        error = indexWriteErrorText(0, qt_error_string(errno));
+        written = false;
+    }
     file.close();
     if (!written || file.error() != QFileDevice::NoError) {
         LOG_E << "could not write index list" << tmpPath << file.errorString();
+        if (error.isEmpty())
+            error = indexWriteErrorText(0, file.errorString());
         return fail(&file);
     }
     return 0;
@@ -382,7 +425,8 @@ int PendingIndexWrite::install() const
     }
     vault->removeIndexWatcher_imp(indexPath);
     if (!Brendle::FileUtils::replaceFile(tmpPath, indexPath)) {
-        LOG_E << "rename" << tmpPath << "to" << indexPath << "failed";
+        error = indexWriteErrorText(0, qt_error_string(errno));
+        LOG_E << "rename" << tmpPath << "to" << indexPath << "failed" << error;
         if (QFileInfo::exists(watchPath))
             vault->addIndexWatcher_imp(watchPath, container);
         return fail(nullptr);

@@ -855,6 +855,26 @@ bool VYRItemContainer::deleteItem_imp(const QString &name)
     return true;
 }
 
+void VYRItemContainer::deleteDetachedItem(VYRItem *child)
+{
+    VYRItemTryLocker locker(this, true, VYRLockTimeouts::standard());
+    QStringList paths;
+    if (auto *sub = qobject_cast<VYRItemContainer *>(child)) {
+        {
+            VYRItemTryLocker childLocker(sub, true, VYRLockTimeouts::standard(), true);
+            sub->deleteAllCollect(paths);
+            sub->setMarkedForDeletion(true);
+        }
+        paths << sub->getIndexFilePhysicalName(false);
+    } else if (auto *file = qobject_cast<VYRFile *>(child)) {
+        paths << file->getFullPhysicalFileName_imp();
+    }
+    const QString gonePath = child->getVaultPath_imp();
+    delete child;
+    removeCollected(this, paths);
+    notifyDrive(gonePath);
+}
+
 void VYRItemContainer::deleteAll()
 {
     VYRItemTryLocker locker(this, true, VYRLockTimeouts::standard(), true);

@@ -123,6 +123,10 @@ public:
     void removeItem(const QString &name);
     void removeItem_imp(const QString &name);
     void removeItemObject(VYRItem *item);
+    // Deletes an item that was this container's child and has been taken
+    // out of its children already (removeChild), with its files, as
+    // deleteItem would: they go once a save has written an index without it.
+    void deleteDetachedItem(VYRItem *item);
     void deleteAll();
     void deleteAll_imp();
     void unloadChildren();
@@ -323,6 +327,8 @@ public:
     // with the count so far (tests end the process there).
     static void setInstallStepHook(void (*hook)(int installed));
     bool isEmpty() const;
+    // Why prepare() or install() failed, for the user (the disk's reason).
+    QString errorString() const;
 
 private:
     // Writes every gathered index to its temporary file: 0, 1 or 2 for each
@@ -336,6 +342,10 @@ private:
 // The per-folder step of the vault upgrade: writes the folder's index at the
 // upgrade target's place and removes the old file.
 void upgradeFolderIndex(VYRItemContainer *container);
+
+// The reason of a failed index write, for the user: the file's error text,
+// or what an open result of VYRCryptoFile stands for.
+QString indexWriteErrorText(int openResult, const QString &fileError);
 
 // Waits ms milliseconds while processing events.
 void delay(int ms);

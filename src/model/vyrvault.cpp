@@ -803,6 +803,18 @@ int VYRVault::save()
     return saveSerialised(false);
 }
 
+QString VYRVault::lastSaveError() const
+{
+    QMutexLocker fields(&m_fieldsMutex);
+    return m_lastSaveError;
+}
+
+void VYRVault::noteSaveError(const QString &reason)
+{
+    QMutexLocker fields(&m_fieldsMutex);
+    m_lastSaveError = reason;
+}
+
 int VYRVault::saveForDrive()
 {
     return saveSerialised(true);
@@ -831,14 +843,17 @@ int VYRVault::saveSerialised(bool removeInBackground)
 int VYRVault::saveLocked(IndexWriteBatch *batch, const std::function<void()> &unlock, bool removeInBackground)
 {
     LOG_D << "saving vault";
+    noteSaveError(QString());
     if (!m_hasTree.load()) {
         LOG_E << "could not write index list" << "vault not loaded";
+        noteSaveError(tr("the vault is not loaded"));
         m_saving.store(false);
         return ErrorCode::WriteError;
     }
     const QString folder = getPhysicalPath_imp();
     if (!QDir::isAbsolutePath(folder)) {
         LOG_E << "could not write index list" << "no vault folder";
+        noteSaveError(tr("the vault has no folder"));
         m_saving.store(false);
         return ErrorCode::WriteError;
     }
@@ -846,6 +861,7 @@ int VYRVault::saveLocked(IndexWriteBatch *batch, const std::function<void()> &un
         // Renamed or removed while open: nothing is made in its place, and
         // the vault stays marked for saving should the folder come back.
         LOG_E << "could not write index list" << "the vault folder or its version file is gone" << folder;
+        noteSaveError(tr("the vault folder or its version file is gone"));
         m_saving.store(false);
         return ErrorCode::WriteError;
     }
@@ -888,8 +904,11 @@ int VYRVault::saveLocked(IndexWriteBatch *batch, const std::function<void()> &un
         ok = ok && out.status() == QDataStream::Ok;
     } catch (const VYRException &e) {
         LOG_E << "could not write index list" << e.what();
+        noteSaveError(e.message());
         ok = false;
     }
+    if (!ok && lastSaveError().isEmpty())
+        noteSaveError(indexWriteErrorText(0, QString()));
 
     if (unlock)
         unlock();
@@ -898,14 +917,17 @@ int VYRVault::saveLocked(IndexWriteBatch *batch, const std::function<void()> &un
     // All of them reach the disk in one sync below, with the content files
     // they name: an fsync through the drive pays for one sync, not one per
     // file.
-    if (ok && batch && batch->prepare(false) != 0)
+    if (ok && batch && batch->prepare(false) != 0) {
+        noteSaveError(batch->errorString());
         ok = false;
+    }
 
     int r = 0;
     if (ok) {
         r = file.open(QIODevice::WriteOnly | QIODevice::Truncate, cipherId, &key, version, QString());
         if (r != 0) {
             LOG_E << "could not write index list" << r << file.errorString();
+            noteSaveError(indexWriteErrorText(r, file.errorString()));
             m_saving.store(false);
             return r;
         }
@@ -944,6 +966,8 @@ int VYRVault::saveLocked(IndexWriteBatch *batch, const std::function<void()> &un
         ok = false;
     if (!ok) {
         LOG_E << "could not write index list" << tempName;
+        if (file.error() != QFileDevice::NoError)
+            noteSaveError(indexWriteErrorText(0, file.errorString()));
         QFile::remove(tempName);
         m_saving.store(false);
         return ErrorCode::WriteError; // the batch takes its temporaries back
@@ -960,12 +984,15 @@ int VYRVault::saveLocked(IndexWriteBatch *batch, const std::function<void()> &un
     const bool listed = installs.size() > 1;
     if (listed && !writeInstallJournal(installs)) {
         LOG_E << "could not write index list" << getInstallJournalFileName();
+        noteSaveError(indexWriteErrorText(0, qt_error_string(errno)));
         ok = false;
     }
     // The new indexes, their list and the content files written since the
     // last save reach the disk before anything replaces the old indexes.
-    if (ok && !Brendle::FileUtils::syncFileSystems({folder}))
+    if (ok && !Brendle::FileUtils::syncFileSystems({folder})) {
+        noteSaveError(indexWriteErrorText(0, qt_error_string(errno)));
         ok = false;
+    }
     if (!ok) {
         LOG_E << "could not write index list" << tempName;
         QFile::remove(tempName);
@@ -978,6 +1005,7 @@ int VYRVault::saveLocked(IndexWriteBatch *batch, const std::function<void()> &un
         // A rename failed (not a full disk: everything was written). What
         // did not move stays marked; index.dat is written by the next save.
         LOG_E << "could not put every folder index in place";
+        noteSaveError(batch->errorString());
         QFile::remove(tempName);
         clearInstallJournal();
         m_saving.store(false);
@@ -985,7 +1013,8 @@ int VYRVault::saveLocked(IndexWriteBatch *batch, const std::function<void()> &un
     }
     removeIndexWatcher_imp(indexName);
     if (!Brendle::FileUtils::replaceFile(tempName, indexName)) {
-        LOG_E << "rename" << tempName << "to" << indexName << "failed";
+        noteSaveError(indexWriteErrorText(0, qt_error_string(errno)));
+        LOG_E << "rename" << tempName << "to" << indexName << "failed" << lastSaveError();
         QFile::remove(tempName);
         if (listed)
             clearInstallJournal();
@@ -1003,6 +1032,7 @@ int VYRVault::saveLocked(IndexWriteBatch *batch, const std::function<void()> &un
     }
     clearModifiedUpTo(serial);
     removeSavedAway(serial, removeInBackground);
+    noteSaveError(QString());
     m_saving.store(false);
     return 0;
 }
@@ -1496,12 +1526,15 @@ void VYRVault::heartbeat()
             QMutexLocker map(&m_indexMapMutex);
             for (int i = 0; i < m_changedIndexes.size();) {
                 const ChangedIndex &entry = m_changedIndexes.at(i);
-                if (now() - entry.since > kIndexLostMs) {
-                    damageFound = true;
-                    m_damagedIndexPaths.append(entry.path);
-                    m_changedIndexes.removeAt(i);
-                } else if (QFileInfo::exists(entry.path)) {
+                // An index that is there again is no damage, however long
+                // it was away (a repair may have written it meanwhile).
+                if (QFileInfo::exists(entry.path)) {
                     reappeared.append(entry.path);
+                    m_changedIndexes.removeAt(i);
+                } else if (now() - entry.since > kIndexLostMs) {
+                    damageFound = true;
+                    if (!m_damagedIndexPaths.contains(entry.path))
+                        m_damagedIndexPaths.append(entry.path);
                     m_changedIndexes.removeAt(i);
                 } else {
                     ++i;
@@ -1801,6 +1834,8 @@ void VYRVault::noteMissingIndex(const QString &path, VYRItemContainer *owner)
 {
     // Only the lists' own mutex: the folder's load may hold item locks.
     QMutexLocker map(&m_indexMapMutex);
+    if (m_postponedIndexPaths.contains(path))
+        return; // the user knows, and put the repair off
     if (!m_indexMap.contains(path))
         m_indexMap.insert(path, owner);
     const bool known = std::any_of(m_changedIndexes.cbegin(), m_changedIndexes.cend(),
@@ -1859,15 +1894,31 @@ void VYRVault::dropDamagedContainers()
         VYRItemContainer *owner = indexOwner(path);
         if (!owner || owner == this)
             continue;
-        if (VYRItemContainer *parent = owner->parentContainer()) {
-            parent->removeItemObject(owner);
-        } else {
-            owner->unloadChildren();
-            delete owner;
+        // The folder stays in its parent, whose saves keep its record: out
+        // of the tree, the next save would drop it from the stored index,
+        // and its files would be orphans that only a manual repair finds.
+        // Unread, it is shown empty and never written: an index written
+        // from what memory holds of it could hide its files from a repair.
+        owner->unloadChildren_imp();
+        owner->setLoaded(false);
+        removeIndexWatcher_imp(path);
+        QMutexLocker map(&m_indexMapMutex);
+        m_postponedIndexPaths.insert(path);
+        for (int i = m_changedIndexes.size() - 1; i >= 0; --i) {
+            if (m_changedIndexes.at(i).path == path)
+                m_changedIndexes.removeAt(i);
         }
     }
     QMutexLocker map(&m_indexMapMutex);
     m_damagedIndexPaths.clear();
+}
+
+void VYRVault::repairFinished()
+{
+    QMutexLocker map(&m_indexMapMutex);
+    m_changedIndexes.clear();
+    m_damagedIndexPaths.clear();
+    m_postponedIndexPaths.clear();
 }
 
 // ---- upgrade -------------------------------------------------------------------
@@ -2012,6 +2063,11 @@ void VYRVault::unload()
     waitForRemovals();
     m_hasTree.store(false);
     unloadChildren();
+    {
+        // Loaded again, a folder still damaged is asked about again.
+        QMutexLocker map(&m_indexMapMutex);
+        m_postponedIndexPaths.clear();
+    }
     {
         // Deletions that no save wrote are undone by the next load.
         QMutexLocker pending(&m_pendingMutex);

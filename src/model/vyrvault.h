@@ -11,6 +11,7 @@
 #include <QMutex>
 #include <QPointer>
 #include <QReadWriteLock>
+#include <QSet>
 
 #include <atomic>
 #include <memory>
@@ -66,6 +67,9 @@ public:
     bool canDelete() override;
     void serialize(QDataStream &out, int version) override;
     int save() override;
+    // Why the last save failed, for the user (the disk's reason); empty
+    // after a save that succeeded.
+    QString lastSaveError() const;
     // The same for an fsync through the drive: the content files of items
     // deleted before it are removed afterwards on a helper thread, so the
     // caller waits for the indexes alone.
@@ -216,7 +220,15 @@ public:
     QStringList damagedFolderPaths();
     void clearDamagedItems();
     void deleteDamagedContainers();
+    // A repair put off: the damaged folders keep their records, in memory
+    // and in every later save of their parents, but are shown empty and
+    // never written (nothing stored changes until a repair has run), and
+    // their damage is not reported again meanwhile.
     void dropDamagedContainers();
+    // A repair has rebuilt the vault's indexes: what its own reading of the
+    // damaged folders noted as missing, and what was put off, is no damage
+    // to report any more.
+    void repairFinished();
 
     int upgradeVault();
 
@@ -280,6 +292,8 @@ private:
     // Takes the writer lock of the folder; false when another process holds it.
     bool takeWriterLock();
     void releaseWriterLock();
+    // Keeps what lastSaveError() answers.
+    void noteSaveError(const QString &reason);
 
     VYRKey m_key;
     // Held from the load until the unload: one writer per vault folder.
@@ -292,10 +306,13 @@ private:
     QString m_mountPath;
     QList<ChangedIndex> m_changedIndexes;
     QStringList m_damagedIndexPaths;
+    // Indexes of folders whose repair the user put off (under m_indexMapMutex).
+    QSet<QString> m_postponedIndexPaths;
     QString m_physicalPath;
     int m_syncCount = 0;
     SyncTable m_toDisk, m_toVault, m_delFromDisk, m_delFromVault;
     std::atomic<bool> m_saving{false};
+    QString m_lastSaveError; // under m_fieldsMutex
     // The tree is in memory: set when the vault is loaded, cleared when it is
     // unloaded. Saving without it would write an empty vault over the index.
     std::atomic<bool> m_hasTree{false};

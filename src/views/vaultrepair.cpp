@@ -205,6 +205,9 @@ int VaultRepair::run()
         say(tr("The new index could not be written"));
         return Failed;
     }
+    // Its own reading of the damaged folders noted their indexes as
+    // missing: that is no damage to ask about once it has written them.
+    m_vault->repairFinished();
     say(tr("Done"));
     return Repaired;
 }

@@ -11,6 +11,8 @@
 #include "mainwindowform.h"
 #include "rendercheck.h"
 #include "testfiles.h"
+#include "filecipher.h"
+#include "vyrfile.h"
 #include "windowfixture.h"
 #include "updatedownloader.h"
 #include "vyrfilesystem.h"
@@ -37,6 +39,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStorageInfo>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
@@ -153,6 +156,8 @@ private slots:
     void doubleClickOnVault_data();
     void doubleClickOnVault();
     void folderIndexGoneWhileClosed();
+    void putOffRepairKeepsTheFolder_data();
+    void putOffRepairKeepsTheFolder();
 
 private:
     MainWindow *makeWindow();
@@ -785,12 +790,16 @@ void TestVaults::damagedVaultOffersRepair_data()
 {
     QTest::addColumn<QString>("choice");
     QTest::addColumn<QString>("confirm"); // the answer to the second question; empty: none asked
-    QTest::addColumn<bool>("folderStays");
+    QTest::addColumn<bool>("folderStays"); // with its content shown
+    QTest::addColumn<bool>("recordStays"); // the folder itself, shown empty or not
     QTest::addColumn<bool>("dataStays");
-    QTest::newRow("recover now") << "Recover now" << QString() << true << true;
-    QTest::newRow("recover later") << "Recover later" << QString() << false << true;
-    QTest::newRow("remove orphaned files, confirmed") << "Remove orphaned files" << "Yes" << false << false;
-    QTest::newRow("remove orphaned files, not confirmed") << "Remove orphaned files" << "No" << false << true;
+    QTest::newRow("recover now") << "Recover now" << QString() << true << true << true;
+    // Put off, the folder keeps its record (the repair finds it later) and
+    // shows nothing until then.
+    QTest::newRow("recover later") << "Recover later" << QString() << false << true << true;
+    QTest::newRow("remove orphaned files, confirmed") << "Remove orphaned files" << "Yes" << false << false << false;
+    QTest::newRow("remove orphaned files, not confirmed")
+        << "Remove orphaned files" << "No" << false << true << true;
 }
 
 void TestVaults::damagedVaultOffersRepair()
@@ -798,6 +807,7 @@ void TestVaults::damagedVaultOffersRepair()
     QFETCH(QString, choice);
     QFETCH(QString, confirm);
     QFETCH(bool, folderStays);
+    QFETCH(bool, recordStays);
     QFETCH(bool, dataStays);
     MainWindow *w = startWithVault();
     QVERIFY(w);
@@ -857,9 +867,15 @@ void TestVaults::damagedVaultOffersRepair()
     }
     QCOMPARE(tree(vault).contains(QStringLiteral("inside Home/letter.txt")), folderStays);
     // A folder taken out of the tree is also freed.
-    QCOMPARE(!folder.isNull(), folderStays);
+    QCOMPARE(!folder.isNull(), recordStays);
+    QCOMPARE(vault->findChild(QStringLiteral("inside Home")) != nullptr, recordStays);
     QCOMPARE(vault->save(), 0);
     QCOMPARE(dataFiles() == data, dataStays);
+    // What the disk holds names the folder as long as it is in the tree.
+    VYRVault fromDisk(nullptr, QString(), vault->getPhysicalPath(), vault->getCipherId(), vault->getKey());
+    QCOMPARE(fromDisk.load(), 0);
+    QCOMPARE(fromDisk.hasChild(QStringLiteral("inside Home")), recordStays);
+    fromDisk.unload();
 }
 
 void TestVaults::statusBarStatistics()
@@ -1133,6 +1149,170 @@ void TestVaults::folderIndexGoneWhileClosed()
         15000));
     QVERIFY(!m_fx.seen.filter(QStringLiteral("vault damage detected")).isEmpty());
     QVERIFY(tree(vault).contains(QStringLiteral("inside Home/letter.txt")));
+}
+
+// However the repair question is put off, nothing stored changes: the
+// folder's record stays in its parent's index through later saves, and the
+// repair that runs later brings every file back, without asking again.
+void TestVaults::putOffRepairKeepsTheFolder_data()
+{
+    QTest::addColumn<QString>("way");
+    QTest::newRow("recover later") << "Recover later";
+    QTest::newRow("escape") << "escape";
+    QTest::newRow("closed") << "closed";
+    QTest::newRow("lock") << "lock";
+}
+
+void TestVaults::putOffRepairKeepsTheFolder()
+{
+    QFETCH(QString, way);
+    MainWindow *w = startWithVault();
+    QVERIFY(w);
+    auto *vault = WindowFixture::vaultNamed(QStringLiteral("Home"));
+    auto *inside = qobject_cast<VYRItemContainer *>(vault->findChild(QStringLiteral("inside Home")));
+    QVERIFY(inside && inside->addFolder(QStringLiteral("letters")));
+    const QMap<QString, QByteArray> letters{{"first.txt", "Dear vault"}, {"second.txt", "Dear vault, again"}};
+    QStringList locals;
+    for (auto it = letters.cbegin(); it != letters.cend(); ++it) {
+        locals << m_base + QStringLiteral("/") + it.key();
+        QVERIFY(TestFiles::writeAll(locals.last(), it.value()));
+    }
+    QVERIFY(w->encryptItems(QStringLiteral("Home/inside Home/letters"), locals));
+    QCOMPARE(vault->save(), 0);
+    const QString folder = vault->getPhysicalPath();
+    const VYRKey key = vault->getKey();
+    const int cipherId = vault->getCipherId();
+    const QString lettersIndex =
+        static_cast<VYRItemContainer *>(inside->findChild(QStringLiteral("letters")))->getIndexFilePhysicalName(false);
+    delete m_fx.window;
+    m_fx.window = nullptr;
+    QThreadPool::globalInstance()->waitForDone();
+    QVERIFY(QFile::remove(lettersIndex));
+
+    g_now = 1000000;
+    VYRVault::setClock(fakeNow);
+    const QString question = QStringLiteral("vault damage detected");
+    m_fx.rules << WindowFixture::Rule{question, way == QLatin1String("recover later") ? way : QStringLiteral("none")};
+    m_fx.inspect = [this, way, question](QMessageBox *box) {
+        if (!box->text().contains(question))
+            return;
+        if (way == QLatin1String("escape"))
+            QTest::keyClick(box, Qt::Key_Escape);
+        else if (way == QLatin1String("lock"))
+            m_fx.window->form()->actionLock->trigger();
+    };
+    const auto noInspection = qScopeGuard([this] { m_fx.inspect = nullptr; });
+    const auto timesAsked = [this, question] { return m_fx.seen.filter(question).size(); };
+    // Heartbeats go by long enough for a missing index to be reported.
+    const auto heartbeats = [] {
+        for (int i = 0; i < 40; ++i) {
+            g_now += 2000;
+            QTest::qWait(50);
+        }
+    };
+    w = restart();
+    QVERIFY(w);
+    vault = WindowFixture::vaultNamed(QStringLiteral("Home"));
+    inside = qobject_cast<VYRItemContainer *>(vault->findChild(QStringLiteral("inside Home")));
+    QVERIFY(inside);
+    w->updateView(inside);
+    auto *damaged = qobject_cast<VYRItemContainer *>(inside->findChild(QStringLiteral("letters")));
+    QVERIFY(damaged);
+    w->updateView(damaged);
+    damaged->getCount(); // what the view reads of it once shown
+    QVERIFY(QTest::qWaitFor(
+        [&] {
+            g_now += 2000;
+            return timesAsked() > 0;
+        },
+        15000));
+    QTest::qWait(100);
+    m_fx.inspect = nullptr;
+    if (way == QLatin1String("lock")) {
+        // The lock saved and unloaded the vault.
+        QVERIFY(QTest::qWaitFor([vault] { return !vault->isLoaded(); }, 5000));
+        // Logged in again, the folder still damaged is asked about again.
+        m_fx.attempt(WindowFixture::password());
+        QVERIFY(QTest::qWaitFor([w] { return w->isUnlocked(); }, 10000));
+        QVERIFY(QTest::qWaitFor([vault] { return vault->isLoaded(); }, 10000));
+        inside = qobject_cast<VYRItemContainer *>(vault->findChild(QStringLiteral("inside Home")));
+        QVERIFY(inside);
+        inside->getCount();
+        damaged = qobject_cast<VYRItemContainer *>(inside->findChild(QStringLiteral("letters")));
+        QVERIFY(damaged);
+        damaged->getCount();
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                g_now += 2000;
+                return timesAsked() > 1;
+            },
+            15000));
+    } else {
+        // Shown empty, never asked about again meanwhile, and the folder
+        // that holds it is written again.
+        QVERIFY(inside->findChild(QStringLiteral("letters")));
+        w->updateView(inside);
+        if (VYRItem *again = inside->findChild(QStringLiteral("letters")))
+            w->updateView(qobject_cast<VYRItemContainer *>(again));
+        heartbeats();
+        QCOMPARE(timesAsked(), 1);
+        const QString note = m_base + QStringLiteral("/note.txt");
+        QVERIFY(TestFiles::writeAll(note, "beside the letters"));
+        QVERIFY(w->encryptItems(QStringLiteral("Home/inside Home"), QStringList(note)));
+        QCOMPARE(vault->save(), 0);
+        QVERIFY(inside->findChild(QStringLiteral("letters")));
+        QCOMPARE(vault->save(), 0);
+    }
+    delete m_fx.window;
+    m_fx.window = nullptr;
+    QThreadPool::globalInstance()->waitForDone();
+
+    // The stored index of the folder that holds it still names it.
+    {
+        VYRVault fromDisk(nullptr, QString(), folder, cipherId, key);
+        QCOMPARE(fromDisk.load(), 0);
+        auto *stored = qobject_cast<VYRItemContainer *>(fromDisk.findChild(QStringLiteral("inside Home")));
+        QVERIFY(stored);
+        QCOMPARE(stored->load(), 0);
+        QVERIFY(stored->hasChild(QStringLiteral("letters")));
+        fromDisk.unload();
+    }
+    QVERIFY(!QFileInfo::exists(lettersIndex));
+
+    // The repair, now: every letter is back and reads as it was, and the
+    // question does not come back for the folder it repaired.
+    m_fx.seen.clear();
+    m_fx.rules.clear();
+    m_fx.rules << WindowFixture::Rule{question, QStringLiteral("Recover now")};
+    w = restart();
+    QVERIFY(w);
+    vault = WindowFixture::vaultNamed(QStringLiteral("Home"));
+    inside = qobject_cast<VYRItemContainer *>(vault->findChild(QStringLiteral("inside Home")));
+    QVERIFY(inside);
+    damaged = qobject_cast<VYRItemContainer *>(inside->findChild(QStringLiteral("letters")));
+    QVERIFY(damaged);
+    w->updateView(damaged);
+    damaged->getCount();
+    QVERIFY(QTest::qWaitFor(
+        [this] {
+            g_now += 2000;
+            return m_fx.seen.contains(QStringLiteral("Repair completed successfully."));
+        },
+        15000));
+    heartbeats();
+    QCOMPARE(timesAsked(), 1);
+    auto *repaired = qobject_cast<VYRItemContainer *>(vault->getFolderByPath(QStringLiteral("inside Home/letters")));
+    QVERIFY(repaired);
+    QCOMPARE(repaired->getCount(), letters.size());
+    for (auto it = letters.cbegin(); it != letters.cend(); ++it) {
+        auto *file = qobject_cast<VYRFile *>(repaired->findChild(it.key()));
+        QVERIFY2(file, qPrintable(it.key()));
+        const QString out = m_base + QStringLiteral("/out-") + it.key();
+        QCOMPARE(FileCipher::decryptFile(file->getFullPhysicalFileName(), out, vault->getCipherId(), vault->getKey()),
+                 0);
+        QCOMPARE(TestFiles::readAll(out), it.value());
+    }
+    QVERIFY(QFileInfo::exists(lettersIndex));
 }
 
 QTEST_MAIN(TestVaults)

@@ -5,6 +5,7 @@
 #include "testfiles.h"
 #include "vyrexception.h"
 #include "vyrfile.h"
+#include "vyrfilesystem.h"
 #include "vyrfolder.h"
 #include "vyritemtrylocker.h"
 #include "vyrvault.h"
@@ -37,10 +38,48 @@ VYRFile *fileAt(VYRVault *vault, const QString &path)
 }
 
 // The child's part: change the vault as told, then die without any clean-up.
+// A move of /Docs into the folder inbox of the vault in folder + "-b",
+// whose index.dat cannot be replaced: the move is undone. Killed at the
+// killAt-th step that puts an index in place (of the failed save, then of
+// the save that writes inbox without the folder again).
+[[noreturn]] void runUndoneMove(int killAt, const QString &folder, const VYRKey &key)
+{
+    static int steps = 0;
+    static int killStep = 0;
+    killStep = killAt;
+    VYRFileSystem *root = VYRFileSystem::instance();
+    VYRVault *a = openVault(folder, key);
+    VYRVault *b = openVault(folder + QStringLiteral("-b"), key);
+    if (!a || !b)
+        ::_exit(2);
+    a->setName(QStringLiteral("A"));
+    b->setName(QStringLiteral("B"));
+    root->attachItemLocked(a);
+    root->attachItemLocked(b);
+    const QString index = b->getIndexFileName();
+    if (!QFile::copy(index, index + QStringLiteral(".orig")) || !QFile::remove(index)
+        || !QDir().mkpath(index + QStringLiteral("/in the way")))
+        ::_exit(3);
+    IndexWriteBatch::setInstallStepHook([](int) {
+        if (steps++ == killStep)
+            std::raise(SIGKILL);
+    });
+    try {
+        if (root->moveItem(QStringLiteral("A/Docs"), QStringLiteral("B/inbox")))
+            ::_exit(5);
+    } catch (const VYRException &) {
+    }
+    QThreadPool::globalInstance()->waitForDone();
+    std::raise(SIGKILL);
+    ::_exit(4);
+}
+
 [[noreturn]] void runChild(const QString &scenario, const QString &folder, const QString &keyHex,
                            const QString &source)
 {
     MountType.store(MountNone);
+    if (scenario.startsWith(QLatin1String("move-undo-kill-")))
+        runUndoneMove(scenario.mid(15).toInt(), folder, VYRKey(keyHex));
     VYRVault *vault = openVault(folder, VYRKey(keyHex));
     if (!vault)
         ::_exit(2);
@@ -116,6 +155,8 @@ private slots:
     void saveKilledAmongRenamesIsFinished();
     void pendingIndexListAtLoad_data();
     void pendingIndexListAtLoad();
+    void undoneMoveIntoVaultKilled_data();
+    void undoneMoveIntoVaultKilled();
 
 private:
     // Runs the child; true when it was killed as planned.
@@ -416,6 +457,58 @@ void TestCrashSafety::pendingIndexListAtLoad()
     QVERIFY(!QFile::exists(temporary));
     QVERIFY(!QFile::exists(journal));
     checkEveryItem(vault.data());
+}
+
+void TestCrashSafety::undoneMoveIntoVaultKilled_data()
+{
+    QTest::addColumn<int>("killAt");
+    // Three steps of the failed save (before the first index, after inbox
+    // and after the moved folder's), two of the save that writes inbox
+    // without it again; 5: killed once the move was undone.
+    for (int step = 0; step <= 5; ++step)
+        QTest::newRow(qPrintable(QStringLiteral("step %1").arg(step))) << step;
+}
+
+// However a move undone because the new vault cannot be written is cut
+// short, the folder is in the old vault with its content, and what the new
+// vault holds loads and reads.
+void TestCrashSafety::undoneMoveIntoVaultKilled()
+{
+    QFETCH(int, killAt);
+    const QString other = m_folder + QStringLiteral("-b");
+    QVERIFY(QDir().mkpath(other));
+    {
+        QScopedPointer<VYRVault> b(new VYRVault(nullptr, QStringLiteral("B"), other, 1, m_key));
+        b->setVersion(3);
+        b->setId(QUuid::createUuid());
+        b->setLocationType(VaultLocationLocal);
+        b->setLoaded(true);
+        const QString source = m_dir->filePath(QStringLiteral("src/kept.txt"));
+        QVERIFY(TestFiles::writeAll(source, "kept"));
+        b->addFolder(QStringLiteral("inbox"))->addFile(source)->encrypt(source);
+        QCOMPARE(b->saveVaultVersion(), 0);
+        QCOMPARE(b->save(), 0);
+        b->unload();
+    }
+    QVERIFY(runChildProcess(QStringLiteral("move-undo-kill-%1").arg(killAt)));
+    const QString index = other + QStringLiteral("/index.dat");
+    QVERIFY(QDir(index).removeRecursively());
+    QVERIFY(QFile::rename(index + QStringLiteral(".orig"), index));
+
+    QScopedPointer<VYRVault> a(openVault(m_folder, m_key));
+    QVERIFY(a);
+    VYRFile *alpha = fileAt(a.data(), QStringLiteral("/Docs/a.txt"));
+    QVERIFY(alpha);
+    const QString out = m_dir->filePath(QStringLiteral("out-alpha"));
+    alpha->decrypt(out);
+    QCOMPARE(TestFiles::readAll(out), kAlpha);
+    checkEveryItem(a.data());
+    QScopedPointer<VYRVault> b(openVault(other, m_key));
+    QVERIFY(b);
+    QVERIFY(fileAt(b.data(), QStringLiteral("/inbox/kept.txt")));
+    checkEveryItem(b.data());
+    if (killAt == 5)
+        QVERIFY(!b->getContainerByPath(QStringLiteral("/inbox/Docs")));
 }
 
 int main(int argc, char **argv)

@@ -9,6 +9,7 @@
 #include "vyrfile.h"
 #include "vyrfilesystem.h"
 #include "vyrfolder.h"
+#include "vyritemtrylocker.h"
 #include "vyrsettings.h"
 #include "vyrstickmanager.h"
 #include "vyrvault.h"
@@ -16,9 +17,14 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QRandomGenerator>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QThreadPool>
 #include <QtTest>
+
+#include <cerrno>
+#include <sys/mount.h>
 
 
 namespace {
@@ -55,6 +61,20 @@ bool failingSecondRandom(unsigned char *out, int len)
     return true;
 }
 
+// Good random bytes for the first g_randomAllowed calls, then none: the
+// content of a move is encrypted, the indexes that follow are not.
+int g_randomAllowed = 0;
+
+bool randomRunningOut(unsigned char *out, int len)
+{
+    if (++g_randomCalls > g_randomAllowed)
+        return false;
+    QRandomGenerator::system()->fillRange(reinterpret_cast<quint32 *>(out), len / 4);
+    for (int i = len - len % 4; i < len; ++i)
+        out[i] = static_cast<unsigned char>(QRandomGenerator::system()->generate());
+    return true;
+}
+
 // Whether the old vault's index on the disk is still the one from before a
 // move between vaults when the first save after it puts indexes in place,
 // and that save is not the old vault's (it has the temporary of its
@@ -80,6 +100,10 @@ void noteOldVaultOnDisk(int installed)
     g_oldVault.unchanged = !oldSaving && vaultIndexBytes(g_oldVault.folder) == g_oldVault.index ? 1 : 0;
 }
 
+// The files of a vault but the save's own journal, which stays empty
+// between saves.
+QStringList vaultFiles(const QString &folder);
+
 // The files of a vault folder but its writer lock, which a loaded vault holds.
 QStringList filesBelow(const QString &folder)
 {
@@ -90,6 +114,13 @@ QStringList filesBelow(const QString &folder)
         if (path != folder + QStringLiteral("/writer.lock"))
             files << path;
     }
+    return files;
+}
+
+QStringList vaultFiles(const QString &folder)
+{
+    QStringList files = filesBelow(folder);
+    files.removeAll(folder + QStringLiteral("/pendingindex.dat"));
     return files;
 }
 
@@ -651,6 +682,198 @@ private slots:
         QCOMPARE(contentOf(m_root->getItemByPath("B/target/one.txt")), QByteArray("one"));
         QVERIFY(!m_root->moveItem("B/none", "B/target"));
         QVERIFY(!m_root->moveItem("B", "A"));
+    }
+
+    // A move into another vault whose index cannot be written there is
+    // undone: the folder stays in the old vault, on the disk too, and the
+    // new vault keeps nothing of it. The caller learns the disk's reason.
+    void moveIntoVaultThatCannotBeWritten_data()
+    {
+        QTest::addColumn<QString>("failure");
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<QString>("reason");
+        QTest::addColumn<bool>("replacing"); // the target has a folder of that name
+        for (const QString &target : {QStringLiteral("B"), QStringLiteral("B/inbox")}) {
+            const QByteArray at = target == "B" ? " (vault)" : " (folder)";
+            QTest::newRow(("disk full" + at).constData())
+                << "full" << target << QString(qt_error_string(ENOSPC)) << false;
+            QTest::newRow(("no random numbers" + at).constData()) << "random" << target << "random" << false;
+            QTest::newRow(("index.dat cannot be replaced" + at).constData())
+                << "index" << target << QString(qt_error_string(EISDIR)) << false;
+        }
+        QTest::newRow("no random numbers, replacing") << "random" << "B" << "random" << true;
+        QTest::newRow("index.dat cannot be replaced, replacing")
+            << "index" << "B/inbox" << QString(qt_error_string(EISDIR)) << true;
+    }
+    void moveIntoVaultThatCannotBeWritten()
+    {
+        QFETCH(QString, failure);
+        QFETCH(QString, target);
+        QFETCH(QString, reason);
+        QFETCH(bool, replacing);
+
+        // The new vault on a small disk of its own when the disk is to fill up.
+        static int serial = 0;
+        QString newFolder = folder(QStringLiteral("vaults/B-%1").arg(++serial));
+        const QString smallDisk = folder(QStringLiteral("small-%1").arg(serial));
+        struct Unmount
+        {
+            QByteArray path;
+            ~Unmount()
+            {
+                if (!path.isEmpty())
+                    ::umount2(path.constData(), MNT_DETACH);
+            }
+        } unmount;
+        if (failure == "full") {
+            if (::mount("tmpfs", QFile::encodeName(smallDisk).constData(), "tmpfs", 0, "size=4m") != 0)
+                QSKIP("a small tmpfs cannot be mounted here");
+            unmount.path = QFile::encodeName(smallDisk);
+            newFolder = smallDisk + "/B";
+            QVERIFY(QDir().mkpath(newFolder));
+        }
+
+        VYRVault *a = addLoadedVault("A", 3);
+        VYRVault *b = m_root->addVault("B", newFolder, 2, VYRKey());
+        b->setLoaded(true);
+        VYRFolder *docs = a->addFolder("docs");
+        VYRFolder *sub = docs->addFolder("sub");
+        QMap<QString, QByteArray> contents{{"docs/one.txt", "one"},
+                                           {"docs/two.txt", "second file"},
+                                           {"docs/sub/three.txt", "third"},
+                                           {"docs/sub/four.txt", "fourth file"}};
+        for (auto it = contents.cbegin(); it != contents.cend(); ++it) {
+            VYRItemContainer *in = it.key().startsWith("docs/sub/") ? sub : docs;
+            QVERIFY(addContent(in, it.key().section('/', -1), it.value()));
+        }
+        VYRFolder *inbox = b->addFolder("inbox");
+        addContent(inbox, "kept.txt", "already there");
+        VYRItemContainer *targetFolder = target == "B" ? static_cast<VYRItemContainer *>(b) : inbox;
+        if (replacing)
+            QVERIFY(addContent(targetFolder->addFolder("docs"), "old.txt", "the one replaced"));
+        QCOMPARE(a->save(), 0);
+        QCOMPARE(b->save(), 0);
+        const QStringList oldFiles = vaultFiles(a->getPhysicalPath());
+        const QStringList newFiles = vaultFiles(b->getPhysicalPath());
+        const QString indexDat = b->getIndexFileName();
+        const QByteArray newIndex = readAll(indexDat);
+
+        QString filler = smallDisk + "/filler";
+        if (failure == "full") {
+            // Full up to the four pages the content copies take.
+            QFile fill(filler);
+            QVERIFY(fill.open(QIODevice::WriteOnly));
+            const QByteArray block(4096, 'f');
+            while (fill.write(block) == block.size() && fill.flush()) {
+            }
+            fill.close();
+            QVERIFY(QFile::resize(filler, (QFileInfo(filler).size() / 4096 - 4) * 4096));
+        } else if (failure == "random") {
+            g_randomCalls = 0;
+            g_randomAllowed = contents.size();
+            VYRCrypto::setRandomSource(&randomRunningOut);
+        } else {
+            QVERIFY(QFile::remove(indexDat));
+            QVERIFY(QDir().mkpath(indexDat + "/in the way"));
+        }
+        QString message;
+        bool moved = false;
+        {
+            // A file the drive holds open beside the target keeps nothing
+            // from going back (a lock taken for longer than the move waits).
+            const int standardTimeout = VYRLockTimeouts::standard();
+            VYRLockTimeouts::setStandard(1000);
+            const auto restoreTimeout = qScopeGuard([=] { VYRLockTimeouts::setStandard(standardTimeout); });
+            QScopedPointer<VYRItemTryLocker> handle;
+            if (target != "B")
+                handle.reset(new VYRItemTryLocker(inbox->findChild("kept.txt"), false, 1000, false,
+                                                  ItemLockOwner::makeToken()));
+            try {
+                moved = m_root->moveItem("A/docs", target);
+            } catch (const VYRException &e) {
+                message = e.message();
+            }
+        }
+        VYRCrypto::setRandomSource(nullptr);
+        if (failure == "full")
+            QFile::remove(filler);
+        if (failure == "index") {
+            QVERIFY(QDir(indexDat).removeRecursively());
+            QVERIFY(writeText(indexDat, newIndex));
+        }
+        QVERIFY(!moved);
+        QVERIFY2(message.contains(reason, Qt::CaseInsensitive), qPrintable(message));
+        QVERIFY2(message.contains("docs"), qPrintable(message));
+
+        // In memory: back in the old vault, readable, and gone from the new one.
+        QCOMPARE(m_root->getItemByPath("A/docs"), static_cast<VYRItem *>(docs));
+        QCOMPARE(docs->parentContainer(), static_cast<VYRItemContainer *>(a));
+        QCOMPARE(m_root->itemExists(target + "/docs"), replacing);
+        if (replacing)
+            QCOMPARE(contentOf(m_root->getItemByPath(target + "/docs/old.txt")), QByteArray("the one replaced"));
+        for (auto it = contents.cbegin(); it != contents.cend(); ++it)
+            QCOMPARE(contentOf(m_root->getItemByPath("A/" + it.key())), it.value());
+        QCOMPARE(vaultFiles(a->getPhysicalPath()), oldFiles);
+        QCOMPARE(vaultFiles(b->getPhysicalPath()), newFiles);
+
+        // On the disk as it was left, and after both vaults saved again.
+        const auto checkFreshLoads = [&] {
+            VYRVault oldFromDisk(nullptr, QString(), a->getPhysicalPath(), 3, a->getKey());
+            oldFromDisk.setVersion(a->getVersion());
+            QCOMPARE(oldFromDisk.load(), 0);
+            for (auto it = contents.cbegin(); it != contents.cend(); ++it) {
+                VYRItemContainer *in = &oldFromDisk;
+                const QStringList parts = it.key().split('/');
+                for (int i = 0; i + 1 < parts.size() && in; ++i) {
+                    in = qobject_cast<VYRItemContainer *>(in->findChild(parts.at(i)));
+                    if (in && !in->isLoaded())
+                        QCOMPARE(in->load(), 0);
+                }
+                QVERIFY2(in, qPrintable(it.key()));
+                QCOMPARE(contentOf(in->findChild(parts.last())), it.value());
+            }
+            oldFromDisk.unload();
+            VYRVault newFromDisk(nullptr, QString(), b->getPhysicalPath(), 2, b->getKey());
+            newFromDisk.setVersion(b->getVersion());
+            QCOMPARE(newFromDisk.load(), 0);
+            auto *loadedInbox = qobject_cast<VYRItemContainer *>(newFromDisk.findChild("inbox"));
+            QVERIFY(loadedInbox);
+            QCOMPARE(loadedInbox->load(), 0);
+            QCOMPARE(contentOf(loadedInbox->findChild("kept.txt")), QByteArray("already there"));
+            // The target holds what it held: the folder it was to replace, or nothing of that name.
+            VYRItemContainer *loadedTarget = target == "B" ? static_cast<VYRItemContainer *>(&newFromDisk) : loadedInbox;
+            QCOMPARE(newFromDisk.getCount(), 1 + (replacing && target == "B" ? 1 : 0));
+            QCOMPARE(loadedInbox->getCount(), 1 + (replacing && target != "B" ? 1 : 0));
+            auto *old = qobject_cast<VYRItemContainer *>(loadedTarget->findChild("docs"));
+            QCOMPARE(old != nullptr, replacing);
+            if (old) {
+                QCOMPARE(old->load(), 0);
+                QCOMPARE(old->getCount(), 1);
+                QCOMPARE(contentOf(old->findChild("old.txt")), QByteArray("the one replaced"));
+            }
+            newFromDisk.unload();
+        };
+        checkFreshLoads();
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(a->save(), 0);
+        QCOMPARE(b->save(), 0);
+        QCOMPARE(vaultFiles(b->getPhysicalPath()), newFiles);
+        checkFreshLoads();
+        if (replacing && !QTest::currentTestFailed()) {
+            // Once the new vault can be written, the move replaces the folder
+            // there, whose files go with the save that no longer names them.
+            const QString oldContent =
+                static_cast<VYRFile *>(m_root->getItemByPath(target + "/docs/old.txt"))->getFullPhysicalFileName();
+            QVERIFY(m_root->moveItem("A/docs", target));
+            QCOMPARE(m_root->getItemByPath(target + "/docs"), static_cast<VYRItem *>(docs));
+            QVERIFY(!m_root->itemExists(target + "/docs/old.txt"));
+            QCOMPARE(b->save(), 0);
+            QVERIFY(!QFileInfo::exists(oldContent));
+            for (auto it = contents.cbegin(); it != contents.cend(); ++it)
+                QCOMPARE(contentOf(m_root->getItemByPath(target + "/" + it.key())), it.value());
+        }
+        m_root->unloadChildren();
     }
 
     void vaultInfoFromVersionFile()

@@ -3,6 +3,7 @@
 
 #include "appglobals.h"
 #include "fakemainwindow.h"
+#include "filecipher.h"
 #include "localfilesystemmodel.h"
 #include "rendercheck.h"
 #include "testfiles.h"
@@ -13,9 +14,11 @@
 #include "vyrlistview.h"
 #include "vyrsearchmodel.h"
 #include "vyrtreeview.h"
+#include "vyrcrypto.h"
 
 #include <QFileSystemModel>
 #include <QMimeData>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -90,6 +93,19 @@ QPoint rowPoint(QAbstractItemView *view, const QString &name)
     return QPoint(5, view->viewport()->height() - 5);
 }
 
+// Random bytes for the first g_randomAllowed calls, then none.
+int g_randomCalls = 0;
+int g_randomAllowed = 0;
+
+bool randomRunningOut(unsigned char *out, int len)
+{
+    if (++g_randomCalls > g_randomAllowed)
+        return false;
+    for (int i = 0; i < len; ++i)
+        out[i] = static_cast<unsigned char>(QRandomGenerator::system()->generate());
+    return true;
+}
+
 QStringList childNames(VYRItemContainer *c)
 {
     QStringList names;
@@ -123,6 +139,7 @@ private slots:
     void itemsMoveOrCopyWithinVault_data();
     void itemsMoveOrCopyWithinVault();
     void dropIntoOwnSubtreeRefused();
+    void moveIntoUnwritableVaultIsReported();
     void replaceQuestion_data();
     void replaceQuestion();
     void localFilesIntoVault_data();
@@ -447,6 +464,38 @@ void TestItemViews::dropIntoOwnSubtreeRefused()
     QVERIFY(m_main->calls.filter("showMessage").first().contains("can not move 'Home/F' to 'Home/F/Sub'!"));
     QCOMPARE(childNames(m_vault), (QStringList{"F", "G"}));
     QCOMPARE(childNames(qobject_cast<VYRItemContainer *>(item("Home/F/Sub"))), QStringList{"a.txt"});
+}
+
+// A folder dropped on another vault that cannot write its index stays
+// where it was, and the user is told why.
+void TestItemViews::moveIntoUnwritableVaultIsReported()
+{
+    VYRVault *other = ViewTestVault::make(m_dir->path(), QStringLiteral("Other"));
+    QVERIFY(other);
+    QCOMPARE(m_vault->save(), 0);
+    QCOMPARE(other->save(), 0);
+    VYRFileSystemModel::instance()->setRootContainer(VYRFileSystem::instance());
+    auto *list = show(new VYRListView, VYRFileSystemModel::instance());
+    QScopedPointer<QMimeData> data(itemData({"Home/F"}));
+    // The two files are encrypted for the other vault; its index is not.
+    g_randomCalls = 0;
+    g_randomAllowed = 2;
+    VYRCrypto::setRandomSource(&randomRunningOut);
+    drop(list, rowPoint(list, "Other"), data.data(), Qt::ShiftModifier);
+    VYRCrypto::setRandomSource(nullptr);
+    const QStringList messages = m_main->calls.filter(QStringLiteral("showMessage"));
+    QCOMPARE(messages.size(), 1);
+    QVERIFY2(messages.first().contains(QStringLiteral("\"F\" could not be moved: the vault \"Other\" could not be "
+                                                      "written (no random numbers"))
+                 && messages.first().contains(QStringLiteral("It stays where it was.")),
+             qPrintable(messages.first()));
+    QCOMPARE(item("Home/F"), static_cast<VYRItem *>(m_f));
+    QVERIFY(!item("Other/F"));
+    auto *b = qobject_cast<VYRFile *>(item("Home/F/b.txt"));
+    QVERIFY(b);
+    const QString out = m_dir->filePath(QStringLiteral("b.out"));
+    QCOMPARE(FileCipher::decryptFile(b->getFullPhysicalFileName(), out, m_vault->getCipherId(), m_vault->getKey()), 0);
+    QCOMPARE(TestFiles::readAll(out), QByteArray("bravo"));
 }
 
 void TestItemViews::replaceQuestion_data()
