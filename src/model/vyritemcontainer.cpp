@@ -817,6 +817,16 @@ static void removeCollected(VYRItemContainer *container, QStringList paths)
         Brendle::FileUtils::removeListDelayed(paths, false);
 }
 
+void VYRItemContainer::collectForDeletion(QStringList &paths)
+{
+    {
+        VYRItemTryLocker locker(this, true, VYRLockTimeouts::standard(), true);
+        deleteAllCollect(paths);
+        setMarkedForDeletion(true);
+    }
+    paths << getIndexFilePhysicalName(false);
+}
+
 bool VYRItemContainer::deleteItem(const QString &name)
 {
     VYRItemTryLocker locker(this, true, VYRLockTimeouts::standard());
@@ -831,12 +841,7 @@ bool VYRItemContainer::deleteItem_imp(const QString &name)
         return false;
     QStringList paths;
     if (auto *sub = qobject_cast<VYRItemContainer *>(child)) {
-        {
-            VYRItemTryLocker childLocker(sub, true, VYRLockTimeouts::standard(), true);
-            sub->deleteAllCollect(paths);
-            sub->setMarkedForDeletion(true);
-        }
-        paths << sub->getIndexFilePhysicalName(false);
+        sub->collectForDeletion(paths);
     } else {
         // An open handle of the virtual drive holds its file's lock: such a
         // file is not deleted under it (code 13). No one can take the lock
@@ -860,12 +865,7 @@ void VYRItemContainer::deleteDetachedItem(VYRItem *child)
     VYRItemTryLocker locker(this, true, VYRLockTimeouts::standard());
     QStringList paths;
     if (auto *sub = qobject_cast<VYRItemContainer *>(child)) {
-        {
-            VYRItemTryLocker childLocker(sub, true, VYRLockTimeouts::standard(), true);
-            sub->deleteAllCollect(paths);
-            sub->setMarkedForDeletion(true);
-        }
-        paths << sub->getIndexFilePhysicalName(false);
+        sub->collectForDeletion(paths);
     } else if (auto *file = qobject_cast<VYRFile *>(child)) {
         paths << file->getFullPhysicalFileName_imp();
     }

@@ -219,6 +219,9 @@ protected:
     // Collects the physical files and index files of the subtree and deletes
     // the objects (memory and lists only).
     void deleteAllCollect(QStringList &paths);
+    // Empties this folder for its removal: the files of everything below it,
+    // and its own index, go into paths.
+    void collectForDeletion(QStringList &paths);
 
     QList<VYRItem *> m_children;
     std::atomic<bool> m_loaded{false};
