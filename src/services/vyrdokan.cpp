@@ -534,6 +534,11 @@ bool writeZeros(State *s, qint64 from, qint64 to, int *err)
 {
     std::vector<char> zeros;
     while (from < to) {
+        // A large gap takes long to fill: an unmount does not wait for it.
+        if (dokanRequestAbandoned()) {
+            *err = EINTR;
+            return false;
+        }
         const qint64 n = qMin<qint64>(kZeroChunk, to - from);
         zeros.assign(size_t(n), 0);
         VYRCrypto::applyFileScheme(zeros.data(), n, from + kHeader, s->shared->nonce, s->cipherId, s->key);
