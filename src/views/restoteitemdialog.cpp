@@ -20,6 +20,8 @@
 #include <QLocale>
 #include <QSaveFile>
 
+#include <limits>
+
 using Brendle::FileUtils;
 
 namespace {
@@ -114,7 +116,9 @@ void RestoteItemDialog::fillRevisions(VYRVault *pVault, VYRFile *pItem)
             }
             bool ok = false;
             const int k = name.mid(base.size() + 1).toInt(&ok);
-            if (name.at(base.size()) == QLatin1Char('.') && ok && k > 0)
+            // Below the newer versions' rows, a number from a foreign name
+            // must leave room for them.
+            if (name.at(base.size()) == QLatin1Char('.') && ok && k > 0 && k <= std::numeric_limits<int>::max() - rows)
                 addRow(entry.absoluteFilePath(), rows + k);
         }
     }

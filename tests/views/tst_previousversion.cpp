@@ -99,6 +99,8 @@ void TestPreviousVersion::rowsOfBothArchives()
     QVERIFY(QDir().mkpath(QFileInfo(archive).absolutePath()));
     QVERIFY(FileUtils::copyFile(live, archive));
     QVERIFY(FileUtils::copyFile(live, archive + QStringLiteral(".1")));
+    // A number that no revision below the newer versions can have is no copy.
+    QVERIFY(FileUtils::copyFile(live, archive + QStringLiteral(".2147483647")));
     QVERIFY(!keepVersion(m_file, "one", 1).isEmpty());
     QVERIFY(!keepVersion(m_file, "two", 2).isEmpty());
     QVERIFY(!keepVersion(m_file, "three", 3).isEmpty());
