@@ -113,6 +113,14 @@
         <source>These backups failed:</source>
         <translation>فشلت النسخ الاحتياطية التالية:</translation>
     </message>
+    <message>
+        <source>the vault&apos;s changes could not be paused and saved for the copy</source>
+        <translation>تعذّر إيقاف تغييرات الخزنة مؤقتًا وحفظها من أجل النسخ</translation>
+    </message>
+    <message>
+        <source>the vault changed while it was copied</source>
+        <translation>تغيّرت الخزنة أثناء نسخها</translation>
+    </message>
 </context>
 <context>
     <name>ChangePasswordDialog</name>
@@ -808,6 +816,42 @@ Do you want to delete them?</source>
     <message>
         <source>the vault index could not be read</source>
         <translation>تعذّرت قراءة فهرس الخزنة</translation>
+    </message>
+    <message>
+        <source>Please select a vault to see its synchronization status.</source>
+        <translation>يُرجى تحديد خزنة لعرض حالة مزامنتها.</translation>
+    </message>
+    <message>
+        <source>The vault &quot;%1&quot; is open in another running copy of the program on this computer (%2).
+
+Close the vault there, then open it here again.</source>
+        <translation>الخزنة &quot;%1&quot; مفتوحة في نسخة أخرى قيد التشغيل من البرنامج على هذا الكمبيوتر (%2).
+
+أغلق الخزنة هناك، ثم افتحها هنا مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>on the computer &quot;%1&quot;</source>
+        <translation>على الكمبيوتر &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>on another computer</source>
+        <translation>على كمبيوتر آخر</translation>
+    </message>
+    <message>
+        <source>The vault &quot;%1&quot; is open %2, or was when the program there stopped. It may still be in use there: if it is open in two places at once, files added in one of them are lost.
+
+Close the vault there first. Do you want to open it here?</source>
+        <translation>الخزنة &quot;%1&quot; مفتوحة %2، أو كانت كذلك عندما توقف البرنامج هناك. قد تكون لا تزال قيد الاستخدام هناك: إذا كانت مفتوحة في مكانين في الوقت نفسه، تُفقد الملفات المضافة في أحدهما.
+
+أغلق الخزنة هناك أولًا. هل تريد فتحها هنا؟</translation>
+    </message>
+    <message>
+        <source>Open Here</source>
+        <translation>فتح هنا</translation>
+    </message>
+    <message>
+        <source>The vault &quot;%1&quot; is still in use %2 and cannot be opened here. Close the vault there, then open it here again.</source>
+        <translation>الخزنة &quot;%1&quot; لا تزال قيد الاستخدام %2 ولا يمكن فتحها هنا. أغلق الخزنة هناك، ثم افتحها هنا مرة أخرى.</translation>
     </message>
 </context>
 <context>
@@ -1657,6 +1701,14 @@ Free some space on the drive or plug it in again, then click Retry.</source>
         <source>Unable to write vault structure. This program cannot continue.</source>
         <translation>تعذّرت كتابة بنية الخزنة. لا يمكن لهذا البرنامج المتابعة.</translation>
     </message>
+    <message>
+        <source>the vault is open on the computer &quot;%1&quot;; close it there first</source>
+        <translation>الخزنة مفتوحة على الكمبيوتر &quot;%1&quot;؛ أغلقها هناك أولًا</translation>
+    </message>
+    <message>
+        <source>the vault is open on another computer; close it there first</source>
+        <translation>الخزنة مفتوحة على كمبيوتر آخر؛ أغلقها هناك أولًا</translation>
+    </message>
 </context>
 <context>
     <name>RestoteItemDialog</name>
@@ -1808,6 +1860,10 @@ Please try again later.</source>
         <source>the file could not be written</source>
         <translation>تعذّرت كتابة الملف</translation>
     </message>
+    <message>
+        <source>the received data passed the limit of %1 KiB</source>
+        <translation>تجاوزت البيانات المستلمة الحد البالغ %1 KiB</translation>
+    </message>
 </context>
 <context>
     <name>Utils</name>
@@ -1867,6 +1923,13 @@ Please close the application which is locking that file and then try again.</sou
 You can either delete the file reference or check if the drive is connected and try again.</source>
         <translation>الملف [%1] غير صالح ولا يمكن فتحه أو فك تشفيره. إما أنه تالف أو تم العبث به أو ينتمي إلى ترخيص آخر.
 يمكنك حذف مرجع الملف أو التحقق من توصيل محرك الأقراص ثم المحاولة مرة أخرى.</translation>
+    </message>
+</context>
+<context>
+    <name>VYRFileSystem</name>
+    <message>
+        <source>&quot;%1&quot; could not be moved: the vault &quot;%2&quot; could not be written (%3). It stays where it was.</source>
+        <translation>تعذّر نقل &quot;%1&quot;: تعذّرت الكتابة في الخزنة &quot;%2&quot; (%3). يبقى في مكانه.</translation>
     </message>
 </context>
 <context>
@@ -2075,6 +2138,10 @@ You can either delete the file reference or check if the drive is connected and 
 Free some space on the drive or plug it in again, then click Retry.</source>
         <translation>تعذّر نسخ التطبيق إلى محرك الأقراص المحمول: %1
 أفرغ بعض المساحة على المحرك أو أعد توصيله، ثم انقر على &quot;إعادة المحاولة&quot;.</translation>
+    </message>
+    <message>
+        <source>The vault in %1 is open in another copy of the program or on another computer, so it was not added. Close it there, then add it with &quot;Add an existing vault&quot;.</source>
+        <translation>الخزنة الموجودة في %1 مفتوحة في نسخة أخرى من البرنامج أو على كمبيوتر آخر، لذا لم تُضف. أغلقها هناك، ثم أضفها باستخدام &quot;إضافة خزنة موجودة&quot;.</translation>
     </message>
 </context>
 <context>
@@ -2315,6 +2382,26 @@ You will not be able to recover this file if you continue.
     <message>
         <source>Vault is synchronized</source>
         <translation>الخزنة متزامنة</translation>
+    </message>
+    <message>
+        <source>no random numbers could be had for the encryption</source>
+        <translation>تعذّر الحصول على أرقام عشوائية للتشفير</translation>
+    </message>
+    <message>
+        <source>the file could not be written</source>
+        <translation>تعذّرت كتابة الملف</translation>
+    </message>
+    <message>
+        <source>the vault is not loaded</source>
+        <translation>الخزنة غير محمّلة</translation>
+    </message>
+    <message>
+        <source>the vault has no folder</source>
+        <translation>ليس للخزنة مجلد</translation>
+    </message>
+    <message>
+        <source>the vault folder or its version file is gone</source>
+        <translation>مجلد الخزنة أو ملف الإصدار الخاص بها لم يعد موجودًا</translation>
     </message>
 </context>
 <context>

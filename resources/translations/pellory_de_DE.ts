@@ -113,6 +113,14 @@
         <source>These backups failed:</source>
         <translation>Diese Sicherungen sind fehlgeschlagen:</translation>
     </message>
+    <message>
+        <source>the vault&apos;s changes could not be paused and saved for the copy</source>
+        <translation>die Änderungen des Tresors konnten für die Kopie nicht angehalten und gespeichert werden</translation>
+    </message>
+    <message>
+        <source>the vault changed while it was copied</source>
+        <translation>der Tresor wurde geändert, während er kopiert wurde</translation>
+    </message>
 </context>
 <context>
     <name>ChangePasswordDialog</name>
@@ -804,6 +812,42 @@ Möchten Sie sie löschen?</translation>
     <message>
         <source>the vault index could not be read</source>
         <translation>der Tresorindex konnte nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>Please select a vault to see its synchronization status.</source>
+        <translation>Bitte wählen Sie einen Tresor aus, um seinen Synchronisationsstatus zu sehen.</translation>
+    </message>
+    <message>
+        <source>The vault &quot;%1&quot; is open in another running copy of the program on this computer (%2).
+
+Close the vault there, then open it here again.</source>
+        <translation>Der Tresor „%1“ ist in einer anderen laufenden Kopie des Programms auf diesem Computer geöffnet (%2).
+
+Schließen Sie den Tresor dort, und öffnen Sie ihn dann hier erneut.</translation>
+    </message>
+    <message>
+        <source>on the computer &quot;%1&quot;</source>
+        <translation>auf dem Computer „%1“</translation>
+    </message>
+    <message>
+        <source>on another computer</source>
+        <translation>auf einem anderen Computer</translation>
+    </message>
+    <message>
+        <source>The vault &quot;%1&quot; is open %2, or was when the program there stopped. It may still be in use there: if it is open in two places at once, files added in one of them are lost.
+
+Close the vault there first. Do you want to open it here?</source>
+        <translation>Der Tresor „%1“ ist %2 geöffnet oder war es, als das Programm dort beendet wurde. Möglicherweise wird er dort noch verwendet: Ist er an zwei Orten gleichzeitig geöffnet, gehen Dateien verloren, die an einem davon hinzugefügt werden.
+
+Schließen Sie den Tresor zuerst dort. Möchten Sie ihn hier öffnen?</translation>
+    </message>
+    <message>
+        <source>Open Here</source>
+        <translation>Hier öffnen</translation>
+    </message>
+    <message>
+        <source>The vault &quot;%1&quot; is still in use %2 and cannot be opened here. Close the vault there, then open it here again.</source>
+        <translation>Der Tresor „%1“ wird %2 noch verwendet und kann hier nicht geöffnet werden. Schließen Sie den Tresor dort, und öffnen Sie ihn dann hier erneut.</translation>
     </message>
 </context>
 <context>
@@ -1653,6 +1697,14 @@ Schaffen Sie Platz auf dem Laufwerk oder schließen Sie es erneut an, und klicke
         <source>Unable to write vault structure. This program cannot continue.</source>
         <translation>Die Tresorstruktur kann nicht geschrieben werden. Das Programm kann nicht fortfahren.</translation>
     </message>
+    <message>
+        <source>the vault is open on the computer &quot;%1&quot;; close it there first</source>
+        <translation>der Tresor ist auf dem Computer „%1“ geöffnet; schließen Sie ihn zuerst dort</translation>
+    </message>
+    <message>
+        <source>the vault is open on another computer; close it there first</source>
+        <translation>der Tresor ist auf einem anderen Computer geöffnet; schließen Sie ihn zuerst dort</translation>
+    </message>
 </context>
 <context>
     <name>RestoteItemDialog</name>
@@ -1804,6 +1856,10 @@ Bitte versuchen Sie es später erneut.</translation>
         <source>the file could not be written</source>
         <translation>die Datei konnte nicht geschrieben werden</translation>
     </message>
+    <message>
+        <source>the received data passed the limit of %1 KiB</source>
+        <translation>die empfangenen Daten haben die Grenze von %1 KiB überschritten</translation>
+    </message>
 </context>
 <context>
     <name>Utils</name>
@@ -1863,6 +1919,13 @@ Bitte schließen Sie die Anwendung, die die Datei sperrt, und versuchen Sie es e
 You can either delete the file reference or check if the drive is connected and try again.</source>
         <translation>Die Datei [%1] ist ungültig und kann nicht geöffnet oder entschlüsselt werden. Sie ist beschädigt, wurde manipuliert oder gehört zu einer anderen Lizenz.
 Sie können den Dateiverweis löschen oder prüfen, ob das Laufwerk angeschlossen ist, und es erneut versuchen.</translation>
+    </message>
+</context>
+<context>
+    <name>VYRFileSystem</name>
+    <message>
+        <source>&quot;%1&quot; could not be moved: the vault &quot;%2&quot; could not be written (%3). It stays where it was.</source>
+        <translation>„%1“ konnte nicht verschoben werden: In den Tresor „%2“ konnte nicht geschrieben werden (%3). Es bleibt, wo es war.</translation>
     </message>
 </context>
 <context>
@@ -2071,6 +2134,10 @@ Sie können den Dateiverweis löschen oder prüfen, ob das Laufwerk angeschlosse
 Free some space on the drive or plug it in again, then click Retry.</source>
         <translation>Die Anwendung konnte nicht auf das Flash-Laufwerk kopiert werden: %1
 Schaffen Sie Platz auf dem Laufwerk oder schließen Sie es erneut an, und klicken Sie dann auf „Wiederholen“.</translation>
+    </message>
+    <message>
+        <source>The vault in %1 is open in another copy of the program or on another computer, so it was not added. Close it there, then add it with &quot;Add an existing vault&quot;.</source>
+        <translation>Der Tresor in %1 ist in einer anderen Kopie des Programms oder auf einem anderen Computer geöffnet und wurde daher nicht hinzugefügt. Schließen Sie ihn dort, und fügen Sie ihn dann mit „Vorhandenen Tresor hinzufügen“ hinzu.</translation>
     </message>
 </context>
 <context>
@@ -2311,6 +2378,26 @@ Sie können diese Datei danach nicht wiederherstellen.
     <message>
         <source>Vault is synchronized</source>
         <translation>Tresor ist synchronisiert</translation>
+    </message>
+    <message>
+        <source>no random numbers could be had for the encryption</source>
+        <translation>für die Verschlüsselung konnten keine Zufallszahlen gewonnen werden</translation>
+    </message>
+    <message>
+        <source>the file could not be written</source>
+        <translation>die Datei konnte nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>the vault is not loaded</source>
+        <translation>der Tresor ist nicht geladen</translation>
+    </message>
+    <message>
+        <source>the vault has no folder</source>
+        <translation>der Tresor hat keinen Ordner</translation>
+    </message>
+    <message>
+        <source>the vault folder or its version file is gone</source>
+        <translation>der Tresorordner oder seine Versionsdatei ist nicht mehr vorhanden</translation>
     </message>
 </context>
 <context>

@@ -113,6 +113,14 @@
         <source>These backups failed:</source>
         <translation>Estas copias de seguridad han fallado:</translation>
     </message>
+    <message>
+        <source>the vault&apos;s changes could not be paused and saved for the copy</source>
+        <translation>no se han podido pausar y guardar los cambios de la caja fuerte para la copia</translation>
+    </message>
+    <message>
+        <source>the vault changed while it was copied</source>
+        <translation>la caja fuerte ha cambiado mientras se copiaba</translation>
+    </message>
 </context>
 <context>
     <name>ChangePasswordDialog</name>
@@ -804,6 +812,42 @@ Do you want to delete them?</source>
     <message>
         <source>the vault index could not be read</source>
         <translation>no se pudo leer el índice de la caja fuerte</translation>
+    </message>
+    <message>
+        <source>Please select a vault to see its synchronization status.</source>
+        <translation>Seleccione una caja fuerte para ver el estado de su sincronización.</translation>
+    </message>
+    <message>
+        <source>The vault &quot;%1&quot; is open in another running copy of the program on this computer (%2).
+
+Close the vault there, then open it here again.</source>
+        <translation>La caja fuerte «%1» está abierta en otra copia del programa en ejecución en este equipo (%2).
+
+Cierre allí la caja fuerte y vuelva a abrirla aquí.</translation>
+    </message>
+    <message>
+        <source>on the computer &quot;%1&quot;</source>
+        <translation>en el equipo «%1»</translation>
+    </message>
+    <message>
+        <source>on another computer</source>
+        <translation>en otro equipo</translation>
+    </message>
+    <message>
+        <source>The vault &quot;%1&quot; is open %2, or was when the program there stopped. It may still be in use there: if it is open in two places at once, files added in one of them are lost.
+
+Close the vault there first. Do you want to open it here?</source>
+        <translation>La caja fuerte «%1» está abierta %2, o lo estaba cuando el programa se detuvo allí. Puede que todavía se esté usando allí: si está abierta en dos lugares a la vez, se pierden los archivos añadidos en uno de ellos.
+
+Cierre primero allí la caja fuerte. ¿Desea abrirla aquí?</translation>
+    </message>
+    <message>
+        <source>Open Here</source>
+        <translation>Abrir aquí</translation>
+    </message>
+    <message>
+        <source>The vault &quot;%1&quot; is still in use %2 and cannot be opened here. Close the vault there, then open it here again.</source>
+        <translation>La caja fuerte «%1» sigue en uso %2 y no se puede abrir aquí. Cierre allí la caja fuerte y vuelva a abrirla aquí.</translation>
     </message>
 </context>
 <context>
@@ -1653,6 +1697,14 @@ Libere espacio en la unidad o vuelva a conectarla y, a continuación, haga clic 
         <source>Unable to write vault structure. This program cannot continue.</source>
         <translation>No se puede escribir la estructura de la caja fuerte. Este programa no puede continuar.</translation>
     </message>
+    <message>
+        <source>the vault is open on the computer &quot;%1&quot;; close it there first</source>
+        <translation>la caja fuerte está abierta en el equipo «%1»; ciérrela allí primero</translation>
+    </message>
+    <message>
+        <source>the vault is open on another computer; close it there first</source>
+        <translation>la caja fuerte está abierta en otro equipo; ciérrela allí primero</translation>
+    </message>
 </context>
 <context>
     <name>RestoteItemDialog</name>
@@ -1804,6 +1856,10 @@ Vuelva a intentarlo más tarde.</translation>
         <source>the file could not be written</source>
         <translation>no se ha podido escribir el archivo</translation>
     </message>
+    <message>
+        <source>the received data passed the limit of %1 KiB</source>
+        <translation>los datos recibidos superaron el límite de %1 KiB</translation>
+    </message>
 </context>
 <context>
     <name>Utils</name>
@@ -1863,6 +1919,13 @@ Cierre la aplicación que bloquea ese archivo e inténtelo de nuevo.</translatio
 You can either delete the file reference or check if the drive is connected and try again.</source>
         <translation>El archivo [%1] no es válido y no se puede abrir ni descifrar. Está dañado, ha sido manipulado o pertenece a otra licencia.
 Puede eliminar la referencia al archivo, o comprobar que la unidad está conectada e intentarlo de nuevo.</translation>
+    </message>
+</context>
+<context>
+    <name>VYRFileSystem</name>
+    <message>
+        <source>&quot;%1&quot; could not be moved: the vault &quot;%2&quot; could not be written (%3). It stays where it was.</source>
+        <translation>No se ha podido mover «%1»: no se ha podido escribir en la caja fuerte «%2» (%3). Se queda donde estaba.</translation>
     </message>
 </context>
 <context>
@@ -2071,6 +2134,10 @@ Puede eliminar la referencia al archivo, o comprobar que la unidad está conecta
 Free some space on the drive or plug it in again, then click Retry.</source>
         <translation>No se ha podido copiar la aplicación en la unidad flash: %1
 Libere espacio en la unidad o vuelva a conectarla y, a continuación, haga clic en «Reintentar».</translation>
+    </message>
+    <message>
+        <source>The vault in %1 is open in another copy of the program or on another computer, so it was not added. Close it there, then add it with &quot;Add an existing vault&quot;.</source>
+        <translation>La caja fuerte de %1 está abierta en otra copia del programa o en otro equipo, por lo que no se ha añadido. Ciérrela allí y añádala después con «Añadir caja fuerte existente».</translation>
     </message>
 </context>
 <context>
@@ -2311,6 +2378,26 @@ Si continúa, no podrá recuperar este archivo.
     <message>
         <source>Vault is synchronized</source>
         <translation>La caja fuerte está sincronizada</translation>
+    </message>
+    <message>
+        <source>no random numbers could be had for the encryption</source>
+        <translation>no se han podido obtener números aleatorios para el cifrado</translation>
+    </message>
+    <message>
+        <source>the file could not be written</source>
+        <translation>no se ha podido escribir el archivo</translation>
+    </message>
+    <message>
+        <source>the vault is not loaded</source>
+        <translation>la caja fuerte no está cargada</translation>
+    </message>
+    <message>
+        <source>the vault has no folder</source>
+        <translation>la caja fuerte no tiene carpeta</translation>
+    </message>
+    <message>
+        <source>the vault folder or its version file is gone</source>
+        <translation>la carpeta de la caja fuerte o su archivo de versión ya no existe</translation>
     </message>
 </context>
 <context>

@@ -113,6 +113,14 @@
         <source>These backups failed:</source>
         <translation>Ces sauvegardes ont échoué :</translation>
     </message>
+    <message>
+        <source>the vault&apos;s changes could not be paused and saved for the copy</source>
+        <translation>les modifications du coffre n’ont pas pu être suspendues et enregistrées pour la copie</translation>
+    </message>
+    <message>
+        <source>the vault changed while it was copied</source>
+        <translation>le coffre a été modifié pendant sa copie</translation>
+    </message>
 </context>
 <context>
     <name>ChangePasswordDialog</name>
@@ -804,6 +812,42 @@ Voulez-vous les supprimer ?</translation>
     <message>
         <source>the vault index could not be read</source>
         <translation>l’index du coffre n’a pas pu être lu</translation>
+    </message>
+    <message>
+        <source>Please select a vault to see its synchronization status.</source>
+        <translation>Veuillez sélectionner un coffre pour voir l’état de sa synchronisation.</translation>
+    </message>
+    <message>
+        <source>The vault &quot;%1&quot; is open in another running copy of the program on this computer (%2).
+
+Close the vault there, then open it here again.</source>
+        <translation>Le coffre « %1 » est ouvert dans une autre copie du programme en cours d’exécution sur cet ordinateur (%2).
+
+Fermez le coffre dans cette copie, puis ouvrez-le de nouveau ici.</translation>
+    </message>
+    <message>
+        <source>on the computer &quot;%1&quot;</source>
+        <translation>sur l’ordinateur « %1 »</translation>
+    </message>
+    <message>
+        <source>on another computer</source>
+        <translation>sur un autre ordinateur</translation>
+    </message>
+    <message>
+        <source>The vault &quot;%1&quot; is open %2, or was when the program there stopped. It may still be in use there: if it is open in two places at once, files added in one of them are lost.
+
+Close the vault there first. Do you want to open it here?</source>
+        <translation>Le coffre « %1 » est ouvert %2, ou l’était quand le programme s’y est arrêté. Il est peut-être encore utilisé là-bas : s’il est ouvert à deux endroits à la fois, les fichiers ajoutés dans l’un d’eux sont perdus.
+
+Fermez d’abord le coffre là-bas. Voulez-vous l’ouvrir ici ?</translation>
+    </message>
+    <message>
+        <source>Open Here</source>
+        <translation>Ouvrir ici</translation>
+    </message>
+    <message>
+        <source>The vault &quot;%1&quot; is still in use %2 and cannot be opened here. Close the vault there, then open it here again.</source>
+        <translation>Le coffre « %1 » est toujours utilisé %2 et ne peut pas être ouvert ici. Fermez le coffre là-bas, puis ouvrez-le de nouveau ici.</translation>
     </message>
 </context>
 <context>
@@ -1653,6 +1697,14 @@ Libérez de l’espace sur la clé ou rebranchez-la, puis cliquez sur « Réessa
         <source>Unable to write vault structure. This program cannot continue.</source>
         <translation>Impossible d’écrire la structure du coffre. Ce programme ne peut pas continuer.</translation>
     </message>
+    <message>
+        <source>the vault is open on the computer &quot;%1&quot;; close it there first</source>
+        <translation>le coffre est ouvert sur l’ordinateur « %1 » ; fermez-le d’abord là-bas</translation>
+    </message>
+    <message>
+        <source>the vault is open on another computer; close it there first</source>
+        <translation>le coffre est ouvert sur un autre ordinateur ; fermez-le d’abord là-bas</translation>
+    </message>
 </context>
 <context>
     <name>RestoteItemDialog</name>
@@ -1804,6 +1856,10 @@ Veuillez réessayer plus tard.</translation>
         <source>the file could not be written</source>
         <translation>le fichier n’a pas pu être écrit</translation>
     </message>
+    <message>
+        <source>the received data passed the limit of %1 KiB</source>
+        <translation>les données reçues ont dépassé la limite de %1 Kio</translation>
+    </message>
 </context>
 <context>
     <name>Utils</name>
@@ -1863,6 +1919,13 @@ Veuillez fermer l’application qui verrouille ce fichier, puis réessayer.</tra
 You can either delete the file reference or check if the drive is connected and try again.</source>
         <translation>Le fichier [%1] n’est pas valide et ne peut pas être ouvert ni déchiffré. Il est endommagé, a été falsifié ou appartient à une autre licence.
 Vous pouvez supprimer la référence au fichier, ou vérifier que le lecteur est connecté et réessayer.</translation>
+    </message>
+</context>
+<context>
+    <name>VYRFileSystem</name>
+    <message>
+        <source>&quot;%1&quot; could not be moved: the vault &quot;%2&quot; could not be written (%3). It stays where it was.</source>
+        <translation>« %1 » n’a pas pu être déplacé : impossible d’écrire dans le coffre « %2 » (%3). Il reste où il était.</translation>
     </message>
 </context>
 <context>
@@ -2071,6 +2134,10 @@ Vous pouvez supprimer la référence au fichier, ou vérifier que le lecteur est
 Free some space on the drive or plug it in again, then click Retry.</source>
         <translation>L’application n’a pas pu être copiée sur la clé USB : %1
 Libérez de l’espace sur la clé ou rebranchez-la, puis cliquez sur « Réessayer ».</translation>
+    </message>
+    <message>
+        <source>The vault in %1 is open in another copy of the program or on another computer, so it was not added. Close it there, then add it with &quot;Add an existing vault&quot;.</source>
+        <translation>Le coffre dans %1 est ouvert dans une autre copie du programme ou sur un autre ordinateur ; il n’a donc pas été ajouté. Fermez-le là-bas, puis ajoutez-le avec « Ajouter un coffre existant ».</translation>
     </message>
 </context>
 <context>
@@ -2311,6 +2378,26 @@ Vous ne pourrez pas récupérer ce fichier si vous continuez.
     <message>
         <source>Vault is synchronized</source>
         <translation>Le coffre est synchronisé</translation>
+    </message>
+    <message>
+        <source>no random numbers could be had for the encryption</source>
+        <translation>aucun nombre aléatoire n’a pu être obtenu pour le chiffrement</translation>
+    </message>
+    <message>
+        <source>the file could not be written</source>
+        <translation>le fichier n’a pas pu être écrit</translation>
+    </message>
+    <message>
+        <source>the vault is not loaded</source>
+        <translation>le coffre n’est pas chargé</translation>
+    </message>
+    <message>
+        <source>the vault has no folder</source>
+        <translation>le coffre n’a pas de dossier</translation>
+    </message>
+    <message>
+        <source>the vault folder or its version file is gone</source>
+        <translation>le dossier du coffre ou son fichier de version a disparu</translation>
     </message>
 </context>
 <context>

@@ -113,6 +113,14 @@
         <source>These backups failed:</source>
         <translation>Questi backup non sono riusciti:</translation>
     </message>
+    <message>
+        <source>the vault&apos;s changes could not be paused and saved for the copy</source>
+        <translation>non è stato possibile sospendere e salvare le modifiche della cassaforte per la copia</translation>
+    </message>
+    <message>
+        <source>the vault changed while it was copied</source>
+        <translation>la cassaforte è cambiata durante la copia</translation>
+    </message>
 </context>
 <context>
     <name>ChangePasswordDialog</name>
@@ -804,6 +812,42 @@ Vuoi eliminarli?</translation>
     <message>
         <source>the vault index could not be read</source>
         <translation>impossibile leggere l&apos;indice della cassaforte</translation>
+    </message>
+    <message>
+        <source>Please select a vault to see its synchronization status.</source>
+        <translation>Seleziona una cassaforte per vederne lo stato della sincronizzazione.</translation>
+    </message>
+    <message>
+        <source>The vault &quot;%1&quot; is open in another running copy of the program on this computer (%2).
+
+Close the vault there, then open it here again.</source>
+        <translation>La cassaforte &quot;%1&quot; è aperta in un’altra copia del programma in esecuzione su questo computer (%2).
+
+Chiudi lì la cassaforte, poi aprila di nuovo qui.</translation>
+    </message>
+    <message>
+        <source>on the computer &quot;%1&quot;</source>
+        <translation>sul computer &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>on another computer</source>
+        <translation>su un altro computer</translation>
+    </message>
+    <message>
+        <source>The vault &quot;%1&quot; is open %2, or was when the program there stopped. It may still be in use there: if it is open in two places at once, files added in one of them are lost.
+
+Close the vault there first. Do you want to open it here?</source>
+        <translation>La cassaforte &quot;%1&quot; è aperta %2, o lo era quando il programma si è interrotto lì. Potrebbe essere ancora in uso lì: se è aperta in due posti contemporaneamente, i file aggiunti in uno dei due vanno persi.
+
+Chiudi prima lì la cassaforte. Vuoi aprirla qui?</translation>
+    </message>
+    <message>
+        <source>Open Here</source>
+        <translation>Apri qui</translation>
+    </message>
+    <message>
+        <source>The vault &quot;%1&quot; is still in use %2 and cannot be opened here. Close the vault there, then open it here again.</source>
+        <translation>La cassaforte &quot;%1&quot; è ancora in uso %2 e non può essere aperta qui. Chiudi lì la cassaforte, poi aprila di nuovo qui.</translation>
     </message>
 </context>
 <context>
@@ -1653,6 +1697,14 @@ Libera spazio sull’unità o ricollegala, quindi fai clic su &quot;Riprova&quot
         <source>Unable to write vault structure. This program cannot continue.</source>
         <translation>Impossibile scrivere la struttura della cassaforte. Il programma non può continuare.</translation>
     </message>
+    <message>
+        <source>the vault is open on the computer &quot;%1&quot;; close it there first</source>
+        <translation>la cassaforte è aperta sul computer &quot;%1&quot;; chiudila prima lì</translation>
+    </message>
+    <message>
+        <source>the vault is open on another computer; close it there first</source>
+        <translation>la cassaforte è aperta su un altro computer; chiudila prima lì</translation>
+    </message>
 </context>
 <context>
     <name>RestoteItemDialog</name>
@@ -1804,6 +1856,10 @@ Riprova più tardi.</translation>
         <source>the file could not be written</source>
         <translation>impossibile scrivere il file</translation>
     </message>
+    <message>
+        <source>the received data passed the limit of %1 KiB</source>
+        <translation>i dati ricevuti hanno superato il limite di %1 KiB</translation>
+    </message>
 </context>
 <context>
     <name>Utils</name>
@@ -1863,6 +1919,13 @@ Chiudi l’applicazione che blocca il file e riprova.</translation>
 You can either delete the file reference or check if the drive is connected and try again.</source>
         <translation>Il file [%1] non è valido e non può essere aperto né decifrato. È danneggiato, è stato manomesso o appartiene a un’altra licenza.
 Puoi eliminare il riferimento al file oppure verificare che l’unità sia collegata e riprovare.</translation>
+    </message>
+</context>
+<context>
+    <name>VYRFileSystem</name>
+    <message>
+        <source>&quot;%1&quot; could not be moved: the vault &quot;%2&quot; could not be written (%3). It stays where it was.</source>
+        <translation>Impossibile spostare &quot;%1&quot;: impossibile scrivere nella cassaforte &quot;%2&quot; (%3). L’elemento resta dov’era.</translation>
     </message>
 </context>
 <context>
@@ -2071,6 +2134,10 @@ Puoi eliminare il riferimento al file oppure verificare che l’unità sia colle
 Free some space on the drive or plug it in again, then click Retry.</source>
         <translation>Impossibile copiare l’applicazione sull’unità flash: %1
 Libera spazio sull’unità o ricollegala, quindi fai clic su &quot;Riprova&quot;.</translation>
+    </message>
+    <message>
+        <source>The vault in %1 is open in another copy of the program or on another computer, so it was not added. Close it there, then add it with &quot;Add an existing vault&quot;.</source>
+        <translation>La cassaforte in %1 è aperta in un’altra copia del programma o su un altro computer, quindi non è stata aggiunta. Chiudila lì, poi aggiungila con &quot;Aggiungi cassaforte esistente&quot;.</translation>
     </message>
 </context>
 <context>
@@ -2311,6 +2378,26 @@ Se continui non potrai recuperare questo file.
     <message>
         <source>Vault is synchronized</source>
         <translation>La cassaforte è sincronizzata</translation>
+    </message>
+    <message>
+        <source>no random numbers could be had for the encryption</source>
+        <translation>impossibile ottenere numeri casuali per la cifratura</translation>
+    </message>
+    <message>
+        <source>the file could not be written</source>
+        <translation>impossibile scrivere il file</translation>
+    </message>
+    <message>
+        <source>the vault is not loaded</source>
+        <translation>la cassaforte non è caricata</translation>
+    </message>
+    <message>
+        <source>the vault has no folder</source>
+        <translation>la cassaforte non ha una cartella</translation>
+    </message>
+    <message>
+        <source>the vault folder or its version file is gone</source>
+        <translation>la cartella della cassaforte o il suo file di versione non esiste più</translation>
     </message>
 </context>
 <context>

@@ -113,6 +113,14 @@
         <source>These backups failed:</source>
         <translation>次のバックアップに失敗しました:</translation>
     </message>
+    <message>
+        <source>the vault&apos;s changes could not be paused and saved for the copy</source>
+        <translation>コピーのために金庫の変更を一時停止して保存できませんでした</translation>
+    </message>
+    <message>
+        <source>the vault changed while it was copied</source>
+        <translation>コピー中に金庫が変更されました</translation>
+    </message>
 </context>
 <context>
     <name>ChangePasswordDialog</name>
@@ -803,6 +811,42 @@ Do you want to delete them?</source>
     <message>
         <source>the vault index could not be read</source>
         <translation>金庫のインデックスを読み取れませんでした</translation>
+    </message>
+    <message>
+        <source>Please select a vault to see its synchronization status.</source>
+        <translation>同期の状態を表示する金庫を選択してください。</translation>
+    </message>
+    <message>
+        <source>The vault &quot;%1&quot; is open in another running copy of the program on this computer (%2).
+
+Close the vault there, then open it here again.</source>
+        <translation>金庫 &quot;%1&quot; は、このコンピューターで実行中のプログラムの別のコピーで開かれています (%2)。
+
+そこで金庫を閉じてから、ここでもう一度開いてください。</translation>
+    </message>
+    <message>
+        <source>on the computer &quot;%1&quot;</source>
+        <translation>コンピューター &quot;%1&quot; で</translation>
+    </message>
+    <message>
+        <source>on another computer</source>
+        <translation>別のコンピューターで</translation>
+    </message>
+    <message>
+        <source>The vault &quot;%1&quot; is open %2, or was when the program there stopped. It may still be in use there: if it is open in two places at once, files added in one of them are lost.
+
+Close the vault there first. Do you want to open it here?</source>
+        <translation>金庫 &quot;%1&quot; は%2開かれているか、そこでプログラムが停止したときに開かれていました。まだそこで使用されている可能性があります。2 か所で同時に開かれていると、一方で追加したファイルは失われます。
+
+先にそこで金庫を閉じてください。ここで開きますか?</translation>
+    </message>
+    <message>
+        <source>Open Here</source>
+        <translation>ここで開く</translation>
+    </message>
+    <message>
+        <source>The vault &quot;%1&quot; is still in use %2 and cannot be opened here. Close the vault there, then open it here again.</source>
+        <translation>金庫 &quot;%1&quot; は%2まだ使用中のため、ここでは開けません。そこで金庫を閉じてから、ここでもう一度開いてください。</translation>
     </message>
 </context>
 <context>
@@ -1652,6 +1696,14 @@ Free some space on the drive or plug it in again, then click Retry.</source>
         <source>Unable to write vault structure. This program cannot continue.</source>
         <translation>金庫の構造を書き込めません。プログラムを続行できません。</translation>
     </message>
+    <message>
+        <source>the vault is open on the computer &quot;%1&quot;; close it there first</source>
+        <translation>金庫はコンピューター &quot;%1&quot; で開かれています。先にそこで閉じてください</translation>
+    </message>
+    <message>
+        <source>the vault is open on another computer; close it there first</source>
+        <translation>金庫は別のコンピューターで開かれています。先にそこで閉じてください</translation>
+    </message>
 </context>
 <context>
     <name>RestoteItemDialog</name>
@@ -1803,6 +1855,10 @@ Please try again later.</source>
         <source>the file could not be written</source>
         <translation>ファイルを書き込めませんでした</translation>
     </message>
+    <message>
+        <source>the received data passed the limit of %1 KiB</source>
+        <translation>受信したデータが上限の %1 KiB を超えました</translation>
+    </message>
 </context>
 <context>
     <name>Utils</name>
@@ -1862,6 +1918,13 @@ Please close the application which is locking that file and then try again.</sou
 You can either delete the file reference or check if the drive is connected and try again.</source>
         <translation>ファイル [%1] は無効なため、開くことも復号することもできません。破損しているか、改ざんされているか、別のライセンスに属しています。
 ファイルの参照を削除するか、ドライブが接続されていることを確認してから、もう一度お試しください。</translation>
+    </message>
+</context>
+<context>
+    <name>VYRFileSystem</name>
+    <message>
+        <source>&quot;%1&quot; could not be moved: the vault &quot;%2&quot; could not be written (%3). It stays where it was.</source>
+        <translation>&quot;%1&quot; を移動できませんでした: 金庫 &quot;%2&quot; に書き込めませんでした (%3)。元の場所に残っています。</translation>
     </message>
 </context>
 <context>
@@ -2070,6 +2133,10 @@ You can either delete the file reference or check if the drive is connected and 
 Free some space on the drive or plug it in again, then click Retry.</source>
         <translation>アプリケーションをフラッシュ ドライブにコピーできませんでした: %1
 ドライブの空き領域を増やすか、ドライブを接続し直してから、[再試行] をクリックしてください。</translation>
+    </message>
+    <message>
+        <source>The vault in %1 is open in another copy of the program or on another computer, so it was not added. Close it there, then add it with &quot;Add an existing vault&quot;.</source>
+        <translation>%1 の金庫は、プログラムの別のコピーまたは別のコンピューターで開かれているため、追加されませんでした。そこで閉じてから、[既存の金庫を追加] で追加してください。</translation>
     </message>
 </context>
 <context>
@@ -2310,6 +2377,26 @@ You will not be able to recover this file if you continue.
     <message>
         <source>Vault is synchronized</source>
         <translation>金庫は同期されています</translation>
+    </message>
+    <message>
+        <source>no random numbers could be had for the encryption</source>
+        <translation>暗号化用の乱数を取得できませんでした</translation>
+    </message>
+    <message>
+        <source>the file could not be written</source>
+        <translation>ファイルを書き込めませんでした</translation>
+    </message>
+    <message>
+        <source>the vault is not loaded</source>
+        <translation>金庫が読み込まれていません</translation>
+    </message>
+    <message>
+        <source>the vault has no folder</source>
+        <translation>金庫にフォルダーがありません</translation>
+    </message>
+    <message>
+        <source>the vault folder or its version file is gone</source>
+        <translation>金庫フォルダーまたはそのバージョン ファイルがありません</translation>
     </message>
 </context>
 <context>

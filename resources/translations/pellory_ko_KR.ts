@@ -113,6 +113,14 @@
         <source>These backups failed:</source>
         <translation>다음 백업이 실패했습니다:</translation>
     </message>
+    <message>
+        <source>the vault&apos;s changes could not be paused and saved for the copy</source>
+        <translation>복사를 위해 금고의 변경 내용을 일시 중지하고 저장할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>the vault changed while it was copied</source>
+        <translation>복사하는 동안 금고가 변경되었습니다</translation>
+    </message>
 </context>
 <context>
     <name>ChangePasswordDialog</name>
@@ -803,6 +811,42 @@ Do you want to delete them?</source>
     <message>
         <source>the vault index could not be read</source>
         <translation>금고 인덱스를 읽을 수 없습니다</translation>
+    </message>
+    <message>
+        <source>Please select a vault to see its synchronization status.</source>
+        <translation>동기화 상태를 보려면 금고를 선택하십시오.</translation>
+    </message>
+    <message>
+        <source>The vault &quot;%1&quot; is open in another running copy of the program on this computer (%2).
+
+Close the vault there, then open it here again.</source>
+        <translation>금고 &quot;%1&quot;이(가) 이 컴퓨터에서 실행 중인 다른 프로그램 사본에서 열려 있습니다(%2).
+
+그곳에서 금고를 닫은 다음 여기에서 다시 여십시오.</translation>
+    </message>
+    <message>
+        <source>on the computer &quot;%1&quot;</source>
+        <translation>&quot;%1&quot; 컴퓨터에서</translation>
+    </message>
+    <message>
+        <source>on another computer</source>
+        <translation>다른 컴퓨터에서</translation>
+    </message>
+    <message>
+        <source>The vault &quot;%1&quot; is open %2, or was when the program there stopped. It may still be in use there: if it is open in two places at once, files added in one of them are lost.
+
+Close the vault there first. Do you want to open it here?</source>
+        <translation>금고 &quot;%1&quot;이(가) %2 열려 있거나, 그곳의 프로그램이 중지될 때 열려 있었습니다. 아직 그곳에서 사용 중일 수 있습니다. 두 곳에서 동시에 열려 있으면 한쪽에서 추가한 파일이 손실됩니다.
+
+먼저 그곳에서 금고를 닫으십시오. 여기에서 여시겠습니까?</translation>
+    </message>
+    <message>
+        <source>Open Here</source>
+        <translation>여기에서 열기</translation>
+    </message>
+    <message>
+        <source>The vault &quot;%1&quot; is still in use %2 and cannot be opened here. Close the vault there, then open it here again.</source>
+        <translation>금고 &quot;%1&quot;이(가) %2 아직 사용 중이므로 여기에서 열 수 없습니다. 그곳에서 금고를 닫은 다음 여기에서 다시 여십시오.</translation>
     </message>
 </context>
 <context>
@@ -1652,6 +1696,14 @@ Free some space on the drive or plug it in again, then click Retry.</source>
         <source>Unable to write vault structure. This program cannot continue.</source>
         <translation>금고 구조를 쓸 수 없습니다. 프로그램을 계속할 수 없습니다.</translation>
     </message>
+    <message>
+        <source>the vault is open on the computer &quot;%1&quot;; close it there first</source>
+        <translation>금고가 &quot;%1&quot; 컴퓨터에서 열려 있습니다. 먼저 그곳에서 닫으십시오</translation>
+    </message>
+    <message>
+        <source>the vault is open on another computer; close it there first</source>
+        <translation>금고가 다른 컴퓨터에서 열려 있습니다. 먼저 그곳에서 닫으십시오</translation>
+    </message>
 </context>
 <context>
     <name>RestoteItemDialog</name>
@@ -1803,6 +1855,10 @@ Please try again later.</source>
         <source>the file could not be written</source>
         <translation>파일을 쓸 수 없습니다</translation>
     </message>
+    <message>
+        <source>the received data passed the limit of %1 KiB</source>
+        <translation>받은 데이터가 %1 KiB 제한을 초과했습니다</translation>
+    </message>
 </context>
 <context>
     <name>Utils</name>
@@ -1862,6 +1918,13 @@ Please close the application which is locking that file and then try again.</sou
 You can either delete the file reference or check if the drive is connected and try again.</source>
         <translation>파일 [%1]이(가) 잘못되어 열거나 암호를 해독할 수 없습니다. 파일이 손상되었거나, 변조되었거나, 다른 라이선스에 속한 파일입니다.
 파일 참조를 삭제하거나, 드라이브가 연결되어 있는지 확인한 후 다시 시도하십시오.</translation>
+    </message>
+</context>
+<context>
+    <name>VYRFileSystem</name>
+    <message>
+        <source>&quot;%1&quot; could not be moved: the vault &quot;%2&quot; could not be written (%3). It stays where it was.</source>
+        <translation>&quot;%1&quot;을(를) 이동할 수 없습니다: 금고 &quot;%2&quot;에 쓸 수 없습니다(%3). 원래 위치에 그대로 있습니다.</translation>
     </message>
 </context>
 <context>
@@ -2070,6 +2133,10 @@ You can either delete the file reference or check if the drive is connected and 
 Free some space on the drive or plug it in again, then click Retry.</source>
         <translation>응용 프로그램을 플래시 드라이브에 복사할 수 없습니다: %1
 드라이브의 공간을 확보하거나 드라이브를 다시 연결한 후 &quot;다시 시도&quot;를 클릭하십시오.</translation>
+    </message>
+    <message>
+        <source>The vault in %1 is open in another copy of the program or on another computer, so it was not added. Close it there, then add it with &quot;Add an existing vault&quot;.</source>
+        <translation>%1의 금고가 다른 프로그램 사본이나 다른 컴퓨터에서 열려 있어 추가하지 않았습니다. 그곳에서 닫은 다음 &quot;기존 금고 추가&quot;로 추가하십시오.</translation>
     </message>
 </context>
 <context>
@@ -2310,6 +2377,26 @@ You will not be able to recover this file if you continue.
     <message>
         <source>Vault is synchronized</source>
         <translation>금고가 동기화되었습니다</translation>
+    </message>
+    <message>
+        <source>no random numbers could be had for the encryption</source>
+        <translation>암호화에 사용할 난수를 얻을 수 없습니다</translation>
+    </message>
+    <message>
+        <source>the file could not be written</source>
+        <translation>파일을 쓸 수 없습니다</translation>
+    </message>
+    <message>
+        <source>the vault is not loaded</source>
+        <translation>금고를 불러오지 않았습니다</translation>
+    </message>
+    <message>
+        <source>the vault has no folder</source>
+        <translation>금고에 폴더가 없습니다</translation>
+    </message>
+    <message>
+        <source>the vault folder or its version file is gone</source>
+        <translation>금고 폴더 또는 해당 버전 파일이 없습니다</translation>
     </message>
 </context>
 <context>

@@ -113,6 +113,14 @@
         <source>These backups failed:</source>
         <translation>Deze back-ups zijn mislukt:</translation>
     </message>
+    <message>
+        <source>the vault&apos;s changes could not be paused and saved for the copy</source>
+        <translation>de wijzigingen van de kluis konden niet worden onderbroken en opgeslagen voor de kopie</translation>
+    </message>
+    <message>
+        <source>the vault changed while it was copied</source>
+        <translation>de kluis is gewijzigd terwijl hij werd gekopieerd</translation>
+    </message>
 </context>
 <context>
     <name>ChangePasswordDialog</name>
@@ -804,6 +812,42 @@ Wilt u ze verwijderen?</translation>
     <message>
         <source>the vault index could not be read</source>
         <translation>de kluisindex kon niet worden gelezen</translation>
+    </message>
+    <message>
+        <source>Please select a vault to see its synchronization status.</source>
+        <translation>Selecteer een kluis om de synchronisatiestatus ervan te bekijken.</translation>
+    </message>
+    <message>
+        <source>The vault &quot;%1&quot; is open in another running copy of the program on this computer (%2).
+
+Close the vault there, then open it here again.</source>
+        <translation>De kluis &quot;%1&quot; is geopend in een ander actief exemplaar van het programma op deze computer (%2).
+
+Sluit de kluis daar en open hem dan hier opnieuw.</translation>
+    </message>
+    <message>
+        <source>on the computer &quot;%1&quot;</source>
+        <translation>op de computer &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>on another computer</source>
+        <translation>op een andere computer</translation>
+    </message>
+    <message>
+        <source>The vault &quot;%1&quot; is open %2, or was when the program there stopped. It may still be in use there: if it is open in two places at once, files added in one of them are lost.
+
+Close the vault there first. Do you want to open it here?</source>
+        <translation>De kluis &quot;%1&quot; is %2 geopend, of was dat toen het programma daar stopte. Mogelijk is hij daar nog in gebruik: als hij op twee plaatsen tegelijk geopend is, gaan bestanden verloren die op een van die plaatsen worden toegevoegd.
+
+Sluit de kluis daar eerst. Wilt u hem hier openen?</translation>
+    </message>
+    <message>
+        <source>Open Here</source>
+        <translation>Hier openen</translation>
+    </message>
+    <message>
+        <source>The vault &quot;%1&quot; is still in use %2 and cannot be opened here. Close the vault there, then open it here again.</source>
+        <translation>De kluis &quot;%1&quot; is %2 nog in gebruik en kan hier niet worden geopend. Sluit de kluis daar en open hem dan hier opnieuw.</translation>
     </message>
 </context>
 <context>
@@ -1653,6 +1697,14 @@ Maak ruimte vrij op de drive of sluit hem opnieuw aan en klik daarna op &quot;Op
         <source>Unable to write vault structure. This program cannot continue.</source>
         <translation>Kan de kluisstructuur niet schrijven. Het programma kan niet verdergaan.</translation>
     </message>
+    <message>
+        <source>the vault is open on the computer &quot;%1&quot;; close it there first</source>
+        <translation>de kluis is geopend op de computer &quot;%1&quot;; sluit hem daar eerst</translation>
+    </message>
+    <message>
+        <source>the vault is open on another computer; close it there first</source>
+        <translation>de kluis is geopend op een andere computer; sluit hem daar eerst</translation>
+    </message>
 </context>
 <context>
     <name>RestoteItemDialog</name>
@@ -1804,6 +1856,10 @@ Probeer het later opnieuw.</translation>
         <source>the file could not be written</source>
         <translation>het bestand kon niet worden geschreven</translation>
     </message>
+    <message>
+        <source>the received data passed the limit of %1 KiB</source>
+        <translation>de ontvangen gegevens overschreden de limiet van %1 KiB</translation>
+    </message>
 </context>
 <context>
     <name>Utils</name>
@@ -1863,6 +1919,13 @@ Sluit de toepassing die het bestand vergrendelt en probeer het opnieuw.</transla
 You can either delete the file reference or check if the drive is connected and try again.</source>
         <translation>Het bestand [%1] is ongeldig en kan niet worden geopend of ontsleuteld. Het is beschadigd, gemanipuleerd of hoort bij een andere licentie.
 U kunt de bestandsverwijzing verwijderen, of controleren of de drive is aangesloten en het opnieuw proberen.</translation>
+    </message>
+</context>
+<context>
+    <name>VYRFileSystem</name>
+    <message>
+        <source>&quot;%1&quot; could not be moved: the vault &quot;%2&quot; could not be written (%3). It stays where it was.</source>
+        <translation>&quot;%1&quot; kon niet worden verplaatst: er kon niet in de kluis &quot;%2&quot; worden geschreven (%3). Het blijft waar het was.</translation>
     </message>
 </context>
 <context>
@@ -2071,6 +2134,10 @@ U kunt de bestandsverwijzing verwijderen, of controleren of de drive is aangeslo
 Free some space on the drive or plug it in again, then click Retry.</source>
         <translation>De toepassing kon niet naar de flashdrive worden gekopieerd: %1
 Maak ruimte vrij op de drive of sluit hem opnieuw aan en klik daarna op &quot;Opnieuw&quot;.</translation>
+    </message>
+    <message>
+        <source>The vault in %1 is open in another copy of the program or on another computer, so it was not added. Close it there, then add it with &quot;Add an existing vault&quot;.</source>
+        <translation>De kluis in %1 is geopend in een ander exemplaar van het programma of op een andere computer en is daarom niet toegevoegd. Sluit hem daar en voeg hem dan toe met &quot;Bestaande kluis toevoegen&quot;.</translation>
     </message>
 </context>
 <context>
@@ -2311,6 +2378,26 @@ U kunt dit bestand niet meer herstellen als u doorgaat.
     <message>
         <source>Vault is synchronized</source>
         <translation>Kluis is gesynchroniseerd</translation>
+    </message>
+    <message>
+        <source>no random numbers could be had for the encryption</source>
+        <translation>er konden geen willekeurige getallen worden verkregen voor de versleuteling</translation>
+    </message>
+    <message>
+        <source>the file could not be written</source>
+        <translation>het bestand kon niet worden geschreven</translation>
+    </message>
+    <message>
+        <source>the vault is not loaded</source>
+        <translation>de kluis is niet geladen</translation>
+    </message>
+    <message>
+        <source>the vault has no folder</source>
+        <translation>de kluis heeft geen map</translation>
+    </message>
+    <message>
+        <source>the vault folder or its version file is gone</source>
+        <translation>de kluismap of het versiebestand ervan is verdwenen</translation>
     </message>
 </context>
 <context>

@@ -113,6 +113,14 @@
         <source>These backups failed:</source>
         <translation>Estas cópias de segurança falharam:</translation>
     </message>
+    <message>
+        <source>the vault&apos;s changes could not be paused and saved for the copy</source>
+        <translation>não foi possível pausar e guardar as alterações do cofre para a cópia</translation>
+    </message>
+    <message>
+        <source>the vault changed while it was copied</source>
+        <translation>o cofre foi alterado enquanto era copiado</translation>
+    </message>
 </context>
 <context>
     <name>ChangePasswordDialog</name>
@@ -804,6 +812,42 @@ Pretende eliminá-los?</translation>
     <message>
         <source>the vault index could not be read</source>
         <translation>não foi possível ler o índice do cofre</translation>
+    </message>
+    <message>
+        <source>Please select a vault to see its synchronization status.</source>
+        <translation>Selecione um cofre para ver o estado da sua sincronização.</translation>
+    </message>
+    <message>
+        <source>The vault &quot;%1&quot; is open in another running copy of the program on this computer (%2).
+
+Close the vault there, then open it here again.</source>
+        <translation>O cofre &quot;%1&quot; está aberto noutra cópia do programa em execução neste computador (%2).
+
+Feche aí o cofre e, em seguida, abra-o novamente aqui.</translation>
+    </message>
+    <message>
+        <source>on the computer &quot;%1&quot;</source>
+        <translation>no computador &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>on another computer</source>
+        <translation>noutro computador</translation>
+    </message>
+    <message>
+        <source>The vault &quot;%1&quot; is open %2, or was when the program there stopped. It may still be in use there: if it is open in two places at once, files added in one of them are lost.
+
+Close the vault there first. Do you want to open it here?</source>
+        <translation>O cofre &quot;%1&quot; está aberto %2, ou estava quando o programa aí terminou. Pode ainda estar em utilização aí: se estiver aberto em dois locais ao mesmo tempo, os ficheiros adicionados num deles perdem-se.
+
+Feche primeiro aí o cofre. Pretende abri-lo aqui?</translation>
+    </message>
+    <message>
+        <source>Open Here</source>
+        <translation>Abrir aqui</translation>
+    </message>
+    <message>
+        <source>The vault &quot;%1&quot; is still in use %2 and cannot be opened here. Close the vault there, then open it here again.</source>
+        <translation>O cofre &quot;%1&quot; ainda está em utilização %2 e não pode ser aberto aqui. Feche aí o cofre e, em seguida, abra-o novamente aqui.</translation>
     </message>
 </context>
 <context>
@@ -1653,6 +1697,14 @@ Liberte espaço na unidade ou volte a ligá-la e, em seguida, clique em &quot;Re
         <source>Unable to write vault structure. This program cannot continue.</source>
         <translation>Não é possível escrever a estrutura do cofre. Este programa não pode continuar.</translation>
     </message>
+    <message>
+        <source>the vault is open on the computer &quot;%1&quot;; close it there first</source>
+        <translation>o cofre está aberto no computador &quot;%1&quot;; feche-o aí primeiro</translation>
+    </message>
+    <message>
+        <source>the vault is open on another computer; close it there first</source>
+        <translation>o cofre está aberto noutro computador; feche-o aí primeiro</translation>
+    </message>
 </context>
 <context>
     <name>RestoteItemDialog</name>
@@ -1804,6 +1856,10 @@ Tente novamente mais tarde.</translation>
         <source>the file could not be written</source>
         <translation>não foi possível escrever o ficheiro</translation>
     </message>
+    <message>
+        <source>the received data passed the limit of %1 KiB</source>
+        <translation>os dados recebidos ultrapassaram o limite de %1 KiB</translation>
+    </message>
 </context>
 <context>
     <name>Utils</name>
@@ -1863,6 +1919,13 @@ Feche a aplicação que está a bloquear o ficheiro e tente novamente.</translat
 You can either delete the file reference or check if the drive is connected and try again.</source>
         <translation>O ficheiro [%1] é inválido e não pode ser aberto nem desencriptado. Está danificado, foi adulterado ou pertence a outra licença.
 Pode eliminar a referência ao ficheiro ou verificar se a unidade está ligada e tentar novamente.</translation>
+    </message>
+</context>
+<context>
+    <name>VYRFileSystem</name>
+    <message>
+        <source>&quot;%1&quot; could not be moved: the vault &quot;%2&quot; could not be written (%3). It stays where it was.</source>
+        <translation>Não foi possível mover &quot;%1&quot;: não foi possível escrever no cofre &quot;%2&quot; (%3). Permanece onde estava.</translation>
     </message>
 </context>
 <context>
@@ -2071,6 +2134,10 @@ Pode eliminar a referência ao ficheiro ou verificar se a unidade está ligada e
 Free some space on the drive or plug it in again, then click Retry.</source>
         <translation>Não foi possível copiar a aplicação para a pen USB: %1
 Liberte espaço na unidade ou volte a ligá-la e, em seguida, clique em &quot;Repetir&quot;.</translation>
+    </message>
+    <message>
+        <source>The vault in %1 is open in another copy of the program or on another computer, so it was not added. Close it there, then add it with &quot;Add an existing vault&quot;.</source>
+        <translation>O cofre em %1 está aberto noutra cópia do programa ou noutro computador, pelo que não foi adicionado. Feche-o aí e, em seguida, adicione-o com &quot;Adicionar cofre existente&quot;.</translation>
     </message>
 </context>
 <context>
@@ -2311,6 +2378,26 @@ Se continuar, não poderá recuperar este ficheiro.
     <message>
         <source>Vault is synchronized</source>
         <translation>O cofre está sincronizado</translation>
+    </message>
+    <message>
+        <source>no random numbers could be had for the encryption</source>
+        <translation>não foi possível obter números aleatórios para a encriptação</translation>
+    </message>
+    <message>
+        <source>the file could not be written</source>
+        <translation>não foi possível escrever o ficheiro</translation>
+    </message>
+    <message>
+        <source>the vault is not loaded</source>
+        <translation>o cofre não está carregado</translation>
+    </message>
+    <message>
+        <source>the vault has no folder</source>
+        <translation>o cofre não tem pasta</translation>
+    </message>
+    <message>
+        <source>the vault folder or its version file is gone</source>
+        <translation>a pasta do cofre ou o respetivo ficheiro de versão desapareceu</translation>
     </message>
 </context>
 <context>

@@ -113,6 +113,14 @@
         <source>These backups failed:</source>
         <translation>Dessa säkerhetskopior misslyckades:</translation>
     </message>
+    <message>
+        <source>the vault&apos;s changes could not be paused and saved for the copy</source>
+        <translation>valvets ändringar kunde inte pausas och sparas för kopian</translation>
+    </message>
+    <message>
+        <source>the vault changed while it was copied</source>
+        <translation>valvet ändrades medan det kopierades</translation>
+    </message>
 </context>
 <context>
     <name>ChangePasswordDialog</name>
@@ -804,6 +812,42 @@ Vill du ta bort dem?</translation>
     <message>
         <source>the vault index could not be read</source>
         <translation>valvindexet kunde inte läsas</translation>
+    </message>
+    <message>
+        <source>Please select a vault to see its synchronization status.</source>
+        <translation>Välj ett valv för att se dess synkroniseringsstatus.</translation>
+    </message>
+    <message>
+        <source>The vault &quot;%1&quot; is open in another running copy of the program on this computer (%2).
+
+Close the vault there, then open it here again.</source>
+        <translation>Valvet ”%1” är öppet i en annan körande kopia av programmet på den här datorn (%2).
+
+Stäng valvet där och öppna det sedan här igen.</translation>
+    </message>
+    <message>
+        <source>on the computer &quot;%1&quot;</source>
+        <translation>på datorn ”%1”</translation>
+    </message>
+    <message>
+        <source>on another computer</source>
+        <translation>på en annan dator</translation>
+    </message>
+    <message>
+        <source>The vault &quot;%1&quot; is open %2, or was when the program there stopped. It may still be in use there: if it is open in two places at once, files added in one of them are lost.
+
+Close the vault there first. Do you want to open it here?</source>
+        <translation>Valvet ”%1” är öppet %2, eller var det när programmet där avslutades. Det kan fortfarande användas där: om det är öppet på två ställen samtidigt går filer som läggs till på det ena av dem förlorade.
+
+Stäng valvet där först. Vill du öppna det här?</translation>
+    </message>
+    <message>
+        <source>Open Here</source>
+        <translation>Öppna här</translation>
+    </message>
+    <message>
+        <source>The vault &quot;%1&quot; is still in use %2 and cannot be opened here. Close the vault there, then open it here again.</source>
+        <translation>Valvet ”%1” används fortfarande %2 och kan inte öppnas här. Stäng valvet där och öppna det sedan här igen.</translation>
     </message>
 </context>
 <context>
@@ -1653,6 +1697,14 @@ Frigör utrymme på minnet eller anslut det igen och klicka sedan på ”Försö
         <source>Unable to write vault structure. This program cannot continue.</source>
         <translation>Det går inte att skriva valvets struktur. Programmet kan inte fortsätta.</translation>
     </message>
+    <message>
+        <source>the vault is open on the computer &quot;%1&quot;; close it there first</source>
+        <translation>valvet är öppet på datorn ”%1”; stäng det där först</translation>
+    </message>
+    <message>
+        <source>the vault is open on another computer; close it there first</source>
+        <translation>valvet är öppet på en annan dator; stäng det där först</translation>
+    </message>
 </context>
 <context>
     <name>RestoteItemDialog</name>
@@ -1804,6 +1856,10 @@ Försök igen senare.</translation>
         <source>the file could not be written</source>
         <translation>filen kunde inte skrivas</translation>
     </message>
+    <message>
+        <source>the received data passed the limit of %1 KiB</source>
+        <translation>mottagna data överskred gränsen på %1 KiB</translation>
+    </message>
 </context>
 <context>
     <name>Utils</name>
@@ -1863,6 +1919,13 @@ Stäng programmet som låser filen och försök igen.</translation>
 You can either delete the file reference or check if the drive is connected and try again.</source>
         <translation>Filen [%1] är ogiltig och kan inte öppnas eller dekrypteras. Den är skadad, har manipulerats eller hör till en annan licens.
 Du kan ta bort filreferensen eller kontrollera att enheten är ansluten och försöka igen.</translation>
+    </message>
+</context>
+<context>
+    <name>VYRFileSystem</name>
+    <message>
+        <source>&quot;%1&quot; could not be moved: the vault &quot;%2&quot; could not be written (%3). It stays where it was.</source>
+        <translation>”%1” kunde inte flyttas: det gick inte att skriva till valvet ”%2” (%3). Det ligger kvar där det var.</translation>
     </message>
 </context>
 <context>
@@ -2071,6 +2134,10 @@ Du kan ta bort filreferensen eller kontrollera att enheten är ansluten och för
 Free some space on the drive or plug it in again, then click Retry.</source>
         <translation>Programmet kunde inte kopieras till USB-minnet: %1
 Frigör utrymme på minnet eller anslut det igen och klicka sedan på ”Försök igen”.</translation>
+    </message>
+    <message>
+        <source>The vault in %1 is open in another copy of the program or on another computer, so it was not added. Close it there, then add it with &quot;Add an existing vault&quot;.</source>
+        <translation>Valvet i %1 är öppet i en annan kopia av programmet eller på en annan dator, så det lades inte till. Stäng det där och lägg sedan till det med ”Lägg till befintligt valv”.</translation>
     </message>
 </context>
 <context>
@@ -2311,6 +2378,26 @@ Du kan inte återställa filen om du fortsätter.
     <message>
         <source>Vault is synchronized</source>
         <translation>Valvet är synkroniserat</translation>
+    </message>
+    <message>
+        <source>no random numbers could be had for the encryption</source>
+        <translation>inga slumptal kunde hämtas för krypteringen</translation>
+    </message>
+    <message>
+        <source>the file could not be written</source>
+        <translation>filen kunde inte skrivas</translation>
+    </message>
+    <message>
+        <source>the vault is not loaded</source>
+        <translation>valvet är inte inläst</translation>
+    </message>
+    <message>
+        <source>the vault has no folder</source>
+        <translation>valvet har ingen mapp</translation>
+    </message>
+    <message>
+        <source>the vault folder or its version file is gone</source>
+        <translation>valvmappen eller dess versionsfil är borta</translation>
     </message>
 </context>
 <context>

@@ -113,6 +113,14 @@
         <source>These backups failed:</source>
         <translation>Şu yedeklemeler başarısız oldu:</translation>
     </message>
+    <message>
+        <source>the vault&apos;s changes could not be paused and saved for the copy</source>
+        <translation>kasadaki değişiklikler kopya için duraklatılıp kaydedilemedi</translation>
+    </message>
+    <message>
+        <source>the vault changed while it was copied</source>
+        <translation>kasa kopyalanırken değişti</translation>
+    </message>
 </context>
 <context>
     <name>ChangePasswordDialog</name>
@@ -804,6 +812,42 @@ Bunları silmek istiyor musunuz?</translation>
     <message>
         <source>the vault index could not be read</source>
         <translation>kasa dizini okunamadı</translation>
+    </message>
+    <message>
+        <source>Please select a vault to see its synchronization status.</source>
+        <translation>Eşitleme durumunu görmek için lütfen bir kasa seçin.</translation>
+    </message>
+    <message>
+        <source>The vault &quot;%1&quot; is open in another running copy of the program on this computer (%2).
+
+Close the vault there, then open it here again.</source>
+        <translation>&quot;%1&quot; kasası bu bilgisayarda programın çalışan başka bir kopyasında açık (%2).
+
+Kasayı orada kapatın, ardından burada yeniden açın.</translation>
+    </message>
+    <message>
+        <source>on the computer &quot;%1&quot;</source>
+        <translation>&quot;%1&quot; adlı bilgisayarda</translation>
+    </message>
+    <message>
+        <source>on another computer</source>
+        <translation>başka bir bilgisayarda</translation>
+    </message>
+    <message>
+        <source>The vault &quot;%1&quot; is open %2, or was when the program there stopped. It may still be in use there: if it is open in two places at once, files added in one of them are lost.
+
+Close the vault there first. Do you want to open it here?</source>
+        <translation>&quot;%1&quot; kasası %2 açık ya da oradaki program durduğunda açıktı. Hâlâ orada kullanılıyor olabilir: iki yerde aynı anda açıksa, bunlardan birinde eklenen dosyalar kaybolur.
+
+Önce kasayı orada kapatın. Burada açmak istiyor musunuz?</translation>
+    </message>
+    <message>
+        <source>Open Here</source>
+        <translation>Burada aç</translation>
+    </message>
+    <message>
+        <source>The vault &quot;%1&quot; is still in use %2 and cannot be opened here. Close the vault there, then open it here again.</source>
+        <translation>&quot;%1&quot; kasası %2 hâlâ kullanımda ve burada açılamıyor. Kasayı orada kapatın, ardından burada yeniden açın.</translation>
     </message>
 </context>
 <context>
@@ -1653,6 +1697,14 @@ Sürücüde yer açın ya da sürücüyü yeniden takın, ardından &quot;Yenide
         <source>Unable to write vault structure. This program cannot continue.</source>
         <translation>Kasa yapısı yazılamıyor. Bu program devam edemez.</translation>
     </message>
+    <message>
+        <source>the vault is open on the computer &quot;%1&quot;; close it there first</source>
+        <translation>kasa &quot;%1&quot; adlı bilgisayarda açık; önce orada kapatın</translation>
+    </message>
+    <message>
+        <source>the vault is open on another computer; close it there first</source>
+        <translation>kasa başka bir bilgisayarda açık; önce orada kapatın</translation>
+    </message>
 </context>
 <context>
     <name>RestoteItemDialog</name>
@@ -1804,6 +1856,10 @@ Lütfen daha sonra yeniden deneyin.</translation>
         <source>the file could not be written</source>
         <translation>dosya yazılamadı</translation>
     </message>
+    <message>
+        <source>the received data passed the limit of %1 KiB</source>
+        <translation>alınan veri %1 KiB sınırını aştı</translation>
+    </message>
 </context>
 <context>
     <name>Utils</name>
@@ -1863,6 +1919,13 @@ Lütfen dosyayı kilitleyen uygulamayı kapatıp yeniden deneyin.</translation>
 You can either delete the file reference or check if the drive is connected and try again.</source>
         <translation>[%1] dosyası geçersiz; açılamıyor ya da şifresi çözülemiyor. Dosya bozuk, kurcalanmış ya da başka bir lisansa ait.
 Dosya başvurusunu silebilir ya da sürücünün bağlı olduğunu denetleyip yeniden deneyebilirsiniz.</translation>
+    </message>
+</context>
+<context>
+    <name>VYRFileSystem</name>
+    <message>
+        <source>&quot;%1&quot; could not be moved: the vault &quot;%2&quot; could not be written (%3). It stays where it was.</source>
+        <translation>&quot;%1&quot; taşınamadı: &quot;%2&quot; kasasına yazılamadı (%3). Olduğu yerde kalıyor.</translation>
     </message>
 </context>
 <context>
@@ -2071,6 +2134,10 @@ Dosya başvurusunu silebilir ya da sürücünün bağlı olduğunu denetleyip ye
 Free some space on the drive or plug it in again, then click Retry.</source>
         <translation>Uygulama flash sürücüye kopyalanamadı: %1
 Sürücüde yer açın ya da sürücüyü yeniden takın, ardından &quot;Yeniden dene&quot;ye tıklayın.</translation>
+    </message>
+    <message>
+        <source>The vault in %1 is open in another copy of the program or on another computer, so it was not added. Close it there, then add it with &quot;Add an existing vault&quot;.</source>
+        <translation>%1 içindeki kasa programın başka bir kopyasında ya da başka bir bilgisayarda açık olduğundan eklenmedi. Kasayı orada kapatın, ardından &quot;Mevcut kasayı ekle&quot; ile ekleyin.</translation>
     </message>
 </context>
 <context>
@@ -2311,6 +2378,26 @@ Devam ederseniz bu dosyayı kurtaramazsınız.
     <message>
         <source>Vault is synchronized</source>
         <translation>Kasa eşitlendi</translation>
+    </message>
+    <message>
+        <source>no random numbers could be had for the encryption</source>
+        <translation>şifreleme için rastgele sayı elde edilemedi</translation>
+    </message>
+    <message>
+        <source>the file could not be written</source>
+        <translation>dosya yazılamadı</translation>
+    </message>
+    <message>
+        <source>the vault is not loaded</source>
+        <translation>kasa yüklü değil</translation>
+    </message>
+    <message>
+        <source>the vault has no folder</source>
+        <translation>kasanın klasörü yok</translation>
+    </message>
+    <message>
+        <source>the vault folder or its version file is gone</source>
+        <translation>kasa klasörü ya da sürüm dosyası artık yok</translation>
     </message>
 </context>
 <context>

@@ -113,6 +113,14 @@
         <source>These backups failed:</source>
         <translation>以下备份失败:</translation>
     </message>
+    <message>
+        <source>the vault&apos;s changes could not be paused and saved for the copy</source>
+        <translation>无法为复制暂停并保存保险库的更改</translation>
+    </message>
+    <message>
+        <source>the vault changed while it was copied</source>
+        <translation>保险库在复制期间发生了更改</translation>
+    </message>
 </context>
 <context>
     <name>ChangePasswordDialog</name>
@@ -803,6 +811,42 @@ Do you want to delete them?</source>
     <message>
         <source>the vault index could not be read</source>
         <translation>无法读取保险库索引</translation>
+    </message>
+    <message>
+        <source>Please select a vault to see its synchronization status.</source>
+        <translation>请选择一个保险库以查看其同步状态。</translation>
+    </message>
+    <message>
+        <source>The vault &quot;%1&quot; is open in another running copy of the program on this computer (%2).
+
+Close the vault there, then open it here again.</source>
+        <translation>保险库“%1”已在此计算机上另一个正在运行的程序副本中打开(%2)。
+
+请在那里关闭该保险库,然后在这里重新打开。</translation>
+    </message>
+    <message>
+        <source>on the computer &quot;%1&quot;</source>
+        <translation>在计算机“%1”上</translation>
+    </message>
+    <message>
+        <source>on another computer</source>
+        <translation>在另一台计算机上</translation>
+    </message>
+    <message>
+        <source>The vault &quot;%1&quot; is open %2, or was when the program there stopped. It may still be in use there: if it is open in two places at once, files added in one of them are lost.
+
+Close the vault there first. Do you want to open it here?</source>
+        <translation>保险库“%1”%2处于打开状态,或在那里的程序停止时处于打开状态。它可能仍在那里使用:如果同时在两处打开,在其中一处添加的文件将会丢失。
+
+请先在那里关闭该保险库。是否要在这里打开它?</translation>
+    </message>
+    <message>
+        <source>Open Here</source>
+        <translation>在这里打开</translation>
+    </message>
+    <message>
+        <source>The vault &quot;%1&quot; is still in use %2 and cannot be opened here. Close the vault there, then open it here again.</source>
+        <translation>保险库“%1”%2仍在使用中,无法在这里打开。请在那里关闭该保险库,然后在这里重新打开。</translation>
     </message>
 </context>
 <context>
@@ -1652,6 +1696,14 @@ Free some space on the drive or plug it in again, then click Retry.</source>
         <source>Unable to write vault structure. This program cannot continue.</source>
         <translation>无法写入保险库结构。程序无法继续。</translation>
     </message>
+    <message>
+        <source>the vault is open on the computer &quot;%1&quot;; close it there first</source>
+        <translation>保险库已在计算机“%1”上打开;请先在那里关闭它</translation>
+    </message>
+    <message>
+        <source>the vault is open on another computer; close it there first</source>
+        <translation>保险库已在另一台计算机上打开;请先在那里关闭它</translation>
+    </message>
 </context>
 <context>
     <name>RestoteItemDialog</name>
@@ -1803,6 +1855,10 @@ Please try again later.</source>
         <source>the file could not be written</source>
         <translation>无法写入文件</translation>
     </message>
+    <message>
+        <source>the received data passed the limit of %1 KiB</source>
+        <translation>接收的数据超过了 %1 KiB 的限制</translation>
+    </message>
 </context>
 <context>
     <name>Utils</name>
@@ -1862,6 +1918,13 @@ Please close the application which is locking that file and then try again.</sou
 You can either delete the file reference or check if the drive is connected and try again.</source>
         <translation>文件 [%1] 无效,无法打开或解密。该文件可能已损坏、被篡改或属于其他许可证。
 您可以删除文件引用,或检查驱动器是否已连接,然后重试。</translation>
+    </message>
+</context>
+<context>
+    <name>VYRFileSystem</name>
+    <message>
+        <source>&quot;%1&quot; could not be moved: the vault &quot;%2&quot; could not be written (%3). It stays where it was.</source>
+        <translation>无法移动“%1”:无法写入保险库“%2”(%3)。它保持在原处。</translation>
     </message>
 </context>
 <context>
@@ -2070,6 +2133,10 @@ You can either delete the file reference or check if the drive is connected and 
 Free some space on the drive or plug it in again, then click Retry.</source>
         <translation>无法将应用程序复制到闪存盘:%1
 请释放驱动器上的空间或重新插入驱动器,然后单击“重试”。</translation>
+    </message>
+    <message>
+        <source>The vault in %1 is open in another copy of the program or on another computer, so it was not added. Close it there, then add it with &quot;Add an existing vault&quot;.</source>
+        <translation>%1 中的保险库已在另一个程序副本或另一台计算机上打开,因此未添加。请在那里关闭它,然后使用“添加现有保险库”添加。</translation>
     </message>
 </context>
 <context>
@@ -2310,6 +2377,26 @@ You will not be able to recover this file if you continue.
     <message>
         <source>Vault is synchronized</source>
         <translation>保险库已同步</translation>
+    </message>
+    <message>
+        <source>no random numbers could be had for the encryption</source>
+        <translation>无法获取用于加密的随机数</translation>
+    </message>
+    <message>
+        <source>the file could not be written</source>
+        <translation>无法写入文件</translation>
+    </message>
+    <message>
+        <source>the vault is not loaded</source>
+        <translation>保险库未加载</translation>
+    </message>
+    <message>
+        <source>the vault has no folder</source>
+        <translation>保险库没有文件夹</translation>
+    </message>
+    <message>
+        <source>the vault folder or its version file is gone</source>
+        <translation>保险库文件夹或其版本文件已不存在</translation>
     </message>
 </context>
 <context>

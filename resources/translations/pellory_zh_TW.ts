@@ -113,6 +113,14 @@
         <source>These backups failed:</source>
         <translation>下列備份失敗:</translation>
     </message>
+    <message>
+        <source>the vault&apos;s changes could not be paused and saved for the copy</source>
+        <translation>無法為複製暫停並儲存保險庫的變更</translation>
+    </message>
+    <message>
+        <source>the vault changed while it was copied</source>
+        <translation>保險庫在複製期間發生變更</translation>
+    </message>
 </context>
 <context>
     <name>ChangePasswordDialog</name>
@@ -803,6 +811,42 @@ Do you want to delete them?</source>
     <message>
         <source>the vault index could not be read</source>
         <translation>無法讀取保險庫索引</translation>
+    </message>
+    <message>
+        <source>Please select a vault to see its synchronization status.</source>
+        <translation>請選擇一個保險庫以檢視其同步狀態。</translation>
+    </message>
+    <message>
+        <source>The vault &quot;%1&quot; is open in another running copy of the program on this computer (%2).
+
+Close the vault there, then open it here again.</source>
+        <translation>保險庫「%1」已在此電腦上另一個執行中的程式副本中開啟(%2)。
+
+請在那裡關閉該保險庫,然後在這裡重新開啟。</translation>
+    </message>
+    <message>
+        <source>on the computer &quot;%1&quot;</source>
+        <translation>在電腦「%1」上</translation>
+    </message>
+    <message>
+        <source>on another computer</source>
+        <translation>在另一台電腦上</translation>
+    </message>
+    <message>
+        <source>The vault &quot;%1&quot; is open %2, or was when the program there stopped. It may still be in use there: if it is open in two places at once, files added in one of them are lost.
+
+Close the vault there first. Do you want to open it here?</source>
+        <translation>保險庫「%1」%2處於開啟狀態,或在那裡的程式停止時處於開啟狀態。它可能仍在那裡使用:如果同時在兩處開啟,在其中一處新增的檔案將會遺失。
+
+請先在那裡關閉該保險庫。是否要在這裡開啟它?</translation>
+    </message>
+    <message>
+        <source>Open Here</source>
+        <translation>在這裡開啟</translation>
+    </message>
+    <message>
+        <source>The vault &quot;%1&quot; is still in use %2 and cannot be opened here. Close the vault there, then open it here again.</source>
+        <translation>保險庫「%1」%2仍在使用中,無法在這裡開啟。請在那裡關閉該保險庫,然後在這裡重新開啟。</translation>
     </message>
 </context>
 <context>
@@ -1652,6 +1696,14 @@ Free some space on the drive or plug it in again, then click Retry.</source>
         <source>Unable to write vault structure. This program cannot continue.</source>
         <translation>無法寫入保險庫結構。程式無法繼續。</translation>
     </message>
+    <message>
+        <source>the vault is open on the computer &quot;%1&quot;; close it there first</source>
+        <translation>保險庫已在電腦「%1」上開啟;請先在那裡關閉它</translation>
+    </message>
+    <message>
+        <source>the vault is open on another computer; close it there first</source>
+        <translation>保險庫已在另一台電腦上開啟;請先在那裡關閉它</translation>
+    </message>
 </context>
 <context>
     <name>RestoteItemDialog</name>
@@ -1803,6 +1855,10 @@ Please try again later.</source>
         <source>the file could not be written</source>
         <translation>無法寫入檔案</translation>
     </message>
+    <message>
+        <source>the received data passed the limit of %1 KiB</source>
+        <translation>接收的資料超過了 %1 KiB 的上限</translation>
+    </message>
 </context>
 <context>
     <name>Utils</name>
@@ -1862,6 +1918,13 @@ Please close the application which is locking that file and then try again.</sou
 You can either delete the file reference or check if the drive is connected and try again.</source>
         <translation>檔案 [%1] 無效,無法開啟或解密。該檔案可能已損毀、遭竄改或屬於其他授權。
 您可以刪除檔案參照,或檢查磁碟機是否已連接,然後再試一次。</translation>
+    </message>
+</context>
+<context>
+    <name>VYRFileSystem</name>
+    <message>
+        <source>&quot;%1&quot; could not be moved: the vault &quot;%2&quot; could not be written (%3). It stays where it was.</source>
+        <translation>無法移動「%1」:無法寫入保險庫「%2」(%3)。它維持在原處。</translation>
     </message>
 </context>
 <context>
@@ -2070,6 +2133,10 @@ You can either delete the file reference or check if the drive is connected and 
 Free some space on the drive or plug it in again, then click Retry.</source>
         <translation>無法將應用程式複製到隨身碟:%1
 請釋放磁碟機上的空間或重新插入磁碟機,然後按一下「重試」。</translation>
+    </message>
+    <message>
+        <source>The vault in %1 is open in another copy of the program or on another computer, so it was not added. Close it there, then add it with &quot;Add an existing vault&quot;.</source>
+        <translation>%1 中的保險庫已在另一個程式副本或另一台電腦上開啟,因此未新增。請在那裡關閉它,然後使用「新增現有保險庫」加入。</translation>
     </message>
 </context>
 <context>
@@ -2310,6 +2377,26 @@ You will not be able to recover this file if you continue.
     <message>
         <source>Vault is synchronized</source>
         <translation>保險庫已同步</translation>
+    </message>
+    <message>
+        <source>no random numbers could be had for the encryption</source>
+        <translation>無法取得用於加密的亂數</translation>
+    </message>
+    <message>
+        <source>the file could not be written</source>
+        <translation>無法寫入檔案</translation>
+    </message>
+    <message>
+        <source>the vault is not loaded</source>
+        <translation>保險庫未載入</translation>
+    </message>
+    <message>
+        <source>the vault has no folder</source>
+        <translation>保險庫沒有資料夾</translation>
+    </message>
+    <message>
+        <source>the vault folder or its version file is gone</source>
+        <translation>保險庫資料夾或其版本檔案已不存在</translation>
     </message>
 </context>
 <context>
