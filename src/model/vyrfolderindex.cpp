@@ -752,30 +752,34 @@ VYRItem *VYRItemContainer::createItemFromStream(QDataStream &in, int version,
     return placeReadItem(item, parentPath, version, container);
 }
 
-VYRItem *VYRItemContainer::createItemFromRecord(StoredBytesReader &in, int version,
-                                                VYRItemContainer *container)
+bool VYRItemContainer::readRecordFields(StoredBytesReader &in, int version, RecordFields *out)
 {
     // The fields deserialize reads, in its order; the parent path only
     // matters to version 1, which is read by the stream.
-    const qint32 kind = in.readInt32();
+    out->kind = in.readInt32();
     in.skipString();
     if (in.status() != QDataStream::Ok)
+        return false;
+    if (out->kind != VYRFolderClass && out->kind != VYRFileClass)
+        return false;
+    in.readString(out->name);
+    out->id = in.readUuid();
+    out->size = in.readInt64();
+    out->diskSize = in.readInt64();
+    if (in.readDateTime(out->created))
+        in.readDateTime(out->modified);
+    out->hash = version > 2 ? quint32(in.readInt32()) : 0;
+    return in.status() == QDataStream::Ok;
+}
+
+VYRItem *VYRItemContainer::createItemFromRecord(StoredBytesReader &in, int version,
+                                                VYRItemContainer *container)
+{
+    RecordFields r;
+    if (!readRecordFields(in, version, &r))
         return nullptr;
-    if (kind != VYRFolderClass && kind != VYRFileClass)
-        return nullptr;
-    QString name;
-    in.readString(name);
-    const QUuid id = in.readUuid();
-    const qint64 size = in.readInt64();
-    const qint64 diskSize = in.readInt64();
-    StoredDateTime created, modified;
-    if (in.readDateTime(created))
-        in.readDateTime(modified);
-    const qint32 hash = version > 2 ? in.readInt32() : 0;
-    if (in.status() != QDataStream::Ok)
-        return nullptr;
-    VYRItem *item = makeItem(kind, container);
-    item->assignRecord(name, id, size, diskSize, created, modified, quint32(hash));
+    VYRItem *item = makeItem(r.kind, container);
+    item->assignRecord(r.name, r.id, r.size, r.diskSize, r.created, r.modified, r.hash);
     return placeReadItem(item, QString(), version, container);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "childnametable.h"
+#include "storeddata.h"
 #include "vyritem.h"
 #include "vyrkey.h"
 
@@ -19,7 +20,6 @@ class VYRFolder;
 struct PendingIndexWrite;
 class VYRVault;
 struct DirTreeEntry;
-class StoredBytesReader;
 
 // A node that holds other items: folders, vaults and the root of vaults.
 // Every public operation takes the container's lock and calls its unlocked
@@ -141,6 +141,19 @@ public:
     // The same from the bytes of a folder index (version 2 and later).
     static VYRItem *createItemFromRecord(StoredBytesReader &in, int version,
                                          VYRItemContainer *container);
+    // The fields of one item record, in the order serialize writes them.
+    struct RecordFields
+    {
+        qint32 kind = 0;
+        QString name;
+        QUuid id;
+        qint64 size = 0;
+        qint64 diskSize = 0;
+        StoredDateTime created, modified;
+        quint32 hash = 0;
+    };
+    // Reads one record; false when it is cut short or of no item kind.
+    static bool readRecordFields(StoredBytesReader &in, int version, RecordFields *out);
 
     // ---- Answered by the vault (the one container of kind 3); a plain
     // container answers the defaults. The index code asks these of the
