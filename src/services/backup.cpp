@@ -4,6 +4,7 @@
 #include "fileutils.h"
 #include "storeddata.h"
 #include "treelimits.h"
+#include "vaultwriterlock.h"
 #include "vyrcrypto.h"
 #include "vyrcryptofile.h"
 #include "vyrexception.h"
@@ -63,7 +64,7 @@ enum ListState { ListAbsent, ListOk, ListDamaged };
 // it makes beside it: the copy's vault is loaded by nobody.
 bool isWriterLockName(const QString &name)
 {
-    static const QString lock = QStringLiteral("writer.lock");
+    const QString lock = Brendle::VaultWriterLock::FileName;
     return name == lock || name.startsWith(lock + QLatin1Char('.'));
 }
 
@@ -403,22 +404,10 @@ struct IndexRecord
 bool readIndexRecords(StoredBytesReader &in, int version, QVector<IndexRecord> *out)
 {
     while (!in.atEnd()) {
-        IndexRecord record;
-        record.kind = in.readInt32();
-        in.skipString(); // the parent's path
-        in.skipString(); // the name
-        record.id = in.readUuid();
-        record.size = in.readInt64();
-        in.readInt64(); // the size on the disk
-        StoredDateTime created, modified;
-        if (in.readDateTime(created))
-            in.readDateTime(modified);
-        if (version > 2)
-            in.readInt32(); // the hash
-        if (in.status() != QDataStream::Ok || record.id.isNull()
-            || (record.kind != VYRFileClass && record.kind != VYRFolderClass))
+        VYRItemContainer::RecordFields record;
+        if (!VYRItemContainer::readRecordFields(in, version, &record) || record.id.isNull())
             return false;
-        out->append(record);
+        out->append({record.kind, record.id, record.size});
     }
     return true;
 }
