@@ -279,10 +279,7 @@ QString UpdateDownloader::receivedTooMuchText() const
 void UpdateDownloader::refuseTooLarge(const QString &reason)
 {
     LOG_E << "the download" << downloadUrl.toString() << "is larger than" << currentLimit() << "bytes";
-    m_failure = reason;
-    m_writeFailed = true;
-    // Stops the request; downloadFinished reports it.
-    downloadReply->abort();
+    abortWith(reason);
 }
 
 void UpdateDownloader::stalled()
@@ -290,7 +287,12 @@ void UpdateDownloader::stalled()
     if (!downloadReply || m_writeFailed)
         return;
     LOG_E << "the download" << downloadUrl.toString() << "received nothing for" << m_idleTimeout << "ms";
-    m_failure = QCoreApplication::translate("HttpHelper", "The connection to the remote server is timed out");
+    abortWith(QCoreApplication::translate("HttpHelper", "The connection to the remote server is timed out"));
+}
+
+void UpdateDownloader::abortWith(const QString &reason)
+{
+    m_failure = reason;
     m_writeFailed = true;
     // Stops the request; downloadFinished reports it.
     downloadReply->abort();

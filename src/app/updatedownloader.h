@@ -96,6 +96,8 @@ private:
     QString receivedTooMuchText() const;
     void refuseTooLarge(const QString &reason);
     void stalled();
+    // Ends the running request; downloadFinished reports the reason.
+    void abortWith(const QString &reason);
     void releaseFile(bool remove);
     void failDownload(const QString &reason);
     void finishContent();
