@@ -11,10 +11,10 @@
 #include "vyrlogger.h"
 
 #include <algorithm>
-#include <chrono>
-#include <vector>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
+#include <vector>
 #include <QBrush>
 #include <QCoreApplication>
 #include <QDebug>
@@ -1032,7 +1032,6 @@ int VYRVault::saveLocked(IndexWriteBatch *batch, const std::function<void()> &un
     }
     clearModifiedUpTo(serial);
     removeSavedAway(serial, removeInBackground);
-    noteSaveError(QString());
     m_saving.store(false);
     return 0;
 }
