@@ -15,6 +15,7 @@
 #include "vyrvault.h"
 
 #include "testfiles.h"
+#include "drivetestmain.h"
 
 #include <QtTest>
 #include <QCoreApplication>
@@ -301,23 +302,11 @@ void TestBackupDrive::frozenVaultServesReadersOnly()
 
 int main(int argc, char **argv)
 {
-    // Before anything reads it: the mount folders belong in this home.
-    QTemporaryDir home;
+    DriveTestHome home;
     if (!home.isValid())
         return 1;
-    qputenv("HOME", QFile::encodeName(home.path()));
-    g_home = &home;
-    int result = 0;
-    {
-        QCoreApplication app(argc, argv);
-        TestBackupDrive test;
-        result = QTest::qExec(&test, argc, argv);
-        DokanWorker::unmountAll();
-    }
-    // Never walk into a mount that is still there.
-    if (!dokanActiveMountPoints().isEmpty())
-        home.setAutoRemove(false);
-    return result;
+    g_home = home.dir();
+    return execDriveTest<QCoreApplication, TestBackupDrive>(argc, argv);
 }
 
 #include "tst_backupdrive.moc"

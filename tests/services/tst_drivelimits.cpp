@@ -9,6 +9,7 @@
 #include "vyrfile.h"
 #include "vyritemtrylocker.h"
 #include "vyrvault.h"
+#include "drivetestmain.h"
 
 #include <QtTest>
 #include <QCoreApplication>
@@ -618,23 +619,11 @@ void TestDriveLimits::caseRenameOntoAnOpenSpelling()
 
 int main(int argc, char **argv)
 {
-    // Before anything reads it: the mount folders belong in this home.
-    QTemporaryDir home;
+    DriveTestHome home;
     if (!home.isValid())
         return 1;
-    qputenv("HOME", QFile::encodeName(home.path()));
-    g_home = &home;
-    int result = 0;
-    {
-        QCoreApplication app(argc, argv);
-        TestDriveLimits test;
-        result = QTest::qExec(&test, argc, argv);
-        DokanWorker::unmountAll();
-    }
-    // Never walk into a mount that is still there.
-    if (!dokanActiveMountPoints().isEmpty())
-        home.setAutoRemove(false);
-    return result;
+    g_home = home.dir();
+    return execDriveTest<QCoreApplication, TestDriveLimits>(argc, argv);
 }
 
 #include "tst_drivelimits.moc"

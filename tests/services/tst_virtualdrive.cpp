@@ -15,6 +15,7 @@
 #include "vyrfolder.h"
 #include "vyritemtrylocker.h"
 #include "vyrvault.h"
+#include "drivetestmain.h"
 
 #include <QtTest>
 #include <QCoreApplication>
@@ -2067,28 +2068,15 @@ int main(int argc, char **argv)
         qputenv("HOME", qgetenv("VYR_KILLED_HOME"));
         return killedChild(argc, argv);
     }
-    // Before anything reads it: the mount folders belong in this home.
-    QTemporaryDir home;
+    DriveTestHome home;
     if (!home.isValid())
         return 1;
-    qputenv("HOME", QFile::encodeName(home.path()));
-    g_home = &home;
+    g_home = home.dir();
     if (qEnvironmentVariableIsSet("VYR_FSYNC_CHILD"))
         return fsyncChild(argc, argv);
     if (qEnvironmentVariableIsSet("VYR_FSYNC_STREAM"))
         return fsyncStreamChild(argc, argv);
-
-    int result = 0;
-    {
-        QCoreApplication app(argc, argv);
-        TestVirtualDrive test;
-        result = QTest::qExec(&test, argc, argv);
-        DokanWorker::unmountAll();
-    }
-    // Never walk into a mount that is still there.
-    if (!dokanActiveMountPoints().isEmpty())
-        home.setAutoRemove(false);
-    return result;
+    return execDriveTest<QCoreApplication, TestVirtualDrive>(argc, argv);
 }
 
 #include "tst_virtualdrive.moc"

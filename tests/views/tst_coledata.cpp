@@ -12,6 +12,7 @@
 #include "viewdropsupport.h"
 #include "viewtestvault.h"
 #include "vyritemtrylocker.h"
+#include "drivetestmain.h"
 
 #include <QClipboard>
 #include <QTemporaryDir>
@@ -298,22 +299,11 @@ void TestColeData::dragDeletesNothing()
 
 int main(int argc, char **argv)
 {
-    // Before anything reads it: the drive's mount folders belong in this home.
-    QTemporaryDir home;
+    DriveTestHome home;
     if (!home.isValid())
         return 1;
-    qputenv("HOME", QFile::encodeName(home.path()));
-    g_home = &home;
-    int result = 0;
-    {
-        QApplication app(argc, argv);
-        TestColeData test;
-        result = QTest::qExec(&test, argc, argv);
-        DokanWorker::unmountAll();
-    }
-    if (!dokanActiveMountPoints().isEmpty())
-        home.setAutoRemove(false);
-    return result;
+    g_home = home.dir();
+    return execDriveTest<QApplication, TestColeData>(argc, argv);
 }
 
 #include "tst_coledata.moc"
