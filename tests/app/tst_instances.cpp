@@ -164,16 +164,7 @@ QString TestInstances::loginAndOpen(VYRFile **opened)
 QByteArray TestInstances::vaultContent(const QString &itemPath)
 {
     const QString scratch = f.base + QStringLiteral("/scratch");
-    QFile::remove(scratch);
-    VYRCryptoThread worker;
-    worker.job = 1;
-    worker.entry.name = itemPath;
-    worker.entry.path = scratch;
-    worker.start();
-    worker.wait();
-    if (worker.result != 0)
-        return QByteArray("<result ") + QByteArray::number(worker.result) + '>';
-    return TestFiles::readAll(scratch);
+    return vaultFileContent(itemPath, scratch);
 }
 
 void TestInstances::secondInstanceLeavesOpenedCopies()

@@ -87,16 +87,7 @@ QByteArray TestMainWindowFiles::vaultContent(const QString &itemPath, const QStr
 {
     if (!qobject_cast<VYRFile *>(VYRFileSystem::instance()->getItemByPath(itemPath)))
         return QByteArray();
-    QFile::remove(scratch);
-    VYRCryptoThread worker;
-    worker.job = 1;
-    worker.entry.name = itemPath;
-    worker.entry.path = scratch;
-    worker.start();
-    worker.wait();
-    if (worker.result != 0)
-        return QByteArray("<result ") + QByteArray::number(worker.result) + '>';
-    return TestFiles::readAll(scratch);
+    return vaultFileContent(itemPath, scratch);
 }
 
 void TestMainWindowFiles::addTreeAndReload()

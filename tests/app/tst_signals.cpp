@@ -222,16 +222,7 @@ QByteArray TestSignals::waitForLine(QProcess *child, const QByteArray &prefix, i
 QByteArray TestSignals::vaultContent(WindowFixture &f, const QString &itemPath)
 {
     const QString scratch = f.base + QStringLiteral("/scratch");
-    QFile::remove(scratch);
-    VYRCryptoThread worker;
-    worker.job = 1;
-    worker.entry.name = itemPath;
-    worker.entry.path = scratch;
-    worker.start();
-    worker.wait();
-    if (worker.result != 0)
-        return QByteArray("<result ") + QByteArray::number(worker.result) + '>';
-    return TestFiles::readAll(scratch);
+    return vaultFileContent(itemPath, scratch);
 }
 
 void TestSignals::signalRunsTheOrderlyExit_data()

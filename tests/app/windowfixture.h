@@ -6,6 +6,7 @@
 #include "appglobals.h"
 #include "mainwindow.h"
 #include "mainwindowform.h"
+#include "vyrcryptothread.h"
 #include "vyrfilesystem.h"
 #include "vyrkeychain.h"
 #include "vyrsettings.h"
@@ -160,3 +161,20 @@ private:
         box->reject();
     }
 };
+
+// The content of a vault file, decrypted into scratch by the crypto worker
+// as an extraction does it; "<result N>" when the worker fails.
+inline QByteArray vaultFileContent(const QString &itemPath, const QString &scratch)
+{
+    QFile::remove(scratch);
+    VYRCryptoThread worker;
+    worker.job = 1;
+    worker.entry.name = itemPath;
+    worker.entry.path = scratch;
+    worker.start();
+    worker.wait();
+    if (worker.result != 0)
+        return QByteArray("<result ") + QByteArray::number(worker.result) + '>';
+    QFile file(scratch);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
