@@ -82,6 +82,8 @@ private:
     // Every file below the container, loaded as it goes: "" when each one
     // decrypts to what its writer wrote, else the first that does not.
     QString checkFiles(VYRVault *vault, VYRItemContainer *container, int *files);
+    // A new vault of its own folder below the home, loaded and so mounted.
+    std::unique_ptr<VYRVault> mountedVault(const QString &name);
 
     VYRKey m_key;
 };
@@ -145,17 +147,26 @@ QString TestBackupDrive::checkFiles(VYRVault *vault, VYRItemContainer *container
     return QString();
 }
 
-void TestBackupDrive::backupsBesideWritersRestoreWhole()
+std::unique_ptr<VYRVault> TestBackupDrive::mountedVault(const QString &name)
 {
     MountType.store(MountFolder);
-    const QString folder = g_home->filePath(QStringLiteral("vaults/busy"));
-    QVERIFY(QDir().mkpath(folder));
-    std::unique_ptr<VYRVault> vault(new VYRVault(nullptr, QStringLiteral("Busy"), folder, 3, m_key));
+    const QString folder = g_home->filePath(QStringLiteral("vaults/") + name.toLower());
+    if (!QDir().mkpath(folder))
+        return nullptr;
+    std::unique_ptr<VYRVault> vault(new VYRVault(nullptr, name, folder, 3, m_key));
     vault->setVersion(3);
     vault->setId(QUuid::createUuid());
     vault->setLocationType(VaultLocationLocal);
-    QCOMPARE(vault->saveVaultVersion(), 0);
+    if (vault->saveVaultVersion() != 0)
+        return nullptr;
     vault->setLoaded(true);
+    return vault;
+}
+
+void TestBackupDrive::backupsBesideWritersRestoreWhole()
+{
+    std::unique_ptr<VYRVault> vault = mountedVault(QStringLiteral("Busy"));
+    QVERIFY(vault);
     const QString mp = vault->getMountPath();
     QVERIFY(dokanIsMountPoint(mp));
     for (int i = 0; i < 4; ++i)
@@ -249,15 +260,8 @@ void TestBackupDrive::frozenVaultServesReadersOnly()
 {
     // While a copy holds the vault, programs that read go on; a change
     // waits until the copy is done, then goes through.
-    MountType.store(MountFolder);
-    const QString folder = g_home->filePath(QStringLiteral("vaults/frozen"));
-    QVERIFY(QDir().mkpath(folder));
-    std::unique_ptr<VYRVault> vault(new VYRVault(nullptr, QStringLiteral("Frozen"), folder, 3, m_key));
-    vault->setVersion(3);
-    vault->setId(QUuid::createUuid());
-    vault->setLocationType(VaultLocationLocal);
-    QCOMPARE(vault->saveVaultVersion(), 0);
-    vault->setLoaded(true);
+    std::unique_ptr<VYRVault> vault = mountedVault(QStringLiteral("Frozen"));
+    QVERIFY(vault);
     const QString mp = vault->getMountPath();
     QVERIFY(dokanIsMountPoint(mp));
     const QByteArray data = content(70000, 3);
