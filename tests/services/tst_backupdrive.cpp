@@ -90,11 +90,7 @@ private:
 
 void TestBackupDrive::initTestCase()
 {
-    if (!dokanAvailable()) {
-        if (qgetenv("CI") == "true")
-            QFAIL("FUSE (/dev/fuse) is not usable on this CI machine");
-        QSKIP("FUSE (/dev/fuse) is not usable here");
-    }
+    VYR_REQUIRE_FUSE();
     QCOMPARE(QDir::homePath(), g_home->path());
     masterKey = VYRKey(QStringLiteral("backup password"), false);
     VYRLockTimeouts::setStandard(20000);
@@ -150,17 +146,7 @@ QString TestBackupDrive::checkFiles(VYRVault *vault, VYRItemContainer *container
 std::unique_ptr<VYRVault> TestBackupDrive::mountedVault(const QString &name)
 {
     MountType.store(MountFolder);
-    const QString folder = g_home->filePath(QStringLiteral("vaults/") + name.toLower());
-    if (!QDir().mkpath(folder))
-        return nullptr;
-    std::unique_ptr<VYRVault> vault(new VYRVault(nullptr, name, folder, 3, m_key));
-    vault->setVersion(3);
-    vault->setId(QUuid::createUuid());
-    vault->setLocationType(VaultLocationLocal);
-    if (vault->saveVaultVersion() != 0)
-        return nullptr;
-    vault->setLoaded(true);
-    return vault;
+    return newDriveVault(name, g_home->filePath(QStringLiteral("vaults/") + name.toLower()), m_key);
 }
 
 void TestBackupDrive::backupsBesideWritersRestoreWhole()

@@ -155,11 +155,7 @@ private:
 
 void TestDriveLimits::initTestCase()
 {
-    if (!dokanAvailable()) {
-        if (qgetenv("CI") == "true")
-            QFAIL("FUSE (/dev/fuse) is not usable on this CI machine");
-        QSKIP("FUSE (/dev/fuse) is not usable here");
-    }
+    VYR_REQUIRE_FUSE();
     QCOMPARE(QDir::homePath(), g_home->path());
     MountType.store(MountFolder);
     DokanWorker::registerWithVaults();
@@ -187,16 +183,11 @@ VYRVault *TestDriveLimits::makeVault(const QString &name, const QString &folder)
     const QString where = folder.isEmpty()
         ? g_home->filePath(QStringLiteral("vaults/") + QUuid::createUuid().toString(QUuid::Id128))
         : folder;
-    QDir().mkpath(where);
-    auto *vault = new VYRVault(nullptr, name, where, 3, m_key);
-    vault->setVersion(3);
-    vault->setId(QUuid::createUuid());
-    vault->setLocationType(VaultLocationLocal);
-    m_vaults.emplace_back(vault);
-    if (vault->saveVaultVersion() != 0)
+    std::unique_ptr<VYRVault> vault = newDriveVault(name, where, m_key);
+    if (!vault)
         return nullptr;
-    vault->setLoaded(true);
-    return vault->getMountPath().isEmpty() ? nullptr : vault;
+    m_vaults.push_back(std::move(vault));
+    return m_vaults.back()->getMountPath().isEmpty() ? nullptr : m_vaults.back().get();
 }
 
 namespace {

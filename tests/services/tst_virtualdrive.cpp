@@ -179,11 +179,7 @@ private:
 
 void TestVirtualDrive::initTestCase()
 {
-    if (!dokanAvailable()) {
-        if (qgetenv("CI") == "true")
-            QFAIL("FUSE (/dev/fuse) is not usable on this CI machine");
-        QSKIP("FUSE (/dev/fuse) is not usable here");
-    }
+    VYR_REQUIRE_FUSE();
     QCOMPARE(QDir::homePath(), g_home->path());
     MountType.store(MountFolder);
     VYRLockTimeouts::setStandard(3000);
@@ -214,17 +210,12 @@ void TestVirtualDrive::cleanup()
 
 VYRVault *TestVirtualDrive::makeVault(const QString &name)
 {
-    const QString folder = g_home->filePath(QStringLiteral("vaults/") + QUuid::createUuid().toString(QUuid::Id128));
-    QDir().mkpath(folder);
-    auto *vault = new VYRVault(nullptr, name, folder, 3, m_key);
-    vault->setVersion(3);
-    vault->setId(QUuid::createUuid());
-    vault->setLocationType(VaultLocationLocal);
-    m_vaults.emplace_back(vault);
-    if (vault->saveVaultVersion() != 0)
+    std::unique_ptr<VYRVault> vault = newDriveVault(
+        name, g_home->filePath(QStringLiteral("vaults/") + QUuid::createUuid().toString(QUuid::Id128)), m_key);
+    if (!vault)
         return nullptr;
-    vault->setLoaded(true);
-    return vault;
+    m_vaults.push_back(std::move(vault));
+    return m_vaults.back().get();
 }
 
 VYRVault *TestVirtualDrive::reload(VYRVault *old)
