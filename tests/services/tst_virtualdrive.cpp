@@ -142,6 +142,7 @@ private slots:
     void fsyncMakesRecordsDurable();
     void fsyncedFilesSurviveAKillMidway();
     void unlinkWhileOpen();
+    void namesShapedLikeHiddenNamesAreOrdinary();
     void syncedDeletionsFreeTheirFiles();
     void fsyncSavesForItsOwnRecordOnly();
     void concurrentMovesKeepATree();
@@ -987,6 +988,75 @@ void TestVirtualDrive::unlinkWhileOpen()
     QTRY_VERIFY(!QFileInfo::exists(physical));
     QCOMPARE(readPath(path), QByteArray("new"));
     QCOMPARE(describe(vault), QStringList({"/open.txt 1 3"}));
+}
+
+// libfuse hides a file unlinked or replaced while open under a name of its
+// own shape; a program's rename onto such a name is an ordinary rename.
+void TestVirtualDrive::namesShapedLikeHiddenNamesAreOrdinary()
+{
+    VYRVault *vault = makeVault(QStringLiteral("Hidden Names"));
+    QVERIFY(vault);
+    const QString mp = vault->getMountPath();
+    const QString a = mp + "/.fuse_hidden0000000a00000001";
+    const QString b = mp + "/.fuse_hidden0000000b00000002";
+    const QString c = mp + "/.fuse_hidden0000000c00000003";
+    QVERIFY(writePath(mp + "/report.txt", "report"));
+    QCOMPARE(run("mv", {mp + "/report.txt", a}).first, 0);
+    QCOMPARE(readPath(a), QByteArray("report"));
+
+    // As rsync copies a tree that holds such a leftover: a temporary, then
+    // renamed onto the name, also onto one that exists.
+    for (int round = 0; round < 2; ++round) {
+        const QByteArray data = round ? "second copy" : "first copy";
+        QVERIFY(writePath(b + ".Xa1b2c", data));
+        QCOMPARE(::rename(native(b + ".Xa1b2c").constData(), native(b).constData()), 0);
+        QCOMPARE(readPath(b), data);
+    }
+
+    // Renamed while open, by a program that holds it.
+    QVERIFY(writePath(mp + "/held.txt", "held"));
+    int fd = ::open(native(mp + "/held.txt").constData(), O_RDONLY);
+    QVERIFY(fd >= 0);
+    QCOMPARE(::rename(native(mp + "/held.txt").constData(), native(c).constData()), 0);
+    ::close(fd);
+    settle();
+    QCOMPARE(readPath(c), QByteArray("held"));
+
+    // libfuse's own hiding still takes the file away: unlinked while open,
+    // and replaced by a rename while open. Its handle still answers.
+    QVERIFY(writePath(mp + "/gone.txt", "unlinked"));
+    QVERIFY(writePath(mp + "/replaced.txt", "replaced"));
+    QVERIFY(writePath(mp + "/new.txt", "newer"));
+    fd = ::open(native(mp + "/gone.txt").constData(), O_RDONLY);
+    const int fd2 = ::open(native(mp + "/replaced.txt").constData(), O_RDONLY);
+    QVERIFY(fd >= 0 && fd2 >= 0);
+    QCOMPARE(::unlink(native(mp + "/gone.txt").constData()), 0);
+    QCOMPARE(::rename(native(mp + "/new.txt").constData(), native(mp + "/replaced.txt").constData()), 0);
+    struct stat st;
+    QCOMPARE(::fstat(fd, &st), 0);
+    QCOMPARE(qint64(st.st_size), qint64(8));
+    QCOMPARE(::fstat(fd2, &st), 0);
+    QCOMPARE(qint64(st.st_size), qint64(8));
+    char buf[16] = {};
+    QCOMPARE(::pread(fd2, buf, sizeof buf, 0), ssize_t(8));
+    QCOMPARE(QByteArray(buf), QByteArray("replaced"));
+    ::close(fd);
+    ::close(fd2);
+    settle();
+    QCOMPARE(readPath(mp + "/replaced.txt"), QByteArray("newer"));
+    const QStringList expected = {".fuse_hidden0000000a00000001", ".fuse_hidden0000000b00000002",
+                                  ".fuse_hidden0000000c00000003", "replaced.txt"};
+    QTRY_COMPARE(QDir(mp).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name), expected);
+
+    QCOMPARE(vault->save(), 0);
+    vault->unload();
+    VYRVault *back = reload(vault);
+    QVERIFY(back);
+    QCOMPARE(describe(back), QStringList({"/.fuse_hidden0000000a00000001 1 6", "/.fuse_hidden0000000b00000002 1 11",
+                                          "/.fuse_hidden0000000c00000003 1 4", "/replaced.txt 1 5"}));
+    QCOMPARE(content(back, "/.fuse_hidden0000000a00000001"), QByteArray("report"));
+    QCOMPARE(content(back, "/.fuse_hidden0000000b00000002"), QByteArray("second copy"));
+    QCOMPARE(content(back, "/.fuse_hidden0000000c00000003"), QByteArray("held"));
 }
 
 // Files deleted through the mount lose their content files once a sync of
