@@ -5,6 +5,7 @@
 #include "appglobals.h"
 #include "dokanlayer.h"
 #include "dokanworker.h"
+#include "mountfolderguard.h"
 #include "treelimits.h"
 #include "filecipher.h"
 #include "vaultdriveworker.h"
@@ -27,6 +28,8 @@
 #include <atomic>
 #include <functional>
 #include <dirent.h>
+#include <linux/capability.h>
+#include <sys/syscall.h>
 #include <memory>
 #include <random>
 #include <thread>
@@ -119,6 +122,31 @@ QStringList sortedList(QStringList list)
     return list;
 }
 
+// A program of the folder's owner that the owner's rights bind (root's
+// override of them dropped): 0 when it can make neither a file nor a
+// folder in folder, 1 when it made one, 2 when it could not drop them.
+int createAsBoundOwner(const QString &folder)
+{
+    const QByteArray file = QFile::encodeName(folder + QStringLiteral("/plain.txt"));
+    const QByteArray sub = QFile::encodeName(folder + QStringLiteral("/sub"));
+    const pid_t pid = ::fork();
+    if (pid < 0)
+        return 2;
+    if (pid == 0) {
+        struct __user_cap_header_struct header = {_LINUX_CAPABILITY_VERSION_3, 0};
+        struct __user_cap_data_struct data[2] = {};
+        if (::syscall(SYS_capset, &header, data) != 0)
+            ::_exit(2);
+        const int fd = ::open(file.constData(), O_WRONLY | O_CREAT, 0600);
+        const bool made = fd >= 0 || ::mkdir(sub.constData(), 0700) == 0;
+        ::_exit(made ? 1 : 0);
+    }
+    int status = 0;
+    if (::waitpid(pid, &status, 0) != pid || !WIFEXITED(status))
+        return 2;
+    return WEXITSTATUS(status);
+}
+
 } // namespace
 
 class TestVirtualDrive : public QObject
@@ -148,6 +176,7 @@ private slots:
     void concurrentMovesKeepATree();
     void movesBesideSavesKeepEachFileOnce();
     void busyUnmountDeletesNothing();
+    void detachedMountFolderTakesNoPlainFiles();
     void twoVaultsAndHostileNames();
     void unloadWithOpenHandle();
     void unavailableFuseRefusesMount();
@@ -1360,6 +1389,72 @@ void TestVirtualDrive::busyUnmountDeletesNothing()
     QVERIFY(back);
     QCOMPARE(back->getMountPath(), mp);
     QCOMPARE(readPath(mp + "/folder/file.txt"), QByteArray("precious"));
+}
+
+// The folder a busy mount was detached from lies at the vault's usual path:
+// it takes no new files, a start does not hide what landed there all the
+// same under its mount but names it, and takes the path back once empty.
+void TestVirtualDrive::detachedMountFolderTakesNoPlainFiles()
+{
+    MountType.store(MountNone);
+    VYRVault *vault = makeVault(QStringLiteral("Second"));
+    QVERIFY(vault);
+    auto *worker = new DokanWorker;
+    QCOMPARE(worker->mountDir(vault), 0);
+    const QString mp = worker->mountPoint();
+    QVERIFY(writePath(mp + "/inside.txt", "inside"));
+    settle();
+
+    std::vector<MountFolderGuard::PlainFiles> reports;
+    MountFolderGuard::setHandler([&reports](const MountFolderGuard::PlainFiles &files) { reports.push_back(files); });
+    struct DropHandler
+    {
+        ~DropHandler() { MountFolderGuard::setHandler(nullptr); }
+    } dropHandler;
+
+    QProcess sitter;
+    sitter.setWorkingDirectory(mp);
+    sitter.start("sleep", {"30"});
+    QVERIFY(sitter.waitForStarted());
+    QCOMPARE(worker->unmount(), 1);
+    QVERIFY(!dokanIsMountPoint(mp));
+    QVERIFY(MountFolderGuard::isClosed(mp));
+    // The program still in the old mount goes on; writes below the path
+    // are refused.
+    QCOMPARE(createAsBoundOwner(mp), 0);
+    sitter.kill();
+    sitter.waitForFinished();
+    worker->release();
+    QVERIFY(QDir(mp).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).isEmpty());
+
+    // Root is not bound by the mode: what it writes there stays the user's.
+    QVERIFY(writePath(mp + "/stray.txt", "plain"));
+    MountType.store(MountFolder);
+    vault->unload();
+    VYRVault *back = reload(vault);
+    QVERIFY(back);
+    QCOMPARE(back->getMountPath(), mp + " (2)");
+    QCOMPARE(readPath(mp + "/stray.txt"), QByteArray("plain"));
+    QCOMPARE(readPath(mp + " (2)/inside.txt"), QByteArray("inside"));
+    QCOMPARE(int(reports.size()), 1);
+    QCOMPARE(reports.front().vaultName, QStringLiteral("Second"));
+    QCOMPARE(reports.front().folder, mp);
+    QCOMPARE(reports.front().mountedAt, mp + " (2)");
+    QCOMPARE(reports.front().names, QStringList({"stray.txt"}));
+    QCOMPARE(reports.front().count, 1);
+
+    // Emptied, the folder is the vault's again, open for its mount.
+    back->unload();
+    QVERIFY(QFile::remove(mp + "/stray.txt"));
+    reports.clear();
+    VYRVault *third = reload(back);
+    QVERIFY(third);
+    QCOMPARE(third->getMountPath(), mp);
+    QVERIFY(reports.empty());
+    QVERIFY(writePath(mp + "/again.txt", "again"));
+    settle();
+    third->unload();
+    QVERIFY(!QFileInfo::exists(mp));
 }
 
 void TestVirtualDrive::twoVaultsAndHostileNames()
