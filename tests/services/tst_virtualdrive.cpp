@@ -161,6 +161,8 @@ private slots:
     void shellTools();
     void posixSemantics();
     void concurrentOpens();
+    void createsWaitForTheirLocks_data();
+    void createsWaitForTheirLocks();
     void largeListingsKeepAttributesCurrent();
     void sizesInFoldersSurviveSaves();
     void savesDoNotBlockTheDrive();
@@ -636,6 +638,87 @@ void TestVirtualDrive::concurrentOpens()
     settle();
     { VYRItemTryLocker writer(file, true, 200); }
     QCOMPARE(content(vault, "/shared.txt"), QByteArray("abc\0\0XY", 7));
+}
+
+void TestVirtualDrive::createsWaitForTheirLocks_data()
+{
+    QTest::addColumn<bool>("folder");
+    QTest::newRow("file") << false;
+    QTest::newRow("folder") << true;
+}
+
+// A create in the vault's root while its lock is held longer than a drive
+// look-up waits (a save, say), with writers at work in the subfolders:
+// programs do not retry a create, so it waits for the lock.
+void TestVirtualDrive::createsWaitForTheirLocks()
+{
+    QFETCH(bool, folder);
+    VYRVault *vault = makeVault(QStringLiteral("Waits"));
+    QVERIFY(vault);
+    const QString mp = vault->getMountPath();
+    for (const char *sub : {"/a", "/b", "/c"})
+        QVERIFY(QDir().mkdir(mp + sub));
+    // Generous: a loaded machine must not make the waiting create fail.
+    VYRLockTimeouts::setStandard(60000);
+    struct Restore
+    {
+        ~Restore() { VYRLockTimeouts::setStandard(3000); }
+    } restore;
+
+    std::atomic<bool> stop{false};
+    std::atomic<int> failures{0};
+    std::vector<std::thread> writers;
+    for (const char *sub : {"/a", "/b", "/c"}) {
+        const QString dir = mp + sub;
+        writers.emplace_back([&stop, &failures, dir] {
+            for (int i = 0; !stop.load(); ++i) {
+                const QByteArray path = native(dir + QStringLiteral("/w%1.txt").arg(i % 20));
+                const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+                if (fd < 0 || ::write(fd, "data", 4) != 4 || ::fsync(fd) != 0)
+                    failures.fetch_add(1);
+                if (fd >= 0)
+                    ::close(fd);
+            }
+        });
+    }
+    const QByteArray target = native(mp + "/root item");
+    std::atomic<int> created{-2};
+    std::atomic<bool> holding{false};
+    // Held as a save holds it, for longer than a drive look-up waits, on a
+    // thread of its own (this one serves the vault's timers).
+    std::atomic<bool> held{false};
+    std::thread holder([&] {
+        try {
+            VYRItemTryLocker lock(vault, false, 10000);
+            held.store(true);
+            holding.store(true);
+            std::this_thread::sleep_for(std::chrono::milliseconds(2500));
+        } catch (const VYRException &) {
+            holding.store(true);
+        }
+    });
+    while (!holding.load())
+        std::this_thread::yield();
+    std::thread creator([&] {
+        if (folder) {
+            created.store(::mkdir(target.constData(), 0700) == 0 ? 0 : errno);
+        } else {
+            const int fd = ::open(target.constData(), O_WRONLY | O_CREAT | O_EXCL, 0600);
+            created.store(fd >= 0 ? 0 : errno);
+            if (fd >= 0)
+                ::close(fd);
+        }
+    });
+    holder.join();
+    creator.join();
+    stop.store(true);
+    for (std::thread &t : writers)
+        t.join();
+    QVERIFY(held.load());
+    QCOMPARE(created.load(), 0);
+    QCOMPARE(failures.load(), 0);
+    settle();
+    QVERIFY(folder ? QFileInfo(mp + "/root item").isDir() : QFileInfo(mp + "/root item").isFile());
 }
 
 // Changes through the drive in folders below the vault reach the folders'
