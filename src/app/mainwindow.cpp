@@ -11,6 +11,7 @@
 #include "languages.h"
 #include "localfilesystemmodel.h"
 #include "mainwindowform.h"
+#include "plainfilesnotice.h"
 #include "pushbuttonhandle.h"
 #include "vyrcrypto.h"
 #include "vyrexception.h"
@@ -357,6 +358,14 @@ int MainWindow::init()
 
     // Before the first-run wizard: the vault it makes is loaded, and mounted, at once.
     DokanWorker::registerWithVaults();
+    // Told after the mount that found them, not inside it.
+    MountFolderGuard::setHandler([this](const MountFolderGuard::PlainFiles &files) {
+        const QString text = plainFilesNoticeText(files);
+        QMetaObject::invokeMethod(
+            this,
+            [this, text] { execMessageBox(QMessageBox::Warning, windowTitle(), text, QMessageBox::Ok, QMessageBox::Ok); },
+            Qt::QueuedConnection);
+    });
     bool firstRunDone = false;
     if (!settingsFileFound || !firstRunFinished()) {
         LOG_D << "Register new device";
@@ -634,6 +643,7 @@ void MainWindow::showLoginActions(bool on)
 MainWindow::~MainWindow()
 {
     LOG_D << "Application shutdown";
+    MountFolderGuard::setHandler(nullptr);
     emit on_Cancel();
     if (inactivityTimer)
         inactivityTimer->stop();

@@ -2,6 +2,9 @@
 
 #define FUSE_USE_VERSION 312
 #include <fuse.h>
+#include <fuse_lowlevel.h>
+
+#include "fuserequest.h"
 
 #include <QDebug>
 #include <QDir>
@@ -18,6 +21,7 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -30,6 +34,7 @@
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/statfs.h>
+#include <sys/uio.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -59,7 +64,8 @@ extern char **environ;
 //   unlink         createFile(Delete, OpenExisting) + deleteFile (check) +
 //                  cleanup(deleteOnClose) + closeFile. A file open at the time
 //                  is first renamed by libfuse to a hidden name of its own
-//                  (".fuse_hidden" and 16 hex digits): that rename is the unlink
+//                  (".fuse_hidden" and 16 hex digits): that rename (told from a
+//                  program's by the request libfuse serves) is the unlink
 //                  here, and the name stays the layer's, served by the open
 //                  handles (a stat with no handle, as fstat sends, needs a path)
 //                  until libfuse unlinks it after the last close
@@ -512,15 +518,21 @@ bool isHiddenName(const QString &path)
 // unlinked file serve its hidden name only.
 std::shared_ptr<Handle> borrowHandle(DokanSession *s, const QString &path, bool writable)
 {
+    // A file of the vault may carry such a name too; an unlinked one is
+    // preferred under it.
     const bool hidden = isHiddenName(path);
+    std::shared_ptr<Handle> live;
     std::lock_guard<std::mutex> lock(s->handlesMutex);
     for (const auto &entry : s->handles) {
         Handle *h = entry.first;
-        if (h->path == path && h->info.context != 0 && h->unlinked == hidden && !h->info.isDirectory
-            && (!writable || h->writable))
+        if (h->path != path || h->info.context == 0 || h->info.isDirectory || (writable && !h->writable))
+            continue;
+        if (h->unlinked == hidden)
             return entry.second;
+        if (!h->unlinked && !live)
+            live = entry.second;
     }
-    return nullptr;
+    return live;
 }
 
 // The file handles open on the path now (not those of a file unlinked before).
@@ -705,6 +717,8 @@ void *opInit(struct fuse_conn_info *conn, struct fuse_config *cfg)
     // folder's record follow every write, and errors such as a full disk
     // reach the program that wrote.
     conn->want &= ~FUSE_CAP_WRITEBACK_CACHE;
+    // Requests are read, not spliced: each is noted as it is read.
+    conn->want &= ~FUSE_CAP_SPLICE_READ;
     // Fewer, larger requests: each one costs a round trip through the kernel.
     conn->max_write = std::min<unsigned>(conn->max_write ? std::max(conn->max_write, 1u << 20) : (1u << 20), 1u << 20);
     conn->max_readahead = std::max<unsigned>(conn->max_readahead, 1u << 20);
@@ -1156,8 +1170,9 @@ int opUnlink(const char *path)
         return -EINVAL;
     const int result = unlinkFile(s, p);
     // libfuse lets go of a hidden name after the last close of its file,
-    // which left the vault when it was unlinked.
-    if ((result == -ENOENT || result == -ENAMETOOLONG) && isHiddenName(p))
+    // which left the vault when it was unlinked; a program's own unlink of
+    // such a name is an ordinary one.
+    if ((result == -ENOENT || result == -ENAMETOOLONG) && isHiddenName(p) && !FuseRequest::servingUnlink())
         return 0;
     if (result == 0)
         markUnlinked(s, p);
@@ -1252,6 +1267,20 @@ bool listedInOtherCase(DokanSession *s, const QString &path)
     return status >= 0 && other && !exact;
 }
 
+// Whether a rename onto this path is libfuse hiding an open file: the rename
+// made while it serves an unlink, or, while it serves a rename, the one that
+// moves the open target away (onto another name than the one asked for).
+bool libfuseHides(const char *to)
+{
+    const char *slash = std::strrchr(to, '/');
+    const char *name = slash ? slash + 1 : to;
+    if (!isHiddenName(QFile::decodeName(name)))
+        return false;
+    if (FuseRequest::servingUnlink())
+        return true;
+    return FuseRequest::servingRename() && FuseRequest::renameTargetName() != name;
+}
+
 int opRename(const char *from, const char *to, unsigned int flags)
 {
     DokanSession *s = currentSession();
@@ -1270,11 +1299,11 @@ int opRename(const char *from, const char *to, unsigned int flags)
     const bool replace = !(flags & RENAME_NOREPLACE);
 
     // libfuse hides a file that is unlinked (or replaced) while open: the
-    // file leaves the vault now, and its handles serve the hidden name. The
-    // name is libfuse's own, so a rename onto it is always this: its last
-    // handle may have closed just before (libfuse then never unlinks the
-    // hidden name), and the file must not stay in the vault under it.
-    if (isHiddenName(newPath)) {
+    // file leaves the vault now, and its handles serve the hidden name. Its
+    // last handle may have closed just before (libfuse then never unlinks
+    // the hidden name), and the file must not stay in the vault under it.
+    // A program's rename onto a name of that shape is an ordinary rename.
+    if (libfuseHides(to)) {
         // libfuse knows a file by each spelling it was opened with; one that
         // differs from the file's own name in case alone may be the target of
         // a rename of the file to that spelling, which hides it first: the
@@ -1814,6 +1843,28 @@ int dokanMount(const DokanOptions &options, const DokanOperations &operations, D
         fuse_destroy(f);
         layerLog(2, QStringLiteral("the kernel refused the mount on ") + resolved);
         return DokanMainResult::MountError;
+    }
+    // Each request is noted as it is read, so that the callbacks know which
+    // request libfuse serves (see libfuseHides).
+    static const struct fuse_custom_io io = {
+        [](int fd, struct iovec *iov, int count, void *) { return ::writev(fd, iov, count); },
+        [](int fd, void *buf, size_t length, void *) {
+            const ssize_t n = ::read(fd, buf, length);
+            if (n > 0)
+                FuseRequest::note(buf, size_t(n));
+            else
+                FuseRequest::clear();
+            return n;
+        },
+        nullptr,
+        nullptr,
+    };
+    struct fuse_session *se = fuse_get_session(f);
+    if (fuse_session_custom_io(se, &io, fuse_session_fd(se)) != 0) {
+        fuse_unmount(f);
+        fuse_destroy(f);
+        layerLog(2, QStringLiteral("the FUSE requests cannot be read on ") + resolved);
+        return DokanMainResult::Error;
     }
     s->fuse = f;
     {

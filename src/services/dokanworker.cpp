@@ -2,6 +2,7 @@
 
 #include "dokanlayer.h"
 #include "fileutils.h"
+#include "mountfolderguard.h"
 #include "utils.h"
 #include "vyrdokan.h"
 #include "vyrexception.h"
@@ -191,6 +192,8 @@ int DokanWorker::mountOn(VYRVault *vault, const QString &base, bool folderMount)
     const QString name = mountFolderName(vault);
     QString mountPoint;
     bool deadMount = false;
+    // Plain folders in the way: what lies in them is outside the vault.
+    QStringList heldFolders;
     for (int n = 1; n <= 20 && mountPoint.isEmpty(); ++n) {
         const QString candidate =
             QDir::cleanPath(cleanBase + QLatin1Char('/') + (n == 1 ? name : name + QStringLiteral(" (%1)").arg(n)));
@@ -206,8 +209,11 @@ int DokanWorker::mountOn(VYRVault *vault, const QString &base, bool folderMount)
                 mountPoint = candidate;
             continue;
         }
-        if (!QFileInfo::exists(candidate) || isEmptyFolder(candidate))
+        const QFileInfo info(candidate);
+        if (!info.exists() || isEmptyFolder(candidate))
             mountPoint = candidate;
+        else if (info.isDir() && !info.isSymLink())
+            heldFolders << candidate;
     }
     if (mountPoint.isEmpty()) {
         LOG_E << "no free mount folder for the vault in" << cleanBase;
@@ -220,6 +226,10 @@ int DokanWorker::mountOn(VYRVault *vault, const QString &base, bool folderMount)
         LOG_E << "cannot create the mount folder" << mountPoint;
         return 1;
     }
+    // A folder kept after a detach was closed to new files; the mount takes
+    // it back.
+    if (!made && !deadMount && MountFolderGuard::isClosed(mountPoint))
+        MountFolderGuard::reopen(mountPoint);
     LOG_I << "Starting dokan drive on" << mountPoint;
 
     DokanOptions options;
@@ -249,6 +259,14 @@ int DokanWorker::mountOn(VYRVault *vault, const QString &base, bool folderMount)
         workers().append(this);
     }
     start(QThread::InheritPriority);
+    for (const QString &folder : qAsConst(heldFolders)) {
+        MountFolderGuard::PlainFiles files;
+        files.vaultName = vault->getName();
+        files.folder = folder;
+        files.mountedAt = mountPoint;
+        files.names = MountFolderGuard::entries(folder, MountFolderGuard::kNamesShown, &files.count);
+        MountFolderGuard::report(files);
+    }
     return 0;
 }
 
@@ -277,6 +295,10 @@ int DokanWorker::unmount()
         LOG_E << "the drive is busy; it is detached and its folder kept" << m_mountPoint;
         busy = true;
         dokanForceRemoveMountPoint(m_mountPoint);
+        // What a program goes on writing below the path would land in the
+        // plain folder now, outside the vault.
+        if (!dokanIsMountPoint(m_mountPoint))
+            MountFolderGuard::close(m_mountPoint);
     }
     if (isRunning() && !wait(kLoopGraceMs))
         LOG_E << "the request loop of" << m_mountPoint << "has not ended";

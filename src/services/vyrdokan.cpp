@@ -886,7 +886,11 @@ int MirrorCreateFile(const QString &fileName, quint32 accessMode, quint32 shareM
     // found no such name), else only once the name turns out missing.
     bool creating = mayCreate;
     try {
-        result = retryLocked(VYRLockTimeouts::drive(), [&]() -> int {
+        // Programs do not retry an open or a create: it waits for its locks
+        // as a local file system would, bounded as the program's own locked
+        // work is (a hold that never ends must not hang it), or until the
+        // mount closes.
+        result = retryLocked(VYRLockTimeouts::standard(), [&]() -> int {
             LockChain held;
             VYRItemContainer *folder = lockFolder(vault, folderPath, creating, creating ? owner : ItemLockOwner::currentThread(), held);
             if (!folder) {
@@ -1104,7 +1108,8 @@ int MirrorCreateDirectory(const QString &fileName, DokanFileInfo *info)
     QString folderPath, name;
     splitPath(path, &folderPath, &name);
     try {
-        return retryLocked(VYRLockTimeouts::drive(), [&]() -> int {
+        // Waits as a create of a file does.
+        return retryLocked(VYRLockTimeouts::standard(), [&]() -> int {
             LockChain held;
             VYRItemContainer *folder = lockFolder(vault, folderPath, true, ItemLockOwner::currentThread(), held);
             if (!folder)

@@ -9,6 +9,7 @@
 #include "fakeusbdrive.h"
 #include "mainwindow.h"
 #include "mainwindowform.h"
+#include "mountfolderguard.h"
 #include "rendercheck.h"
 #include "testfiles.h"
 #include "filecipher.h"
@@ -148,6 +149,8 @@ private slots:
     void settingsDriveGoneEndsTheApplication();
     void damagedVaultOffersRepair_data();
     void damagedVaultOffersRepair();
+    void plainFilesInTheMountFolderAreNamed_data();
+    void plainFilesInTheMountFolderAreNamed();
     void statusBarStatistics();
     void addVaultMenu_data();
     void addVaultMenu();
@@ -876,6 +879,42 @@ void TestVaults::damagedVaultOffersRepair()
     QCOMPARE(fromDisk.load(), 0);
     QCOMPARE(fromDisk.hasChild(QStringLiteral("inside Home")), recordStays);
     fromDisk.unload();
+}
+
+void TestVaults::plainFilesInTheMountFolderAreNamed_data()
+{
+    QTest::addColumn<bool>("rightToLeft");
+    QTest::newRow("left to right") << false;
+    QTest::newRow("right to left") << true;
+}
+
+// A mount that finds files in the vault's usual folder has them named to
+// the user: where they lie, that they are not encrypted, where the vault is.
+void TestVaults::plainFilesInTheMountFolderAreNamed()
+{
+    QFETCH(bool, rightToLeft);
+    MainWindow *w = startWithVault();
+    QVERIFY(w);
+    QApplication::setLayoutDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+    struct Direction
+    {
+        ~Direction() { QApplication::setLayoutDirection(Qt::LeftToRight); }
+    } direction;
+    MountFolderGuard::PlainFiles files;
+    files.vaultName = QStringLiteral("Second");
+    files.folder = m_base + QStringLiteral("/home/My Protected Documents/Second");
+    files.mountedAt = files.folder + QStringLiteral(" (2)");
+    for (int i = 0; i < MountFolderGuard::kNamesShown; ++i)
+        files.names << QStringLiteral("written %1.txt").arg(i);
+    files.count = files.names.size() + 22;
+    MountFolderGuard::report(files);
+    QVERIFY(QTest::qWaitFor([this] { return !m_fx.seen.isEmpty(); }, 10000));
+    QCOMPARE(m_fx.seen.size(), 1);
+    const QString text = m_fx.seen.first();
+    for (const QString &part : {files.folder, files.mountedAt, QStringLiteral("\"Second\""),
+                                QStringLiteral("not encrypted"), QStringLiteral("written 0.txt"),
+                                QStringLiteral("written 9.txt"), QStringLiteral("and 22 more")})
+        QVERIFY2(text.contains(part), qPrintable(part + QStringLiteral(" not in: ") + text));
 }
 
 void TestVaults::statusBarStatistics()

@@ -5,6 +5,7 @@
 #include "appglobals.h"
 #include "dokanlayer.h"
 #include "dokanworker.h"
+#include "mountfolderguard.h"
 #include "treelimits.h"
 #include "filecipher.h"
 #include "vaultdriveworker.h"
@@ -27,6 +28,8 @@
 #include <atomic>
 #include <functional>
 #include <dirent.h>
+#include <linux/capability.h>
+#include <sys/syscall.h>
 #include <memory>
 #include <random>
 #include <thread>
@@ -119,6 +122,31 @@ QStringList sortedList(QStringList list)
     return list;
 }
 
+// A program of the folder's owner that the owner's rights bind (root's
+// override of them dropped): 0 when it can make neither a file nor a
+// folder in folder, 1 when it made one, 2 when it could not drop them.
+int createAsBoundOwner(const QString &folder)
+{
+    const QByteArray file = QFile::encodeName(folder + QStringLiteral("/plain.txt"));
+    const QByteArray sub = QFile::encodeName(folder + QStringLiteral("/sub"));
+    const pid_t pid = ::fork();
+    if (pid < 0)
+        return 2;
+    if (pid == 0) {
+        struct __user_cap_header_struct header = {_LINUX_CAPABILITY_VERSION_3, 0};
+        struct __user_cap_data_struct data[2] = {};
+        if (::syscall(SYS_capset, &header, data) != 0)
+            ::_exit(2);
+        const int fd = ::open(file.constData(), O_WRONLY | O_CREAT, 0600);
+        const bool made = fd >= 0 || ::mkdir(sub.constData(), 0700) == 0;
+        ::_exit(made ? 1 : 0);
+    }
+    int status = 0;
+    if (::waitpid(pid, &status, 0) != pid || !WIFEXITED(status))
+        return 2;
+    return WEXITSTATUS(status);
+}
+
 } // namespace
 
 class TestVirtualDrive : public QObject
@@ -133,6 +161,8 @@ private slots:
     void shellTools();
     void posixSemantics();
     void concurrentOpens();
+    void createsWaitForTheirLocks_data();
+    void createsWaitForTheirLocks();
     void largeListingsKeepAttributesCurrent();
     void sizesInFoldersSurviveSaves();
     void savesDoNotBlockTheDrive();
@@ -142,11 +172,13 @@ private slots:
     void fsyncMakesRecordsDurable();
     void fsyncedFilesSurviveAKillMidway();
     void unlinkWhileOpen();
+    void namesShapedLikeHiddenNamesAreOrdinary();
     void syncedDeletionsFreeTheirFiles();
     void fsyncSavesForItsOwnRecordOnly();
     void concurrentMovesKeepATree();
     void movesBesideSavesKeepEachFileOnce();
     void busyUnmountDeletesNothing();
+    void detachedMountFolderTakesNoPlainFiles();
     void twoVaultsAndHostileNames();
     void unloadWithOpenHandle();
     void unavailableFuseRefusesMount();
@@ -608,6 +640,87 @@ void TestVirtualDrive::concurrentOpens()
     QCOMPARE(content(vault, "/shared.txt"), QByteArray("abc\0\0XY", 7));
 }
 
+void TestVirtualDrive::createsWaitForTheirLocks_data()
+{
+    QTest::addColumn<bool>("folder");
+    QTest::newRow("file") << false;
+    QTest::newRow("folder") << true;
+}
+
+// A create in the vault's root while its lock is held longer than a drive
+// look-up waits (a save, say), with writers at work in the subfolders:
+// programs do not retry a create, so it waits for the lock.
+void TestVirtualDrive::createsWaitForTheirLocks()
+{
+    QFETCH(bool, folder);
+    VYRVault *vault = makeVault(QStringLiteral("Waits"));
+    QVERIFY(vault);
+    const QString mp = vault->getMountPath();
+    for (const char *sub : {"/a", "/b", "/c"})
+        QVERIFY(QDir().mkdir(mp + sub));
+    // Generous: a loaded machine must not make the waiting create fail.
+    VYRLockTimeouts::setStandard(60000);
+    struct Restore
+    {
+        ~Restore() { VYRLockTimeouts::setStandard(3000); }
+    } restore;
+
+    std::atomic<bool> stop{false};
+    std::atomic<int> failures{0};
+    std::vector<std::thread> writers;
+    for (const char *sub : {"/a", "/b", "/c"}) {
+        const QString dir = mp + sub;
+        writers.emplace_back([&stop, &failures, dir] {
+            for (int i = 0; !stop.load(); ++i) {
+                const QByteArray path = native(dir + QStringLiteral("/w%1.txt").arg(i % 20));
+                const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+                if (fd < 0 || ::write(fd, "data", 4) != 4 || ::fsync(fd) != 0)
+                    failures.fetch_add(1);
+                if (fd >= 0)
+                    ::close(fd);
+            }
+        });
+    }
+    const QByteArray target = native(mp + "/root item");
+    std::atomic<int> created{-2};
+    std::atomic<bool> holding{false};
+    // Held as a save holds it, for longer than a drive look-up waits, on a
+    // thread of its own (this one serves the vault's timers).
+    std::atomic<bool> held{false};
+    std::thread holder([&] {
+        try {
+            VYRItemTryLocker lock(vault, false, 10000);
+            held.store(true);
+            holding.store(true);
+            std::this_thread::sleep_for(std::chrono::milliseconds(2500));
+        } catch (const VYRException &) {
+            holding.store(true);
+        }
+    });
+    while (!holding.load())
+        std::this_thread::yield();
+    std::thread creator([&] {
+        if (folder) {
+            created.store(::mkdir(target.constData(), 0700) == 0 ? 0 : errno);
+        } else {
+            const int fd = ::open(target.constData(), O_WRONLY | O_CREAT | O_EXCL, 0600);
+            created.store(fd >= 0 ? 0 : errno);
+            if (fd >= 0)
+                ::close(fd);
+        }
+    });
+    holder.join();
+    creator.join();
+    stop.store(true);
+    for (std::thread &t : writers)
+        t.join();
+    QVERIFY(held.load());
+    QCOMPARE(created.load(), 0);
+    QCOMPARE(failures.load(), 0);
+    settle();
+    QVERIFY(folder ? QFileInfo(mp + "/root item").isDir() : QFileInfo(mp + "/root item").isFile());
+}
+
 // Changes through the drive in folders below the vault reach the folders'
 // own indexes, also when a save comes in between (as the heartbeat's does).
 void TestVirtualDrive::sizesInFoldersSurviveSaves()
@@ -989,6 +1102,75 @@ void TestVirtualDrive::unlinkWhileOpen()
     QCOMPARE(describe(vault), QStringList({"/open.txt 1 3"}));
 }
 
+// libfuse hides a file unlinked or replaced while open under a name of its
+// own shape; a program's rename onto such a name is an ordinary rename.
+void TestVirtualDrive::namesShapedLikeHiddenNamesAreOrdinary()
+{
+    VYRVault *vault = makeVault(QStringLiteral("Hidden Names"));
+    QVERIFY(vault);
+    const QString mp = vault->getMountPath();
+    const QString a = mp + "/.fuse_hidden0000000a00000001";
+    const QString b = mp + "/.fuse_hidden0000000b00000002";
+    const QString c = mp + "/.fuse_hidden0000000c00000003";
+    QVERIFY(writePath(mp + "/report.txt", "report"));
+    QCOMPARE(run("mv", {mp + "/report.txt", a}).first, 0);
+    QCOMPARE(readPath(a), QByteArray("report"));
+
+    // As rsync copies a tree that holds such a leftover: a temporary, then
+    // renamed onto the name, also onto one that exists.
+    for (int round = 0; round < 2; ++round) {
+        const QByteArray data = round ? "second copy" : "first copy";
+        QVERIFY(writePath(b + ".Xa1b2c", data));
+        QCOMPARE(::rename(native(b + ".Xa1b2c").constData(), native(b).constData()), 0);
+        QCOMPARE(readPath(b), data);
+    }
+
+    // Renamed while open, by a program that holds it.
+    QVERIFY(writePath(mp + "/held.txt", "held"));
+    int fd = ::open(native(mp + "/held.txt").constData(), O_RDONLY);
+    QVERIFY(fd >= 0);
+    QCOMPARE(::rename(native(mp + "/held.txt").constData(), native(c).constData()), 0);
+    ::close(fd);
+    settle();
+    QCOMPARE(readPath(c), QByteArray("held"));
+
+    // libfuse's own hiding still takes the file away: unlinked while open,
+    // and replaced by a rename while open. Its handle still answers.
+    QVERIFY(writePath(mp + "/gone.txt", "unlinked"));
+    QVERIFY(writePath(mp + "/replaced.txt", "replaced"));
+    QVERIFY(writePath(mp + "/new.txt", "newer"));
+    fd = ::open(native(mp + "/gone.txt").constData(), O_RDONLY);
+    const int fd2 = ::open(native(mp + "/replaced.txt").constData(), O_RDONLY);
+    QVERIFY(fd >= 0 && fd2 >= 0);
+    QCOMPARE(::unlink(native(mp + "/gone.txt").constData()), 0);
+    QCOMPARE(::rename(native(mp + "/new.txt").constData(), native(mp + "/replaced.txt").constData()), 0);
+    struct stat st;
+    QCOMPARE(::fstat(fd, &st), 0);
+    QCOMPARE(qint64(st.st_size), qint64(8));
+    QCOMPARE(::fstat(fd2, &st), 0);
+    QCOMPARE(qint64(st.st_size), qint64(8));
+    char buf[16] = {};
+    QCOMPARE(::pread(fd2, buf, sizeof buf, 0), ssize_t(8));
+    QCOMPARE(QByteArray(buf), QByteArray("replaced"));
+    ::close(fd);
+    ::close(fd2);
+    settle();
+    QCOMPARE(readPath(mp + "/replaced.txt"), QByteArray("newer"));
+    const QStringList expected = {".fuse_hidden0000000a00000001", ".fuse_hidden0000000b00000002",
+                                  ".fuse_hidden0000000c00000003", "replaced.txt"};
+    QTRY_COMPARE(QDir(mp).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name), expected);
+
+    QCOMPARE(vault->save(), 0);
+    vault->unload();
+    VYRVault *back = reload(vault);
+    QVERIFY(back);
+    QCOMPARE(describe(back), QStringList({"/.fuse_hidden0000000a00000001 1 6", "/.fuse_hidden0000000b00000002 1 11",
+                                          "/.fuse_hidden0000000c00000003 1 4", "/replaced.txt 1 5"}));
+    QCOMPARE(content(back, "/.fuse_hidden0000000a00000001"), QByteArray("report"));
+    QCOMPARE(content(back, "/.fuse_hidden0000000b00000002"), QByteArray("second copy"));
+    QCOMPARE(content(back, "/.fuse_hidden0000000c00000003"), QByteArray("held"));
+}
+
 // Files deleted through the mount lose their content files once a sync of
 // their folder has written its index without them. The removal runs after
 // the fsync has answered; an unload waits for it.
@@ -1290,6 +1472,72 @@ void TestVirtualDrive::busyUnmountDeletesNothing()
     QVERIFY(back);
     QCOMPARE(back->getMountPath(), mp);
     QCOMPARE(readPath(mp + "/folder/file.txt"), QByteArray("precious"));
+}
+
+// The folder a busy mount was detached from lies at the vault's usual path:
+// it takes no new files, a start does not hide what landed there all the
+// same under its mount but names it, and takes the path back once empty.
+void TestVirtualDrive::detachedMountFolderTakesNoPlainFiles()
+{
+    MountType.store(MountNone);
+    VYRVault *vault = makeVault(QStringLiteral("Second"));
+    QVERIFY(vault);
+    auto *worker = new DokanWorker;
+    QCOMPARE(worker->mountDir(vault), 0);
+    const QString mp = worker->mountPoint();
+    QVERIFY(writePath(mp + "/inside.txt", "inside"));
+    settle();
+
+    std::vector<MountFolderGuard::PlainFiles> reports;
+    MountFolderGuard::setHandler([&reports](const MountFolderGuard::PlainFiles &files) { reports.push_back(files); });
+    struct DropHandler
+    {
+        ~DropHandler() { MountFolderGuard::setHandler(nullptr); }
+    } dropHandler;
+
+    QProcess sitter;
+    sitter.setWorkingDirectory(mp);
+    sitter.start("sleep", {"30"});
+    QVERIFY(sitter.waitForStarted());
+    QCOMPARE(worker->unmount(), 1);
+    QVERIFY(!dokanIsMountPoint(mp));
+    QVERIFY(MountFolderGuard::isClosed(mp));
+    // The program still in the old mount goes on; writes below the path
+    // are refused.
+    QCOMPARE(createAsBoundOwner(mp), 0);
+    sitter.kill();
+    sitter.waitForFinished();
+    worker->release();
+    QVERIFY(QDir(mp).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).isEmpty());
+
+    // Root is not bound by the mode: what it writes there stays the user's.
+    QVERIFY(writePath(mp + "/stray.txt", "plain"));
+    MountType.store(MountFolder);
+    vault->unload();
+    VYRVault *back = reload(vault);
+    QVERIFY(back);
+    QCOMPARE(back->getMountPath(), mp + " (2)");
+    QCOMPARE(readPath(mp + "/stray.txt"), QByteArray("plain"));
+    QCOMPARE(readPath(mp + " (2)/inside.txt"), QByteArray("inside"));
+    QCOMPARE(int(reports.size()), 1);
+    QCOMPARE(reports.front().vaultName, QStringLiteral("Second"));
+    QCOMPARE(reports.front().folder, mp);
+    QCOMPARE(reports.front().mountedAt, mp + " (2)");
+    QCOMPARE(reports.front().names, QStringList({"stray.txt"}));
+    QCOMPARE(reports.front().count, 1);
+
+    // Emptied, the folder is the vault's again, open for its mount.
+    back->unload();
+    QVERIFY(QFile::remove(mp + "/stray.txt"));
+    reports.clear();
+    VYRVault *third = reload(back);
+    QVERIFY(third);
+    QCOMPARE(third->getMountPath(), mp);
+    QVERIFY(reports.empty());
+    QVERIFY(writePath(mp + "/again.txt", "again"));
+    settle();
+    third->unload();
+    QVERIFY(!QFileInfo::exists(mp));
 }
 
 void TestVirtualDrive::twoVaultsAndHostileNames()
