@@ -1470,6 +1470,21 @@ private slots:
             QVERIFY(m_server->requests().isEmpty());
     }
 
+    // Far larger than what a download holds in memory at a time: it comes
+    // whole all the same.
+    void downloadLargerThanTheReadBuffer()
+    {
+        const QByteArray installer = TestFiles::pattern(int(6 * UpdateDownloader::ReadBufferSize + 123), 5);
+        servePackage(QStringLiteral("/large-setup.run"), installer, &m_vendor, QStringLiteral("installer"),
+                     QStringLiteral("6.3.0"));
+        auto h = harness(freshFolder(QStringLiteral("work-large-installer")));
+        h->downloader.downloadAndInstallUpdate(m_server->url(QStringLiteral("/large-setup.run")).toString(),
+                                               QStringLiteral("6.3.0"));
+        QVERIFY2(h->boxes.isEmpty(), h->boxes.isEmpty() ? "" : qPrintable(h->boxes.first().text));
+        QCOMPARE(h->opened, QStringList{h->downloader.downloadPath()});
+        QVERIFY(readBytes(h->downloader.downloadPath()) == installer);
+    }
+
     void versions_data()
     {
         QTest::addColumn<QString>("offered");
