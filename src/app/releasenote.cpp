@@ -62,8 +62,11 @@ public:
     void item()
     {
         closeBlock();
-        if (m_lists.isEmpty())
+        // The layout of list items costs more with every item already in
+        // the list: past the bound they are paragraphs.
+        if (m_lists.isEmpty() || m_items >= ReleaseNote::MaxListItems)
             return;
+        ++m_items;
         m_out += QLatin1String("<li>");
         m_block = Block::Item;
     }
@@ -145,6 +148,7 @@ private:
     Block m_block = Block::None;
     QVector<bool> m_lists; // true: ordered
     int m_ignoredLists = 0;
+    int m_items = 0;
     int m_breaks = 0;
     int m_bold = 0;
     int m_italic = 0;

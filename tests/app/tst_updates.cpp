@@ -1103,6 +1103,9 @@ private slots:
             << "<p title=\"a>b\">Kept</p><b>cut <i title=\"x" << "<p>Kept</p><p><b>cut </b></p>";
         QTest::newRow("unbalanced closings") << "</b></ul></li></p>text</i>" << "<p>text</p>";
         QTest::newRow("a '<' of text") << "<b>1 < 2</b>" << "<p><b>1 &lt; 2</b></p>";
+        QTest::newRow("items past the bound are paragraphs")
+            << "<ul>" + QString("<li>x").repeated(ReleaseNote::MaxListItems + 2) + "</ul>"
+            << "<ul>" + QString("<li>x</li>").repeated(ReleaseNote::MaxListItems) + "<p>x</p><p>x</p></ul>";
     }
 
     // The note's markup is reduced to a subset that nests only lists, and
@@ -1128,6 +1131,8 @@ private slots:
         QTest::newRow("huge font") << "<p style=\"font-size:1000000000px\">big</p><font size=\"1000000000\">x</font>";
         QTest::newRow("huge picture") << "<img width=\"1000000000\" height=\"1000000000\">";
         QTest::newRow("lists filling the note") << QStringLiteral("<ul><li>x").repeated(UpdateCheck::MaxReleaseNoteLength / 9);
+        QTest::newRow("items filling the note") << QStringLiteral("<ol>") + QStringLiteral("<li>x").repeated(UpdateCheck::MaxReleaseNoteLength / 5);
+        QTest::newRow("line breaks filling the note") << QStringLiteral("<b>x<br>").repeated(UpdateCheck::MaxReleaseNoteLength / 8);
         QTest::newRow("bold filling the note") << QStringLiteral("<b>x").repeated(UpdateCheck::MaxReleaseNoteLength / 4);
     }
 
