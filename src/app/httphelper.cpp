@@ -31,7 +31,11 @@ void HttpHelper::get(const QUrl &url)
     // The caller judges the status itself: a redirect is an answer, not
     // something to follow.
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+    // No transparent decompression: a small compressed answer would be
+    // inflated whole in memory before the bound below could see it.
+    request.setRawHeader("Accept-Encoding", "identity");
     reply = manager.get(request);
+    reply->setReadBufferSize(qMax<qint64>(64 * 1024, m_maxBody + 1));
     // The answer is taken as it arrives, so that one larger than the bound
     // is given up before it fills the memory.
     QNetworkReply *started = reply;

@@ -579,7 +579,15 @@ void MainWindow::on_actionSupport_Center_triggered()
 {
     stopTimeOut();
     setCursor(Qt::WaitCursor);
-    QDesktopServices::openUrl(QUrl(AboutDialog::websiteUrl() + QStringLiteral("/brendle/support")));
+    const QUrl page(AboutDialog::websiteUrl() + QStringLiteral("/brendle/support"));
+    const bool opened = QDesktopServices::openUrl(page);
     setCursor(Qt::ArrowCursor);
+    if (!opened) {
+        LOG_E << "no web browser opened the support page" << page.toString();
+        showMessage(QMessageBox::Information, windowTitle(),
+                    tr("No web browser could be opened to show the support page. You find it at:\n%1")
+                        .arg(page.toString()),
+                    QStringList() << QApplication::translate("MainWindowClass", "OK"));
+    }
     startTimeOut();
 }

@@ -185,7 +185,7 @@ UpdateDownloader *MainWindow::updateDownloader()
 
 void MainWindow::downloadAndInstallUpdate()
 {
-    updateDownloader()->downloadAndInstallUpdate(updateUrl);
+    updateDownloader()->downloadAndInstallUpdate(updateUrl, updateVersion);
 }
 
 void MainWindow::downloadAndInstallUpdate(const QUrl &url)
@@ -203,6 +203,17 @@ void MainWindow::cancelDownload()
 
 void MainWindow::on_actionNew_Flash_triggered()
 {
+    // The drive needs the application package from the update server: told
+    // before a drive is chosen, not after.
+    if (locations().updateServer.isEmpty()) {
+        LOG_I << "no update server is configured: no new flash drive";
+        showMessage(QMessageBox::Information, windowTitle(),
+                    tr("This build has no update server, so it cannot download the application "
+                       "that a new flash drive needs."),
+                    QStringList() << QApplication::translate("MainWindowClass", "OK"));
+        startTimeOut();
+        return;
+    }
     UpdateDownloader *downloader = updateDownloader();
     PackageAppCopier copier(locations().updateServer, AppInfo::versionNumber());
     copier.setPackageFolder(downloader->updaterFolder());

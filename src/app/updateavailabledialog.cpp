@@ -1,4 +1,5 @@
 #include "updateavailabledialog.h"
+#include "releasenote.h"
 #include "vyrdialog.h"
 #include "ui_updateavailabledialog.h"
 
@@ -61,8 +62,10 @@ void UpdateAvailableDialog::applyTexts()
 
 void UpdateAvailableDialog::setReleaseNotes(const QString &text)
 {
+    // Laid out as given, nested tables or huge sizes would hold the window
+    // for minutes or for ever.
     if (Qt::mightBeRichText(text))
-        ui->txtReleaseNotes->setHtml(text);
+        ui->txtReleaseNotes->setHtml(ReleaseNote::toSafeHtml(text));
     else
         ui->txtReleaseNotes->setPlainText(text);
 }

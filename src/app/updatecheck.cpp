@@ -10,7 +10,10 @@
 #include <QNetworkReply>
 #include <QProgressDialog>
 #include <QThread>
+#include <QVector>
 #include <QXmlStreamReader>
+
+#include <algorithm>
 
 namespace {
 
@@ -35,6 +38,28 @@ bool nestsWithin(const QString &body, int maxDepth)
         }
     }
     return !reader.hasError();
+}
+
+// A version number and nothing else ("6.3", "7.0.1"): its parts without
+// trailing zeros; empty otherwise.
+QVector<int> versionParts(const QString &text)
+{
+    const QStringList parts = text.split(QLatin1Char('.'));
+    if (text.size() > 64)
+        return {};
+    QVector<int> numbers;
+    for (const QString &part : parts) {
+        if (part.isEmpty() || part.size() > 9)
+            return {};
+        for (const QChar c : part) {
+            if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+                return {};
+        }
+        numbers.append(part.toInt());
+    }
+    while (numbers.size() > 1 && numbers.last() == 0)
+        numbers.removeLast();
+    return numbers;
 }
 
 QString firstText(const QDomDocument &document, const QString &tag)
@@ -78,12 +103,28 @@ UpdateCheck::UpdateCheckResult UpdateCheck::interpret(int networkError, int http
         qDebug() << "setContent returned" << false;
         return NotXml;
     }
+    const QString version = firstText(document, QStringLiteral("version")).trimmed();
+    if (!isNewer(version, AppInfo::versionNumber())) {
+        LOG_I << "the server offers version" << version.left(64) << "which is not newer than"
+              << AppInfo::versionNumber();
+        return NoUpdate;
+    }
     if (offer) {
         offer->releaseNote = firstText(document, QStringLiteral("ReleaseNote")).left(MaxReleaseNoteLength);
-        offer->version = firstText(document, QStringLiteral("version"));
+        offer->version = version;
         offer->url = firstText(document, QStringLiteral("url"));
     }
     return UpdateOffered;
+}
+
+bool UpdateCheck::isNewer(const QString &offered, const QString &running)
+{
+    const QVector<int> offer = versionParts(offered);
+    const QVector<int> current = versionParts(running);
+    if (offer.isEmpty() || current.isEmpty())
+        return false;
+    // Parts compared in order; a longer number with the same start is newer.
+    return std::lexicographical_compare(current.begin(), current.end(), offer.begin(), offer.end());
 }
 
 UpdateCheck::UpdateCheckResult UpdateCheck::check(const Context &context, Offer *offer, QString *errorText)

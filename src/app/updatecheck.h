@@ -6,14 +6,17 @@
 
 class VYRSettings;
 
-// Asks the update server whether a newer version exists. The server decides:
-// an XML answer offers an update; a "not found" answer means there is none.
+// Asks the update server whether a newer version exists. An XML answer
+// offers an update when the version it names is newer than the running one;
+// a "not found" answer, or an offer of this or an older version, means there
+// is none.
 namespace UpdateCheck {
 
 enum UpdateCheckResult {
     UpdateOffered = 0,  // an XML answer: the offer is filled
     ProxyRefused = 1,   // the proxy refused the connection
-    NoUpdate = 2,       // the server answered that it has nothing (not found)
+    NoUpdate = 2,       // the server answered that it has nothing (not found),
+                        // or offered a version that is not newer
     NotXml = 3,         // an answer that is no XML document
     CheckFailed = 4,    // the request failed (network, certificate, server error,
                         // an answer other than 200 or one too large)
@@ -43,8 +46,13 @@ struct Context {
 
 QUrl checkUrl(const Context &context);
 // Interprets a finished request: its network error code, HTTP status and
-// body. Only a 200 answer can offer an update.
+// body. Only a 200 answer can offer an update, and only of a version newer
+// than the running one; offer is filled for an offer only.
 UpdateCheckResult interpret(int networkError, int httpStatus, const QString &body, Offer *offer);
+
+// Whether offered is a version number (digits separated by dots) above
+// running; "6.3" is newer than "6.2.36", "6.2.36.0" is not.
+bool isNewer(const QString &offered, const QString &running);
 // Runs the request behind a small progress window and waits for it;
 // NoServer at once when the context names no server.
 UpdateCheckResult check(const Context &context, Offer *offer, QString *errorText);

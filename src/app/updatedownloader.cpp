@@ -6,6 +6,7 @@
 #include "foldercompressor.h"
 #include "httphelper.h"
 #include "signaturecheck.h"
+#include "updatecheck.h"
 #include "vyrlogger.h"
 #include "windowsutils.h"
 
@@ -80,7 +81,8 @@ QString downloadName(const QUrl &url)
 
 UpdateDownloader::UpdateDownloader(QWidget *window)
     : QObject(window), m_window(window), m_trustedKeys(SignatureCheck::trustedKeys()),
-      m_workFolder(defaultWorkFolder()), m_idleTimeout(int(HttpHelper::DefaultTimeout))
+      m_workFolder(defaultWorkFolder()), m_packageVersion(AppInfo::versionNumber()),
+      m_idleTimeout(int(HttpHelper::DefaultTimeout))
 {
     setHooks(Hooks());
     m_idleTimer.setSingleShot(true);
@@ -146,9 +148,21 @@ void UpdateDownloader::message(QMessageBox::Icon icon, const QString &title, con
     m_hooks.message(icon, title, text);
 }
 
-void UpdateDownloader::downloadAndInstallUpdate(const QString &updateUrl)
+void UpdateDownloader::downloadAndInstallUpdate(const QString &updateUrl, const QString &version)
 {
     packageMode = false;
+    downloadCancelled = false;
+    // Whoever answers the check must not be able to install an older
+    // release, with the faults it is known for.
+    if (!UpdateCheck::isNewer(version, AppInfo::versionNumber())) {
+        LOG_E << "the offered version" << version.left(64) << "is not newer than" << AppInfo::versionNumber();
+        message(QMessageBox::Warning, AppInfo::productName(),
+                tr("The offered version %1 is not newer than this version (%2). Nothing was downloaded.")
+                    .arg(version.left(64), AppInfo::versionNumber()));
+        emit downloadEnded();
+        return;
+    }
+    m_expectedVersion = version;
     delete downloadProgressDialog;
     downloadProgressDialog = new QProgressDialog(m_window, Qt::CustomizeWindowHint | Qt::WindowStaysOnTopHint);
     downloadProgressDialog->setMinimumSize(400, 110);
@@ -168,6 +182,7 @@ void UpdateDownloader::downloadAndInstallUpdate(const QString &updateUrl)
 void UpdateDownloader::downloadPackage(const QUrl &url)
 {
     packageMode = true;
+    m_expectedVersion = m_packageVersion;
     // The package address is the update server's: without a host the build
     // names no server.
     if (url.host().isEmpty()) {
@@ -182,6 +197,7 @@ bool UpdateDownloader::begin(const QUrl &url)
 {
     downloadCancelled = false;
     m_writeFailed = false;
+    m_writeStoreFailed = false;
     m_failure.clear();
     m_redirects = 0;
     m_phase = Phase::Content;
@@ -231,7 +247,13 @@ void UpdateDownloader::startDownloadUpdate(const QUrl &url)
 {
     QNetworkRequest request(url);
     request.setSslConfiguration(QSslConfiguration::defaultConfiguration());
+    // The file is stored as it comes: nothing inflates a small answer into
+    // a large one in memory, and the bytes stored are the bytes signed.
+    request.setRawHeader("Accept-Encoding", "identity");
     downloadReply = networkManager.get(request);
+    // What arrives waits in memory only up to this; the rest waits in the
+    // network until it has been written to the file.
+    downloadReply->setReadBufferSize(ReadBufferSize);
     connect(downloadReply, &QNetworkReply::finished, this, &UpdateDownloader::downloadFinished);
     connect(downloadReply, &QNetworkReply::readyRead, this, &UpdateDownloader::downloadReadyRead);
     connect(downloadReply, &QNetworkReply::downloadProgress, this, &UpdateDownloader::downloadProgress);
@@ -242,19 +264,29 @@ void UpdateDownloader::startDownloadUpdate(const QUrl &url)
     connect(downloadReply, &QNetworkReply::metaDataChanged, this, [this, started] {
         if (started == downloadReply)
             m_idleTimer.start(m_idleTimeout);
+        if (started != downloadReply || m_writeFailed)
+            return;
         bool known = false;
         const qint64 announced = started->header(QNetworkRequest::ContentLengthHeader).toLongLong(&known);
-        if (started == downloadReply && !m_writeFailed && known && announced > currentLimit()) {
-            // Stopped from the event loop: the reply cannot be aborted from
-            // inside its own header handling.
-            m_failure = tooLargeText();
-            m_writeFailed = true;
-            QPointer<QNetworkReply> current(started);
-            QMetaObject::invokeMethod(this, [this, current] {
-                if (current && current == downloadReply)
-                    refuseTooLarge(tooLargeText());
-            }, Qt::QueuedConnection);
-        }
+        const QByteArray encoding = started->rawHeader("Content-Encoding").trimmed().toLower();
+        QString refusal;
+        if (known && announced > currentLimit())
+            refusal = tooLargeText();
+        else if (!encoding.isEmpty() && encoding != "identity")
+            refusal = tr("the server sent the file encoded (%1)").arg(QString::fromLatin1(encoding.left(32)));
+        if (refusal.isEmpty())
+            return;
+        // Stopped from the event loop: the reply cannot be aborted from
+        // inside its own header handling.
+        m_failure = refusal;
+        m_writeFailed = true;
+        QPointer<QNetworkReply> current(started);
+        QMetaObject::invokeMethod(this, [this, current, refusal] {
+            if (current && current == downloadReply) {
+                LOG_E << "the download" << downloadUrl.toString() << "is refused:" << refusal;
+                abortWith(refusal);
+            }
+        }, Qt::QueuedConnection);
     });
 }
 
@@ -316,6 +348,7 @@ void UpdateDownloader::downloadReadyRead()
         m_failure = downloadFile->error() != QFileDevice::NoError ? downloadFile->errorString()
                                                                   : tr("the file could not be written");
         m_writeFailed = true;
+        m_writeStoreFailed = true;
         downloadReply->abort();
     }
 }
@@ -398,7 +431,9 @@ void UpdateDownloader::downloadFinished()
     reply->deleteLater();
     downloadReply = nullptr;
     if (failed) {
-        if (m_phase == Phase::Signature) {
+        // A signature that could not be stored (a full disk) is no missing
+        // signature: the user reads why.
+        if (m_phase == Phase::Signature && !m_writeStoreFailed) {
             // No signature to be had: the package counts as unsigned.
             LOG_E << "no signature for" << m_downloadPath << errorText;
             releaseFile(true);
@@ -410,6 +445,8 @@ void UpdateDownloader::downloadFinished()
             return;
         }
         failDownload(errorText);
+        if (m_phase == Phase::Signature)
+            removeDownloads();
         return;
     }
     if (!downloadFile->flush()) {
@@ -509,7 +546,11 @@ bool UpdateDownloader::unpackPackage(const QString &failureText)
 
 void UpdateDownloader::actOnDownload()
 {
-    if (WindowsUtils::VerifyEmbeddedSignature(m_downloadPath, m_trustedKeys) != 0) {
+    // What runs or is copied is what was asked for: an installer of an
+    // installed copy, a package for a flash drive, of the expected version.
+    const QString kind = packageMode || m_runningFromFlash ? SignatureCheck::packageKind()
+                                                           : SignatureCheck::installerKind();
+    if (WindowsUtils::VerifyEmbeddedSignature(m_downloadPath, kind, m_expectedVersion, m_trustedKeys) != 0) {
         fail(QMessageBox::Warning, mainTr("Download signature failed."));
         removeDownloads();
         return;

@@ -23,8 +23,10 @@ class QProgressDialog;
 // - update mode from a flash drive: unpack and start the updater;
 // - update mode of an installed copy: hand the checked installer to the
 //   desktop.
-// Every file of a package is covered by one detached signature over the
-// whole package (<url>.sig), checked with the keys of the build.
+// Every download is covered by one detached signature (<url>.sig), checked
+// with the keys of the build, that names the file's kind (installer or
+// package) and version: only the kind and version asked for pass, and an
+// update only of a version newer than the running one.
 class UpdateDownloader : public QObject
 {
     Q_OBJECT
@@ -49,12 +51,15 @@ public:
     static QString defaultWorkFolder();
 
     void setRunningFromFlash(bool fromFlash, const QString &flashMountPoint);
+    void setPackageVersion(const QString &version) { m_packageVersion = version; }
 
     bool isRunning() const { return downloadReply != nullptr; }
     QString downloadPath() const { return m_downloadPath; }
 
     static constexpr int MaxRedirects = 10;
     static constexpr qint64 MaxSignatureSize = 4096;
+    // The most a running download holds in memory before it is written.
+    static constexpr qint64 ReadBufferSize = 1024 * 1024;
     // No answer names a package's size, so one bound holds for every
     // download: an announced length above it is refused before the body,
     // and the bytes stored never pass it.
@@ -67,9 +72,11 @@ public:
     static QString applicationName() { return QStringLiteral("vyrbrendle.exe"); }
 
 public slots:
-    // Update mode: downloads the installer or package the update check offered.
-    void downloadAndInstallUpdate(const QString &updateUrl);
-    // Package mode: downloads the application package for a flash drive.
+    // Update mode: downloads the installer or package of the version the
+    // update check offered.
+    void downloadAndInstallUpdate(const QString &updateUrl, const QString &version);
+    // Package mode: downloads the application package for a flash drive, of
+    // the version set by setPackageVersion (the running one unless set).
     void downloadPackage(const QUrl &url);
     void cancelDownload();
 
@@ -114,6 +121,8 @@ private:
     QString m_workFolder;
     bool m_runningFromFlash = false;
     QString m_flashMountPoint;
+    QString m_packageVersion;
+    QString m_expectedVersion;
 
     QString m_downloadPath;
     QUrl downloadUrl;
@@ -125,6 +134,7 @@ private:
     bool downloadCancelled = false;
     bool packageMode = false;
     bool m_writeFailed = false;
+    bool m_writeStoreFailed = false; // the file could not be written
     QString m_failure;
     qint64 m_maxDownload = MaxDownloadSize;
     int m_idleTimeout;

@@ -4,10 +4,10 @@
 #include "trustedsigningkeys.h"
 #include "vyrlogger.h"
 
+#include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
 
-#include <climits>
 #include <memory>
 #include <openssl/evp.h>
 #include <openssl/pem.h>
@@ -60,7 +60,24 @@ bool verifyBuffer(const QByteArray &data, const QByteArray &signature, const QBy
         == 1;
 }
 
-Result verifyDetached(const QString &path, const QList<QByteArray> &trustedKeysPem, QString *detail)
+QByteArray statement(const QString &kind, const QString &version, const QByteArray &sha256)
+{
+    auto plain = [](const QString &text) {
+        if (text.isEmpty())
+            return false;
+        for (const QChar c : text) {
+            if (c.unicode() < 0x20 || c.unicode() == 0x7f)
+                return false;
+        }
+        return true;
+    };
+    if (!plain(kind) || !plain(version) || sha256.size() != 32)
+        return QByteArray();
+    return kind.toUtf8() + '\n' + version.toUtf8() + '\n' + sha256.toHex() + '\n';
+}
+
+Result verifyDetached(const QString &path, const QString &kind, const QString &version,
+                      const QList<QByteArray> &trustedKeysPem, QString *detail)
 {
     auto say = [detail](const QString &text) {
         if (detail)
@@ -90,28 +107,29 @@ Result verifyDetached(const QString &path, const QList<QByteArray> &trustedKeysP
         say(file.errorString());
         return Result::Unreadable;
     }
-    QByteArray data;
-    const qint64 size = file.size();
-    if (size >= qint64(INT_MAX)) {
-        say(QStringLiteral("the file is too large to be checked"));
+    QCryptographicHash digest(QCryptographicHash::Sha256);
+    qint64 hashed = 0;
+    for (;;) {
+        const QByteArray block = file.read(64 * 1024);
+        if (block.isEmpty())
+            break;
+        digest.addData(block);
+        hashed += block.size();
+    }
+    if (file.error() != QFileDevice::NoError || hashed != file.size()) {
+        say(QStringLiteral("the file could not be read whole"));
         return Result::Unreadable;
     }
-    if (size > 0) {
-        uchar *mapped = file.map(0, size);
-        if (mapped)
-            data = QByteArray::fromRawData(reinterpret_cast<const char *>(mapped), int(size));
-        else
-            data = file.readAll();
-        if (data.size() != size) {
-            say(QStringLiteral("the file could not be read whole"));
-            return Result::Unreadable;
-        }
+    const QByteArray signedText = statement(kind, version, digest.result());
+    if (signedText.isEmpty()) {
+        say(QStringLiteral("no kind or version to check the file against"));
+        return Result::NotTrusted;
     }
     for (const QByteArray &key : trustedKeysPem) {
-        if (verifyBuffer(data, signature, key))
+        if (verifyBuffer(signedText, signature, key))
             return Result::Verified;
     }
-    say(QStringLiteral("no trusted key confirms the signature"));
+    say(QStringLiteral("no trusted key confirms the signature for this file as %1 %2").arg(kind, version));
     return Result::NotTrusted;
 }
 

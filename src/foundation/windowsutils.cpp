@@ -142,21 +142,22 @@ int WindowsUtils::CreateShortcut(const QString &target, const QString &arguments
     return 0;
 }
 
-int WindowsUtils::VerifyEmbeddedSignature(const QString &path)
+int WindowsUtils::VerifyEmbeddedSignature(const QString &path, const QString &kind, const QString &version)
 {
-    return VerifyEmbeddedSignature(path, SignatureCheck::trustedKeys());
+    return VerifyEmbeddedSignature(path, kind, version, SignatureCheck::trustedKeys());
 }
 
-int WindowsUtils::VerifyEmbeddedSignature(const QString &path, const QList<QByteArray> &trustedPublicKeysPem)
+int WindowsUtils::VerifyEmbeddedSignature(const QString &path, const QString &kind, const QString &version,
+                                          const QList<QByteArray> &trustedPublicKeysPem)
 {
     if (!QFileInfo::exists(path)) {
         LOG_E << "file" << path << "does not exist";
         return 4;
     }
     QString detail;
-    switch (SignatureCheck::verifyDetached(path, trustedPublicKeysPem, &detail)) {
+    switch (SignatureCheck::verifyDetached(path, kind, version, trustedPublicKeysPem, &detail)) {
     case SignatureCheck::Result::Verified:
-        LOG_I << QStringLiteral("The file %1 is signed and the signature was verified.").arg(path);
+        LOG_I << QStringLiteral("The file %1 is signed and the signature was verified.").arg(path) << kind << version;
         return 0;
     case SignatureCheck::Result::NotSigned:
         LOG_E << QStringLiteral("The file %1 is not signed.").arg(path);

@@ -39,10 +39,12 @@ public:
     static QString shortcutFileName(const QString &linkPath);
 
     // 0 signed and verified, 1 not signed, 2 disallowed, 3 not trusted,
-    // 4 missing. The signature is the detached file path + ".sig"; the keys
-    // that may sign are a build setting.
-    static int VerifyEmbeddedSignature(const QString &path);
-    static int VerifyEmbeddedSignature(const QString &path, const QList<QByteArray> &trustedPublicKeysPem);
+    // 4 missing. The signature is the detached file path + ".sig" and vouches
+    // for the file as one kind ("installer", "package") of one version; the
+    // keys that may sign are a build setting.
+    static int VerifyEmbeddedSignature(const QString &path, const QString &kind, const QString &version);
+    static int VerifyEmbeddedSignature(const QString &path, const QString &kind, const QString &version,
+                                       const QList<QByteArray> &trustedPublicKeysPem);
 
     static bool openFileInEditor(const QString &path);
 

@@ -128,7 +128,7 @@ private slots:
              {QStringLiteral("vyrbrendle.exe"), "#!/bin/sh\necho app\n", {}},
              {QStringLiteral("VYRBrendle.app/Contents/info.txt"), "bundle", {}}});
         m_server->setRoute(packagePath(), {200, {}, package});
-        m_server->setRoute(packagePath() + QStringLiteral(".sig"), {200, {}, m_vendor.sign(package)});
+        m_server->setRoute(packagePath() + QStringLiteral(".sig"), {200, {}, m_vendor.signRelease(package, QStringLiteral("package"), AppInfo::versionNumber())});
 
         auto f = flow(QStringLiteral("good"));
         QVERIFY(runToDownloadEnd(*f));

@@ -9,6 +9,7 @@
 #include "modalanswerer.h"
 #include "packageappcopier.h"
 #include "problemreport.h"
+#include "releasenote.h"
 #include "rendercheck.h"
 #include "testfiles.h"
 #include "testkey.h"
@@ -53,6 +54,8 @@
 #include <sys/resource.h>
 #include <fcntl.h>
 #include <sys/inotify.h>
+#include <sys/mount.h>
+#include <zlib.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -97,6 +100,44 @@ struct Box {
     QString title;
     QString text;
 };
+
+// A zlib stream of that many zero bytes, made in small steps.
+QByteArray deflatedZeros(qint64 size)
+{
+    z_stream stream;
+    std::memset(&stream, 0, sizeof stream);
+    if (deflateInit2(&stream, Z_BEST_COMPRESSION, Z_DEFLATED, 31, 9, Z_DEFAULT_STRATEGY) != Z_OK)
+        return QByteArray();
+    const QByteArray zeros(1024 * 1024, '\0');
+    QByteArray out;
+    char buffer[64 * 1024];
+    for (qint64 done = 0; done < size; done += zeros.size()) {
+        const int flush = done + zeros.size() >= size ? Z_FINISH : Z_NO_FLUSH;
+        stream.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(zeros.constData()));
+        stream.avail_in = uInt(zeros.size());
+        do {
+            stream.next_out = reinterpret_cast<Bytef *>(buffer);
+            stream.avail_out = sizeof buffer;
+            deflate(&stream, flush);
+            out.append(buffer, int(sizeof buffer - stream.avail_out));
+        } while (stream.avail_out == 0);
+    }
+    deflateEnd(&stream);
+    return out;
+}
+
+// A "VmRSS:"-style figure of /proc/self/status in KiB; -1 when absent.
+qint64 memoryKiB(const char *key)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith(key))
+            return line.mid(int(qstrlen(key))).trimmed().split(' ').first().toLongLong();
+    }
+    return -1;
+}
 
 // Every open of a file in one folder, as the kernel reports it.
 class OpenWatch
@@ -229,12 +270,14 @@ private:
         return h;
     }
 
-    // Serves a package (and, when signer is set, its signature) at path.
-    void servePackage(const QString &path, const QByteArray &package, const TestKey *signer)
+    // Serves a file (and, when signer is set, its signature as a file of
+    // that kind and version) at path.
+    void servePackage(const QString &path, const QByteArray &package, const TestKey *signer,
+                      const QString &kind = QStringLiteral("package"), const QString &version = AppInfo::versionNumber())
     {
         m_server->setRoute(path, answer(package));
         if (signer)
-            m_server->setRoute(path + QStringLiteral(".sig"), answer(signer->sign(package)));
+            m_server->setRoute(path + QStringLiteral(".sig"), answer(signer->signRelease(package, kind, version)));
         else
             m_server->setRoute(path + QStringLiteral(".sig"), answer("no", 404));
     }
@@ -504,7 +547,16 @@ private slots:
         const QString offer = "<update><info><ReleaseNote>New</ReleaseNote><version>7.0</version></info>"
                               "<url>https://x/p.pkg</url></update>";
         QTest::newRow("offer") << 0 << 200 << offer << 0 << "7.0" << 3;
-        QTest::newRow("xml without values") << 0 << 200 << "<nothing/>" << 0 << "" << 0;
+        // An offer is of a newer version than the running 6.2.36, or none.
+        QTest::newRow("xml without values") << 0 << 200 << "<nothing/>" << 2 << "" << 0;
+        QTest::newRow("offer of the running version")
+            << 0 << 200 << QString(offer).replace("7.0", "6.2.36") << 2 << "" << 0;
+        QTest::newRow("offer of an older version")
+            << 0 << 200 << QString(offer).replace("7.0", "1.0.0") << 2 << "" << 0;
+        QTest::newRow("offer of a version that is no number")
+            << 0 << 200 << QString(offer).replace("7.0", "latest") << 2 << "" << 0;
+        QTest::newRow("offer of a newer version, spaced")
+            << 0 << 200 << QString(offer).replace("7.0", " 6.2.37\n") << 0 << "6.2.37" << 3;
         QTest::newRow("plain text") << 0 << 200 << "no update" << 3 << "" << 0;
         QTest::newRow("server has none") << int(QNetworkReply::ContentNotFoundError) << 404 << "" << 2 << "" << 0;
         QTest::newRow("proxy refused") << int(QNetworkReply::ProxyConnectionRefusedError) << 0 << "" << 1 << "" << 0;
@@ -522,8 +574,8 @@ private slots:
         QTest::newRow("nested 100000 deep")
             << 0 << 200 << QString("<a>").repeated(100000) + QString("</a>").repeated(100000) << 3 << "" << 0;
         QTest::newRow("long release note")
-            << 0 << 200 << "<r><ReleaseNote>" + QString(200000, 'n') + "</ReleaseNote></r>" << 0 << ""
-            << UpdateCheck::MaxReleaseNoteLength;
+            << 0 << 200 << "<r><version>7.0</version><ReleaseNote>" + QString(200000, 'n') + "</ReleaseNote></r>"
+            << 0 << "7.0" << UpdateCheck::MaxReleaseNoteLength;
     }
 
     void interpretation()
@@ -599,12 +651,21 @@ private slots:
     {
         QTest::addColumn<int>("status"); // 0: nobody listens
         QTest::addColumn<QByteArray>("body");
-        QTest::newRow("not found") << 404 << QByteArray("no");
-        QTest::newRow("server error") << 500 << QByteArray("no");
-        QTest::newRow("no server") << 0 << QByteArray();
+        QTest::addColumn<bool>("offered");
+        QTest::newRow("not found") << 404 << QByteArray("no") << false;
+        QTest::newRow("server error") << 500 << QByteArray("no") << false;
+        QTest::newRow("no server") << 0 << QByteArray() << false;
         // The offer's dialog is closed without updating.
         QTest::newRow("an offer declined")
-            << 200 << QByteArray("<r><ReleaseNote>New</ReleaseNote><version>7.0</version><url>https://x/p.pkg</url></r>");
+            << 200 << QByteArray("<r><ReleaseNote>New</ReleaseNote><version>7.0</version><url>https://x/p.pkg</url></r>")
+            << true;
+        // Not newer than the running version: no offer at all.
+        QTest::newRow("an offer of an older version")
+            << 200 << QByteArray("<r><ReleaseNote>Old</ReleaseNote><version>1.0.0</version><url>https://x/p.pkg</url></r>")
+            << false;
+        QTest::newRow("an offer of the running version")
+            << 200 << QByteArray("<r><ReleaseNote>Same</ReleaseNote><version>6.2.36</version><url>https://x/p.pkg</url></r>")
+            << false;
     }
 
     // The check writes its date into config.dat before it asks: that file
@@ -614,7 +675,7 @@ private slots:
     {
         QFETCH(int, status);
         QFETCH(QByteArray, body);
-        const Home home = freshHome(QStringLiteral("first-start-%1").arg(status));
+        const Home home = freshHome(QStringLiteral("first-start-") + QString::fromLatin1(QTest::currentDataTag()).replace(' ', '-'));
         m_server->setRoute(QStringLiteral("/cfu_brendle.php"), answer(body, status ? status : 404));
         m_server->clearRequests();
         const QString server = status ? m_server->base() : deadServer();
@@ -644,7 +705,8 @@ private slots:
         std::unique_ptr<MainWindow> w = window(home, server);
         QCOMPARE(w->init(), 0);
         QCOMPARE(wizards, 1);
-        QCOMPARE(closed.contains(QStringLiteral("UpdateAvailableDialog")), status == 200);
+        QFETCH(bool, offered);
+        QCOMPARE(closed.contains(QStringLiteral("UpdateAvailableDialog")), offered);
         QVERIFY2(boxes.isEmpty(), qPrintable(boxes.join(QStringLiteral("; "))));
         if (status)
             QCOMPARE(m_server->requests().size(), 1);
@@ -807,6 +869,31 @@ private slots:
         m_server->setRoute(QStringLiteral("/cfu_brendle.php"), answer("none", 404));
         QCOMPARE(UpdateCheck::check(context, &offer, &errorText), UpdateCheck::NoUpdate);
 
+        // The manual check says "no updates" to an offer of an older version
+        // and opens no offer.
+        m_server->setRoute(QStringLiteral("/cfu_brendle.php"),
+                           answer("<r><ReleaseNote>Old</ReleaseNote><version>1.0.0</version><url>https://x/y</url></r>"));
+        {
+            VYRSettings settings;
+            settings.setFileName(m_dir.filePath(QStringLiteral("older-offer-config.dat")));
+            UpdateConfigDialog dialog(nullptr, &settings);
+            dialog.setCheckContext(context);
+            QStringList dialogs;
+            QTimer watch;
+            connect(&watch, &QTimer::timeout, this, [&dialogs] {
+                if (auto *modal = qobject_cast<UpdateAvailableDialog *>(QApplication::activeModalWidget())) {
+                    dialogs << modal->windowTitle();
+                    modal->reject();
+                }
+            });
+            watch.start(10);
+            ModalAnswerer answerer;
+            dialog.findChild<QPushButton *>(QStringLiteral("btnCheckUpdateNow"))->click();
+            QCOMPARE(answerer.texts(), QStringList{UpdateCheck::manualCheckMessage(UpdateCheck::NoUpdate, QString())});
+            QVERIFY(dialogs.isEmpty());
+            QVERIFY(dialog.lastOffer().url.isEmpty());
+        }
+
         // A redirect is not followed, and its body offers nothing.
         HttpsServer::Route moved = redirect("/elsewhere");
         moved.body = "<r><version>9.9</version><url>https://x/z</url></r>";
@@ -881,8 +968,9 @@ private slots:
 
         // The longest note an answer can bring is laid out and drawn.
         UpdateCheck::Offer offer;
-        QCOMPARE(UpdateCheck::interpret(0, 200, "<r><ReleaseNote>" + QString(UpdateCheck::MaxAnswerSize - 64, 'n')
-                                                    + "</ReleaseNote></r>", &offer),
+        QCOMPARE(UpdateCheck::interpret(0, 200, "<r><version>7.0</version><ReleaseNote>"
+                                                    + QString(UpdateCheck::MaxAnswerSize - 96, 'n') + "</ReleaseNote></r>",
+                                        &offer),
                  UpdateCheck::UpdateOffered);
         UpdateAvailableDialog longNote;
         longNote.setReleaseNotes(offer.releaseNote);
@@ -967,7 +1055,8 @@ private slots:
                 QVERIFY(!cursor.isNull());
                 cursor.setPosition(cursor.selectionStart() + 2);
                 const QPoint at = edit->cursorRect(cursor).center();
-                QVERIFY(!edit->anchorAt(at).isEmpty());
+                // Shown as plain text, not even as a link.
+                QVERIFY(edit->anchorAt(at).isEmpty());
                 QTest::mouseClick(edit->viewport(), Qt::LeftButton, Qt::NoModifier, at);
                 QTest::mouseDClick(edit->viewport(), Qt::LeftButton, Qt::NoModifier, at);
                 edit->setFocus();
@@ -985,6 +1074,138 @@ private slots:
         QVERIFY(!fifoRead);
         QVERIFY2(m_server->requests().isEmpty(), qPrintable(m_server->requests().join(QStringLiteral(", "))));
         QVERIFY(recorder.opened.isEmpty());
+    }
+
+    void releaseNoteSubset_data()
+    {
+        QTest::addColumn<QString>("note");
+        QTest::addColumn<QString>("html");
+        QTest::newRow("formatting") << "<p>New <b>fast</b> <i>and <u>safe</u></i></p>"
+                                    << "<p>New <b>fast</b> <i>and </i><i><u>safe</u></i></p>";
+        QTest::newRow("attributes dropped")
+            << "<p style=\"font-size:99999px\" align=right><font size=7 color=red>Big</font> "
+               "<a href=\"https://x\">link</a><img src=x width=1000000000></p>"
+            << "<p>Big link</p>";
+        QTest::newRow("tables keep their text")
+            << "<table cellpadding=\"1000000000\"><tr><td>a</td><td>b</td></tr><tr><th>c</th></tr></table>"
+            << "<p> a b</p><p> c</p>";
+        QTest::newRow("lists nest four deep")
+            << "<ul><li>1<ol><li>2<ul><li>3<ul><li>4<ul><li>5</li></ul>after</li></ul></li></ul></li></ol></li></ul>end"
+            << "<ul><li>1</li><ol><li>2</li><ul><li>3</li><ul><li>4</li><li>5</li><p>after</p></ul></ul></ol></ul><p>end</p>";
+        QTest::newRow("heading, breaks, entities")
+            << "<h1>Title</h1>a<br><br><br><br>b &amp; &lt;c&gt; &#x263A; &unknown; &"
+            << QString::fromUtf8("<p><b>Title</b></p><p>a<br><br>b &amp; &lt;c&gt; \u263a &amp;unknown; &amp;</p>");
+        QTest::newRow("scripts, styles, comments")
+            << "<html><head><title>T</title><style>p{}</style></head><body><!-- hidden -->"
+               "<script>x<y</script>Shown<?xml x?><!DOCTYPE html></body></html>"
+            << "<p>Shown</p>";
+        QTest::newRow("a quoted '>' and a tag left open")
+            << "<p title=\"a>b\">Kept</p><b>cut <i title=\"x" << "<p>Kept</p><p><b>cut </b></p>";
+        QTest::newRow("unbalanced closings") << "</b></ul></li></p>text</i>" << "<p>text</p>";
+        QTest::newRow("a '<' of text") << "<b>1 < 2</b>" << "<p><b>1 &lt; 2</b></p>";
+        QTest::newRow("items past the bound are paragraphs")
+            << "<ul>" + QString("<li>x").repeated(ReleaseNote::MaxListItems + 2) + "</ul>"
+            << "<ul>" + QString("<li>x</li>").repeated(ReleaseNote::MaxListItems) + "<p>x</p><p>x</p></ul>";
+    }
+
+    // The note's markup is reduced to a subset that nests only lists, and
+    // no deeper than four.
+    void releaseNoteSubset()
+    {
+        QFETCH(QString, note);
+        QTEST(ReleaseNote::toSafeHtml(note), "html");
+    }
+
+    void releaseNoteInBoundedTime_data()
+    {
+        QTest::addColumn<QString>("note");
+        auto nestedTables = [](int depth) {
+            return QStringLiteral("<table><tr><td>").repeated(depth) + QStringLiteral("deep")
+                + QStringLiteral("</td></tr></table>").repeated(depth);
+        };
+        QTest::newRow("16 nested tables") << nestedTables(16);
+        QTest::newRow("40 nested tables") << nestedTables(40);
+        QTest::newRow("nested tables filling the note")
+            << nestedTables(UpdateCheck::MaxReleaseNoteLength / 33).left(UpdateCheck::MaxReleaseNoteLength);
+        QTest::newRow("one cell padded a billion pixels") << "<table cellpadding=\"1000000000\"><tr><td>x</td></tr></table>";
+        QTest::newRow("huge font") << "<p style=\"font-size:1000000000px\">big</p><font size=\"1000000000\">x</font>";
+        QTest::newRow("huge picture") << "<img width=\"1000000000\" height=\"1000000000\">";
+        QTest::newRow("lists filling the note") << QStringLiteral("<ul><li>x").repeated(UpdateCheck::MaxReleaseNoteLength / 9);
+        QTest::newRow("items filling the note") << QStringLiteral("<ol>") + QStringLiteral("<li>x").repeated(UpdateCheck::MaxReleaseNoteLength / 5);
+        QTest::newRow("line breaks filling the note") << QStringLiteral("<b>x<br>").repeated(UpdateCheck::MaxReleaseNoteLength / 8);
+        QTest::newRow("bold filling the note") << QStringLiteral("<b>x").repeated(UpdateCheck::MaxReleaseNoteLength / 4);
+    }
+
+    // Whatever its markup, a note shows its dialog about as fast as a plain
+    // note, and the event loop keeps running meanwhile.
+    void releaseNoteInBoundedTime()
+    {
+        QFETCH(QString, note);
+        // The time to show the dialog and the longest stretch without a tick
+        // of a 10 ms timer, from the note set until the dialog is drawn.
+        auto show = [](const QString &text, qint64 *longestGap) {
+            QElapsedTimer clock;
+            QElapsedTimer sinceTick;
+            qint64 gap = 0;
+            QTimer ticker;
+            ticker.setInterval(10);
+            connect(&ticker, &QTimer::timeout, [&] {
+                gap = qMax(gap, sinceTick.restart());
+            });
+            UpdateAvailableDialog dialog;
+            dialog.resize(460, 300);
+            clock.start();
+            sinceTick.start();
+            ticker.start();
+            dialog.setReleaseNotes(text);
+            dialog.show();
+            if (!QTest::qWaitForWindowExposed(&dialog))
+                return qint64(-1);
+            dialog.grab();
+            QTest::qWait(50);
+            gap = qMax(gap, sinceTick.elapsed());
+            *longestGap = gap;
+            return clock.elapsed();
+        };
+        qint64 plainGap = 0;
+        const qint64 plain = show(QStringLiteral("Faster saving and a new look.\nSmaller fixes."), &plainGap);
+        QVERIFY(plain >= 0);
+        qint64 gap = 0;
+        const qint64 marked = show(note, &gap);
+        QVERIFY(marked >= 0);
+        QVERIFY2(marked <= plain + 1000, qPrintable(QStringLiteral("%1 ms against %2 ms").arg(marked).arg(plain)));
+        QVERIFY2(gap <= plainGap + 1000, qPrintable(QStringLiteral("%1 ms without events").arg(gap)));
+    }
+
+    // The dialog with a note of every kind of the subset, left to right and
+    // right to left.
+    void releaseNoteRendered_data()
+    {
+        QTest::addColumn<bool>("rightToLeft");
+        QTest::newRow("left to right") << false;
+        QTest::newRow("right to left") << true;
+    }
+
+    void releaseNoteRendered()
+    {
+        QFETCH(bool, rightToLeft);
+        QApplication::setLayoutDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+        UpdateAvailableDialog dialog;
+        dialog.setWindowTitle(AppInfo::productName() + QStringLiteral(" - New Version Available"));
+        dialog.setReleaseNotes(QStringLiteral(
+            "<h2 style=\"font-size:80px\">Version 6.3</h2><p>Faster <b>saving</b> and <i>opening</i>.</p>"
+            "<table border=1 cellpadding=100><tr><td>Cell one</td><td>Cell two</td></tr></table>"
+            "<ul><li>First fix<ul><li>Detail</li></ul></li><li>Second fix</li></ul>"));
+        dialog.resize(460, 300);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QVERIFY(RenderCheck::clippedTexts(&dialog).isEmpty());
+        auto *edit = dialog.findChild<QTextEdit *>(QStringLiteral("txtReleaseNotes"));
+        QVERIFY(edit->toPlainText().contains(QStringLiteral("Cell one Cell two")));
+        QVERIFY(edit->toPlainText().contains(QStringLiteral("Second fix")));
+        RenderCheck::saveScreenshot(&dialog, rightToLeft ? QStringLiteral("releasenote-subset-rtl")
+                                                         : QStringLiteral("releasenote-subset-ltr"));
+        QApplication::setLayoutDirection(Qt::LeftToRight);
     }
 
     // ---- downloads ----
@@ -1020,12 +1241,16 @@ private slots:
     void refusedPackages_data()
     {
         QTest::addColumn<QByteArray>("package");
-        QTest::addColumn<int>("signer"); // 0 none, 1 vendor, 2 stranger
+        QTest::addColumn<int>("signer"); // 0 none, 1 vendor, 2 stranger, 3 vendor as an installer,
+                                         // 4 vendor as the package of 6.2.35
         QTest::addColumn<QString>("message");
         const QString signature = QStringLiteral("Download signature failed.");
         const QString install = QStringLiteral("The process failed to install.");
         QTest::newRow("unsigned") << goodPackage() << 0 << signature;
         QTest::newRow("signed by another key") << goodPackage() << 2 << signature;
+        // Genuine files of the vendor, but not the package of this version.
+        QTest::newRow("an installer") << goodPackage() << 3 << signature;
+        QTest::newRow("the package of an older version") << goodPackage() << 4 << signature;
         QTest::newRow("carries a link")
             << TestPackage::build({{QStringLiteral("vyrbrendleliteupgrade.exe"), "x", {}},
                                    {QStringLiteral("vyrbrendle.exe"), {}, "vyrbrendleliteupgrade.exe"}})
@@ -1046,7 +1271,9 @@ private slots:
         QFETCH(int, signer);
         QFETCH(QString, message);
         servePackage(QStringLiteral("/pkg/bad.pkg"), package,
-                     signer == 0 ? nullptr : signer == 1 ? &m_vendor : &m_stranger);
+                     signer == 0 ? nullptr : signer == 2 ? &m_stranger : &m_vendor,
+                     signer == 3 ? QStringLiteral("installer") : QStringLiteral("package"),
+                     signer == 4 ? QStringLiteral("6.2.35") : AppInfo::versionNumber());
         const QString work = freshFolder(QStringLiteral("work-") + QString::fromLatin1(QTest::currentDataTag()).replace(' ', '-'));
         auto h = harness(work);
         QSignalSpy copy(&h->downloader, &UpdateDownloader::copyAppToFlash);
@@ -1158,12 +1385,14 @@ private slots:
     {
         const QString marker = m_dir.filePath(QStringLiteral("updater-ran"));
         const QByteArray updater = "#!/bin/sh\necho \"$@\" > '" + QFile::encodeName(marker) + "'\n";
-        servePackage(QStringLiteral("/pkg/update.pkg"), goodPackage(updater), &m_vendor);
+        servePackage(QStringLiteral("/pkg/update.pkg"), goodPackage(updater), &m_vendor, QStringLiteral("package"),
+                     QStringLiteral("6.3.0"));
         auto h = harness(freshFolder(QStringLiteral("work-flash")), true);
         const QString drive = m_dir.filePath(QStringLiteral("my stick"));
         h->downloader.setRunningFromFlash(true, drive);
         QTimer::singleShot(0, [] {}); // the progress window's loop runs the download
-        h->downloader.downloadAndInstallUpdate(m_server->url(QStringLiteral("/pkg/update.pkg")).toString());
+        h->downloader.downloadAndInstallUpdate(m_server->url(QStringLiteral("/pkg/update.pkg")).toString(),
+                                               QStringLiteral("6.3.0"));
         QCOMPARE(h->boxes.size(), 1);
         QCOMPARE(h->boxes.first().text, QStringLiteral("The application will now apply the update and restart."));
         QCOMPARE(h->quits, 1);
@@ -1177,11 +1406,13 @@ private slots:
 
     void updaterThatCannotStartKeepsTheApplication()
     {
-        servePackage(QStringLiteral("/pkg/update2.pkg"), goodPackage(), &m_vendor);
+        servePackage(QStringLiteral("/pkg/update2.pkg"), goodPackage(), &m_vendor, QStringLiteral("package"),
+                     QStringLiteral("6.3.0"));
         auto h = harness(freshFolder(QStringLiteral("work-nostart")));
         h->startResult = false;
         h->downloader.setRunningFromFlash(true, QStringLiteral("/media/stick"));
-        h->downloader.downloadAndInstallUpdate(m_server->url(QStringLiteral("/pkg/update2.pkg")).toString());
+        h->downloader.downloadAndInstallUpdate(m_server->url(QStringLiteral("/pkg/update2.pkg")).toString(),
+                                               QStringLiteral("6.3.0"));
         QCOMPARE(h->started.size(), 1);
         QCOMPARE(h->started.first().second, QStringList{QStringLiteral("/media/stick")});
         QCOMPARE(h->quits, 0);
@@ -1191,26 +1422,99 @@ private slots:
 
     void installerOfAnInstalledCopy_data()
     {
-        QTest::addColumn<bool>("signedByVendor");
-        QTest::newRow("signed") << true;
-        QTest::newRow("signed by another key") << false;
+        QTest::addColumn<int>("signer"); // 1 vendor, 2 stranger
+        QTest::addColumn<QString>("signedAs"); // kind and version the signature names
+        QTest::addColumn<QString>("offered");  // the version the check offered
+        QTest::addColumn<QString>("message");  // empty: the installer runs
+        const QString signature = QStringLiteral("Download signature failed.");
+        QTest::newRow("the offered newer installer") << 1 << "installer 6.3.0" << "6.3.0" << "";
+        QTest::newRow("signed by another key") << 2 << "installer 6.3.0" << "6.3.0" << signature;
+        QTest::newRow("an older installer served as the newer") << 1 << "installer 6.2.30" << "6.3.0" << signature;
+        QTest::newRow("the package served as the installer") << 1 << "package 6.3.0" << "6.3.0" << signature;
+        const QString notNewer = QStringLiteral("The offered version %1 is not newer than this version (6.2.36). "
+                                                "Nothing was downloaded.");
+        QTest::newRow("an offer of the running version") << 1 << "installer 6.2.36" << "6.2.36" << notNewer.arg("6.2.36");
+        QTest::newRow("an offer of an older version") << 1 << "installer 1.0.0" << "1.0.0" << notNewer.arg("1.0.0");
+        QTest::newRow("an offer without a version") << 1 << "installer 6.3.0" << "" << notNewer.arg("");
     }
 
+    // The signature proves who made a file; what it names proves which file:
+    // only the installer of the offered version runs, and only when that
+    // version is newer than the running one.
     void installerOfAnInstalledCopy()
     {
-        QFETCH(bool, signedByVendor);
-        servePackage(QStringLiteral("/setup.deb"), "installer bytes", signedByVendor ? &m_vendor : &m_stranger);
-        auto h = harness(freshFolder(QStringLiteral("work-installer-%1").arg(signedByVendor)));
-        h->downloader.downloadAndInstallUpdate(m_server->url(QStringLiteral("/setup.deb")).toString());
-        if (signedByVendor) {
+        QFETCH(int, signer);
+        QFETCH(QString, signedAs);
+        QFETCH(QString, offered);
+        QFETCH(QString, message);
+        const QStringList as = signedAs.split(QLatin1Char(' '));
+        servePackage(QStringLiteral("/setup.deb"), "installer bytes", signer == 1 ? &m_vendor : &m_stranger, as.at(0),
+                     as.at(1));
+        m_server->clearRequests();
+        auto h = harness(freshFolder(QStringLiteral("work-installer-") + QString::fromLatin1(QTest::currentDataTag()).replace(' ', '-')));
+        QSignalSpy ended(&h->downloader, &UpdateDownloader::downloadEnded);
+        h->downloader.downloadAndInstallUpdate(m_server->url(QStringLiteral("/setup.deb")).toString(), offered);
+        QCOMPARE(ended.count(), 1);
+        if (message.isEmpty()) {
             QCOMPARE(h->opened, QStringList{h->downloader.downloadPath()});
             QCOMPARE(h->quits, 1);
-        } else {
-            QVERIFY(h->opened.isEmpty());
-            QCOMPARE(h->quits, 0);
-            QCOMPARE(h->boxes.size(), 1);
-            QCOMPARE(h->boxes.first().text, QStringLiteral("Download signature failed."));
+            QVERIFY(h->boxes.isEmpty());
+            struct stat st;
+            QCOMPARE(::stat(QFile::encodeName(h->downloader.downloadPath()).constData(), &st), 0);
+            QCOMPARE(int(st.st_mode & 0777), 0700);
+            return;
         }
+        QVERIFY(h->opened.isEmpty());
+        QVERIFY(h->started.isEmpty());
+        QCOMPARE(h->quits, 0);
+        QCOMPARE(h->boxes.size(), 1);
+        QCOMPARE(h->boxes.first().text, message);
+        // Nothing refused stays behind to be run by somebody else.
+        QVERIFY(h->downloader.downloadPath().isEmpty() || !QFile::exists(h->downloader.downloadPath()));
+        if (!UpdateCheck::isNewer(offered, AppInfo::versionNumber()))
+            QVERIFY(m_server->requests().isEmpty());
+    }
+
+    // Far larger than what a download holds in memory at a time: it comes
+    // whole all the same.
+    void downloadLargerThanTheReadBuffer()
+    {
+        const QByteArray installer = TestFiles::pattern(int(6 * UpdateDownloader::ReadBufferSize + 123), 5);
+        servePackage(QStringLiteral("/large-setup.run"), installer, &m_vendor, QStringLiteral("installer"),
+                     QStringLiteral("6.3.0"));
+        auto h = harness(freshFolder(QStringLiteral("work-large-installer")));
+        h->downloader.downloadAndInstallUpdate(m_server->url(QStringLiteral("/large-setup.run")).toString(),
+                                               QStringLiteral("6.3.0"));
+        QVERIFY2(h->boxes.isEmpty(), h->boxes.isEmpty() ? "" : qPrintable(h->boxes.first().text));
+        QCOMPARE(h->opened, QStringList{h->downloader.downloadPath()});
+        QVERIFY(readBytes(h->downloader.downloadPath()) == installer);
+    }
+
+    void versions_data()
+    {
+        QTest::addColumn<QString>("offered");
+        QTest::addColumn<bool>("newer"); // than 6.2.36
+        QTest::newRow("next patch") << "6.2.37" << true;
+        QTest::newRow("next minor, shorter") << "6.3" << true;
+        QTest::newRow("next major") << "7.0.0" << true;
+        QTest::newRow("two-digit part") << "6.10.0" << true;
+        QTest::newRow("same") << "6.2.36" << false;
+        QTest::newRow("same, trailing zero") << "6.2.36.0" << false;
+        QTest::newRow("older") << "1.0.0" << false;
+        QTest::newRow("older, longer") << "6.2.35.99" << false;
+        QTest::newRow("empty") << "" << false;
+        QTest::newRow("letters") << "7.0beta" << false;
+        QTest::newRow("build letter") << "7.0.0L" << false;
+        QTest::newRow("leading dot") << ".7" << false;
+        QTest::newRow("empty part") << "7..0" << false;
+        QTest::newRow("signed") << "+7.0" << false;
+        QTest::newRow("other digits") << QString::fromUtf8("\xd9\xa7.0") << false;
+    }
+
+    void versions()
+    {
+        QFETCH(QString, offered);
+        QTEST(UpdateCheck::isNewer(offered, AppInfo::versionNumber()), "newer");
     }
 
     void tooLargeDownloads_data()
@@ -1223,9 +1527,10 @@ private slots:
         QTest::newRow("larger than the bound, length named") << "/big-named.pkg" << QByteArray() << onServer;
         QTest::newRow("larger than the bound, no length") << "/big-unnamed.pkg" << QByteArray() << received;
         QTest::newRow("a length above the bound announced") << "/big-claimed.pkg" << QByteArray() << onServer;
-        // The length named is the compressed one; the data grows past the
-        // bound as it is inflated.
-        QTest::newRow("compressed, inflates past the bound") << "/big-inflating.pkg" << QByteArray() << received;
+        // Asked for as it is, a download that comes compressed (it would
+        // inflate past the bound) is refused at its headers.
+        QTest::newRow("compressed, inflates past the bound") << "/big-inflating.pkg" << QByteArray()
+                                                             << QStringLiteral("Failed: the server sent the file encoded (deflate)");
         QTest::newRow("signature larger than one") << "/big-signature.pkg" << QByteArray(8192, 's')
                                                    << QStringLiteral("Download signature failed.");
     }
@@ -1256,6 +1561,84 @@ private slots:
         QCOMPARE(failed.count(), 1);
         QTEST(failed.first().first().toString(), "text");
         QVERIFY(!QFile::exists(h->downloader.downloadPath()));
+    }
+
+    void inflatingAnswersStayOutOfMemory_data()
+    {
+        QTest::addColumn<bool>("package"); // else the update check's request
+        QTest::newRow("package download") << true;
+        QTest::newRow("update check") << false;
+    }
+
+    // An answer of about 1 MB that inflates to 1 GiB: refused, and the
+    // process grows by no more than a few tens of MiB meanwhile.
+    void inflatingAnswersStayOutOfMemory()
+    {
+        QFETCH(bool, package);
+        static const QByteArray bomb = deflatedZeros(1024LL * 1024 * 1024);
+        QVERIFY(bomb.size() < 2 * 1024 * 1024);
+        HttpsServer::Route inflating = answer(bomb);
+        inflating.headers.append(qMakePair(QByteArray("Content-Encoding"), QByteArray("gzip")));
+        m_server->setRoute(QStringLiteral("/bomb.pkg"), inflating);
+        m_server->setRoute(QStringLiteral("/cfu_brendle.php"), inflating);
+        auto h = harness(freshFolder(QStringLiteral("work-bomb-%1").arg(package)));
+        // Only the growth from here on counts.
+        QFile clear(QStringLiteral("/proc/self/clear_refs"));
+        if (!clear.open(QIODevice::WriteOnly) || clear.write("5") != 1)
+            QSKIP("the peak memory of the process cannot be reset here");
+        clear.close();
+        const qint64 before = memoryKiB("VmRSS:");
+        QVERIFY(before > 0);
+        // The window is busy for a while (a slow disk, a slow screen): what
+        // the network brings meanwhile must not pile up in memory.
+        bool busy = false;
+        auto busyOnce = [&busy] {
+            if (!busy)
+                QThread::msleep(3000);
+            busy = true;
+        };
+        if (package) {
+            connect(&h->downloader, &UpdateDownloader::updateDownloadProgress, &h->downloader, busyOnce);
+            QSignalSpy failed(&h->downloader, &UpdateDownloader::downloadFail);
+            h->downloader.downloadPackage(m_server->url(QStringLiteral("/bomb.pkg")));
+            QVERIFY(waitEnd(h->downloader));
+            QCOMPARE(failed.count(), 1);
+            QVERIFY(!QFile::exists(h->downloader.downloadPath()));
+        } else {
+            HttpHelper http;
+            http.setMaxBodySize(UpdateCheck::MaxAnswerSize);
+            http.getAndWait(m_server->url(QStringLiteral("/cfu_brendle.php")), busyOnce);
+            QVERIFY(http.error() != 0);
+        }
+        const qint64 grown = memoryKiB("VmHWM:") - before;
+        QVERIFY2(grown < 48 * 1024, qPrintable(QStringLiteral("grew by %1 KiB").arg(grown)));
+    }
+
+    // The installer fits on the disk, its signature does not: the user reads
+    // that the disk is full, and nothing is run.
+    void signatureOnAFullDisk()
+    {
+        QTemporaryDir disk(m_dir.filePath(QStringLiteral("small-disk-XXXXXX")));
+        QVERIFY(disk.isValid());
+        if (::mount("tmpfs", QFile::encodeName(disk.path()).constData(), "tmpfs", 0, "size=1m") != 0)
+            QSKIP("a small tmpfs cannot be mounted here");
+        struct Unmount {
+            QByteArray path;
+            ~Unmount() { ::umount2(path.constData(), MNT_DETACH); }
+        } unmount{QFile::encodeName(disk.path())};
+        // The installer takes every block the disk has.
+        const QByteArray installer = TestFiles::pattern(1024 * 1024, 3);
+        servePackage(QStringLiteral("/fills-the-disk.run"), installer, &m_vendor, QStringLiteral("installer"),
+                     QStringLiteral("6.3.0"));
+        auto h = harness(disk.path() + QStringLiteral("/work"));
+        h->downloader.downloadAndInstallUpdate(m_server->url(QStringLiteral("/fills-the-disk.run")).toString(),
+                                               QStringLiteral("6.3.0"));
+        QCOMPARE(h->boxes.size(), 1);
+        QCOMPARE(h->boxes.first().text, QStringLiteral("Failed: ") + QString::fromLocal8Bit(std::strerror(ENOSPC)));
+        QVERIFY(h->opened.isEmpty());
+        QCOMPARE(h->quits, 0);
+        QVERIFY(!QFile::exists(h->downloader.downloadPath()));
+        QVERIFY(!QFile::exists(h->downloader.downloadPath() + QStringLiteral(".sig")));
     }
 
     void stalledDownloads_data()
@@ -1293,7 +1676,8 @@ private slots:
             QVERIFY(waitEnd(h->downloader));
         } else {
             // Returns when the progress window's loop has ended.
-            h->downloader.downloadAndInstallUpdate(m_server->url(QStringLiteral("/silent.pkg")).toString());
+            h->downloader.downloadAndInstallUpdate(m_server->url(QStringLiteral("/silent.pkg")).toString(),
+                                                   QStringLiteral("6.3.0"));
         }
         QVERIFY(clock.elapsed() >= 400); // a coarse timer may fire a little early
         QVERIFY(!h->downloader.isRunning());
@@ -1342,7 +1726,9 @@ private slots:
     void failedWritesNameTheirCause()
     {
         QFETCH(bool, package);
-        servePackage(QStringLiteral("/full.pkg"), TestFiles::pattern(300 * 1024, 7), &m_vendor);
+        servePackage(QStringLiteral("/full.pkg"), TestFiles::pattern(300 * 1024, 7), &m_vendor,
+                     package ? QStringLiteral("package") : QStringLiteral("installer"),
+                     package ? AppInfo::versionNumber() : QStringLiteral("6.3.0"));
         auto h = harness(freshFolder(QStringLiteral("work-full-%1").arg(package)));
         QSignalSpy failed(&h->downloader, &UpdateDownloader::downloadFail);
         // A limit on file sizes stands in for a full disk: the write that
@@ -1357,7 +1743,8 @@ private slots:
             h->downloader.downloadPackage(m_server->url(QStringLiteral("/full.pkg")));
             waitEnd(h->downloader);
         } else {
-            h->downloader.downloadAndInstallUpdate(m_server->url(QStringLiteral("/full.pkg")).toString());
+            h->downloader.downloadAndInstallUpdate(m_server->url(QStringLiteral("/full.pkg")).toString(),
+                                                   QStringLiteral("6.3.0"));
         }
         ::setrlimit(RLIMIT_FSIZE, &original);
         std::signal(SIGXFSZ, previous);

@@ -3,8 +3,10 @@
 // the process lives on, activity in the dialog restarts the inactivity timer,
 // and nothing modal is left above the login page after a lock.
 
+#include "aboutdialog.h"
 #include "fakeusbdrive.h"
 #include "fileutils.h"
+#include "rendercheck.h"
 #include "newdevicewizard.h"
 #include "vyrstickmanager.h"
 #include "modalanswerer.h"
@@ -16,6 +18,7 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QDesktopServices>
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QInputDialog>
@@ -109,6 +112,16 @@ bool runStep(QWidget *dialog, const QString &step, const QString &base)
     return true;
 }
 
+// Stands in for the browser: records what it is asked to open.
+class UrlCatcher : public QObject
+{
+    Q_OBJECT
+public:
+    QList<QUrl> opened;
+public slots:
+    void open(const QUrl &url) { opened << url; }
+};
+
 } // namespace
 
 class TestWindowDialogs : public QObject
@@ -123,6 +136,10 @@ private slots:
     void everyDialogClosesEachWay();
     void howToScreenReportsActivity();
     void newFlashCopyKeepsTheTimerStopped();
+    void newFlashWithoutUpdateServerSaysSo_data();
+    void newFlashWithoutUpdateServerSaysSo();
+    void supportPageWithoutBrowserSaysSo_data();
+    void supportPageWithoutBrowserSaysSo();
 
 private:
     void loginWithHome();
@@ -144,6 +161,8 @@ void TestWindowDialogs::initTestCase()
 void TestWindowDialogs::init()
 {
     QVERIFY(f.setUp(QFileInfo(m_dir.path()).canonicalFilePath() + QLatin1Char('/') + QString::number(++m_round)));
+    // New Flash Drive needs a server to download from; nobody answers here.
+    f.updateServer = QStringLiteral("https://127.0.0.1:9");
 }
 
 void TestWindowDialogs::cleanup()
@@ -506,6 +525,85 @@ void TestWindowDialogs::newFlashCopyKeepsTheTimerStopped()
     QVERIFY(stillStoppedAfterKey);
     // Running again once the wizard is gone.
     QVERIFY(timer->isActive());
+}
+
+void TestWindowDialogs::newFlashWithoutUpdateServerSaysSo_data()
+{
+    QTest::addColumn<bool>("rightToLeft");
+    QTest::newRow("left to right") << false;
+    QTest::newRow("right to left") << true;
+}
+
+// Without an update server there is no package for the drive: the user
+// reads why before choosing one, and no wizard opens.
+void TestWindowDialogs::newFlashWithoutUpdateServerSaysSo()
+{
+    QFETCH(bool, rightToLeft);
+    f.updateServer.clear();
+    loginWithHome();
+    prepare(DrivePlugged);
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY(f.window->form()->actionNew_Flash->isEnabled());
+    QApplication::setLayoutDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+    f.inspect = [rightToLeft](QMessageBox *box) {
+        RenderCheck::saveScreenshot(box, rightToLeft ? QStringLiteral("newflash-noserver-rtl")
+                                                     : QStringLiteral("newflash-noserver-ltr"));
+    };
+    bool wizard = false;
+    QTimer poll;
+    connect(&poll, &QTimer::timeout, this, [&wizard] {
+        if (auto *open = qobject_cast<NewDeviceWizard *>(QApplication::activeModalWidget())) {
+            wizard = true;
+            open->reject();
+        }
+    });
+    poll.start(10);
+    f.seen.clear();
+    f.window->form()->actionNew_Flash->trigger();
+    poll.stop();
+    f.inspect = nullptr;
+    QApplication::setLayoutDirection(Qt::LeftToRight);
+    QVERIFY(!wizard);
+    QCOMPARE(f.seen, QStringList{QStringLiteral("This build has no update server, so it cannot download the "
+                                                "application that a new flash drive needs.")});
+    QVERIFY(f.window->inactivityTimerObject()->isActive());
+}
+
+void TestWindowDialogs::supportPageWithoutBrowserSaysSo_data()
+{
+    newFlashWithoutUpdateServerSaysSo_data();
+}
+
+// The support page opens in the browser; with none to open it the user
+// reads where the page is.
+void TestWindowDialogs::supportPageWithoutBrowserSaysSo()
+{
+    QFETCH(bool, rightToLeft);
+    loginWithHome();
+    const QString page = AboutDialog::websiteUrl() + QStringLiteral("/brendle/support");
+    f.seen.clear();
+    // The offscreen platform has no browser to start; another might start one.
+    if (QGuiApplication::platformName() != QLatin1String("offscreen"))
+        QSKIP("runs on the offscreen platform only");
+    QApplication::setLayoutDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+    f.inspect = [rightToLeft](QMessageBox *box) {
+        RenderCheck::saveScreenshot(box, rightToLeft ? QStringLiteral("support-nobrowser-rtl")
+                                                     : QStringLiteral("support-nobrowser-ltr"));
+    };
+    f.window->form()->actionSupport_Center->trigger();
+    f.inspect = nullptr;
+    QApplication::setLayoutDirection(Qt::LeftToRight);
+    QCOMPARE(f.seen, QStringList{QStringLiteral("No web browser could be opened to show the support page. "
+                                                "You find it at:\n") + page});
+
+    UrlCatcher browser;
+    QDesktopServices::setUrlHandler(QStringLiteral("https"), &browser, "open");
+    f.seen.clear();
+    f.window->form()->actionSupport_Center->trigger();
+    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+    QVERIFY(f.seen.isEmpty());
+    QCOMPARE(browser.opened, QList<QUrl>{QUrl(page)});
 }
 
 QTEST_MAIN(TestWindowDialogs)

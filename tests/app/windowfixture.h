@@ -38,6 +38,8 @@ public:
     std::function<void(QMessageBox *)> inspect;
     QList<int> delays;
     QString base;
+    // The build's update server for the next start(); empty: none.
+    QString updateServer;
     MainWindow *window = nullptr;
     static QString password() { return QStringLiteral("right one"); }
 
@@ -60,6 +62,7 @@ public:
         // The private temporary folder is wiped: keep it inside the test.
         qputenv("TMPDIR", QFile::encodeName(base + QStringLiteral("/tmp")));
         rules.clear();
+        updateServer.clear();
         answer = QStringLiteral("OK");
         seen.clear();
         delays.clear();
@@ -71,6 +74,8 @@ public:
         store.setFileName(settingsDir() + QStringLiteral("/config.dat"));
         store.setValue(QStringLiteral("MountType"), 0);
         store.setValue(QStringLiteral("doNotShowHowTo"), true);
+        // A start with an update server asks it nothing.
+        store.setValue(QStringLiteral("CheckUpdate"), 4);
         masterKey = VYRKey(password(), false);
         return store.write() == 0;
     }
@@ -121,6 +126,7 @@ public:
         where.documentsLocation = base + QStringLiteral("/docs");
         where.applicationFilePath = base + QStringLiteral("/bin/vyrbrendle");
         where.arguments = QStringList(QStringLiteral("vyrbrendle"));
+        where.updateServer = updateServer;
         MainWindow::setLocations(where);
         window = new MainWindow;
         if (window->init() != 0)

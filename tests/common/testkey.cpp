@@ -1,5 +1,6 @@
 #include "testkey.h"
 
+#include <QCryptographicHash>
 #include <QDataStream>
 #include <QFile>
 
@@ -39,12 +40,18 @@ QByteArray TestKey::sign(const QByteArray &message) const
     return ok ? signature.left(int(size)) : QByteArray();
 }
 
-bool TestKey::signFile(const QString &path) const
+QByteArray TestKey::signRelease(const QByteArray &content, const QString &kind, const QString &version) const
+{
+    return sign(kind.toUtf8() + '\n' + version.toUtf8() + '\n'
+                + QCryptographicHash::hash(content, QCryptographicHash::Sha256).toHex() + '\n');
+}
+
+bool TestKey::signFile(const QString &path, const QString &kind, const QString &version) const
 {
     QFile in(path);
     if (!in.open(QIODevice::ReadOnly))
         return false;
-    const QByteArray signature = sign(in.readAll());
+    const QByteArray signature = signRelease(in.readAll(), kind, version);
     QFile out(path + QStringLiteral(".sig"));
     return signature.size() == 64 && out.open(QIODevice::WriteOnly) && out.write(signature) == 64;
 }

@@ -19,8 +19,11 @@ public:
     bool isValid() const { return key != nullptr; }
     QByteArray publicPem() const;
     QByteArray sign(const QByteArray &message) const;
-    // Writes path.sig with the signature of the file's bytes.
-    bool signFile(const QString &path) const;
+    // The signature of a release file as the vendor signs it: over
+    // "<kind>\n<version>\n<SHA-256 of content in lower-case hex>\n".
+    QByteArray signRelease(const QByteArray &content, const QString &kind, const QString &version) const;
+    // Writes path.sig with the release signature of the file.
+    bool signFile(const QString &path, const QString &kind, const QString &version) const;
 
 private:
     std::unique_ptr<EVP_PKEY, void (*)(EVP_PKEY *)> key;

@@ -183,7 +183,7 @@ void TestStoredFiles::readersReturnAtOnceOnFifo()
     } else if (reader == "signature") {
         QVERIFY(TestFiles::writeAll(SignatureCheck::signaturePath(name), QByteArray(64, 's')));
         call = [&] {
-            failed = SignatureCheck::verifyDetached(name, {QByteArray("key")})
+            failed = SignatureCheck::verifyDetached(name, SignatureCheck::packageKind(), "6.2.36", {QByteArray("key")})
                      == SignatureCheck::Result::Unreadable;
         };
     }

@@ -10,6 +10,7 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
+#include <QCryptographicHash>
 #include <QProcess>
 #include <QSysInfo>
 #include <QTemporaryDir>
@@ -179,6 +180,10 @@ private slots:
         QTest::newRow("no trusted key") << "nokeys" << 3;
         QTest::newRow("trusted key of another type") << "ec" << 3;
         QTest::newRow("missing file") << "missing" << 4;
+        // Genuine signatures that vouch for another file than the one asked for.
+        QTest::newRow("signed as a package, asked as an installer") << "package" << 3;
+        QTest::newRow("signed as an older version") << "older" << 3;
+        QTest::newRow("signature of the bare file") << "bare" << 3;
     }
     void signatures()
     {
@@ -192,7 +197,11 @@ private slots:
         QList<QByteArray> trusted{vendor.publicPem()};
         if (kind != "missing")
             QVERIFY(writeBytes(exe, content));
-        QByteArray signature = (kind == "foreign" ? stranger : vendor).sign(content);
+        const TestKey &signer = kind == "foreign" ? stranger : vendor;
+        QByteArray signature = kind == "bare"      ? signer.sign(content)
+                               : kind == "package" ? signer.signRelease(content, "package", "7.1.2")
+                               : kind == "older"   ? signer.signRelease(content, "installer", "7.1.1")
+                                                   : signer.signRelease(content, "installer", "7.1.2");
         QCOMPARE(signature.size(), 64);
         if (kind == "short")
             signature.chop(1);
@@ -207,7 +216,20 @@ private slots:
             QVERIFY(ec.isValid());
             trusted = {ec.publicPem()};
         }
-        QCOMPARE(WindowsUtils::VerifyEmbeddedSignature(exe, trusted), result);
+        QCOMPARE(WindowsUtils::VerifyEmbeddedSignature(exe, "installer", "7.1.2", trusted), result);
+    }
+
+    // What is signed can be told apart by kind and version only when
+    // neither runs into the next line.
+    void statements()
+    {
+        const QByteArray digest(32, '\x01');
+        QCOMPARE(SignatureCheck::statement("installer", "7.0", digest),
+                 QByteArray("installer\n7.0\n") + digest.toHex() + '\n');
+        QVERIFY(SignatureCheck::statement("installer", "7.0\nx", digest).isEmpty());
+        QVERIFY(SignatureCheck::statement("installer", QString(), digest).isEmpty());
+        QVERIFY(SignatureCheck::statement(QString(), "7.0", digest).isEmpty());
+        QVERIFY(SignatureCheck::statement("installer", "7.0", digest.left(31)).isEmpty());
     }
 
     void trustedKeysAreCompiledIn()
@@ -224,9 +246,9 @@ private slots:
         const TestKey vendor;
         const QString exe = m_dir.path() + "/sig/build/vyrbrendle";
         QVERIFY(writeBytes(exe, "program"));
-        QVERIFY(writeBytes(exe + ".sig", vendor.sign("program")));
-        QCOMPARE(WindowsUtils::VerifyEmbeddedSignature(exe, {vendor.publicPem()}), 0);
-        QCOMPARE(WindowsUtils::VerifyEmbeddedSignature(exe), 3);
+        QVERIFY(vendor.signFile(exe, "package", "6.2.36"));
+        QCOMPARE(WindowsUtils::VerifyEmbeddedSignature(exe, "package", "6.2.36", {vendor.publicPem()}), 0);
+        QCOMPARE(WindowsUtils::VerifyEmbeddedSignature(exe, "package", "6.2.36"), 3);
 
 #ifndef VYR_TEST_SIGNING_PEM
         QSKIP("the test build made no signing key (no openssl tool when it was configured)");
@@ -239,15 +261,21 @@ private slots:
                 embedded << QByteArray(key.pem, int(key.size));
         }
         QCOMPARE(embedded, QList<QByteArray>{readBytes(VYR_TEST_SIGNING_PEM)});
+        // Signed as a release is signed with the tool alone: the statement
+        // of the file's kind, version and SHA-256 digest.
         const QString signedFile = m_dir.path() + "/sig/embedded/vyrbrendle";
-        QVERIFY(writeBytes(signedFile, "\x7f" "ELF signed by the build key"));
+        const QByteArray program = "\x7f" "ELF signed by the build key";
+        QVERIFY(writeBytes(signedFile, program));
+        const QString statement = signedFile + ".statement";
+        QVERIFY(writeBytes(statement, "installer\n6.3.0\n"
+                                          + QCryptographicHash::hash(program, QCryptographicHash::Sha256).toHex() + "\n"));
         QProcess openssl;
-        openssl.start("openssl", {"pkeyutl", "-sign", "-rawin", "-inkey", VYR_TEST_SIGNING_KEY, "-in", signedFile,
+        openssl.start("openssl", {"pkeyutl", "-sign", "-rawin", "-inkey", VYR_TEST_SIGNING_KEY, "-in", statement,
                                   "-out", signedFile + ".sig"});
         QVERIFY(openssl.waitForFinished(30000));
         QCOMPARE(openssl.exitCode(), 0);
-        QCOMPARE(WindowsUtils::VerifyEmbeddedSignature(signedFile, embedded), 0);
-        QCOMPARE(WindowsUtils::VerifyEmbeddedSignature(signedFile, {vendor.publicPem()}), 3);
+        QCOMPARE(WindowsUtils::VerifyEmbeddedSignature(signedFile, "installer", "6.3.0", embedded), 0);
+        QCOMPARE(WindowsUtils::VerifyEmbeddedSignature(signedFile, "installer", "6.3.0", {vendor.publicPem()}), 3);
 #endif
     }
 
