@@ -84,7 +84,7 @@ void MainWindow::vault_saveRefused(VYRVault *vault, const QString &reason)
     showMessage(QMessageBox::Warning, windowTitle(),
                 tr("The changes to the vault %1 could not be saved.").arg(vault->getName()) + QStringLiteral("\n")
                     + reason + QStringLiteral("\n\n")
-                    + tr("They are kept here, marked as changed, and saved as soon as this vault can write its "
-                         "folder again."),
+                    + tr("Nothing was written. The changes stay here, marked as changed; closing the vault asks "
+                         "whether to try again or to discard them."),
                 QStringList() << QApplication::translate("MainWindowClass", "OK"));
 }

@@ -346,6 +346,7 @@ void TestVaultWriters::fullDiskLoadsWithoutWriting()
     QVERIFY(login());
     QCOMPARE(f.seen.filter(QStringLiteral("the disk it is on is full")).size(), 1);
     QVERIFY2(m_clipped.isEmpty(), qPrintable(m_clipped.join('\n')));
+    f.inspect = nullptr;
     VYRVault *vault = WindowFixture::vaultNamed(QStringLiteral("Home"));
     QVERIFY(vault && vault->isLoaded());
     QVERIFY(!QFileInfo::exists(lock));
@@ -423,6 +424,7 @@ void TestVaultWriters::changedWhileOpen()
     }
     const QStringList before = TestFiles::readTree(folder());
     f.seen.clear();
+    watchBoxes(QStringLiteral("vault-save-refused"));
     vault->addFolder(QStringLiteral("ours"));
     if (refusal.isEmpty()) {
         // Nobody else holds it: written again, then saved.
@@ -436,6 +438,8 @@ void TestVaultWriters::changedWhileOpen()
     QVERIFY2(vault->lastSaveError().contains(refusal), qPrintable(vault->lastSaveError()));
     QVERIFY(vault->isModified());
     QTRY_COMPARE(f.seen.filter(refusal).size(), 1);
+    QVERIFY2(m_clipped.isEmpty(), qPrintable(m_clipped.join('\n')));
+    f.inspect = nullptr;
     QCOMPARE(TestFiles::readTree(folder()), before);
 
     // Closed here: the changes go only as the user chooses, and the other
