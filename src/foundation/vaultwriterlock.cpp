@@ -390,13 +390,30 @@ VaultWriterLock::Result VaultWriterLock::renew()
     if (m_shared->own())
         return Taken;
     const QString folder = QFileInfo(m_shared->path).path();
-    if (kindOf(m_shared->path) != 0)
+    const int kind = kindOf(m_shared->path);
+    if (kind < 0)
         return heldBy(folder);
-    // Deleted from outside: written again, into the same shared hold.
-    const int fd = createLockFile(m_shared->path, m_shared->content);
-    if (fd < 0)
-        return errno == EEXIST ? heldBy(folder) : failedFor(folder, errno);
-    LOG_I << "the lock file of the vault was deleted; written again" << m_shared->path;
+    int fd = -1;
+    if (kind > 0) {
+        // Put back from outside with this process's own content (a sync
+        // client that deleted and restored it): nobody else's, so kept.
+        fd = openRegular(m_shared->path, O_RDWR);
+        Content there;
+        if (fd < 0 || ::flock(fd, LOCK_EX | LOCK_NB) != 0 || !pathIsFile(m_shared->path, fd)
+            || !parse(readFd(fd), &there) || !ofThisComputer(there)
+            || there.pid != QCoreApplication::applicationPid() || !writeFd(fd, m_shared->content)) {
+            if (fd >= 0)
+                ::close(fd);
+            return heldBy(folder);
+        }
+        LOG_I << "the lock file of the vault was replaced by one of this process; kept" << m_shared->path;
+    } else {
+        // Deleted from outside: written again, into the same shared hold.
+        fd = createLockFile(m_shared->path, m_shared->content);
+        if (fd < 0)
+            return errno == EEXIST ? heldBy(folder) : failedFor(folder, errno);
+        LOG_I << "the lock file of the vault was deleted; written again" << m_shared->path;
+    }
     struct stat st;
     ::fstat(fd, &st);
     ::close(m_shared->fd);

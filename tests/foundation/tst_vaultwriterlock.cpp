@@ -53,6 +53,7 @@ private slots:
     void sharedWithinTheProcess();
     void followsAMovedFolder();
     void runningProcessHereKeepsIt();
+    void deadHoldersLockGoesToOne();
     void takeOverOnlyWhatWasShown();
     void folderWithoutLocks();
     void fifoIsNeverOpened_data();
@@ -195,6 +196,45 @@ void TestVaultWriterLock::runningProcessHereKeepsIt()
     QCOMPARE(int(lock.acquire(m_folder)), int(VaultWriterLock::Taken));
 }
 
+void TestVaultWriterLock::deadHoldersLockGoesToOne()
+{
+    const QByteArray pid = QByteArray::number(finishedPid());
+    QVERIFY(TestFiles::writeAll(VaultWriterLock::lockPath(m_folder),
+                                pid + "\nvyrbrendle\n" + QSysInfo::machineHostName().toUtf8() + "\n"
+                                    + QSysInfo::machineUniqueId() + "\n"));
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QLatin1String(holdVariable), m_folder);
+    std::vector<std::unique_ptr<QProcess>> children;
+    for (int i = 0; i < 4; ++i) {
+        children.emplace_back(new QProcess);
+        children.back()->setProcessEnvironment(env);
+        children.back()->start(QCoreApplication::applicationFilePath(), QStringList());
+    }
+    int held = 0;
+    qint64 holder = 0;
+    for (auto &child : children) {
+        QVERIFY(child->waitForStarted(30000));
+        // The answer, after whatever the child logs.
+        QByteArray line;
+        while (line != "held" && line != "refused") {
+            QVERIFY(child->canReadLine() || child->waitForReadyRead(60000));
+            if (child->canReadLine())
+                line = child->readLine().trimmed();
+        }
+        if (line == "held") {
+            ++held;
+            holder = child->processId();
+        }
+    }
+    QCOMPARE(held, 1);
+    QCOMPARE(VaultWriterLock::holderOf(m_folder).pid, holder);
+    for (auto &child : children) {
+        child->closeWriteChannel();
+        QVERIFY(child->waitForFinished(30000));
+    }
+    QVERIFY(!QFileInfo::exists(VaultWriterLock::lockPath(m_folder)));
+}
+
 void TestVaultWriterLock::takeOverOnlyWhatWasShown()
 {
     const QString path = VaultWriterLock::lockPath(m_folder);
@@ -259,6 +299,8 @@ void TestVaultWriterLock::changedWhileHeld_data()
     QTest::newRow("replaced by another computer's") << "replace" << false << int(VaultWriterLock::HeldElsewhere);
     QTest::newRow("rewritten in place") << "rewrite" << false << int(VaultWriterLock::HeldElsewhere);
     QTest::newRow("made a FIFO") << "fifo" << false << int(VaultWriterLock::HeldElsewhere);
+    // As a sync client that deleted it and put it back.
+    QTest::newRow("put back as a copy") << "copy" << false << int(VaultWriterLock::Taken);
     // Its file is still the one written: the open file keeps serving.
     QTest::newRow("made unwritable") << "chmod" << true << int(VaultWriterLock::Taken);
 }
@@ -284,6 +326,10 @@ void TestVaultWriterLock::changedWhileHeld()
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadWrite | QIODevice::Truncate));
         QCOMPARE(file.write(foreign), qint64(foreign.size()));
+    } else if (change == QLatin1String("copy")) {
+        const QByteArray own = TestFiles::readAll(path);
+        QVERIFY(QFile::remove(path));
+        QVERIFY(TestFiles::writeAll(path, own));
     } else if (change == QLatin1String("fifo")) {
         QVERIFY(QFile::remove(path));
         QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
