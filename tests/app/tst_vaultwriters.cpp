@@ -157,6 +157,7 @@ private slots:
     void killedHolderIsTakenOver_data();
     void killedHolderIsTakenOver();
     void fullDiskLoadsWithoutWriting();
+    void readOnlyFolderLoadsWithoutALock();
     void changedWhileOpen_data();
     void changedWhileOpen();
     void otherComputerIsAskedAbout_data();
@@ -382,6 +383,27 @@ void TestVaultWriters::fullDiskLoadsWithoutWriting()
     vault = WindowFixture::vaultNamed(QStringLiteral("Home"));
     QVERIFY(vault && vault->isLoaded());
     QCOMPARE(treeOf(vault), QStringList({"inside Home", "theirs.txt"}));
+}
+
+void TestVaultWriters::readOnlyFolderLoadsWithoutALock()
+{
+    SmallDisk disk;
+    if (!onSmallDisk(disk))
+        QSKIP("a small tmpfs cannot be mounted here");
+    QVERIFY(prepare());
+    QVERIFY(disk.setReadOnly(true));
+    QVERIFY(login());
+    QVERIFY2(f.seen.isEmpty(), qPrintable(f.seen.join('|')));
+    VYRVault *vault = WindowFixture::vaultNamed(QStringLiteral("Home"));
+    QVERIFY(vault && vault->isLoaded());
+    QCOMPARE(treeOf(vault), QStringList{QStringLiteral("inside Home")});
+    QVERIFY(!QFileInfo::exists(Brendle::VaultWriterLock::lockPath(folder())));
+    // Its saves fail on the folder, not on the lock.
+    vault->addFolder(QStringLiteral("ours"));
+    QVERIFY(vault->save() != 0);
+    QVERIFY2(!vault->lastSaveError().contains(QStringLiteral("open")), qPrintable(vault->lastSaveError()));
+    QVERIFY(vault->isModified());
+    QVERIFY(disk.setReadOnly(false));
 }
 
 void TestVaultWriters::changedWhileOpen_data()

@@ -41,3 +41,9 @@ void SmallDisk::empty()
 {
     QFile::remove(m_folder + QStringLiteral("/.filler"));
 }
+
+bool SmallDisk::setReadOnly(bool readOnly)
+{
+    const unsigned long flags = MS_REMOUNT | (readOnly ? MS_RDONLY : 0);
+    return ::mount("tmpfs", QFile::encodeName(m_folder).constData(), "tmpfs", flags, nullptr) == 0;
+}

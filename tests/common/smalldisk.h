@@ -18,6 +18,8 @@ public:
     bool fill(qint64 left = 0);
     // Gives the filler's room back.
     void empty();
+    // Mounted again read-only, or writable.
+    bool setReadOnly(bool readOnly);
     QString path() const { return m_folder; }
 
 private:
