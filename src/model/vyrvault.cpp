@@ -635,7 +635,9 @@ int VYRVault::load_imp()
         m_pendingRemovals.clear();
     }
     rememberOwnIndex(indexName);
-    noteOwnSave(indexName);
+    // What a save of this vault writes over (finished installs included).
+    if (firstLoad)
+        noteOwnSave(indexName);
     addIndexWatcher_imp(indexName, this);
     if (vaultVersion >= 3) {
         makeVaultSubfolder(getIndexDirName());
