@@ -245,6 +245,9 @@ public slots:
     void vault_changed(VYRVault *vault);
     void vault_refresh(const QString &path);
     void vault_damaged(VYRVault *vault);
+    // A save of a vault was refused as another writer holds it now, or the
+    // disk has no room for its lock: the user is told, the changes stay.
+    void vault_saveRefused(VYRVault *vault, const QString &reason);
     // Rebuilds the vault's index with the repair of the properties dialog,
     // its progress window shown; the repair's result (VaultRepair::Result).
     int repairVault(VYRVault *vault);

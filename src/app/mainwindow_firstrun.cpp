@@ -118,6 +118,9 @@ void MainWindow::connectVaultSignals(VYRVault *vault)
     connect(vault, &VYRVault::vaultChanged, this, &MainWindow::vault_changed, Qt::UniqueConnection);
     connect(vault, &VYRVault::vaultRefresh, this, &MainWindow::vault_refresh, Qt::UniqueConnection);
     connect(vault, &VYRVault::vaultDamaged, this, &MainWindow::vault_damaged, Qt::UniqueConnection);
+    // Queued: a save refused on the window's thread holds the vault's locks.
+    connect(vault, &VYRVault::saveRefused, this, &MainWindow::vault_saveRefused,
+            Qt::ConnectionType(Qt::QueuedConnection | Qt::UniqueConnection));
 }
 
 void MainWindow::loadVault()

@@ -325,6 +325,8 @@ void MainWindow::saveAndUnloadVault(VYRVault *vault, bool disconnectSignals)
         }
         if (result == 0)
             break;
+        if (reason.isEmpty() && guard)
+            reason = vault->lastSaveError();
         LOG_E << "vault" << name << "could not be saved" << result << reason;
         const QString text =
             tr("The changes to the vault %1 could not be saved.").arg(name)

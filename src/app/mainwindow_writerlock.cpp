@@ -65,5 +65,26 @@ int MainWindow::loadVaultHere(VYRVault *vault, const std::function<int()> &load,
     }
     if (result != VYRVault::OpenElsewhere)
         m_vaultsOpenElsewhere.removeAll(guard);
+    if (result == 0 && guard && vault->writerLockResult() == Brendle::VaultWriterLock::NoRoom) {
+        showMessage(QMessageBox::Warning, windowTitle(),
+                    tr("The vault \"%1\" is open, but the disk it is on is full: there is no room for the file that "
+                       "keeps other copies of the program from writing the vault at the same time.\n\nChanges to "
+                       "the vault are not saved until there is room on the disk again.")
+                        .arg(vault->getName()),
+                    QStringList() << QApplication::translate("MainWindowClass", "OK"));
+    }
     return result;
+}
+
+void MainWindow::vault_saveRefused(VYRVault *vault, const QString &reason)
+{
+    // A vault being closed says so in its own question.
+    if (!vault || !vault->isLoaded())
+        return;
+    showMessage(QMessageBox::Warning, windowTitle(),
+                tr("The changes to the vault %1 could not be saved.").arg(vault->getName()) + QStringLiteral("\n")
+                    + reason + QStringLiteral("\n\n")
+                    + tr("Nothing was written. The changes stay here, marked as changed; closing the vault asks "
+                         "whether to try again or to discard them."),
+                QStringList() << QApplication::translate("MainWindowClass", "OK"));
 }

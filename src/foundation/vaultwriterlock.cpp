@@ -8,10 +8,14 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
-#include <QLockFile>
 #include <QMutex>
 #include <QSysInfo>
 
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -19,20 +23,167 @@ namespace Brendle {
 
 const QLatin1String VaultWriterLock::FileName("writer.lock");
 
-struct VaultWriterLock::Shared
-{
-    QString key;
-    std::unique_ptr<QLockFile> lock;
-    // The file itself, which a folder that moved takes along.
-    dev_t device = 0;
-    ino_t inode = 0;
-    ~Shared() { lock->unlock(); }
-};
-
 namespace {
 
 // A lock file is a few short lines; anything longer is not one.
 constexpr qint64 kMaxLockFileSize = 4096;
+
+QByteArray encoded(const QString &path)
+{
+    return QFile::encodeName(path);
+}
+
+bool sameFile(const struct stat &a, const struct stat &b)
+{
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+// The file at the path is the one open on fd (never follows a link).
+bool pathIsFile(const QString &path, int fd)
+{
+    struct stat atPath, opened;
+    return ::lstat(encoded(path).constData(), &atPath) == 0 && ::fstat(fd, &opened) == 0
+           && S_ISREG(atPath.st_mode) && sameFile(atPath, opened);
+}
+
+QByteArray readFd(int fd)
+{
+    QByteArray bytes(int(kMaxLockFileSize) + 1, '\0');
+    qint64 total = 0;
+    while (total < bytes.size()) {
+        const ssize_t n = ::pread(fd, bytes.data() + total, size_t(bytes.size() - total), off_t(total));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
+        total += n;
+    }
+    bytes.truncate(int(total));
+    return bytes;
+}
+
+bool writeFd(int fd, const QByteArray &bytes)
+{
+    qint64 done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::pwrite(fd, bytes.constData() + done, size_t(bytes.size() - done), off_t(done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            if (n == 0)
+                errno = ENOSPC;
+            return false;
+        }
+        done += n;
+    }
+    return ::ftruncate(fd, off_t(bytes.size())) == 0 && ::fsync(fd) == 0;
+}
+
+bool noRoom(int error)
+{
+    return error == ENOSPC || error == EDQUOT;
+}
+
+// The name of a process's program, as /proc shows it ("" when unknown).
+QByteArray programOf(qint64 pid)
+{
+    char target[4096];
+    const QByteArray link = "/proc/" + QByteArray::number(pid) + "/exe";
+    const ssize_t n = ::readlink(link.constData(), target, sizeof target - 1);
+    if (n <= 0)
+        return QByteArray();
+    QByteArray path(target, int(n));
+    // A program replaced on the disk while it runs.
+    if (path.endsWith(" (deleted)"))
+        path.chop(10);
+    return path.mid(path.lastIndexOf('/') + 1);
+}
+
+// The lines of a lock file: process id, program, host name, machine id and
+// boot id (the lines older builds write too).
+struct Content
+{
+    qint64 pid = 0;
+    QByteArray program;
+    QString host;
+    QByteArray machine;
+    QByteArray boot;
+};
+
+bool parse(const QByteArray &bytes, Content *content)
+{
+    if (bytes.size() > kMaxLockFileSize)
+        return false;
+    const QList<QByteArray> lines = bytes.split('\n');
+    bool pidOk = false;
+    content->pid = lines.value(0).trimmed().toLongLong(&pidOk);
+    if (!pidOk || content->pid <= 0)
+        return false;
+    content->program = lines.value(1).trimmed();
+    content->host = QString::fromUtf8(lines.value(2).trimmed());
+    content->machine = lines.value(3).trimmed();
+    content->boot = lines.value(4).trimmed();
+    return true;
+}
+
+// Two clones of one system image share the machine id, and two computers
+// may share a host name: only both together make this computer.
+bool ofThisComputer(const Content &content)
+{
+    if (content.host != QSysInfo::machineHostName())
+        return false;
+    const QByteArray ownMachine = QSysInfo::machineUniqueId();
+    return content.machine.isEmpty() || ownMachine.isEmpty() || content.machine == ownMachine;
+}
+
+// For a lock of this computer: its process still runs.
+bool holderRuns(const Content &content)
+{
+    const QByteArray ownBoot = QSysInfo::bootUniqueId();
+    if (!content.boot.isEmpty() && !ownBoot.isEmpty() && content.boot != ownBoot)
+        return false; // written before this computer last started
+    if (::kill(pid_t(content.pid), 0) != 0 && errno == ESRCH)
+        return false;
+    const QByteArray program = programOf(content.pid);
+    // A process id that another program has by now.
+    return content.program.isEmpty() || program.isEmpty() || program == content.program;
+}
+
+QByteArray ownContent()
+{
+    const qint64 pid = QCoreApplication::applicationPid();
+    return QByteArray::number(pid) + '\n' + programOf(pid) + '\n' + QSysInfo::machineHostName().toUtf8() + '\n'
+           + QSysInfo::machineUniqueId() + '\n' + QSysInfo::bootUniqueId() + '\n';
+}
+
+} // namespace
+
+struct VaultWriterLock::Shared
+{
+    QString key;
+    QString path;
+    int fd = -1;
+    QByteArray content;
+    // The file itself, which a folder that moved takes along.
+    dev_t device = 0;
+    ino_t inode = 0;
+
+    bool own() const
+    {
+        struct stat atPath;
+        return ::lstat(encoded(path).constData(), &atPath) == 0 && S_ISREG(atPath.st_mode)
+               && atPath.st_dev == device && atPath.st_ino == inode && readFd(fd) == content;
+    }
+    // Only the file this holder wrote goes; one that replaced it stays.
+    ~Shared()
+    {
+        if (own())
+            ::unlink(encoded(path).constData());
+        ::close(fd);
+    }
+};
+
+namespace {
 
 // The locks this process holds, by folder. Never destroyed: vaults that
 // live until the static objects go let go of their locks then.
@@ -60,18 +211,25 @@ QString keyFor(const QString &folder)
 int kindOf(const QString &path)
 {
     struct stat st;
-    if (::lstat(QFile::encodeName(path).constData(), &st) != 0)
+    if (::lstat(encoded(path).constData(), &st) != 0)
         return 0;
     return S_ISREG(st.st_mode) ? 1 : -1;
 }
 
-std::unique_ptr<QLockFile> lockFor(const QString &path)
+// Opens the file at the path when it is a regular file (never waits on a
+// FIFO, never follows a link); -1 otherwise.
+int openRegular(const QString &path, int flags)
 {
-    std::unique_ptr<QLockFile> lock(new QLockFile(path));
-    // No age makes a lock stale: one of this computer is free once its
-    // process has gone, one of another computer only by the user's choice.
-    lock->setStaleLockTime(0);
-    return lock;
+    const int fd = ::open(encoded(path).constData(), flags | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return -1;
+    struct stat st;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        errno = EINVAL;
+        return -1;
+    }
+    return fd;
 }
 
 } // namespace
@@ -88,11 +246,51 @@ QString VaultWriterLock::lockPath(const QString &folder)
     return folder + QLatin1Char('/') + FileName;
 }
 
+namespace {
+
+VaultWriterLock::Result heldBy(const QString &folder)
+{
+    const VaultWriterLock::Holder holder = VaultWriterLock::holderOf(folder);
+    LOG_I << "the vault is open elsewhere" << folder << "computer" << holder.computer << "process" << holder.pid;
+    return holder.known && holder.thisComputer ? VaultWriterLock::HeldHere : VaultWriterLock::HeldElsewhere;
+}
+
+// A new lock file with this process's content, or -1 (errno says why: EEXIST
+// when one is there). One whose content does not reach the disk is no lock
+// and goes again.
+int createLockFile(const QString &path, const QByteArray &content)
+{
+    const int fd = ::open(encoded(path).constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (fd < 0)
+        return -1;
+    // Nobody else has it open yet.
+    ::flock(fd, LOCK_EX | LOCK_NB);
+    if (!writeFd(fd, content) || !pathIsFile(path, fd)) {
+        const int error = errno;
+        if (pathIsFile(path, fd))
+            ::unlink(encoded(path).constData());
+        ::close(fd);
+        errno = error ? error : EIO;
+        return -1;
+    }
+    return fd;
+}
+
+VaultWriterLock::Result failedFor(const QString &folder, int error)
+{
+    LOG_W << "the vault folder takes no lock file" << folder << ::strerror(error);
+    return noRoom(error) ? VaultWriterLock::NoRoom : VaultWriterLock::NotPossible;
+}
+
+} // namespace
+
 VaultWriterLock::Result VaultWriterLock::acquire(const QString &folder)
 {
     if (m_shared && m_folder == folder)
         return Taken;
     release();
+    // Kept also when not taken: renew() tries again.
+    m_folder = folder;
     QMutexLocker locker(&registryMutex());
     const QString key = keyFor(folder);
     if (std::shared_ptr<Shared> held = registry().value(key).lock()) {
@@ -100,66 +298,142 @@ VaultWriterLock::Result VaultWriterLock::acquire(const QString &folder)
         m_folder = folder;
         return Taken;
     }
-    // QLockFile reads a lock it finds, and its ".rmlock" helper: in a folder
-    // that others may write, neither may be anything but a file.
-    const QString rmlock = lockPath(folder) + QStringLiteral(".rmlock");
-    if (kindOf(rmlock) < 0)
-        ::unlink(QFile::encodeName(rmlock).constData());
-    if (kindOf(lockPath(folder)) < 0) {
-        LOG_W << "the lock of the vault is no file" << lockPath(folder);
-        return HeldElsewhere;
-    }
-    std::unique_ptr<QLockFile> lock = lockFor(lockPath(folder));
-    bool taken = lock->tryLock(0);
-    if (!taken && lock->error() == QLockFile::LockFailedError) {
-        const Holder holder = holderOf(folder);
-        struct stat st;
-        if (holder.known && holder.thisComputer && holder.pid == QCoreApplication::applicationPid()
-            && ::stat(QFile::encodeName(lockPath(folder)).constData(), &st) == 0) {
-            // This process's own: held for the folder under the name it had
-            // before it moved, or left when the folder was away as this
-            // process let go of it.
-            for (const std::weak_ptr<Shared> &entry : qAsConst(registry())) {
-                std::shared_ptr<Shared> held = entry.lock();
-                if (held && held->device == st.st_dev && held->inode == st.st_ino) {
-                    m_shared = held;
-                    m_folder = folder;
-                    return Taken;
+    const QString path = lockPath(folder);
+    const QByteArray content = ownContent();
+    // A file that goes between two steps is looked at again.
+    for (int round = 0; round < 3; ++round) {
+        if (kindOf(path) < 0) {
+            LOG_W << "the lock of the vault is no file" << path;
+            return HeldElsewhere;
+        }
+        int fd = createLockFile(path, content);
+        if (fd < 0 && errno != EEXIST)
+            return failedFor(folder, errno);
+        if (fd < 0) {
+            fd = openRegular(path, O_RDWR);
+            if (fd < 0 && errno == ENOENT)
+                continue;
+            if (fd < 0) {
+                // A lock left in a folder that takes no writes: loaded
+                // without one, unless its holder still runs.
+                const int error = errno;
+                Content left;
+                RegularFile file(path);
+                if (!file.open(QIODevice::ReadOnly) || !parse(file.read(kMaxLockFileSize + 1), &left)
+                    || !ofThisComputer(left)
+                    || (left.pid != QCoreApplication::applicationPid() && holderRuns(left)))
+                    return heldBy(folder);
+                return failedFor(folder, error);
+            }
+            struct stat st;
+            if (::fstat(fd, &st) == 0) {
+                // This process's own: held for the folder under the name it
+                // had before it moved.
+                for (const std::weak_ptr<Shared> &entry : qAsConst(registry())) {
+                    std::shared_ptr<Shared> held = entry.lock();
+                    if (held && held->device == st.st_dev && held->inode == st.st_ino) {
+                        ::close(fd);
+                        m_shared = held;
+                        m_folder = folder;
+                        return Taken;
+                    }
                 }
             }
-            LOG_I << "taking back the lock this process left in" << folder;
-            taken = lock->removeStaleLockFile() && lock->tryLock(0);
+            // A running holder keeps its file locked; so does one that is
+            // taking it over right now.
+            if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+                ::close(fd);
+                return heldBy(folder);
+            }
+            if (!pathIsFile(path, fd)) {
+                ::close(fd);
+                continue;
+            }
+            Content left;
+            const bool known = parse(readFd(fd), &left);
+            if (!known || !ofThisComputer(left)
+                || (left.pid != QCoreApplication::applicationPid() && holderRuns(left))) {
+                ::close(fd);
+                return heldBy(folder);
+            }
+            // Taken over in place, under the file's lock: no second file,
+            // which a full disk would not take, and no moment without a lock.
+            LOG_I << "taking over the lock that process" << left.pid << "left in" << folder;
+            if (!writeFd(fd, content)) {
+                const int error = errno;
+                ::close(fd);
+                return failedFor(folder, error);
+            }
         }
-    }
-    struct stat st;
-    if (taken && ::stat(QFile::encodeName(lockPath(folder)).constData(), &st) != 0) {
-        LOG_W << "the lock file of the vault went at once" << folder;
-        lock->unlock();
-        return NotPossible;
-    }
-    if (taken) {
         auto shared = std::make_shared<Shared>();
         shared->key = key;
+        shared->path = path;
+        shared->fd = fd;
+        shared->content = content;
+        struct stat st;
+        ::fstat(fd, &st);
         shared->device = st.st_dev;
         shared->inode = st.st_ino;
-        shared->lock = std::move(lock);
         registry().insert(key, shared);
         m_shared = std::move(shared);
         m_folder = folder;
         return Taken;
     }
-    if (lock->error() != QLockFile::LockFailedError) {
-        LOG_W << "the vault folder takes no lock file" << folder << "error" << int(lock->error());
-        return NotPossible;
+    return heldBy(folder);
+}
+
+VaultWriterLock::Result VaultWriterLock::renew()
+{
+    if (!m_shared)
+        return m_folder.isEmpty() ? NotPossible : acquire(m_folder);
+    QMutexLocker locker(&registryMutex());
+    if (m_shared->own())
+        return Taken;
+    const QString folder = QFileInfo(m_shared->path).path();
+    const int kind = kindOf(m_shared->path);
+    if (kind < 0)
+        return heldBy(folder);
+    int fd = -1;
+    if (kind > 0) {
+        // Put back from outside with this process's own content (a sync
+        // client that deleted and restored it): nobody else's, so kept.
+        fd = openRegular(m_shared->path, O_RDWR);
+        Content there;
+        if (fd < 0 || ::flock(fd, LOCK_EX | LOCK_NB) != 0 || !pathIsFile(m_shared->path, fd)
+            || !parse(readFd(fd), &there) || !ofThisComputer(there)
+            || there.pid != QCoreApplication::applicationPid() || !writeFd(fd, m_shared->content)) {
+            if (fd >= 0)
+                ::close(fd);
+            return heldBy(folder);
+        }
+        LOG_I << "the lock file of the vault was replaced by one of this process; kept" << m_shared->path;
+    } else {
+        // Deleted from outside: written again, into the same shared hold.
+        fd = createLockFile(m_shared->path, m_shared->content);
+        if (fd < 0)
+            return errno == EEXIST ? heldBy(folder) : failedFor(folder, errno);
+        LOG_I << "the lock file of the vault was deleted; written again" << m_shared->path;
     }
-    const Holder holder = holderOf(folder);
-    LOG_I << "the vault is open elsewhere" << folder << "computer" << holder.computer << "process" << holder.pid;
-    return holder.known && holder.thisComputer ? HeldHere : HeldElsewhere;
+    struct stat st;
+    ::fstat(fd, &st);
+    ::close(m_shared->fd);
+    m_shared->fd = fd;
+    m_shared->device = st.st_dev;
+    m_shared->inode = st.st_ino;
+    return Taken;
 }
 
 bool VaultWriterLock::isHeld() const
 {
-    return m_shared && m_shared->lock->isLocked();
+    return m_shared != nullptr;
+}
+
+bool VaultWriterLock::isOwn() const
+{
+    if (!m_shared)
+        return false;
+    QMutexLocker locker(&registryMutex());
+    return m_shared->own();
 }
 
 void VaultWriterLock::release()
@@ -183,23 +457,13 @@ VaultWriterLock::Holder VaultWriterLock::holderOf(const QString &folder)
     RegularFile file(lockPath(folder));
     if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxLockFileSize)
         return holder;
-    // The lines QLockFile writes: process id, program, host name, and (in
-    // newer versions) the machine's id and the boot's id.
-    const QList<QByteArray> lines = file.read(kMaxLockFileSize).split('\n');
-    bool pidOk = false;
-    holder.pid = lines.value(0).trimmed().toLongLong(&pidOk);
-    if (!pidOk || holder.pid <= 0)
-        return Holder();
+    Content content;
+    if (!parse(file.read(kMaxLockFileSize + 1), &content))
+        return holder;
     holder.known = true;
-    holder.computer = QString::fromUtf8(lines.value(2).trimmed());
-    const QByteArray machine = lines.value(3).trimmed();
-    const QByteArray ownMachine = QSysInfo::machineUniqueId();
-    // The machine's id decides where it has one, as QLockFile does: two
-    // computers may share a host name.
-    if (!machine.isEmpty() && !ownMachine.isEmpty())
-        holder.thisComputer = machine == ownMachine;
-    else
-        holder.thisComputer = holder.computer.isEmpty() || holder.computer == QSysInfo::machineHostName();
+    holder.pid = content.pid;
+    holder.computer = content.host;
+    holder.thisComputer = ofThisComputer(content);
     return holder;
 }
 
@@ -215,12 +479,22 @@ bool VaultWriterLock::takeOver(const QString &folder, const Holder &shown)
     if (now.known && now.thisComputer)
         return false;
     LOG_I << "taking over the lock of the vault from" << now.computer << now.pid << folder;
-    if (kindOf(lockPath(folder)) < 0)
-        return ::unlink(QFile::encodeName(lockPath(folder)).constData()) == 0;
-    std::unique_ptr<QLockFile> lock = lockFor(lockPath(folder));
-    // Fails while the holder keeps the file's own lock, as a live process
-    // on a file system that passes locks on does.
-    return lock->removeStaleLockFile() || !QFile::exists(lockPath(folder));
+    const QString path = lockPath(folder);
+    if (kindOf(path) < 0)
+        return ::unlink(encoded(path).constData()) == 0;
+    const int fd = openRegular(path, O_RDONLY);
+    if (fd < 0)
+        return kindOf(path) == 0;
+    // Fails while the holder keeps the file locked, as a live process on a
+    // file system that passes locks on does; what it names is read again
+    // under that lock.
+    bool same = ::flock(fd, LOCK_EX | LOCK_NB) == 0 && pathIsFile(path, fd);
+    Content content;
+    const bool known = same && parse(readFd(fd), &content);
+    same = same && known == shown.known && (!known || (content.pid == shown.pid && content.host == shown.computer));
+    const bool removed = same && ::unlink(encoded(path).constData()) == 0;
+    ::close(fd);
+    return removed || kindOf(path) == 0;
 }
 
 } // namespace Brendle

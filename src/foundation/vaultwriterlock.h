@@ -19,9 +19,14 @@ namespace Brendle {
 // is its own to take again.
 //
 // A lock whose process no longer runs on this computer is taken over at
-// once. One that another computer wrote is never taken on a guess: that
-// process cannot be seen from here and may still be working on the vault,
-// so only the user can decide to take it over (takeOver).
+// once, in place (no second file: a full disk takes no new one). One that
+// another computer wrote is never taken on a guess: that process cannot be
+// seen from here and may still be working on the vault, so only the user can
+// decide to take it over (takeOver).
+//
+// The holder keeps the file open and locked (flock) and knows it by its
+// device, inode and content: it removes only that file, and isOwn() tells
+// whether the file at the path is still the one it wrote.
 class VaultWriterLock
 {
 public:
@@ -32,13 +37,14 @@ public:
         HeldHere,       // a running process on this computer holds it
         HeldElsewhere,  // another computer holds it, or did when it stopped
         NotPossible,    // the folder takes no lock file (read-only, say)
+        NoRoom,         // the disk has no room for the lock file's content
     };
 
     // Who holds a lock, as its file says.
     struct Holder
     {
         bool known = false;        // the file was there and readable
-        bool thisComputer = false; // written on this computer
+        bool thisComputer = false; // written on this computer: host name and machine id match
         QString computer;          // the host name written in it
         qint64 pid = 0;
     };
@@ -52,8 +58,16 @@ public:
     // folder is let go first.
     Result acquire(const QString &folder);
     bool isHeld() const;
+    // Held, and the file at the lock's path is still the one this holder
+    // wrote (not deleted, replaced or rewritten from outside).
+    bool isOwn() const;
+    // The folder last asked for, held or not.
     QString folder() const { return m_folder; }
     void release();
+    // Before a write: Taken while the file is still this holder's, or once
+    // a lock file deleted from outside is written again; otherwise what
+    // acquire() answers for the file there now.
+    Result renew();
 
     static QString lockPath(const QString &folder);
     static Holder holderOf(const QString &folder);

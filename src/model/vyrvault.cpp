@@ -635,6 +635,9 @@ int VYRVault::load_imp()
         m_pendingRemovals.clear();
     }
     rememberOwnIndex(indexName);
+    // What a save of this vault writes over (finished installs included).
+    if (firstLoad)
+        noteOwnSave(indexName);
     addIndexWatcher_imp(indexName, this);
     if (vaultVersion >= 3) {
         makeVaultSubfolder(getIndexDirName());
@@ -865,6 +868,10 @@ int VYRVault::saveLocked(IndexWriteBatch *batch, const std::function<void()> &un
         m_saving.store(false);
         return ErrorCode::WriteError;
     }
+    if (!confirmWriter()) {
+        m_saving.store(false);
+        return ErrorCode::WriteError;
+    }
     const QString indexName = folder + QStringLiteral("/index.dat");
 
     // Changes that arrive while the index is written count again: the
@@ -1025,6 +1032,7 @@ int VYRVault::saveLocked(IndexWriteBatch *batch, const std::function<void()> &un
     if (listed)
         clearInstallJournal();
     rememberOwnIndex(indexName);
+    noteOwnSave(indexName);
     addIndexWatcher_imp(indexName, this);
     if (version >= 3) {
         makeVaultSubfolder(getIndexDirName());
@@ -2085,7 +2093,9 @@ bool VYRVault::takeWriterLock()
     if (!QDir::isAbsolutePath(folder))
         return true;
     QMutexLocker locker(&m_writerLockMutex);
-    switch (m_writerLock.acquire(QDir::cleanPath(folder))) {
+    const Brendle::VaultWriterLock::Result result = m_writerLock.acquire(QDir::cleanPath(folder));
+    m_writerLockResult = result;
+    switch (result) {
     case Brendle::VaultWriterLock::HeldHere:
     case Brendle::VaultWriterLock::HeldElsewhere:
         return false;
@@ -2093,8 +2103,11 @@ bool VYRVault::takeWriterLock()
     case Brendle::VaultWriterLock::NotPossible:
         // A folder that takes no lock file (read-only, say) is loaded
         // without one, as the settings folder is: its saves fail anyway.
+    case Brendle::VaultWriterLock::NoRoom:
+        // Loaded to be read; saves wait for the lock (confirmWriter).
         break;
     }
+    noteWriterState(folder);
     return true;
 }
 

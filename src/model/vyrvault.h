@@ -140,6 +140,9 @@ public:
     // another process holds is not loaded.
     void setLoaded(bool loaded) override;
     bool holdsWriterLock() const;
+    // How the writer lock was taken at the load (a VaultWriterLock::Result):
+    // NoRoom loads the vault without it, and its saves wait for it.
+    int writerLockResult() const;
 
     VYRVault *toVault() override { return this; }
     int getVersion(bool withUpgradeTarget = false) const override;
@@ -254,6 +257,9 @@ signals:
     void itemArchiveScan(int total);
     void vaultDamaged(VYRVault *vault);
     void vaultChanged(VYRVault *v);
+    // A save was refused: another writer holds the vault now, its folder
+    // was replaced, or the disk has no room for the lock. Once per reason.
+    void saveRefused(VYRVault *vault, const QString &reason);
 
 private slots:
     void heartbeat();
@@ -292,6 +298,15 @@ private:
     // Takes the writer lock of the folder; false when another process holds it.
     bool takeWriterLock();
     void releaseWriterLock();
+    // What a save writes over: the folder and index.dat as loaded or as
+    // the last save of this vault left them (under m_writerLockMutex).
+    void noteWriterState(const QString &folder);
+    void noteOwnSave(const QString &indexName);
+    // Before a save: this vault still holds the writer lock (taken again
+    // when it had none or its file was deleted), in the folder it loaded,
+    // over an index no other writer saved meanwhile. Otherwise the save is
+    // refused and saveRefused() says why.
+    bool confirmWriter();
     // Keeps what lastSaveError() answers.
     void noteSaveError(const QString &reason);
 
@@ -299,6 +314,10 @@ private:
     // Held from the load until the unload: one writer per vault folder.
     Brendle::VaultWriterLock m_writerLock;
     mutable QMutex m_writerLockMutex;
+    int m_writerLockResult = Brendle::VaultWriterLock::NotPossible;
+    QString m_loadedFolderId;
+    QString m_writtenIndexStamp;
+    QString m_refusalTold;
     std::atomic<int> m_cipherId;
     std::atomic<int> m_fileSystemFlag{1};
     std::atomic<int> m_locationType{VaultLocationUndefined};

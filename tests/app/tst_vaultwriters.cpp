@@ -3,6 +3,7 @@
 // writes the vault, the other is told where it is open and waits.
 
 #include "rendercheck.h"
+#include "smalldisk.h"
 #include "testfiles.h"
 #include "vaultwriterlock.h"
 #include "windowfixture.h"
@@ -15,6 +16,7 @@
 #include <csignal>
 #include <iostream>
 #include <string>
+#include <unistd.h>
 
 namespace {
 
@@ -152,14 +154,21 @@ private slots:
     void cleanup();
 
     void secondInstanceWaitsForTheFirst();
+    void killedHolderIsTakenOver_data();
     void killedHolderIsTakenOver();
+    void fullDiskLoadsWithoutWriting();
+    void readOnlyFolderLoadsWithoutALock();
+    void changedWhileOpen_data();
+    void changedWhileOpen();
     void otherComputerIsAskedAbout_data();
     void otherComputerIsAskedAbout();
     void everyUnloadLetsGo_data();
     void everyUnloadLetsGo();
 
 private:
-    QString folder() const { return f.base + QStringLiteral("/vaults/home"); }
+    QString folder() const { return m_folder.isEmpty() ? f.base + QStringLiteral("/vaults/home") : m_folder; }
+    // The vault folder on a small disk of its own (false: cannot be had here).
+    bool onSmallDisk(SmallDisk &disk);
     // The vault "Home" and a copy of the settings for the other instance.
     bool prepare();
     QString holderData() const { return f.base + QStringLiteral("/other"); }
@@ -168,6 +177,7 @@ private:
     void watchBoxes(const QString &picture);
 
     QTemporaryDir m_dir;
+    QString m_folder;
     int m_round = 0;
     WindowFixture f;
     QStringList m_clipped;
@@ -183,6 +193,7 @@ void TestVaultWriters::init()
 {
     QVERIFY(f.setUp(QFileInfo(m_dir.path()).canonicalFilePath() + QLatin1Char('/') + QString::number(++m_round)));
     m_clipped.clear();
+    m_folder.clear();
 }
 
 void TestVaultWriters::cleanup()
@@ -205,6 +216,14 @@ bool TestVaultWriters::prepare()
             return false;
     }
     return !QFileInfo::exists(Brendle::VaultWriterLock::lockPath(folder()));
+}
+
+bool TestVaultWriters::onSmallDisk(SmallDisk &disk)
+{
+    if (::geteuid() != 0 || !disk.mount(f.base + QStringLiteral("/small")))
+        return false;
+    m_folder = disk.path() + QStringLiteral("/home");
+    return true;
 }
 
 bool TestVaultWriters::login()
@@ -281,8 +300,20 @@ void TestVaultWriters::secondInstanceWaitsForTheFirst()
     QCOMPARE(treeOf(vault), QStringList({"first.txt", "inside Home", "second.txt", "third.txt"}));
 }
 
+void TestVaultWriters::killedHolderIsTakenOver_data()
+{
+    QTest::addColumn<bool>("fullDisk");
+    QTest::newRow("room on the disk") << false;
+    // Taken over without a second file, which a full disk would not take.
+    QTest::newRow("full disk") << true;
+}
+
 void TestVaultWriters::killedHolderIsTakenOver()
 {
+    QFETCH(bool, fullDisk);
+    SmallDisk disk;
+    if (fullDisk && !onSmallDisk(disk))
+        QSKIP("a small tmpfs cannot be mounted here");
     QVERIFY(prepare());
     OtherInstance other;
     QVERIFY(other.start(holderData()));
@@ -293,6 +324,8 @@ void TestVaultWriters::killedHolderIsTakenOver()
     QVERIFY(left.pid != QCoreApplication::applicationPid());
     other.kill();
     QCOMPARE(Brendle::VaultWriterLock::holderOf(folder()).pid, left.pid);
+    if (fullDisk)
+        QVERIFY(disk.fill());
 
     // Its process is gone: the lock is taken over without a question.
     QVERIFY(login());
@@ -300,6 +333,150 @@ void TestVaultWriters::killedHolderIsTakenOver()
     VYRVault *vault = WindowFixture::vaultNamed(QStringLiteral("Home"));
     QVERIFY(vault && vault->isLoaded());
     QCOMPARE(Brendle::VaultWriterLock::holderOf(folder()).pid, QCoreApplication::applicationPid());
+}
+
+void TestVaultWriters::fullDiskLoadsWithoutWriting()
+{
+    SmallDisk disk;
+    if (!onSmallDisk(disk))
+        QSKIP("a small tmpfs cannot be mounted here");
+    QVERIFY(prepare());
+    QVERIFY(disk.fill());
+    const QString lock = Brendle::VaultWriterLock::lockPath(folder());
+    watchBoxes(QStringLiteral("vault-lock-disk-full"));
+    QVERIFY(login());
+    QCOMPARE(f.seen.filter(QStringLiteral("the disk it is on is full")).size(), 1);
+    QVERIFY2(m_clipped.isEmpty(), qPrintable(m_clipped.join('\n')));
+    f.inspect = nullptr;
+    VYRVault *vault = WindowFixture::vaultNamed(QStringLiteral("Home"));
+    QVERIFY(vault && vault->isLoaded());
+    QVERIFY(!QFileInfo::exists(lock));
+
+    // Room again: another instance finds no lock and takes the vault.
+    disk.empty();
+    OtherInstance other;
+    QVERIFY(other.start(holderData()));
+    QCOMPARE(other.next(), QStringLiteral("loaded 1"));
+    QCOMPARE(other.ask(QStringLiteral("add theirs.txt")), QStringLiteral("added 1"));
+    f.seen.clear();
+    vault->addFolder(QStringLiteral("ours"));
+    QVERIFY(vault->save() != 0);
+    QVERIFY2(vault->lastSaveError().contains(QStringLiteral("another running copy")), qPrintable(vault->lastSaveError()));
+    QVERIFY(vault->isModified());
+    QTRY_COMPARE(f.seen.filter(QStringLiteral("another running copy")).size(), 1);
+    // Refused again, told once.
+    QVERIFY(vault->save() != 0);
+    QCoreApplication::processEvents();
+    QCOMPARE(f.seen.filter(QStringLiteral("another running copy")).size(), 1);
+
+    // Closed there: the lock is free, but the index is the other's.
+    QVERIFY(other.finish());
+    QVERIFY(!QFileInfo::exists(lock));
+    QVERIFY(vault->save() != 0);
+    QVERIFY2(vault->lastSaveError().contains(QStringLiteral("saved the vault while")), qPrintable(vault->lastSaveError()));
+    QVERIFY(!QFileInfo::exists(lock));
+    QVERIFY(vault->isModified());
+
+    f.rules << WindowFixture::Rule{QStringLiteral("could not be saved"), QStringLiteral("Discard Changes")};
+    f.window->on_actionLock_triggered();
+    QVERIFY(login());
+    vault = WindowFixture::vaultNamed(QStringLiteral("Home"));
+    QVERIFY(vault && vault->isLoaded());
+    QCOMPARE(treeOf(vault), QStringList({"inside Home", "theirs.txt"}));
+}
+
+void TestVaultWriters::readOnlyFolderLoadsWithoutALock()
+{
+    SmallDisk disk;
+    if (!onSmallDisk(disk))
+        QSKIP("a small tmpfs cannot be mounted here");
+    QVERIFY(prepare());
+    QVERIFY(disk.setReadOnly(true));
+    QVERIFY(login());
+    QVERIFY2(f.seen.isEmpty(), qPrintable(f.seen.join('|')));
+    VYRVault *vault = WindowFixture::vaultNamed(QStringLiteral("Home"));
+    QVERIFY(vault && vault->isLoaded());
+    QCOMPARE(treeOf(vault), QStringList{QStringLiteral("inside Home")});
+    QVERIFY(!QFileInfo::exists(Brendle::VaultWriterLock::lockPath(folder())));
+    // Its saves fail on the folder, not on the lock.
+    vault->addFolder(QStringLiteral("ours"));
+    QVERIFY(vault->save() != 0);
+    QVERIFY2(!vault->lastSaveError().contains(QStringLiteral("open")), qPrintable(vault->lastSaveError()));
+    QVERIFY(vault->isModified());
+    QVERIFY(disk.setReadOnly(false));
+}
+
+void TestVaultWriters::changedWhileOpen_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<QString>("refusal");
+    QTest::newRow("lock deleted") << "delete" << QString();
+    QTest::newRow("lock deleted, another instance saved meanwhile") << "other" << "saved the vault while";
+    QTest::newRow("lock taken over by another computer") << "foreign" << "\"far-away-laptop\"";
+    QTest::newRow("folder replaced by a copy") << "folder" << "replaced by another folder";
+}
+
+void TestVaultWriters::changedWhileOpen()
+{
+    QFETCH(QString, change);
+    QFETCH(QString, refusal);
+    QVERIFY(prepare());
+    QVERIFY(login());
+    VYRVault *vault = WindowFixture::vaultNamed(QStringLiteral("Home"));
+    QVERIFY(vault && vault->isLoaded());
+    const QString lock = Brendle::VaultWriterLock::lockPath(folder());
+    const QByteArray foreign("4242\nvyrbrendle\nfar-away-laptop\n0123456789abcdef0123456789abcdef\n");
+    if (change == QLatin1String("foreign")) {
+        QVERIFY(TestFiles::writeAll(lock + QStringLiteral(".new"), foreign));
+        QVERIFY(QFile::remove(lock) && QFile::rename(lock + QStringLiteral(".new"), lock));
+    } else if (change == QLatin1String("folder")) {
+        QVERIFY(QDir().rename(folder(), folder() + QStringLiteral(".away")));
+        QProcess copy;
+        copy.start(QStringLiteral("cp"), {QStringLiteral("-a"), folder() + QStringLiteral(".away"), folder()});
+        QVERIFY(copy.waitForFinished(30000) && copy.exitCode() == 0);
+    } else {
+        QVERIFY(QFile::remove(lock));
+    }
+    if (change == QLatin1String("other")) {
+        OtherInstance other;
+        QVERIFY(other.start(holderData()));
+        QCOMPARE(other.next(), QStringLiteral("loaded 1"));
+        QCOMPARE(other.ask(QStringLiteral("add theirs.txt")), QStringLiteral("added 1"));
+        QVERIFY(other.finish());
+    }
+    const QStringList before = TestFiles::readTree(folder());
+    f.seen.clear();
+    watchBoxes(QStringLiteral("vault-save-refused"));
+    vault->addFolder(QStringLiteral("ours"));
+    if (refusal.isEmpty()) {
+        // Nobody else holds it: written again, then saved.
+        QCOMPARE(vault->save(), 0);
+        QCOMPARE(Brendle::VaultWriterLock::holderOf(folder()).pid, QCoreApplication::applicationPid());
+        f.window->on_actionLock_triggered();
+        QVERIFY(!QFileInfo::exists(lock));
+        return;
+    }
+    QVERIFY(vault->save() != 0);
+    QVERIFY2(vault->lastSaveError().contains(refusal), qPrintable(vault->lastSaveError()));
+    QVERIFY(vault->isModified());
+    QTRY_COMPARE(f.seen.filter(refusal).size(), 1);
+    QVERIFY2(m_clipped.isEmpty(), qPrintable(m_clipped.join('\n')));
+    f.inspect = nullptr;
+    QCOMPARE(TestFiles::readTree(folder()), before);
+
+    // Closed here: the changes go only as the user chooses, and the other
+    // writer's lock stays.
+    f.rules << WindowFixture::Rule{QStringLiteral("could not be saved"), QStringLiteral("Discard Changes")};
+    f.window->on_actionLock_triggered();
+    QCOMPARE(f.seen.filter(QStringLiteral("could not be saved")).size(), 2);
+    QCOMPARE(TestFiles::readTree(folder()), before);
+    if (change == QLatin1String("foreign"))
+        QCOMPARE(TestFiles::readAll(lock), foreign);
+    if (change == QLatin1String("other")) {
+        QVERIFY(login());
+        QCOMPARE(treeOf(WindowFixture::vaultNamed(QStringLiteral("Home"))),
+                 QStringList({"inside Home", "theirs.txt"}));
+    }
 }
 
 void TestVaultWriters::otherComputerIsAskedAbout_data()

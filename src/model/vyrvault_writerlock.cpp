@@ -1,0 +1,111 @@
+// The vault as the one writer of its folder: what a save checks first.
+
+#include "vyrvault.h"
+
+#include "vyrlogger.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <sys/stat.h>
+
+namespace {
+
+// The folder itself: one renamed away, with another put at its path, is
+// another inode.
+QString folderId(const QString &folder)
+{
+    struct stat st;
+    if (::stat(QFile::encodeName(folder).constData(), &st) != 0)
+        return QString();
+    return QStringLiteral("%1:%2").arg(st.st_dev).arg(st.st_ino);
+}
+
+} // namespace
+
+int VYRVault::writerLockResult() const
+{
+    QMutexLocker locker(&m_writerLockMutex);
+    return m_writerLockResult;
+}
+
+void VYRVault::noteWriterState(const QString &folder)
+{
+    // Only as the tree is loaded: later, what another writer saved while
+    // this vault had no lock must still show.
+    if (m_hasTree.load())
+        return;
+    m_loadedFolderId = folderId(folder);
+    m_writtenIndexStamp = fileStamp(folder + QStringLiteral("/index.dat"));
+    m_refusalTold.clear();
+}
+
+void VYRVault::noteOwnSave(const QString &indexName)
+{
+    QMutexLocker locker(&m_writerLockMutex);
+    m_writtenIndexStamp = fileStamp(indexName);
+}
+
+bool VYRVault::confirmWriter()
+{
+    const QString folder = QDir::cleanPath(getPhysicalPath_imp());
+    QString refusal;
+    bool tell = false;
+    {
+        QMutexLocker locker(&m_writerLockMutex);
+        if (!m_loadedFolderId.isEmpty() && folderId(folder) != m_loadedFolderId) {
+            refusal = tr("the vault folder was replaced by another folder");
+        } else if (!m_writerLock.isHeld() || !m_writerLock.isOwn()) {
+            // No lock since the load (full disk, read-only folder), or its
+            // file was deleted or replaced from outside.
+            const Brendle::VaultWriterLock::Result result =
+                m_writerLock.isHeld() ? m_writerLock.renew() : m_writerLock.acquire(folder);
+            switch (result) {
+            case Brendle::VaultWriterLock::Taken:
+                // Without the lock another writer may have saved meanwhile:
+                // its index is not written over.
+                if (fileStamp(folder + QStringLiteral("/index.dat")) != m_writtenIndexStamp) {
+                    refusal = tr("another copy of the program saved the vault while this one had no lock on it");
+                    m_writerLock.release();
+                } else {
+                    LOG_I << "the vault holds its writer lock again" << folder;
+                    m_writerLockResult = result;
+                }
+                break;
+            case Brendle::VaultWriterLock::NotPossible:
+                // A folder that takes no lock file takes no index either:
+                // the save fails on its own.
+                break;
+            case Brendle::VaultWriterLock::NoRoom:
+                refusal = tr("the disk is full: there is no room for the file that keeps other copies of the "
+                             "program from writing the vault at the same time");
+                break;
+            case Brendle::VaultWriterLock::HeldHere:
+            case Brendle::VaultWriterLock::HeldElsewhere: {
+                const Brendle::VaultWriterLock::Holder holder = Brendle::VaultWriterLock::holderOf(folder);
+                if (holder.known && holder.thisComputer)
+                    refusal = tr("the vault is now open in another running copy of the program on this computer "
+                                 "(%1)")
+                                  .arg(holder.computer);
+                else if (holder.known && !holder.computer.isEmpty())
+                    refusal = tr("the vault is now open on the computer \"%1\"").arg(holder.computer);
+                else
+                    refusal = tr("the vault is now open on another computer");
+                break;
+            }
+            }
+        }
+        if (refusal.isEmpty()) {
+            m_refusalTold.clear();
+            return true;
+        }
+        tell = refusal != m_refusalTold;
+        m_refusalTold = refusal;
+    }
+    // The changes stay in memory, marked for saving.
+    LOG_E << "could not write index list" << refusal << folder;
+    noteSaveError(refusal);
+    if (tell)
+        emit saveRefused(this, refusal);
+    return false;
+}
