@@ -1,6 +1,7 @@
 #include "vyrdokan.h"
 
 #include "fileutils.h"
+#include "namelimit.h"
 #include "storeddata.h"
 #include "treelimits.h"
 #include "vyrcrypto.h"
@@ -42,11 +43,11 @@
 
 namespace {
 
-// This system's limits: a name of up to NAME_MAX bytes, a path below the
-// mount that fits PATH_MAX with its terminator. The vault itself has none
-// (content files are named by id, header names are cut to fit).
-constexpr int kMaxNameBytes = NAME_MAX;
-constexpr int kMaxPathBytes = PATH_MAX - 1;
+// This system's limit is on names (Brendle::MaxNameBytes each) and the
+// folder depth; a path below the mount has no bound of its own: the kernel
+// bounds the path of one call, and a program reaches deeper through
+// relative paths, as on any disk. The vault itself has none (content files
+// are named by id, header names are cut to fit).
 constexpr qint64 kHeader = VYRCrypto::FileHeaderSize;
 constexpr int kTryMs = 5;
 constexpr int kZeroChunk = 64 * 1024;
@@ -78,36 +79,19 @@ QStringList pathParts(const QString &path)
     return path.split(QLatin1Char('/'), Qt::SkipEmptyParts);
 }
 
-// The UTF-8 length of one character of a QString (a surrogate pair is 4
-// bytes, two for each half).
-int utf8Length(QChar c)
-{
-    const ushort u = c.unicode();
-    return u < 0x80 ? 1 : (u < 0x800 || c.isSurrogate()) ? 2 : 3;
-}
-
-// The UTF-8 length of a name or path, without making the bytes.
-int utf8Length(const QString &text)
-{
-    int bytes = 0;
-    for (const QChar c : text)
-        bytes += utf8Length(c);
-    return bytes;
-}
-
-// Whether the path stays inside the names and path length this system
-// allows: the kernel and the programs on it take nothing longer. Asked for
-// every look-up, so without making the parts.
+// Whether every name of the path fits the names this system allows. Asked
+// for every look-up, so without making the parts.
 bool fitsLimits(const QString &path)
 {
-    int total = 0;
-    int name = 0;
-    for (const QChar c : path) {
-        const int n = utf8Length(c);
-        total += n;
-        name = c == QLatin1Char('/') ? 0 : name + n;
-        if (total > kMaxPathBytes || name > kMaxNameBytes)
+    const QStringView all(path);
+    const int size = int(all.size());
+    for (int start = 0; start < size;) {
+        int slash = path.indexOf(QLatin1Char('/'), start);
+        if (slash < 0)
+            slash = size;
+        if (!Brendle::fitsNameLimit(all.mid(start, slash - start)))
             return false;
+        start = slash + 1;
     }
     return true;
 }
@@ -1695,34 +1679,24 @@ int MirrorDeleteDirectory(const QString &fileName, DokanFileInfo *info)
 }
 
 namespace {
-// True when no folder lies more than levels below the folder and no item's
-// path below it is more than bytes longer than the folder's own ("/" and
-// the name for each step). Walked level by level, never deeper than asked.
-// The caller write-holds the folder that holds it, so no one else can
-// change a folder below it once this thread has looked at it: each folder
-// is read-held only while its children are read (Busy when someone held it
-// before).
-bool fitsBelow(VYRItemContainer *folder, int levels, int bytes)
+// True when no folder lies more than levels below the folder. Walked level
+// by level, never deeper than asked. The caller write-holds the folder that
+// holds it, so no one else can change a folder below it once this thread
+// has looked at it: each folder is read-held only while its children are
+// read (Busy when someone held it before).
+bool fitsBelow(VYRItemContainer *folder, int levels)
 {
-    if (levels < 0 || bytes < 0)
+    if (levels < 0)
         return false;
-    struct Reached
-    {
-        VYRItemContainer *folder;
-        int bytes; // of the path below the moved folder
-    };
-    std::vector<Reached> level{{folder, 0}};
+    std::vector<VYRItemContainer *> level{folder};
     for (int depth = 0; !level.empty(); ++depth) {
-        std::vector<Reached> next;
-        for (const Reached &r : level) {
-            Locker hold = tryLock(r.folder, false);
-            r.folder->getCount_imp();
-            for (VYRItem *child : r.folder->children()) {
-                const int used = r.bytes + 1 + utf8Length(child->getName());
-                if (used > bytes)
-                    return false;
+        std::vector<VYRItemContainer *> next;
+        for (VYRItemContainer *f : level) {
+            Locker hold = tryLock(f, false);
+            f->getCount_imp();
+            for (VYRItem *child : f->children()) {
                 if (child->className() == VYRFolderClass)
-                    next.push_back({static_cast<VYRItemContainer *>(child), used});
+                    next.push_back(static_cast<VYRItemContainer *>(child));
             }
         }
         if (!next.empty() && depth + 1 > levels)
@@ -1826,15 +1800,13 @@ int MirrorMoveFile(const QString &existingFileName, const QString &newFileName, 
                     }
                 }
                 // Everything below the folder moves with it: nothing may end
-                // up deeper or longer than the drive can name. Only a move
-                // that takes it deeper or lengthens its path needs the look.
+                // up deeper than the folder depth bound. Only a move that
+                // takes it deeper needs the look.
                 const int oldDepth = int(pathParts(oldFolderPath).size()) + 1;
                 const int newDepth = int(pathParts(newFolderPath).size()) + 1;
-                const int newBytes = utf8Length(newPath);
-                if ((newDepth > oldDepth || newBytes > utf8Length(oldPath))
-                    && !fitsBelow(static_cast<VYRItemContainer *>(item), Brendle::MaxFolderDepth - newDepth,
-                                  kMaxPathBytes - newBytes)) {
-                    LOG_E << "folder nesting too deep or paths too long below" << newPath;
+                if (newDepth > oldDepth
+                    && !fitsBelow(static_cast<VYRItemContainer *>(item), Brendle::MaxFolderDepth - newDepth)) {
+                    LOG_E << "folder nesting too deep below" << newPath;
                     return DokanStatus::FilenameTooLong;
                 }
             }
@@ -2012,7 +1984,7 @@ int MirrorGetVolumeInformation(QString *volumeName, quint32 *volumeSerialNumber,
     VYRVault *vault = vaultOf(info);
     *volumeName = vault ? vault->getName() : QString();
     *volumeSerialNumber = 0x15126801;
-    *maximumComponentLength = kMaxNameBytes;
+    *maximumComponentLength = Brendle::MaxNameBytes;
     *fileSystemFlags = DokanVolumeFlag::CasePreservedNames | DokanVolumeFlag::UnicodeOnDisk;
     *fileSystemName = QStringLiteral("VYRFS");
     return DokanStatus::Success;

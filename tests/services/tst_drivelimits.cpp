@@ -402,18 +402,22 @@ void TestDriveLimits::longNames()
     }
 }
 
-// Paths up to 4095 bytes below the mount (a path and its terminator fit
-// PATH_MAX); a rename or move that would take anything below it further is
-// refused whole.
+// Paths below the mount have no bound of their own: a program reaches them
+// through relative paths, as on any disk (only names and the folder depth
+// are bounded). A rename or move that takes everything below it further
+// keeps it reachable.
 void TestDriveLimits::longPaths_data()
 {
     QTest::addColumn<QString>("op");
     QTest::addColumn<int>("bytes"); // of the deepest path after the request
     QTest::addColumn<int>("expected");
     for (const char *op : {"create", "mkdir", "rename folder", "move folder"}) {
-        QTest::newRow(qPrintable(QStringLiteral("%1, 4095 bytes").arg(op))) << QString(op) << 4095 << 0;
-        QTest::newRow(qPrintable(QStringLiteral("%1, 4096 bytes").arg(op))) << QString(op) << 4096 << ENAMETOOLONG;
+        for (const int bytes : {4095, 4096, 9000})
+            QTest::newRow(qPrintable(QStringLiteral("%1, %2 bytes").arg(op).arg(bytes))) << QString(op) << bytes << 0;
     }
+    // Missing, not too long.
+    for (const int bytes : {4096, 9000})
+        QTest::newRow(qPrintable(QStringLiteral("missing, %1 bytes").arg(bytes))) << "missing" << bytes << ENOENT;
 }
 
 void TestDriveLimits::longPaths()
@@ -426,6 +430,22 @@ void TestDriveLimits::longPaths()
     Descriptors fds;
     const int root = fds.keep(::open(native(vault->getMountPath()).constData(), O_RDONLY | O_DIRECTORY));
     QVERIFY(root >= 0);
+    if (op == QLatin1String("missing")) {
+        const int folder = makeChain(root, bytes - 51, 'm', fds);
+        QVERIFY(folder >= 0);
+        const QByteArray name(50, 'x');
+        struct stat st;
+        errno = 0;
+        QCOMPARE(::fstatat(folder, name.constData(), &st, 0), -1);
+        QCOMPARE(errno, expected);
+        errno = 0;
+        QCOMPARE(::openat(folder, name.constData(), O_RDONLY), -1);
+        QCOMPARE(errno, expected);
+        errno = 0;
+        QCOMPARE(::renameat(folder, name.constData(), folder, "y"), -1);
+        QCOMPARE(errno, expected);
+        return;
+    }
     if (op == QLatin1String("create") || op == QLatin1String("mkdir")) {
         // "/c…/…/c…" and "/" and a name of 50 bytes.
         const int folder = makeChain(root, bytes - 51, 'c', fds);
