@@ -512,9 +512,101 @@ bool writeEncrypted(State *s, const char *plain, qint64 length, qint64 position,
     return writeAllAt(fd(s), out, length, position, err);
 }
 
+// The content file cut back to the plain size its record holds, after a
+// write that failed part way past it. The shared file is held exclusively.
+void cutBack(State *s, qint64 size)
+{
+    if (::ftruncate(fd(s), off_t(size + kHeader)) != 0)
+        LOG_E << "the content file could not be cut back after a failed write" << strerror(errno);
+}
+
+// The room that growths under way still take, per disk: a growth is checked
+// against the free space less what the others have yet to write, so two
+// growths that fit alone cannot fill the disk together. The check and the
+// reservation are one step under the mutex.
+struct GrowthReservations
+{
+    std::mutex mutex;
+    std::unordered_map<dev_t, qint64> reserved;
+};
+
+GrowthReservations &growthReservations()
+{
+    static GrowthReservations r;
+    return r;
+}
+
+// A growth's share of its disk, held from the check until the growth ends
+// and made smaller as its bytes reach the disk.
+class GrowthRoom
+{
+public:
+    GrowthRoom() = default;
+    ~GrowthRoom() { used(m_bytes); }
+    GrowthRoom(const GrowthRoom &) = delete;
+    GrowthRoom &operator=(const GrowthRoom &) = delete;
+
+    // Whether the vault's disk holds a growth of the given bytes (the zeros
+    // of a gap) and keeps the margin free. Asked before the first zero is
+    // written: a growth past the free space would fill the disk before it
+    // fails, with every other program on that disk failing meanwhile.
+    bool take(State *s, qint64 bytes)
+    {
+        const QString folder = s->vault->getPhysicalPath_imp();
+        struct stat st;
+        if (::stat(QFile::encodeName(folder).constData(), &st) != 0) {
+            LOG_E << "the disk of the vault's folder is not known" << strerror(errno);
+            return true;
+        }
+        GrowthReservations &r = growthReservations();
+        std::lock_guard<std::mutex> lock(r.mutex);
+        Platform::SpaceInfo space;
+        int err = 0;
+        if (!Platform::Volumes::space(folder, &space, &err)) {
+            // Not known: the writes find out, and a failed one is taken back.
+            LOG_E << "the free space of the vault's disk is not known" << strerror(err);
+            return true;
+        }
+        const qint64 margin = qMin(kGrowthMargin, space.total / 64);
+        qint64 &reserved = r.reserved[st.st_dev];
+        if (bytes > space.available - margin - reserved) {
+            LOG_E << "a growth by" << bytes << "bytes was refused:" << space.available
+                  << "bytes are free on the vault's disk," << reserved << "of them taken by growths under way";
+            if (reserved == 0)
+                r.reserved.erase(st.st_dev);
+            return false;
+        }
+        reserved += bytes;
+        m_dev = st.st_dev;
+        m_bytes = bytes;
+        return true;
+    }
+
+    // Bytes of the growth that are on the disk now (or never will be).
+    void used(qint64 bytes)
+    {
+        bytes = qMin(bytes, m_bytes);
+        if (bytes <= 0)
+            return;
+        GrowthReservations &r = growthReservations();
+        std::lock_guard<std::mutex> lock(r.mutex);
+        m_bytes -= bytes;
+        auto it = r.reserved.find(m_dev);
+        if (it == r.reserved.end())
+            return;
+        it->second -= bytes;
+        if (it->second <= 0)
+            r.reserved.erase(it);
+    }
+
+private:
+    dev_t m_dev = 0;
+    qint64 m_bytes = 0;
+};
+
 // Encrypted zeros over [from, to) of the plain content: a grown file reads
 // zeros in the gap, not the raw keystream. The shared file is held exclusively.
-bool writeZeros(State *s, qint64 from, qint64 to, int *err)
+bool writeZeros(State *s, qint64 from, qint64 to, int *err, GrowthRoom *room)
 {
     std::vector<char> zeros;
     while (from < to) {
@@ -529,36 +621,9 @@ bool writeZeros(State *s, qint64 from, qint64 to, int *err)
         if (!writeAllAt(fd(s), zeros.data(), n, from + kHeader, err))
             return false;
         from += n;
+        room->used(n);
     }
     return true;
-}
-
-// The content file cut back to the plain size its record holds, after a
-// write that failed part way past it. The shared file is held exclusively.
-void cutBack(State *s, qint64 size)
-{
-    if (::ftruncate(fd(s), off_t(size + kHeader)) != 0)
-        LOG_E << "the content file could not be cut back after a failed write" << strerror(errno);
-}
-
-// Whether the vault's disk holds a growth of the given bytes (the zeros of a
-// gap) and keeps the margin free. Asked before the first zero is written: a
-// growth past the free space would fill the disk before it fails, with every
-// other program on that disk failing meanwhile.
-bool roomForGrowth(State *s, qint64 bytes)
-{
-    Platform::SpaceInfo space;
-    int err = 0;
-    if (!Platform::Volumes::space(s->vault->getPhysicalPath_imp(), &space, &err)) {
-        // Not known: the writes find out, and a failed one is taken back.
-        LOG_E << "the free space of the vault's disk is not known" << strerror(err);
-        return true;
-    }
-    const qint64 margin = qMin(kGrowthMargin, space.total / 64);
-    if (bytes <= space.available - margin)
-        return true;
-    LOG_E << "a growth by" << bytes << "bytes was refused:" << space.available << "bytes are free on the vault's disk";
-    return false;
 }
 
 // Nonce bytes from the generator, drawn for many files at once: one call
@@ -1326,9 +1391,10 @@ int MirrorWriteFile(const QString &, const void *buffer, quint32 numberOfBytesTo
         growing.lock();
     }
     const qint64 size = shared->size;
-    if (offset > size && !roomForGrowth(s, offset - size + qint64(numberOfBytesToWrite)))
+    GrowthRoom room;
+    if (offset > size && !room.take(s, offset - size + qint64(numberOfBytesToWrite)))
         return DokanStatus::DiskFull;
-    if ((offset > size && !writeZeros(s, size, offset, &err))
+    if ((offset > size && !writeZeros(s, size, offset, &err, &room))
         || !writeEncrypted(s, static_cast<const char *>(buffer), numberOfBytesToWrite, offset + kHeader, &err)) {
         LOG_E << " write error during write" << strerror(err);
         // What a failed write added past the recorded end goes again: the
@@ -1893,9 +1959,10 @@ int MirrorSetEndOfFile(const QString &, qint64 byteOffset, DokanFileInfo *info)
             err = errno;
         } else if (ok && byteOffset > size) {
             // Refused before anything is written: the handle stays as it was.
-            if (!roomForGrowth(s, byteOffset - size))
+            GrowthRoom room;
+            if (!room.take(s, byteOffset - size))
                 return DokanStatus::DiskFull;
-            ok = writeZeros(s, size, byteOffset, &err);
+            ok = writeZeros(s, size, byteOffset, &err, &room);
             if (!ok)
                 cutBack(s, size);
         }

@@ -15,6 +15,7 @@
 #include <QCoreApplication>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <atomic>
 #include <memory>
 #include <thread>
@@ -132,6 +133,8 @@ private slots:
 
     void growthPastTheDiskIsRefused_data();
     void growthPastTheDiskIsRefused();
+    void growthsAtOnceShareTheDisk_data();
+    void growthsAtOnceShareTheDisk();
     void modestGrowthReadsZeros();
     void longNames_data();
     void longNames();
@@ -299,6 +302,89 @@ void TestDriveLimits::growthPastTheDiskIsRefused()
     QCOMPARE(readAll(fd), QByteArray("headmore"));
     fd.close();
     QVERIFY(freeBytes(disk.dir.path()) > before - 128 * 1024);
+}
+
+// Growths under way count against the room the next one's check sees: four
+// at once, each fitting alone, two together, never fill the disk; the two
+// refused ones write nothing, and an append elsewhere goes on meanwhile.
+void TestDriveLimits::growthsAtOnceShareTheDisk_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("ftruncate") << "ftruncate";
+    QTest::newRow("write past the end") << "pwrite";
+}
+
+void TestDriveLimits::growthsAtOnceShareTheDisk()
+{
+    QFETCH(QString, how);
+    SmallDisk disk(64);
+    if (!disk.mounted)
+        QSKIP("a small tmpfs cannot be mounted here");
+    VYRVault *vault = makeVault(QStringLiteral("Growths"), disk.dir.filePath("vault"));
+    QVERIFY(vault);
+    vault->stopTimers();
+    const qint64 growth = 24 * 1024 * 1024;
+    const int count = 4;
+    std::vector<std::unique_ptr<Fd>> files;
+    for (int i = 0; i < count; ++i) {
+        const QString path = vault->getMountPath() + QStringLiteral("/grown%1.bin").arg(i);
+        files.push_back(std::make_unique<Fd>(::open(native(path).constData(), O_CREAT | O_RDWR, 0600)));
+        QVERIFY(*files.back() >= 0);
+    }
+    Fd log(::open(native(vault->getMountPath() + "/log.txt").constData(), O_CREAT | O_WRONLY | O_APPEND, 0600));
+    QVERIFY(log >= 0);
+    const qint64 before = freeBytes(disk.dir.path());
+    // Two fit with the margin, three do not.
+    QVERIFY(before > 2 * growth + 2 * 1024 * 1024);
+    QVERIFY(before < 3 * growth);
+
+    std::atomic<bool> done{false};
+    std::atomic<qint64> least{before};
+    std::thread watcher([&] {
+        while (!done.load()) {
+            const qint64 now = freeBytes(disk.dir.path());
+            if (now >= 0 && now < least.load())
+                least.store(now);
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        }
+    });
+    std::atomic<int> ready{0};
+    std::vector<int> errors(count, -1);
+    std::vector<std::thread> growers;
+    for (int i = 0; i < count; ++i) {
+        growers.emplace_back([&, i] {
+            ready.fetch_add(1);
+            while (ready.load() < count)
+                std::this_thread::yield();
+            const int fd = *files[size_t(i)];
+            errno = 0;
+            const int result = how == QLatin1String("ftruncate")
+                ? ::ftruncate(fd, off_t(growth))
+                : int(::pwrite(fd, "x", 1, off_t(growth - 1)));
+            errors[size_t(i)] = result < 0 ? errno : 0;
+        });
+    }
+    // Appended and synced while the growths run.
+    int appendErrors = 0;
+    for (int i = 0; i < 20; ++i) {
+        if (::write(log, "line of the log\n", 16) != 16 || ::fsync(log) != 0)
+            ++appendErrors;
+    }
+    for (std::thread &t : growers)
+        t.join();
+    done.store(true);
+    watcher.join();
+
+    QCOMPARE(appendErrors, 0);
+    QCOMPARE(std::count(errors.begin(), errors.end(), 0), 2L);
+    QCOMPARE(std::count(errors.begin(), errors.end(), ENOSPC), 2L);
+    QVERIFY2(least.load() > before - 2 * growth - 2 * 1024 * 1024,
+             qPrintable(QStringLiteral("%1 bytes were free at the least").arg(least.load())));
+    for (int i = 0; i < count; ++i) {
+        struct stat st;
+        QCOMPARE(::fstat(*files[size_t(i)], &st), 0);
+        QCOMPARE(qint64(st.st_size), errors[size_t(i)] == 0 ? growth : qint64(0));
+    }
 }
 
 // A growth that the disk holds writes zeros into the gap, as before.
