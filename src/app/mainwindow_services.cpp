@@ -288,6 +288,10 @@ void MainWindow::updateSyncIcon()
         count += vault->getSyncCount();
     Utils::syncStatusIcon(ui->actionSynchronize, count);
     ui->actionSynchronize->setEnabled(true);
+    // Tools > Sync Status shows the vault of the item the window works on.
+    VYRItem *current = getCurrentItem();
+    VYRVault *currentVault = nullptr;
+    ui->actionSyncStatus->setEnabled(current && current->getVault(currentVault) == 0);
 }
 
 MainWindow::PeerFolderChooser &MainWindow::peerFolderChooserStore()

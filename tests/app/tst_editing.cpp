@@ -914,6 +914,8 @@ void TestEditing::syncStatusOfTheCurrentVault()
         dialog->reject();
     });
     m_rules << EditBoxRule{QStringLiteral("select a vault"), QStringLiteral("OK")};
+    // Offered in the Tools menu whenever there is a vault to show.
+    QCOMPARE(ui->actionSyncStatus->isEnabled(), !shown.isEmpty());
     // Left enabled by a context menu opened on a vault before.
     ui->actionSyncStatus->setEnabled(true);
     ui->actionSyncStatus->trigger();
