@@ -485,6 +485,7 @@ void MainWindow::on_actionRestoreItem_triggered()
     // The dialog deletes itself when it closes.
     auto *dialog = new RestoteItemDialog(this);
     dialog->fillRevisions(vault, file);
+    dialog->setFileWatcher(fileWatcher);
     execDialog(dialog);
 }
 
