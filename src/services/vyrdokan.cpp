@@ -512,14 +512,6 @@ bool writeEncrypted(State *s, const char *plain, qint64 length, qint64 position,
     return writeAllAt(fd(s), out, length, position, err);
 }
 
-// The content file cut back to the plain size its record holds, after a
-// write that failed part way past it. The shared file is held exclusively.
-void cutBack(State *s, qint64 size)
-{
-    if (::ftruncate(fd(s), off_t(size + kHeader)) != 0)
-        LOG_E << "the content file could not be cut back after a failed write" << strerror(errno);
-}
-
 // The room that growths under way still take, per disk: a growth is checked
 // against the free space less what the others have yet to write, so two
 // growths that fit alone cannot fill the disk together. The check and the
@@ -624,6 +616,14 @@ bool writeZeros(State *s, qint64 from, qint64 to, int *err, GrowthRoom *room)
         room->used(n);
     }
     return true;
+}
+
+// The content file cut back to the plain size its record holds, after a
+// write that failed part way past it. The shared file is held exclusively.
+void cutBack(State *s, qint64 size)
+{
+    if (::ftruncate(fd(s), off_t(size + kHeader)) != 0)
+        LOG_E << "the content file could not be cut back after a failed write" << strerror(errno);
 }
 
 // Nonce bytes from the generator, drawn for many files at once: one call
