@@ -264,11 +264,17 @@ void RestoteItemDialog::on_btnRestore_clicked()
     const QDateTime date = row->data(ColDate, Qt::UserRole).toDateTime();
     m_abort = false;
     const bool keepsVersions = vault->getVersion() >= 3;
-    if (!keepsVersions && !mayReplaceWithoutCopy()) {
-        ui->btnRestore->setEnabled(true);
-        return;
-    }
+    // A lock while a question is open rejects the dialog, which goes.
     QPointer<RestoteItemDialog> alive(this);
+    if (!keepsVersions) {
+        const bool yes = mayReplaceWithoutCopy();
+        if (!alive)
+            return;
+        if (!yes) {
+            ui->btnRestore->setEnabled(true);
+            return;
+        }
+    }
     // Edits of an opened copy not in the vault yet belong to what is replaced.
     if (fileWatcher)
         fileWatcher->storeEdits(item);
@@ -276,6 +282,7 @@ void RestoteItemDialog::on_btnRestore_clicked()
         return;
     QString error;
     QString kept;
+    bool replaced = false;
     bool ok = false;
     try {
         // Nothing else may have the physical file open while it is replaced.
@@ -285,6 +292,7 @@ void RestoteItemDialog::on_btnRestore_clicked()
         if (keepsVersions)
             kept = keepCurrent(error);
         ok = (!keepsVersions || !kept.isEmpty()) && replaceContent(versionPath, error);
+        replaced = ok;
         if (!ok && !kept.isEmpty())
             FileUtils::removeFile(kept, false);
         if (ok) {
@@ -299,6 +307,9 @@ void RestoteItemDialog::on_btnRestore_clicked()
         LOG_E << "restore of a previous version failed" << e.message();
         error = e.message();
         ok = false;
+        // Kept only for content that was replaced.
+        if (!replaced && !kept.isEmpty())
+            FileUtils::removeFile(kept, false);
     }
     if (!ok) {
         if (!m_abort) {
