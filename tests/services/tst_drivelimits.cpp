@@ -59,6 +59,37 @@ qint64 freeBytes(const QString &path)
     return qint64(st.f_bavail) * qint64(st.f_frsize);
 }
 
+// The least free space of a disk seen while it lives, polled on a thread
+// of its own until stop().
+class LeastFree
+{
+public:
+    LeastFree(const QString &path, qint64 start) : m_least(start)
+    {
+        m_watcher = std::thread([this, path] {
+            while (!m_done.load()) {
+                const qint64 now = freeBytes(path);
+                if (now >= 0 && now < m_least.load())
+                    m_least.store(now);
+                std::this_thread::sleep_for(std::chrono::microseconds(200));
+            }
+        });
+    }
+    ~LeastFree() { stop(); }
+    void stop()
+    {
+        m_done.store(true);
+        if (m_watcher.joinable())
+            m_watcher.join();
+    }
+    qint64 value() const { return m_least.load(); }
+
+private:
+    std::atomic<bool> m_done{false};
+    std::atomic<qint64> m_least;
+    std::thread m_watcher;
+};
+
 // A name of the given count of the character (one to three bytes each).
 QByteArray repeated(const char *character, int count)
 {
@@ -267,16 +298,7 @@ void TestDriveLimits::growthPastTheDiskIsRefused()
         size = before - 256 * 1024;
 
     // The disk is watched while the request runs: nothing is written to it.
-    std::atomic<bool> done{false};
-    std::atomic<qint64> least{before};
-    std::thread watcher([&] {
-        while (!done.load()) {
-            const qint64 now = freeBytes(disk.dir.path());
-            if (now >= 0 && now < least.load())
-                least.store(now);
-            std::this_thread::sleep_for(std::chrono::microseconds(200));
-        }
-    });
+    LeastFree least(disk.dir.path(), before);
     errno = 0;
     int result = 0;
     if (how == QLatin1String("ftruncate"))
@@ -286,12 +308,11 @@ void TestDriveLimits::growthPastTheDiskIsRefused()
     else
         result = int(::pwrite(fd, "x", 1, off_t(size)));
     const int err = errno;
-    done.store(true);
-    watcher.join();
+    least.stop();
     QCOMPARE(result, -1);
     QCOMPARE(err, ENOSPC);
-    QVERIFY2(least.load() > before - 128 * 1024,
-             qPrintable(QStringLiteral("%1 bytes were written").arg(before - least.load())));
+    QVERIFY2(least.value() > before - 128 * 1024,
+             qPrintable(QStringLiteral("%1 bytes were written").arg(before - least.value())));
 
     struct stat st;
     QCOMPARE(::fstat(fd, &st), 0);
@@ -338,16 +359,7 @@ void TestDriveLimits::growthsAtOnceShareTheDisk()
     QVERIFY(before > 2 * growth + 2 * 1024 * 1024);
     QVERIFY(before < 3 * growth);
 
-    std::atomic<bool> done{false};
-    std::atomic<qint64> least{before};
-    std::thread watcher([&] {
-        while (!done.load()) {
-            const qint64 now = freeBytes(disk.dir.path());
-            if (now >= 0 && now < least.load())
-                least.store(now);
-            std::this_thread::sleep_for(std::chrono::microseconds(200));
-        }
-    });
+    LeastFree least(disk.dir.path(), before);
     std::atomic<int> ready{0};
     std::vector<int> errors(count, -1);
     std::vector<std::thread> growers;
@@ -372,14 +384,13 @@ void TestDriveLimits::growthsAtOnceShareTheDisk()
     }
     for (std::thread &t : growers)
         t.join();
-    done.store(true);
-    watcher.join();
+    least.stop();
 
     QCOMPARE(appendErrors, 0);
     QCOMPARE(std::count(errors.begin(), errors.end(), 0), 2L);
     QCOMPARE(std::count(errors.begin(), errors.end(), ENOSPC), 2L);
-    QVERIFY2(least.load() > before - 2 * growth - 2 * 1024 * 1024,
-             qPrintable(QStringLiteral("%1 bytes were free at the least").arg(least.load())));
+    QVERIFY2(least.value() > before - 2 * growth - 2 * 1024 * 1024,
+             qPrintable(QStringLiteral("%1 bytes were free at the least").arg(least.value())));
     for (int i = 0; i < count; ++i) {
         struct stat st;
         QCOMPARE(::fstat(*files[size_t(i)], &st), 0);
