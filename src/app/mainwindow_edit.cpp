@@ -7,6 +7,7 @@
 #include "fileutils.h"
 #include "localfilesystemmodel.h"
 #include "mainwindowform.h"
+#include "namelimit.h"
 #include "vyrbrowsefolderdialog.h"
 #include "vyrdialog.h"
 #include "vyrexception.h"
@@ -47,6 +48,18 @@ void touchUpwards(VYRItem *item, const QDateTime &when)
 {
     for (VYRItem *at = item; at; at = at->parentContainer())
         at->setModified(when);
+}
+
+// A name past the drive's name limit would be kept in the vault but never
+// shown or opened through the mount.
+QString nameTooLongText(const QString &name)
+{
+    const QString shown = name.size() > 60 ? name.left(28) + QChar(0x2026) + name.right(28) : name;
+    return QCoreApplication::translate("MainWindow",
+                                       "The name %1 is too long: the virtual drive cannot show it. A name can "
+                                       "have up to 255 bytes, and most characters other than English letters "
+                                       "and digits take two or three. Specify a shorter name and try again.")
+        .arg(shown);
 }
 
 } // namespace
@@ -125,6 +138,8 @@ void MainWindow::on_actionNew_Folder_triggered()
         }
         if (!Brendle::FileUtils::isValidFileName(name)) {
             info(tr("The folder %1 contains characters that are not allowed on all platforms.").arg(name));
+        } else if (!Brendle::fitsNameLimit(name)) {
+            info(nameTooLongText(name));
         } else if (container->findChild(name)) {
             info(tr("A folder with the name you specified already exists. Specify a different folder "
                     "name and try again."));
@@ -171,6 +186,11 @@ void MainWindow::on_actionRenameItem_triggered()
             info((isFile ? tr("The filename %1 contains characters that are not allowed on all platforms.")
                          : tr("The folder %1 contains characters that are not allowed on all platforms."))
                      .arg(newName));
+            startTimeOut();
+            return;
+        }
+        if (!Brendle::fitsNameLimit(newName)) {
+            info(nameTooLongText(newName));
             startTimeOut();
             return;
         }

@@ -288,6 +288,10 @@ void MainWindow::updateSyncIcon()
         count += vault->getSyncCount();
     Utils::syncStatusIcon(ui->actionSynchronize, count);
     ui->actionSynchronize->setEnabled(true);
+    // Tools > Sync Status shows the vault of the item the window works on.
+    VYRItem *current = getCurrentItem();
+    VYRVault *currentVault = nullptr;
+    ui->actionSyncStatus->setEnabled(current && current->getVault(currentVault) == 0);
 }
 
 MainWindow::PeerFolderChooser &MainWindow::peerFolderChooserStore()
@@ -481,6 +485,7 @@ void MainWindow::on_actionRestoreItem_triggered()
     // The dialog deletes itself when it closes.
     auto *dialog = new RestoteItemDialog(this);
     dialog->fillRevisions(vault, file);
+    dialog->setFileWatcher(fileWatcher);
     execDialog(dialog);
 }
 

@@ -408,7 +408,8 @@ int VYRVault::saveVaultVersion()
 // ---- synchronisation bookkeeping --------------------------------------------
 
 void VYRVault::setSyncLists(int count, const SyncTable &toDisk, const SyncTable &toVault,
-                            const SyncTable &delFromDisk, const SyncTable &delFromVault)
+                            const SyncTable &delFromDisk, const SyncTable &delFromVault,
+                            const SyncTable &differing)
 {
     {
         VYRItemTryLocker locker(this, true, VYRLockTimeouts::standard());
@@ -418,6 +419,7 @@ void VYRVault::setSyncLists(int count, const SyncTable &toDisk, const SyncTable 
         m_toVault = toVault;
         m_delFromDisk = delFromDisk;
         m_delFromVault = delFromVault;
+        m_differing = differing;
     }
     emit itemSyncScan(uint(count));
 }
@@ -466,6 +468,9 @@ QList<QListWidgetItem *> *VYRVault::syncReport()
         {&m_toVault, QT_TR_NOOP("Items to be copied from Disk to Vault:"), QColor(200, 200, 255)},
         {&m_delFromDisk, QT_TR_NOOP("Items to be deleted from Disk:"), QColor(255, 200, 200)},
         {&m_delFromVault, QT_TR_NOOP("Items to be deleted from Vault:"), QColor(255, 230, 200)},
+        {&m_differing,
+         QT_TR_NOOP("Items that differ, dated the same on both sides (not copied):"),
+         QColor(255, 255, 190)},
     };
     for (const Section &s : sections) {
         if (s.table->isEmpty())

@@ -200,7 +200,8 @@ public:
 
     // Synchronisation bookkeeping.
     void setSyncLists(int count, const SyncTable &toDisk, const SyncTable &toVault,
-                      const SyncTable &delFromDisk, const SyncTable &delFromVault);
+                      const SyncTable &delFromDisk, const SyncTable &delFromVault,
+                      const SyncTable &differing = SyncTable());
     int getSyncCount();
     void resetSyncCount();
     void notifyArchiveScan(int count);
@@ -330,6 +331,7 @@ private:
     QString m_physicalPath;
     int m_syncCount = 0;
     SyncTable m_toDisk, m_toVault, m_delFromDisk, m_delFromVault;
+    SyncTable m_differing; // same time on both sides, different sizes
     std::atomic<bool> m_saving{false};
     QString m_lastSaveError; // under m_fieldsMutex
     // The tree is in memory: set when the vault is loaded, cleared when it is

@@ -1,6 +1,7 @@
 #include "vyrdokan.h"
 
 #include "fileutils.h"
+#include "namelimit.h"
 #include "storeddata.h"
 #include "treelimits.h"
 #include "vyrcrypto.h"
@@ -42,11 +43,11 @@
 
 namespace {
 
-// This system's limits: a name of up to NAME_MAX bytes, a path below the
-// mount that fits PATH_MAX with its terminator. The vault itself has none
-// (content files are named by id, header names are cut to fit).
-constexpr int kMaxNameBytes = NAME_MAX;
-constexpr int kMaxPathBytes = PATH_MAX - 1;
+// This system's limit is on names (Brendle::MaxNameBytes each) and the
+// folder depth; a path below the mount has no bound of its own: the kernel
+// bounds the path of one call, and a program reaches deeper through
+// relative paths, as on any disk. The vault itself has none (content files
+// are named by id, header names are cut to fit).
 constexpr qint64 kHeader = VYRCrypto::FileHeaderSize;
 constexpr int kTryMs = 5;
 constexpr int kZeroChunk = 64 * 1024;
@@ -78,36 +79,19 @@ QStringList pathParts(const QString &path)
     return path.split(QLatin1Char('/'), Qt::SkipEmptyParts);
 }
 
-// The UTF-8 length of one character of a QString (a surrogate pair is 4
-// bytes, two for each half).
-int utf8Length(QChar c)
-{
-    const ushort u = c.unicode();
-    return u < 0x80 ? 1 : (u < 0x800 || c.isSurrogate()) ? 2 : 3;
-}
-
-// The UTF-8 length of a name or path, without making the bytes.
-int utf8Length(const QString &text)
-{
-    int bytes = 0;
-    for (const QChar c : text)
-        bytes += utf8Length(c);
-    return bytes;
-}
-
-// Whether the path stays inside the names and path length this system
-// allows: the kernel and the programs on it take nothing longer. Asked for
-// every look-up, so without making the parts.
+// Whether every name of the path fits the names this system allows. Asked
+// for every look-up, so without making the parts.
 bool fitsLimits(const QString &path)
 {
-    int total = 0;
-    int name = 0;
-    for (const QChar c : path) {
-        const int n = utf8Length(c);
-        total += n;
-        name = c == QLatin1Char('/') ? 0 : name + n;
-        if (total > kMaxPathBytes || name > kMaxNameBytes)
+    const QStringView all(path);
+    const int size = int(all.size());
+    for (int start = 0; start < size;) {
+        int slash = path.indexOf(QLatin1Char('/'), start);
+        if (slash < 0)
+            slash = size;
+        if (!Brendle::fitsNameLimit(all.mid(start, slash - start)))
             return false;
+        start = slash + 1;
     }
     return true;
 }
@@ -528,9 +512,93 @@ bool writeEncrypted(State *s, const char *plain, qint64 length, qint64 position,
     return writeAllAt(fd(s), out, length, position, err);
 }
 
+// The room that growths under way still take, per disk: a growth is checked
+// against the free space less what the others have yet to write, so two
+// growths that fit alone cannot fill the disk together. The check and the
+// reservation are one step under the mutex.
+struct GrowthReservations
+{
+    std::mutex mutex;
+    std::unordered_map<dev_t, qint64> reserved;
+};
+
+GrowthReservations &growthReservations()
+{
+    static GrowthReservations r;
+    return r;
+}
+
+// A growth's share of its disk, held from the check until the growth ends
+// and made smaller as its bytes reach the disk.
+class GrowthRoom
+{
+public:
+    GrowthRoom() = default;
+    ~GrowthRoom() { used(m_bytes); }
+    GrowthRoom(const GrowthRoom &) = delete;
+    GrowthRoom &operator=(const GrowthRoom &) = delete;
+
+    // Whether the vault's disk holds a growth of the given bytes (the zeros
+    // of a gap) and keeps the margin free. Asked before the first zero is
+    // written: a growth past the free space would fill the disk before it
+    // fails, with every other program on that disk failing meanwhile.
+    bool take(State *s, qint64 bytes)
+    {
+        const QString folder = s->vault->getPhysicalPath_imp();
+        struct stat st;
+        if (::stat(QFile::encodeName(folder).constData(), &st) != 0) {
+            LOG_E << "the disk of the vault's folder is not known" << strerror(errno);
+            return true;
+        }
+        GrowthReservations &r = growthReservations();
+        std::lock_guard<std::mutex> lock(r.mutex);
+        Platform::SpaceInfo space;
+        int err = 0;
+        if (!Platform::Volumes::space(folder, &space, &err)) {
+            // Not known: the writes find out, and a failed one is taken back.
+            LOG_E << "the free space of the vault's disk is not known" << strerror(err);
+            return true;
+        }
+        const qint64 margin = qMin(kGrowthMargin, space.total / 64);
+        qint64 &reserved = r.reserved[st.st_dev];
+        if (bytes > space.available - margin - reserved) {
+            LOG_E << "a growth by" << bytes << "bytes was refused:" << space.available
+                  << "bytes are free on the vault's disk," << reserved << "of them taken by growths under way";
+            if (reserved == 0)
+                r.reserved.erase(st.st_dev);
+            return false;
+        }
+        reserved += bytes;
+        m_dev = st.st_dev;
+        m_bytes = bytes;
+        return true;
+    }
+
+    // Bytes of the growth that are on the disk now (or never will be).
+    void used(qint64 bytes)
+    {
+        bytes = qMin(bytes, m_bytes);
+        if (bytes <= 0)
+            return;
+        GrowthReservations &r = growthReservations();
+        std::lock_guard<std::mutex> lock(r.mutex);
+        m_bytes -= bytes;
+        auto it = r.reserved.find(m_dev);
+        if (it == r.reserved.end())
+            return;
+        it->second -= bytes;
+        if (it->second <= 0)
+            r.reserved.erase(it);
+    }
+
+private:
+    dev_t m_dev = 0;
+    qint64 m_bytes = 0;
+};
+
 // Encrypted zeros over [from, to) of the plain content: a grown file reads
 // zeros in the gap, not the raw keystream. The shared file is held exclusively.
-bool writeZeros(State *s, qint64 from, qint64 to, int *err)
+bool writeZeros(State *s, qint64 from, qint64 to, int *err, GrowthRoom *room)
 {
     std::vector<char> zeros;
     while (from < to) {
@@ -545,6 +613,7 @@ bool writeZeros(State *s, qint64 from, qint64 to, int *err)
         if (!writeAllAt(fd(s), zeros.data(), n, from + kHeader, err))
             return false;
         from += n;
+        room->used(n);
     }
     return true;
 }
@@ -555,26 +624,6 @@ void cutBack(State *s, qint64 size)
 {
     if (::ftruncate(fd(s), off_t(size + kHeader)) != 0)
         LOG_E << "the content file could not be cut back after a failed write" << strerror(errno);
-}
-
-// Whether the vault's disk holds a growth of the given bytes (the zeros of a
-// gap) and keeps the margin free. Asked before the first zero is written: a
-// growth past the free space would fill the disk before it fails, with every
-// other program on that disk failing meanwhile.
-bool roomForGrowth(State *s, qint64 bytes)
-{
-    Platform::SpaceInfo space;
-    int err = 0;
-    if (!Platform::Volumes::space(s->vault->getPhysicalPath_imp(), &space, &err)) {
-        // Not known: the writes find out, and a failed one is taken back.
-        LOG_E << "the free space of the vault's disk is not known" << strerror(err);
-        return true;
-    }
-    const qint64 margin = qMin(kGrowthMargin, space.total / 64);
-    if (bytes <= space.available - margin)
-        return true;
-    LOG_E << "a growth by" << bytes << "bytes was refused:" << space.available << "bytes are free on the vault's disk";
-    return false;
 }
 
 // Nonce bytes from the generator, drawn for many files at once: one call
@@ -1347,9 +1396,10 @@ int MirrorWriteFile(const QString &, const void *buffer, quint32 numberOfBytesTo
         growing.lock();
     }
     const qint64 size = shared->size;
-    if (offset > size && !roomForGrowth(s, offset - size + qint64(numberOfBytesToWrite)))
+    GrowthRoom room;
+    if (offset > size && !room.take(s, offset - size + qint64(numberOfBytesToWrite)))
         return DokanStatus::DiskFull;
-    if ((offset > size && !writeZeros(s, size, offset, &err))
+    if ((offset > size && !writeZeros(s, size, offset, &err, &room))
         || !writeEncrypted(s, static_cast<const char *>(buffer), numberOfBytesToWrite, offset + kHeader, &err)) {
         LOG_E << " write error during write" << strerror(err);
         // What a failed write added past the recorded end goes again: the
@@ -1700,34 +1750,24 @@ int MirrorDeleteDirectory(const QString &fileName, DokanFileInfo *info)
 }
 
 namespace {
-// True when no folder lies more than levels below the folder and no item's
-// path below it is more than bytes longer than the folder's own ("/" and
-// the name for each step). Walked level by level, never deeper than asked.
-// The caller write-holds the folder that holds it, so no one else can
-// change a folder below it once this thread has looked at it: each folder
-// is read-held only while its children are read (Busy when someone held it
-// before).
-bool fitsBelow(VYRItemContainer *folder, int levels, int bytes)
+// True when no folder lies more than levels below the folder. Walked level
+// by level, never deeper than asked. The caller write-holds the folder that
+// holds it, so no one else can change a folder below it once this thread
+// has looked at it: each folder is read-held only while its children are
+// read (Busy when someone held it before).
+bool fitsBelow(VYRItemContainer *folder, int levels)
 {
-    if (levels < 0 || bytes < 0)
+    if (levels < 0)
         return false;
-    struct Reached
-    {
-        VYRItemContainer *folder;
-        int bytes; // of the path below the moved folder
-    };
-    std::vector<Reached> level{{folder, 0}};
+    std::vector<VYRItemContainer *> level{folder};
     for (int depth = 0; !level.empty(); ++depth) {
-        std::vector<Reached> next;
-        for (const Reached &r : level) {
-            Locker hold = tryLock(r.folder, false);
-            r.folder->getCount_imp();
-            for (VYRItem *child : r.folder->children()) {
-                const int used = r.bytes + 1 + utf8Length(child->getName());
-                if (used > bytes)
-                    return false;
+        std::vector<VYRItemContainer *> next;
+        for (VYRItemContainer *f : level) {
+            Locker hold = tryLock(f, false);
+            f->getCount_imp();
+            for (VYRItem *child : f->children()) {
                 if (child->className() == VYRFolderClass)
-                    next.push_back({static_cast<VYRItemContainer *>(child), used});
+                    next.push_back(static_cast<VYRItemContainer *>(child));
             }
         }
         if (!next.empty() && depth + 1 > levels)
@@ -1831,15 +1871,13 @@ int MirrorMoveFile(const QString &existingFileName, const QString &newFileName, 
                     }
                 }
                 // Everything below the folder moves with it: nothing may end
-                // up deeper or longer than the drive can name. Only a move
-                // that takes it deeper or lengthens its path needs the look.
+                // up deeper than the folder depth bound. Only a move that
+                // takes it deeper needs the look.
                 const int oldDepth = int(pathParts(oldFolderPath).size()) + 1;
                 const int newDepth = int(pathParts(newFolderPath).size()) + 1;
-                const int newBytes = utf8Length(newPath);
-                if ((newDepth > oldDepth || newBytes > utf8Length(oldPath))
-                    && !fitsBelow(static_cast<VYRItemContainer *>(item), Brendle::MaxFolderDepth - newDepth,
-                                  kMaxPathBytes - newBytes)) {
-                    LOG_E << "folder nesting too deep or paths too long below" << newPath;
+                if (newDepth > oldDepth
+                    && !fitsBelow(static_cast<VYRItemContainer *>(item), Brendle::MaxFolderDepth - newDepth)) {
+                    LOG_E << "folder nesting too deep below" << newPath;
                     return DokanStatus::FilenameTooLong;
                 }
             }
@@ -1926,9 +1964,10 @@ int MirrorSetEndOfFile(const QString &, qint64 byteOffset, DokanFileInfo *info)
             err = errno;
         } else if (ok && byteOffset > size) {
             // Refused before anything is written: the handle stays as it was.
-            if (!roomForGrowth(s, byteOffset - size))
+            GrowthRoom room;
+            if (!room.take(s, byteOffset - size))
                 return DokanStatus::DiskFull;
-            ok = writeZeros(s, size, byteOffset, &err);
+            ok = writeZeros(s, size, byteOffset, &err, &room);
             if (!ok)
                 cutBack(s, size);
         }
@@ -2017,7 +2056,7 @@ int MirrorGetVolumeInformation(QString *volumeName, quint32 *volumeSerialNumber,
     VYRVault *vault = vaultOf(info);
     *volumeName = vault ? vault->getName() : QString();
     *volumeSerialNumber = 0x15126801;
-    *maximumComponentLength = kMaxNameBytes;
+    *maximumComponentLength = Brendle::MaxNameBytes;
     *fileSystemFlags = DokanVolumeFlag::CasePreservedNames | DokanVolumeFlag::UnicodeOnDisk;
     *fileSystemName = QStringLiteral("VYRFS");
     return DokanStatus::Success;

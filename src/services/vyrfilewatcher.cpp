@@ -234,6 +234,69 @@ VYRFileWatcher::SyncResult VYRFileWatcher::syncCopy(const QString &path, Entry &
     return SyncResult::Encrypted;
 }
 
+QStringList VYRFileWatcher::copiesOf(const VYRFile *file) const
+{
+    QStringList paths;
+    if (!file)
+        return paths;
+    const QUuid id = file->getId();
+    for (auto it = m_files.cbegin(); it != m_files.cend(); ++it) {
+        if (it->id == id)
+            paths << it.key();
+    }
+    return paths;
+}
+
+void VYRFileWatcher::storeEdits(VYRFile *file)
+{
+    for (const QString &path : copiesOf(file)) {
+        auto it = m_files.find(path);
+        if (it == m_files.end() || m_busy.contains(path))
+            continue;
+        m_busy.insert(path);
+        QString error;
+        // A failure leaves the entry pending: followContent reports it.
+        if (syncCopy(path, it.value(), &error) == SyncResult::Failed)
+            LOG_E << "an edited copy could not be stored before its content was replaced:" << error;
+        m_busy.remove(path);
+        rewatch(path);
+    }
+}
+
+QStringList VYRFileWatcher::followContent(VYRFile *file)
+{
+    QStringList left;
+    for (const QString &path : copiesOf(file)) {
+        auto it = m_files.find(path);
+        if (it == m_files.end())
+            continue;
+        const QFileInfo info(path);
+        if (!info.exists())
+            continue;
+        Entry &entry = it.value();
+        const bool edited =
+            entry.pending || info.lastModified() != entry.syncedTime || info.size() != entry.syncedSize;
+        if (edited || m_busy.contains(path)) {
+            left << path;
+            continue;
+        }
+        try {
+            VYRItemTryLocker locker(file, false, VYRLockTimeouts::standard());
+            file->decrypt(path);
+        } catch (const VYRException &e) {
+            LOG_E << "an opened copy could not take the new content:" << e.message();
+            left << path;
+            continue;
+        }
+        // The copy matches the item again: its own notice changes nothing.
+        const QFileInfo now(path);
+        entry.syncedTime = now.lastModified();
+        entry.syncedSize = now.size();
+        rewatch(path);
+    }
+    return left;
+}
+
 VYRItemTryLocker *VYRFileWatcher::findItem(const Entry &entry)
 {
     VYRVault *vault = entry.vault.data();

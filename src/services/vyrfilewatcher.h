@@ -41,6 +41,16 @@ public:
     // copies stay where they are.
     void setKeepFolder(const QString &folder) { m_keepFolder = folder; }
 
+    // Before the content of file is replaced from elsewhere (a previous
+    // version put back): edits of its copies that have not reached the
+    // vault yet are stored first, so that they are part of what is replaced.
+    void storeEdits(VYRFile *file);
+    // After: every copy of file takes the item's new content, so that
+    // neither a later notice nor the lock writes the old copy back over it.
+    // Returns the copies that could not follow (their edits are not in the
+    // vault, or writing failed); they stay as they are.
+    QStringList followContent(VYRFile *file);
+
 public slots:
     void on_fileChanged(const QString &path);
 
@@ -61,6 +71,7 @@ private:
     enum class SyncResult { Unchanged, Encrypted, Failed, ItemGone };
 
     SyncResult syncCopy(const QString &path, Entry &entry, QString *error);
+    QStringList copiesOf(const VYRFile *file) const;
     VYRItemTryLocker *findItem(const Entry &entry);
     static VYRItemTryLocker *findById(VYRItemContainer *container, const QUuid &id);
     void rewatch(const QString &path);

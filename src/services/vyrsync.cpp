@@ -333,6 +333,8 @@ bool VYRSync::compare(const SyncTable &v, SyncTable d, const SyncState &s, Chang
                     out.toDisk.insert(key, *di);
                     LOG_I << key << "newer in vault"
                           << "v=" << timeText(vr.modified) << "d=" << timeText(di->modified);
+                } else if (vr.size != di->size) {
+                    out.differing.insert(key, *di);
                 }
             }
             d.erase(di);
@@ -634,6 +636,13 @@ VYRSync::PeerOutcome VYRSync::syncPeer(VYRVault *vault, const SyncPeer &peer, co
     if (!compare(v, d, s, c, &cancel)) {
         result = 1;
         return PeerStop;
+    }
+    for (auto it = c.differing.cbegin(); it != c.differing.cend(); ++it) {
+        // Not in sync, though the run copies nothing: the run says so.
+        incomplete = true;
+        vault->notifySyncProgress(tr("Not copied: %1 differs between the vault and the disk, but both sides "
+                                     "have the same modification time")
+                                      .arg(it.key()));
     }
     qint64 total = 0;
     for (const SyncTable *t : {&c.toDisk, &c.toVault, &c.delFromDisk, &c.delFromVault})
@@ -938,7 +947,8 @@ int VYRSync::scanVault(VYRVault *vault)
         LOG_D << "toDisk" << c.toDisk.size() << "toVault" << c.toVault.size() << "delFromVault"
               << c.delFromVault.size() << "delFromDisk" << c.delFromDisk.size() << "total changes"
               << sum;
-        vault->setSyncLists(sum, c.toDisk, c.toVault, c.delFromDisk, c.delFromVault);
+        vault->setSyncLists(sum + c.differing.size(), c.toDisk, c.toVault, c.delFromDisk, c.delFromVault,
+                            c.differing);
     }
     return failed ? 1 : 0;
 }

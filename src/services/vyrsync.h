@@ -40,10 +40,13 @@ public:
     // failed copies (syncFolders itself then returns 0).
     static constexpr int RunIncomplete = 2;
 
-    // The four lists of one comparison.
+    // The four lists of one comparison, and the files that differ in size
+    // on the two sides at the same modification second: no side is newer,
+    // so neither is copied; they are named, not counted as synchronised.
     struct Changes
     {
         SyncTable toDisk, toVault, delFromDisk, delFromVault;
+        SyncTable differing;
         int count() const
         {
             return toDisk.size() + toVault.size() + delFromDisk.size() + delFromVault.size();

@@ -8,6 +8,7 @@
 #include "vyrdialog.h"
 #include "vyrexception.h"
 #include "vyrfile.h"
+#include "vyrfilewatcher.h"
 #include "vyritemcontainer.h"
 #include "vyritemtrylocker.h"
 #include "vyrlogger.h"
@@ -56,6 +57,11 @@ RestoteItemDialog::RestoteItemDialog(QWidget *parent)
 }
 
 RestoteItemDialog::~RestoteItemDialog() = default;
+
+void RestoteItemDialog::setFileWatcher(VYRFileWatcher *watcher)
+{
+    fileWatcher = watcher;
+}
 
 void RestoteItemDialog::addRow(const QString &path, int revision)
 {
@@ -210,6 +216,44 @@ bool RestoteItemDialog::replaceContent(const QString &versionPath, QString &erro
     return true;
 }
 
+QString RestoteItemDialog::keepCurrent(QString &error)
+{
+    const QFileInfo live(physicalPath);
+    // Dated as the archive dates its versions: when their content was written.
+    const QDateTime written = live.lastModified();
+    qint64 ms = qMax(QDateTime::currentMSecsSinceEpoch(), written.toMSecsSinceEpoch());
+    QString path;
+    do {
+        path = live.absolutePath() + QLatin1Char('/') + VYRArchive::versionName(live.fileName(), ms++);
+    } while (QFileInfo::exists(path) || QFileInfo(path).isSymLink());
+    if (!FileUtils::copyFile(physicalPath, path)) {
+        LOG_E << "the current content could not be kept as a version" << path;
+        error = tr("the current content could not be kept as a previous version");
+        return QString();
+    }
+    if (FileUtils::setFileTime(path, written) != 0)
+        LOG_W << "cannot keep the modification time of" << path;
+    // On the disk before the content it keeps is replaced.
+    if (!FileUtils::syncFileSystems(QStringList{path})) {
+        FileUtils::removeFile(path, false);
+        error = tr("the current content could not be kept as a previous version");
+        return QString();
+    }
+    return path;
+}
+
+bool RestoteItemDialog::mayReplaceWithoutCopy()
+{
+    VYRMessageBox box(QMessageBox::Question, titleText(),
+                      tr("The current content of %1 (modified %2) will be replaced, and this vault keeps no "
+                         "copy of it. Do you want to restore the previous version?")
+                          .arg(item->getName(), QLocale().toString(item->getModified().toLocalTime(),
+                                                                   QLocale::ShortFormat)),
+                      QMessageBox::Yes | QMessageBox::No, this);
+    box.setDefaultButton(QMessageBox::No);
+    return execModal(&box) == QMessageBox::Yes;
+}
+
 void RestoteItemDialog::on_btnRestore_clicked()
 {
     ui->btnRestore->setEnabled(false);
@@ -219,12 +263,38 @@ void RestoteItemDialog::on_btnRestore_clicked()
     const QString versionPath = row->data(ColName, Qt::UserRole).toString();
     const QDateTime date = row->data(ColDate, Qt::UserRole).toDateTime();
     m_abort = false;
+    const bool keepsVersions = vault->getVersion() >= 3;
+    // A lock while a question is open rejects the dialog, which goes.
+    QPointer<RestoteItemDialog> alive(this);
+    if (!keepsVersions) {
+        const bool yes = mayReplaceWithoutCopy();
+        if (!alive)
+            return;
+        if (!yes) {
+            ui->btnRestore->setEnabled(true);
+            return;
+        }
+    }
+    // Edits of an opened copy not in the vault yet belong to what is replaced.
+    if (fileWatcher)
+        fileWatcher->storeEdits(item);
+    if (!alive)
+        return;
     QString error;
+    QString kept;
+    bool replaced = false;
     bool ok = false;
     try {
         // Nothing else may have the physical file open while it is replaced.
         VYRItemTryLocker locker(item, true, VYRLockTimeouts::standard());
-        ok = replaceContent(versionPath, error);
+        // The content replaced becomes the newest version: a restore can
+        // be undone by restoring that one.
+        if (keepsVersions)
+            kept = keepCurrent(error);
+        ok = (!keepsVersions || !kept.isEmpty()) && replaceContent(versionPath, error);
+        replaced = ok;
+        if (!ok && !kept.isEmpty())
+            FileUtils::removeFile(kept, false);
         if (ok) {
             const qint64 diskSize = QFileInfo(physicalPath).size();
             item->setDiskSize(diskSize);
@@ -237,6 +307,9 @@ void RestoteItemDialog::on_btnRestore_clicked()
         LOG_E << "restore of a previous version failed" << e.message();
         error = e.message();
         ok = false;
+        // Kept only for content that was replaced.
+        if (!replaced && !kept.isEmpty())
+            FileUtils::removeFile(kept, false);
     }
     if (!ok) {
         if (!m_abort) {
@@ -254,5 +327,19 @@ void RestoteItemDialog::on_btnRestore_clicked()
         LOG_E << "could not save the vault after restoring a previous version" << e.message();
     }
     ui->progressBar->setValue(100);
+    // A copy open in its program takes the restored content, or the lock
+    // would write the old copy back over it.
+    const QStringList left = fileWatcher ? fileWatcher->followContent(item) : QStringList();
+    if (!left.isEmpty()) {
+        VYRMessageBox box(QMessageBox::Warning, titleText(),
+                          tr("The previous version was restored, but the copy of %1 that is open in its program "
+                             "could not take the restored content. If that copy is saved, it replaces the "
+                             "restored content again.")
+                              .arg(item->getName()),
+                          QMessageBox::Ok, this);
+        execModal(&box);
+        if (!alive)
+            return;
+    }
     close();
 }

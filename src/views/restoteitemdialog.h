@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QPointer>
 #include <QScopedPointer>
 #include <QString>
 
@@ -10,6 +11,7 @@ class RestoteItemDialog;
 
 class QTreeWidgetItem;
 class VYRFile;
+class VYRFileWatcher;
 class VYRVault;
 
 // Puts one vault file back to one of the versions the version archive keeps.
@@ -27,6 +29,9 @@ public:
     // One row per version: those beside the physical file (vaults of
     // version 3 and later) newest first, then the older archive's copies.
     void fillRevisions(VYRVault *vault, VYRFile *item);
+    // The watcher of the copies opened in their programs: a copy of the
+    // item follows the restored content.
+    void setFileWatcher(VYRFileWatcher *watcher);
 
 signals:
     // User activity anywhere in the dialog; restarts the inactivity timer.
@@ -42,11 +47,19 @@ private:
     // Copies the version beside the physical file and swaps it in; false
     // (the item untouched) on any failure, with the reason in error.
     bool replaceContent(const QString &versionPath, QString &error);
+    // Copies the current content beside it as the newest version, on the
+    // disk before anything is replaced; its path, or empty with the reason
+    // in error.
+    QString keepCurrent(QString &error);
+    // Vaults before version 3 keep no versions beside the file: the user
+    // is asked whether the current content may go.
+    bool mayReplaceWithoutCopy();
     void fail(const QString &text);
 
     QScopedPointer<Ui::RestoteItemDialog> ui;
     QString physicalPath;
     VYRFile *item = nullptr;
     VYRVault *vault = nullptr;
+    QPointer<VYRFileWatcher> fileWatcher;
     bool m_abort = false; // Cancel pressed while a copy runs
 };

@@ -327,6 +327,17 @@ void TestEditing::editActions_data()
     QTest::newRow("new folder, only dots")
         << base << "" << QStringList() << "actionNew_Folder" << "..." << "" << base
         << "contains characters that are not allowed";
+    // Names are bounded in bytes: 85 "€" are 255 of them, 86 are 258.
+    const QString euros85 = QString(85, QChar(0x20AC));
+    QTest::newRow("new folder, name of 255 bytes")
+        << base << "" << QStringList() << "actionNew_Folder" << euros85 << ""
+        << QStringList{"Docs", "Docs/Sub", "a.txt", "b.txt", euros85} << "";
+    QTest::newRow("new folder, name past 255 bytes")
+        << base << "" << QStringList() << "actionNew_Folder" << euros85 + QChar(0x20AC) << "" << base
+        << "is too long: the virtual drive cannot show it.";
+    QTest::newRow("rename, name past 255 bytes")
+        << base << "" << QStringList{"a.txt"} << "actionRenameItem" << QString(100, QChar(0x20AC)) + ".txt" << ""
+        << base << "is too long: the virtual drive cannot show it.";
     QTest::newRow("rename")
         << base << "" << QStringList{"a.txt"} << "actionRenameItem" << "c.txt" << ""
         << QStringList{"Docs", "Docs/Sub", "b.txt", "c.txt"} << "";
@@ -903,6 +914,8 @@ void TestEditing::syncStatusOfTheCurrentVault()
         dialog->reject();
     });
     m_rules << EditBoxRule{QStringLiteral("select a vault"), QStringLiteral("OK")};
+    // Offered in the Tools menu whenever there is a vault to show.
+    QCOMPARE(ui->actionSyncStatus->isEnabled(), !shown.isEmpty());
     // Left enabled by a context menu opened on a vault before.
     ui->actionSyncStatus->setEnabled(true);
     ui->actionSyncStatus->trigger();

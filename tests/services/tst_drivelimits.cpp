@@ -15,6 +15,7 @@
 #include <QCoreApplication>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <atomic>
 #include <memory>
 #include <thread>
@@ -57,6 +58,37 @@ qint64 freeBytes(const QString &path)
         return -1;
     return qint64(st.f_bavail) * qint64(st.f_frsize);
 }
+
+// The least free space of a disk seen while it lives, polled on a thread
+// of its own until stop().
+class LeastFree
+{
+public:
+    LeastFree(const QString &path, qint64 start) : m_least(start)
+    {
+        m_watcher = std::thread([this, path] {
+            while (!m_done.load()) {
+                const qint64 now = freeBytes(path);
+                if (now >= 0 && now < m_least.load())
+                    m_least.store(now);
+                std::this_thread::sleep_for(std::chrono::microseconds(200));
+            }
+        });
+    }
+    ~LeastFree() { stop(); }
+    void stop()
+    {
+        m_done.store(true);
+        if (m_watcher.joinable())
+            m_watcher.join();
+    }
+    qint64 value() const { return m_least.load(); }
+
+private:
+    std::atomic<bool> m_done{false};
+    std::atomic<qint64> m_least;
+    std::thread m_watcher;
+};
 
 // A name of the given count of the character (one to three bytes each).
 QByteArray repeated(const char *character, int count)
@@ -132,6 +164,8 @@ private slots:
 
     void growthPastTheDiskIsRefused_data();
     void growthPastTheDiskIsRefused();
+    void growthsAtOnceShareTheDisk_data();
+    void growthsAtOnceShareTheDisk();
     void modestGrowthReadsZeros();
     void longNames_data();
     void longNames();
@@ -264,16 +298,7 @@ void TestDriveLimits::growthPastTheDiskIsRefused()
         size = before - 256 * 1024;
 
     // The disk is watched while the request runs: nothing is written to it.
-    std::atomic<bool> done{false};
-    std::atomic<qint64> least{before};
-    std::thread watcher([&] {
-        while (!done.load()) {
-            const qint64 now = freeBytes(disk.dir.path());
-            if (now >= 0 && now < least.load())
-                least.store(now);
-            std::this_thread::sleep_for(std::chrono::microseconds(200));
-        }
-    });
+    LeastFree least(disk.dir.path(), before);
     errno = 0;
     int result = 0;
     if (how == QLatin1String("ftruncate"))
@@ -283,12 +308,11 @@ void TestDriveLimits::growthPastTheDiskIsRefused()
     else
         result = int(::pwrite(fd, "x", 1, off_t(size)));
     const int err = errno;
-    done.store(true);
-    watcher.join();
+    least.stop();
     QCOMPARE(result, -1);
     QCOMPARE(err, ENOSPC);
-    QVERIFY2(least.load() > before - 128 * 1024,
-             qPrintable(QStringLiteral("%1 bytes were written").arg(before - least.load())));
+    QVERIFY2(least.value() > before - 128 * 1024,
+             qPrintable(QStringLiteral("%1 bytes were written").arg(before - least.value())));
 
     struct stat st;
     QCOMPARE(::fstat(fd, &st), 0);
@@ -299,6 +323,79 @@ void TestDriveLimits::growthPastTheDiskIsRefused()
     QCOMPARE(readAll(fd), QByteArray("headmore"));
     fd.close();
     QVERIFY(freeBytes(disk.dir.path()) > before - 128 * 1024);
+}
+
+// Growths under way count against the room the next one's check sees: four
+// at once, each fitting alone, two together, never fill the disk; the two
+// refused ones write nothing, and an append elsewhere goes on meanwhile.
+void TestDriveLimits::growthsAtOnceShareTheDisk_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("ftruncate") << "ftruncate";
+    QTest::newRow("write past the end") << "pwrite";
+}
+
+void TestDriveLimits::growthsAtOnceShareTheDisk()
+{
+    QFETCH(QString, how);
+    SmallDisk disk(64);
+    if (!disk.mounted)
+        QSKIP("a small tmpfs cannot be mounted here");
+    VYRVault *vault = makeVault(QStringLiteral("Growths"), disk.dir.filePath("vault"));
+    QVERIFY(vault);
+    vault->stopTimers();
+    const qint64 growth = 24 * 1024 * 1024;
+    const int count = 4;
+    std::vector<std::unique_ptr<Fd>> files;
+    for (int i = 0; i < count; ++i) {
+        const QString path = vault->getMountPath() + QStringLiteral("/grown%1.bin").arg(i);
+        files.push_back(std::make_unique<Fd>(::open(native(path).constData(), O_CREAT | O_RDWR, 0600)));
+        QVERIFY(*files.back() >= 0);
+    }
+    Fd log(::open(native(vault->getMountPath() + "/log.txt").constData(), O_CREAT | O_WRONLY | O_APPEND, 0600));
+    QVERIFY(log >= 0);
+    const qint64 before = freeBytes(disk.dir.path());
+    // Two fit with the margin, three do not.
+    QVERIFY(before > 2 * growth + 2 * 1024 * 1024);
+    QVERIFY(before < 3 * growth);
+
+    LeastFree least(disk.dir.path(), before);
+    std::atomic<int> ready{0};
+    std::vector<int> errors(count, -1);
+    std::vector<std::thread> growers;
+    for (int i = 0; i < count; ++i) {
+        growers.emplace_back([&, i] {
+            ready.fetch_add(1);
+            while (ready.load() < count)
+                std::this_thread::yield();
+            const int fd = *files[size_t(i)];
+            errno = 0;
+            const int result = how == QLatin1String("ftruncate")
+                ? ::ftruncate(fd, off_t(growth))
+                : int(::pwrite(fd, "x", 1, off_t(growth - 1)));
+            errors[size_t(i)] = result < 0 ? errno : 0;
+        });
+    }
+    // Appended and synced while the growths run.
+    int appendErrors = 0;
+    for (int i = 0; i < 20; ++i) {
+        if (::write(log, "line of the log\n", 16) != 16 || ::fsync(log) != 0)
+            ++appendErrors;
+    }
+    for (std::thread &t : growers)
+        t.join();
+    least.stop();
+
+    QCOMPARE(appendErrors, 0);
+    QCOMPARE(std::count(errors.begin(), errors.end(), 0), 2L);
+    QCOMPARE(std::count(errors.begin(), errors.end(), ENOSPC), 2L);
+    QVERIFY2(least.value() > before - 2 * growth - 2 * 1024 * 1024,
+             qPrintable(QStringLiteral("%1 bytes were free at the least").arg(least.value())));
+    for (int i = 0; i < count; ++i) {
+        struct stat st;
+        QCOMPARE(::fstat(*files[size_t(i)], &st), 0);
+        QCOMPARE(qint64(st.st_size), errors[size_t(i)] == 0 ? growth : qint64(0));
+    }
 }
 
 // A growth that the disk holds writes zeros into the gap, as before.
@@ -402,18 +499,22 @@ void TestDriveLimits::longNames()
     }
 }
 
-// Paths up to 4095 bytes below the mount (a path and its terminator fit
-// PATH_MAX); a rename or move that would take anything below it further is
-// refused whole.
+// Paths below the mount have no bound of their own: a program reaches them
+// through relative paths, as on any disk (only names and the folder depth
+// are bounded). A rename or move that takes everything below it further
+// keeps it reachable.
 void TestDriveLimits::longPaths_data()
 {
     QTest::addColumn<QString>("op");
     QTest::addColumn<int>("bytes"); // of the deepest path after the request
     QTest::addColumn<int>("expected");
     for (const char *op : {"create", "mkdir", "rename folder", "move folder"}) {
-        QTest::newRow(qPrintable(QStringLiteral("%1, 4095 bytes").arg(op))) << QString(op) << 4095 << 0;
-        QTest::newRow(qPrintable(QStringLiteral("%1, 4096 bytes").arg(op))) << QString(op) << 4096 << ENAMETOOLONG;
+        for (const int bytes : {4095, 4096, 9000})
+            QTest::newRow(qPrintable(QStringLiteral("%1, %2 bytes").arg(op).arg(bytes))) << QString(op) << bytes << 0;
     }
+    // Missing, not too long.
+    for (const int bytes : {4096, 9000})
+        QTest::newRow(qPrintable(QStringLiteral("missing, %1 bytes").arg(bytes))) << "missing" << bytes << ENOENT;
 }
 
 void TestDriveLimits::longPaths()
@@ -426,6 +527,22 @@ void TestDriveLimits::longPaths()
     Descriptors fds;
     const int root = fds.keep(::open(native(vault->getMountPath()).constData(), O_RDONLY | O_DIRECTORY));
     QVERIFY(root >= 0);
+    if (op == QLatin1String("missing")) {
+        const int folder = makeChain(root, bytes - 51, 'm', fds);
+        QVERIFY(folder >= 0);
+        const QByteArray name(50, 'x');
+        struct stat st;
+        errno = 0;
+        QCOMPARE(::fstatat(folder, name.constData(), &st, 0), -1);
+        QCOMPARE(errno, expected);
+        errno = 0;
+        QCOMPARE(::openat(folder, name.constData(), O_RDONLY), -1);
+        QCOMPARE(errno, expected);
+        errno = 0;
+        QCOMPARE(::renameat(folder, name.constData(), folder, "y"), -1);
+        QCOMPARE(errno, expected);
+        return;
+    }
     if (op == QLatin1String("create") || op == QLatin1String("mkdir")) {
         // "/c…/…/c…" and "/" and a name of 50 bytes.
         const int folder = makeChain(root, bytes - 51, 'c', fds);

@@ -9,6 +9,7 @@
 #include "vyrsync.h"
 #include "vyrvault.h"
 
+#include <QListWidgetItem>
 #include <QtConcurrent>
 #include <QtTest>
 #include <QTemporaryDir>
@@ -232,29 +233,64 @@ void TestSync::newerSideWins_data()
 {
     QTest::addColumn<int>("diskShift");
     QTest::addColumn<int>("vaultShift");
+    QTest::addColumn<QByteArray>("vaultText");
     QTest::addColumn<QByteArray>("expected"); // on both sides afterwards, or empty: unchanged
-    QTest::newRow("disk newer") << 100 << 50 << QByteArray("new disk");
-    QTest::newRow("vault newer") << 50 << 100 << QByteArray("new vault");
-    QTest::newRow("equal seconds") << 70 << 70 << QByteArray();
+    QTest::newRow("disk newer") << 100 << 50 << QByteArray("new vault") << QByteArray("new disk");
+    QTest::newRow("vault newer") << 50 << 100 << QByteArray("new vault") << QByteArray("new vault");
+    QTest::newRow("equal seconds, sizes differ") << 70 << 70 << QByteArray("new vault") << QByteArray();
+    QTest::newRow("equal seconds, equal sizes") << 70 << 70 << QByteArray("new vaul") << QByteArray();
 }
 
 void TestSync::newerSideWins()
 {
     QFETCH(int, diskShift);
     QFETCH(int, vaultShift);
+    QFETCH(QByteArray, vaultText);
     QFETCH(QByteArray, expected);
     QVERIFY(writeAll(disk("f.txt"), "original", kBase));
     QCOMPARE(run(), 0);
 
     QVERIFY(writeAll(disk("f.txt"), "new disk", kBase.addSecs(diskShift)));
-    putVault(QStringLiteral("f.txt"), "new vault", kBase.addSecs(vaultShift));
-    QStringList copies;
-    QCOMPARE(run(nullptr, nullptr, &copies), 0);
+    putVault(QStringLiteral("f.txt"), vaultText, kBase.addSecs(vaultShift));
+    // Neither side is newer, but the sizes tell that they differ: not
+    // synchronised, and said so by the scan and the run.
+    const bool differs = expected.isEmpty() && vaultText.size() != 8;
+    VYRSync scan;
+    QCOMPARE(scan.scanVault(m_vault), 0);
+    QCOMPARE(m_vault->getSyncCount(), expected.isEmpty() && !differs ? 0 : 1);
+    QStringList report;
+    {
+        QScopedPointer<QList<QListWidgetItem *>> items(m_vault->syncReport());
+        for (QListWidgetItem *item : qAsConst(*items)) {
+            report << item->text();
+            delete item;
+        }
+    }
+    if (differs) {
+        QCOMPARE(report, QStringList({"Items that differ, dated the same on both sides (not copied):",
+                                      "f.txt"}));
+    } else if (expected.isEmpty()) {
+        QCOMPARE(report, QStringList({"Vault is synchronized"}));
+    }
+
+    QStringList copies, lines;
+    VYRSync sync;
+    QSignalSpy finished(&sync, &VYRSync::syncFinished);
+    QSignalSpy progress(m_vault, &VYRVault::itemSyncProgress);
+    QCOMPARE(sync.syncFolders(m_vault), 0);
+    for (const QList<QVariant> &args : qAsConst(progress)) {
+        lines << args.at(0).toString();
+        if (lines.last().startsWith(QLatin1String("Copy ")))
+            copies << lines.last();
+    }
+    QCOMPARE(finished.size(), 1);
+    QCOMPARE(finished.first().at(1).toInt(), differs ? int(VYRSync::RunIncomplete) : 0);
+    QCOMPARE(lines.filter(QStringLiteral("Not copied: f.txt differs")).size(), differs ? 1 : 0);
     if (expected.isEmpty()) {
-        // Size and content are not compared: equal seconds copy nothing.
+        // Content is not compared: equal seconds copy nothing.
         QVERIFY(copies.isEmpty());
         QCOMPARE(readAll(disk("f.txt")), QByteArray("new disk"));
-        QCOMPARE(vaultContent(QStringLiteral("f.txt")), QByteArray("new vault"));
+        QCOMPARE(vaultContent(QStringLiteral("f.txt")), vaultText);
     } else {
         QCOMPARE(copies.size(), 1);
         QCOMPARE(readAll(disk("f.txt")), expected);

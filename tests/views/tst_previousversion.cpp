@@ -6,8 +6,11 @@
 #include "restoteitemdialog.h"
 #include "vaultfixture.h"
 #include "vyrarchive.h"
+#include "vyrfilewatcher.h"
 #include "vyritemtrylocker.h"
 
+#include <QMessageBox>
+#include <QTimer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -32,6 +35,11 @@ private slots:
     void fileWithoutVersions();
     void clickResetsProgress();
     void restoreBringsTheVersionBack();
+    void restoreCanBeUndone();
+    void olderVaultAsksFirst_data();
+    void olderVaultAsksFirst();
+    void openedCopyFollowsTheRestore_data();
+    void openedCopyFollowsTheRestore();
     void failedRestoreChangesNothing();
     void cancelRejects();
     void rendering();
@@ -43,6 +51,9 @@ private:
     QString scratch() const { return m_dir->filePath(QStringLiteral("scratch")); }
     QTreeWidget *list(RestoteItemDialog *d) { return d->findChild<QTreeWidget *>(QStringLiteral("treeItemList")); }
     QPushButton *button(RestoteItemDialog *d, const char *name) { return d->findChild<QPushButton *>(name); }
+    // Restores the row through a new dialog, as the window opens it; true
+    // when the dialog closed.
+    bool restoreRow(int row, VYRFileWatcher *watcher = nullptr);
 
     QScopedPointer<QTemporaryDir> m_dir;
     QScopedPointer<FakeMainWindow> m_main;
@@ -181,7 +192,8 @@ void TestPreviousVersion::restoreBringsTheVersionBack()
     // The version's date, though older than the item's.
     QVERIFY(kFirst.addDays(2) < newer);
     QCOMPARE(m_file->getModified(), kFirst.addDays(2));
-    QCOMPARE(TestFiles::entries(QFileInfo(second).absolutePath()).size(), 3); // live file and two versions
+    // The live file, the two versions and the content the restore replaced.
+    QCOMPARE(TestFiles::entries(QFileInfo(second).absolutePath()).size(), 4);
 
     // The vault was saved: a fresh load sees the restored item.
     QScopedPointer<VYRVault> again(new VYRVault(nullptr, QStringLiteral("Vault"), m_vault->getPhysicalPath(), 1,
@@ -198,6 +210,125 @@ void TestPreviousVersion::restoreBringsTheVersionBack()
     QCOMPARE(reloaded->getModified(), kFirst.addDays(2));
     QCOMPARE(VaultFixture::content(reloaded, scratch()), QByteArray("the second draft, longer"));
     again->unload();
+}
+
+bool TestPreviousVersion::restoreRow(int row, VYRFileWatcher *watcher)
+{
+    QPointer<RestoteItemDialog> dialog(new RestoteItemDialog);
+    dialog->fillRevisions(m_vault, m_file);
+    dialog->setFileWatcher(watcher);
+    dialog->show();
+    QTreeWidget *t = list(dialog);
+    if (row >= t->topLevelItemCount())
+        return false;
+    t->setCurrentItem(t->topLevelItem(row));
+    button(dialog, "btnRestore")->click();
+    if (!QTest::qWaitFor([&] { return !dialog; }, 5000)) {
+        delete dialog.data();
+        return false;
+    }
+    return true;
+}
+
+// The content a restore replaces is kept as the newest version first:
+// restoring that one undoes the restore.
+void TestPreviousVersion::restoreCanBeUndone()
+{
+    QVERIFY(!keepVersion(m_file, "the first draft", 1).isEmpty());
+    VaultFixture::put(m_vault, QStringLiteral("Docs/report.txt"), "the newest edit", scratch());
+    const QDateTime edited = QFileInfo(m_file->getFullPhysicalFileName()).lastModified();
+    QVERIFY(restoreRow(0));
+    QCOMPARE(VaultFixture::content(m_file, scratch()), QByteArray("the first draft"));
+
+    QPointer<RestoteItemDialog> dialog(new RestoteItemDialog);
+    dialog->fillRevisions(m_vault, m_file);
+    QTreeWidget *t = list(dialog);
+    QCOMPARE(t->topLevelItemCount(), 2);
+    // Dated when the replaced content was written.
+    QCOMPARE(t->topLevelItem(0)->data(2, Qt::UserRole).toDateTime().toSecsSinceEpoch(), edited.toSecsSinceEpoch());
+    delete dialog.data();
+
+    QVERIFY(restoreRow(0));
+    QCOMPARE(VaultFixture::content(m_file, scratch()), QByteArray("the newest edit"));
+}
+
+// A vault before version 3 keeps no versions beside its files: the user is
+// asked, and a No keeps the current content.
+void TestPreviousVersion::olderVaultAsksFirst_data()
+{
+    QTest::addColumn<QString>("answer");
+    QTest::newRow("No") << "No";
+    QTest::newRow("Yes") << "Yes";
+}
+
+void TestPreviousVersion::olderVaultAsksFirst()
+{
+    QFETCH(QString, answer);
+    const QString live = m_file->getFullPhysicalFileName();
+    const QString archive = VYRArchive::archiveFolder(backupPath, m_vault->getId()) + QLatin1Char('/')
+                            + QFileInfo(live).absoluteDir().dirName() + QLatin1Char('/') + QFileInfo(live).fileName();
+    QVERIFY(QDir().mkpath(QFileInfo(archive).absolutePath()));
+    QVERIFY(FileUtils::copyFile(live, archive));
+    VaultFixture::put(m_vault, QStringLiteral("Docs/report.txt"), "the newest edit", scratch());
+    m_vault->setVersion(2);
+    const QStringList before = TestFiles::entries(QFileInfo(live).absolutePath());
+
+    ModalAnswerer answerer;
+    answerer.answer(answer);
+    QPointer<RestoteItemDialog> dialog(new RestoteItemDialog);
+    dialog->fillRevisions(m_vault, m_file);
+    dialog->show();
+    button(dialog, "btnRestore")->click();
+    QCOMPARE(answerer.texts().size(), 1);
+    QVERIFY2(answerer.texts().first().contains(QStringLiteral("The current content of report.txt (modified ")),
+             qPrintable(answerer.texts().first()));
+    QCOMPARE(TestFiles::entries(QFileInfo(live).absolutePath()).join(' '), before.join(' '));
+    if (answer == QLatin1String("No")) {
+        QVERIFY(dialog && dialog->isVisible());
+        QVERIFY(button(dialog, "btnRestore")->isEnabled());
+        QCOMPARE(VaultFixture::content(m_file, scratch()), QByteArray("the newest edit"));
+        delete dialog.data();
+    } else {
+        QTRY_VERIFY(!dialog);
+        QCOMPARE(VaultFixture::content(m_file, scratch()), QByteArray("current"));
+    }
+}
+
+// A copy open in its program follows the restored content: neither its
+// notices nor the lock write the old copy back. An edit of the copy that
+// has not reached the vault yet is kept as the replaced content.
+void TestPreviousVersion::openedCopyFollowsTheRestore_data()
+{
+    QTest::addColumn<QByteArray>("edit"); // written to the copy just before the restore
+    QTest::newRow("copy as opened") << QByteArray();
+    QTest::newRow("copy edited, not stored yet") << QByteArray("edited in its program");
+}
+
+void TestPreviousVersion::openedCopyFollowsTheRestore()
+{
+    QFETCH(QByteArray, edit);
+    QVERIFY(!keepVersion(m_file, "the first draft", 1).isEmpty());
+    VaultFixture::put(m_vault, QStringLiteral("Docs/report.txt"), "the newest edit", scratch());
+    const QString copy = m_dir->filePath(QStringLiteral("opened/report.txt"));
+    QVERIFY(QDir().mkpath(QFileInfo(copy).absolutePath()));
+    m_file->decrypt(copy);
+    VYRFileWatcher watcher;
+    watcher.addFile(copy, m_file);
+    if (!edit.isEmpty()) {
+        // A second later, as a program saves it.
+        QVERIFY(TestFiles::writeAll(copy, edit));
+        QCOMPARE(FileUtils::setFileTime(copy, QFileInfo(copy).lastModified().addSecs(1)), 0);
+    }
+    QVERIFY(restoreRow(0, &watcher));
+    QCOMPARE(VaultFixture::content(m_file, scratch()), QByteArray("the first draft"));
+    QCOMPARE(TestFiles::readAll(copy), QByteArray("the first draft"));
+    // The copy's notices, then the lock.
+    QTest::qWait(200);
+    watcher.removeAll();
+    QCOMPARE(VaultFixture::content(m_file, scratch()), QByteArray("the first draft"));
+    // What the restore replaced is the newest version.
+    QVERIFY(restoreRow(0));
+    QCOMPARE(VaultFixture::content(m_file, scratch()), edit.isEmpty() ? QByteArray("the newest edit") : edit);
 }
 
 void TestPreviousVersion::failedRestoreChangesNothing()
@@ -246,6 +377,33 @@ void TestPreviousVersion::rendering()
     QCOMPARE(RenderCheck::clippedTexts(dialog), QStringList());
     RenderCheck::saveScreenshot(dialog, QStringLiteral("restoteitemdialog"));
     delete dialog.data();
+
+    // The question of a vault that keeps no versions beside its files, in
+    // both directions; No keeps the content.
+    for (const Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft}) {
+        QApplication::setLayoutDirection(direction);
+        QPointer<RestoteItemDialog> asking(new RestoteItemDialog);
+        asking->fillRevisions(m_vault, m_file);
+        asking->show();
+        m_vault->setVersion(2);
+        QString problems = QStringLiteral("<no question>");
+        QTimer::singleShot(50, this, [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            problems = RenderCheck::clippedTexts(box).join(QLatin1Char('\n'));
+            RenderCheck::saveScreenshot(box, direction == Qt::LeftToRight ? QStringLiteral("restorequestion")
+                                                                          : QStringLiteral("restorequestion-rtl"));
+            box->button(QMessageBox::No)->click();
+        });
+        button(asking, "btnRestore")->click();
+        m_vault->setVersion(3);
+        QCOMPARE(problems, QString());
+        QVERIFY(asking);
+        delete asking.data();
+    }
+    QApplication::setLayoutDirection(Qt::LeftToRight);
+    QCOMPARE(VaultFixture::content(m_file, scratch()), QByteArray("two"));
 }
 
 QTEST_MAIN(TestPreviousVersion)

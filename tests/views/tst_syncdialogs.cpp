@@ -73,6 +73,7 @@ private slots:
     void repairMode();
     void statusShowsPendingListsAndRefreshes();
     void statusOfPeersOfOtherComputersKeepsRefreshing();
+    void sameSecondDifferentSizeIsNotSynchronized();
     void rendering_data();
     void rendering();
 
@@ -600,6 +601,47 @@ void TestSyncDialogs::statusOfPeersOfOtherComputersKeepsRefreshing()
     QCoreApplication::processEvents();
     QCOMPARE(scans.count(), 0);
     QCOMPARE(listTexts(list), QStringList{QStringLiteral("Refreshing...")});
+}
+
+// Both sides of a file changed within one second: neither is newer, so
+// nothing is copied, but the two differ in size and are not "synchronized".
+// The run ends with a warning and names the file; Sync Status lists it.
+void TestSyncDialogs::sameSecondDifferentSizeIsNotSynchronized()
+{
+    putVault(QStringLiteral("both.txt"), "changed in the vault");
+    auto *file = qobject_cast<VYRFile *>(VYRSync::findVaultItem(m_vault, QStringLiteral("/both.txt")));
+    QVERIFY(file);
+    QVERIFY(writeAt(disk("both.txt"), "on disk", file->getModified()));
+
+    VYRSync sync;
+    QScopedPointer<VYRSyncProgressDialog> dialog(new VYRSyncProgressDialog(nullptr, 1));
+    wire(dialog.data(), &sync, m_vault);
+    dialog->show();
+    ModalAnswerer answerer;
+    QCOMPARE(runAndWait(&sync, dialog.data()), 0);
+    QTRY_COMPARE(answerer.texts().size(), 1);
+    QVERIFY2(answerer.texts().first().startsWith(QStringLiteral("Synchronization completed, but")),
+             qPrintable(answerer.texts().first()));
+    QVERIFY(dialog->isVisible());
+    const QString log = dialog->findChild<QPlainTextEdit *>()->toPlainText();
+    QVERIFY2(log.contains(QStringLiteral("Not copied: both.txt differs between the vault and the disk")),
+             qPrintable(log));
+    QCOMPARE(TestFiles::readAll(disk("both.txt")), QByteArray("on disk"));
+    RenderCheck::saveScreenshot(dialog.data(), QStringLiteral("syncprogress-samesecond"));
+
+    VYRSyncStatusDialog status(nullptr, m_vault, &sync);
+    status.show();
+    auto *list = status.findChild<QListWidget *>(QStringLiteral("listWidget"));
+    status.findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Retry)->click();
+    QTRY_COMPARE(listTexts(list),
+                 (QStringList{QStringLiteral("Items that differ, dated the same on both sides (not copied):"),
+                              QStringLiteral("both.txt")}));
+    QCOMPARE(RenderCheck::clippedTexts(&status), QStringList());
+    RenderCheck::saveScreenshot(&status, QStringLiteral("syncstatus-samesecond"));
+    QApplication::setLayoutDirection(Qt::RightToLeft);
+    RenderCheck::saveScreenshot(&status, QStringLiteral("syncstatus-samesecond-rtl"));
+    RenderCheck::saveScreenshot(dialog.data(), QStringLiteral("syncprogress-samesecond-rtl"));
+    QApplication::setLayoutDirection(Qt::LeftToRight);
 }
 
 void TestSyncDialogs::rendering_data()
