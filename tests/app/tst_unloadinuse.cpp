@@ -302,7 +302,7 @@ void TestUnloadInUse::unloadWithTheMountInUse()
         writers.stop();
         // The log is on standard output.
         const QByteArray log = m_output + child->readAllStandardOutput();
-        const QByteArray errors = log.right(3000) + child->readAllStandardError().right(1000);
+        const QByteArray errors = log.right(1500) + child->readAllStandardError().right(6000);
         if (how == QLatin1String("signal")) {
             // Ended by the signal, as its sender expects; not by another one.
             QVERIFY2(child->exitStatus() == QProcess::CrashExit && child->exitCode() == SIGTERM,
