@@ -660,6 +660,7 @@ MainWindow::~MainWindow()
     QThreadPool::globalInstance()->waitForDone();
 
     const QList<VYRItem *> vaults = VYRFileSystem::instance()->children();
+    VYRVault::stopDrives(vaults);
     for (VYRItem *item : vaults) {
         if (auto *vault = qobject_cast<VYRVault *>(item))
             saveAndUnloadVault(vault, false);
@@ -704,6 +705,7 @@ void MainWindow::shutDownAfterFailure()
     wipeTempFolder();
     QThreadPool::globalInstance()->waitForDone();
     const QList<VYRItem *> vaults = VYRFileSystem::instance()->children();
+    VYRVault::stopDrives(vaults);
     for (VYRItem *item : vaults) {
         if (auto *vault = qobject_cast<VYRVault *>(item))
             saveAndUnloadVault(vault, false);

@@ -291,6 +291,7 @@ void MainWindow::finishLock()
     // Search results may name items of the vaults that go now.
     restoreVaultModel();
     const QList<VYRItem *> vaults = VYRFileSystem::instance()->children();
+    VYRVault::stopDrives(vaults);
     for (VYRItem *item : vaults) {
         if (auto *vault = qobject_cast<VYRVault *>(item))
             saveAndUnloadVault(vault, true);
@@ -355,6 +356,7 @@ void MainWindow::unloadVaultsIfLocked()
     try {
         restoreVaultModel();
         const QList<VYRItem *> vaults = VYRFileSystem::instance()->children();
+        VYRVault::stopDrives(vaults);
         for (VYRItem *item : vaults) {
             if (auto *vault = qobject_cast<VYRVault *>(item))
                 saveAndUnloadVault(vault, false);

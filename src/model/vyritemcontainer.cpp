@@ -66,6 +66,9 @@ int VYRItemContainer::ensureLoaded()
 {
     if (m_loaded.load())
         return 0;
+    const VYRVault *vault = toVault();
+    if (vault && !vault->loadsOnDemand())
+        return 1;
     std::lock_guard<std::recursive_mutex> guard(m_loadMutex);
     if (m_loaded.load())
         return 0;

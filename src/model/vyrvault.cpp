@@ -33,6 +33,7 @@
 #include <fcntl.h>
 #include <memory>
 #include <system_error>
+#include <thread>
 #include <openssl/evp.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -506,6 +507,22 @@ int VYRVault::load_imp()
     }
     const QString indexName = getPhysicalPath_imp() + QStringLiteral("/index.dat");
     const bool firstLoad = !isLoaded();
+    if (firstLoad) {
+        // A request that reaches a vault in its unload must not build a
+        // second tree from the disk, nor mount it again.
+        int state = m_loadState.load();
+        do {
+            if (state == int(LoadState::Unloading)) {
+                LOG_E << "the vault is being unloaded: it is not loaded again";
+                return 1;
+            }
+        } while (!m_loadState.compare_exchange_weak(state, int(LoadState::Loading)));
+    }
+    auto endLoading = qScopeGuard([this, firstLoad] {
+        int loading = int(LoadState::Loading);
+        if (firstLoad && !isLoaded())
+            m_loadState.compare_exchange_strong(loading, int(LoadState::Unloaded));
+    });
     if (firstLoad) {
         if (!takeWriterLock())
             return OpenElsewhere;
@@ -1992,6 +2009,10 @@ void VYRVault::setLoaded(bool loaded)
 {
     if (isLoaded() == loaded)
         return;
+    if (loaded && loadState() == LoadState::Unloading) {
+        LOG_E << "the vault is being unloaded: it is not loaded again";
+        return;
+    }
     // A new vault is loaded without load(): it takes the lock here. The
     // lock outlives the loaded flag until unload(), as the save after
     // setLoaded(false) still writes the folder.
@@ -1999,11 +2020,18 @@ void VYRVault::setLoaded(bool loaded)
         LOG_E << "the vault is open elsewhere, not loaded" << getPhysicalPath_imp();
         return;
     }
-    m_loaded.store(loaded);
     if (loaded) {
+        m_loaded.store(true);
+        m_loadState.store(int(LoadState::Loaded));
+        m_unloadedOnPurpose.store(false);
         m_hasTree.store(true);
         const int mode = MountType.load();
-        if (mode != MountNone) {
+        bool mounted = false;
+        {
+            QMutexLocker fields(&m_fieldsMutex);
+            mounted = m_driveWorker != nullptr;
+        }
+        if (mode != MountNone && !mounted) {
             LOG_D << "starting dokan";
             VaultDriveWorker *worker = VaultDriveWorker::create();
             if (worker) {
@@ -2029,20 +2057,49 @@ void VYRVault::setLoaded(bool loaded)
         }
         startTimers();
     } else {
-        LOG_D << "stopping dokan";
-        VaultDriveWorker *worker = nullptr;
-        {
-            QMutexLocker fields(&m_fieldsMutex);
-            worker = m_driveWorker;
-            m_driveWorker = nullptr;
-        }
-        if (worker) {
-            if (worker->unmount() == 0)
-                LOG_D << "dokan unmount succesful";
-            worker->release();
-        }
+        // The tree stays loaded while the drive stops: the requests still
+        // in flight end on it, and none of them loads it again.
+        stopDrive();
+        m_loaded.store(false);
         stopTimers();
     }
+}
+
+bool VYRVault::loadsOnDemand() const
+{
+    return loadState() != LoadState::Unloading && !m_unloadedOnPurpose.load();
+}
+
+void VYRVault::stopDrive()
+{
+    int state = int(LoadState::Loaded);
+    m_loadState.compare_exchange_strong(state, int(LoadState::Unloading));
+    VaultDriveWorker *worker = nullptr;
+    {
+        QMutexLocker fields(&m_fieldsMutex);
+        worker = m_driveWorker;
+        m_driveWorker = nullptr;
+    }
+    if (!worker)
+        return;
+    LOG_D << "stopping dokan";
+    if (worker->unmount() == 0)
+        LOG_D << "dokan unmount succesful";
+    worker->release();
+}
+
+void VYRVault::stopDrives(const QList<VYRItem *> &items)
+{
+    // Each drive waits for its own requests and its loop: one after the
+    // other, those waits would add up.
+    std::vector<std::thread> stops;
+    for (VYRItem *item : items) {
+        auto *vault = qobject_cast<VYRVault *>(item);
+        if (vault && vault->isLoaded() && vault->isMounted())
+            stops.emplace_back([vault] { vault->stopDrive(); });
+    }
+    for (std::thread &stop : stops)
+        stop.join();
 }
 
 void VYRVault::startTimers()
@@ -2071,6 +2128,9 @@ bool VYRVault::heartbeatActive() const
 void VYRVault::unload()
 {
     LOG_D << "doing vault unload";
+    m_loadState.store(int(LoadState::Unloading));
+    m_unloadedOnPurpose.store(true);
+    auto unloaded = qScopeGuard([this] { m_loadState.store(int(LoadState::Unloaded)); });
     setLoaded(false);
     waitForRemovals();
     m_hasTree.store(false);

@@ -246,6 +246,22 @@ public:
     bool heartbeatActive() const;
     void unload();
 
+    // An unload is one step: from its start until unload() has dropped the
+    // tree nothing loads or mounts the vault again.
+    enum class LoadState { Unloaded, Loading, Loaded, Unloading };
+    LoadState loadState() const { return LoadState(m_loadState.load()); }
+    // False once unload() has begun: a look-up that reaches the vault then
+    // (a late refresh, a request of the drive) does not load and mount it
+    // again; only load() does.
+    bool loadsOnDemand() const;
+    // The first part of an unload, from any thread: the drive takes no
+    // more requests, those in flight end on the tree as it is, and what
+    // they changed is saved. The vault stays loaded until setLoaded(false).
+    void stopDrive();
+    // stopDrive for the vaults among items, side by side; returns when all
+    // are done.
+    static void stopDrives(const QList<VYRItem *> &items);
+
     // The millisecond clock of the heartbeat and the save delay (tests only).
     using Clock = qint64 (*)();
     static void setClock(Clock clock);
@@ -337,6 +353,8 @@ private:
     // The tree is in memory: set when the vault is loaded, cleared when it is
     // unloaded. Saving without it would write an empty vault over the index.
     std::atomic<bool> m_hasTree{false};
+    std::atomic<int> m_loadState{int(LoadState::Unloaded)};
+    std::atomic<bool> m_unloadedOnPurpose{false};
     // version.dat was read or written: a save needs it to be there still.
     std::atomic<bool> m_versionFileKnown{false};
     bool m_refreshPending = false;

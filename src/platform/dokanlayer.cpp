@@ -30,6 +30,8 @@
 
 #include <errno.h>
 #include <fcntl.h>
+#include <pthread.h>
+#include <signal.h>
 #include <spawn.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
@@ -315,6 +317,7 @@ public:
     // Guarded by the registry mutex.
     bool loopStarted = false;
     bool loopEnded = false;
+    pthread_t loopThread{};
 };
 
 namespace {
@@ -1461,19 +1464,10 @@ QByteArray escapeOption(const QString &value)
     return out;
 }
 
-// True once the session's loop has ended; false at once when it never started.
-bool waitForLoopEnd(const std::shared_ptr<DokanSession> &s, int waitMs)
-{
-    Registry &r = registry();
-    std::unique_lock<std::mutex> lock(r.mutex);
-    r.cv.wait_for(lock, std::chrono::milliseconds(waitMs), [&] { return s->loopEnded || !s->loopStarted; });
-    return s->loopEnded;
-}
-
-// The same after an unmount that the kernel did: the loop's threads then
-// see the end at once, unless the file system lives on elsewhere (a copy of
-// the mount in another mount namespace) and they wait in the device for
-// requests that never come here. False as soon as no request has been
+// After an unmount that the kernel did: true once the loop has ended. Its
+// threads see the end at once, unless the file system lives on elsewhere (a
+// copy of the mount in another mount namespace) and they wait in the device
+// for requests that never come here. False as soon as no request has been
 // running for idleMs.
 bool waitForLoopEndOrIdle(const std::shared_ptr<DokanSession> &s, int waitMs, int idleMs)
 {
@@ -1495,6 +1489,51 @@ bool waitForLoopEndOrIdle(const std::shared_ptr<DokanSession> &s, int waitMs, in
         }
         if (now >= end || now - busySince >= std::chrono::milliseconds(idleMs))
             return false;
+    }
+}
+
+void ignoreWakeSignal(int)
+{
+}
+
+// The loop's own thread waits (interruptibly) for its request threads to
+// report an end; told to exit while every request thread waits in the
+// device for a request that never comes (the mount lives on in another
+// mount namespace), it would wait for ever. A signal to that thread alone
+// makes it look again, and it then cancels the waiting ones.
+void installWakeSignal()
+{
+    static std::once_flag once;
+    std::call_once(once, [] {
+        struct sigaction current;
+        if (sigaction(SIGURG, nullptr, &current) != 0)
+            return;
+        // A handler of someone else's interrupts the wait as well.
+        if (current.sa_handler != SIG_DFL && current.sa_handler != SIG_IGN)
+            return;
+        struct sigaction action;
+        memset(&action, 0, sizeof action);
+        action.sa_handler = ignoreWakeSignal;
+        sigemptyset(&action.sa_mask);
+        sigaction(SIGURG, &action, nullptr);
+    });
+}
+
+// After fuse_exit: wakes the loop until it has ended, at most waitMs.
+bool wakeLoopUntilEnded(const std::shared_ptr<DokanSession> &s, int waitMs)
+{
+    installWakeSignal();
+    Registry &r = registry();
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(waitMs);
+    std::unique_lock<std::mutex> lock(r.mutex);
+    for (;;) {
+        if (s->loopEnded || !s->loopStarted)
+            return s->loopEnded;
+        // The signal may come just before the thread waits: again and again.
+        pthread_kill(s->loopThread, SIGURG);
+        if (std::chrono::steady_clock::now() >= end)
+            return false;
+        r.cv.wait_for(lock, std::chrono::milliseconds(20));
     }
 }
 
@@ -1548,7 +1587,7 @@ bool removeMount(const QString &mountPoint, bool force, int waitMs)
             fstatfs(wake, &ignored);
             close(wake);
         }
-        if (running && waitForLoopEnd(session, waitMs))
+        if (running && wakeLoopUntilEnded(session, waitMs))
             return !dokanIsMountPoint(resolved);
         // The loop does not end (not started, or stuck): detach it here.
         {
@@ -1562,16 +1601,22 @@ bool removeMount(const QString &mountPoint, bool force, int waitMs)
         }
         return true;
     }
-    if (session && loopRunning(session) && !waitForLoopEndOrIdle(session, waitMs, 1000)) {
-        layerLog(2, QStringLiteral("the request loop of %1 has not ended yet").arg(resolved));
+    // Without a copy of the mount elsewhere the kernel ends the loop's
+    // reads at once; requests still running finish first.
+    if (session && loopRunning(session) && !waitForLoopEndOrIdle(session, waitMs, 200)) {
+        layerLog(1, QStringLiteral("the file system of %1 lives on elsewhere: its request loop is ended").arg(resolved));
         // Its threads still wait in the device (the file system lives on in
         // another mount namespace, say). Nothing may reach the callbacks
         // any more; the path is no longer ours to unmount later.
         revokeSession(session.get());
-        std::lock_guard<std::mutex> lock(session->fuseMutex);
-        session->detached = true;
-        if (session->fuse)
-            fuse_exit(session->fuse);
+        {
+            std::lock_guard<std::mutex> lock(session->fuseMutex);
+            session->detached = true;
+            if (session->fuse)
+                fuse_exit(session->fuse);
+        }
+        if (!wakeLoopUntilEnded(session, waitMs))
+            layerLog(2, QStringLiteral("the request loop of %1 has not ended yet").arg(resolved));
     }
     return true;
 }
@@ -1889,6 +1934,7 @@ int dokanRunSession(DokanSession *session)
             return DokanMainResult::Error;
         s = it->second;
         s->loopStarted = true;
+        s->loopThread = pthread_self();
     }
     struct fuse_loop_config *config = fuse_loop_cfg_create();
     const unsigned threads = s->options.threadCount == 0 ? 10u : std::min<unsigned>(s->options.threadCount, 64u);

@@ -44,6 +44,26 @@ QList<DokanWorker *> &workers()
     return list;
 }
 
+// Workers whose loop had not ended when they were let go: freed once it has.
+QList<DokanWorker *> &leftBehind()
+{
+    static QList<DokanWorker *> list;
+    return list;
+}
+
+void freeEndedLeftBehind()
+{
+    QList<DokanWorker *> ended;
+    {
+        QMutexLocker locker(&workersMutex());
+        for (int i = leftBehind().size() - 1; i >= 0; --i) {
+            if (leftBehind().at(i)->isFinished())
+                ended.append(leftBehind().takeAt(i));
+        }
+    }
+    qDeleteAll(ended);
+}
+
 QString homeFolder()
 {
     return QStandardPaths::writableLocation(QStandardPaths::HomeLocation);
@@ -360,10 +380,13 @@ void DokanWorker::itemChanged(const QString &vaultPath)
 
 void DokanWorker::release()
 {
+    freeEndedLeftBehind();
     if (isRunning() && !wait(kLoopGraceMs)) {
         // Its thread still runs: freeing it now would pull the object away
-        // from under that thread.
+        // from under that thread. It goes once the loop has ended.
         LOG_E << "a drive worker is left behind: its loop has not ended";
+        QMutexLocker locker(&workersMutex());
+        leftBehind().append(this);
         return;
     }
     delete this;
@@ -383,5 +406,19 @@ bool DokanWorker::unmountAll()
     }
     for (DokanWorker *worker : qAsConst(list))
         worker->unmount();
-    return dokanShutdown(5000);
+    const bool allGone = dokanShutdown(5000);
+    QList<DokanWorker *> behind;
+    {
+        QMutexLocker locker(&workersMutex());
+        behind.swap(leftBehind());
+    }
+    for (DokanWorker *worker : qAsConst(behind)) {
+        if (worker->wait(kLoopGraceMs)) {
+            delete worker;
+        } else {
+            QMutexLocker locker(&workersMutex());
+            leftBehind().append(worker);
+        }
+    }
+    return allGone;
 }

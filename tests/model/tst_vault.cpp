@@ -90,6 +90,7 @@ private slots:
     void ownIndexWritesNeedNoLock();
     void noFolderNoFiles();
     void canDeleteAndUnload();
+    void unloadLoadsNothingAgain();
     void deletedWhileWatcherWaits();
     void syncReport();
     void stopTimersFromOtherThread();
@@ -977,6 +978,35 @@ void TestVault::canDeleteAndUnload()
     QVERIFY(!vault->canDelete());
     QFile::remove(vault->getIndexFileName());
     QVERIFY(vault->canDelete());
+}
+
+// From the start of an unload nothing builds a tree from the disk in place
+// of the one that is going (look-ups of the drive's requests find the tree
+// they started on); after it only load() loads the vault again.
+void TestVault::unloadLoadsNothingAgain()
+{
+    QScopedPointer<VYRVault> vault(makeVault(3));
+    fill(vault.data());
+    QCOMPARE(vault->save(), 0);
+    QCOMPARE(vault->loadState(), VYRVault::LoadState::Loaded);
+    VYRItem *docs = vault->findChild(QStringLiteral("Docs"));
+    QVERIFY(docs);
+
+    vault->setLoaded(false); // the drive is stopped; the tree goes in unload()
+    QCOMPARE(vault->loadState(), VYRVault::LoadState::Unloading);
+    QCOMPARE(vault->findChild(QStringLiteral("Docs")), docs);
+    QVERIFY(vault->load() != 0);
+    QVERIFY(!vault->isLoaded());
+    QCOMPARE(vault->findChild(QStringLiteral("Docs")), docs);
+
+    vault->unload();
+    QCOMPARE(vault->loadState(), VYRVault::LoadState::Unloaded);
+    QVERIFY(!vault->findChild(QStringLiteral("Docs")));
+    QVERIFY(!vault->isLoaded());
+
+    QCOMPARE(vault->load(), 0);
+    QCOMPARE(vault->loadState(), VYRVault::LoadState::Loaded);
+    QVERIFY(vault->findChild(QStringLiteral("Docs")));
 }
 
 // A watcher task that noticed a missing index waits for the vault's lock;

@@ -2131,6 +2131,9 @@ void TestVirtualDrive::unmountEndsWithRequestsInFlight()
     QVERIFY2(requestsEnded < 8000, qPrintable(QStringLiteral("the requests ended after %1 ms").arg(requestsEnded)));
     QVERIFY2(unmountEnded < 10000, qPrintable(QStringLiteral("the unmount took %1 ms").arg(unmountEnded)));
     QVERIFY(!dokanIsMountPoint(mp));
+    // Its loop has ended, also where the file system lives on elsewhere:
+    // release() frees the worker.
+    QVERIFY(worker->isFinished());
     worker->release();
 
     // What was there before stays whole.
