@@ -21,7 +21,9 @@
 
 #include <csignal>
 
+#include <fcntl.h>
 #include <sys/mount.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -62,6 +64,8 @@ int runWindow(int argc, char **argv, const QString &base)
     if (!exitSignals.install())
         return 3;
     ExitSignals::setLastResort(dokanDetachAll);
+    if (qEnvironmentVariableIsSet("VYR_TEST_SIGNALS_BOUND"))
+        ExitSignals::setExitBoundMs(qEnvironmentVariableIntValue("VYR_TEST_SIGNALS_BOUND"));
     WindowFixture f;
     f.setUpOnce();
     if (!f.setUp(base))
@@ -107,6 +111,21 @@ int runWindow(int argc, char **argv, const QString &base)
             say("ANSWERED");
         });
     }
+    if (qEnvironmentVariableIsSet("VYR_TEST_SIGNALS_BLOCK")) {
+        // The GUI thread waits for a share that never answers (a FIFO that
+        // nobody writes) before any signal comes.
+        const QByteArray fifo = QFile::encodeName(base + QStringLiteral("/share"));
+        if (::mkfifo(fifo.constData(), 0600) != 0)
+            return 4;
+        QTimer::singleShot(0, f.window, [fifo] {
+            say("BLOCKED");
+            const int fd = ::open(fifo.constData(), O_RDONLY);
+            char byte;
+            while (fd >= 0 && ::read(fd, &byte, 1) >= 0) {
+            }
+            say("UNBLOCKED");
+        });
+    }
     const int result = app.exec();
     delete f.window;
     f.window = nullptr;
@@ -144,6 +163,7 @@ private slots:
 
     void signalRunsTheOrderlyExit_data();
     void signalRunsTheOrderlyExit();
+    void blockedWindowStillEnds();
     void programEndsOrderlyOnSignal();
     void sessionEndSaves();
     void stuckExitStillEnds_data();
@@ -229,16 +249,24 @@ void TestSignals::signalRunsTheOrderlyExit_data()
 {
     QTest::addColumn<int>("signal");
     QTest::addColumn<bool>("boxOpen");
-    QTest::newRow("SIGTERM (logout, shutdown)") << int(SIGTERM) << false;
-    QTest::newRow("SIGHUP (terminal closed)") << int(SIGHUP) << false;
-    QTest::newRow("SIGINT (Ctrl+C)") << int(SIGINT) << false;
-    QTest::newRow("SIGTERM with a question open") << int(SIGTERM) << true;
+    // A second signal while the exit runs, and how long after the first.
+    QTest::addColumn<int>("second");
+    QTest::addColumn<int>("afterMs");
+    QTest::newRow("SIGTERM (logout, shutdown)") << int(SIGTERM) << false << 0 << 0;
+    QTest::newRow("SIGHUP (terminal closed)") << int(SIGHUP) << false << 0 << 0;
+    QTest::newRow("SIGINT (Ctrl+C)") << int(SIGINT) << false << 0 << 0;
+    QTest::newRow("SIGTERM with a question open") << int(SIGTERM) << true << 0 << 0;
+    QTest::newRow("session end: SIGTERM, SIGHUP") << int(SIGTERM) << false << int(SIGHUP) << 5;
+    QTest::newRow("terminal closed, then session end") << int(SIGHUP) << false << int(SIGTERM) << 20;
+    QTest::newRow("SIGTERM twice") << int(SIGTERM) << false << int(SIGTERM) << 10;
 }
 
 void TestSignals::signalRunsTheOrderlyExit()
 {
     QFETCH(int, signal);
     QFETCH(bool, boxOpen);
+    QFETCH(int, second);
+    QFETCH(int, afterMs);
     if (!dokanAvailable())
         QSKIP("FUSE (/dev/fuse) is not usable here");
     const QString base = QFileInfo(m_dir.path()).canonicalFilePath() + QLatin1Char('/') + QString::number(++m_round);
@@ -260,6 +288,10 @@ void TestSignals::signalRunsTheOrderlyExit()
         QVERIFY(!waitForLine(child, "BOX", 30000).isEmpty());
 
     QCOMPARE(::kill(pid_t(child->processId()), signal), 0);
+    if (second != 0) {
+        ::usleep(useconds_t(afterMs) * 1000);
+        QCOMPARE(::kill(pid_t(child->processId()), second), 0);
+    }
     if (boxOpen) {
         // The box goes and the frame that asked returns before the exit.
         QVERIFY(!waitForLine(child, "ANSWERED", 30000).isEmpty());
@@ -268,6 +300,7 @@ void TestSignals::signalRunsTheOrderlyExit()
     const QByteArray errors = child->readAllStandardError();
     // It ends by the signal, as its sender expects.
     QVERIFY2(child->exitStatus() == QProcess::CrashExit, errors.right(4000).constData());
+    QCOMPARE(child->exitCode(), signal);
     QVERIFY2(!dokanIsMountPoint(mountPoint), errors.right(4000).constData());
     QVERIFY(!QFileInfo::exists(copy));
     QVERIFY(!QFileInfo::exists(settings + QStringLiteral("/lock")));
@@ -283,6 +316,52 @@ void TestSignals::signalRunsTheOrderlyExit()
     f.attempt(WindowFixture::password());
     QCOMPARE(f.window->form()->centralStackedWidget->currentIndex(), 1);
     QCOMPARE(vaultContent(f, QStringLiteral("Home/drive.txt")), QByteArray("through the drive"));
+    QCOMPARE(vaultContent(f, QStringLiteral("Home/doc.txt")), QByteArray("opened"));
+    f.tearDown();
+}
+
+void TestSignals::blockedWindowStillEnds()
+{
+    // The GUI thread is stuck before the signal comes: the orderly exit
+    // never begins, the bound ends the process and detaches the mount. The
+    // write not yet saved is lost; the decrypted copy stays until the next
+    // start wipes it.
+    if (!dokanAvailable())
+        QSKIP("FUSE (/dev/fuse) is not usable here");
+    const QString base = QFileInfo(m_dir.path()).canonicalFilePath() + QStringLiteral("/blocked");
+    QProcess *child = startChild(QStringLiteral("window"), base,
+                                 {QStringLiteral("VYR_TEST_SIGNALS_BLOCK"), QStringLiteral("1"),
+                                  QStringLiteral("VYR_TEST_SIGNALS_BOUND"), QStringLiteral("3000")});
+    QVERIFY(child->waitForStarted());
+    const QString mountPoint = QFile::decodeName(waitForLine(child, "READY", 120000).trimmed());
+    QVERIFY2(!mountPoint.isEmpty(), (m_output + child->readAllStandardError().right(4000)).constData());
+    m_mountPoints << mountPoint;
+    const QString copy = QFile::decodeName(waitForLine(child, "COPY", 10000).trimmed());
+    QVERIFY(!waitForLine(child, "BLOCKED", 30000).isEmpty());
+    QCOMPARE(::kill(pid_t(child->processId()), SIGTERM), 0);
+    ::usleep(5000);
+    QCOMPARE(::kill(pid_t(child->processId()), SIGHUP), 0);
+    QVERIFY2(child->waitForFinished(60000), "the bound did not end a blocked exit");
+    const QByteArray errors = child->readAllStandardError();
+    QVERIFY2(child->exitStatus() == QProcess::CrashExit, errors.right(4000).constData());
+    QCOMPARE(child->exitCode(), int(SIGTERM));
+    QVERIFY(errors.contains("did not end in time"));
+    QVERIFY(!m_output.contains("UNBLOCKED"));
+    // No dead mount: the folder answers again.
+    QVERIFY(!dokanIsMountPoint(mountPoint));
+    QVERIFY(QFileInfo(mountPoint).isDir());
+    QVERIFY(QFileInfo::exists(copy));
+
+    WindowFixture f;
+    f.setUpOnce();
+    f.base = base;
+    qputenv("TMPDIR", QFile::encodeName(base + QStringLiteral("/tmp")));
+    setMountType(f, 0);
+    MountType.store(MountNone);
+    f.start();
+    QVERIFY(!QFileInfo::exists(copy));
+    f.attempt(WindowFixture::password());
+    QCOMPARE(f.window->form()->centralStackedWidget->currentIndex(), 1);
     QCOMPARE(vaultContent(f, QStringLiteral("Home/doc.txt")), QByteArray("opened"));
     f.tearDown();
 }
@@ -350,15 +429,17 @@ void TestSignals::sessionEndSaves()
 
 void TestSignals::stuckExitStillEnds_data()
 {
-    QTest::addColumn<bool>("secondSignal");
+    QTest::addColumn<int>("second");
     QTest::addColumn<int>("boundMs");
-    QTest::newRow("a second signal") << true << 600000;
-    QTest::newRow("the exit's time bound") << false << 1500;
+    QTest::newRow("Ctrl+C again") << int(SIGINT) << 600000;
+    QTest::newRow("a second SIGTERM waits for the bound") << int(SIGTERM) << 1500;
+    QTest::newRow("SIGHUP after SIGTERM waits for the bound") << int(SIGHUP) << 1500;
+    QTest::newRow("the exit's time bound") << 0 << 1500;
 }
 
 void TestSignals::stuckExitStillEnds()
 {
-    QFETCH(bool, secondSignal);
+    QFETCH(int, second);
     QFETCH(int, boundMs);
     QProcess *child = startChild(QStringLiteral("stuck"), m_dir.path(),
                                  {QStringLiteral("VYR_TEST_SIGNALS_BOUND"), QString::number(boundMs)});
@@ -366,15 +447,22 @@ void TestSignals::stuckExitStillEnds()
     QVERIFY(!waitForLine(child, "READY", 60000).isEmpty());
     QCOMPARE(::kill(pid_t(child->processId()), SIGTERM), 0);
     QVERIFY(!waitForLine(child, "EXITING", 30000).isEmpty());
-    if (secondSignal) {
+    if (second != 0) {
         // Stuck: it does not end by itself.
         QVERIFY(!child->waitForFinished(500));
-        QCOMPARE(::kill(pid_t(child->processId()), SIGTERM), 0);
+        QCOMPARE(::kill(pid_t(child->processId()), second), 0);
     }
     QVERIFY(child->waitForFinished(30000));
     QCOMPARE(child->exitStatus(), QProcess::CrashExit);
-    if (!secondSignal)
-        QVERIFY(child->readAllStandardError().contains("did not end in time"));
+    const QByteArray errors = child->readAllStandardError();
+    if (second == SIGINT) {
+        QCOMPARE(child->exitCode(), int(SIGINT));
+        QVERIFY(errors.contains("asked again"));
+    } else {
+        // Only the bound ends it, with the signal that began the exit.
+        QCOMPARE(child->exitCode(), int(SIGTERM));
+        QVERIFY2(errors.contains("did not end in time"), errors.constData());
+    }
 }
 
 int main(int argc, char **argv)
