@@ -375,6 +375,9 @@ void TestSignals::programEndsOrderlyOnSignal()
     VYRSettings installed;
     installed.setFileName(settings + QStringLiteral("/config.dat"));
     QCOMPARE(installed.write(), 0);
+    QCOMPARE(VYRFileSystem::instance()->saveToFile(settings + QStringLiteral("/filesystem.dat"),
+                                                   VYRKey(QStringLiteral("pw"), false)),
+             0);
     QProcess program;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("HOME"), home);
