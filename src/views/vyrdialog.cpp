@@ -181,6 +181,9 @@ VYRFileDialog::VYRFileDialog(QWidget *parent, const QString &caption, const QStr
         const int needed = tree->fontMetrics().horizontalAdvance(widest) + margins;
         if (tree->header()->count() > dateColumn && tree->header()->sectionSize(dateColumn) < needed)
             tree->header()->resizeSection(dateColumn, needed);
+        // The name takes what the other columns leave, so the date stays in view.
+        tree->header()->setStretchLastSection(false);
+        tree->header()->setSectionResizeMode(0, QHeaderView::Stretch);
     }
     m_watcher = new VYRActivityWatcher(this, [this] { emit userAction(); });
 }

@@ -156,6 +156,9 @@ void TestDialogLayout::fileDialogShowsWholeDates()
     RenderCheck::saveScreenshot(dialog.get(), QStringLiteral("dialog-file-dates"));
     const QModelIndex date = tree->model()->index(0, 3, tree->rootIndex());
     const int needed = tree->sizeHintForIndex(date).width();
+    // In view without scrolling, too.
+    QVERIFY2(tree->visualRect(date).right() < tree->viewport()->width(),
+             qPrintable(QStringLiteral("ends at %1 of %2").arg(tree->visualRect(date).right()).arg(tree->viewport()->width())));
     QVERIFY2(needed <= tree->columnWidth(3), qPrintable(QStringLiteral("%1 needs %2, has %3")
                                                              .arg(date.data().toString())
                                                              .arg(needed)
