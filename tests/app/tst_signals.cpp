@@ -432,17 +432,19 @@ void TestSignals::sessionEndSaves()
 
 void TestSignals::stuckExitStillEnds_data()
 {
-    QTest::addColumn<int>("second");
+    // Signals after the first SIGTERM, the last one deciding how it ends.
+    QTest::addColumn<QList<int>>("more");
     QTest::addColumn<int>("boundMs");
-    QTest::newRow("Ctrl+C again") << int(SIGINT) << 600000;
-    QTest::newRow("a second SIGTERM waits for the bound") << int(SIGTERM) << 1500;
-    QTest::newRow("SIGHUP after SIGTERM waits for the bound") << int(SIGHUP) << 1500;
-    QTest::newRow("the exit's time bound") << 0 << 1500;
+    QTest::newRow("Ctrl+C again") << QList<int>{SIGINT} << 600000;
+    QTest::newRow("a second SIGTERM waits for the bound") << QList<int>{SIGTERM} << 1500;
+    QTest::newRow("SIGHUP after SIGTERM waits for the bound") << QList<int>{SIGHUP} << 1500;
+    QTest::newRow("SIGHUP, then SIGTERM a third time") << QList<int>{SIGHUP, SIGTERM} << 1500;
+    QTest::newRow("the exit's time bound") << QList<int>() << 1500;
 }
 
 void TestSignals::stuckExitStillEnds()
 {
-    QFETCH(int, second);
+    QFETCH(QList<int>, more);
     QFETCH(int, boundMs);
     QProcess *child = startChild(QStringLiteral("stuck"), m_dir.path(),
                                  {QStringLiteral("VYR_TEST_SIGNALS_BOUND"), QString::number(boundMs)});
@@ -450,15 +452,15 @@ void TestSignals::stuckExitStillEnds()
     QVERIFY(!waitForLine(child, "READY", 60000).isEmpty());
     QCOMPARE(::kill(pid_t(child->processId()), SIGTERM), 0);
     QVERIFY(!waitForLine(child, "EXITING", 30000).isEmpty());
-    if (second != 0) {
+    for (const int signal : more) {
         // Stuck: it does not end by itself.
-        QVERIFY(!child->waitForFinished(500));
-        QCOMPARE(::kill(pid_t(child->processId()), second), 0);
+        QVERIFY(!child->waitForFinished(300));
+        QCOMPARE(::kill(pid_t(child->processId()), signal), 0);
     }
     QVERIFY(child->waitForFinished(30000));
     QCOMPARE(child->exitStatus(), QProcess::CrashExit);
     const QByteArray errors = child->readAllStandardError();
-    if (second == SIGINT) {
+    if (!more.isEmpty() && more.last() == SIGINT) {
         QCOMPARE(child->exitCode(), int(SIGINT));
         QVERIFY(errors.contains("asked again"));
     } else {
