@@ -21,9 +21,8 @@
 
 #include <csignal>
 
-#include <fcntl.h>
+#include <poll.h>
 #include <sys/mount.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -112,18 +111,12 @@ int runWindow(int argc, char **argv, const QString &base)
         });
     }
     if (qEnvironmentVariableIsSet("VYR_TEST_SIGNALS_BLOCK")) {
-        // The GUI thread waits for a share that never answers (a FIFO that
-        // nobody writes) before any signal comes.
-        const QByteArray fifo = QFile::encodeName(base + QStringLiteral("/share"));
-        if (::mkfifo(fifo.constData(), 0600) != 0)
-            return 4;
-        QTimer::singleShot(0, f.window, [fifo] {
+        // The GUI thread waits for a share that never answers, from before
+        // any signal comes; a signal interrupts the wait, which goes on.
+        QTimer::singleShot(0, f.window, [] {
             say("BLOCKED");
-            const int fd = ::open(fifo.constData(), O_RDONLY);
-            char byte;
-            while (fd >= 0 && ::read(fd, &byte, 1) >= 0) {
-            }
-            say("UNBLOCKED");
+            for (;;)
+                ::poll(nullptr, 0, -1);
         });
     }
     const int result = app.exec();
@@ -346,7 +339,6 @@ void TestSignals::blockedWindowStillEnds()
     QVERIFY2(child->exitStatus() == QProcess::CrashExit, errors.right(4000).constData());
     QCOMPARE(child->exitCode(), int(SIGTERM));
     QVERIFY(errors.contains("did not end in time"));
-    QVERIFY(!m_output.contains("UNBLOCKED"));
     // No dead mount: the folder answers again.
     QVERIFY(!dokanIsMountPoint(mountPoint));
     QVERIFY(QFileInfo(mountPoint).isDir());
