@@ -446,20 +446,20 @@ bool MainWindow::firstRunFinished() const
     // What a first run leaves behind: the vault list.
     if (QFileInfo::exists(settingsPath + QStringLiteral("/filesystem.dat")))
         return true;
-    // Without it, a config.dat that holds the update check's date and
-    // nothing but the check's own values was written by the check alone: on
-    // a first start it writes before it asks the server, and a start that
-    // ended during the check (or a first run cut off before its vault list)
-    // leaves it behind. Nobody could log in with it.
+    // Without it, a config.dat that holds nothing but the update check's own
+    // values, or nothing at all, was written before any first run finished:
+    // the check writes its date before it asks the server, and the wizard
+    // writes the store as it is (empty on a first start) when it leaves its
+    // install page. A start that ended during the check or a first run cut
+    // off in the wizard leaves such a file; nobody could log in with it. A
+    // finished run adds its password hint, later runs their layout.
     VYRSettings stored;
     stored.setFileName(settingFilePath);
     if (stored.read() != 0)
         return true;
-    const QString dateKey = VYRSettings::settingsKey(QStringLiteral("DateCheckUpdate"));
-    const QStringList checkKeys{dateKey, VYRSettings::settingsKey(QStringLiteral("CheckUpdate"))};
+    const QStringList checkKeys{VYRSettings::settingsKey(QStringLiteral("DateCheckUpdate")),
+                                VYRSettings::settingsKey(QStringLiteral("CheckUpdate"))};
     const QStringList keys = stored.keys();
-    if (!keys.contains(dateKey))
-        return true;
     for (const QString &key : keys) {
         if (!checkKeys.contains(key))
             return true;

@@ -437,6 +437,10 @@ private:
     int loadVaultHere(VYRVault *vault, const std::function<int()> &load, bool quietIfTold = false);
     // Vaults the user was told are open elsewhere, until one loads.
     QList<QPointer<VYRVault>> m_vaultsOpenElsewhere;
+    // While a login opens the vaults: the names of those open in another
+    // running copy on this computer, told in one box at the end.
+    QStringList *m_openInOtherCopy = nullptr;
+    void tellOpenInOtherCopy(const QStringList &names);
     // The vault of the container last shown: a refresh after that container
     // went shows the vault's top instead of nothing.
     QPointer<VYRVault> m_shownVault;

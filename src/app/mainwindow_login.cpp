@@ -30,6 +30,8 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QProgressDialog>
+#include <QScopeGuard>
+#include <QSysInfo>
 #include <QtConcurrent>
 
 namespace {
@@ -154,6 +156,9 @@ int MainWindow::doUnlock(const QString &password)
         }
 
         const QList<VYRItem *> vaults = root->children();
+        QStringList openInOtherCopy;
+        m_openInOtherCopy = &openInOtherCopy;
+        auto tellOnce = qScopeGuard([this] { m_openInOtherCopy = nullptr; });
         for (VYRItem *item : vaults) {
             auto *vault = qobject_cast<VYRVault *>(item);
             if (!vault)
@@ -170,6 +175,8 @@ int MainWindow::doUnlock(const QString &password)
                 warn(e.message());
             }
         }
+        m_openInOtherCopy = nullptr;
+        tellOpenInOtherCopy(openInOtherCopy);
         return 0;
     } catch (const VYRException &e) {
         // Nothing half-done stays behind the login page.
@@ -177,6 +184,23 @@ int MainWindow::doUnlock(const QString &password)
         abandonUnlock();
         return 2;
     }
+}
+
+void MainWindow::tellOpenInOtherCopy(const QStringList &names)
+{
+    if (names.isEmpty())
+        return;
+    const QString computer = QSysInfo::machineHostName();
+    const QString text =
+        names.size() == 1
+            ? tr("The vault \"%1\" is open in another running copy of the program on this computer "
+                 "(%2).\n\nClose the vault there, then open it here again.")
+                  .arg(names.first(), computer)
+            : tr("These vaults are open in another running copy of the program on this computer (%1):\n\n%2"
+                 "\n\nClose them there, then open them here again.")
+                  .arg(computer, QStringLiteral("\"%1\"").arg(names.join(QStringLiteral("\"\n\""))));
+    showMessage(QMessageBox::Warning, windowTitle(), text,
+                QStringList() << QApplication::translate("MainWindowClass", "OK"));
 }
 
 void MainWindow::abandonUnlock()

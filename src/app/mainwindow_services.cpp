@@ -526,7 +526,11 @@ void MainWindow::on_actionVaultProperty_triggered()
 
 QWidget *MainWindow::openRepairProgress(QWidget *parent, QObject *repair)
 {
-    auto *dialog = new VYRSyncProgressDialog(parent, 1);
+    // Over the window the user sees: a repair asked for at login runs in a
+    // properties dialog that is never shown, and a dialog is placed over
+    // its parent.
+    QWidget *over = parent && parent->window()->isVisible() ? parent : this;
+    auto *dialog = new VYRSyncProgressDialog(over, 1);
     dialog->setRepairMode(tr("Repair Progress"));
     connect(repair, SIGNAL(repairProgress(QString)), dialog, SLOT(addSyncProgress(QString)));
     connect(repair, SIGNAL(repairDone()), dialog, SLOT(progressComplete()));

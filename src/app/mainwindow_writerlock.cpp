@@ -27,6 +27,10 @@ int MainWindow::loadVaultHere(VYRVault *vault, const std::function<int()> &load,
         const Brendle::VaultWriterLock::Holder holder = Brendle::VaultWriterLock::holderOf(folder);
         LOG_I << "vault" << name << "is open on" << holder.computer << "process" << holder.pid;
         if (holder.known && holder.thisComputer) {
+            if (m_openInOtherCopy) {
+                *m_openInOtherCopy << name;
+                return result;
+            }
             showMessage(QMessageBox::Warning, windowTitle(),
                         tr("The vault \"%1\" is open in another running copy of the program on this computer "
                            "(%2).\n\nClose the vault there, then open it here again.")

@@ -26,9 +26,7 @@ void placeCharacters(const QList<PushButton *> &keys, const QString &chars)
 {
     const int count = keys.size();
     QVector<bool> used(count, false);
-    auto labelFor = [](QChar c) {
-        return c == QLatin1Char('&') ? QStringLiteral("&&") : QString(c);
-    };
+    const auto labelFor = &PushButton::labelFor;
     for (const QChar c : chars) {
         int k;
         do {
@@ -55,6 +53,28 @@ PushButton::PushButton(const QString &text, QWidget *parent) : QPushButton(text,
 QString PushButton::label() const
 {
     return m_savedLabel.isEmpty() ? text() : m_savedLabel;
+}
+
+namespace {
+// A key that showed a space would look blank.
+const QChar kSpaceSign(0x2423);
+}
+
+QString PushButton::labelFor(QChar c)
+{
+    if (c == QLatin1Char('&'))
+        return QStringLiteral("&&");
+    if (c == QLatin1Char(' '))
+        return QString(kSpaceSign);
+    return QString(c);
+}
+
+QChar PushButton::character() const
+{
+    const QString shown = label();
+    if (shown.isEmpty())
+        return QChar();
+    return shown.at(0) == kSpaceSign ? QChar(QLatin1Char(' ')) : shown.at(0);
 }
 
 void PushButton::setLabel(const QString &text)
@@ -89,7 +109,8 @@ bool PushButton::event(QEvent *e)
 
 const QString &Vir_KeyPad_Dialog::specialCharacters()
 {
-    static const QString chars = QStringLiteral("*+- $!.#%&/?");
+    // With the caret, which the password hint names among the special ones.
+    static const QString chars = QStringLiteral("*+- $!.#%&/?^");
     return chars;
 }
 
@@ -208,9 +229,9 @@ void Vir_KeyPad_Dialog::on_checkBox_stateChanged(int state)
 
 void Vir_KeyPad_Dialog::on_buttonClicked(QAbstractButton *button)
 {
-    const QString label = static_cast<PushButton *>(button)->label();
-    if (!label.isEmpty())
-        ui->lineEdit->setText(ui->lineEdit->text() + label.at(0));
+    const QChar typed = static_cast<PushButton *>(button)->character();
+    if (!typed.isNull())
+        ui->lineEdit->setText(ui->lineEdit->text() + typed);
     shuffleKeys();
 }
 

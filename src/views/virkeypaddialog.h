@@ -26,6 +26,9 @@ public:
     // mouse leaves.
     void setLabel(const QString &text);
     bool isLabelHidden() const { return !m_savedLabel.isEmpty(); }
+    // The character the key types (the space key shows a sign for it).
+    QChar character() const;
+    static QString labelFor(QChar c);
 
 protected:
     bool event(QEvent *e) override;

@@ -3,11 +3,15 @@
 #include "mainwindowservices.h"
 
 #include <QChildEvent>
+#include <QDateTime>
 #include <QDialogButtonBox>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QListView>
+#include <QLocale>
 #include <QPushButton>
+#include <QStyle>
 #include <QTreeView>
 
 VYRActivityWatcher::VYRActivityWatcher(QWidget *dialog, std::function<void()> onActivity, bool includeDialog)
@@ -167,6 +171,20 @@ VYRFileDialog::VYRFileDialog(QWidget *parent, const QString &caption, const QStr
         tree->setSelectionMode(QAbstractItemView::ExtendedSelection);
     // Wide enough for the detail view's four columns beside the side bar.
     resize(qMax(width(), 860), qMax(height(), 480));
+    // The date column as wide as a date at its widest (two-digit day and
+    // hour, a long month), so the view need not elide it.
+    if (QTreeView *tree = findChild<QTreeView *>(QStringLiteral("treeView"))) {
+        const int dateColumn = 3;
+        const QString widest = QLocale::system().toString(QDateTime(QDate(2026, 12, 28), QTime(20, 59, 58)),
+                                                          QLocale::ShortFormat);
+        const int margins = 3 * tree->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, tree) + 16;
+        const int needed = tree->fontMetrics().horizontalAdvance(widest) + margins;
+        if (tree->header()->count() > dateColumn && tree->header()->sectionSize(dateColumn) < needed)
+            tree->header()->resizeSection(dateColumn, needed);
+        // The name takes what the other columns leave, so the date stays in view.
+        tree->header()->setStretchLastSection(false);
+        tree->header()->setSectionResizeMode(0, QHeaderView::Stretch);
+    }
     m_watcher = new VYRActivityWatcher(this, [this] { emit userAction(); });
 }
 

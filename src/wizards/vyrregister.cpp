@@ -201,7 +201,7 @@ void VYRRegister::updateButtonCaptions()
         setButtonCaptions(true, true, back, next);
         break;
     case PasswordPage:
-        setButtonCaptions(false, true, back, next);
+        setButtonCaptions(canLeavePasswordPage(), true, back, next);
         break;
     case CopyPage:
         setButtonCaptions(true, true, back, copyFailed ? tr("Retry") : next);
@@ -314,6 +314,14 @@ void VYRRegister::on_pushButtonPrevious_clicked()
     switch (currentPage) {
     case InstallPage:
         switchToPage(TermsPage);
+        break;
+    case PasswordPage:
+        // The install page's Next makes its settings files again.
+        if (!canLeavePasswordPage())
+            break;
+        undoPreparedSettings();
+        driveVaultPending = false;
+        switchToPage(InstallPage);
         break;
     case CopyPage:
         ui->lnePassword->setFocus(Qt::OtherFocusReason);
@@ -575,7 +583,7 @@ void VYRRegister::writeSettingsFile(const QString &configFile)
     store.write();
 }
 
-void VYRRegister::reject()
+void VYRRegister::undoPreparedSettings()
 {
     for (const PreparedSettings &prepared : qAsConst(preparedSettings)) {
         if (QFileInfo::exists(prepared.folder + QLatin1Char('/') + kVaultListName))
@@ -586,6 +594,22 @@ void VYRRegister::reject()
             QDir().rmdir(prepared.folder); // only when nothing else is in it
     }
     preparedSettings.clear();
+}
+
+bool VYRRegister::canLeavePasswordPage() const
+{
+    if (vaultsCreated || !VYRFileSystem::instance()->children().isEmpty())
+        return false;
+    for (const PreparedSettings &prepared : preparedSettings) {
+        if (QFileInfo::exists(prepared.folder + QLatin1Char('/') + kVaultListName))
+            return false;
+    }
+    return true;
+}
+
+void VYRRegister::reject()
+{
+    undoPreparedSettings();
     QDialog::reject();
 }
 

@@ -200,4 +200,10 @@ private:
         bool configMade = false;
     };
     QList<PreparedSettings> preparedSettings;
+    // Removes the settings files and folders the install page made, unless
+    // a vault list was written into them.
+    void undoPreparedSettings();
+    // Back from the password page: only while the install page made
+    // nothing but settings files (no vault taken over, none made).
+    bool canLeavePasswordPage() const;
 };

@@ -1220,6 +1220,21 @@ void TestEditing::supportPageAndRepairWindow()
     QVERIFY(progress->isVisible());
     RenderCheck::saveScreenshot(progress, QStringLiteral("repair-progress"));
     QCOMPARE(RenderCheck::clippedTexts(progress), QStringList());
+
+    // Asked for by a properties dialog that is never shown (a repair at
+    // login): still over the window, not in the screen's corner.
+    m_window->show();
+    m_window->move(120, 90);
+    QVERIFY(QTest::qWaitForWindowExposed(m_window));
+    QWidget hidden(m_window, Qt::Dialog);
+    QScopedPointer<QWidget> overWindow(m_window->openRepairProgress(&hidden, &repair));
+    QVERIFY(overWindow->isVisible());
+    const QRect shown = overWindow->frameGeometry();
+    const QRect under = m_window->frameGeometry();
+    QVERIFY2(under.contains(shown.center()) && shown.topLeft() != QPoint(0, 0),
+             qPrintable(QStringLiteral("%1,%2 %3x%4 over %5,%6 %7x%8")
+                            .arg(shown.x()).arg(shown.y()).arg(shown.width()).arg(shown.height())
+                            .arg(under.x()).arg(under.y()).arg(under.width()).arg(under.height())));
 }
 
 QTEST_MAIN(TestEditing)

@@ -2,6 +2,7 @@
 // server with the xcb platform, closed through the window's close request.
 
 #include "testfiles.h"
+#include "vyrfilesystem.h"
 #include "vyrsettings.h"
 
 #include <QDir>
@@ -220,12 +221,15 @@ void TestExecutable::startSecondStartAndClose()
     const QString title = QStringLiteral("VYR Brendle\u2122");
     const QString settings =
         m_home.path() + QStringLiteral("/.local/share/VYR Security BV/VYRBrendle/VYRBrendle Settings");
-    // An installed copy: the settings exist, so the login window opens and
-    // not the first-run wizard.
+    // An installed copy: the settings and the vault list exist, so the
+    // login window opens and not the first-run wizard.
     QVERIFY(QDir().mkpath(settings));
     VYRSettings installed;
     installed.setFileName(settings + QStringLiteral("/config.dat"));
     QCOMPARE(installed.write(), 0);
+    QCOMPARE(VYRFileSystem::instance()->saveToFile(settings + QStringLiteral("/filesystem.dat"),
+                                                   VYRKey(QStringLiteral("pw"), false)),
+             0);
     QProcess *first = startProgram();
     QVERIFY(first->waitForStarted());
     const Window main = waitForWindow(first->processId(), 30000);

@@ -15,10 +15,12 @@
 #include "vyrprogressdialog.h"
 #include "vyrsearchindex.h"
 #include "vyrsearchmodel.h"
+#include "vyrregister.h"
 #include "vyrsettings.h"
 #include "vyrvault.h"
 
 #include <QAbstractButton>
+#include <QCheckBox>
 #include <QApplication>
 #include <QFileInfo>
 #include <QHeaderView>
@@ -33,6 +35,43 @@
 #include <QSemaphore>
 #include <QtConcurrent>
 #include <QtTest>
+
+#include <csignal>
+
+namespace {
+
+const char killedFirstRunVariable[] = "VYR_TEST_KILLED_FIRST_RUN_DATA";
+
+// A first start without an update server, killed in the wizard once it has
+// left the install page (which writes config.dat) for the password page.
+int runKilledFirstRun(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    const QString data = qEnvironmentVariable(killedFirstRunVariable);
+    MainWindow::setMessageAnswerer([](QMessageBox *box) { box->reject(); });
+    MainWindow::setDelayFunction([](int) {});
+    MainWindow::Locations where;
+    where.dataLocation = data;
+    where.documentsLocation = data + QStringLiteral("/docs");
+    where.applicationFilePath = data + QStringLiteral("/bin/vyrbrendle");
+    where.arguments = QStringList(QStringLiteral("vyrbrendle"));
+    MainWindow::setLocations(where);
+    MountType.store(MountNone);
+    MainWindow::setFirstRunWizard([](VYRRegister *w) {
+        w->findChild<QCheckBox *>(QStringLiteral("checkBox"))->setChecked(true);
+        w->findChild<QAbstractButton *>(QStringLiteral("pushButtonNext"))->click();
+        w->findChild<QAbstractButton *>(QStringLiteral("pushButtonNext"))->click();
+        if (w->getCurrentPage() != VYRRegister::PasswordPage)
+            ::_exit(3);
+        std::raise(SIGKILL);
+        return int(QDialog::Rejected);
+    });
+    auto *window = new MainWindow;
+    window->init();
+    ::_exit(4);
+}
+
+} // namespace
 
 // Answers for the window's boxes: the first rule whose text occurs in the
 // box's text names the button to click; an empty button leaves the box open
@@ -58,6 +97,7 @@ private slots:
     void secondInstanceIsRefused();
     void staleLockIsTakenOver();
     void cancelledFirstRunWritesNothingAndReleasesLock();
+    void firstRunKilledInTheWizardRunsAgain();
     void firstRunVaultCanBeMounted();
     void startOnLoginPage();
     void exitSavesSettingsThenChangedVaults();
@@ -343,6 +383,33 @@ void TestMainWindow::cancelledFirstRunWritesNothingAndReleasesLock()
     QVERIFY(next.tryLock(0));
 }
 
+void TestMainWindow::firstRunKilledInTheWizardRunsAgain()
+{
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QLatin1String(killedFirstRunVariable), m_base + QStringLiteral("/data"));
+    env.insert(QStringLiteral("HOME"), m_base + QStringLiteral("/home"));
+    QDir().mkpath(m_base + QStringLiteral("/home"));
+    child.setProcessEnvironment(env);
+    child.setProcessChannelMode(QProcess::ForwardedChannels);
+    child.start(QCoreApplication::applicationFilePath(), QStringList());
+    QVERIFY(child.waitForFinished(120000));
+    QCOMPARE(child.exitStatus(), QProcess::CrashExit);
+    // What the cut-off run left behind.
+    QVERIFY(QFileInfo::exists(settingsDir() + QStringLiteral("/config.dat")));
+    QVERIFY(!QFileInfo::exists(settingsDir() + QStringLiteral("/filesystem.dat")));
+
+    int asked = 0;
+    MainWindow::setFirstRunWizard([&asked](VYRRegister *) {
+        ++asked;
+        return int(QDialog::Rejected);
+    });
+    m_window = makeWindow({}, false);
+    QCOMPARE(m_window->init(), 1);
+    m_window->aborted = true;
+    QCOMPARE(asked, 1);
+}
+
 // The wizard loads the vault it makes: the drive's worker must be known by
 // then, or that vault stays unmounted until the next start.
 void TestMainWindow::firstRunVaultCanBeMounted()
@@ -445,6 +512,10 @@ void TestMainWindow::readSettingsDefaults()
     VYRSettings empty;
     empty.setFileName(settingsDir() + QStringLiteral("/config.dat"));
     QCOMPARE(empty.write(), 0);
+    // A finished first run: an empty config.dat alone is none.
+    QCOMPARE(VYRFileSystem::instance()->saveToFile(settingsDir() + QStringLiteral("/filesystem.dat"),
+                                                   VYRKey(QStringLiteral("pw"), false)),
+             0);
     m_window = makeWindow({}, false);
     QCOMPARE(m_window->init(), 0);
     QCOMPARE(m_window->encryptionMethod, 3);
@@ -1113,5 +1184,13 @@ void TestMainWindow::panesAsLeftAndWholeNames()
     QVERIFY(toggle->isChecked());
 }
 
-QTEST_MAIN(TestMainWindow)
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsSet(killedFirstRunVariable))
+        return runKilledFirstRun(argc, argv);
+    QApplication app(argc, argv);
+    TestMainWindow test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_mainwindow.moc"

@@ -21,6 +21,7 @@
 
 #include <csignal>
 
+#include <poll.h>
 #include <sys/mount.h>
 #include <unistd.h>
 
@@ -62,6 +63,8 @@ int runWindow(int argc, char **argv, const QString &base)
     if (!exitSignals.install())
         return 3;
     ExitSignals::setLastResort(dokanDetachAll);
+    if (qEnvironmentVariableIsSet("VYR_TEST_SIGNALS_BOUND"))
+        ExitSignals::setExitBoundMs(qEnvironmentVariableIntValue("VYR_TEST_SIGNALS_BOUND"));
     WindowFixture f;
     f.setUpOnce();
     if (!f.setUp(base))
@@ -107,6 +110,15 @@ int runWindow(int argc, char **argv, const QString &base)
             say("ANSWERED");
         });
     }
+    if (qEnvironmentVariableIsSet("VYR_TEST_SIGNALS_BLOCK")) {
+        // The GUI thread waits for a share that never answers, from before
+        // any signal comes; a signal interrupts the wait, which goes on.
+        QTimer::singleShot(0, f.window, [] {
+            say("BLOCKED");
+            for (;;)
+                ::poll(nullptr, 0, -1);
+        });
+    }
     const int result = app.exec();
     delete f.window;
     f.window = nullptr;
@@ -144,6 +156,7 @@ private slots:
 
     void signalRunsTheOrderlyExit_data();
     void signalRunsTheOrderlyExit();
+    void blockedWindowStillEnds();
     void programEndsOrderlyOnSignal();
     void sessionEndSaves();
     void stuckExitStillEnds_data();
@@ -229,16 +242,24 @@ void TestSignals::signalRunsTheOrderlyExit_data()
 {
     QTest::addColumn<int>("signal");
     QTest::addColumn<bool>("boxOpen");
-    QTest::newRow("SIGTERM (logout, shutdown)") << int(SIGTERM) << false;
-    QTest::newRow("SIGHUP (terminal closed)") << int(SIGHUP) << false;
-    QTest::newRow("SIGINT (Ctrl+C)") << int(SIGINT) << false;
-    QTest::newRow("SIGTERM with a question open") << int(SIGTERM) << true;
+    // A second signal while the exit runs, and how long after the first.
+    QTest::addColumn<int>("second");
+    QTest::addColumn<int>("afterMs");
+    QTest::newRow("SIGTERM (logout, shutdown)") << int(SIGTERM) << false << 0 << 0;
+    QTest::newRow("SIGHUP (terminal closed)") << int(SIGHUP) << false << 0 << 0;
+    QTest::newRow("SIGINT (Ctrl+C)") << int(SIGINT) << false << 0 << 0;
+    QTest::newRow("SIGTERM with a question open") << int(SIGTERM) << true << 0 << 0;
+    QTest::newRow("session end: SIGTERM, SIGHUP") << int(SIGTERM) << false << int(SIGHUP) << 5;
+    QTest::newRow("terminal closed, then session end") << int(SIGHUP) << false << int(SIGTERM) << 20;
+    QTest::newRow("SIGTERM twice") << int(SIGTERM) << false << int(SIGTERM) << 10;
 }
 
 void TestSignals::signalRunsTheOrderlyExit()
 {
     QFETCH(int, signal);
     QFETCH(bool, boxOpen);
+    QFETCH(int, second);
+    QFETCH(int, afterMs);
     if (!dokanAvailable())
         QSKIP("FUSE (/dev/fuse) is not usable here");
     const QString base = QFileInfo(m_dir.path()).canonicalFilePath() + QLatin1Char('/') + QString::number(++m_round);
@@ -260,6 +281,10 @@ void TestSignals::signalRunsTheOrderlyExit()
         QVERIFY(!waitForLine(child, "BOX", 30000).isEmpty());
 
     QCOMPARE(::kill(pid_t(child->processId()), signal), 0);
+    if (second != 0) {
+        ::usleep(useconds_t(afterMs) * 1000);
+        QCOMPARE(::kill(pid_t(child->processId()), second), 0);
+    }
     if (boxOpen) {
         // The box goes and the frame that asked returns before the exit.
         QVERIFY(!waitForLine(child, "ANSWERED", 30000).isEmpty());
@@ -268,6 +293,7 @@ void TestSignals::signalRunsTheOrderlyExit()
     const QByteArray errors = child->readAllStandardError();
     // It ends by the signal, as its sender expects.
     QVERIFY2(child->exitStatus() == QProcess::CrashExit, errors.right(4000).constData());
+    QCOMPARE(child->exitCode(), signal);
     QVERIFY2(!dokanIsMountPoint(mountPoint), errors.right(4000).constData());
     QVERIFY(!QFileInfo::exists(copy));
     QVERIFY(!QFileInfo::exists(settings + QStringLiteral("/lock")));
@@ -287,6 +313,51 @@ void TestSignals::signalRunsTheOrderlyExit()
     f.tearDown();
 }
 
+void TestSignals::blockedWindowStillEnds()
+{
+    // The GUI thread is stuck before the signal comes: the orderly exit
+    // never begins, the bound ends the process and detaches the mount. The
+    // write not yet saved is lost; the decrypted copy stays until the next
+    // start wipes it.
+    if (!dokanAvailable())
+        QSKIP("FUSE (/dev/fuse) is not usable here");
+    const QString base = QFileInfo(m_dir.path()).canonicalFilePath() + QStringLiteral("/blocked");
+    QProcess *child = startChild(QStringLiteral("window"), base,
+                                 {QStringLiteral("VYR_TEST_SIGNALS_BLOCK"), QStringLiteral("1"),
+                                  QStringLiteral("VYR_TEST_SIGNALS_BOUND"), QStringLiteral("3000")});
+    QVERIFY(child->waitForStarted());
+    const QString mountPoint = QFile::decodeName(waitForLine(child, "READY", 120000).trimmed());
+    QVERIFY2(!mountPoint.isEmpty(), (m_output + child->readAllStandardError().right(4000)).constData());
+    m_mountPoints << mountPoint;
+    const QString copy = QFile::decodeName(waitForLine(child, "COPY", 10000).trimmed());
+    QVERIFY(!waitForLine(child, "BLOCKED", 30000).isEmpty());
+    QCOMPARE(::kill(pid_t(child->processId()), SIGTERM), 0);
+    ::usleep(5000);
+    QCOMPARE(::kill(pid_t(child->processId()), SIGHUP), 0);
+    QVERIFY2(child->waitForFinished(60000), "the bound did not end a blocked exit");
+    const QByteArray errors = child->readAllStandardError();
+    QVERIFY2(child->exitStatus() == QProcess::CrashExit, errors.right(4000).constData());
+    QCOMPARE(child->exitCode(), int(SIGTERM));
+    QVERIFY(errors.contains("did not end in time"));
+    // No dead mount: the folder answers again.
+    QVERIFY(!dokanIsMountPoint(mountPoint));
+    QVERIFY(QFileInfo(mountPoint).isDir());
+    QVERIFY(QFileInfo::exists(copy));
+
+    WindowFixture f;
+    f.setUpOnce();
+    f.base = base;
+    qputenv("TMPDIR", QFile::encodeName(base + QStringLiteral("/tmp")));
+    setMountType(f, 0);
+    MountType.store(MountNone);
+    f.start();
+    QVERIFY(!QFileInfo::exists(copy));
+    f.attempt(WindowFixture::password());
+    QCOMPARE(f.window->form()->centralStackedWidget->currentIndex(), 1);
+    QCOMPARE(vaultContent(f, QStringLiteral("Home/doc.txt")), QByteArray("opened"));
+    f.tearDown();
+}
+
 void TestSignals::programEndsOrderlyOnSignal()
 {
     // The real program, on the login page of an installed copy.
@@ -296,6 +367,9 @@ void TestSignals::programEndsOrderlyOnSignal()
     VYRSettings installed;
     installed.setFileName(settings + QStringLiteral("/config.dat"));
     QCOMPARE(installed.write(), 0);
+    QCOMPARE(VYRFileSystem::instance()->saveToFile(settings + QStringLiteral("/filesystem.dat"),
+                                                   VYRKey(QStringLiteral("pw"), false)),
+             0);
     QProcess program;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("HOME"), home);
@@ -350,15 +424,19 @@ void TestSignals::sessionEndSaves()
 
 void TestSignals::stuckExitStillEnds_data()
 {
-    QTest::addColumn<bool>("secondSignal");
+    // Signals after the first SIGTERM, the last one deciding how it ends.
+    QTest::addColumn<QList<int>>("more");
     QTest::addColumn<int>("boundMs");
-    QTest::newRow("a second signal") << true << 600000;
-    QTest::newRow("the exit's time bound") << false << 1500;
+    QTest::newRow("Ctrl+C again") << QList<int>{SIGINT} << 600000;
+    QTest::newRow("a second SIGTERM waits for the bound") << QList<int>{SIGTERM} << 1500;
+    QTest::newRow("SIGHUP after SIGTERM waits for the bound") << QList<int>{SIGHUP} << 1500;
+    QTest::newRow("SIGHUP, then SIGTERM a third time") << QList<int>{SIGHUP, SIGTERM} << 1500;
+    QTest::newRow("the exit's time bound") << QList<int>() << 1500;
 }
 
 void TestSignals::stuckExitStillEnds()
 {
-    QFETCH(bool, secondSignal);
+    QFETCH(QList<int>, more);
     QFETCH(int, boundMs);
     QProcess *child = startChild(QStringLiteral("stuck"), m_dir.path(),
                                  {QStringLiteral("VYR_TEST_SIGNALS_BOUND"), QString::number(boundMs)});
@@ -366,15 +444,22 @@ void TestSignals::stuckExitStillEnds()
     QVERIFY(!waitForLine(child, "READY", 60000).isEmpty());
     QCOMPARE(::kill(pid_t(child->processId()), SIGTERM), 0);
     QVERIFY(!waitForLine(child, "EXITING", 30000).isEmpty());
-    if (secondSignal) {
+    for (const int signal : more) {
         // Stuck: it does not end by itself.
-        QVERIFY(!child->waitForFinished(500));
-        QCOMPARE(::kill(pid_t(child->processId()), SIGTERM), 0);
+        QVERIFY(!child->waitForFinished(300));
+        QCOMPARE(::kill(pid_t(child->processId()), signal), 0);
     }
     QVERIFY(child->waitForFinished(30000));
     QCOMPARE(child->exitStatus(), QProcess::CrashExit);
-    if (!secondSignal)
-        QVERIFY(child->readAllStandardError().contains("did not end in time"));
+    const QByteArray errors = child->readAllStandardError();
+    if (!more.isEmpty() && more.last() == SIGINT) {
+        QCOMPARE(child->exitCode(), int(SIGINT));
+        QVERIFY(errors.contains("asked again"));
+    } else {
+        // Only the bound ends it, with the signal that began the exit.
+        QCOMPARE(child->exitCode(), int(SIGTERM));
+        QVERIFY2(errors.contains("did not end in time"), errors.constData());
+    }
 }
 
 int main(int argc, char **argv)

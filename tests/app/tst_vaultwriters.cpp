@@ -160,6 +160,7 @@ private slots:
     void readOnlyFolderLoadsWithoutALock();
     void changedWhileOpen_data();
     void changedWhileOpen();
+    void severalOpenThereAreToldInOneBox();
     void otherComputerIsAskedAbout_data();
     void otherComputerIsAskedAbout();
     void everyUnloadLetsGo_data();
@@ -298,6 +299,26 @@ void TestVaultWriters::secondInstanceWaitsForTheFirst()
     vault = WindowFixture::vaultNamed(QStringLiteral("Home"));
     QVERIFY(vault && vault->isLoaded());
     QCOMPARE(treeOf(vault), QStringList({"first.txt", "inside Home", "second.txt", "third.txt"}));
+}
+
+void TestVaultWriters::severalOpenThereAreToldInOneBox()
+{
+    const QStringList others{QStringLiteral("Second"), QStringLiteral("Third")};
+    for (const QString &name : others)
+        QVERIFY(f.makeVault(name, f.base + QStringLiteral("/vaults/") + name.toLower()));
+    QVERIFY(prepare());
+    OtherInstance other;
+    QVERIFY(other.start(holderData()));
+    QCOMPARE(other.next(), QStringLiteral("loaded 1"));
+
+    watchBoxes(QStringLiteral("vaults-open-here"));
+    QVERIFY(login());
+    const QStringList told = f.seen.filter(QStringLiteral("open in another running copy"));
+    QCOMPARE(told.size(), 1);
+    for (const QString &name : QStringList{QStringLiteral("Home")} + others)
+        QVERIFY2(told.first().contains(QLatin1Char('"') + name + QLatin1Char('"')), qPrintable(told.first()));
+    QVERIFY2(m_clipped.isEmpty(), qPrintable(m_clipped.join('\n')));
+    QVERIFY(other.finish());
 }
 
 void TestVaultWriters::killedHolderIsTakenOver_data()

@@ -101,8 +101,13 @@ VYRFile *fileAt(VYRVault *vault, const QString &path)
             if (!TestFiles::writeAll(path, QByteArray(100 + i % 5000, char('a' + i % 26))))
                 ::_exit(5);
             docs->addFile(path)->encrypt(path);
-            if (i % 25 == 24 && vault->save() != 0)
-                ::_exit(3);
+            if (i % 25 == 24) {
+                if (vault->save() != 0)
+                    ::_exit(3);
+                // Tells the parent a batch is in the index.
+                if (::write(STDOUT_FILENO, "SAVED\n", 6) != 6)
+                    ::_exit(6);
+            }
         }
     } else if (scenario.startsWith(QLatin1String("move-kill-"))) {
         // Each file moves on to the next folder; the save is killed after
@@ -161,6 +166,8 @@ private slots:
 private:
     // Runs the child; true when it was killed as planned.
     bool runChildProcess(const QString &scenario, int killAfterMs = -1);
+    // Kills the child at a random moment once it has written the line.
+    bool runChildUntil(const QString &scenario, const QByteArray &line);
     // Every listed file opens and holds as many bytes as its record says.
     void checkEveryItem(VYRVault *vault);
 
@@ -202,6 +209,31 @@ void TestCrashSafety::init()
     QCOMPARE(vault->saveVaultVersion(), 0);
     QCOMPARE(vault->save(), 0);
     vault->unload();
+}
+
+bool TestCrashSafety::runChildUntil(const QString &scenario, const QByteArray &line)
+{
+    QProcess child;
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("--child"), scenario, m_folder, m_key.toHex(), m_dir->filePath(QStringLiteral("many.txt"))});
+    if (!child.waitForStarted())
+        return false;
+    QByteArray seen;
+    while (!seen.contains(line) && child.state() == QProcess::Running) {
+        child.waitForReadyRead(1000);
+        seen += child.readAllStandardOutput();
+        if (seen.size() > 4096)
+            seen = seen.right(64);
+    }
+    if (!seen.contains(line)) {
+        qWarning("the child ended before it wrote %s", line.constData());
+        return false;
+    }
+    QTest::qWait(int(QRandomGenerator::global()->bounded(300)));
+    child.kill();
+    child.waitForFinished(30000);
+    return child.exitStatus() == QProcess::CrashExit;
 }
 
 bool TestCrashSafety::runChildProcess(const QString &scenario, int killAfterMs)
@@ -324,15 +356,18 @@ void TestCrashSafety::killedSavesLeaveNoTemporaries()
 // names them: after a kill at any moment every listed file is whole.
 void TestCrashSafety::killedBatchedAddsLoad()
 {
-    int listed = 0;
+    int listed = 1;
     for (int round = 0; round < 3; ++round) {
-        QVERIFY(runChildProcess(QStringLiteral("add-loop"), 400 + 300 * round));
+        // Bound by the work done, not the time: a loaded machine is slow.
+        QVERIFY(runChildUntil(QStringLiteral("add-loop"), "SAVED"));
         QScopedPointer<VYRVault> vault(openVault(m_folder, m_key));
         QVERIFY(vault);
         checkEveryItem(vault.data());
+        const int before = listed;
         listed = vault->getContainerByPath(QStringLiteral("/Docs"))->getCount();
+        // At least the batch it said was saved.
+        QVERIFY2(listed >= before + 25, qPrintable(QStringLiteral("%1 after %2").arg(listed).arg(before)));
     }
-    QVERIFY2(listed > 26, qPrintable(QString::number(listed))); // some batches were saved
 }
 
 void TestCrashSafety::interruptedRemovalsAreFinished()

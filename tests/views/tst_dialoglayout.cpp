@@ -7,7 +7,9 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSettings>
 #include <QTemporaryDir>
+#include <QTreeView>
 #include <QtTest>
 
 #include <functional>
@@ -46,6 +48,7 @@ private slots:
     void nothingCutOff_data();
     void nothingCutOff();
     void progressDialogKeepsItsSizeWhereItFits();
+    void fileDialogShowsWholeDates();
 };
 
 void TestDialogLayout::nothingCutOff_data()
@@ -127,6 +130,39 @@ void TestDialogLayout::progressDialogKeepsItsSizeWhereItFits()
     d->setLabels(QStringLiteral("Encrypting..."), QStringLiteral("b"));
     QApplication::processEvents();
     QCOMPARE(d->size(), grown);
+}
+
+void TestDialogLayout::fileDialogShowsWholeDates()
+{
+    QTemporaryDir dir;
+    QFile file(dir.filePath(QStringLiteral("notes.txt")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    // A date at its widest: two-digit day and hour.
+    QVERIFY(file.setFileTime(QDateTime(QDate(2026, 12, 17), QTime(20, 39, 0)), QFileDevice::FileModificationTime));
+    file.close();
+    // The dialog keeps its column widths in the user's Qt settings: none
+    // from an earlier run here.
+    QTemporaryDir settings;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings.path());
+    std::unique_ptr<VYRFileDialog> dialog(new VYRFileDialog(nullptr, QStringLiteral("Add File(s)"), dir.path()));
+    dialog->setViewMode(QFileDialog::Detail);
+    dialog->show();
+    QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+    auto *tree = dialog->findChild<QTreeView *>(QStringLiteral("treeView"));
+    QVERIFY(tree);
+    QTRY_VERIFY(tree->model()->rowCount(tree->rootIndex()) == 1);
+    QTRY_VERIFY(!tree->model()->index(0, 3, tree->rootIndex()).data().toString().isEmpty());
+    RenderCheck::saveScreenshot(dialog.get(), QStringLiteral("dialog-file-dates"));
+    const QModelIndex date = tree->model()->index(0, 3, tree->rootIndex());
+    const int needed = tree->sizeHintForIndex(date).width();
+    // In view without scrolling, too.
+    QVERIFY2(tree->visualRect(date).right() < tree->viewport()->width(),
+             qPrintable(QStringLiteral("ends at %1 of %2").arg(tree->visualRect(date).right()).arg(tree->viewport()->width())));
+    QVERIFY2(needed <= tree->columnWidth(3), qPrintable(QStringLiteral("%1 needs %2, has %3")
+                                                             .arg(date.data().toString())
+                                                             .arg(needed)
+                                                             .arg(tree->columnWidth(3))));
 }
 
 QTEST_MAIN(TestDialogLayout)

@@ -144,16 +144,20 @@ void TestPasswords::keypadPanelsHoldEveryCharacter()
             QString seen;
             for (PushButton *key : panel.first) {
                 const QString label = key->label();
-                // The ampersand is written doubled so it is not a shortcut marker.
-                QCOMPARE(label == QStringLiteral("&&") ? QStringLiteral("&") : label,
-                         QString(label.at(0)));
-                QVERIFY2(panel.second.contains(label.at(0)), qPrintable(label));
-                seen += label.at(0);
+                // The ampersand is written doubled so it is not a shortcut
+                // marker; no key looks blank.
+                QVERIFY2(!label.trimmed().isEmpty(), "a key without a label");
+                QCOMPARE(label, PushButton::labelFor(key->character()));
+                QVERIFY2(panel.second.contains(key->character()), qPrintable(label));
+                seen += key->character();
             }
             for (const QChar c : panel.second)
                 QVERIFY2(seen.contains(c), qPrintable(QStringLiteral("missing ") + c));
         }
     };
+    // The special characters the password hint names are all there.
+    for (const QChar c : QStringLiteral("#$!%&^*"))
+        QVERIFY2(Vir_KeyPad_Dialog::specialCharacters().contains(c), qPrintable(QString(c)));
     // Every shuffle: after keys, Backspace, Reset and Shift.
     auto *shift = child<QPushButton>(&pad, "btnShift");
     auto *back = child<QPushButton>(&pad, "btnBackSpace");
@@ -186,11 +190,12 @@ void TestPasswords::keypadTyping()
     auto keyFor = [&](QChar c) -> PushButton * {
         for (const auto &keys : {pad.digitKeys(), pad.letterKeys(), pad.specialKeys()})
             for (PushButton *k : keys)
-                if (k->label().at(0) == c)
+                if (k->character() == c)
                     return k;
         return nullptr;
     };
-    const QString wanted = QStringLiteral("a7&Z ?");
+    // The space key shows a sign for it.
+    const QString wanted = QStringLiteral("a7&Z ?^");
     for (const QChar c : wanted) {
         if (c.isUpper() && keyFor(c) == nullptr)
             child<QPushButton>(&pad, "btnShift")->click();

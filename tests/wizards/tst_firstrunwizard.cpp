@@ -51,6 +51,7 @@ private slots:
     void mismatchLabel();
     void installPage_data();
     void installPage();
+    void backFromPasswordPage();
     void keyboardFillsField();
     void questionsAndPrompt();
     void renderPages_data();
@@ -169,10 +170,10 @@ void tst_FirstRunWizard::pages_data()
     QTest::newRow("install") << "install" << 1 << L{0, 1, 2, 2} << "Back" << "Next";
     QTest::newRow("install, nothing ticked") << "install, nothing ticked" << 1 << L{0, 1, 2, 2}
                                              << "Back" << "-Next";
-    QTest::newRow("password") << "password" << 2 << L{0, 0, 1, 2} << "" << "-Next";
-    QTest::newRow("password, rules unmet") << "password, rules unmet" << 2 << L{0, 0, 1, 2} << ""
+    QTest::newRow("password") << "password" << 2 << L{0, 0, 1, 2} << "Back" << "-Next";
+    QTest::newRow("password, rules unmet") << "password, rules unmet" << 2 << L{0, 0, 1, 2} << "Back"
                                            << "-Next";
-    QTest::newRow("password, rules met") << "password, rules met" << 2 << L{0, 0, 1, 2} << ""
+    QTest::newRow("password, rules met") << "password, rules met" << 2 << L{0, 0, 1, 2} << "Back"
                                          << "Next";
     QTest::newRow("copy") << "copy" << 3 << L{0, 0, 1, 2} << "Back" << "Next";
     QTest::newRow("back from copy") << "back from copy" << 2 << L{0, 0, 1, 2} << "" << "Next";
@@ -215,6 +216,26 @@ void tst_FirstRunWizard::pages()
         QCOMPARE(accepted.count(), 1);
         QCOMPARE(w.result(), int(QDialog::Accepted));
     }
+}
+
+void tst_FirstRunWizard::backFromPasswordPage()
+{
+    // Back undoes what the install page made; its Next makes it again.
+    const QString settings = m_place->setup().dataFolder + QStringLiteral("/VYRBrendle Settings");
+    QVERIFY(!QFileInfo::exists(settings + QStringLiteral("/config.dat")));
+    ScriptedRegister w(m_place->setup());
+    driveTo(w, "password");
+    QVERIFY(QFileInfo::exists(settings + QStringLiteral("/config.dat")));
+    w.back();
+    QCOMPARE(w.getCurrentPage(), int(VYRRegister::InstallPage));
+    QVERIFY(!QFileInfo::exists(settings + QStringLiteral("/config.dat")));
+    w.next();
+    QCOMPARE(w.getCurrentPage(), int(VYRRegister::PasswordPage));
+    QVERIFY(QFileInfo::exists(settings + QStringLiteral("/config.dat")));
+    WizardSteps::typePassword(w, "Abcdef1!", "Abcdef1!");
+    w.next();
+    QCOMPARE(w.getCurrentPage(), int(VYRRegister::DonePage));
+    QVERIFY(QFileInfo::exists(settings + QStringLiteral("/filesystem.dat")));
 }
 
 void tst_FirstRunWizard::passwordRules_data()
