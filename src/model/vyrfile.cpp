@@ -290,6 +290,7 @@ void VYRFile::encrypt(const QString &diskPath)
     if (!makeVaultSubfolder(Brendle::FileUtils::absolutePath(physical)))
         LOG_E << "cannot create the folder of" << physical;
     VYRKey key = vault->getKey();
+    vault->beforeContentChange(physical);
     // The cipher writes beside the physical file and renames over it only
     // after a complete write, so a failure keeps the old content.
     const int result =

@@ -1027,6 +1027,8 @@ void TestBackup::vaultBackupIsOneSavedState()
         QCOMPARE(vault->save(), 0);
     }
 
+    // What the vault holds when the backup takes its state.
+    const QHash<QString, qint64> atFreeze = Backup::fileSizes(folder);
     const QString root = m_dir->filePath(QStringLiteral("Backup/") + vault->getId().toString());
     Backup backup;
     // The copy loses a content file it has copied, as when the vault
@@ -1044,7 +1046,7 @@ void TestBackup::vaultBackupIsOneSavedState()
                 damaged = change == "copy loses content" ? QFile::remove(path) : QFile::resize(path, 100);
             }
         }
-    });
+    }, Qt::DirectConnection);
     QCOMPARE(backup.vaultToFolder(vault.data(), root + "/2020-05-01_10-00-00", 1), expected);
     if (expected != Backup::Done) {
         QVERIFY(damaged);
@@ -1064,14 +1066,14 @@ void TestBackup::vaultBackupIsOneSavedState()
     QCOMPARE(filesBelow(made).size(), vaultFiles.size() + 2);
     if (change != "unsaved") {
         QVERIFY(!Backup::holdsItsIndexes(made, m_vaultKey, &why));
-        QVERIFY(Backup::holdsItsIndexes(made, m_vaultKey, &why, folder));
+        QVERIFY(Backup::holdsItsIndexes(made, m_vaultKey, &why, &atFreeze));
         return;
     }
     QVERIFY2(Backup::holdsItsIndexes(made, m_vaultKey, &why), qPrintable(why));
     QVERIFY(QFileInfo::exists(made + "/" + added.left(2) + "/" + added));
     // The same copy with a content file taken away no longer holds its indexes.
     QVERIFY(QFile::remove(made + "/" + added.left(2) + "/" + added));
-    QVERIFY(!Backup::holdsItsIndexes(made, m_vaultKey, &why, folder));
+    QVERIFY(!Backup::holdsItsIndexes(made, m_vaultKey, &why, &atFreeze));
     QVERIFY2(why.contains(added), qPrintable(why));
 }
 
