@@ -742,6 +742,20 @@ int Backup::vaultToFolder(VYRVault *vault, const QString &target, qint64 sourceS
 
 int Backup::backupFrozen(VYRVault *vault, const QString &target, qint64 sourceSize)
 {
+    // A vault that another instance writes has no state to hold from here;
+    // one that nobody has open stays unopened while it is copied.
+    const QString source = vault->getPhysicalPath();
+    Brendle::VaultWriterLock writer;
+    switch (writer.acquire(source)) {
+    case Brendle::VaultWriterLock::HeldHere:
+        return fail(HeldElsewhere,
+                    QStringLiteral("%1: the vault is open in another running copy of the program on this computer")
+                        .arg(source));
+    case Brendle::VaultWriterLock::HeldElsewhere:
+        return fail(HeldElsewhere, QStringLiteral("%1: the vault is open on another computer").arg(source));
+    default:
+        break;
+    }
     return makeBackup(vault->getPhysicalPath(), target, vault->getName(), sourceSize, vault->getKey(), vault);
 }
 

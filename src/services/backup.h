@@ -55,6 +55,7 @@ public:
         Cancelled = 4,         // cancel() was called; the copy stopped at the next entry
         VaultBusy = 5,         // the vault's changes did not pause, or could not be saved first
         Inconsistent = 6,      // the copy does not hold one state of the vault (nothing is left)
+        HeldElsewhere = 7,     // another instance or computer has the vault open; nothing is copied
     };
     // Results of copy.
     enum CopyResult : int { Copied = 0, SourceUnreadable = 1, TargetUnwritable = 2 };
@@ -95,6 +96,9 @@ public:
     // copy, whole, or the backup fails (5 or 6) and leaves nothing. The
     // work runs on a thread of its own that runs no events; the calling
     // thread processes its events meanwhile (progress arrives queued).
+    // The vault's writer lock is held for the copy (shared with this
+    // process's own load of it): a vault that another instance or computer
+    // has open is not copied (7).
     int vaultToFolder(VYRVault *vault, const QString &target, qint64 sourceSize);
     // Reads the index set of a copied vault folder (index.dat and the
     // folder indexes it leads to) with the vault key: true when every
