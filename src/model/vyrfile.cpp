@@ -419,6 +419,7 @@ void VYRFile::copyContentFrom(VYRFile *source)
 
     if (!makeVaultSubfolder(Brendle::FileUtils::absolutePath(to)))
         LOG_E << "cannot create the folder of" << to;
+    targetVault->beforeContentChange(to);
     QSaveFile out(to);
     if (!out.open(QIODevice::WriteOnly)) {
         LOG_E << "cannot open file for write" << to;

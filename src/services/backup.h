@@ -183,8 +183,6 @@ public:
     // The folder the last successful backup went into.
     QString backupFolder() const { return m_backupFolder; }
 
-    // Stops a running copy at its next entry (it then reports Cancelled).
-    void cancel() { m_cancelled.store(true); }
     bool isCancelled() const { return m_cancelled.load(); }
     // Moves the files of from that into lacks into the same places (the
     // files of a former vault folder that its restored copy does not hold).
@@ -196,6 +194,11 @@ public:
         QString path; // relative, "/" separated
         qint64 size;
     };
+
+public slots:
+    // Stops a running copy at its next entry (it then reports Cancelled);
+    // any thread may call it.
+    void cancel() { m_cancelled.store(true); }
 
 signals:
     // Bytes just copied or skipped (a delta).

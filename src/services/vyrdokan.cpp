@@ -424,6 +424,7 @@ struct State
     // (made exclusively here) as a plain descriptor.
     std::unique_ptr<QFile> file;
     int newHandle = -1;
+    QString physical; // the path it was opened at
     VYRKey key;
     int cipherId = 0;
     bool write = false;
@@ -693,6 +694,7 @@ bool openPhysical(State *s, const QString &physical, QIODevice::OpenMode mode)
 {
     if (physical.isEmpty())
         return false;
+    s->physical = physical;
     s->file.reset(new Brendle::RegularFile(physical));
     if (!s->file->open(mode))
         return false;
@@ -716,6 +718,7 @@ bool openNewPhysical(State *s, const QString &physical)
 {
     if (physical.isEmpty())
         return false;
+    s->physical = physical;
     const QByteArray native = QFile::encodeName(physical);
     const int flags = O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
     int handle = ::open(native.constData(), flags, 0666);
@@ -2077,8 +2080,8 @@ struct ChangingContent<int (*)(Args...), f>
         VYRVault *vault = vaultOf(info);
         const VYRVault::ChangeHold hold(vault);
         const State *s = stateOf(info);
-        if (vault && s && s->file)
-            vault->beforeContentChange(s->file->fileName());
+        if (vault && s && !s->physical.isEmpty())
+            vault->beforeContentChange(s->physical);
         return f(args...);
     }
 };

@@ -327,20 +327,20 @@ void TestBackupDrive::writersGoOnWhileContentIsCopied()
 
     const QString root = g_home->filePath(QStringLiteral("Backup/") + vault->getId().toString());
     Backup backup;
-    // The copy stands still in the first content file it copies: its
-    // indexes are copied by then, and the state is taken.
+    // The copy stands still in the first content file it copies (the one
+    // it has open): its indexes are copied by then, and the state is taken.
     std::atomic<bool> held{false};
     std::atomic<bool> release{false};
     QString copying;
+    const QString vaultFolder = QFileInfo(vault->getPhysicalPath()).canonicalFilePath();
     QObject::connect(&backup, &Backup::progress, [&](qint64) {
         if (held.load())
             return;
-        QDirIterator it(root, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-        while (it.hasNext()) {
-            const QFileInfo file(it.next());
-            if (file.dir().dirName().size() != 2 || !nameOf.contains(file.fileName().left(32)))
+        for (const QFileInfo &fd : QDir(QStringLiteral("/proc/self/fd")).entryInfoList(QDir::System | QDir::Files)) {
+            const QFileInfo file(fd.symLinkTarget());
+            if (!file.filePath().startsWith(vaultFolder + QLatin1Char('/')) || !nameOf.contains(file.fileName()))
                 continue;
-            copying = nameOf.value(file.fileName().left(32));
+            copying = nameOf.value(file.fileName());
             held.store(true);
             QElapsedTimer waited;
             waited.start();
