@@ -436,7 +436,8 @@ void MainWindow::backupVaultProgress(qint64 bytes)
     int percent = 100;
     if (backupTotal > 0)
         percent = int(qMin<quint64>(quint64(backupDone) * 100 / quint64(backupTotal), 100));
-    if (backupProgress)
+    // A modal progress dialog runs events on each new value: once a percent.
+    if (backupProgress && backupProgress->value() != percent)
         backupProgress->setValue(percent);
 }
 

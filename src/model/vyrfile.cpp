@@ -290,6 +290,7 @@ void VYRFile::encrypt(const QString &diskPath)
     if (!makeVaultSubfolder(Brendle::FileUtils::absolutePath(physical)))
         LOG_E << "cannot create the folder of" << physical;
     VYRKey key = vault->getKey();
+    vault->beforeContentChange(physical);
     // The cipher writes beside the physical file and renames over it only
     // after a complete write, so a failure keeps the old content.
     const int result =
@@ -418,6 +419,7 @@ void VYRFile::copyContentFrom(VYRFile *source)
 
     if (!makeVaultSubfolder(Brendle::FileUtils::absolutePath(to)))
         LOG_E << "cannot create the folder of" << to;
+    targetVault->beforeContentChange(to);
     QSaveFile out(to);
     if (!out.open(QIODevice::WriteOnly)) {
         LOG_E << "cannot open file for write" << to;

@@ -823,6 +823,26 @@ void VYRVault::thawChanges()
     m_changeChanged.notify_all();
 }
 
+bool VYRVault::setContentGuard(const ContentGuard &guard)
+{
+    std::lock_guard<std::mutex> lock(m_guardMutex);
+    if (guard && m_contentGuard)
+        return false;
+    m_contentGuard = guard ? std::make_shared<ContentGuard>(guard) : nullptr;
+    return true;
+}
+
+void VYRVault::beforeContentChange(const QString &physicalPath)
+{
+    std::shared_ptr<ContentGuard> guard;
+    {
+        std::lock_guard<std::mutex> lock(m_guardMutex);
+        guard = m_contentGuard;
+    }
+    if (guard)
+        (*guard)(physicalPath);
+}
+
 int VYRVault::save()
 {
     return saveSerialised(false);
@@ -1436,6 +1456,8 @@ void VYRVault::removeNow(const QStringList &due)
         if (!file.flush() || !file.commit())
             LOG_E << "could not write" << getPendingRemovalFileName();
     }
+    for (const QString &path : qAsConst(due))
+        beforeContentChange(path);
     Brendle::FileUtils::removeList(due, false);
     QFile::remove(getPendingRemovalFileName());
 }

@@ -119,6 +119,14 @@ public:
     // not end (nothing is held then).
     bool freezeChanges(int timeoutMs);
     void thawChanges();
+    // A copy that takes the vault's content files after its freeze ended
+    // (a backup) must get each one before it changes: every writer of a
+    // content file calls beforeContentChange() with its path before it
+    // writes, truncates, replaces or removes it. One guard at a time; an
+    // empty one ends it (calls running go on with the guard they took).
+    using ContentGuard = std::function<void(const QString &physicalPath)>;
+    bool setContentGuard(const ContentGuard &guard);
+    void beforeContentChange(const QString &physicalPath);
     // freezeChanges() until the end of the scope.
     class Freeze
     {
@@ -422,6 +430,8 @@ private:
     bool m_freezing = false;    // a freezer waits for the changes running
     bool m_frozen = false;
     std::thread::id m_freezer;  // while frozen
+    std::mutex m_guardMutex;
+    std::shared_ptr<ContentGuard> m_contentGuard;
 };
 
 Q_DECLARE_METATYPE(VYRVault *)

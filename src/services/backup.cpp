@@ -14,6 +14,8 @@
 #include "vyrvault.h"
 
 #include <QDataStream>
+#include <QEventLoop>
+#include <QThread>
 #include <QDate>
 #include <QDateTime>
 #include <QDebug>
@@ -30,6 +32,9 @@
 #include <QtEndian>
 
 #include <algorithm>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
 #include <cerrno>
 #include <cstdio>
 #include <exception>
@@ -463,37 +468,90 @@ bool readIndexPayload(const QString &path, const VYRKey &vaultKey, bool named, i
     }
     return true;
 }
-// Both missing, or both regular files with the same bytes.
-bool sameFileState(const QString &a, const QString &b)
+// The same file as when it was looked at: nothing wrote, truncated,
+// replaced or removed it since.
+bool sameFile(const struct stat &a, const struct stat &b)
 {
-    struct stat sa, sb;
-    const bool hasA = ::lstat(QFile::encodeName(a).constData(), &sa) == 0;
-    const bool hasB = ::lstat(QFile::encodeName(b).constData(), &sb) == 0;
-    if (!hasA || !hasB)
-        return !hasA && !hasB && errno == ENOENT;
-    if (!S_ISREG(sa.st_mode) || !S_ISREG(sb.st_mode) || sa.st_size != sb.st_size)
-        return false;
-    Brendle::RegularFile fa(a), fb(b);
-    if (!fa.open(QIODevice::ReadOnly) || !fb.open(QIODevice::ReadOnly))
-        return false;
-    while (!fa.atEnd()) {
-        const QByteArray pa = fa.read(Backup::BufferSize);
-        if (pa.isEmpty() || fb.read(Backup::BufferSize) != pa)
-            return false;
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino && a.st_size == b.st_size
+           && a.st_mtim.tv_sec == b.st_mtim.tv_sec && a.st_mtim.tv_nsec == b.st_mtim.tv_nsec
+           && a.st_ctim.tv_sec == b.st_ctim.tv_sec && a.st_ctim.tv_nsec == b.st_ctim.tv_nsec;
+}
+
+// A content file of a vault: a 32-hex-digit name in a two-hex-digit folder.
+bool isContentFile(const QString &folderName, const QString &name)
+{
+    static const QRegularExpression folderForm(QStringLiteral("^[0-9a-fA-F]{2}$"));
+    static const QRegularExpression nameForm(QStringLiteral("^[0-9a-fA-F]{32}$"));
+    return folderForm.match(folderName).hasMatch() && nameForm.match(name).hasMatch();
+}
+
+// One file copied whole into a new file beside target that replaces it
+// only when complete. progress gets each piece's size.
+int copyWhole(const QString &source, const QString &target, const std::function<void(qint64)> &progress,
+              qint64 *copied, QString *error)
+{
+    Brendle::RegularFile in(source);
+    if (!in.open(QIODevice::ReadOnly)) {
+        LOG_E << "cannot open file for read" << source << in.errorString();
+        *error = QStringLiteral("%1: %2").arg(source, in.errorString());
+        return Backup::SourceUnreadable;
     }
-    return fb.atEnd();
+    QSaveFile out(target);
+    if (!out.open(QIODevice::WriteOnly)) {
+        LOG_E << "cannot open file for write" << target << out.errorString();
+        *error = QStringLiteral("%1: %2").arg(target, out.errorString());
+        return Backup::TargetUnwritable;
+    }
+    QByteArray buffer(Backup::BufferSize, Qt::Uninitialized);
+    qint64 total = 0;
+    for (;;) {
+        const qint64 n = in.read(buffer.data(), Backup::BufferSize);
+        if (n < 0) {
+            out.cancelWriting();
+            *error = QStringLiteral("%1: cannot be read: %2").arg(source, in.errorString());
+            return Backup::SourceUnreadable;
+        }
+        if (n > 0 && out.write(buffer.constData(), n) != n) {
+            out.cancelWriting();
+            *error = QStringLiteral("%1: cannot be written: %2").arg(target, out.errorString());
+            return Backup::TargetUnwritable;
+        }
+        total += n;
+        progress(n);
+        if (n < Backup::BufferSize)
+            break;
+    }
+    in.close();
+    if (!out.commit()) {
+        *error = QStringLiteral("%1: cannot be written: %2").arg(target, out.errorString());
+        return Backup::TargetUnwritable;
+    }
+    if (!isRegularOfSize(target, total)) {
+        *error = QStringLiteral("%1: the copy has the wrong size").arg(target);
+        return Backup::TargetUnwritable;
+    }
+    *copied = total;
+    return Backup::Copied;
 }
 } // namespace
 
-bool Backup::holdsItsIndexes(const QString &folder, const VYRKey &vaultKey, QString *why, const QString &source)
+bool Backup::holdsItsIndexes(const QString &folder, const VYRKey &vaultKey, QString *why,
+                             const QHash<QString, qint64> *atFreeze)
 {
-    // What the vault itself lacks (a damaged vault) is no fault of its copy:
-    // the backup holds the vault as it is.
+    // What the vault itself lacked when its state was taken (a damaged
+    // vault) is no fault of its copy: the backup holds the vault as it was.
+    // Whatever changed later does not count.
     const auto asInSource = [&](const QString &copied) {
-        if (source.isEmpty() || !sameFileState(copied, source + copied.mid(folder.size())))
+        if (!atFreeze)
             return false;
-        LOG_W << "the vault itself lacks what its index names" << source + copied.mid(folder.size());
-        return true;
+        const QString relative = copied.mid(folder.size() + 1);
+        struct stat st;
+        const bool inCopy = ::lstat(QFile::encodeName(copied).constData(), &st) == 0 && S_ISREG(st.st_mode);
+        const auto then = atFreeze->constFind(relative);
+        const bool same = then == atFreeze->constEnd() ? !inCopy : inCopy && qint64(st.st_size) == then.value();
+        if (same)
+            LOG_W << "the vault itself lacked what its index names" << relative;
+        return same;
     };
     QString reason;
     const auto failed = [&](const QString &text) {
@@ -589,8 +647,72 @@ int Backup::fail(int result, const QString &text)
 int Backup::folderToFolder(const QString &source, const QString &target, const QString &vaultName,
                            qint64 sourceSize, VYRKey vaultKey)
 {
-    return makeBackup(source, target, vaultName, sourceSize, vaultKey, false);
+    return makeBackup(source, target, vaultName, sourceSize, vaultKey, nullptr);
 }
+
+// The state of a vault taken for its backup: the sizes of its files then,
+// and its content files still to copy. A writer about to change one that
+// is not copied yet copies it first (or waits while the backup copies it).
+struct Backup::Frozen
+{
+    struct File
+    {
+        QString source;
+        QString target;
+        QString relative;
+        struct stat at;
+        enum { Pending, Copying, Copied, Failed } state;
+        qint64 size;
+        QString error;
+    };
+    bool deferContent = false;
+    std::vector<File> files; // fixed once the freeze ends
+    QHash<QString, int> bySource;
+    QHash<QString, qint64> sizes;
+    Backup *backup = nullptr;
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool closed = false;
+
+    // Copies file i, which the caller claimed.
+    void copyClaimed(size_t i)
+    {
+        File &f = files[i];
+        struct stat now;
+        QString error;
+        qint64 copied = 0;
+        const QByteArray native = QFile::encodeName(f.source);
+        if (::lstat(native.constData(), &now) != 0 || !sameFile(now, f.at)) {
+            error = QStringLiteral("%1: changed after the backup took the vault's state").arg(f.source);
+        } else if (copyWhole(f.source, f.target, [this](qint64 n) { emit backup->progress(n); }, &copied, &error)
+                   != Copied) {
+            error = QStringLiteral("%1: cannot be copied (%2)").arg(f.source, error);
+        } else if (::lstat(native.constData(), &now) != 0 || !sameFile(now, f.at)) {
+            error = QStringLiteral("%1: changed while it was copied").arg(f.source);
+        }
+        std::lock_guard<std::mutex> lock(mutex);
+        f.state = error.isEmpty() ? File::Copied : File::Failed;
+        f.size = copied;
+        f.error = error;
+        changed.notify_all();
+    }
+    // A writer's call, before it changes path.
+    void preserve(const QString &path)
+    {
+        std::unique_lock<std::mutex> lock(mutex);
+        const auto it = bySource.constFind(QDir::cleanPath(path));
+        if (closed || it == bySource.constEnd())
+            return;
+        const size_t i = size_t(it.value());
+        if (files[i].state == File::Pending) {
+            files[i].state = File::Copying;
+            lock.unlock();
+            copyClaimed(i);
+            return;
+        }
+        changed.wait(lock, [&] { return files[i].state != File::Copying; });
+    }
+};
 
 int Backup::vaultToFolder(VYRVault *vault, const QString &target, qint64 sourceSize)
 {
@@ -598,31 +720,97 @@ int Backup::vaultToFolder(VYRVault *vault, const QString &target, qint64 sourceS
     m_backupFolder.clear();
     if (!vault)
         return fail(SourceMissing, QStringLiteral("no vault to back up"));
-    const QString source = vault->getPhysicalPath();
-    // The drive's requests and the saves of other threads wait from here
-    // until the copy is done; the ones running end first.
-    const VYRVault::Freeze freeze(vault, VYRLockTimeouts::standard());
-    if (!freeze.held())
-        return fail(VaultBusy, QStringLiteral("%1: the vault's changes did not pause for the copy").arg(source));
-    if (vault->isLoaded()) {
-        // The indexes on the disk then name what the vault holds now.
-        int saved = 1;
-        try {
-            saved = vault->isModified() ? vault->save() : 0;
-        } catch (const VYRException &e) {
-            LOG_E << "saving the vault before its backup" << e.message();
-        }
-        if (saved != 0)
-            return fail(VaultBusy, QStringLiteral("%1: the vault's changes could not be saved before the copy").arg(source));
-        // Content files of items deleted before the save go before the copy
-        // lists them.
-        vault->waitForRemovals();
+    // The thread that holds the freeze runs no events: nothing that an
+    // event starts (a save of the heartbeat, the watcher of edited copies,
+    // the window) can pass the freeze as its own, nor wait on a thaw that
+    // only this stack could give. The caller's events go on meanwhile.
+    QEventLoop loop;
+    std::atomic<bool> finished{false};
+    int result = CopyFailed;
+    std::thread worker([&] {
+        result = backupFrozen(vault, target, sourceSize);
+        finished.store(true);
+        QMetaObject::invokeMethod(&loop, "quit", Qt::QueuedConnection);
+    });
+    if (QThread::currentThread()->eventDispatcher()) {
+        while (!finished.load())
+            loop.exec();
     }
-    return makeBackup(source, target, vault->getName(), sourceSize, vault->getKey(), true);
+    worker.join();
+    return result;
+}
+
+int Backup::backupFrozen(VYRVault *vault, const QString &target, qint64 sourceSize)
+{
+    // A vault that another instance writes has no state to hold from here;
+    // one that nobody has open stays unopened while it is copied.
+    const QString source = vault->getPhysicalPath();
+    Brendle::VaultWriterLock writer;
+    switch (writer.acquire(source)) {
+    case Brendle::VaultWriterLock::HeldHere:
+        return fail(HeldElsewhere,
+                    QStringLiteral("%1: the vault is open in another running copy of the program on this computer")
+                        .arg(source));
+    case Brendle::VaultWriterLock::HeldElsewhere:
+        return fail(HeldElsewhere, QStringLiteral("%1: the vault is open on another computer").arg(source));
+    default:
+        break;
+    }
+    return makeBackup(vault->getPhysicalPath(), target, vault->getName(), sourceSize, vault->getKey(), vault);
+}
+
+int Backup::copyDeferred(Frozen *frozen, QVector<Listed> *listed)
+{
+    for (size_t i = 0; i < frozen->files.size() && !m_cancelled.load(); ++i) {
+        {
+            std::lock_guard<std::mutex> lock(frozen->mutex);
+            if (frozen->files[i].state != Frozen::File::Pending)
+                continue;
+            frozen->files[i].state = Frozen::File::Copying;
+        }
+        frozen->copyClaimed(i);
+    }
+    // Writers copying a file end first; later ones find the copy closed.
+    {
+        std::unique_lock<std::mutex> lock(frozen->mutex);
+        frozen->closed = true;
+        frozen->changed.wait(lock, [frozen] {
+            for (const Frozen::File &f : frozen->files) {
+                if (f.state == Frozen::File::Copying)
+                    return false;
+            }
+            return true;
+        });
+    }
+    if (m_cancelled.load())
+        return Cancelled;
+    for (const Frozen::File &f : frozen->files) {
+        if (f.state != Frozen::File::Copied)
+            return fail(f.state == Frozen::File::Failed ? Inconsistent : CopyFailed,
+                        f.error.isEmpty() ? QStringLiteral("%1: not copied").arg(f.source) : f.error);
+        listed->append({f.relative, f.size});
+    }
+    return Done;
+}
+
+QHash<QString, qint64> Backup::fileSizes(const QString &folder)
+{
+    QHash<QString, qint64> sizes;
+    const QString top = QDir(folder).absolutePath();
+    QDirIterator it(top, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const QString relative = path.mid(top.size() + 1);
+        const QFileInfo info = it.fileInfo();
+        if (!info.isSymLink() && info.isFile() && isCopiedName(info.fileName())
+            && !(!relative.contains(QLatin1Char('/')) && isWriterLockName(relative)))
+            sizes.insert(relative, info.size());
+    }
+    return sizes;
 }
 
 int Backup::makeBackup(const QString &source, const QString &target, const QString &vaultName,
-                       qint64 sourceSize, VYRKey vaultKey, bool checkIndexes)
+                       qint64 sourceSize, VYRKey vaultKey, VYRVault *vault)
 {
     LOG_D << "FoldertoFolder backup" << source << target;
     m_error.clear();
@@ -672,14 +860,55 @@ int Backup::makeBackup(const QString &source, const QString &target, const QStri
 
     QVector<Listed> listed;
     const QString excluded = QFileInfo(parent).canonicalFilePath();
-    const int copied = copyTree(source, work.path(), &listed, excluded);
+    std::shared_ptr<Frozen> frozen;
+    std::unique_ptr<VYRVault::Freeze> freeze;
+    if (vault) {
+        // The vault's writers wait from here until its indexes and small
+        // files are copied; the ones running end first.
+        freeze.reset(new VYRVault::Freeze(vault, VYRLockTimeouts::standard()));
+        if (!freeze->held())
+            return fail(VaultBusy, QStringLiteral("%1: the vault's changes did not pause for the copy").arg(source));
+        if (vault->isLoaded()) {
+            // The indexes on the disk then name what the vault holds now.
+            int saved = 1;
+            try {
+                saved = vault->isModified() ? vault->save() : 0;
+            } catch (const VYRException &e) {
+                LOG_E << "saving the vault before its backup" << e.message();
+            }
+            if (saved != 0)
+                return fail(VaultBusy,
+                            QStringLiteral("%1: the vault's changes could not be saved before the copy").arg(source));
+            // Content files of items deleted before the save go before the
+            // copy lists them.
+            vault->waitForRemovals();
+        }
+        frozen = std::make_shared<Frozen>();
+        frozen->backup = this;
+        // Folder indexes of older vaults lie among the content files.
+        frozen->deferContent = vault->getVersion() >= 3;
+    }
+    const int copied = copyTree(source, work.path(), &listed, excluded, frozen.get());
     if (copied != Done) {
         LOG_E << "backup incomplete" << target;
         return copied == SourceMissing || copied == Cancelled ? copied : CopyFailed;
     }
+    if (vault) {
+        // Before the writers go on: from now on a content file not copied
+        // yet is copied before anything changes it.
+        if (!vault->setContentGuard([frozen](const QString &path) { frozen->preserve(path); }))
+            return fail(VaultBusy, QStringLiteral("%1: another copy guards the vault's files").arg(source));
+        freeze.reset();
+        const int deferred = copyDeferred(frozen.get(), &listed);
+        vault->setContentGuard(VYRVault::ContentGuard());
+        if (deferred != Done) {
+            LOG_E << "backup incomplete" << target << m_error;
+            return deferred;
+        }
+    }
     // A backup holds one state of the vault or is none.
     QString why;
-    if (checkIndexes && !holdsItsIndexes(work.path(), vaultKey, &why, QFileInfo(source).absoluteFilePath())) {
+    if (vault && !holdsItsIndexes(work.path(), vaultKey, &why, &frozen->sizes)) {
         LOG_E << "backup not consistent" << target << why;
         // Named by the vault's own file: the copy goes.
         return fail(Inconsistent, why.replace(work.path(), QFileInfo(source).absoluteFilePath()));
@@ -744,7 +973,7 @@ int Backup::toFolder(const QString &source, const QString &target)
 }
 
 int Backup::copyTree(const QString &source, const QString &target, QVector<Listed> *listed,
-                     const QString &excluded)
+                     const QString &excluded, Frozen *frozen)
 {
     if (!QFileInfo(source).isDir()) {
         LOG_E << "source folder" << source << "does not exist";
@@ -813,6 +1042,17 @@ int Backup::copyTree(const QString &source, const QString &target, QVector<Liste
             // leave the backup short; it is never opened.
             if (!S_ISREG(st.st_mode))
                 return fail(CopyFailed, QStringLiteral("%1: not a regular file").arg(sourcePath));
+            if (frozen) {
+                frozen->sizes.insert(folder.relative + name, qint64(st.st_size));
+                if (frozen->deferContent && folder.depth == 1
+                    && isContentFile(QFileInfo(folder.source).fileName(), name)) {
+                    frozen->bySource.insert(QDir::cleanPath(QFileInfo(sourcePath).absoluteFilePath()),
+                                            int(frozen->files.size()));
+                    frozen->files.push_back({sourcePath, targetPath, folder.relative + name, st,
+                                             Frozen::File::Pending, 0, QString()});
+                    continue;
+                }
+            }
             const int result = copy(sourcePath, targetPath);
             if (result != Copied) {
                 // Named by the vault's file; the detail may name the copy.
@@ -830,49 +1070,16 @@ int Backup::copyTree(const QString &source, const QString &target, QVector<Liste
 int Backup::copy(const QString &source, const QString &target)
 {
     m_error.clear();
-    Brendle::RegularFile in(source);
-    if (!in.open(QIODevice::ReadOnly)) {
-        LOG_E << "cannot open file for read" << source << in.errorString();
-        m_error = QStringLiteral("%1: %2").arg(source, in.errorString());
-        return SourceUnreadable;
-    }
+    qint64 copied = 0;
+    QString error;
     // An existing target (a restore over a vault file) is replaced only by
     // a complete copy.
-    QSaveFile out(target);
-    if (!out.open(QIODevice::WriteOnly)) {
-        LOG_E << "cannot open file for write" << target << out.errorString();
-        m_error = QStringLiteral("%1: %2").arg(target, out.errorString());
-        return TargetUnwritable;
+    const int result = copyWhole(source, target, [this](qint64 n) { emit progress(n); }, &copied, &error);
+    if (result != Copied) {
+        fail(0, error);
+        return result;
     }
-    QByteArray buffer(BufferSize, Qt::Uninitialized);
-    qint64 total = 0;
-    for (;;) {
-        const qint64 n = in.read(buffer.data(), BufferSize);
-        if (n < 0) {
-            out.cancelWriting();
-            fail(0, QStringLiteral("%1: cannot be read: %2").arg(source, in.errorString()));
-            return SourceUnreadable;
-        }
-        if (n > 0 && out.write(buffer.constData(), n) != n) {
-            out.cancelWriting();
-            fail(0, QStringLiteral("%1: cannot be written: %2").arg(target, out.errorString()));
-            return TargetUnwritable;
-        }
-        total += n;
-        emit progress(n);
-        if (n < BufferSize)
-            break;
-    }
-    in.close();
-    if (!out.commit()) {
-        fail(0, QStringLiteral("%1: cannot be written: %2").arg(target, out.errorString()));
-        return TargetUnwritable;
-    }
-    if (!isRegularOfSize(target, total)) {
-        fail(0, QStringLiteral("%1: the copy has the wrong size").arg(target));
-        return TargetUnwritable;
-    }
-    m_lastCopied = total;
+    m_lastCopied = copied;
     return Copied;
 }
 

@@ -3,6 +3,7 @@
 #include "vyrkey.h"
 
 #include <QByteArray>
+#include <QHash>
 #include <QObject>
 #include <QDateTime>
 #include <QString>
@@ -54,6 +55,7 @@ public:
         Cancelled = 4,         // cancel() was called; the copy stopped at the next entry
         VaultBusy = 5,         // the vault's changes did not pause, or could not be saved first
         Inconsistent = 6,      // the copy does not hold one state of the vault (nothing is left)
+        HeldElsewhere = 7,     // another instance or computer has the vault open; nothing is copied
     };
     // Results of copy.
     enum CopyResult : int { Copied = 0, SourceUnreadable = 1, TargetUnwritable = 2 };
@@ -83,20 +85,32 @@ public:
     int folderToFolder(const QString &source, const QString &target, const QString &vaultName,
                        qint64 sourceSize, VYRKey vaultKey);
     // The backup of a vault (loaded or not) into target, as folderToFolder
-    // makes it, holding one state of the vault: the vault's changes (the
-    // drive's requests, saves) wait while its folder is copied, a loaded
-    // vault's changes are saved first, and the copy's own indexes are read
-    // back: every file and folder they name must be in the copy, whole,
-    // or the backup fails (5 or 6) and leaves nothing.
+    // makes it, holding one state of the vault. The vault's writers (the
+    // drive's changing requests, saves, the crypto worker, sync, the
+    // watcher of edited copies) wait for a moment only: while a loaded
+    // vault's changes are saved and its indexes and small files are copied
+    // with the list of its content files. Those are copied afterwards, and
+    // a writer about to change or remove one that is not copied yet copies
+    // it into the backup first. The copy's own indexes are then read back
+    // against that state: every file and folder they name must be in the
+    // copy, whole, or the backup fails (5 or 6) and leaves nothing. The
+    // work runs on a thread of its own that runs no events; the calling
+    // thread processes its events meanwhile (progress arrives queued).
+    // The vault's writer lock is held for the copy (shared with this
+    // process's own load of it): a vault that another instance or computer
+    // has open is not copied (7).
     int vaultToFolder(VYRVault *vault, const QString &target, qint64 sourceSize);
     // Reads the index set of a copied vault folder (index.dat and the
     // folder indexes it leads to) with the vault key: true when every
     // record's content file and folder index is there, whole. why gets the
-    // first one missing otherwise. With the vault folder the copy was made
-    // of (source), a file that is there just as it is in the copy (missing,
-    // or the same bytes) is the vault's own damage, not the copy's.
+    // first one missing otherwise. atFreeze holds the sizes of the vault's
+    // files (by path relative to its folder) when the copy's state was
+    // taken: a file that the copy lacks or holds at another size is the
+    // vault's own damage only when the vault had it just so then.
     static bool holdsItsIndexes(const QString &folder, const VYRKey &vaultKey, QString *why = nullptr,
-                                const QString &source = QString());
+                                const QHash<QString, qint64> *atFreeze = nullptr);
+    // The sizes of the files of folder that a backup takes, by relative path.
+    static QHash<QString, qint64> fileSizes(const QString &folder);
     // Restores a backup tree into a vault folder. Every file the backup's
     // list names must arrive whole. 0 done, 1 source folder missing, 3 the
     // copy failed (files not yet replaced keep their content).
@@ -169,8 +183,6 @@ public:
     // The folder the last successful backup went into.
     QString backupFolder() const { return m_backupFolder; }
 
-    // Stops a running copy at its next entry (it then reports Cancelled).
-    void cancel() { m_cancelled.store(true); }
     bool isCancelled() const { return m_cancelled.load(); }
     // Moves the files of from that into lacks into the same places (the
     // files of a former vault folder that its restored copy does not hold).
@@ -183,16 +195,28 @@ public:
         qint64 size;
     };
 
+public slots:
+    // Stops a running copy at its next entry (it then reports Cancelled);
+    // any thread may call it.
+    void cancel() { m_cancelled.store(true); }
+
 signals:
     // Bytes just copied or skipped (a delta).
     void progress(qint64 bytes);
 
 private:
     Q_DISABLE_COPY(Backup)
+    struct Frozen; // the state of a vault taken for its backup
+    // deferred: content files are only listed there (with their state), not
+    // copied; sizes: every file taken, with its size.
     int copyTree(const QString &source, const QString &target, QVector<Listed> *listed,
-                 const QString &excluded);
+                 const QString &excluded, Frozen *frozen = nullptr);
+    // vault: the vault of source, frozen for the copy of its indexes and
+    // small files, and checked against its copy's indexes.
     int makeBackup(const QString &source, const QString &target, const QString &vaultName,
-                   qint64 sourceSize, VYRKey vaultKey, bool checkIndexes);
+                   qint64 sourceSize, VYRKey vaultKey, VYRVault *vault);
+    int backupFrozen(VYRVault *vault, const QString &target, qint64 sourceSize);
+    int copyDeferred(Frozen *frozen, QVector<Listed> *listed);
     int fail(int result, const QString &text);
     std::atomic<bool> m_cancelled{false};
     QString m_error;

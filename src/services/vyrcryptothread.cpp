@@ -282,6 +282,10 @@ int VYRCryptoThread::runEncrypt()
         LOG_E << "no target folder" << targetPath;
         return ErrorCode::ItemNotFound;
     }
+    // Before any lock: a backup taking the vault's state holds its writers.
+    VYRVault *changed = nullptr;
+    container->getVault(changed);
+    const VYRVault::ChangeHold change(changed);
     std::unique_ptr<VYRItemTryLocker> containerLocker =
         lockUnlessCancelled(container, true, VYRLockTimeouts::standard(), cancel);
     if (!containerLocker)
@@ -333,6 +337,8 @@ int VYRCryptoThread::runEncrypt()
     std::unique_ptr<VYRItemTryLocker> fileLocker = lockUnlessCancelled(file, true, -1, cancel);
     containerLocker.reset();
 
+    if (fileLocker && !created)
+        vault->beforeContentChange(physical);
     int code = fileLocker ? encrypt(entry.path, physical, headerName) : ErrorCode::Cancelled;
     if (code == 0) {
         file->setSize(Brendle::FileUtils::fileSize(entry.path));

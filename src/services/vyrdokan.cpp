@@ -272,6 +272,7 @@ struct OpenEntry
     int handles = 0;
     bool detached = false;
     QString physical;
+    VYRVault *vault = nullptr; // of a detached item
     ItemLockOwner token;
     Locker hold;
     bool holdWrite = false;
@@ -347,6 +348,7 @@ bool detachIfOpen(VYRItemContainer *folder, VYRItem *item, VYRVault *vault)
         return false;
     if (auto *file = qobject_cast<VYRFile *>(item))
         it->second.physical = file->getFullPhysicalFileName_imp();
+    it->second.vault = vault;
     it->second.detached = true;
     folder->removeChild_imp(item);
     // The old folder may go before the last handle: the vault outlives them all.
@@ -358,6 +360,7 @@ bool detachIfOpen(VYRItemContainer *folder, VYRItem *item, VYRVault *vault)
 void unregisterOpen(VYRItem *item)
 {
     QString physical;
+    VYRVault *vault = nullptr;
     bool remove = false;
     Locker hold;
     {
@@ -369,6 +372,7 @@ void unregisterOpen(VYRItem *item)
             return;
         remove = it->second.detached;
         physical = it->second.physical;
+        vault = it->second.vault;
         hold = std::move(it->second.hold);
         openItems().erase(it);
     }
@@ -376,8 +380,11 @@ void unregisterOpen(VYRItem *item)
     hold.reset();
     if (remove) {
         LOG_D << "deleting a file removed while it was open";
-        if (!physical.isEmpty())
+        if (!physical.isEmpty()) {
+            if (vault)
+                vault->beforeContentChange(physical);
             Brendle::FileUtils::removeFile(physical, false);
+        }
         delete item;
     }
 }
@@ -401,6 +408,7 @@ struct State
     // (made exclusively here) as a plain descriptor.
     std::unique_ptr<QFile> file;
     int newHandle = -1;
+    QString physical; // the path it was opened at
     VYRKey key;
     int cipherId = 0;
     bool write = false;
@@ -735,6 +743,7 @@ bool openPhysical(State *s, const QString &physical, QIODevice::OpenMode mode)
 {
     if (physical.isEmpty())
         return false;
+    s->physical = physical;
     s->file.reset(new Brendle::RegularFile(physical));
     if (!s->file->open(mode))
         return false;
@@ -758,6 +767,7 @@ bool openNewPhysical(State *s, const QString &physical)
 {
     if (physical.isEmpty())
         return false;
+    s->physical = physical;
     const QByteArray native = QFile::encodeName(physical);
     const int flags = O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
     int handle = ::open(native.constData(), flags, 0666);
@@ -1047,6 +1057,9 @@ int MirrorCreateFile(const QString &fileName, quint32 accessMode, quint32 shareM
     const bool rewrite = mode & QIODevice::Truncate;
     if (!physical.isEmpty() && rewrite && !created)
         makeContentFolder(physical);
+    // A backup still copying the vault's files gets this one first.
+    if (!created && !physical.isEmpty() && (rewrite || state->write))
+        vault->beforeContentChange(physical);
     errno = 0;
     // A new item's file was made with it, before it joined its folder.
     if (!created
@@ -2097,6 +2110,26 @@ struct Changing<int (*)(Args...), f>
     }
 };
 
+// A request that changes the bytes of an open file: a backup still copying
+// the vault's files gets that file first.
+template <typename F, F f>
+struct ChangingContent;
+
+template <typename... Args, int (*f)(Args...)>
+struct ChangingContent<int (*)(Args...), f>
+{
+    static int call(Args... args)
+    {
+        DokanFileInfo *info = lastInfo(args...);
+        VYRVault *vault = vaultOf(info);
+        const VYRVault::ChangeHold hold(vault);
+        const State *s = stateOf(info);
+        if (vault && s && !s->physical.isEmpty())
+            vault->beforeContentChange(s->physical);
+        return f(args...);
+    }
+};
+
 // An open of an existing file for reading changes nothing: it is served
 // while a backup copies the vault.
 int changingCreateFile(const QString &fileName, quint32 accessMode, quint32 shareMode, quint32 creationDisposition,
@@ -2131,6 +2164,7 @@ int changingCloseFile(const QString &fileName, DokanFileInfo *info)
 } // namespace
 
 #define VYR_CHANGING(op) (&Changing<decltype(&op), &op>::call)
+#define VYR_CHANGING_CONTENT(op) (&ChangingContent<decltype(&op), &op>::call)
 
 DokanOperations vyrDokanOperations()
 {
@@ -2141,7 +2175,7 @@ DokanOperations vyrDokanOperations()
     ops.cleanup = changingCleanup;
     ops.closeFile = changingCloseFile;
     ops.readFile = MirrorReadFile;
-    ops.writeFile = VYR_CHANGING(MirrorWriteFile);
+    ops.writeFile = VYR_CHANGING_CONTENT(MirrorWriteFile);
     ops.flushFileBuffers = VYR_CHANGING(MirrorFlushFileBuffers);
     ops.getFileInformation = MirrorGetFileInformation;
     ops.findFiles = MirrorFindFiles;
@@ -2150,8 +2184,8 @@ DokanOperations vyrDokanOperations()
     ops.deleteFile = VYR_CHANGING(MirrorDeleteFile);
     ops.deleteDirectory = VYR_CHANGING(MirrorDeleteDirectory);
     ops.moveFile = VYR_CHANGING(MirrorMoveFile);
-    ops.setEndOfFile = VYR_CHANGING(MirrorSetEndOfFile);
-    ops.setAllocationSize = VYR_CHANGING(MirrorSetAllocationSize);
+    ops.setEndOfFile = VYR_CHANGING_CONTENT(MirrorSetEndOfFile);
+    ops.setAllocationSize = VYR_CHANGING_CONTENT(MirrorSetAllocationSize);
     ops.lockFile = MirrorLockFile;
     ops.unlockFile = MirrorUnlockFile;
     ops.getDiskFreeSpace = GetDiskFreeSpaceW;

@@ -177,6 +177,9 @@ VYRFileWatcher::SyncResult VYRFileWatcher::syncCopy(const QString &path, Entry &
     const bool editedSinceSync =
         entry.pending || copyTime != entry.syncedTime || copySize != entry.syncedSize;
 
+    // The re-encryption and its save are one change: a backup taking the
+    // vault's state holds it before any lock is taken.
+    const VYRVault::ChangeHold change(entry.vault.data());
     std::unique_ptr<VYRItemTryLocker> locker;
     try {
         locker.reset(findItem(entry));

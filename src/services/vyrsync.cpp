@@ -376,6 +376,7 @@ bool VYRSync::createVaultFolder(VYRVault *vault, const QString &path)
     }
     const QString parentPath = path.left(slash + 1);
     const QString name = path.mid(slash + 1);
+    const VYRVault::ChangeHold change(vault);
     VYRItemTryLocker locker(vault, true, -1);
     VYRItemContainer *parent = findVaultFolder(vault, parentPath);
     if (!parent) {
@@ -737,6 +738,8 @@ VYRSync::PeerOutcome VYRSync::syncPeer(VYRVault *vault, const SyncPeer &peer, co
             const SyncFileInfo &rec = c.toVault[key];
             if (rec.isFolder)
                 continue;
+            // Before the lock: a backup taking the vault's state holds it.
+            const VYRVault::ChangeHold change(vault);
             VYRItemTryLocker locker(vault, true, -1);
             const QString diskPath = diskBase + key;
             const QString vaultPath = vaultBase + key;

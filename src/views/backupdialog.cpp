@@ -11,6 +11,7 @@
 #include "vyrlogger.h"
 #include "vyrvault.h"
 
+#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
@@ -166,6 +167,8 @@ QString BackupDialog::failureText(int result)
         return tr("the vault's changes could not be paused and saved for the copy");
     case Backup::Inconsistent:
         return tr("the vault changed while it was copied");
+    case Backup::HeldElsewhere:
+        return tr("the vault is open in another running copy of the program or on another computer");
     default:
         return tr("not every file could be copied");
     }
@@ -206,8 +209,11 @@ void BackupDialog::on_btnBackup_clicked()
     }
     m_running = false;
     ui->btnBackup->setEnabled(true);
-    if (m_cancelled)
+    if (m_cancelled) {
+        reject();
+        close();
         return;
+    }
     if (m_failures.isEmpty()) {
         VYRMessageBox box(QMessageBox::Information, productName(), tr("Backup completed successfully."),
                           QMessageBox::Ok, this);
@@ -257,9 +263,10 @@ int BackupDialog::backupRow(const QString &name, const QString &folder, const QS
             }
         }
     }
-    const int result = vault && vault->getPhysicalPath() == folder
-                           ? backup.vaultToFolder(vault, target, totalBytes)
-                           : backup.folderToFolder(folder, target, name, totalBytes, key);
+    m_copyInThread = vault && vault->getPhysicalPath() == folder;
+    const int result = m_copyInThread ? backup.vaultToFolder(vault, target, totalBytes)
+                                      : backup.folderToFolder(folder, target, name, totalBytes, key);
+    m_copyInThread = false;
     if (result == Backup::Done) {
         backupName = QFileInfo(backup.backupFolder()).fileName();
         m_lastError.clear();
@@ -275,8 +282,12 @@ void BackupDialog::setProgress(qint64 delta)
 {
     progressDone += delta;
     const qint64 percent = totalBytes > 0 ? qMin<qint64>(100, progressDone * 100 / totalBytes) : 100;
-    ui->backupTreeWidget->setProgress(ColProgress, ColStatus, int(percent), currentRow);
-    QCoreApplication::processEvents();
+    // "Done!" only once the backup is known to be complete.
+    ui->backupTreeWidget->setProgress(ColProgress, ColStatus, int(qMin<qint64>(percent, 99)), currentRow);
+    // A vault's copy runs on a thread of its own while this one runs its
+    // events; a bare folder is copied here.
+    if (!m_copyInThread)
+        QCoreApplication::processEvents();
 }
 
 void BackupDialog::setBackupSelectedState()
@@ -289,10 +300,30 @@ void BackupDialog::setBackupSelectedState()
 
 void BackupDialog::on_btnCancel_clicked()
 {
-    // A run stops after the row being copied.
+    // A run stops after the row being copied; the dialog closes then.
     m_cancelled = true;
+    if (m_running)
+        return;
     reject();
     close();
+}
+
+void BackupDialog::reject()
+{
+    // The run's loop is on the stack: the dialog must outlive it.
+    m_cancelled = true;
+    if (!m_running)
+        QDialog::reject();
+}
+
+void BackupDialog::closeEvent(QCloseEvent *event)
+{
+    m_cancelled = true;
+    if (m_running) {
+        event->ignore();
+        return;
+    }
+    QDialog::closeEvent(event);
 }
 
 void BackupDialog::on_btnSelectAll_clicked()

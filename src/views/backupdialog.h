@@ -54,6 +54,10 @@ public slots:
     void on_btnSelectAll_clicked();
     void on_btnUnselectAll_clicked();
     void on_backupTreeWidget_itemDoubleClicked(QTreeWidgetItem *item, int column);
+    void reject() override;
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
 
 private:
     static QString failureText(int result);
@@ -70,5 +74,6 @@ private:
     QStringList m_failures;
     QString m_lastError; // the engine's reason for the last failed row
     bool m_running = false;
+    bool m_copyInThread = false;
     bool m_cancelled = false;
 };

@@ -6,6 +6,7 @@
 #include "vyrfile.h"
 #include "vyrfolder.h"
 #include "vyritemtrylocker.h"
+#include "vaultwriterlock.h"
 #include "vyrvault.h"
 
 #include "testfiles.h"
@@ -17,7 +18,10 @@
 #include <QSemaphore>
 #include <QProcess>
 
+#include <atomic>
 #include <csignal>
+#include <cstdio>
+#include <thread>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -85,6 +89,10 @@ QByteArray header(qint32 version, const QByteArray &iv, qint32 check, const QByt
     if (scenario == QLatin1String("backup")) {
         backup.folderToFolder(source, root + QStringLiteral("/2020-01-02_00-00-00"), QStringLiteral("V"), 0,
                               VYRKey(keyHex));
+    } else if (scenario == QLatin1String("vault")) {
+        // As "Backup all vaults" copies a listed vault that is not loaded.
+        VYRVault vault(nullptr, QStringLiteral("V"), source, 1, VYRKey(keyHex));
+        backup.vaultToFolder(&vault, root + QStringLiteral("/2020-01-02_00-00-00"), 0);
     } else {
         Backup::removeBackup(root, 1);
         QThreadPool::globalInstance()->waitForDone();
@@ -133,6 +141,8 @@ private slots:
     void killedBackupOrPruning();
     void vaultBackupIsOneSavedState_data();
     void vaultBackupIsOneSavedState();
+    void saveDuringTheCopyGoesThrough();
+    void vaultOpenElsewhereIsNotCopied();
     void writerLockStaysBehind();
     void backupFoldersArePrivate();
 
@@ -929,6 +939,8 @@ void TestBackup::killedBackupOrPruning_data()
     QTest::newRow("backup, first file") << "backup" << 1 << -1;
     QTest::newRow("backup, half-way") << "backup" << 12 << -1;
     QTest::newRow("backup, last file") << "backup" << 25 << -1;
+    QTest::newRow("vault backup, its index") << "vault" << 1 << -1;
+    QTest::newRow("vault backup, content half-way") << "vault" << 12 << -1;
     for (int ms : {0, 5, 20})
         QTest::addRow("pruning after %d ms", ms) << "prune" << -1 << ms;
 }
@@ -968,8 +980,12 @@ void TestBackup::killedBackupOrPruning()
         ++whole;
     }
     QVERIFY(whole >= 1);
-    if (scenario == "backup")
+    if (scenario != "prune")
         QCOMPARE(whole, older.size());
+    // The lock the killed copy held on the vault is nobody's now.
+    Brendle::VaultWriterLock writer;
+    QCOMPARE(writer.acquire(source), Brendle::VaultWriterLock::Taken);
+    writer.release();
     // The next backup clears what the killed one left.
     QCOMPARE(backup.folderToFolder(source, root + "/2020-02-01_00-00-00", "V", 0, m_vaultKey), 0);
     QThreadPool::globalInstance()->waitForDone();
@@ -1027,6 +1043,8 @@ void TestBackup::vaultBackupIsOneSavedState()
         QCOMPARE(vault->save(), 0);
     }
 
+    // What the vault holds when the backup takes its state.
+    const QHash<QString, qint64> atFreeze = Backup::fileSizes(folder);
     const QString root = m_dir->filePath(QStringLiteral("Backup/") + vault->getId().toString());
     Backup backup;
     // The copy loses a content file it has copied, as when the vault
@@ -1044,7 +1062,7 @@ void TestBackup::vaultBackupIsOneSavedState()
                 damaged = change == "copy loses content" ? QFile::remove(path) : QFile::resize(path, 100);
             }
         }
-    });
+    }, Qt::DirectConnection);
     QCOMPARE(backup.vaultToFolder(vault.data(), root + "/2020-05-01_10-00-00", 1), expected);
     if (expected != Backup::Done) {
         QVERIFY(damaged);
@@ -1064,15 +1082,96 @@ void TestBackup::vaultBackupIsOneSavedState()
     QCOMPARE(filesBelow(made).size(), vaultFiles.size() + 2);
     if (change != "unsaved") {
         QVERIFY(!Backup::holdsItsIndexes(made, m_vaultKey, &why));
-        QVERIFY(Backup::holdsItsIndexes(made, m_vaultKey, &why, folder));
+        QVERIFY(Backup::holdsItsIndexes(made, m_vaultKey, &why, &atFreeze));
         return;
     }
     QVERIFY2(Backup::holdsItsIndexes(made, m_vaultKey, &why), qPrintable(why));
     QVERIFY(QFileInfo::exists(made + "/" + added.left(2) + "/" + added));
     // The same copy with a content file taken away no longer holds its indexes.
     QVERIFY(QFile::remove(made + "/" + added.left(2) + "/" + added));
-    QVERIFY(!Backup::holdsItsIndexes(made, m_vaultKey, &why, folder));
+    QVERIFY(!Backup::holdsItsIndexes(made, m_vaultKey, &why, &atFreeze));
     QVERIFY2(why.contains(added), qPrintable(why));
+    // Nor when the vault lost it too, after its state was taken.
+    QVERIFY(QFile::remove(folder + "/" + added.left(2) + "/" + added));
+    QVERIFY(!Backup::holdsItsIndexes(made, m_vaultKey, &why, &atFreeze));
+    QVERIFY2(why.contains(added), qPrintable(why));
+}
+
+void TestBackup::saveDuringTheCopyGoesThrough()
+{
+    // A save that falls due while the copy runs (the heartbeat's, started
+    // from the caller's events and waited for there) waits a moment, not
+    // for the copy below it on the same stack.
+    VYRLockTimeouts::setStandard(20000);
+    const QString folder = m_dir->filePath(QStringLiteral("vault"));
+    QScopedPointer<VYRVault> vault(makeVault(folder));
+    QVERIFY(vault);
+    const QString root = m_dir->filePath(QStringLiteral("Backup/") + vault->getId().toString());
+    Backup backup;
+    bool started = false;
+    bool savedInTime = false;
+    std::atomic<int> saved{-1};
+    std::atomic<bool> done{false};
+    std::thread saver;
+    connect(&backup, &Backup::progress, this, [&] {
+        if (started)
+            return;
+        started = true;
+        vault->setSaveNeeded();
+        saver = std::thread([&] {
+            saved.store(vault->save());
+            done.store(true);
+        });
+        QElapsedTimer waited;
+        waited.start();
+        while (!done.load() && waited.elapsed() < 30000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 100);
+        savedInTime = done.load();
+    });
+    const int result = backup.vaultToFolder(vault.data(), root + "/2020-05-01_10-00-00", 1);
+    if (saver.joinable())
+        saver.join();
+    QCOMPARE(result, int(Backup::Done));
+    QVERIFY(started);
+    QVERIFY(savedInTime);
+    QCOMPARE(saved.load(), 0);
+    vault->unload();
+    VYRLockTimeouts::reset();
+}
+
+void TestBackup::vaultOpenElsewhereIsNotCopied()
+{
+    // A listed vault that another instance has open is not copied as if it
+    // stood still; once that instance is gone (killed), it is, and nothing
+    // of the copy's own lock stays behind.
+    const QString folder = m_dir->filePath(QStringLiteral("vault"));
+    {
+        QScopedPointer<VYRVault> made(makeVault(folder));
+        QVERIFY(made);
+        made->unload();
+    }
+    QVERIFY(!QFileInfo::exists(folder + "/writer.lock"));
+    QProcess holder;
+    holder.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    holder.start(QCoreApplication::applicationFilePath(), {"--hold-lock", folder});
+    QVERIFY(holder.waitForStarted());
+    QVERIFY(holder.waitForReadyRead(30000));
+    QCOMPARE(holder.readAll(), QByteArray("held\n"));
+
+    VYRVault listed(nullptr, QStringLiteral("Family"), folder, 3, m_vaultKey);
+    const QString root = m_dir->filePath(QStringLiteral("Backup/{family}"));
+    Backup backup;
+    QCOMPARE(backup.vaultToFolder(&listed, root + "/2020-05-01_10-00-00", 1), int(Backup::HeldElsewhere));
+    QVERIFY2(backup.errorText().startsWith(folder + ": ") && backup.errorText().contains("another running copy"),
+             qPrintable(backup.errorText()));
+    QCOMPARE(entries(root), QStringList());
+
+    holder.kill();
+    QVERIFY(holder.waitForFinished(30000));
+    QCOMPARE(backup.vaultToFolder(&listed, root + "/2020-05-01_10-00-00", 1), int(Backup::Done));
+    QString why;
+    QVERIFY2(Backup::isComplete(backup.backupFolder(), &why), qPrintable(why));
+    QVERIFY(!QFileInfo::exists(folder + "/writer.lock"));
 }
 
 void TestBackup::writerLockStaysBehind()
@@ -1138,6 +1237,17 @@ void TestBackup::backupFoldersArePrivate()
 
 int main(int argc, char **argv)
 {
+    if (argc == 3 && qstrcmp(argv[1], "--hold-lock") == 0) {
+        // Another instance that has the vault open.
+        QCoreApplication app(argc, argv);
+        Brendle::VaultWriterLock lock;
+        if (lock.acquire(QString::fromLocal8Bit(argv[2])) != Brendle::VaultWriterLock::Taken)
+            return 3;
+        std::fputs("held\n", stdout);
+        std::fflush(stdout);
+        for (;;)
+            ::pause();
+    }
     if (argc == 8 && qstrcmp(argv[1], "--child") == 0) {
         QCoreApplication app(argc, argv);
         runChild(QString::fromLocal8Bit(argv[2]), QByteArray(argv[3]).toInt(), QString::fromLocal8Bit(argv[4]),

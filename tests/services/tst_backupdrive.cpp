@@ -7,6 +7,7 @@
 #include "dokanlayer.h"
 #include "dokanworker.h"
 #include "filecipher.h"
+#include "fileutils.h"
 #include "vaultdriveworker.h"
 #include "vyrexception.h"
 #include "vyrfile.h"
@@ -28,6 +29,7 @@
 #include <vector>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -77,6 +79,7 @@ private slots:
     void cleanupTestCase();
     void backupsBesideWritersRestoreWhole();
     void frozenVaultServesReadersOnly();
+    void writersGoOnWhileContentIsCopied();
 
 private:
     // Every file below the container, loaded as it goes: "" when each one
@@ -288,6 +291,140 @@ void TestBackupDrive::frozenVaultServesReadersOnly()
     QCOMPARE(TestFiles::readAll(mp + QStringLiteral("/sub/new.bin")), data);
     vault->unload();
     MountType.store(MountNone);
+}
+
+void TestBackupDrive::writersGoOnWhileContentIsCopied()
+{
+    // Once the backup has taken the vault's state, its content files are
+    // copied while programs go on: twelve writers (more than the drive's
+    // request threads) finish while the copy of one file stands still,
+    // readers are answered, and the backup still holds each file as it was
+    // when the state was taken (a rewritten one, a deleted one).
+    std::unique_ptr<VYRVault> vault = mountedVault(QStringLiteral("Moving"));
+    QVERIFY(vault);
+    const QString mp = vault->getMountPath();
+    QVERIFY(dokanIsMountPoint(mp));
+    // Folders apart: a change that waits would hold its folder in the
+    // kernel, and with it every look-up there.
+    for (const char *folder : {"r", "d", "w"})
+        QVERIFY(QDir().mkdir(mp + QLatin1Char('/') + folder));
+    const QStringList names{"d/a.bin", "d/b.bin", "d/c.bin", "r/keep.bin"};
+    for (int i = 0; i < names.size(); ++i)
+        QVERIFY(writeThrough(mp + QLatin1Char('/') + names.at(i), content(200000, i), true));
+    QCOMPARE(vault->save(), 0);
+    const auto itemAt = [](VYRVault *in, const QString &path) -> VYRFile * {
+        auto *folder = qobject_cast<VYRItemContainer *>(in->findChild(path.section(QLatin1Char('/'), 0, 0)));
+        if (!folder || (!folder->isLoaded() && folder->load() != 0))
+            return nullptr;
+        return qobject_cast<VYRFile *>(folder->findChild(path.section(QLatin1Char('/'), 1)));
+    };
+    QHash<QString, QString> nameOf; // content file name -> drive path
+    for (const QString &name : names) {
+        VYRFile *item = itemAt(vault.get(), name);
+        QVERIFY(item);
+        nameOf.insert(Brendle::FileUtils::uuidToFileName(item->getId()), name);
+    }
+
+    const QString root = g_home->filePath(QStringLiteral("Backup/") + vault->getId().toString());
+    Backup backup;
+    // The copy stands still in the first content file it copies (the one
+    // it has open): its indexes are copied by then, and the state is taken.
+    std::atomic<bool> held{false};
+    std::atomic<bool> release{false};
+    QString copying;
+    const QString vaultFolder = QFileInfo(vault->getPhysicalPath()).canonicalFilePath();
+    QObject::connect(&backup, &Backup::progress, [&](qint64) {
+        if (held.load())
+            return;
+        for (const QFileInfo &fd : QDir(QStringLiteral("/proc/self/fd")).entryInfoList(QDir::System | QDir::Files)) {
+            const QFileInfo file(fd.symLinkTarget());
+            if (!file.filePath().startsWith(vaultFolder + QLatin1Char('/')) || !nameOf.contains(file.fileName()))
+                continue;
+            copying = nameOf.value(file.fileName());
+            held.store(true);
+            QElapsedTimer waited;
+            waited.start();
+            while (!release.load() && waited.elapsed() < 120000)
+                QThread::msleep(5);
+            return;
+        }
+    });
+    std::atomic<int> result{-1};
+    std::thread runner([&] { result.store(backup.vaultToFolder(vault.get(), root + "/2020-01-01_00-00-00", 0)); });
+    auto joinRunner = qScopeGuard([&] {
+        release.store(true);
+        runner.join();
+    });
+    QTRY_VERIFY_WITH_TIMEOUT(held.load(), 60000);
+    QStringList others = names.mid(0, 3);
+    others.removeAll(copying);
+    const QString rewritten = others.at(0);
+    const QString deleted = others.at(1);
+
+    std::atomic<int> finished{0};
+    std::atomic<int> failures{0};
+    std::vector<std::thread> writers;
+    for (int w = 0; w < 12; ++w) {
+        writers.emplace_back([&, w] {
+            bool ok = writeThrough(mp + QStringLiteral("/w/new%1.bin").arg(w), content(50000, 100 + w), w % 2 == 0);
+            if (w == 0)
+                ok = ok && writeThrough(mp + QLatin1Char('/') + rewritten, content(90000, 500), true);
+            if (w == 1)
+                ok = ok && ::unlink(QFile::encodeName(mp + QLatin1Char('/') + deleted).constData()) == 0;
+            if (!ok)
+                ++failures;
+            ++finished;
+        });
+    }
+    auto joinWriters = qScopeGuard([&] {
+        release.store(true);
+        for (std::thread &t : writers)
+            t.join();
+    });
+    // Readers meanwhile.
+    struct stat st;
+    QCOMPARE(::stat(QFile::encodeName(mp + QStringLiteral("/r/keep.bin")).constData(), &st), 0);
+    QCOMPARE(qint64(st.st_size), qint64(200000));
+    QCOMPARE(TestFiles::readAll(mp + QStringLiteral("/r/keep.bin")), content(200000, 3));
+    QCOMPARE(QDir(mp + QStringLiteral("/r")).entryList(QDir::Files), QStringList{QStringLiteral("keep.bin")});
+    // The writers wait for no more than a file's copy, not for the backup.
+    QTRY_COMPARE_WITH_TIMEOUT(finished.load(), 12, 60000);
+    QVERIFY(held.load() && !release.load());
+    joinWriters.dismiss();
+    for (std::thread &t : writers)
+        t.join();
+    QCOMPARE(failures.load(), 0);
+    joinRunner.dismiss();
+    release.store(true);
+    runner.join();
+    QCOMPARE(result.load(), int(Backup::Done));
+    QCOMPARE(vault->save(), 0);
+    vault->unload();
+    MountType.store(MountNone);
+
+    // The backup holds the four files as they were, and nothing written later.
+    QString why;
+    QVERIFY2(Backup::isComplete(backup.backupFolder(), &why), qPrintable(why));
+    const QString restored = g_home->filePath(QStringLiteral("restored-moving"));
+    Backup restore;
+    QCOMPARE(restore.folderToFolder(backup.backupFolder(), restored), int(Backup::Done));
+    std::unique_ptr<VYRVault> back(new VYRVault(nullptr, QString(), restored, 1, m_key));
+    QCOMPARE(back->readVaultVersion(), 0);
+    QCOMPARE(back->load(), 0);
+    QVERIFY(itemAt(back.get(), QStringLiteral("w/x")) == nullptr);
+    auto *written = qobject_cast<VYRItemContainer *>(back->findChild(QStringLiteral("w")));
+    QVERIFY(written && written->children().isEmpty());
+    QTemporaryDir out;
+    for (int i = 0; i < names.size(); ++i) {
+        VYRFile *file = itemAt(back.get(), names.at(i));
+        QVERIFY2(file, qPrintable(names.at(i)));
+        const QString plain = out.filePath(QString::number(i));
+        QCOMPARE(FileCipher::decryptFile(file->getFullPhysicalFileName_imp(), plain, back->getCipherId(),
+                                         back->getKey()),
+                 0);
+        QVERIFY2(TestFiles::readAll(plain) == content(200000, i), qPrintable(names.at(i)));
+    }
+    back->unload();
 }
 
 int main(int argc, char **argv)

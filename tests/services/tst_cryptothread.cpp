@@ -62,6 +62,7 @@ private slots:
     void failures_data();
     void failures();
     void replaceKeepsIdentityNewNonce();
+    void replaceWaitsForABackupsState();
     void cancelOrFailureKeepsOld_data();
     void cancelOrFailureKeepsOld();
     void cancelledNewFileLeavesNothing();
@@ -380,6 +381,32 @@ void TestCryptoThread::replaceKeepsIdentityNewNonce()
     const QString out = m_dir->filePath(QStringLiteral("a.out"));
     QCOMPARE(extract(t, QStringLiteral("V1/Docs/a.txt"), out), 0);
     QCOMPARE(readAll(out), QByteArray("second, longer"));
+}
+
+void TestCryptoThread::replaceWaitsForABackupsState()
+{
+    // While a backup takes the vault's state the worker does not change
+    // the vault; afterwards the backup gets the old content file first.
+    VYRCryptoThread t;
+    QCOMPARE(addFile(t, plain(QStringLiteral("a.txt"), "first"), QStringLiteral("V1/Docs")), 0);
+    const QString physical = qobject_cast<VYRFile *>(m_docs->findChild(QStringLiteral("a.txt")))->getFullPhysicalFileName();
+    QStringList guarded;
+    QVERIFY(m_vault->setContentGuard([&](const QString &path) { guarded << path; }));
+    auto unguard = qScopeGuard([this] { m_vault->setContentGuard(VYRVault::ContentGuard()); });
+    QVERIFY(m_vault->freezeChanges(5000));
+    t.job = 0;
+    t.entry = DirTreeEntry();
+    t.entry.path = plain(QStringLiteral("A.TXT"), "second");
+    t.entry.size = 6;
+    t.targetPath = QStringLiteral("V1/Docs");
+    t.overwrite = true;
+    t.start();
+    const bool doneWhileFrozen = t.wait(500);
+    m_vault->thawChanges();
+    QVERIFY(!doneWhileFrozen);
+    QVERIFY(t.wait(30000));
+    QCOMPARE(t.result, 0);
+    QCOMPARE(guarded, QStringList{physical});
 }
 
 void TestCryptoThread::cancelOrFailureKeepsOld_data()

@@ -36,6 +36,7 @@ private slots:
     void failedBackupsAreNamed_data();
     void failedBackupsAreNamed();
     void cancelStopsAfterTheRunningRow();
+    void fullProgressIsNotDone();
     void listedVaultIsSavedBeforeItsCopy();
     void rendering();
 
@@ -348,6 +349,27 @@ void TestBackupDialog::cancelStopsAfterTheRunningRow()
     // The row that was running finished; the next one never started.
     QCOMPARE(BackupDialog::getLast(backupPath + QLatin1Char('/') + b->getId().toString()), 0);
     QCOMPARE(BackupDialog::getLast(backupPath + QLatin1Char('/') + a->getId().toString()), -1);
+}
+
+void TestBackupDialog::fullProgressIsNotDone()
+{
+    // Every byte copied is not yet a complete backup: its check comes
+    // after, and may fail. Only the result makes the row "Done!".
+    VYRVault *a = vault(QStringLiteral("Alpha"), 1000);
+    QPointer<BackupDialog> dialog(new BackupDialog);
+    dialog->addVaultItem(a, true);
+    QTreeWidget *t = tree(dialog);
+    dialog->setProgress(5000);
+    QCOMPARE(t->topLevelItem(0)->text(BackupDialog::ColStatus), QStringLiteral("InProgress"));
+    QStringList seen;
+    connect(t->model(), &QAbstractItemModel::dataChanged, this,
+            [&] { seen << t->topLevelItem(0)->text(BackupDialog::ColStatus); });
+    ModalAnswerer answerer;
+    button(dialog, "btnBackup")->click();
+    QCOMPARE(answerer.texts(), QStringList{QStringLiteral("Backup completed successfully.")});
+    QVERIFY(!seen.isEmpty());
+    QCOMPARE(seen.last(), QStringLiteral("Done!"));
+    QTRY_VERIFY(!dialog);
 }
 
 void TestBackupDialog::listedVaultIsSavedBeforeItsCopy()
