@@ -121,6 +121,10 @@
         <source>the vault changed while it was copied</source>
         <translation>복사하는 동안 금고가 변경되었습니다</translation>
     </message>
+    <message>
+        <source>the vault is open in another running copy of the program or on another computer</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ChangePasswordDialog</name>
@@ -847,6 +851,44 @@ Close the vault there first. Do you want to open it here?</source>
     <message>
         <source>The vault &quot;%1&quot; is still in use %2 and cannot be opened here. Close the vault there, then open it here again.</source>
         <translation>금고 &quot;%1&quot;이(가) %2 아직 사용 중이므로 여기에서 열 수 없습니다. 그곳에서 금고를 닫은 다음 여기에서 다시 여십시오.</translation>
+    </message>
+    <message>
+        <source>The name %1 is too long: the virtual drive cannot show it. A name can have up to 255 bytes, and most characters other than English letters and digits take two or three. Specify a shorter name and try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>These vaults are open in another running copy of the program on this computer (%1):
+
+%2
+
+Close them there, then open them here again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No web browser could be opened to show the support page. You find it at:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This build has no update server, so it cannot download the application that a new flash drive needs.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The vault &quot;%1&quot; is open, but the disk it is on is full: there is no room for the file that keeps other copies of the program from writing the vault at the same time.
+
+Changes to the vault are not saved until there is room on the disk again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing was written. The changes stay here, marked as changed; closing the vault asks whether to try again or to discard them.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The folder %1, where the vault &quot;%2&quot; is usually mounted, holds files that are not in the vault and are not encrypted:
+%3
+
+The vault is mounted at %4 for now. Move these files into the vault or delete them; once the folder is empty, the vault is mounted there again.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1743,6 +1785,18 @@ Free some space on the drive or plug it in again, then click Retry.</source>
         <source>cancelled</source>
         <translation>취소됨</translation>
     </message>
+    <message>
+        <source>the current content could not be kept as a previous version</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The current content of %1 (modified %2) will be replaced, and this vault keeps no copy of it. Do you want to restore the previous version?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The previous version was restored, but the copy of %1 that is open in its program could not take the restored content. If that copy is saved, it replaces the restored content again.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>UpdateAvailableDialog</name>
@@ -1858,6 +1912,14 @@ Please try again later.</source>
     <message>
         <source>the received data passed the limit of %1 KiB</source>
         <translation>받은 데이터가 %1 KiB 제한을 초과했습니다</translation>
+    </message>
+    <message>
+        <source>The offered version %1 is not newer than this version (%2). Nothing was downloaded.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the server sent the file encoded (%1)</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2236,6 +2298,10 @@ Free some space on the drive or plug it in again, then click Retry.</source>
         <source>Sync failed: the vault folder %1 could not be read</source>
         <translation>동기화 실패: 금고 폴더 %1을(를) 읽을 수 없습니다</translation>
     </message>
+    <message>
+        <source>Not copied: %1 differs between the vault and the disk, but both sides have the same modification time</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>VYRSyncProgressDialog</name>
@@ -2397,6 +2463,34 @@ You will not be able to recover this file if you continue.
     <message>
         <source>the vault folder or its version file is gone</source>
         <translation>금고 폴더 또는 해당 버전 파일이 없습니다</translation>
+    </message>
+    <message>
+        <source>Items that differ, dated the same on both sides (not copied):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the vault folder was replaced by another folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>another copy of the program saved the vault while this one had no lock on it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the disk is full: there is no room for the file that keeps other copies of the program from writing the vault at the same time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the vault is now open in another running copy of the program on this computer (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the vault is now open on the computer &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the vault is now open on another computer</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -121,6 +121,10 @@
         <source>the vault changed while it was copied</source>
         <translation>de kluis is gewijzigd terwijl hij werd gekopieerd</translation>
     </message>
+    <message>
+        <source>the vault is open in another running copy of the program or on another computer</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ChangePasswordDialog</name>
@@ -848,6 +852,44 @@ Sluit de kluis daar eerst. Wilt u hem hier openen?</translation>
     <message>
         <source>The vault &quot;%1&quot; is still in use %2 and cannot be opened here. Close the vault there, then open it here again.</source>
         <translation>De kluis &quot;%1&quot; is %2 nog in gebruik en kan hier niet worden geopend. Sluit de kluis daar en open hem dan hier opnieuw.</translation>
+    </message>
+    <message>
+        <source>The name %1 is too long: the virtual drive cannot show it. A name can have up to 255 bytes, and most characters other than English letters and digits take two or three. Specify a shorter name and try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>These vaults are open in another running copy of the program on this computer (%1):
+
+%2
+
+Close them there, then open them here again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No web browser could be opened to show the support page. You find it at:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This build has no update server, so it cannot download the application that a new flash drive needs.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The vault &quot;%1&quot; is open, but the disk it is on is full: there is no room for the file that keeps other copies of the program from writing the vault at the same time.
+
+Changes to the vault are not saved until there is room on the disk again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing was written. The changes stay here, marked as changed; closing the vault asks whether to try again or to discard them.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The folder %1, where the vault &quot;%2&quot; is usually mounted, holds files that are not in the vault and are not encrypted:
+%3
+
+The vault is mounted at %4 for now. Move these files into the vault or delete them; once the folder is empty, the vault is mounted there again.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1744,6 +1786,18 @@ Maak ruimte vrij op de drive of sluit hem opnieuw aan en klik daarna op &quot;Op
         <source>cancelled</source>
         <translation>geannuleerd</translation>
     </message>
+    <message>
+        <source>the current content could not be kept as a previous version</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The current content of %1 (modified %2) will be replaced, and this vault keeps no copy of it. Do you want to restore the previous version?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The previous version was restored, but the copy of %1 that is open in its program could not take the restored content. If that copy is saved, it replaces the restored content again.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>UpdateAvailableDialog</name>
@@ -1859,6 +1913,14 @@ Probeer het later opnieuw.</translation>
     <message>
         <source>the received data passed the limit of %1 KiB</source>
         <translation>de ontvangen gegevens overschreden de limiet van %1 KiB</translation>
+    </message>
+    <message>
+        <source>The offered version %1 is not newer than this version (%2). Nothing was downloaded.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the server sent the file encoded (%1)</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2237,6 +2299,10 @@ Maak ruimte vrij op de drive of sluit hem opnieuw aan en klik daarna op &quot;Op
         <source>Sync failed: the vault folder %1 could not be read</source>
         <translation>Synchronisatie mislukt: de kluismap %1 kon niet worden gelezen</translation>
     </message>
+    <message>
+        <source>Not copied: %1 differs between the vault and the disk, but both sides have the same modification time</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>VYRSyncProgressDialog</name>
@@ -2398,6 +2464,34 @@ U kunt dit bestand niet meer herstellen als u doorgaat.
     <message>
         <source>the vault folder or its version file is gone</source>
         <translation>de kluismap of het versiebestand ervan is verdwenen</translation>
+    </message>
+    <message>
+        <source>Items that differ, dated the same on both sides (not copied):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the vault folder was replaced by another folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>another copy of the program saved the vault while this one had no lock on it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the disk is full: there is no room for the file that keeps other copies of the program from writing the vault at the same time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the vault is now open in another running copy of the program on this computer (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the vault is now open on the computer &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the vault is now open on another computer</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
