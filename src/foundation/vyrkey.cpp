@@ -1,5 +1,6 @@
 #include "vyrkey.h"
 
+#include "memoryguard.h"
 #include "vyrcrypto.h"
 #include "vyrlogger.h"
 
@@ -42,6 +43,16 @@ VYRKey::Data::Data(const Data &other) : QSharedData(other), length(other.length)
 VYRKey::Data::~Data()
 {
     OPENSSL_cleanse(bytes, sizeof bytes);
+}
+
+void *VYRKey::Data::operator new(std::size_t size)
+{
+    return MemoryGuard::allocate(size);
+}
+
+void VYRKey::Data::operator delete(void *block, std::size_t size) noexcept
+{
+    MemoryGuard::release(block, size);
 }
 
 VYRKey::VYRKey() : d(new Data)
