@@ -7,6 +7,7 @@
 #include "fileutils.h"
 #include "mainwindowservices.h"
 #include "utils.h"
+#include "vaultpassworddialog.h"
 #include "vaultrepair.h"
 #include "vyrcrypto.h"
 #include "vyrkeychain.h"
@@ -184,12 +185,12 @@ void VyrVaultProperty::on_btnCopyKey_clicked()
 {
     if (!vault)
         return;
-    VYRInputDialog input(this, windowTitle(), tr("Please enter a new password to encrypt the key:"));
-    input.setTextEchoMode(QLineEdit::Password);
+    VaultPasswordDialog input(this);
+    input.setWindowTitle(windowTitle());
     QString password;
     if (execModal(&input) == QDialog::Accepted)
-        password = input.textValue().trimmed();
-    input.setTextValue(QString());
+        password = input.password();
+    input.clearPasswords();
     if (password.isEmpty()) {
         message(QMessageBox::Warning, tr("Please try again and enter a password"));
         return;
