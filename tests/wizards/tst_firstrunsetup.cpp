@@ -235,7 +235,7 @@ void tst_FirstRunSetup::existingVault()
              QString("A vault already exists on your computer. Do you want to use that vault?"));
     if (answers.size() > 1)
         QCOMPARE(w.questions.value(1),
-                 QString("That is not the correct password for this vault. Do you want to try again?"));
+                 QString("That is not the correct password for this vault. A vault folder opens with the password it was made with, or the one last set in its properties (\"Set Vault Password\"): changing your password does not change it. Do you want to try again?"));
     QCOMPARE(w.informations.join(""), notice);
     // Only a proved password becomes the master key.
     QCOMPARE(masterKey == VYRKey(kOldPassword, false), connected);
