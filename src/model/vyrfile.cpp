@@ -69,12 +69,12 @@ public:
             }
             return;
         }
-        // Created with the mode any new file gets (the umask applies).
+        // Plain content: the user's alone until it is complete.
         for (int attempt = 0; attempt < 16; ++attempt) {
             const QString candidate =
                 base + QString::number(QRandomGenerator::global()->generate(), 36);
             const int fd = ::open(QFile::encodeName(candidate).constData(),
-                                  O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
+                                  O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
             if (fd >= 0) {
                 ::close(fd);
                 m_path = candidate;
@@ -91,10 +91,12 @@ public:
     QString path() const { return m_path; }
     // The part now is the target: only its folder is left to remove.
     void renamed() { m_path.clear(); }
+    // A part that never became the target held plain content: overwritten
+    // before it goes.
     void remove()
     {
         if (!m_path.isEmpty())
-            ::unlink(QFile::encodeName(m_path).constData());
+            Brendle::FileUtils::removeFile(m_path, true);
         if (!m_folder.isEmpty())
             ::rmdir(QFile::encodeName(m_folder).constData());
         m_path.clear();
@@ -358,11 +360,16 @@ void VYRFile::decrypt(const QString &diskPath)
 
     const QByteArray tempName = QFile::encodeName(temp);
     const QByteArray targetBytes = QFile::encodeName(diskPath);
+    // Complete now: the old file's mode, or the one the umask gives.
+    struct stat old;
+    const bool hadMode = replacing && ::stat(targetBytes.constData(), &old) == 0;
+    ::chmod(tempName.constData(),
+            hadMode ? old.st_mode & 07777
+                    : mode_t(Brendle::FileUtils::creationModeIn(target.absolutePath()) == 0600
+                                 ? 0600
+                                 : Brendle::FileUtils::userFileMode()));
     if (replacing) {
-        // The user's old file goes only for a durable new one, with its mode.
-        struct stat old;
-        if (::stat(targetBytes.constData(), &old) == 0)
-            ::chmod(tempName.constData(), old.st_mode & 07777);
+        // The user's old file goes only for a durable new one.
         const int fd = ::open(tempName.constData(), O_RDONLY | O_CLOEXEC);
         const bool synced = fd >= 0 && ::fsync(fd) == 0;
         if (fd >= 0)
