@@ -55,6 +55,7 @@ VaultPasswordDialog::VaultPasswordDialog(QWidget *parent) : VYRDialog(parent)
     auto *advice = new QLabel(passwordLengthAdvice(), frame);
     advice->setObjectName(QStringLiteral("lblPasswordLength"));
     advice->setWordWrap(true);
+    advice->setMinimumHeight(advice->sizeHint().height());
     rules->addWidget(advice);
 
     m_buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
@@ -70,6 +71,9 @@ VaultPasswordDialog::VaultPasswordDialog(QWidget *parent) : VYRDialog(parent)
     layout->addWidget(frame);
     layout->addWidget(m_buttons);
     check();
+    // The wrapped advice needs height for its width.
+    const int width = qMax(420, layout->sizeHint().width());
+    resize(width, qMax(layout->sizeHint().height(), layout->totalHeightForWidth(width)));
 }
 
 VaultPasswordDialog::~VaultPasswordDialog()

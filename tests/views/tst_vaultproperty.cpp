@@ -630,6 +630,14 @@ void TestVaultProperty::render()
         const QStringList clipped = RenderCheck::clippedTexts(&dialog);
         QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QLatin1Char('\n'))));
     }
+    // The key copy's password, half typed: rules, mismatch and advice shown.
+    VaultPasswordDialog password(&dialog);
+    password.setWindowTitle(dialog.windowTitle());
+    child<QLineEdit>(&password, "lnePassword")->setText(QStringLiteral("Abcdef1"));
+    child<QLineEdit>(&password, "lneRePassword")->setText(QStringLiteral("Abc"));
+    RenderCheck::saveScreenshot(&password, QStringLiteral("vaultpassword%1").arg(code.isEmpty() ? code : QLatin1Char('-') + code));
+    const QStringList clipped = RenderCheck::clippedTexts(&password);
+    QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QLatin1Char('\n'))));
 }
 
 QTEST_MAIN(TestVaultProperty)
