@@ -172,7 +172,7 @@ VYRFile::VYRFile(VYRItemContainer *container, const QString &diskPath)
     if (!Brendle::FileUtils::isValidFileName(name) || !isValidName(name))
         throw VYRException(ErrorCode::InvalidFileName);
     if (container->findChild(name)) {
-        LOG_E << "Name already exists" << name;
+        LOG_E << "Name already exists" << VYRLogger::item(name);
         name = container->makeUniqueName(name);
     }
     setName_imp(name);
@@ -227,7 +227,7 @@ QString VYRFile::diskPathIn(const QString &folder) const
 QString VYRFile::diskPathIn(const QString &folder, const QString &name)
 {
     if (!isValidName(name) || name.contains(QLatin1Char('\\'))) {
-        LOG_E << "refusing to write an item name to disk" << name;
+        LOG_E << "refusing to write an item name to disk" << VYRLogger::item(name);
         throw VYRException(ErrorCode::InvalidFileName);
     }
     const QString cleanFolder = QDir::cleanPath(folder);
@@ -297,7 +297,7 @@ void VYRFile::encrypt(const QString &diskPath)
     const int result =
         FileCipher::encryptFile(diskPath, physical, getVaultPath_imp(), vault->getCipherId(), &key);
     if (result != 0) {
-        LOG_E << "encrypting" << diskPath << "into" << physical << "failed with" << result;
+        LOG_E << "encrypting" << VYRLogger::item(diskPath) << "into" << physical << "failed with" << result;
         throw VYRException(encryptFailureCode(result));
     }
 
@@ -327,7 +327,7 @@ void VYRFile::decrypt(const QString &diskPath)
     const QFileInfo target(diskPath);
     const QString targetName = target.fileName();
     if (!isValidName(targetName)) {
-        LOG_E << "invalid target for decryption" << diskPath;
+        LOG_E << "invalid target for decryption" << VYRLogger::item(diskPath);
         throw VYRException(ErrorCode::InvalidFileName);
     }
     // Only a file is ever replaced; a folder of that name stays.
@@ -339,7 +339,7 @@ void VYRFile::decrypt(const QString &diskPath)
     if (!part.isValid()) {
         if (replacing)
             throw VYRException(lockedText(diskPath));
-        LOG_E << "cannot open file for write" << diskPath;
+        LOG_E << "cannot open file for write" << VYRLogger::item(diskPath);
         throw VYRException(QStringLiteral("cannot open file for write ") + diskPath);
     }
     const QString temp = part.path();
@@ -354,7 +354,7 @@ void VYRFile::decrypt(const QString &diskPath)
         throw;
     }
     if (result != 0) {
-        LOG_E << "decrypting" << physical << "to" << diskPath << "failed with" << result;
+        LOG_E << "decrypting" << physical << "to" << VYRLogger::item(diskPath) << "failed with" << result;
         throw VYRException(decryptFailureCode(result));
     }
 
@@ -375,14 +375,14 @@ void VYRFile::decrypt(const QString &diskPath)
         if (fd >= 0)
             ::close(fd);
         if (!synced) {
-            LOG_E << "cannot write" << diskPath;
+            LOG_E << "cannot write" << VYRLogger::item(diskPath);
             throw VYRException(ErrorCode::WriteError);
         }
     }
     if (Brendle::FileUtils::setFileTime(temp, getModified()) != 0)
-        LOG_E << "cannot set the time of" << diskPath;
+        LOG_E << "cannot set the time of" << VYRLogger::item(diskPath);
     if (::rename(tempName.constData(), targetBytes.constData()) != 0) {
-        LOG_E << "cannot replace" << diskPath << ::strerror(errno);
+        LOG_E << "cannot replace" << VYRLogger::item(diskPath) << ::strerror(errno);
         throw VYRException(lockedText(diskPath));
     }
     part.renamed();

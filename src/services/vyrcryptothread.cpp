@@ -209,7 +209,7 @@ int VYRCryptoThread::runJob()
         LOG_E << "unknown crypto function:" << job;
         return 0;
     } catch (const VYRException &e) {
-        LOG_E << "crypto job failed:" << e.message();
+        LOG_E << "crypto job failed:" << VYRLogger::item(e.message());
         return e.code();
     }
 }
@@ -279,7 +279,7 @@ int VYRCryptoThread::runEncrypt()
 
     auto *container = qobject_cast<VYRItemContainer *>(VYRFileSystem::instance()->getItemByPath(targetPath));
     if (!container) {
-        LOG_E << "no target folder" << targetPath;
+        LOG_E << "no target folder" << VYRLogger::item(targetPath);
         return ErrorCode::ItemNotFound;
     }
     std::unique_ptr<VYRItemTryLocker> containerLocker =
@@ -368,7 +368,7 @@ int VYRCryptoThread::runDecrypt()
 {
     auto *file = qobject_cast<VYRFile *>(VYRFileSystem::instance()->getItemByPath(entry.name));
     if (!file) {
-        LOG_E << "no vault file" << entry.name;
+        LOG_E << "no vault file" << VYRLogger::item(entry.name);
         return ErrorCode::ItemNotFound;
     }
     const std::unique_ptr<VYRItemTryLocker> locker =
@@ -381,7 +381,7 @@ int VYRCryptoThread::runDecrypt()
         return ErrorCode::VaultNotFound;
     }
     if (!Brendle::FileUtils::isValidFileName(file->getName()) || !isSafeTarget(entry.path)) {
-        LOG_E << "refusing to write" << file->getName() << "to" << entry.path;
+        LOG_E << "refusing to write" << VYRLogger::item(file->getName()) << "to" << VYRLogger::item(entry.path);
         return ErrorCode::InvalidFileName;
     }
     key = vault->getKey();
@@ -525,7 +525,7 @@ int VYRCryptoThread::decrypt(const QString &source, const QString &destination)
                                                ? 0600
                                                : Brendle::FileUtils::userFileMode()));
     if (::rename(from.constData(), to.constData()) != 0) {
-        LOG_E << "cannot replace" << destination << ::strerror(errno);
+        LOG_E << "cannot replace" << VYRLogger::item(destination) << ::strerror(errno);
         Brendle::FileUtils::removeFile(tempName, true);
         return ErrorCode::WriteError;
     }
