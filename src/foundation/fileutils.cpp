@@ -297,7 +297,9 @@ qint64 FileUtils::fileSize(const QString &path)
     return QFileInfo(path).size();
 }
 
-bool FileUtils::makePath(const QString &path)
+// The outermost missing folder first: each made with the mode chosen from
+// its parent, which exists by then.
+static bool makeMissingFolders(const QString &path, bool allPrivate)
 {
     if (path.isEmpty())
         return false;
@@ -312,11 +314,19 @@ bool FileUtils::makePath(const QString &path)
         p = parent;
     }
     for (const QString &folder : qAsConst(missing)) {
-        const mode_t mode = isPrivateFolder(QFileInfo(folder).absolutePath()) ? 0700 : 0777;
-        if (::mkdir(QFile::encodeName(folder).constData(), mode) != 0 && errno != EEXIST)
+        const bool closed = allPrivate || FileUtils::isPrivateFolder(QFileInfo(folder).absolutePath());
+        if (::mkdir(QFile::encodeName(folder).constData(), closed ? 0700 : 0777) != 0 && errno != EEXIST) {
+            if (allPrivate)
+                LOG_E << "cannot create the folder" << folder << std::strerror(errno);
             return false;
+        }
     }
     return QFileInfo(absolute).isDir();
+}
+
+bool FileUtils::makePath(const QString &path)
+{
+    return makeMissingFolders(path, false);
 }
 
 bool FileUtils::isPrivateFolder(const QString &path)
@@ -787,25 +797,7 @@ bool FileUtils::makePrivateFolder(const QString &path)
 
 bool FileUtils::makePrivatePath(const QString &path)
 {
-    if (path.isEmpty())
-        return false;
-    const QString absolute = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
-    QStringList missing;
-    QString p = absolute;
-    while (!QFileInfo::exists(p) && !QFileInfo(p).isSymLink()) {
-        missing.prepend(p);
-        const QString parent = QFileInfo(p).absolutePath();
-        if (parent == p)
-            break;
-        p = parent;
-    }
-    for (const QString &folder : qAsConst(missing)) {
-        if (::mkdir(QFile::encodeName(folder).constData(), 0700) != 0 && errno != EEXIST) {
-            LOG_E << "cannot create the folder" << folder << std::strerror(errno);
-            return false;
-        }
-    }
-    return QFileInfo(absolute).isDir();
+    return makeMissingFolders(path, true);
 }
 
 bool FileUtils::setTempPath(const QString &path)

@@ -139,7 +139,9 @@ QByteArray VYRKey::keyBytes(int bits) const
 
 QString VYRKey::toHex() const
 {
-    return QString::fromLatin1(keyBytes(d->length * 8).toHex());
+    // No plain copy of the bytes is left behind in freed memory.
+    return QString::fromLatin1(
+        QByteArray::fromRawData(reinterpret_cast<const char *>(d->bytes), d->length).toHex());
 }
 
 int VYRKey::encrypt(const VYRKey &passwordKey)
@@ -165,7 +167,9 @@ bool VYRKey::operator==(const VYRKey &other) const
 
 QDataStream &operator<<(QDataStream &out, const VYRKey &key)
 {
-    out << key.keyBytes(key.length() * 8);
+    // The byte-array form (32-bit length, then the bytes), written from the
+    // key itself: a temporary copy would stay in freed memory.
+    out.writeBytes(reinterpret_cast<const char *>(key.data()), uint(key.length()));
     return out;
 }
 

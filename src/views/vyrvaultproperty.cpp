@@ -164,8 +164,9 @@ bool VyrVaultProperty::storeOwnPassword(const QString &password)
         return false;
     }
     const VYRKey passwordKey(password, false);
-    // A copy of its own, so the vault's key is never wrapped in place.
-    VYRKey wrapped = VYRKey::fromBytes(vaultKey.bytes());
+    // Wrapping detaches the copy, so the vault's key is never wrapped in
+    // place (and no plain copy goes through a byte array).
+    VYRKey wrapped = vaultKey;
     wrapped.encrypt(passwordKey);
     VYRKeyChain chain(vault->getKeychainFileName());
     if (chain.setKey(QString(), wrapped) != 0) {

@@ -100,6 +100,8 @@ int crashChild()
     getrlimit(RLIMIT_CORE, &core);
     say("dumpable " + QByteArray::number(prctl(PR_GET_DUMPABLE, 0, 0, 0, 0)) + " core "
         + QByteArray::number(qulonglong(core.rlim_cur)));
+    // A sanitizer's own handler would turn the crash into an exit.
+    std::signal(SIGSEGV, SIG_DFL);
     std::raise(SIGSEGV);
     return 20;
 }
@@ -271,10 +273,13 @@ void TestLockedKeys::keyPagesStayOutOfDumps()
     }
     const QList<QByteArray> words = flags.simplified().split(' ');
     QVERIFY2(words.contains("dd"), flags.constData());
+#if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
+    // The sanitizers' runtimes make mlock do nothing.
     rlimit memlock{};
     getrlimit(RLIMIT_MEMLOCK, &memlock);
     if (memlock.rlim_cur == RLIM_INFINITY || memlock.rlim_cur >= 65536)
         QVERIFY2(words.contains("lo"), flags.constData());
+#endif
 }
 
 int main(int argc, char **argv)
