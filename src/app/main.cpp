@@ -1,14 +1,20 @@
 #include "dokanlayer.h"
 #include "exitsignals.h"
 #include "mainwindow.h"
+#include "memoryguard.h"
 
 #include <QApplication>
 #include <QSplashScreen>
 
+#include <cstdio>
 #include <ctime>
 
 int main(int argc, char *argv[])
 {
+    // Before any key exists: no other process of the user may read this
+    // one's memory, and a crash writes no core image holding keys.
+    if (!MemoryGuard::protectProcess())
+        std::fputs("the process could not be made undumpable\n", stderr);
     // Without TZ glibc reads the zone file again for every local time, and
     // loading a vault index converts many of them.
     if (qEnvironmentVariableIsEmpty("TZ")) {

@@ -494,6 +494,9 @@ private:
     // The lock: switching to the login page happens at once; saving and
     // unloading waits until no nested loop is running.
     void finishLock();
+    // Drops every key: the vaults, the vault list, the master key and the
+    // threads' cipher caches. The next login reads them all again.
+    void forgetKeys();
     // Saves a changed vault (asking again when that fails) and unloads it.
     void saveAndUnloadVault(VYRVault *vault, bool disconnect);
     void cancelRunningWork();

@@ -574,7 +574,7 @@ bool MainWindow::decryptItemsWritten(const QList<VYRItem *> &items, const QStrin
             break;
         // Item names come from an index that may have been written elsewhere.
         if (!staysBelow(job.path, folder)) {
-            LOG_E << "refusing to write" << job.name << "outside" << folder;
+            LOG_E << "refusing to write" << VYRLogger::item(job.name) << "outside" << VYRLogger::item(folder);
             ok = false;
             break;
         }
@@ -761,7 +761,7 @@ void MainWindow::openFileInEditor(VYRFile *file)
             }
         }
     } catch (const VYRException &e) {
-        LOG_E << e.message();
+        LOG_E << VYRLogger::item(e.message());
         setCursor(Qt::ArrowCursor);
         if (QFileInfo::exists(copy) && guard) {
             fileWatcher->addFile(copy, guard.data());

@@ -1,8 +1,10 @@
 // The window's modal boxes, the lock and the inactivity timer.
 
 #include "mainwindow.h"
+#include "appglobals.h"
 
 #include "exitsignals.h"
+#include "memoryguard.h"
 #include "mainwindowform.h"
 #include "vyrdialog.h"
 #include "vyrexception.h"
@@ -296,7 +298,17 @@ void MainWindow::finishLock()
         if (auto *vault = qobject_cast<VYRVault *>(item))
             saveAndUnloadVault(vault, true);
     }
+    if (!unlocked)
+        forgetKeys();
     updateView(VYRFileSystem::instance());
+}
+
+void MainWindow::forgetKeys()
+{
+    VYRFileSystem::instance()->forgetKeys();
+    masterKey = VYRKey();
+    selectedVaultKey = VYRKey();
+    MemoryGuard::forgetCachedKeys();
 }
 
 void MainWindow::saveAndUnloadVault(VYRVault *vault, bool disconnectSignals)

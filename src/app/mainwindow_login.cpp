@@ -138,8 +138,15 @@ int MainWindow::doUnlock(const QString &password)
         masterKey = key;
 
         VYRFileSystem *root = VYRFileSystem::instance();
-        if (root->children().isEmpty()) {
-            const int l = root->loadVaultList(listFile, masterKey);
+        bool keyless = false;
+        for (VYRItem *item : root->children()) {
+            if (auto *vault = qobject_cast<VYRVault *>(item))
+                keyless = keyless || !vault->getKey().isValid();
+        }
+        // After a lock the vaults are there without their keys.
+        if (root->children().isEmpty() || keyless) {
+            const int l = keyless ? root->restoreKeys(listFile, masterKey)
+                                  : root->loadVaultList(listFile, masterKey);
             if (l != 0) {
                 LOG_E << "Failure reading the filesystems file during loading. Error=" << l;
                 warn(tr("Failure reading the filesystems file (err=%1)").arg(l));

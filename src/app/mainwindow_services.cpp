@@ -75,6 +75,10 @@ void MainWindow::on_actionChange_Password_triggered()
             }
             expiredDate.setLastChangedDate(QDateTime::currentDateTime());
             expiredDate.save();
+            showMessage(QMessageBox::Information, windowTitle(),
+                        ChangePasswordDialog::changedText(
+                            ChangePasswordDialog::vaultsOpeningWith(dialog.currentPassword())),
+                        QStringList() << okText);
             break;
         }
     } catch (const VYRException &e) {

@@ -173,7 +173,9 @@ void MainWindow::newVault(int cipherId)
             QFile::remove(file);
     };
     try {
-        if (!Brendle::FileUtils::makePath(folder)) {
+        // A vault folder is the user's alone: its key chain is the vault key
+        // wrapped with a password, open to offline guessing.
+        if (!Brendle::FileUtils::makePrivatePath(folder)) {
             warn(tr("The folder %1 could not be created.").arg(folder));
             startTimeOut();
             return;
@@ -349,7 +351,9 @@ void MainWindow::on_actionAdd_Existing_Vault_triggered()
             return;
         }
         if (execMessageBox(QMessageBox::Warning, AppInfo::productName(),
-                           tr("That is not the correct password for this vault. Do you want to try again?"),
+                           tr("That is not the correct password for this vault. A vault folder opens with the "
+                              "password it was made with, or the one last set in its properties (\"Set Vault "
+                              "Password\"): changing your password does not change it. Do you want to try again?"),
                            QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes)
             != QMessageBox::Yes)
             return;

@@ -1,5 +1,7 @@
 #include "aesvector.h"
 
+#include "memoryguard.h"
+
 #include <openssl/crypto.h>
 
 #include <atomic>
@@ -62,8 +64,15 @@ struct ThreadSchedule
 
     ~ThreadSchedule()
     {
+        guard.leave();
+        wipe();
+    }
+
+    void wipe()
+    {
         OPENSSL_cleanse(rounds, sizeof rounds);
         OPENSSL_cleanse(key, sizeof key);
+        ready = false;
     }
 
     VYR_AES_FN void expand(const unsigned char k[16])
@@ -94,6 +103,8 @@ struct ThreadSchedule
             expand(k);
         return &rounds[0][0];
     }
+
+    MemoryGuard::KeyCache guard{this, [](void *self) { static_cast<ThreadSchedule *>(self)->wipe(); }};
 };
 
 ThreadSchedule &threadSchedule()
@@ -184,7 +195,9 @@ VYR_VAES_FN void applyVector(const unsigned char *in, unsigned char *out, quint6
                              const unsigned char tweakedNonce[8], quint64 t,
                              const unsigned char key[16])
 {
-    const auto *rounds = reinterpret_cast<const __m256i *>(threadSchedule().roundsFor(key));
+    ThreadSchedule &schedule = threadSchedule();
+    std::lock_guard<std::mutex> hold(schedule.guard.lock());
+    const auto *rounds = reinterpret_cast<const __m256i *>(schedule.roundsFor(key));
     qint64 n1, n2;
     std::memcpy(&n1, nonce, 8);
     std::memcpy(&n2, tweakedNonce, 8);

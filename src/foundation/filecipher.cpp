@@ -34,13 +34,13 @@ struct BlockBuffer
 
 [[noreturn]] void throwCannotRead(const QString &source)
 {
-    LOG_E << "cannot open file for read" << source;
+    LOG_E << "cannot open file for read" << VYRLogger::item(source);
     throw VYRException(QStringLiteral("cannot open file for read ") + source);
 }
 
 [[noreturn]] void throwCannotWrite(const QString &target)
 {
-    LOG_E << "cannot open file for write" << target;
+    LOG_E << "cannot open file for write" << VYRLogger::item(target);
     throw VYRException(QStringLiteral("cannot open file for write ") + target);
 }
 
@@ -57,14 +57,14 @@ int transformSerial(QFileDevice &source, QFileDevice &target, qint64 position, c
         // A failed read may still have filled part of the block.
         buffer.used = n < 0 ? FileCipher::BlockSize : qMax(buffer.used, n);
         if (n < 0) {
-            LOG_E << "error reading file" << source.fileName() << source.errorString();
+            LOG_E << "error reading file" << VYRLogger::item(source.fileName()) << source.errorString();
             return ErrorCode::ReadError;
         }
         if (VYRCrypto::applyFileScheme(buf, n, position, nonce, cipherId, key) != 0)
             return ErrorCode::EncryptionError;
         const qint64 written = n > 0 ? target.write(buf, n) : 0;
         if (written != n) {
-            LOG_E << "error writing file" << target.fileName() << target.errorString();
+            LOG_E << "error writing file" << VYRLogger::item(target.fileName()) << target.errorString();
             return ErrorCode::WriteError;
         }
         position += n;
@@ -148,7 +148,7 @@ int transformOverlapped(QFileDevice &source, QFileDevice &target, qint64 positio
                 n = qMin(FileCipher::BlockSize - targetPos % FileCipher::BlockSize,
                          slot.length - at);
                 if (target.write(slot.bytes.constData() + at, n) != n) {
-                    LOG_E << "error writing file" << target.fileName() << target.errorString();
+                    LOG_E << "error writing file" << VYRLogger::item(target.fileName()) << target.errorString();
                     fail(ErrorCode::WriteError);
                     return;
                 }
@@ -180,7 +180,7 @@ int transformOverlapped(QFileDevice &source, QFileDevice &target, qint64 positio
             char *block = slot.bytes.data() + slot.length;
             const qint64 n = source.read(block, wanted);
             if (n < 0) {
-                LOG_E << "error reading file" << source.fileName() << source.errorString();
+                LOG_E << "error reading file" << VYRLogger::item(source.fileName()) << source.errorString();
                 fail(ErrorCode::ReadError);
                 failed = true;
                 break;
@@ -262,7 +262,7 @@ int FileCipher::encryptFile(const QString &source, const QString &target, const 
     in.close();
     // commit() does not see a failure of its own final flush: flush first.
     if (!out.flush() || !out.commit()) {
-        LOG_E << "error writing file" << target << out.errorString();
+        LOG_E << "error writing file" << VYRLogger::item(target) << out.errorString();
         return ErrorCode::WriteError;
     }
     return 0;
@@ -302,12 +302,12 @@ int FileCipher::decryptFile(const QString &source, const QString &target, int ci
     if (result != ErrorCode::NoError)
         return fail(result);
     if (!out.flush()) {
-        LOG_E << "error writing file" << target << out.errorString();
+        LOG_E << "error writing file" << VYRLogger::item(target) << out.errorString();
         return fail(ErrorCode::WriteError);
     }
     out.close();
     if (out.error() != QFileDevice::NoError) {
-        LOG_E << "error writing file" << target << out.errorString();
+        LOG_E << "error writing file" << VYRLogger::item(target) << out.errorString();
         return fail(ErrorCode::WriteError);
     }
     return 0;

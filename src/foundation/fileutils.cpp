@@ -297,9 +297,71 @@ qint64 FileUtils::fileSize(const QString &path)
     return QFileInfo(path).size();
 }
 
+// The outermost missing folder first: each made with the mode chosen from
+// its parent, which exists by then.
+static bool makeMissingFolders(const QString &path, bool allPrivate)
+{
+    if (path.isEmpty())
+        return false;
+    const QString absolute = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+    QStringList missing;
+    QString p = absolute;
+    while (!QFileInfo::exists(p) && !QFileInfo(p).isSymLink()) {
+        missing.prepend(p);
+        const QString parent = QFileInfo(p).absolutePath();
+        if (parent == p)
+            break;
+        p = parent;
+    }
+    for (const QString &folder : qAsConst(missing)) {
+        const bool closed = allPrivate || FileUtils::isPrivateFolder(QFileInfo(folder).absolutePath());
+        if (::mkdir(QFile::encodeName(folder).constData(), closed ? 0700 : 0777) != 0 && errno != EEXIST) {
+            if (allPrivate)
+                LOG_E << "cannot create the folder" << folder << std::strerror(errno);
+            return false;
+        }
+    }
+    return QFileInfo(absolute).isDir();
+}
+
 bool FileUtils::makePath(const QString &path)
 {
-    return QDir().mkpath(path);
+    return makeMissingFolders(path, false);
+}
+
+bool FileUtils::isPrivateFolder(const QString &path)
+{
+    struct stat st {};
+    if (path.isEmpty() || ::lstat(QFile::encodeName(path).constData(), &st) != 0)
+        return false;
+    return S_ISDIR(st.st_mode) && (st.st_mode & 077) == 0;
+}
+
+unsigned FileUtils::creationModeIn(const QString &folder)
+{
+    return isPrivateFolder(folder) ? 0600 : 0666;
+}
+
+unsigned FileUtils::userFileMode()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (status.open(QIODevice::ReadOnly)) {
+        for (const QByteArray &line : status.readAll().split('\n')) {
+            if (!line.startsWith("Umask:"))
+                continue;
+            bool ok = false;
+            const unsigned mask = line.mid(6).trimmed().toUInt(&ok, 8);
+            if (ok)
+                return 0666 & ~mask;
+        }
+    }
+    return 0600;
+}
+
+void FileUtils::matchFolderPrivacy(QFileDevice &file, const QString &path)
+{
+    if (isPrivateFolder(QFileInfo(path).absolutePath()))
+        file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 }
 
 bool RegularFile::open(OpenMode mode)
@@ -340,7 +402,8 @@ bool RegularFile::open(OpenMode mode)
     const QByteArray encoded = QFile::encodeName(name);
     int fd = -1;
     do {
-        fd = ::open(encoded.constData(), flags, 0666);
+        fd = ::open(encoded.constData(), flags,
+                    (flags & O_CREAT) ? mode_t(FileUtils::creationModeIn(QFileInfo(name).absolutePath())) : 0);
     } while (fd < 0 && errno == EINTR);
     if (fd < 0) {
         // ENXIO: a FIFO opened for writing with nobody reading it.
@@ -634,7 +697,8 @@ bool SaveFile::open(OpenMode mode)
             suffix += QLatin1Char(letters[r % 62]);
         const QString temp = m_target + QLatin1Char('.') + suffix;
         const QByteArray name = QFile::encodeName(temp);
-        const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC,
+                              mode_t(FileUtils::creationModeIn(QFileInfo(m_target).absolutePath())));
         if (fd < 0) {
             if (errno == EEXIST)
                 continue;
@@ -733,25 +797,7 @@ bool FileUtils::makePrivateFolder(const QString &path)
 
 bool FileUtils::makePrivatePath(const QString &path)
 {
-    if (path.isEmpty())
-        return false;
-    const QString absolute = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
-    QStringList missing;
-    QString p = absolute;
-    while (!QFileInfo::exists(p) && !QFileInfo(p).isSymLink()) {
-        missing.prepend(p);
-        const QString parent = QFileInfo(p).absolutePath();
-        if (parent == p)
-            break;
-        p = parent;
-    }
-    for (const QString &folder : qAsConst(missing)) {
-        if (::mkdir(QFile::encodeName(folder).constData(), 0700) != 0 && errno != EEXIST) {
-            LOG_E << "cannot create the folder" << folder << std::strerror(errno);
-            return false;
-        }
-    }
-    return QFileInfo(absolute).isDir();
+    return makeMissingFolders(path, true);
 }
 
 bool FileUtils::setTempPath(const QString &path)

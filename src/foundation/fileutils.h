@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QFile>
+#include <QFileDevice>
 #include <QFileInfo>
 #include <QString>
 #include <QStringList>
@@ -78,7 +79,22 @@ public:
     static bool timesSinceEpoch(const QString &path, qint64 *createdMsecs, qint64 *modifiedMsecs);
     static QDateTime lastModified(const QString &path);
     static qint64 fileSize(const QString &path);
+    // Creates the folder with all missing parents. A folder made inside a
+    // folder closed to other users is closed as well (0700): a vault
+    // folder's subfolders stay the user's alone.
     static bool makePath(const QString &path);
+    // A folder (not a link) that grants nothing to group or others.
+    static bool isPrivateFolder(const QString &path);
+    // The mode for a new file in that folder: 0600 in a private folder,
+    // else 0666 (then the umask applies).
+    static unsigned creationModeIn(const QString &folder);
+    // For writers that create through Qt (QSaveFile): a file in a private
+    // folder is made 0600 (in place, before anything is written to it).
+    static void matchFolderPrivacy(QFileDevice &file, const QString &path);
+    // The mode the user's umask gives a new file (0666 without its bits),
+    // read from /proc/self/status without changing the process's umask
+    // (which other threads use); 0600 where it cannot be read.
+    static unsigned userFileMode();
     static bool isRealDir(const QFileInfo &info);
     static bool isFileOrLink(const QFileInfo &info);
 

@@ -1,6 +1,7 @@
 #include "vyrcrypto.h"
 
 #include "aesvector.h"
+#include "memoryguard.h"
 #include "vyrkey.h"
 #include "vyrlogger.h"
 
@@ -97,6 +98,17 @@ struct ThreadCiphers
 
     ~ThreadCiphers()
     {
+        guard.leave();
+        wipe();
+    }
+
+    // Resetting a context frees its schedule through OpenSSL's clearing free.
+    void wipe()
+    {
+        EVP_CIPHER_CTX_reset(ecb.get());
+        EVP_CIPHER_CTX_reset(ctr.get());
+        EVP_CIPHER_CTX_reset(ctr2.get());
+        ecbReady = ctrReady = ctr2Ready = false;
         OPENSSL_cleanse(ecbKey, sizeof ecbKey);
         OPENSSL_cleanse(ctrKey, sizeof ctrKey);
         OPENSSL_cleanse(ctr2Key, sizeof ctr2Key);
@@ -146,6 +158,9 @@ private:
         }
         return ctx;
     }
+
+public:
+    MemoryGuard::KeyCache guard{this, [](void *self) { static_cast<ThreadCiphers *>(self)->wipe(); }};
 };
 
 ThreadCiphers &threadCiphers()
@@ -284,7 +299,9 @@ void VYRCrypto::keystreamBlock(const unsigned char counter[16], unsigned char ou
                                const VYRKey &key, int layers)
 {
     const unsigned char *k = key.data();
-    EVP_CIPHER_CTX *ecb = threadCiphers().ecbFor(k);
+    ThreadCiphers &tc = threadCiphers();
+    std::lock_guard<std::mutex> hold(tc.guard.lock());
+    EVP_CIPHER_CTX *ecb = tc.ecbFor(k);
     int outl = 0;
     if (layers <= 1) {
         EVP_EncryptUpdate(ecb, out, &outl, counter, 16);
@@ -338,11 +355,13 @@ int VYRCrypto::applyFileScheme(const char *input, char *buffer, qint64 len, qint
     auto *buf = reinterpret_cast<unsigned char *>(buffer);
     const auto *in = reinterpret_cast<const unsigned char *>(input);
     const unsigned char *k = key.data();
+    ThreadCiphers &tc = threadCiphers();
 
     // Positions are non-negative 64-bit numbers, so the block number stays
     // below 2^60 and the carry out of byte 8 that the scheme drops never
     // arises: counter mode over the whole block gives the same bytes.
     if (layers == 1) {
+        std::lock_guard<std::mutex> hold(tc.guard.lock());
         ctrPass(in, buf, len, position, reinterpret_cast<const unsigned char *>(nonce), k);
         return 0;
     }
@@ -369,7 +388,7 @@ int VYRCrypto::applyFileScheme(const char *input, char *buffer, qint64 len, qint
         return 0;
     }
 
-    ThreadCiphers &tc = threadCiphers();
+    std::lock_guard<std::mutex> hold(tc.guard.lock());
     int outl = 0;
     const int offset = int(position & 15);
     const quint64 firstBlock = quint64(position) >> 4;
@@ -485,6 +504,7 @@ int VYRCrypto::applyContainerScheme(char *buffer, qint64 len, qint64 position, c
     unsigned char k0[16] = {};
     std::memcpy(k0, keyBytes, size_t(qBound(0, keyLength, 16)));
     auto *buf = reinterpret_cast<unsigned char *>(buffer);
+    std::lock_guard<std::mutex> hold(threadCiphers().guard.lock());
     // All layers over one cache-sized piece before the next: a pass per
     // layer over a large buffer would fetch it from memory each time.
     constexpr qint64 kPiece = 64 * 1024;

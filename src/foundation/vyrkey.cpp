@@ -1,5 +1,6 @@
 #include "vyrkey.h"
 
+#include "memoryguard.h"
 #include "vyrcrypto.h"
 #include "vyrlogger.h"
 
@@ -42,6 +43,16 @@ VYRKey::Data::Data(const Data &other) : QSharedData(other), length(other.length)
 VYRKey::Data::~Data()
 {
     OPENSSL_cleanse(bytes, sizeof bytes);
+}
+
+void *VYRKey::Data::operator new(std::size_t size)
+{
+    return MemoryGuard::allocate(size);
+}
+
+void VYRKey::Data::operator delete(void *block, std::size_t size) noexcept
+{
+    MemoryGuard::release(block, size);
 }
 
 VYRKey::VYRKey() : d(new Data)
@@ -128,7 +139,9 @@ QByteArray VYRKey::keyBytes(int bits) const
 
 QString VYRKey::toHex() const
 {
-    return QString::fromLatin1(keyBytes(d->length * 8).toHex());
+    // No plain copy of the bytes is left behind in freed memory.
+    return QString::fromLatin1(
+        QByteArray::fromRawData(reinterpret_cast<const char *>(d->bytes), d->length).toHex());
 }
 
 int VYRKey::encrypt(const VYRKey &passwordKey)
@@ -154,7 +167,9 @@ bool VYRKey::operator==(const VYRKey &other) const
 
 QDataStream &operator<<(QDataStream &out, const VYRKey &key)
 {
-    out << key.keyBytes(key.length() * 8);
+    // The byte-array form (32-bit length, then the bytes), written from the
+    // key itself: a temporary copy would stay in freed memory.
+    out.writeBytes(reinterpret_cast<const char *>(key.data()), uint(key.length()));
     return out;
 }
 

@@ -6,6 +6,8 @@
 #include <QSharedData>
 #include <QString>
 
+#include <cstddef>
+
 // A 128-byte key. Copies share the bytes; the last copy to go overwrites them
 // with zeros. The AES schedule is not kept here: the transforms key a cipher
 // context of their own thread from the first 16 bytes (see vyrcrypto.cpp), so
@@ -57,6 +59,9 @@ private:
         Data() = default;
         Data(const Data &other);
         ~Data();
+        // On pages kept out of swap and core images.
+        static void *operator new(std::size_t size);
+        static void operator delete(void *block, std::size_t size) noexcept;
     };
     QExplicitlySharedDataPointer<Data> d;
 

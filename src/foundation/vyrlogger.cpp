@@ -9,6 +9,9 @@
 #include <QSysInfo>
 #include <QTextStream>
 #include <atomic>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <cstdio>
 
 namespace {
@@ -138,6 +141,13 @@ void VYRLogger::setLevel(int level)
     state().minimumLevel.store(level);
 }
 
+QString VYRLogger::item(const QString &plainName)
+{
+    if (level() <= LogLevel::Debug)
+        return plainName;
+    return QStringLiteral("<item>");
+}
+
 int VYRLogger::level()
 {
     return state().minimumLevel.load();
@@ -152,8 +162,19 @@ void VYRLogger::startFileLogging()
     if (s.file.isOpen())
         s.file.close();
     s.file.setFileName(s.fileName);
-    // The result is deliberately not examined: standard output stays a sink.
-    s.file.open(QIODevice::ReadWrite | QIODevice::Append | QIODevice::Text);
+    // Debug lines name vault items: the file is the user's alone, also when
+    // it was left with another mode, and a link or special file is not
+    // written to. On failure standard output stays the only sink.
+    const int fd = ::open(QFile::encodeName(s.fileName).constData(),
+                          O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0600);
+    struct stat st {};
+    if (fd >= 0 && (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || ::fchmod(fd, 0600) != 0)) {
+        ::close(fd);
+    } else if (fd >= 0) {
+        ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+        s.file.open(fd, QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text,
+                    QFileDevice::AutoCloseHandle);
+    }
     s.stream.setDevice(&s.file);
     s.stream.setCodec("UTF-8");
     s.fileActive.store(true);

@@ -76,6 +76,10 @@ public:
     static bool isFileLoggingActive();
     static void LogPlatformInfo();
     static char levelLetter(int level);
+    // A vault's plain item name or path for a line of any level: the text
+    // itself while a debug level is set (-d), else a mark that names
+    // nothing. Without -d no line names what a vault holds.
+    static QString item(const QString &plainName);
 
     // Closes the log file again; used by tests that start file logging.
     static void stopFileLogging();

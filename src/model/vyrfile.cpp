@@ -69,12 +69,12 @@ public:
             }
             return;
         }
-        // Created with the mode any new file gets (the umask applies).
+        // Plain content: the user's alone until it is complete.
         for (int attempt = 0; attempt < 16; ++attempt) {
             const QString candidate =
                 base + QString::number(QRandomGenerator::global()->generate(), 36);
             const int fd = ::open(QFile::encodeName(candidate).constData(),
-                                  O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
+                                  O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
             if (fd >= 0) {
                 ::close(fd);
                 m_path = candidate;
@@ -91,10 +91,12 @@ public:
     QString path() const { return m_path; }
     // The part now is the target: only its folder is left to remove.
     void renamed() { m_path.clear(); }
+    // A part that never became the target held plain content: overwritten
+    // before it goes.
     void remove()
     {
         if (!m_path.isEmpty())
-            ::unlink(QFile::encodeName(m_path).constData());
+            Brendle::FileUtils::removeFile(m_path, true);
         if (!m_folder.isEmpty())
             ::rmdir(QFile::encodeName(m_folder).constData());
         m_path.clear();
@@ -170,7 +172,7 @@ VYRFile::VYRFile(VYRItemContainer *container, const QString &diskPath)
     if (!Brendle::FileUtils::isValidFileName(name) || !isValidName(name))
         throw VYRException(ErrorCode::InvalidFileName);
     if (container->findChild(name)) {
-        LOG_E << "Name already exists" << name;
+        LOG_E << "Name already exists" << VYRLogger::item(name);
         name = container->makeUniqueName(name);
     }
     setName_imp(name);
@@ -225,7 +227,7 @@ QString VYRFile::diskPathIn(const QString &folder) const
 QString VYRFile::diskPathIn(const QString &folder, const QString &name)
 {
     if (!isValidName(name) || name.contains(QLatin1Char('\\'))) {
-        LOG_E << "refusing to write an item name to disk" << name;
+        LOG_E << "refusing to write an item name to disk" << VYRLogger::item(name);
         throw VYRException(ErrorCode::InvalidFileName);
     }
     const QString cleanFolder = QDir::cleanPath(folder);
@@ -296,7 +298,7 @@ void VYRFile::encrypt(const QString &diskPath)
     const int result =
         FileCipher::encryptFile(diskPath, physical, getVaultPath_imp(), vault->getCipherId(), &key);
     if (result != 0) {
-        LOG_E << "encrypting" << diskPath << "into" << physical << "failed with" << result;
+        LOG_E << "encrypting" << VYRLogger::item(diskPath) << "into" << physical << "failed with" << result;
         throw VYRException(encryptFailureCode(result));
     }
 
@@ -326,7 +328,7 @@ void VYRFile::decrypt(const QString &diskPath)
     const QFileInfo target(diskPath);
     const QString targetName = target.fileName();
     if (!isValidName(targetName)) {
-        LOG_E << "invalid target for decryption" << diskPath;
+        LOG_E << "invalid target for decryption" << VYRLogger::item(diskPath);
         throw VYRException(ErrorCode::InvalidFileName);
     }
     // Only a file is ever replaced; a folder of that name stays.
@@ -338,7 +340,7 @@ void VYRFile::decrypt(const QString &diskPath)
     if (!part.isValid()) {
         if (replacing)
             throw VYRException(lockedText(diskPath));
-        LOG_E << "cannot open file for write" << diskPath;
+        LOG_E << "cannot open file for write" << VYRLogger::item(diskPath);
         throw VYRException(QStringLiteral("cannot open file for write ") + diskPath);
     }
     const QString temp = part.path();
@@ -353,30 +355,35 @@ void VYRFile::decrypt(const QString &diskPath)
         throw;
     }
     if (result != 0) {
-        LOG_E << "decrypting" << physical << "to" << diskPath << "failed with" << result;
+        LOG_E << "decrypting" << physical << "to" << VYRLogger::item(diskPath) << "failed with" << result;
         throw VYRException(decryptFailureCode(result));
     }
 
     const QByteArray tempName = QFile::encodeName(temp);
     const QByteArray targetBytes = QFile::encodeName(diskPath);
+    // Complete now: the old file's mode, or the one the umask gives.
+    struct stat old;
+    const bool hadMode = replacing && ::stat(targetBytes.constData(), &old) == 0;
+    ::chmod(tempName.constData(),
+            hadMode ? old.st_mode & 07777
+                    : mode_t(Brendle::FileUtils::creationModeIn(target.absolutePath()) == 0600
+                                 ? 0600
+                                 : Brendle::FileUtils::userFileMode()));
     if (replacing) {
-        // The user's old file goes only for a durable new one, with its mode.
-        struct stat old;
-        if (::stat(targetBytes.constData(), &old) == 0)
-            ::chmod(tempName.constData(), old.st_mode & 07777);
+        // The user's old file goes only for a durable new one.
         const int fd = ::open(tempName.constData(), O_RDONLY | O_CLOEXEC);
         const bool synced = fd >= 0 && ::fsync(fd) == 0;
         if (fd >= 0)
             ::close(fd);
         if (!synced) {
-            LOG_E << "cannot write" << diskPath;
+            LOG_E << "cannot write" << VYRLogger::item(diskPath);
             throw VYRException(ErrorCode::WriteError);
         }
     }
     if (Brendle::FileUtils::setFileTime(temp, getModified()) != 0)
-        LOG_E << "cannot set the time of" << diskPath;
+        LOG_E << "cannot set the time of" << VYRLogger::item(diskPath);
     if (::rename(tempName.constData(), targetBytes.constData()) != 0) {
-        LOG_E << "cannot replace" << diskPath << ::strerror(errno);
+        LOG_E << "cannot replace" << VYRLogger::item(diskPath) << ::strerror(errno);
         throw VYRException(lockedText(diskPath));
     }
     part.renamed();

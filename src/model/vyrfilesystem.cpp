@@ -269,6 +269,31 @@ int VYRFileSystem::loadVaultList(const QString &fileName, const VYRKey &key)
     return 0;
 }
 
+void VYRFileSystem::forgetKeys()
+{
+    for (VYRFileSystemEntry &entry : m_vaultList)
+        entry.key = VYRKey::fromBytes(QByteArray());
+    for (VYRItem *item : qAsConst(m_children)) {
+        if (auto *vault = qobject_cast<VYRVault *>(item))
+            vault->forgetKey();
+    }
+}
+
+int VYRFileSystem::restoreKeys(const QString &fileName, const VYRKey &key)
+{
+    const int r = readVaultFile(fileName, key);
+    if (r != 0)
+        return r;
+    for (VYRItem *item : qAsConst(m_children)) {
+        auto *vault = qobject_cast<VYRVault *>(item);
+        if (!vault || vault->getKey().isValid())
+            continue;
+        if (const VYRFileSystemEntry *entry = findEntry(vault->getName()))
+            vault->restoreKey(entry->key);
+    }
+    return 0;
+}
+
 QString VYRFileSystem::vaultFolder(const VYRFileSystemEntry &entry)
 {
     QString folder;
@@ -303,8 +328,15 @@ int VYRFileSystem::saveToFile(const QString &fileName, const VYRFileSystemEntryL
         out.setVersion(QDataStream::Qt_5_9);
         out.setByteOrder(QDataStream::BigEndian);
         out << quint32(list.size());
-        for (const VYRFileSystemEntry &entry : list)
+        for (const VYRFileSystemEntry &entry : list) {
+            // A list whose keys the lock dropped would lose its vaults.
+            if (!entry.key.isValid()) {
+                LOG_E << "can not write vault list" << "an entry has no key";
+                wipe(payload);
+                return 1;
+            }
             out << entry;
+        }
         if (out.status() != QDataStream::Ok) {
             LOG_E << "can not write vault list" << "serialisation failed";
             wipe(payload);

@@ -55,6 +55,11 @@ public:
     int readVaultFile(const QString &fileName, const VYRKey &key);
     // readVaultFile, then one unloaded vault item per entry.
     int loadVaultList(const QString &fileName, const VYRKey &key);
+    // The lock: every vault and list entry lets go of its key (the bytes are
+    // wiped when no running work holds them any more). restoreKeys reads
+    // the list again and hands each vault of that name its key back.
+    void forgetKeys();
+    int restoreKeys(const QString &fileName, const VYRKey &key);
     // 0 written, 1 failure (the old file is left as it was).
     int saveToFile(const QString &fileName, const VYRKey &key);
     static int saveToFile(const QString &fileName, const VYRFileSystemEntryList &list,

@@ -115,7 +115,7 @@ int VYRItemContainer::saveLocked()
         m_lastSaveResult.store(r);
         return r;
     } catch (const VYRException &e) {
-        LOG_E << "could not save" << getName() << e.message();
+        LOG_E << "could not save" << VYRLogger::item(getName()) << e.message();
         m_lastSaveResult.store(1);
         return 1;
     }
@@ -506,7 +506,7 @@ int VYRItemContainer::save_imp()
             }
         }
         if (stream.status() != QDataStream::Ok) {
-            LOG_E << "could not serialise folder" << getName();
+            LOG_E << "could not serialise folder" << VYRLogger::item(getName());
             return 1;
         }
     }

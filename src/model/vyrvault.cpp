@@ -393,6 +393,7 @@ int VYRVault::saveVaultVersion()
         LOG_E << "Cannot write version file" << fileName << "error" << file.errorString();
         return 1;
     }
+    Brendle::FileUtils::matchFolderPrivacy(file, fileName);
     QDataStream out(&file);
     out.setVersion(QDataStream::Qt_5_9);
     out.setByteOrder(QDataStream::BigEndian);

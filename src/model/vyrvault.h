@@ -157,6 +157,9 @@ public:
     QString getPhysicalPath_imp() const override;
     int getCipherId() const override;
     VYRKey getKey() const override;
+    // The lock drops the key; the next login gives it back from the list.
+    void forgetKey() { m_key = VYRKey::fromBytes(QByteArray()); }
+    void restoreKey(const VYRKey &key) { m_key = key; }
     void addIndexWatcher(const QString &path, VYRItemContainer *owner) override;
     void addIndexWatcher_imp(const QString &path, VYRItemContainer *owner) override;
     void removeIndexWatcher(const QString &path) override;

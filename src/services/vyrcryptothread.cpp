@@ -51,8 +51,8 @@ int fileSystemFlag(VYRVault *vault)
     return source ? source(vault) : vault->getFileSystemFlag();
 }
 
-// A hidden file beside path, created new (never truncated) with the mode a
-// new file gets; its open descriptor goes to fd. Empty when the folder takes
+// A hidden file beside path, created new (never truncated) and the user's
+// alone while it grows; its open descriptor goes to fd. Empty when the folder takes
 // no new file.
 QString createBeside(const QString &path, int *fd)
 {
@@ -63,7 +63,7 @@ QString createBeside(const QString &path, int *fd)
         const QString candidate =
             base + QString::number(QRandomGenerator::global()->generate(), 36);
         *fd = ::open(QFile::encodeName(candidate).constData(),
-                     O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
+                     O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
         if (*fd >= 0)
             return candidate;
         if (errno != EEXIST)
@@ -209,7 +209,7 @@ int VYRCryptoThread::runJob()
         LOG_E << "unknown crypto function:" << job;
         return 0;
     } catch (const VYRException &e) {
-        LOG_E << "crypto job failed:" << e.message();
+        LOG_E << "crypto job failed:" << VYRLogger::item(e.message());
         return e.code();
     }
 }
@@ -279,7 +279,7 @@ int VYRCryptoThread::runEncrypt()
 
     auto *container = qobject_cast<VYRItemContainer *>(VYRFileSystem::instance()->getItemByPath(targetPath));
     if (!container) {
-        LOG_E << "no target folder" << targetPath;
+        LOG_E << "no target folder" << VYRLogger::item(targetPath);
         return ErrorCode::ItemNotFound;
     }
     // Before any lock: a backup taking the vault's state holds its writers.
@@ -374,7 +374,7 @@ int VYRCryptoThread::runDecrypt()
 {
     auto *file = qobject_cast<VYRFile *>(VYRFileSystem::instance()->getItemByPath(entry.name));
     if (!file) {
-        LOG_E << "no vault file" << entry.name;
+        LOG_E << "no vault file" << VYRLogger::item(entry.name);
         return ErrorCode::ItemNotFound;
     }
     const std::unique_ptr<VYRItemTryLocker> locker =
@@ -387,7 +387,7 @@ int VYRCryptoThread::runDecrypt()
         return ErrorCode::VaultNotFound;
     }
     if (!Brendle::FileUtils::isValidFileName(file->getName()) || !isSafeTarget(entry.path)) {
-        LOG_E << "refusing to write" << file->getName() << "to" << entry.path;
+        LOG_E << "refusing to write" << VYRLogger::item(file->getName()) << "to" << VYRLogger::item(entry.path);
         return ErrorCode::InvalidFileName;
     }
     key = vault->getKey();
@@ -502,9 +502,10 @@ int VYRCryptoThread::decrypt(const QString &source, const QString &destination)
         emit VYRCryptToError(tr("Cannot open file for write %1\nError: %2").arg(destination, why));
         return ErrorCode::WriteError;
     }
+    // Plain bytes of a part that is not kept are overwritten before it goes.
     auto discard = [&](int code) {
         out.close();
-        QFile::remove(tempName);
+        Brendle::FileUtils::removeFile(tempName, true);
         return code;
     };
 
@@ -523,11 +524,15 @@ int VYRCryptoThread::decrypt(const QString &source, const QString &destination)
     const QByteArray from = QFile::encodeName(tempName);
     const QByteArray to = QFile::encodeName(destination);
     struct stat old;
-    if (::stat(to.constData(), &old) == 0)
-        ::chmod(from.constData(), old.st_mode & 07777);
+    ::chmod(from.constData(), ::stat(to.constData(), &old) == 0
+                                  ? old.st_mode & 07777
+                                  : mode_t(Brendle::FileUtils::creationModeIn(
+                                        QFileInfo(destination).absolutePath()) == 0600
+                                               ? 0600
+                                               : Brendle::FileUtils::userFileMode()));
     if (::rename(from.constData(), to.constData()) != 0) {
-        LOG_E << "cannot replace" << destination << ::strerror(errno);
-        QFile::remove(tempName);
+        LOG_E << "cannot replace" << VYRLogger::item(destination) << ::strerror(errno);
+        Brendle::FileUtils::removeFile(tempName, true);
         return ErrorCode::WriteError;
     }
     return 0;

@@ -1296,7 +1296,7 @@ int MirrorCloseFile(const QString &fileName, DokanFileInfo *info)
 {
     const QString path = dokanPathToQString(fileName);
     State *s = stateOf(info);
-    LOG_D << "S:" << quintptr(s) << " CloseFile" << path;
+    LOG_D << "CloseFile" << path;
     if (!s)
         return DokanStatus::Success;
     info->context = 0;
@@ -1347,7 +1347,7 @@ int MirrorReadFile(const QString &, void *buffer, quint32 bufferLength, quint32 
         LOG_E << "error, no context during read file";
         return DokanStatus::FileInvalid;
     }
-    LOG_T << QThread::currentThreadId() << "S:" << quintptr(s) << " Reading" << bufferLength << "bytes from"
+    LOG_T << QThread::currentThreadId() << "Reading" << bufferLength << "bytes from"
           << s->name << "starting at" << offset;
     const int handle = fd(s);
     if (handle < 0 || offset < 0) {
@@ -1390,7 +1390,7 @@ int MirrorWriteFile(const QString &, const void *buffer, quint32 numberOfBytesTo
         LOG_E << " error not context during write file";
         return DokanStatus::FileInvalid;
     }
-    LOG_T << QThread::currentThreadId() << "S:" << quintptr(s) << " Writing" << numberOfBytesToWrite
+    LOG_T << QThread::currentThreadId() << "Writing" << numberOfBytesToWrite
           << "bytes to" << s->name << "starting at" << offset;
     const int handle = fd(s);
     if (handle < 0 || offset < 0 || !s->write) {
@@ -1952,7 +1952,7 @@ int MirrorSetEndOfFile(const QString &, qint64 byteOffset, DokanFileInfo *info)
         LOG_E << "error, no context during set eof";
         return DokanStatus::GeneralFailure;
     }
-    LOG_D << "S:" << quintptr(s) << " resize file" << s->name << "to" << byteOffset << "bytes";
+    LOG_D << "resize file" << s->name << "to" << byteOffset << "bytes";
     if (byteOffset < 0)
         return DokanStatus::InvalidParameter;
     const int handle = fd(s);

@@ -249,7 +249,7 @@ bool VYRSync::scanVaultFolder(const QString &prefix, SyncTable &v, SyncTable &d,
         return false;
     // Children not read yet would look deleted from the vault.
     if (!loadFolder(folder)) {
-        LOG_E << "could not read the folder index of" << folder->getVaultPath_imp();
+        LOG_E << "could not read the folder index of" << VYRLogger::item(folder->getVaultPath_imp());
         return false;
     }
     const QList<VYRItem *> kids = folder->children();
@@ -292,7 +292,7 @@ bool VYRSync::scanVaultFolder(const QString &prefix, SyncTable &v, SyncTable &d,
                 }
                 // Its record is taken after its index is read.
                 if (!loadFolder(sub)) {
-                    LOG_E << "could not read the folder index of" << sub->getVaultPath_imp();
+                    LOG_E << "could not read the folder index of" << VYRLogger::item(sub->getVaultPath_imp());
                     return false;
                 }
             }
@@ -327,11 +327,11 @@ bool VYRSync::compare(const SyncTable &v, SyncTable d, const SyncState &s, Chang
                 const qint64 vs = vr.modified.toSecsSinceEpoch();
                 if (ds > vs) {
                     out.toVault.insert(key, *di);
-                    LOG_I << key << "newer on disk"
+                    LOG_I << VYRLogger::item(key) << "newer on disk"
                           << "v=" << timeText(vr.modified) << "d=" << timeText(di->modified);
                 } else if (vs > ds) {
                     out.toDisk.insert(key, *di);
-                    LOG_I << key << "newer in vault"
+                    LOG_I << VYRLogger::item(key) << "newer in vault"
                           << "v=" << timeText(vr.modified) << "d=" << timeText(di->modified);
                 } else if (vr.size != di->size) {
                     out.differing.insert(key, *di);
@@ -371,7 +371,7 @@ bool VYRSync::createVaultFolder(VYRVault *vault, const QString &path)
 {
     const int slash = path.lastIndexOf(QLatin1Char('/'));
     if (!vault || slash < 0) {
-        LOG_E << "Can't create a directory inside the Vault" << path;
+        LOG_E << "Can't create a directory inside the Vault" << VYRLogger::item(path);
         return true;
     }
     const QString parentPath = path.left(slash + 1);
@@ -380,20 +380,20 @@ bool VYRSync::createVaultFolder(VYRVault *vault, const QString &path)
     VYRItemTryLocker locker(vault, true, -1);
     VYRItemContainer *parent = findVaultFolder(vault, parentPath);
     if (!parent) {
-        LOG_E << "Can't create a directory inside the Vault" << path;
+        LOG_E << "Can't create a directory inside the Vault" << VYRLogger::item(path);
         return true;
     }
     if (findVaultItem(vault, path)) {
-        LOG_E << "Directory already exists" << path;
+        LOG_E << "Directory already exists" << VYRLogger::item(path);
         return true;
     }
     if (!VYRItem::isValidName(name) || !parent->canAddFolder()) {
-        LOG_E << "Can't create a directory inside the Vault" << path;
+        LOG_E << "Can't create a directory inside the Vault" << VYRLogger::item(path);
         return true;
     }
     VYRFolder *folder = parent->addFolder_imp(name);
     if (!folder) {
-        LOG_E << "Can't create a directory inside the Vault" << path;
+        LOG_E << "Can't create a directory inside the Vault" << VYRLogger::item(path);
         return true;
     }
     folder->setLoaded(true);
@@ -486,7 +486,7 @@ void VYRSync::reportDamagedSyncList(VYRVault *vault)
             return;
         reportedDamagedLists.insert(key);
     }
-    LOG_E << "sync list damaged" << path;
+    LOG_E << "sync list damaged" << VYRLogger::item(path);
     vault->notifySyncProgress(tr("The list of synchronization peers of this vault is damaged. "
                                  "Recreate it to synchronize again, then add the peers anew."));
     emit syncListDamaged(vault, path);
@@ -500,7 +500,7 @@ int VYRSync::recreateSyncList(VYRVault *vault)
     // The damaged file is kept beside, in case it can still be read one day.
     if (QFileInfo::exists(path)
         && !Brendle::FileUtils::moveFile(path, path + QStringLiteral(".damaged"))) {
-        LOG_E << "could not move the damaged sync list aside" << path;
+        LOG_E << "could not move the damaged sync list aside" << VYRLogger::item(path);
         return 1;
     }
     return writeSyncList(SyncPeerList(), vault) ? 1 : 0;
@@ -529,7 +529,7 @@ void VYRSync::reportLeftAlone(VYRVault *vault, const DiskFindings &findings,
             const QString text = kind.diskText.contains(QLatin1String("%2"))
                                      ? kind.diskText.arg(key, limit)
                                      : kind.diskText.arg(key);
-            LOG_W << "not synchronised:" << text;
+            LOG_W << "not synchronised:" << VYRLogger::item(text);
             vault->notifySyncProgress(text);
             if (kind.vaultText.isEmpty())
                 continue;
@@ -539,7 +539,7 @@ void VYRSync::reportLeftAlone(VYRVault *vault, const DiskFindings &findings,
                 inVault = findVaultItem(vault, vaultBase + key) != nullptr;
             }
             if (inVault) {
-                LOG_W << "not synchronised:" << kind.vaultText.arg(vaultBase + key);
+                LOG_W << "not synchronised:" << VYRLogger::item(kind.vaultText.arg(vaultBase + key));
                 vault->notifySyncProgress(kind.vaultText.arg(vaultBase + key));
             }
         }
@@ -553,7 +553,7 @@ VYRSync::PeerOutcome VYRSync::syncPeer(VYRVault *vault, const SyncPeer &peer, co
     {
         VYRItemTryLocker locker(vault, true, -1);
         if (!findVaultFolder(vault, peer.vaultFolder, &unreadable) && !unreadable) {
-            LOG_E << "vault folder" << peer.vaultFolder << "not found, erasing from syncfile";
+            LOG_E << "vault folder" << VYRLogger::item(peer.vaultFolder) << "not found, erasing from syncfile";
             delSyncPeer(vault, peer.hostName, peer.diskFolder, peer.vaultFolder);
             return PeerNext;
         }
@@ -562,7 +562,7 @@ VYRSync::PeerOutcome VYRSync::syncPeer(VYRVault *vault, const SyncPeer &peer, co
         return PeerNext;
     if (unreadable) {
         // Not known to be gone: the peer stays, and nothing is compared.
-        LOG_E << "vault folder" << peer.vaultFolder << "could not be read";
+        LOG_E << "vault folder" << VYRLogger::item(peer.vaultFolder) << "could not be read";
         vault->notifySyncProgress(
             tr("Sync failed: the vault folder %1 could not be read").arg(peer.vaultFolder));
         result = 1;
@@ -571,10 +571,10 @@ VYRSync::PeerOutcome VYRSync::syncPeer(VYRVault *vault, const SyncPeer &peer, co
     const QString start = tr("Starting synchronization on %1 %2 to %3")
                               .arg(host, peer.diskFolder, peer.vaultFolder);
     vault->notifySyncProgress(start);
-    LOG_I << start;
+    LOG_I << VYRLogger::item(start);
     // The disk folder is joined to names below: it must be a plain local one.
     if (!isValidLocalDiskFolder(peer.diskFolder)) {
-        LOG_E << "invalid disk folder" << peer.diskFolder;
+        LOG_E << "invalid disk folder" << VYRLogger::item(peer.diskFolder);
         vault->notifySyncProgress(tr("Sync failed: the peer does not exist"));
         vault->notifySyncProgress(QStringLiteral("Done"));
         result = 1;
@@ -594,7 +594,7 @@ VYRSync::PeerOutcome VYRSync::syncPeer(VYRVault *vault, const SyncPeer &peer, co
     SyncTable d;
     DiskFindings found;
     if (getDiskFolderInfo(peer.diskFolder, d, &found, maxLevel) != 0) {
-        LOG_E << "getFolderInfo failed" << peer.diskFolder;
+        LOG_E << "getFolderInfo failed" << VYRLogger::item(peer.diskFolder);
         vault->notifySyncProgress(tr("Sync failed: the peer does not exist"));
         vault->notifySyncProgress(QStringLiteral("Done"));
         result = 1;
@@ -615,7 +615,7 @@ VYRSync::PeerOutcome VYRSync::syncPeer(VYRVault *vault, const SyncPeer &peer, co
     if (!scanned) {
         // An unread folder would make everything in it look deleted from
         // the vault: nothing is compared, proposed or recorded.
-        LOG_E << "vault folder" << peer.vaultFolder << "could not be read";
+        LOG_E << "vault folder" << VYRLogger::item(peer.vaultFolder) << "could not be read";
         vault->notifySyncProgress(
             tr("Sync failed: the vault folder %1 could not be read").arg(peer.vaultFolder));
         result = 1;
@@ -623,7 +623,7 @@ VYRSync::PeerOutcome VYRSync::syncPeer(VYRVault *vault, const SyncPeer &peer, co
     }
     LOG_I << "vault contains" << v.size() << "files";
     for (const QString &key : qAsConst(found.rejected)) {
-        LOG_W << "not synchronised, the name cannot be stored on both sides:" << key;
+        LOG_W << "not synchronised, the name cannot be stored on both sides:" << VYRLogger::item(key);
         vault->notifySyncProgress(tr("Skipped %1: the name cannot be used on both sides").arg(key));
     }
     found.tooDeep << deepInVault;
@@ -656,7 +656,7 @@ VYRSync::PeerOutcome VYRSync::syncPeer(VYRVault *vault, const SyncPeer &peer, co
     auto reportFailure = [&](const QString &key, const QString &what) {
         failed.insert(key);
         incomplete = true;
-        LOG_E << "copy failed" << key << what;
+        LOG_E << "copy failed" << VYRLogger::item(key) << what;
         vault->notifySyncProgress(tr("Copy of %1 failed: %2").arg(key, what));
     };
 
@@ -669,7 +669,7 @@ VYRSync::PeerOutcome VYRSync::syncPeer(VYRVault *vault, const SyncPeer &peer, co
         sortShorterFirst(keys);
         for (const QString &key : qAsConst(keys)) {
             const QString path = diskBase + key;
-            LOG_I << "need to make path on disk" << path;
+            LOG_I << "need to make path on disk" << VYRLogger::item(path);
             if (!Brendle::FileUtils::makePath(path))
                 reportFailure(key, tr("cannot create the folder"));
         }
@@ -691,12 +691,12 @@ VYRSync::PeerOutcome VYRSync::syncPeer(VYRVault *vault, const SyncPeer &peer, co
         sortShorterFirst(keys);
         for (const QString &key : qAsConst(keys)) {
             const QString path = vaultBase + key;
-            LOG_I << "need to make path in vault" << path;
+            LOG_I << "need to make path in vault" << VYRLogger::item(path);
             bool bad = true;
             try {
                 bad = createVaultFolder(vault, path);
             } catch (const VYRException &e) {
-                LOG_E << "createVaultFolder" << path << e.message();
+                LOG_E << "createVaultFolder" << VYRLogger::item(path) << e.message();
             }
             if (bad)
                 reportFailure(key, tr("cannot create the folder"));
@@ -713,7 +713,7 @@ VYRSync::PeerOutcome VYRSync::syncPeer(VYRVault *vault, const SyncPeer &peer, co
             continue;
         const QString vaultPath = vaultBase + it.key();
         const QString diskPath = diskBase + it.key();
-        LOG_I << "need to copy" << vaultPath << "to disk" << diskPath;
+        LOG_I << "need to copy" << VYRLogger::item(vaultPath) << "to disk" << VYRLogger::item(diskPath);
         vault->notifySyncProgress(tr("Copy %1 from vault to disk %2").arg(vaultPath, diskPath));
         try {
             if (decryptVaultItem(vault, vaultPath, diskPath))
@@ -743,7 +743,7 @@ VYRSync::PeerOutcome VYRSync::syncPeer(VYRVault *vault, const SyncPeer &peer, co
             VYRItemTryLocker locker(vault, true, -1);
             const QString diskPath = diskBase + key;
             const QString vaultPath = vaultBase + key;
-            LOG_I << "need to copy" << diskPath << "to vault" << vaultPath;
+            LOG_I << "need to copy" << VYRLogger::item(diskPath) << "to vault" << VYRLogger::item(vaultPath);
             done += rec.size;
             if (total > 0)
                 emit syncProgress(int(done * 100 / total));
@@ -774,7 +774,7 @@ VYRSync::PeerOutcome VYRSync::syncPeer(VYRVault *vault, const SyncPeer &peer, co
         sortLongerFirst(keys);
         for (const QString &key : qAsConst(keys)) {
             fromVault << vaultBase + key;
-            LOG_I << "delete from vault" << fromVault.last();
+            LOG_I << "delete from vault" << VYRLogger::item(fromVault.last());
         }
     }
     QStringList fromDisk;
@@ -790,7 +790,7 @@ VYRSync::PeerOutcome VYRSync::syncPeer(VYRVault *vault, const SyncPeer &peer, co
         sortLongerFirst(keys);
         for (const QString &key : qAsConst(keys)) {
             fromDisk << diskBase + key;
-            LOG_I << "delete from disk" << fromDisk.last();
+            LOG_I << "delete from disk" << VYRLogger::item(fromDisk.last());
         }
     }
     emit syncItemRemove(vault, total, fromVault, fromDisk);
@@ -898,7 +898,7 @@ int VYRSync::scanVault(VYRVault *vault)
             VYRItemTryLocker locker(vault, true, -1);
             bool unreadable = false;
             if (!findVaultFolder(vault, peer.vaultFolder, &unreadable)) {
-                LOG_E << "vault folder" << peer.vaultFolder << "not found, skipping";
+                LOG_E << "vault folder" << VYRLogger::item(peer.vaultFolder) << "not found, skipping";
                 failed = failed || (unreadable && peer.hostName == host);
                 continue;
             }
@@ -908,7 +908,7 @@ int VYRSync::scanVault(VYRVault *vault)
         const QString start =
             tr("Starting scan on %1 %2 to %3").arg(host, peer.diskFolder, peer.vaultFolder);
         vault->notifySyncProgress(start);
-        LOG_I << start;
+        LOG_I << VYRLogger::item(start);
         const QString statePath = syncStateFilePath(vault, peer.id);
         SyncState s;
         if (statePath.isEmpty()) {
@@ -922,7 +922,7 @@ int VYRSync::scanVault(VYRVault *vault)
         DiskFindings found;
         if (!isValidLocalDiskFolder(peer.diskFolder)
             || getDiskFolderInfo(peer.diskFolder, d, &found, maxLevel) != 0) {
-            LOG_E << "getFolderInfo failed" << peer.diskFolder;
+            LOG_E << "getFolderInfo failed" << VYRLogger::item(peer.diskFolder);
             vault->notifySyncProgress(tr("Sync failed: the peer does not exist"));
             return 1;
         }
@@ -937,7 +937,7 @@ int VYRSync::scanVault(VYRVault *vault)
         if (!scanned) {
             // Pending lists from an unread folder would count all of it as
             // deleted from the vault; the lists stay as they were.
-            LOG_E << "vault folder" << peer.vaultFolder << "could not be read";
+            LOG_E << "vault folder" << VYRLogger::item(peer.vaultFolder) << "could not be read";
             vault->notifySyncProgress(
                 tr("Sync failed: the vault folder %1 could not be read").arg(peer.vaultFolder));
             failed = true;

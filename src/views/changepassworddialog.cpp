@@ -1,4 +1,6 @@
 #include "changepassworddialog.h"
+#include "vyrvault.h"
+#include "vyrkeychain.h"
 
 #include "ui_changepassworddialog.h"
 
@@ -11,6 +13,7 @@
 #include "vyrsettings.h"
 
 #include <QCoreApplication>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -18,6 +21,10 @@ ChangePasswordDialog::ChangePasswordDialog(QWidget *parent)
     : VYRDialog(parent), ui(new Ui::ChangePasswordDialog), mainWindow(parent)
 {
     ui->setupUi(this);
+    lengthAdvice = new QLabel(ui->frame);
+    lengthAdvice->setObjectName(QStringLiteral("lblPasswordLength"));
+    lengthAdvice->setWordWrap(true);
+    ui->frameLayout->addWidget(lengthAdvice);
     retranslateButtons();
     QPushButton *ok = ui->buttonBox->button(QDialogButtonBox::Ok);
     ok->setEnabled(false);
@@ -30,6 +37,9 @@ ChangePasswordDialog::ChangePasswordDialog(QWidget *parent)
         connect(edit, &QLineEdit::cursorPositionChanged, this, &VYRDialog::On_UserAction);
     }
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+    // The wrapped advice needs height for its width.
+    if (layout()->hasHeightForWidth())
+        resize(width(), qMax(height(), layout()->totalHeightForWidth(width())));
 }
 
 ChangePasswordDialog::~ChangePasswordDialog()
@@ -39,6 +49,7 @@ ChangePasswordDialog::~ChangePasswordDialog()
 
 void ChangePasswordDialog::retranslateButtons()
 {
+    lengthAdvice->setText(passwordLengthAdvice());
     ui->buttonBox->button(QDialogButtonBox::Ok)
         ->setText(QCoreApplication::translate("MainWindowClass", "OK"));
     ui->buttonBox->button(QDialogButtonBox::Cancel)
@@ -93,6 +104,38 @@ int ChangePasswordDialog::changeMasterPassword(const QString &vaultListFile,
     return Changed;
 }
 
+QStringList ChangePasswordDialog::vaultsOpeningWith(const QString &password)
+{
+    const VYRKey passwordKey(password, false);
+    QStringList names;
+    for (VYRItem *item : VYRFileSystem::instance()->children()) {
+        auto *vault = qobject_cast<VYRVault *>(item);
+        if (!vault || !vault->getKey().isValid())
+            continue;
+        VYRKeyChain chain(vault->getKeychainFileName());
+        VYRKey stored;
+        if (chain.getKey(QString(), &stored) != 0)
+            continue;
+        stored.decrypt(passwordKey);
+        if (stored == vault->getKey())
+            names << vault->getName();
+    }
+    return names;
+}
+
+QString ChangePasswordDialog::changedText(const QStringList &stillOld)
+{
+    QString text = tr("Your password has been changed. From now on it opens the list of your vaults.");
+    if (!stillOld.isEmpty())
+        text += QStringLiteral("\n\n")
+                + tr("These vault folders still open with the old password: %1. Whoever knows the old "
+                     "password and reaches one of these folders, or a copy of it, can read it all. To "
+                     "wrap a vault's key with a new password, use \"Set Vault Password\" in the vault's "
+                     "properties.")
+                      .arg(stillOld.join(QStringLiteral(", ")));
+    return text;
+}
+
 void ChangePasswordDialog::accept()
 {
     emit userAction();
@@ -137,7 +180,7 @@ void ChangePasswordDialog::checkPassword()
     // The hint is kept in the clear in the settings file, so it must not
     // give the password away.
     const QString hint = ui->passwordHint->text();
-    hintOk = p.isEmpty() || !hint.contains(p, Qt::CaseInsensitive);
+    hintOk = !hintRevealsPassword(p, hint);
     if (!matchOk && !p.isEmpty() && !r.isEmpty())
         ui->lblPasswordMatch->setText(
             QCoreApplication::translate("MainWindowClass", "Passwords do not match"));

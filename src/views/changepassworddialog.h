@@ -45,6 +45,11 @@ public:
     static int changeMasterPassword(const QString &vaultListFile, const QString &current,
                                     const QString &newPassword);
     static QString wrongPasswordText();
+    // The loaded vaults whose folder's key chain still opens with this
+    // password: changing the master password leaves every key chain as it is.
+    static QStringList vaultsOpeningWith(const QString &password);
+    // What the user is told once the password has changed.
+    static QString changedText(const QStringList &stillOld);
 
     bool isOkEnabled() const;
 
@@ -74,4 +79,5 @@ private:
     bool specialOk = false;
     bool matchOk = false;
     bool hintOk = true;
+    class QLabel *lengthAdvice = nullptr;
 };

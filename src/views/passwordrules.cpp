@@ -1,5 +1,7 @@
 #include "passwordrules.h"
 
+#include <QCoreApplication>
+
 #include <QRegExp>
 
 namespace {
@@ -40,4 +42,19 @@ bool passwordHasNonAscii(const QString &password)
             return true;
     }
     return false;
+}
+
+bool hintRevealsPassword(const QString &password, const QString &hint)
+{
+    return !password.isEmpty() && hint.contains(password, Qt::CaseInsensitive);
+}
+
+QString passwordLengthAdvice()
+{
+    // About a thousand MD5 digests per guess: one graphics card tries some
+    // hundred million guesses a second, so 94^7 is days and 94^12 is ages.
+    return QCoreApplication::translate(
+        "PasswordRules",
+        "With this key derivation a password needs at least 12 characters chosen at random, or five "
+        "random words.");
 }

@@ -7,6 +7,7 @@
 #include "fileutils.h"
 #include "mainwindowservices.h"
 #include "utils.h"
+#include "vaultpassworddialog.h"
 #include "vaultrepair.h"
 #include "vyrcrypto.h"
 #include "vyrkeychain.h"
@@ -163,8 +164,9 @@ bool VyrVaultProperty::storeOwnPassword(const QString &password)
         return false;
     }
     const VYRKey passwordKey(password, false);
-    // A copy of its own, so the vault's key is never wrapped in place.
-    VYRKey wrapped = VYRKey::fromBytes(vaultKey.bytes());
+    // Wrapping detaches the copy, so the vault's key is never wrapped in
+    // place (and no plain copy goes through a byte array).
+    VYRKey wrapped = vaultKey;
     wrapped.encrypt(passwordKey);
     VYRKeyChain chain(vault->getKeychainFileName());
     if (chain.setKey(QString(), wrapped) != 0) {
@@ -184,12 +186,12 @@ void VyrVaultProperty::on_btnCopyKey_clicked()
 {
     if (!vault)
         return;
-    VYRInputDialog input(this, windowTitle(), tr("Please enter a new password to encrypt the key:"));
-    input.setTextEchoMode(QLineEdit::Password);
+    VaultPasswordDialog input(this);
+    input.setWindowTitle(windowTitle());
     QString password;
     if (execModal(&input) == QDialog::Accepted)
-        password = input.textValue().trimmed();
-    input.setTextValue(QString());
+        password = input.password();
+    input.clearPasswords();
     if (password.isEmpty()) {
         message(QMessageBox::Warning, tr("Please try again and enter a password"));
         return;

@@ -261,7 +261,7 @@ void NewDeviceWizard::copyFileDone()
         failed(tr("The settings file %1 cannot be written.").arg(QDir::toNativeSeparators(driveConfigPath)));
         return;
     }
-    if (!journal.makeFolder(driveVaultFolder)) {
+    if (!journal.makeFolder(driveVaultFolder, true)) {
         failed(tr("The folder %1 cannot be created.").arg(QDir::toNativeSeparators(driveVaultFolder)));
         return;
     }

@@ -1,4 +1,5 @@
 #include "vyrregister.h"
+#include "passwordrules.h"
 #include "ui_vyrregister.h"
 
 #include "appglobals.h"
@@ -259,7 +260,7 @@ void VYRRegister::setButtonsEnabled(bool backEnabled, bool nextEnabled)
 
 bool VYRRegister::passwordRulesMet() const
 {
-    return ruleLength && ruleCase && ruleDigit && ruleSpecial && ruleMatch && ruleAscii;
+    return ruleLength && ruleCase && ruleDigit && ruleSpecial && ruleMatch && ruleAscii && ruleHint;
 }
 
 void VYRRegister::on_pushButtonNext_clicked()
@@ -363,10 +364,7 @@ void VYRRegister::on_lnePassword_textChanged(const QString &)
     ruleSpecial = rules.special;
     ui->chkSpecialCharacter->setChecked(ruleSpecial);
     ruleMatch = rules.match;
-    if (!p.isEmpty() && !r.isEmpty() && p != r)
-        ui->lblPasswordMatch->setText(mainWindowText("Passwords do not match"));
-    else
-        ui->lblPasswordMatch->clear();
+    showPasswordProblem(!p.isEmpty() && !r.isEmpty() && p != r);
     ruleAscii = rules.ascii;
     if (!ruleAscii) {
         // Clearing runs this handler again for the empty text.
@@ -380,17 +378,29 @@ void VYRRegister::on_lneRePassword_textChanged(const QString &)
 {
     const QString p = ui->lnePassword->text();
     const QString r = ui->lneRePassword->text();
-    if (p == r && !p.isEmpty()) {
-        ruleMatch = true;
-        ui->lblPasswordMatch->clear();
-    } else {
-        ruleMatch = false;
-        if (r.isEmpty())
-            ui->lblPasswordMatch->clear();
-        else
-            ui->lblPasswordMatch->setText(mainWindowText("Passwords do not match"));
-    }
+    ruleMatch = p == r && !p.isEmpty();
+    showPasswordProblem(!ruleMatch && !r.isEmpty());
     updateButtons();
+}
+
+void VYRRegister::on_PasswordHint_textChanged(const QString &)
+{
+    const QString p = ui->lnePassword->text();
+    const QString r = ui->lneRePassword->text();
+    showPasswordProblem(!p.isEmpty() && !r.isEmpty() && p != r);
+    updateButtons();
+}
+
+void VYRRegister::showPasswordProblem(bool mismatch)
+{
+    ruleHint = !hintRevealsPassword(ui->lnePassword->text(), ui->PasswordHint->text());
+    if (mismatch)
+        ui->lblPasswordMatch->setText(mainWindowText("Passwords do not match"));
+    else if (!ruleHint)
+        ui->lblPasswordMatch->setText(
+            QCoreApplication::translate("ChangePasswordDialog", "The hint must not contain the password"));
+    else
+        ui->lblPasswordMatch->clear();
 }
 
 void VYRRegister::openKeyboardFor(QLineEdit *field)
@@ -648,7 +658,7 @@ bool VYRRegister::writeVaultList(const QString &settingsFolder, SetupJournal *jo
 
 bool VYRRegister::makeVaultFolder(const QString &folder, SetupJournal &journal)
 {
-    if (!journal.makeFolder(folder))
+    if (!journal.makeFolder(folder, true))
         return false;
     // Someone else's vault is refused further on: nothing is added to it.
     if (!VYRVault::folderHoldsVaultFiles(folder))
@@ -896,7 +906,9 @@ int VYRRegister::askPasswordToLoadVault(const QString &folder, VYRKey *vaultKey,
             masterKeyKnown = true;
             return 0;
         }
-        if (!askYesNo(tr("That is not the correct password for this vault. Do you want to try again?")))
+        if (!askYesNo(tr("That is not the correct password for this vault. A vault folder opens with the "
+                              "password it was made with, or the one last set in its properties (\"Set Vault "
+                              "Password\"): changing your password does not change it. Do you want to try again?")))
             return 1;
     }
 }

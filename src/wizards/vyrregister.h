@@ -95,6 +95,7 @@ public slots:
     void finishCreatePass();
     void on_lnePassword_textChanged(const QString &text);
     void on_lneRePassword_textChanged(const QString &text);
+    void on_PasswordHint_textChanged(const QString &text);
     void selectUSBNext();
     void on_chkRegDesktop_clicked();
     void on_chkRegFlash_clicked();
@@ -129,6 +130,8 @@ private:
     void updateButtons();
     void setButtonsEnabled(bool backEnabled, bool nextEnabled);
     bool passwordRulesMet() const;
+    // The mismatch or hint problem under the fields, and the hint rule.
+    void showPasswordProblem(bool mismatch);
     bool driveRowChosen() const;
     void openKeyboardFor(class QLineEdit *field);
 
@@ -172,6 +175,8 @@ private:
     int currentPage = 0;
     bool ruleLength = false, ruleCase = false, ruleDigit = false, ruleSpecial = false,
          ruleMatch = false, ruleAscii = true;
+    // The hint does not give the password away.
+    bool ruleHint = true;
     bool creatingNewVault = true;
     QUrl packageUrl;
 

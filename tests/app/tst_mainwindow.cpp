@@ -964,6 +964,7 @@ void TestMainWindow::lockClosesBoxesAndUnloads()
     QCOMPARE(m_window->init(), 0);
     VYRVault *home = makeVault(QStringLiteral("Home"), true);
     VYRVault *offline = makeVault(QStringLiteral("Offline"), false);
+    const VYRKey homeKey = VYRKey::fromBytes(home->getKey().bytes());
     m_window->showVaultPage();
     Ui_MainWindowClass *ui = m_window->form();
     QCOMPARE(m_window->inactivityTimerObject()->interval(), 30);
@@ -998,7 +999,10 @@ void TestMainWindow::lockClosesBoxesAndUnloads()
     QVERIFY(!ui->qSearchLed->isEnabled());
     QVERIFY(!ui->actionLock->isVisible());
     QVERIFY(!ui->actionDetails->isEnabled());
-    // The change made before the lock is in the index.
+    // The change made before the lock is in the index (the key, which the
+    // lock dropped, given back as the next login does).
+    QVERIFY(!home->getKey().isValid());
+    home->restoreKey(homeKey);
     QCOMPARE(home->load(), 0);
     QVERIFY(home->findChild(QStringLiteral("changed")));
     home->unload();

@@ -587,7 +587,7 @@ void TestVaults::addExistingVault_data()
     QTest::addColumn<QString>("message");     // a box the user must see
     QTest::addColumn<QString>("addedAs");     // empty: not added
 
-    const QString wrong = QStringLiteral("That is not the correct password for this vault. Do you want to try again?");
+    const QString wrong = QStringLiteral("That is not the correct password for this vault. A vault folder opens with the password it was made with, or the one last set in its properties (\"Set Vault Password\"): changing your password does not change it. Do you want to try again?");
     QTest::newRow("wrong, then right with blanks")
         << "remove" << QStringList{"wrong", "  right one  "} << QStringList{wrong, "Yes"} << wrong << "Home";
     QTest::newRow("wrong, then give up") << "remove" << QStringList{"wrong"} << QStringList{wrong, "No"} << wrong

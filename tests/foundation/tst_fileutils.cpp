@@ -4,6 +4,7 @@
 #include <QAtomicInt>
 #include <QDir>
 #include <QFile>
+#include <QSaveFile>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QThreadPool>
@@ -58,6 +59,9 @@ class TestFileUtils : public QObject
 
 private slots:
     void init();
+
+    void privateFolderKeepsItsFilesPrivate_data();
+    void privateFolderKeepsItsFilesPrivate();
 
     void removeTree_data();
     void removeTree();
@@ -655,6 +659,64 @@ void TestFileUtils::tempPathIsPrivate()
     }
 
     QVERIFY(FileUtils::userTempPath("VYR Brendle").endsWith("/VYR Brendle-" + QString::number(::geteuid())));
+}
+
+void TestFileUtils::privateFolderKeepsItsFilesPrivate_data()
+{
+    QTest::addColumn<int>("folderMode");
+    QTest::addColumn<int>("fileMode");   // of files made inside, umask 022
+    QTest::addColumn<int>("subfolderMode");
+    QTest::newRow("closed folder (a vault)") << 0700 << 0600 << 0700;
+    QTest::newRow("open folder (the user's)") << 0755 << 0644 << 0755;
+    QTest::newRow("group may read") << 0750 << 0644 << 0755;
+}
+
+// Whatever the program writes into a folder closed to others stays closed:
+// a vault folder's key chain, indexes and data files, and its subfolders.
+void TestFileUtils::privateFolderKeepsItsFilesPrivate()
+{
+    QFETCH(int, folderMode);
+    QFETCH(int, fileMode);
+    QFETCH(int, subfolderMode);
+    struct Mask
+    {
+        mode_t old = ::umask(022);
+        ~Mask() { ::umask(old); }
+    } mask;
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString folder = dir.filePath(QStringLiteral("vault"));
+    QVERIFY(QDir().mkdir(folder));
+    QVERIFY(::chmod(QFile::encodeName(folder).constData(), mode_t(folderMode)) == 0);
+    auto modeOf = [](const QString &path) {
+        struct stat st {};
+        return ::lstat(QFile::encodeName(path).constData(), &st) == 0 ? int(st.st_mode & 07777) : -1;
+    };
+
+    Brendle::RegularFile plain(folder + QStringLiteral("/index.dat"));
+    QVERIFY(plain.open(QIODevice::WriteOnly));
+    plain.close();
+    QCOMPARE(modeOf(folder + QStringLiteral("/index.dat")), fileMode);
+
+    Brendle::SaveFile saved(folder + QStringLiteral("/version.dat"));
+    QVERIFY(saved.open(QIODevice::WriteOnly));
+    saved.write("v");
+    QVERIFY(saved.commit());
+    QCOMPARE(modeOf(folder + QStringLiteral("/version.dat")), fileMode);
+
+    QSaveFile qtSaved(folder + QStringLiteral("/keychain.dat"));
+    QVERIFY(qtSaved.open(QIODevice::WriteOnly));
+    Brendle::FileUtils::matchFolderPrivacy(qtSaved, folder + QStringLiteral("/keychain.dat"));
+    qtSaved.write("k");
+    QVERIFY(qtSaved.commit());
+    QCOMPARE(modeOf(folder + QStringLiteral("/keychain.dat")), fileMode);
+
+    QVERIFY(Brendle::FileUtils::makePath(folder + QStringLiteral("/ab/cd")));
+    QCOMPARE(modeOf(folder + QStringLiteral("/ab")), subfolderMode);
+    QCOMPARE(modeOf(folder + QStringLiteral("/ab/cd")), subfolderMode);
+    // A folder that exists keeps its mode.
+    QCOMPARE(modeOf(folder), folderMode);
+    QCOMPARE(int(Brendle::FileUtils::userFileMode()), 0644);
 }
 
 QTEST_GUILESS_MAIN(TestFileUtils)

@@ -5,6 +5,9 @@
 #include <QTemporaryDir>
 #include <QThread>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 class TestLogger : public QObject
 {
     Q_OBJECT
@@ -21,6 +24,9 @@ private slots:
     void levelLetters();
     void concurrentLinesStayWhole();
     void droppedLineIsNotFormatted();
+    void fileIsPrivate_data();
+    void fileIsPrivate();
+    void itemNamesOnlyAtDebugLevel();
 
 private:
     QStringList lines() const;
@@ -174,6 +180,69 @@ void TestLogger::droppedLineIsNotFormatted()
     LOG_I << Counted();
     QCOMPARE(g_formatted, 1);
     QCOMPARE(lines().size(), 1);
+}
+
+void TestLogger::fileIsPrivate_data()
+{
+    QTest::addColumn<QString>("before"); // what lies at the log file's name
+    QTest::newRow("new") << "none";
+    QTest::newRow("left readable by all") << "0644";
+    QTest::newRow("link") << "link";
+}
+
+// Debug lines name vault items: whatever lay there, the log is the user's.
+void TestLogger::fileIsPrivate()
+{
+    QFETCH(QString, before);
+    VYRLogger::stopFileLogging();
+    const QString name = m_dir.filePath(QStringLiteral("private.log"));
+    const QString aside = m_dir.filePath(QStringLiteral("aside.txt"));
+    QFile::remove(name);
+    QFile::remove(aside);
+    const mode_t oldMask = ::umask(022);
+    if (before == QLatin1String("0644")) {
+        QFile old(name);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("earlier run\n");
+        old.close();
+        QVERIFY(::chmod(QFile::encodeName(name).constData(), 0644) == 0);
+    } else if (before == QLatin1String("link")) {
+        QFile target(aside);
+        QVERIFY(target.open(QIODevice::WriteOnly));
+        target.close();
+        QVERIFY(QFile::link(aside, name));
+    }
+    VYRLogger::setLogFileName(name);
+    VYRLogger::startFileLogging();
+    LOG_I << "written";
+    VYRLogger::stopFileLogging();
+    ::umask(oldMask);
+
+    if (before == QLatin1String("link")) {
+        QCOMPARE(QFileInfo(aside).size(), qint64(0));
+        QVERIFY(QFileInfo(name).isSymLink());
+        return;
+    }
+    struct stat st {};
+    QCOMPARE(::lstat(QFile::encodeName(name).constData(), &st), 0);
+    QCOMPARE(int(st.st_mode & 07777), 0600);
+    QFile f(name);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QByteArray content = f.readAll();
+    QVERIFY(content.contains(" written "));
+    QCOMPARE(content.startsWith("earlier run\n"), before == QLatin1String("0644"));
+}
+
+void TestLogger::itemNamesOnlyAtDebugLevel()
+{
+    const QString secret = QStringLiteral("tax return 2025.pdf");
+    LOG_E << "copy failed" << VYRLogger::item(secret);
+    VYRLogger::setLevel(LogLevel::Debug);
+    LOG_E << "copy failed" << VYRLogger::item(secret);
+    const QStringList l = lines();
+    QCOMPARE(l.size(), 2);
+    QVERIFY2(!l.at(0).contains(secret) && l.at(0).contains(QStringLiteral("copy failed")), qPrintable(l.at(0)));
+    QVERIFY2(l.at(1).contains(secret), qPrintable(l.at(1)));
 }
 
 QTEST_GUILESS_MAIN(TestLogger)

@@ -3,6 +3,7 @@
 #include "testfiles.h"
 #include "utils.h"
 #include "vyrexception.h"
+#include "vyrlogger.h"
 #include "vyrfile.h"
 #include "vyrfolder.h"
 #include "vyritemtrylocker.h"
@@ -51,6 +52,8 @@ private slots:
     void secondRunCopiesNothing();
     void newerSideWins_data();
     void newerSideWins();
+    void linesNameItemsOnlyAtDebugLevel_data();
+    void linesNameItemsOnlyAtDebugLevel();
     void deletionIsOnlyProposed_data();
     void deletionIsOnlyProposed();
     void scanCountsWithoutCopying();
@@ -296,6 +299,38 @@ void TestSync::newerSideWins()
         QCOMPARE(readAll(disk("f.txt")), expected);
         QCOMPARE(vaultContent(QStringLiteral("f.txt")), expected);
     }
+}
+
+void TestSync::linesNameItemsOnlyAtDebugLevel_data()
+{
+    QTest::addColumn<int>("level");
+    QTest::newRow("info (no -d)") << int(LogLevel::Info);
+    QTest::newRow("debug (-d)") << int(LogLevel::Debug);
+}
+
+// Standard output lands in the session's journal, and the log file may lie
+// on a flash drive: without -d no sync line names what the vault holds.
+void TestSync::linesNameItemsOnlyAtDebugLevel()
+{
+    QFETCH(int, level);
+    const QString logFile = m_dir->filePath(QStringLiteral("sync.log"));
+    VYRLogger::setLogFileName(logFile);
+    VYRLogger::setLevel(level);
+    VYRLogger::startFileLogging();
+    QVERIFY(writeAll(disk("Tax papers/return 2025.pdf"), "a", kBase));
+    QVERIFY(writeAll(disk("letter to bank.txt"), "b", kBase));
+    const int first = run();
+    QVERIFY(writeAll(disk("letter to bank.txt"), "newer", kBase.addSecs(100)));
+    const int second = run();
+    VYRLogger::stopFileLogging();
+    VYRLogger::setLevel(LogLevel::Info);
+    QCOMPARE(first, 0);
+    QCOMPARE(second, 0);
+    const QByteArray log = readAll(logFile);
+    QVERIFY(!log.isEmpty());
+    const QList<QByteArray> names{"Tax papers", "return 2025", "letter to bank", m_disk.toUtf8()};
+    for (const QByteArray &name : names)
+        QVERIFY2(log.contains(name) == (level == int(LogLevel::Debug)), name.constData());
 }
 
 void TestSync::deletionIsOnlyProposed_data()

@@ -14,6 +14,7 @@
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSlider>
@@ -426,6 +427,28 @@ void TestPasswords::dialogRender()
     RenderCheck::saveScreenshot(&dialog, QStringLiteral("changepassword"));
     const QStringList clipped = RenderCheck::clippedTexts(&dialog);
     QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QLatin1Char('\n'))));
+
+    // Right to left as well, and the box that follows a change.
+    QApplication::setLayoutDirection(Qt::RightToLeft);
+    {
+        ChangePasswordDialog rtl(&mw);
+        rtl.setWindowTitle(dialog.windowTitle());
+        RenderCheck::saveScreenshot(&rtl, QStringLiteral("changepassword-rtl"));
+        const QStringList cut = RenderCheck::clippedTexts(&rtl);
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
+    }
+    QApplication::setLayoutDirection(Qt::LeftToRight);
+    const QString changed = ChangePasswordDialog::changedText({QStringLiteral("Home"), QStringLiteral("Work")});
+    QVERIFY(changed.startsWith(QStringLiteral("Your password has been changed.")));
+    QVERIFY(changed.contains(QStringLiteral("still open with the old password: Home, Work.")));
+    QVERIFY(!ChangePasswordDialog::changedText({}).contains(QStringLiteral("old password")));
+    for (Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft}) {
+        QApplication::setLayoutDirection(direction);
+        QMessageBox box(QMessageBox::Information, dialog.windowTitle(), changed, QMessageBox::Ok);
+        RenderCheck::saveScreenshot(&box, direction == Qt::LeftToRight ? QStringLiteral("passwordchanged")
+                                                                      : QStringLiteral("passwordchanged-rtl"));
+    }
+    QApplication::setLayoutDirection(Qt::LeftToRight);
 }
 
 void TestPasswords::changeMasterPassword()

@@ -4,6 +4,7 @@
 #include "rendercheck.h"
 #include "scopedlanguage.h"
 #include "testfiles.h"
+#include "vaultpassworddialog.h"
 #include "vaultrepair.h"
 #include "vyrcrypto.h"
 #include "vyrfile.h"
@@ -17,6 +18,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDialogButtonBox>
 #include <QDirIterator>
 #include <QLabel>
 #include <QLineEdit>
@@ -419,18 +421,28 @@ void TestVaultProperty::infoTab()
 void TestVaultProperty::ownPassword_data()
 {
     QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("repeated");
     QTest::addColumn<bool>("blockChain");
+    QTest::addColumn<bool>("okEnabled");
     QTest::addColumn<QString>("message"); // empty: stored without a message
-    QTest::newRow("password") << "  s3cret pass " << false << "";
-    QTest::newRow("blanks only") << "   " << false << "Please try again and enter a password";
-    QTest::newRow("cancelled") << QString() << false << "Please try again and enter a password";
-    QTest::newRow("key chain cannot be written") << "s3cret" << true << VyrVaultProperty::ownPasswordFailureText();
+    const QString retry = QStringLiteral("Please try again and enter a password");
+    QTest::newRow("password") << "S3cret pass!" << "S3cret pass!" << false << true << "";
+    // The master password's rules hold for the key copy's password, too.
+    QTest::newRow("too weak") << "s3cret" << "s3cret" << false << false << retry;
+    QTest::newRow("no capital") << "s3cret pass!" << "s3cret pass!" << false << false << retry;
+    QTest::newRow("not confirmed") << "S3cret pass!" << "S3cret pass?" << false << false << retry;
+    QTest::newRow("blanks only") << "       " << "       " << false << false << retry;
+    QTest::newRow("cancelled") << QString() << QString() << false << false << retry;
+    QTest::newRow("key chain cannot be written") << "S3cret pass!" << "S3cret pass!" << true << true
+                                                 << VyrVaultProperty::ownPasswordFailureText();
 }
 
 void TestVaultProperty::ownPassword()
 {
     QFETCH(QString, typed);
+    QFETCH(QString, repeated);
     QFETCH(bool, blockChain);
+    QFETCH(bool, okEnabled);
     QFETCH(QString, message);
     VYRSettings::instance()->setValue(QStringLiteral("vaultpassword"), true);
     const QString chainFile = m_vault->getKeychainFileName();
@@ -443,17 +455,26 @@ void TestVaultProperty::ownPassword()
     dialog.setWindowTitle(QStringLiteral("Props"));
     dialog.setVault(m_vault.get());
     QVERIFY(child<QPushButton>(&dialog, "btnCopyKey")->isEnabled());
-    onNextModal<VYRInputDialog>(&dialog, [typed](VYRInputDialog *input) {
-        QCOMPARE(input->textEchoMode(), QLineEdit::Password);
-        QCOMPARE(input->labelText(), QStringLiteral("Please enter a new password to encrypt the key:"));
+    bool asked = false;
+    onNextModal<VaultPasswordDialog>(&dialog, [&](VaultPasswordDialog *input) {
+        asked = true;
+        QCOMPARE(child<QLineEdit>(input, "lnePassword")->echoMode(), QLineEdit::Password);
+        QCOMPARE(child<QLineEdit>(input, "lneRePassword")->echoMode(), QLineEdit::Password);
+        QVERIFY(!input->isOkEnabled());
         if (typed.isNull()) {
             input->reject();
             return;
         }
-        input->setTextValue(typed);
-        input->accept();
+        child<QLineEdit>(input, "lnePassword")->setText(typed);
+        child<QLineEdit>(input, "lneRePassword")->setText(repeated);
+        QCOMPARE(input->isOkEnabled(), okEnabled);
+        if (okEnabled)
+            child<QDialogButtonBox>(input, "buttonBox")->button(QDialogButtonBox::Ok)->click();
+        else
+            input->reject();
     });
     child<QPushButton>(&dialog, "btnCopyKey")->click();
+    QVERIFY(asked);
 
     QCOMPARE(m_vault->getKey().toHex(), vaultHex); // the live key is never touched
     const QStringList shown = m_mw->calls.filter(QStringLiteral("showMessage:"));
@@ -462,7 +483,7 @@ void TestVaultProperty::ownPassword()
         VYRKeyChain chain(chainFile);
         VYRKey stored;
         QCOMPARE(chain.getKey(QString(), &stored), 0);
-        stored.decrypt(VYRKey(typed.trimmed(), false));
+        stored.decrypt(VYRKey(typed, false));
         QCOMPARE(stored, vaultKey);
     } else {
         QCOMPARE(shown, QStringList{QStringLiteral("showMessage:Props:%1").arg(message)});
@@ -609,6 +630,14 @@ void TestVaultProperty::render()
         const QStringList clipped = RenderCheck::clippedTexts(&dialog);
         QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QLatin1Char('\n'))));
     }
+    // The key copy's password, half typed: rules, mismatch and advice shown.
+    VaultPasswordDialog password(&dialog);
+    password.setWindowTitle(dialog.windowTitle());
+    child<QLineEdit>(&password, "lnePassword")->setText(QStringLiteral("Abcdef1"));
+    child<QLineEdit>(&password, "lneRePassword")->setText(QStringLiteral("Abc"));
+    RenderCheck::saveScreenshot(&password, QStringLiteral("vaultpassword%1").arg(code.isEmpty() ? code : QLatin1Char('-') + code));
+    const QStringList clipped = RenderCheck::clippedTexts(&password);
+    QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QLatin1Char('\n'))));
 }
 
 QTEST_MAIN(TestVaultProperty)

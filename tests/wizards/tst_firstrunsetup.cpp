@@ -5,6 +5,8 @@
 
 #include <QSignalSpy>
 
+#include <sys/stat.h>
+
 namespace {
 
 const QString kPassword = QStringLiteral("Abcdef1!");
@@ -15,6 +17,16 @@ QByteArray readBytes(const QString &path)
     return TestFiles::readAll(path);
 }
 
+} // namespace
+
+namespace {
+int modeOf(const QString &path)
+{
+    struct stat st {};
+    if (::lstat(QFile::encodeName(path).constData(), &st) != 0)
+        return -1;
+    return int(st.st_mode & 07777);
+}
 } // namespace
 
 class tst_FirstRunSetup : public QObject
@@ -118,6 +130,12 @@ void tst_FirstRunSetup::installTypes()
         m_place.reset(new WizardPlace);
         QVERIFY(m_place->build(true, true));
     }
+    // The common umask: new files and folders would be readable by all.
+    struct Mask
+    {
+        mode_t old = ::umask(022);
+        ~Mask() { ::umask(old); }
+    } mask;
     ScriptedRegister w(m_place->setup());
     QSignalSpy downloads(&w, &VYRRegister::vyrDownload);
     toPasswordPage(w, installType, "my hint");
@@ -145,6 +163,18 @@ void tst_FirstRunSetup::installTypes()
     QCOMPARE(w.getPasswordHint(), QString("my hint"));
     QCOMPARE(w.getDriveRoot(), onDrive ? m_place->usb.root() : QString());
     QVERIFY(masterKey == VYRKey(kPassword, false));
+
+    // The vault folders the run made, and the files in them, are the user's alone.
+    QStringList vaultFolders;
+    if (local && !runningFromFlash)
+        vaultFolders << m_place->localVault();
+    if (onDrive)
+        vaultFolders << m_place->drive + "/VYRBrendle Vault";
+    for (const QString &folder : qAsConst(vaultFolders)) {
+        QCOMPARE(modeOf(folder), 0700);
+        for (const char *file : {"keychain.dat", "index.dat", "version.dat"})
+            QCOMPARE(modeOf(folder + "/" + file), 0600);
+    }
 
     if (runningFromFlash) {
         QVERIFY(!QFileInfo::exists(m_place->localSettings()));
@@ -235,7 +265,7 @@ void tst_FirstRunSetup::existingVault()
              QString("A vault already exists on your computer. Do you want to use that vault?"));
     if (answers.size() > 1)
         QCOMPARE(w.questions.value(1),
-                 QString("That is not the correct password for this vault. Do you want to try again?"));
+                 QString("That is not the correct password for this vault. A vault folder opens with the password it was made with, or the one last set in its properties (\"Set Vault Password\"): changing your password does not change it. Do you want to try again?"));
     QCOMPARE(w.informations.join(""), notice);
     // Only a proved password becomes the master key.
     QCOMPARE(masterKey == VYRKey(kOldPassword, false), connected);

@@ -49,6 +49,8 @@ private slots:
     void nonAsciiPasswordIsRefused();
     void mismatchLabel_data();
     void mismatchLabel();
+    void hintHoldingPassword_data();
+    void hintHoldingPassword();
     void installPage_data();
     void installPage();
     void backFromPasswordPage();
@@ -343,6 +345,39 @@ void tst_FirstRunWizard::mismatchLabel()
         r->setText(confirmation);
     }
     QCOMPARE(w.widget<QLabel>("lblPasswordMatch")->text(), label);
+}
+
+void tst_FirstRunWizard::hintHoldingPassword_data()
+{
+    QTest::addColumn<QString>("hint");
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("holds it") << "my pw is Hunter2!h7pass" << true;
+    QTest::newRow("holds it in other case") << "HUNTER2!H7PASS" << true;
+    QTest::newRow("holds a part") << "Hunter2" << false;
+    QTest::newRow("other text") << "first pet" << false;
+    QTest::newRow("empty") << "" << false;
+}
+
+void tst_FirstRunWizard::hintHoldingPassword()
+{
+    QFETCH(QString, hint);
+    QFETCH(bool, refused);
+    ScriptedRegister w(m_place->setup());
+    driveTo(w, "password");
+    // Typed before and after the password: either order is checked.
+    for (bool hintFirst : {true, false}) {
+        w.widget<QLineEdit>("PasswordHint")->clear();
+        w.widget<QLineEdit>("lnePassword")->clear();
+        w.widget<QLineEdit>("lneRePassword")->clear();
+        if (hintFirst)
+            w.widget<QLineEdit>("PasswordHint")->setText(hint);
+        WizardSteps::typePassword(w, "Hunter2!h7pass", "Hunter2!h7pass");
+        if (!hintFirst)
+            w.widget<QLineEdit>("PasswordHint")->setText(hint);
+        QCOMPARE(w.widget<QLabel>("lblPasswordMatch")->text(),
+                 refused ? QStringLiteral("The hint must not contain the password") : QString());
+        QCOMPARE(w.widget<QPushButton>("pushButtonNext")->isEnabled(), !refused);
+    }
 }
 
 void tst_FirstRunWizard::installPage_data()
