@@ -184,6 +184,14 @@
         <source>The hint must not contain the password</source>
         <translation>يجب ألا يحتوي التلميح على كلمة المرور</translation>
     </message>
+    <message>
+        <source>Your password has been changed. From now on it opens the list of your vaults.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>These vault folders still open with the old password: %1. Whoever knows the old password and reaches one of these folders, or a copy of it, can read it all. To wrap a vault&apos;s key with a new password, use &quot;Set Vault Password&quot; in the vault&apos;s properties.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ConfirmFileDeleteDialog</name>
@@ -635,10 +643,6 @@ Please enter a new name</source>
         <translation>يرجى المحاولة مرة أخرى وإدخال كلمة مرور</translation>
     </message>
     <message>
-        <source>That is not the correct password for this vault. Do you want to try again?</source>
-        <translation>هذه ليست كلمة المرور الصحيحة لهذه الخزنة. هل تريد المحاولة مرة أخرى؟</translation>
-    </message>
-    <message>
         <source>Unable to add this Vault. The error is: %1</source>
         <translation>تعذّرت إضافة هذه الخزنة. الخطأ: %1</translation>
     </message>
@@ -893,6 +897,10 @@ Changes to the vault are not saved until there is room on the disk again.</sourc
 %3
 
 The vault is mounted at %4 for now. Move these files into the vault or delete them; once the folder is empty, the vault is mounted there again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>That is not the correct password for this vault. A vault folder opens with the password it was made with, or the one last set in its properties (&quot;Set Vault Password&quot;): changing your password does not change it. Do you want to try again?</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1561,6 +1569,13 @@ Free some space on the drive or plug it in again, then click Retry.</source>
     </message>
 </context>
 <context>
+    <name>PasswordRules</name>
+    <message>
+        <source>With this key derivation a password needs at least 12 characters chosen at random, or five random words.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>QApplication</name>
     <message>
         <source>Copying Item...</source>
@@ -2184,10 +2199,6 @@ You can either delete the file reference or check if the drive is connected and 
         <translation>لم يُعثر على ملف فهرس لهذه الخزنة. يرجى تشغيل الإصلاح!</translation>
     </message>
     <message>
-        <source>That is not the correct password for this vault. Do you want to try again?</source>
-        <translation>هذه ليست كلمة المرور الصحيحة لهذه الخزنة. هل تريد المحاولة مرة أخرى؟</translation>
-    </message>
-    <message>
         <source>A vault already exists on your computer. Do you want to use that vault?</source>
         <translation>توجد خزنة بالفعل على الكمبيوتر. هل تريد استخدام تلك الخزنة؟</translation>
     </message>
@@ -2204,6 +2215,10 @@ Free some space on the drive or plug it in again, then click Retry.</source>
     <message>
         <source>The vault in %1 is open in another copy of the program or on another computer, so it was not added. Close it there, then add it with &quot;Add an existing vault&quot;.</source>
         <translation>الخزنة الموجودة في %1 مفتوحة في نسخة أخرى من البرنامج أو على كمبيوتر آخر، لذا لم تُضف. أغلقها هناك، ثم أضفها باستخدام &quot;إضافة خزنة موجودة&quot;.</translation>
+    </message>
+    <message>
+        <source>That is not the correct password for this vault. A vault folder opens with the password it was made with, or the one last set in its properties (&quot;Set Vault Password&quot;): changing your password does not change it. Do you want to try again?</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2499,6 +2514,17 @@ You will not be able to recover this file if you continue.
     </message>
 </context>
 <context>
+    <name>VaultPasswordDialog</name>
+    <message>
+        <source>Please enter a new password to encrypt the key:</source>
+        <translation type="unfinished">يرجى إدخال كلمة مرور جديدة لتشفير المفتاح:</translation>
+    </message>
+    <message>
+        <source>Re-enter the new password:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>VaultRepair</name>
     <message>
         <source>Could not read %1; the file is kept as it is</source>
@@ -2716,10 +2742,6 @@ You will not be able to recover this file if you continue.
     <message>
         <source>The vault password could not be stored. The vault still opens as before.</source>
         <translation>تعذّر حفظ كلمة مرور الخزنة. لا تزال الخزنة تُفتح كما كانت من قبل.</translation>
-    </message>
-    <message>
-        <source>Please enter a new password to encrypt the key:</source>
-        <translation>يرجى إدخال كلمة مرور جديدة لتشفير المفتاح:</translation>
     </message>
     <message>
         <source>Please try again and enter a password</source>

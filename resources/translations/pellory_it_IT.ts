@@ -184,6 +184,14 @@
         <source>The hint must not contain the password</source>
         <translation>Il suggerimento non deve contenere la password</translation>
     </message>
+    <message>
+        <source>Your password has been changed. From now on it opens the list of your vaults.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>These vault folders still open with the old password: %1. Whoever knows the old password and reaches one of these folders, or a copy of it, can read it all. To wrap a vault&apos;s key with a new password, use &quot;Set Vault Password&quot; in the vault&apos;s properties.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ConfirmFileDeleteDialog</name>
@@ -635,10 +643,6 @@ Inserisci un nuovo nome</translation>
         <translation>Riprova e inserisci una password</translation>
     </message>
     <message>
-        <source>That is not the correct password for this vault. Do you want to try again?</source>
-        <translation>Non è la password corretta per questa cassaforte. Vuoi riprovare?</translation>
-    </message>
-    <message>
         <source>Unable to add this Vault. The error is: %1</source>
         <translation>Impossibile aggiungere questa cassaforte. Errore: %1</translation>
     </message>
@@ -889,6 +893,10 @@ Changes to the vault are not saved until there is room on the disk again.</sourc
 %3
 
 The vault is mounted at %4 for now. Move these files into the vault or delete them; once the folder is empty, the vault is mounted there again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>That is not the correct password for this vault. A vault folder opens with the password it was made with, or the one last set in its properties (&quot;Set Vault Password&quot;): changing your password does not change it. Do you want to try again?</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1557,6 +1565,13 @@ Libera spazio sull’unità o ricollegala, quindi fai clic su &quot;Riprova&quot
     </message>
 </context>
 <context>
+    <name>PasswordRules</name>
+    <message>
+        <source>With this key derivation a password needs at least 12 characters chosen at random, or five random words.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>QApplication</name>
     <message>
         <source>Copying Item...</source>
@@ -2180,10 +2195,6 @@ Puoi eliminare il riferimento al file oppure verificare che l’unità sia colle
         <translation>Non è stato trovato alcun file indice per questa cassaforte. Esegui la riparazione!</translation>
     </message>
     <message>
-        <source>That is not the correct password for this vault. Do you want to try again?</source>
-        <translation>Non è la password corretta per questa cassaforte. Vuoi riprovare?</translation>
-    </message>
-    <message>
         <source>A vault already exists on your computer. Do you want to use that vault?</source>
         <translation>Sul computer esiste già una cassaforte. Vuoi usare quella cassaforte?</translation>
     </message>
@@ -2200,6 +2211,10 @@ Libera spazio sull’unità o ricollegala, quindi fai clic su &quot;Riprova&quot
     <message>
         <source>The vault in %1 is open in another copy of the program or on another computer, so it was not added. Close it there, then add it with &quot;Add an existing vault&quot;.</source>
         <translation>La cassaforte in %1 è aperta in un’altra copia del programma o su un altro computer, quindi non è stata aggiunta. Chiudila lì, poi aggiungila con &quot;Aggiungi cassaforte esistente&quot;.</translation>
+    </message>
+    <message>
+        <source>That is not the correct password for this vault. A vault folder opens with the password it was made with, or the one last set in its properties (&quot;Set Vault Password&quot;): changing your password does not change it. Do you want to try again?</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2495,6 +2510,17 @@ Se continui non potrai recuperare questo file.
     </message>
 </context>
 <context>
+    <name>VaultPasswordDialog</name>
+    <message>
+        <source>Please enter a new password to encrypt the key:</source>
+        <translation type="unfinished">Inserisci una nuova password per cifrare la chiave:</translation>
+    </message>
+    <message>
+        <source>Re-enter the new password:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>VaultRepair</name>
     <message>
         <source>Could not read %1; the file is kept as it is</source>
@@ -2712,10 +2738,6 @@ Se continui non potrai recuperare questo file.
     <message>
         <source>The vault password could not be stored. The vault still opens as before.</source>
         <translation>Impossibile salvare la password della cassaforte. La cassaforte si apre ancora come prima.</translation>
-    </message>
-    <message>
-        <source>Please enter a new password to encrypt the key:</source>
-        <translation>Inserisci una nuova password per cifrare la chiave:</translation>
     </message>
     <message>
         <source>Please try again and enter a password</source>

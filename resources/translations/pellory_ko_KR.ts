@@ -184,6 +184,14 @@
         <source>The hint must not contain the password</source>
         <translation>힌트에 암호를 포함할 수 없습니다</translation>
     </message>
+    <message>
+        <source>Your password has been changed. From now on it opens the list of your vaults.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>These vault folders still open with the old password: %1. Whoever knows the old password and reaches one of these folders, or a copy of it, can read it all. To wrap a vault&apos;s key with a new password, use &quot;Set Vault Password&quot; in the vault&apos;s properties.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ConfirmFileDeleteDialog</name>
@@ -635,10 +643,6 @@ Please enter a new name</source>
         <translation>다시 시도하여 암호를 입력하십시오</translation>
     </message>
     <message>
-        <source>That is not the correct password for this vault. Do you want to try again?</source>
-        <translation>이 금고의 올바른 암호가 아닙니다. 다시 시도하시겠습니까?</translation>
-    </message>
-    <message>
         <source>Unable to add this Vault. The error is: %1</source>
         <translation>이 금고를 추가할 수 없습니다. 오류: %1</translation>
     </message>
@@ -888,6 +892,10 @@ Changes to the vault are not saved until there is room on the disk again.</sourc
 %3
 
 The vault is mounted at %4 for now. Move these files into the vault or delete them; once the folder is empty, the vault is mounted there again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>That is not the correct password for this vault. A vault folder opens with the password it was made with, or the one last set in its properties (&quot;Set Vault Password&quot;): changing your password does not change it. Do you want to try again?</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1556,6 +1564,13 @@ Free some space on the drive or plug it in again, then click Retry.</source>
     </message>
 </context>
 <context>
+    <name>PasswordRules</name>
+    <message>
+        <source>With this key derivation a password needs at least 12 characters chosen at random, or five random words.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>QApplication</name>
     <message>
         <source>Copying Item...</source>
@@ -2179,10 +2194,6 @@ You can either delete the file reference or check if the drive is connected and 
         <translation>이 금고의 색인 파일을 찾을 수 없습니다. 복구를 실행하십시오!</translation>
     </message>
     <message>
-        <source>That is not the correct password for this vault. Do you want to try again?</source>
-        <translation>이 금고의 올바른 암호가 아닙니다. 다시 시도하시겠습니까?</translation>
-    </message>
-    <message>
         <source>A vault already exists on your computer. Do you want to use that vault?</source>
         <translation>컴퓨터에 이미 금고가 있습니다. 그 금고를 사용하시겠습니까?</translation>
     </message>
@@ -2199,6 +2210,10 @@ Free some space on the drive or plug it in again, then click Retry.</source>
     <message>
         <source>The vault in %1 is open in another copy of the program or on another computer, so it was not added. Close it there, then add it with &quot;Add an existing vault&quot;.</source>
         <translation>%1의 금고가 다른 프로그램 사본이나 다른 컴퓨터에서 열려 있어 추가하지 않았습니다. 그곳에서 닫은 다음 &quot;기존 금고 추가&quot;로 추가하십시오.</translation>
+    </message>
+    <message>
+        <source>That is not the correct password for this vault. A vault folder opens with the password it was made with, or the one last set in its properties (&quot;Set Vault Password&quot;): changing your password does not change it. Do you want to try again?</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2494,6 +2509,17 @@ You will not be able to recover this file if you continue.
     </message>
 </context>
 <context>
+    <name>VaultPasswordDialog</name>
+    <message>
+        <source>Please enter a new password to encrypt the key:</source>
+        <translation type="unfinished">키를 암호화할 새 암호를 입력하십시오:</translation>
+    </message>
+    <message>
+        <source>Re-enter the new password:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>VaultRepair</name>
     <message>
         <source>Could not read %1; the file is kept as it is</source>
@@ -2711,10 +2737,6 @@ You will not be able to recover this file if you continue.
     <message>
         <source>The vault password could not be stored. The vault still opens as before.</source>
         <translation>금고 암호를 저장할 수 없습니다. 금고는 이전과 같이 열립니다.</translation>
-    </message>
-    <message>
-        <source>Please enter a new password to encrypt the key:</source>
-        <translation>키를 암호화할 새 암호를 입력하십시오:</translation>
     </message>
     <message>
         <source>Please try again and enter a password</source>

@@ -184,6 +184,14 @@
         <source>The hint must not contain the password</source>
         <translation>De hint mag het wachtwoord niet bevatten</translation>
     </message>
+    <message>
+        <source>Your password has been changed. From now on it opens the list of your vaults.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>These vault folders still open with the old password: %1. Whoever knows the old password and reaches one of these folders, or a copy of it, can read it all. To wrap a vault&apos;s key with a new password, use &quot;Set Vault Password&quot; in the vault&apos;s properties.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ConfirmFileDeleteDialog</name>
@@ -635,10 +643,6 @@ Voer een nieuwe naam in</translation>
         <translation>Probeer het opnieuw en voer een wachtwoord in</translation>
     </message>
     <message>
-        <source>That is not the correct password for this vault. Do you want to try again?</source>
-        <translation>Dat is niet het juiste wachtwoord voor deze kluis. Wilt u het opnieuw proberen?</translation>
-    </message>
-    <message>
         <source>Unable to add this Vault. The error is: %1</source>
         <translation>Kan deze kluis niet toevoegen. De fout is: %1</translation>
     </message>
@@ -889,6 +893,10 @@ Changes to the vault are not saved until there is room on the disk again.</sourc
 %3
 
 The vault is mounted at %4 for now. Move these files into the vault or delete them; once the folder is empty, the vault is mounted there again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>That is not the correct password for this vault. A vault folder opens with the password it was made with, or the one last set in its properties (&quot;Set Vault Password&quot;): changing your password does not change it. Do you want to try again?</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1557,6 +1565,13 @@ Maak ruimte vrij op de drive of sluit hem opnieuw aan en klik daarna op &quot;Op
     </message>
 </context>
 <context>
+    <name>PasswordRules</name>
+    <message>
+        <source>With this key derivation a password needs at least 12 characters chosen at random, or five random words.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>QApplication</name>
     <message>
         <source>Copying Item...</source>
@@ -2180,10 +2195,6 @@ U kunt de bestandsverwijzing verwijderen, of controleren of de drive is aangeslo
         <translation>Er is geen indexbestand gevonden voor deze kluis. Voer een reparatie uit!</translation>
     </message>
     <message>
-        <source>That is not the correct password for this vault. Do you want to try again?</source>
-        <translation>Dat is niet het juiste wachtwoord voor deze kluis. Wilt u het opnieuw proberen?</translation>
-    </message>
-    <message>
         <source>A vault already exists on your computer. Do you want to use that vault?</source>
         <translation>Er staat al een kluis op uw computer. Wilt u die kluis gebruiken?</translation>
     </message>
@@ -2200,6 +2211,10 @@ Maak ruimte vrij op de drive of sluit hem opnieuw aan en klik daarna op &quot;Op
     <message>
         <source>The vault in %1 is open in another copy of the program or on another computer, so it was not added. Close it there, then add it with &quot;Add an existing vault&quot;.</source>
         <translation>De kluis in %1 is geopend in een ander exemplaar van het programma of op een andere computer en is daarom niet toegevoegd. Sluit hem daar en voeg hem dan toe met &quot;Bestaande kluis toevoegen&quot;.</translation>
+    </message>
+    <message>
+        <source>That is not the correct password for this vault. A vault folder opens with the password it was made with, or the one last set in its properties (&quot;Set Vault Password&quot;): changing your password does not change it. Do you want to try again?</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2495,6 +2510,17 @@ U kunt dit bestand niet meer herstellen als u doorgaat.
     </message>
 </context>
 <context>
+    <name>VaultPasswordDialog</name>
+    <message>
+        <source>Please enter a new password to encrypt the key:</source>
+        <translation type="unfinished">Voer een nieuw wachtwoord in om de sleutel te versleutelen:</translation>
+    </message>
+    <message>
+        <source>Re-enter the new password:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>VaultRepair</name>
     <message>
         <source>Could not read %1; the file is kept as it is</source>
@@ -2712,10 +2738,6 @@ U kunt dit bestand niet meer herstellen als u doorgaat.
     <message>
         <source>The vault password could not be stored. The vault still opens as before.</source>
         <translation>Het kluiswachtwoord kon niet worden opgeslagen. De kluis opent nog steeds zoals voorheen.</translation>
-    </message>
-    <message>
-        <source>Please enter a new password to encrypt the key:</source>
-        <translation>Voer een nieuw wachtwoord in om de sleutel te versleutelen:</translation>
     </message>
     <message>
         <source>Please try again and enter a password</source>

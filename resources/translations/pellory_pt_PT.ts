@@ -184,6 +184,14 @@
         <source>The hint must not contain the password</source>
         <translation>A dica não pode conter a palavra-passe</translation>
     </message>
+    <message>
+        <source>Your password has been changed. From now on it opens the list of your vaults.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>These vault folders still open with the old password: %1. Whoever knows the old password and reaches one of these folders, or a copy of it, can read it all. To wrap a vault&apos;s key with a new password, use &quot;Set Vault Password&quot; in the vault&apos;s properties.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ConfirmFileDeleteDialog</name>
@@ -635,10 +643,6 @@ Introduza um novo nome</translation>
         <translation>Tente novamente e introduza uma palavra-passe</translation>
     </message>
     <message>
-        <source>That is not the correct password for this vault. Do you want to try again?</source>
-        <translation>Esta não é a palavra-passe correta para este cofre. Pretende tentar novamente?</translation>
-    </message>
-    <message>
         <source>Unable to add this Vault. The error is: %1</source>
         <translation>Não é possível adicionar este cofre. O erro é: %1</translation>
     </message>
@@ -889,6 +893,10 @@ Changes to the vault are not saved until there is room on the disk again.</sourc
 %3
 
 The vault is mounted at %4 for now. Move these files into the vault or delete them; once the folder is empty, the vault is mounted there again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>That is not the correct password for this vault. A vault folder opens with the password it was made with, or the one last set in its properties (&quot;Set Vault Password&quot;): changing your password does not change it. Do you want to try again?</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1557,6 +1565,13 @@ Liberte espaço na unidade ou volte a ligá-la e, em seguida, clique em &quot;Re
     </message>
 </context>
 <context>
+    <name>PasswordRules</name>
+    <message>
+        <source>With this key derivation a password needs at least 12 characters chosen at random, or five random words.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>QApplication</name>
     <message>
         <source>Copying Item...</source>
@@ -2180,10 +2195,6 @@ Pode eliminar a referência ao ficheiro ou verificar se a unidade está ligada e
         <translation>Não foi encontrado nenhum ficheiro de índice para este cofre. Execute a reparação!</translation>
     </message>
     <message>
-        <source>That is not the correct password for this vault. Do you want to try again?</source>
-        <translation>Esta não é a palavra-passe correta para este cofre. Pretende tentar novamente?</translation>
-    </message>
-    <message>
         <source>A vault already exists on your computer. Do you want to use that vault?</source>
         <translation>Já existe um cofre no seu computador. Pretende utilizar esse cofre?</translation>
     </message>
@@ -2200,6 +2211,10 @@ Liberte espaço na unidade ou volte a ligá-la e, em seguida, clique em &quot;Re
     <message>
         <source>The vault in %1 is open in another copy of the program or on another computer, so it was not added. Close it there, then add it with &quot;Add an existing vault&quot;.</source>
         <translation>O cofre em %1 está aberto noutra cópia do programa ou noutro computador, pelo que não foi adicionado. Feche-o aí e, em seguida, adicione-o com &quot;Adicionar cofre existente&quot;.</translation>
+    </message>
+    <message>
+        <source>That is not the correct password for this vault. A vault folder opens with the password it was made with, or the one last set in its properties (&quot;Set Vault Password&quot;): changing your password does not change it. Do you want to try again?</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2495,6 +2510,17 @@ Se continuar, não poderá recuperar este ficheiro.
     </message>
 </context>
 <context>
+    <name>VaultPasswordDialog</name>
+    <message>
+        <source>Please enter a new password to encrypt the key:</source>
+        <translation type="unfinished">Introduza uma nova palavra-passe para encriptar a chave:</translation>
+    </message>
+    <message>
+        <source>Re-enter the new password:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>VaultRepair</name>
     <message>
         <source>Could not read %1; the file is kept as it is</source>
@@ -2712,10 +2738,6 @@ Se continuar, não poderá recuperar este ficheiro.
     <message>
         <source>The vault password could not be stored. The vault still opens as before.</source>
         <translation>Não foi possível guardar a palavra-passe do cofre. O cofre continua a abrir como antes.</translation>
-    </message>
-    <message>
-        <source>Please enter a new password to encrypt the key:</source>
-        <translation>Introduza uma nova palavra-passe para encriptar a chave:</translation>
     </message>
     <message>
         <source>Please try again and enter a password</source>

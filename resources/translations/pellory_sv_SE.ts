@@ -184,6 +184,14 @@
         <source>The hint must not contain the password</source>
         <translation>Tipset får inte innehålla lösenordet</translation>
     </message>
+    <message>
+        <source>Your password has been changed. From now on it opens the list of your vaults.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>These vault folders still open with the old password: %1. Whoever knows the old password and reaches one of these folders, or a copy of it, can read it all. To wrap a vault&apos;s key with a new password, use &quot;Set Vault Password&quot; in the vault&apos;s properties.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ConfirmFileDeleteDialog</name>
@@ -635,10 +643,6 @@ Ange ett nytt namn</translation>
         <translation>Försök igen och ange ett lösenord</translation>
     </message>
     <message>
-        <source>That is not the correct password for this vault. Do you want to try again?</source>
-        <translation>Det är inte rätt lösenord för valvet. Vill du försöka igen?</translation>
-    </message>
-    <message>
         <source>Unable to add this Vault. The error is: %1</source>
         <translation>Det går inte att lägga till valvet. Felet är: %1</translation>
     </message>
@@ -889,6 +893,10 @@ Changes to the vault are not saved until there is room on the disk again.</sourc
 %3
 
 The vault is mounted at %4 for now. Move these files into the vault or delete them; once the folder is empty, the vault is mounted there again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>That is not the correct password for this vault. A vault folder opens with the password it was made with, or the one last set in its properties (&quot;Set Vault Password&quot;): changing your password does not change it. Do you want to try again?</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1557,6 +1565,13 @@ Frigör utrymme på minnet eller anslut det igen och klicka sedan på ”Försö
     </message>
 </context>
 <context>
+    <name>PasswordRules</name>
+    <message>
+        <source>With this key derivation a password needs at least 12 characters chosen at random, or five random words.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>QApplication</name>
     <message>
         <source>Copying Item...</source>
@@ -2180,10 +2195,6 @@ Du kan ta bort filreferensen eller kontrollera att enheten är ansluten och för
         <translation>Ingen indexfil hittades för valvet. Kör en reparation!</translation>
     </message>
     <message>
-        <source>That is not the correct password for this vault. Do you want to try again?</source>
-        <translation>Det är inte rätt lösenord för valvet. Vill du försöka igen?</translation>
-    </message>
-    <message>
         <source>A vault already exists on your computer. Do you want to use that vault?</source>
         <translation>Det finns redan ett valv på datorn. Vill du använda det valvet?</translation>
     </message>
@@ -2200,6 +2211,10 @@ Frigör utrymme på minnet eller anslut det igen och klicka sedan på ”Försö
     <message>
         <source>The vault in %1 is open in another copy of the program or on another computer, so it was not added. Close it there, then add it with &quot;Add an existing vault&quot;.</source>
         <translation>Valvet i %1 är öppet i en annan kopia av programmet eller på en annan dator, så det lades inte till. Stäng det där och lägg sedan till det med ”Lägg till befintligt valv”.</translation>
+    </message>
+    <message>
+        <source>That is not the correct password for this vault. A vault folder opens with the password it was made with, or the one last set in its properties (&quot;Set Vault Password&quot;): changing your password does not change it. Do you want to try again?</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2495,6 +2510,17 @@ Du kan inte återställa filen om du fortsätter.
     </message>
 </context>
 <context>
+    <name>VaultPasswordDialog</name>
+    <message>
+        <source>Please enter a new password to encrypt the key:</source>
+        <translation type="unfinished">Ange ett nytt lösenord för att kryptera nyckeln:</translation>
+    </message>
+    <message>
+        <source>Re-enter the new password:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>VaultRepair</name>
     <message>
         <source>Could not read %1; the file is kept as it is</source>
@@ -2712,10 +2738,6 @@ Du kan inte återställa filen om du fortsätter.
     <message>
         <source>The vault password could not be stored. The vault still opens as before.</source>
         <translation>Valvlösenordet kunde inte sparas. Valvet öppnas fortfarande som tidigare.</translation>
-    </message>
-    <message>
-        <source>Please enter a new password to encrypt the key:</source>
-        <translation>Ange ett nytt lösenord för att kryptera nyckeln:</translation>
     </message>
     <message>
         <source>Please try again and enter a password</source>
