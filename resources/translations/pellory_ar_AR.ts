@@ -186,11 +186,11 @@
         </message>
         <message>
             <source>Your password has been changed. From now on it opens the list of your vaults.</source>
-            <translation type="unfinished" />
+            <translation>تم تغيير كلمة المرور. من الآن فصاعدًا، هي التي تفتح قائمة خزناتك.</translation>
         </message>
         <message>
             <source>These vault folders still open with the old password: %1. Whoever knows the old password and reaches one of these folders, or a copy of it, can read it all. To wrap a vault's key with a new password, use "Set Vault Password" in the vault's properties.</source>
-            <translation type="unfinished" />
+            <translation>لا تزال مجلدات الخزنات هذه تُفتح بكلمة المرور القديمة: %1. ومن يعرف كلمة المرور القديمة ويصل إلى أحد هذه المجلدات، أو إلى نسخة منه، يمكنه قراءة كل ما فيه. لتشفير مفتاح خزنة بكلمة مرور جديدة، استخدم "تعيين كلمة مرور الخزنة" في خصائص الخزنة.</translation>
         </message>
     </context>
     <context>
@@ -911,7 +911,7 @@ The vault is mounted at %4 for now. Move these files into the vault or delete th
         </message>
         <message>
             <source>That is not the correct password for this vault. A vault folder opens with the password it was made with, or the one last set in its properties ("Set Vault Password"): changing your password does not change it. Do you want to try again?</source>
-            <translation type="unfinished" />
+            <translation>هذه ليست كلمة المرور الصحيحة لهذه الخزنة. يُفتح مجلد الخزنة بكلمة المرور التي أُنشئ بها، أو بآخر كلمة مرور عُيّنت في خصائصه ("تعيين كلمة مرور الخزنة"): تغيير كلمة المرور الخاصة بك لا يغيّرها. هل تريد المحاولة مرة أخرى؟</translation>
         </message>
     </context>
     <context>
@@ -1582,7 +1582,7 @@ Free some space on the drive or plug it in again, then click Retry.</source>
         <name>PasswordRules</name>
         <message>
             <source>With this key derivation a password needs at least 12 characters chosen at random, or five random words.</source>
-            <translation type="unfinished" />
+            <translation>مع طريقة اشتقاق المفتاح هذه، تحتاج كلمة المرور إلى 12 حرفًا على الأقل مختارة عشوائيًا، أو خمس كلمات عشوائية.</translation>
         </message>
     </context>
     <context>
@@ -2228,7 +2228,7 @@ Free some space on the drive or plug it in again, then click Retry.</source>
         </message>
         <message>
             <source>That is not the correct password for this vault. A vault folder opens with the password it was made with, or the one last set in its properties ("Set Vault Password"): changing your password does not change it. Do you want to try again?</source>
-            <translation type="unfinished" />
+            <translation>هذه ليست كلمة المرور الصحيحة لهذه الخزنة. يُفتح مجلد الخزنة بكلمة المرور التي أُنشئ بها، أو بآخر كلمة مرور عُيّنت في خصائصه ("تعيين كلمة مرور الخزنة"): تغيير كلمة المرور الخاصة بك لا يغيّرها. هل تريد المحاولة مرة أخرى؟</translation>
         </message>
     </context>
     <context>
@@ -2531,7 +2531,7 @@ You will not be able to recover this file if you continue.
         </message>
         <message>
             <source>Re-enter the new password:</source>
-            <translation type="unfinished" />
+            <translation>أعد إدخال كلمة المرور الجديدة:</translation>
         </message>
     </context>
     <context>

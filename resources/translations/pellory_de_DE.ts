@@ -186,11 +186,11 @@
         </message>
         <message>
             <source>Your password has been changed. From now on it opens the list of your vaults.</source>
-            <translation type="unfinished" />
+            <translation>Ihr Passwort wurde geändert. Ab jetzt öffnet es die Liste Ihrer Tresore.</translation>
         </message>
         <message>
             <source>These vault folders still open with the old password: %1. Whoever knows the old password and reaches one of these folders, or a copy of it, can read it all. To wrap a vault's key with a new password, use "Set Vault Password" in the vault's properties.</source>
-            <translation type="unfinished" />
+            <translation>Diese Tresorordner werden weiterhin mit dem alten Passwort geöffnet: %1. Wer das alte Passwort kennt und an einen dieser Ordner oder an eine Kopie davon gelangt, kann alles darin lesen. Um den Schlüssel eines Tresors mit einem neuen Passwort zu verschlüsseln, verwenden Sie „Tresorpasswort festlegen“ in den Eigenschaften des Tresors.</translation>
         </message>
     </context>
     <context>
@@ -907,7 +907,7 @@ Der Tresor wird vorerst in %4 eingebunden. Verschieben Sie diese Dateien in den 
         </message>
         <message>
             <source>That is not the correct password for this vault. A vault folder opens with the password it was made with, or the one last set in its properties ("Set Vault Password"): changing your password does not change it. Do you want to try again?</source>
-            <translation type="unfinished" />
+            <translation>Das ist nicht das richtige Passwort für diesen Tresor. Ein Tresorordner wird mit dem Passwort geöffnet, mit dem er erstellt wurde, oder mit dem zuletzt in seinen Eigenschaften festgelegten („Tresorpasswort festlegen“): Wenn Sie Ihr Passwort ändern, ändert sich dieses nicht. Möchten Sie es erneut versuchen?</translation>
         </message>
     </context>
     <context>
@@ -1578,7 +1578,7 @@ Schaffen Sie Platz auf dem Laufwerk oder schließen Sie es erneut an, und klicke
         <name>PasswordRules</name>
         <message>
             <source>With this key derivation a password needs at least 12 characters chosen at random, or five random words.</source>
-            <translation type="unfinished" />
+            <translation>Bei dieser Schlüsselableitung braucht ein Passwort mindestens 12 zufällig gewählte Zeichen oder fünf zufällige Wörter.</translation>
         </message>
     </context>
     <context>
@@ -2224,7 +2224,7 @@ Schaffen Sie Platz auf dem Laufwerk oder schließen Sie es erneut an, und klicke
         </message>
         <message>
             <source>That is not the correct password for this vault. A vault folder opens with the password it was made with, or the one last set in its properties ("Set Vault Password"): changing your password does not change it. Do you want to try again?</source>
-            <translation type="unfinished" />
+            <translation>Das ist nicht das richtige Passwort für diesen Tresor. Ein Tresorordner wird mit dem Passwort geöffnet, mit dem er erstellt wurde, oder mit dem zuletzt in seinen Eigenschaften festgelegten („Tresorpasswort festlegen“): Wenn Sie Ihr Passwort ändern, ändert sich dieses nicht. Möchten Sie es erneut versuchen?</translation>
         </message>
     </context>
     <context>
@@ -2527,7 +2527,7 @@ Sie können diese Datei danach nicht wiederherstellen.
         </message>
         <message>
             <source>Re-enter the new password:</source>
-            <translation type="unfinished" />
+            <translation>Geben Sie das neue Passwort erneut ein:</translation>
         </message>
     </context>
     <context>

@@ -186,11 +186,11 @@
         </message>
         <message>
             <source>Your password has been changed. From now on it opens the list of your vaults.</source>
-            <translation type="unfinished" />
+            <translation>Se ha cambiado su contraseña. A partir de ahora, abre la lista de sus cajas fuertes.</translation>
         </message>
         <message>
             <source>These vault folders still open with the old password: %1. Whoever knows the old password and reaches one of these folders, or a copy of it, can read it all. To wrap a vault's key with a new password, use "Set Vault Password" in the vault's properties.</source>
-            <translation type="unfinished" />
+            <translation>Estas carpetas de cajas fuertes se siguen abriendo con la contraseña antigua: %1. Quien conozca la contraseña antigua y acceda a una de estas carpetas, o a una copia de ella, podrá leerla entera. Para cifrar la clave de una caja fuerte con una nueva contraseña, use «Establecer contraseña de la caja fuerte» en las propiedades de la caja fuerte.</translation>
         </message>
     </context>
     <context>
@@ -907,7 +907,7 @@ Por ahora, la caja fuerte se monta en %4. Mueva estos archivos a la caja fuerte 
         </message>
         <message>
             <source>That is not the correct password for this vault. A vault folder opens with the password it was made with, or the one last set in its properties ("Set Vault Password"): changing your password does not change it. Do you want to try again?</source>
-            <translation type="unfinished" />
+            <translation>Esa no es la contraseña correcta de esta caja fuerte. Una carpeta de caja fuerte se abre con la contraseña con la que se creó o con la última establecida en sus propiedades («Establecer contraseña de la caja fuerte»): cambiar su contraseña no la cambia. ¿Desea intentarlo de nuevo?</translation>
         </message>
     </context>
     <context>
@@ -1578,7 +1578,7 @@ Libere espacio en la unidad o vuelva a conectarla y, a continuación, haga clic 
         <name>PasswordRules</name>
         <message>
             <source>With this key derivation a password needs at least 12 characters chosen at random, or five random words.</source>
-            <translation type="unfinished" />
+            <translation>Con esta derivación de clave, una contraseña necesita al menos 12 caracteres elegidos al azar o cinco palabras aleatorias.</translation>
         </message>
     </context>
     <context>
@@ -2224,7 +2224,7 @@ Libere espacio en la unidad o vuelva a conectarla y, a continuación, haga clic 
         </message>
         <message>
             <source>That is not the correct password for this vault. A vault folder opens with the password it was made with, or the one last set in its properties ("Set Vault Password"): changing your password does not change it. Do you want to try again?</source>
-            <translation type="unfinished" />
+            <translation>Esa no es la contraseña correcta de esta caja fuerte. Una carpeta de caja fuerte se abre con la contraseña con la que se creó o con la última establecida en sus propiedades («Establecer contraseña de la caja fuerte»): cambiar su contraseña no la cambia. ¿Desea intentarlo de nuevo?</translation>
         </message>
     </context>
     <context>
@@ -2527,7 +2527,7 @@ Si continúa, no podrá recuperar este archivo.
         </message>
         <message>
             <source>Re-enter the new password:</source>
-            <translation type="unfinished" />
+            <translation>Vuelva a introducir la nueva contraseña:</translation>
         </message>
     </context>
     <context>

@@ -186,11 +186,11 @@
         </message>
         <message>
             <source>Your password has been changed. From now on it opens the list of your vaults.</source>
-            <translation type="unfinished" />
+            <translation>Votre mot de passe a été modifié. Il ouvre désormais la liste de vos coffres.</translation>
         </message>
         <message>
             <source>These vault folders still open with the old password: %1. Whoever knows the old password and reaches one of these folders, or a copy of it, can read it all. To wrap a vault's key with a new password, use "Set Vault Password" in the vault's properties.</source>
-            <translation type="unfinished" />
+            <translation>Ces dossiers de coffre s’ouvrent encore avec l’ancien mot de passe : %1. Quiconque connaît l’ancien mot de passe et accède à l’un de ces dossiers, ou à une copie de celui-ci, peut en lire tout le contenu. Pour chiffrer la clé d’un coffre avec un nouveau mot de passe, utilisez « Définir le mot de passe du coffre » dans les propriétés du coffre.</translation>
         </message>
     </context>
     <context>
@@ -907,7 +907,7 @@ Le coffre est monté pour l’instant sur %4. Déplacez ces fichiers dans le cof
         </message>
         <message>
             <source>That is not the correct password for this vault. A vault folder opens with the password it was made with, or the one last set in its properties ("Set Vault Password"): changing your password does not change it. Do you want to try again?</source>
-            <translation type="unfinished" />
+            <translation>Ce n’est pas le bon mot de passe pour ce coffre. Un dossier de coffre s’ouvre avec le mot de passe avec lequel il a été créé, ou avec le dernier défini dans ses propriétés (« Définir le mot de passe du coffre ») : changer votre mot de passe ne le modifie pas. Voulez-vous réessayer ?</translation>
         </message>
     </context>
     <context>
@@ -1578,7 +1578,7 @@ Libérez de l’espace sur la clé ou rebranchez-la, puis cliquez sur « Réessa
         <name>PasswordRules</name>
         <message>
             <source>With this key derivation a password needs at least 12 characters chosen at random, or five random words.</source>
-            <translation type="unfinished" />
+            <translation>Avec cette dérivation de clé, un mot de passe doit comporter au moins 12 caractères choisis au hasard, ou cinq mots aléatoires.</translation>
         </message>
     </context>
     <context>
@@ -2224,7 +2224,7 @@ Libérez de l’espace sur la clé ou rebranchez-la, puis cliquez sur « Réessa
         </message>
         <message>
             <source>That is not the correct password for this vault. A vault folder opens with the password it was made with, or the one last set in its properties ("Set Vault Password"): changing your password does not change it. Do you want to try again?</source>
-            <translation type="unfinished" />
+            <translation>Ce n’est pas le bon mot de passe pour ce coffre. Un dossier de coffre s’ouvre avec le mot de passe avec lequel il a été créé, ou avec le dernier défini dans ses propriétés (« Définir le mot de passe du coffre ») : changer votre mot de passe ne le modifie pas. Voulez-vous réessayer ?</translation>
         </message>
     </context>
     <context>
@@ -2527,7 +2527,7 @@ Vous ne pourrez pas récupérer ce fichier si vous continuez.
         </message>
         <message>
             <source>Re-enter the new password:</source>
-            <translation type="unfinished" />
+            <translation>Saisissez à nouveau le nouveau mot de passe :</translation>
         </message>
     </context>
     <context>

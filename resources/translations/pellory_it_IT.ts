@@ -186,11 +186,11 @@
         </message>
         <message>
             <source>Your password has been changed. From now on it opens the list of your vaults.</source>
-            <translation type="unfinished" />
+            <translation>La password è stata modificata. D’ora in poi apre l’elenco delle tue casseforti.</translation>
         </message>
         <message>
             <source>These vault folders still open with the old password: %1. Whoever knows the old password and reaches one of these folders, or a copy of it, can read it all. To wrap a vault's key with a new password, use "Set Vault Password" in the vault's properties.</source>
-            <translation type="unfinished" />
+            <translation>Queste cartelle delle casseforti si aprono ancora con la vecchia password: %1. Chi conosce la vecchia password e raggiunge una di queste cartelle, o una sua copia, può leggerne tutto il contenuto. Per cifrare la chiave di una cassaforte con una nuova password, usa "Imposta password della cassaforte" nelle proprietà della cassaforte.</translation>
         </message>
     </context>
     <context>
@@ -907,7 +907,7 @@ Per ora la cassaforte è montata in %4. Sposta questi file nella cassaforte o el
         </message>
         <message>
             <source>That is not the correct password for this vault. A vault folder opens with the password it was made with, or the one last set in its properties ("Set Vault Password"): changing your password does not change it. Do you want to try again?</source>
-            <translation type="unfinished" />
+            <translation>Non è la password corretta per questa cassaforte. Una cartella della cassaforte si apre con la password con cui è stata creata o con l’ultima impostata nelle sue proprietà ("Imposta password della cassaforte"): cambiare la tua password non la modifica. Vuoi riprovare?</translation>
         </message>
     </context>
     <context>
@@ -1578,7 +1578,7 @@ Libera spazio sull’unità o ricollegala, quindi fai clic su "Riprova".</transl
         <name>PasswordRules</name>
         <message>
             <source>With this key derivation a password needs at least 12 characters chosen at random, or five random words.</source>
-            <translation type="unfinished" />
+            <translation>Con questa derivazione della chiave, una password deve avere almeno 12 caratteri scelti a caso o cinque parole casuali.</translation>
         </message>
     </context>
     <context>
@@ -2224,7 +2224,7 @@ Libera spazio sull’unità o ricollegala, quindi fai clic su "Riprova".</transl
         </message>
         <message>
             <source>That is not the correct password for this vault. A vault folder opens with the password it was made with, or the one last set in its properties ("Set Vault Password"): changing your password does not change it. Do you want to try again?</source>
-            <translation type="unfinished" />
+            <translation>Non è la password corretta per questa cassaforte. Una cartella della cassaforte si apre con la password con cui è stata creata o con l’ultima impostata nelle sue proprietà ("Imposta password della cassaforte"): cambiare la tua password non la modifica. Vuoi riprovare?</translation>
         </message>
     </context>
     <context>
@@ -2527,7 +2527,7 @@ Se continui non potrai recuperare questo file.
         </message>
         <message>
             <source>Re-enter the new password:</source>
-            <translation type="unfinished" />
+            <translation>Inserisci di nuovo la nuova password:</translation>
         </message>
     </context>
     <context>

@@ -186,11 +186,11 @@
         </message>
         <message>
             <source>Your password has been changed. From now on it opens the list of your vaults.</source>
-            <translation type="unfinished" />
+            <translation>パスワードを変更しました。今後は、このパスワードで金庫の一覧が開きます。</translation>
         </message>
         <message>
             <source>These vault folders still open with the old password: %1. Whoever knows the old password and reaches one of these folders, or a copy of it, can read it all. To wrap a vault's key with a new password, use "Set Vault Password" in the vault's properties.</source>
-            <translation type="unfinished" />
+            <translation>次の金庫フォルダーは、引き続き古いパスワードで開きます: %1。古いパスワードを知っている人がこれらのフォルダーのいずれか、またはそのコピーにアクセスすると、すべての内容を読み取ることができます。金庫のキーを新しいパスワードで暗号化するには、金庫のプロパティで [金庫のパスワードを設定] を使用してください。</translation>
         </message>
     </context>
     <context>
@@ -906,7 +906,7 @@ The vault is mounted at %4 for now. Move these files into the vault or delete th
         </message>
         <message>
             <source>That is not the correct password for this vault. A vault folder opens with the password it was made with, or the one last set in its properties ("Set Vault Password"): changing your password does not change it. Do you want to try again?</source>
-            <translation type="unfinished" />
+            <translation>この金庫のパスワードが正しくありません。金庫フォルダーは、作成時のパスワード、またはプロパティで最後に設定したパスワード ([金庫のパスワードを設定]) で開きます。パスワードを変更しても、このパスワードは変わりません。もう一度試しますか?</translation>
         </message>
     </context>
     <context>
@@ -1577,7 +1577,7 @@ Free some space on the drive or plug it in again, then click Retry.</source>
         <name>PasswordRules</name>
         <message>
             <source>With this key derivation a password needs at least 12 characters chosen at random, or five random words.</source>
-            <translation type="unfinished" />
+            <translation>このキー導出では、パスワードにはランダムに選んだ 12 文字以上、またはランダムな 5 つの単語が必要です。</translation>
         </message>
     </context>
     <context>
@@ -2223,7 +2223,7 @@ Free some space on the drive or plug it in again, then click Retry.</source>
         </message>
         <message>
             <source>That is not the correct password for this vault. A vault folder opens with the password it was made with, or the one last set in its properties ("Set Vault Password"): changing your password does not change it. Do you want to try again?</source>
-            <translation type="unfinished" />
+            <translation>この金庫のパスワードが正しくありません。金庫フォルダーは、作成時のパスワード、またはプロパティで最後に設定したパスワード ([金庫のパスワードを設定]) で開きます。パスワードを変更しても、このパスワードは変わりません。もう一度試しますか?</translation>
         </message>
     </context>
     <context>
@@ -2526,7 +2526,7 @@ You will not be able to recover this file if you continue.
         </message>
         <message>
             <source>Re-enter the new password:</source>
-            <translation type="unfinished" />
+            <translation>新しいパスワードを再入力してください:</translation>
         </message>
     </context>
     <context>

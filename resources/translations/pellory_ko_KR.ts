@@ -186,11 +186,11 @@
         </message>
         <message>
             <source>Your password has been changed. From now on it opens the list of your vaults.</source>
-            <translation type="unfinished" />
+            <translation>암호가 변경되었습니다. 이제부터 이 암호로 금고 목록이 열립니다.</translation>
         </message>
         <message>
             <source>These vault folders still open with the old password: %1. Whoever knows the old password and reaches one of these folders, or a copy of it, can read it all. To wrap a vault's key with a new password, use "Set Vault Password" in the vault's properties.</source>
-            <translation type="unfinished" />
+            <translation>다음 금고 폴더는 아직 이전 암호로 열립니다: %1. 이전 암호를 알고 이 폴더 중 하나 또는 그 사본에 접근하는 사람은 모든 내용을 읽을 수 있습니다. 금고의 키를 새 암호로 암호화하려면 금고 속성에서 "금고 암호 설정"을 사용하십시오.</translation>
         </message>
     </context>
     <context>
@@ -906,7 +906,7 @@ The vault is mounted at %4 for now. Move these files into the vault or delete th
         </message>
         <message>
             <source>That is not the correct password for this vault. A vault folder opens with the password it was made with, or the one last set in its properties ("Set Vault Password"): changing your password does not change it. Do you want to try again?</source>
-            <translation type="unfinished" />
+            <translation>이 금고의 올바른 암호가 아닙니다. 금고 폴더는 만들 때 사용한 암호나 속성에서 마지막으로 설정한 암호("금고 암호 설정")로 열립니다. 암호를 변경해도 이 암호는 바뀌지 않습니다. 다시 시도하시겠습니까?</translation>
         </message>
     </context>
     <context>
@@ -1577,7 +1577,7 @@ Free some space on the drive or plug it in again, then click Retry.</source>
         <name>PasswordRules</name>
         <message>
             <source>With this key derivation a password needs at least 12 characters chosen at random, or five random words.</source>
-            <translation type="unfinished" />
+            <translation>이 키 파생 방식에서는 암호에 무작위로 고른 12자 이상 또는 무작위 단어 5개가 필요합니다.</translation>
         </message>
     </context>
     <context>
@@ -2223,7 +2223,7 @@ Free some space on the drive or plug it in again, then click Retry.</source>
         </message>
         <message>
             <source>That is not the correct password for this vault. A vault folder opens with the password it was made with, or the one last set in its properties ("Set Vault Password"): changing your password does not change it. Do you want to try again?</source>
-            <translation type="unfinished" />
+            <translation>이 금고의 올바른 암호가 아닙니다. 금고 폴더는 만들 때 사용한 암호나 속성에서 마지막으로 설정한 암호("금고 암호 설정")로 열립니다. 암호를 변경해도 이 암호는 바뀌지 않습니다. 다시 시도하시겠습니까?</translation>
         </message>
     </context>
     <context>
@@ -2526,7 +2526,7 @@ You will not be able to recover this file if you continue.
         </message>
         <message>
             <source>Re-enter the new password:</source>
-            <translation type="unfinished" />
+            <translation>새 암호를 다시 입력하십시오:</translation>
         </message>
     </context>
     <context>

@@ -186,11 +186,11 @@
         </message>
         <message>
             <source>Your password has been changed. From now on it opens the list of your vaults.</source>
-            <translation type="unfinished" />
+            <translation>Uw wachtwoord is gewijzigd. Voortaan opent het de lijst met uw kluizen.</translation>
         </message>
         <message>
             <source>These vault folders still open with the old password: %1. Whoever knows the old password and reaches one of these folders, or a copy of it, can read it all. To wrap a vault's key with a new password, use "Set Vault Password" in the vault's properties.</source>
-            <translation type="unfinished" />
+            <translation>Deze kluismappen worden nog steeds geopend met het oude wachtwoord: %1. Wie het oude wachtwoord kent en bij een van deze mappen of een kopie ervan kan komen, kan alles lezen. Gebruik "Kluiswachtwoord instellen" in de eigenschappen van de kluis om de sleutel van een kluis met een nieuw wachtwoord te versleutelen.</translation>
         </message>
     </context>
     <context>
@@ -907,7 +907,7 @@ De kluis wordt voorlopig gekoppeld op %4. Verplaats deze bestanden naar de kluis
         </message>
         <message>
             <source>That is not the correct password for this vault. A vault folder opens with the password it was made with, or the one last set in its properties ("Set Vault Password"): changing your password does not change it. Do you want to try again?</source>
-            <translation type="unfinished" />
+            <translation>Dat is niet het juiste wachtwoord voor deze kluis. Een kluismap wordt geopend met het wachtwoord waarmee hij is gemaakt, of met het wachtwoord dat het laatst in de eigenschappen is ingesteld ("Kluiswachtwoord instellen"): als u uw wachtwoord wijzigt, verandert dat niet. Wilt u het opnieuw proberen?</translation>
         </message>
     </context>
     <context>
@@ -1578,7 +1578,7 @@ Maak ruimte vrij op de drive of sluit hem opnieuw aan en klik daarna op "Opnieuw
         <name>PasswordRules</name>
         <message>
             <source>With this key derivation a password needs at least 12 characters chosen at random, or five random words.</source>
-            <translation type="unfinished" />
+            <translation>Met deze sleutelafleiding heeft een wachtwoord minstens 12 willekeurig gekozen tekens of vijf willekeurige woorden nodig.</translation>
         </message>
     </context>
     <context>
@@ -2224,7 +2224,7 @@ Maak ruimte vrij op de drive of sluit hem opnieuw aan en klik daarna op "Opnieuw
         </message>
         <message>
             <source>That is not the correct password for this vault. A vault folder opens with the password it was made with, or the one last set in its properties ("Set Vault Password"): changing your password does not change it. Do you want to try again?</source>
-            <translation type="unfinished" />
+            <translation>Dat is niet het juiste wachtwoord voor deze kluis. Een kluismap wordt geopend met het wachtwoord waarmee hij is gemaakt, of met het wachtwoord dat het laatst in de eigenschappen is ingesteld ("Kluiswachtwoord instellen"): als u uw wachtwoord wijzigt, verandert dat niet. Wilt u het opnieuw proberen?</translation>
         </message>
     </context>
     <context>
@@ -2527,7 +2527,7 @@ U kunt dit bestand niet meer herstellen als u doorgaat.
         </message>
         <message>
             <source>Re-enter the new password:</source>
-            <translation type="unfinished" />
+            <translation>Voer het nieuwe wachtwoord opnieuw in:</translation>
         </message>
     </context>
     <context>

@@ -186,11 +186,11 @@
         </message>
         <message>
             <source>Your password has been changed. From now on it opens the list of your vaults.</source>
-            <translation type="unfinished" />
+            <translation>A sua palavra-passe foi alterada. A partir de agora, abre a lista dos seus cofres.</translation>
         </message>
         <message>
             <source>These vault folders still open with the old password: %1. Whoever knows the old password and reaches one of these folders, or a copy of it, can read it all. To wrap a vault's key with a new password, use "Set Vault Password" in the vault's properties.</source>
-            <translation type="unfinished" />
+            <translation>Estas pastas de cofre continuam a abrir com a palavra-passe antiga: %1. Quem souber a palavra-passe antiga e chegar a uma destas pastas, ou a uma cópia dela, pode ler todo o seu conteúdo. Para encriptar a chave de um cofre com uma nova palavra-passe, utilize "Definir palavra-passe do cofre" nas propriedades do cofre.</translation>
         </message>
     </context>
     <context>
@@ -907,7 +907,7 @@ Por agora, o cofre está montado em %4. Mova estes ficheiros para o cofre ou eli
         </message>
         <message>
             <source>That is not the correct password for this vault. A vault folder opens with the password it was made with, or the one last set in its properties ("Set Vault Password"): changing your password does not change it. Do you want to try again?</source>
-            <translation type="unfinished" />
+            <translation>Esta não é a palavra-passe correta para este cofre. Uma pasta de cofre abre com a palavra-passe com que foi criada ou com a última definida nas respetivas propriedades ("Definir palavra-passe do cofre"): alterar a sua palavra-passe não a altera. Pretende tentar novamente?</translation>
         </message>
     </context>
     <context>
@@ -1578,7 +1578,7 @@ Liberte espaço na unidade ou volte a ligá-la e, em seguida, clique em "Repetir
         <name>PasswordRules</name>
         <message>
             <source>With this key derivation a password needs at least 12 characters chosen at random, or five random words.</source>
-            <translation type="unfinished" />
+            <translation>Com esta derivação de chave, uma palavra-passe precisa de pelo menos 12 caracteres escolhidos aleatoriamente ou de cinco palavras aleatórias.</translation>
         </message>
     </context>
     <context>
@@ -2224,7 +2224,7 @@ Liberte espaço na unidade ou volte a ligá-la e, em seguida, clique em "Repetir
         </message>
         <message>
             <source>That is not the correct password for this vault. A vault folder opens with the password it was made with, or the one last set in its properties ("Set Vault Password"): changing your password does not change it. Do you want to try again?</source>
-            <translation type="unfinished" />
+            <translation>Esta não é a palavra-passe correta para este cofre. Uma pasta de cofre abre com a palavra-passe com que foi criada ou com a última definida nas respetivas propriedades ("Definir palavra-passe do cofre"): alterar a sua palavra-passe não a altera. Pretende tentar novamente?</translation>
         </message>
     </context>
     <context>
@@ -2527,7 +2527,7 @@ Se continuar, não poderá recuperar este ficheiro.
         </message>
         <message>
             <source>Re-enter the new password:</source>
-            <translation type="unfinished" />
+            <translation>Introduza novamente a nova palavra-passe:</translation>
         </message>
     </context>
     <context>

@@ -186,11 +186,11 @@
         </message>
         <message>
             <source>Your password has been changed. From now on it opens the list of your vaults.</source>
-            <translation type="unfinished" />
+            <translation>Ditt lösenord har ändrats. Från och med nu öppnar det listan över dina valv.</translation>
         </message>
         <message>
             <source>These vault folders still open with the old password: %1. Whoever knows the old password and reaches one of these folders, or a copy of it, can read it all. To wrap a vault's key with a new password, use "Set Vault Password" in the vault's properties.</source>
-            <translation type="unfinished" />
+            <translation>De här valvmapparna öppnas fortfarande med det gamla lösenordet: %1. Den som känner till det gamla lösenordet och kommer åt någon av mapparna, eller en kopia av den, kan läsa allt i den. Om du vill kryptera ett valvs nyckel med ett nytt lösenord använder du ”Ange valvlösenord” i valvets egenskaper.</translation>
         </message>
     </context>
     <context>
@@ -907,7 +907,7 @@ Valvet monteras tills vidare på %4. Flytta filerna till valvet eller ta bort de
         </message>
         <message>
             <source>That is not the correct password for this vault. A vault folder opens with the password it was made with, or the one last set in its properties ("Set Vault Password"): changing your password does not change it. Do you want to try again?</source>
-            <translation type="unfinished" />
+            <translation>Det är inte rätt lösenord för valvet. En valvmapp öppnas med lösenordet den skapades med, eller med det som senast angavs i dess egenskaper (”Ange valvlösenord”): att ändra ditt lösenord ändrar inte det. Vill du försöka igen?</translation>
         </message>
     </context>
     <context>
@@ -1578,7 +1578,7 @@ Frigör utrymme på minnet eller anslut det igen och klicka sedan på ”Försö
         <name>PasswordRules</name>
         <message>
             <source>With this key derivation a password needs at least 12 characters chosen at random, or five random words.</source>
-            <translation type="unfinished" />
+            <translation>Med den här nyckelhärledningen behöver ett lösenord minst 12 slumpmässigt valda tecken eller fem slumpmässiga ord.</translation>
         </message>
     </context>
     <context>
@@ -2224,7 +2224,7 @@ Frigör utrymme på minnet eller anslut det igen och klicka sedan på ”Försö
         </message>
         <message>
             <source>That is not the correct password for this vault. A vault folder opens with the password it was made with, or the one last set in its properties ("Set Vault Password"): changing your password does not change it. Do you want to try again?</source>
-            <translation type="unfinished" />
+            <translation>Det är inte rätt lösenord för valvet. En valvmapp öppnas med lösenordet den skapades med, eller med det som senast angavs i dess egenskaper (”Ange valvlösenord”): att ändra ditt lösenord ändrar inte det. Vill du försöka igen?</translation>
         </message>
     </context>
     <context>
@@ -2527,7 +2527,7 @@ Du kan inte återställa filen om du fortsätter.
         </message>
         <message>
             <source>Re-enter the new password:</source>
-            <translation type="unfinished" />
+            <translation>Ange det nya lösenordet igen:</translation>
         </message>
     </context>
     <context>

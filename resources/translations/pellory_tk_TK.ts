@@ -186,11 +186,11 @@
         </message>
         <message>
             <source>Your password has been changed. From now on it opens the list of your vaults.</source>
-            <translation type="unfinished" />
+            <translation>Parolanız değiştirildi. Bundan sonra kasa listenizi bu parola açar.</translation>
         </message>
         <message>
             <source>These vault folders still open with the old password: %1. Whoever knows the old password and reaches one of these folders, or a copy of it, can read it all. To wrap a vault's key with a new password, use "Set Vault Password" in the vault's properties.</source>
-            <translation type="unfinished" />
+            <translation>Şu kasa klasörleri hâlâ eski parolayla açılıyor: %1. Eski parolayı bilen ve bu klasörlerden birine ya da bir kopyasına ulaşan herkes içindekilerin tümünü okuyabilir. Bir kasanın anahtarını yeni bir parolayla şifrelemek için kasanın özelliklerindeki "Kasa parolasını ayarla" seçeneğini kullanın.</translation>
         </message>
     </context>
     <context>
@@ -907,7 +907,7 @@ Kasa şimdilik %4 konumuna bağlandı. Bu dosyaları kasaya taşıyın ya da sil
         </message>
         <message>
             <source>That is not the correct password for this vault. A vault folder opens with the password it was made with, or the one last set in its properties ("Set Vault Password"): changing your password does not change it. Do you want to try again?</source>
-            <translation type="unfinished" />
+            <translation>Bu, bu kasanın doğru parolası değil. Bir kasa klasörü, oluşturulduğu parolayla ya da özelliklerinde en son ayarlanan parolayla ("Kasa parolasını ayarla") açılır: parolanızı değiştirmek bunu değiştirmez. Yeniden denemek istiyor musunuz?</translation>
         </message>
     </context>
     <context>
@@ -1578,7 +1578,7 @@ Sürücüde yer açın ya da sürücüyü yeniden takın, ardından "Yeniden den
         <name>PasswordRules</name>
         <message>
             <source>With this key derivation a password needs at least 12 characters chosen at random, or five random words.</source>
-            <translation type="unfinished" />
+            <translation>Bu anahtar türetme yöntemiyle bir parolanın en az 12 rastgele seçilmiş karakterden ya da beş rastgele sözcükten oluşması gerekir.</translation>
         </message>
     </context>
     <context>
@@ -2224,7 +2224,7 @@ Sürücüde yer açın ya da sürücüyü yeniden takın, ardından "Yeniden den
         </message>
         <message>
             <source>That is not the correct password for this vault. A vault folder opens with the password it was made with, or the one last set in its properties ("Set Vault Password"): changing your password does not change it. Do you want to try again?</source>
-            <translation type="unfinished" />
+            <translation>Bu, bu kasanın doğru parolası değil. Bir kasa klasörü, oluşturulduğu parolayla ya da özelliklerinde en son ayarlanan parolayla ("Kasa parolasını ayarla") açılır: parolanızı değiştirmek bunu değiştirmez. Yeniden denemek istiyor musunuz?</translation>
         </message>
     </context>
     <context>
@@ -2527,7 +2527,7 @@ Devam ederseniz bu dosyayı kurtaramazsınız.
         </message>
         <message>
             <source>Re-enter the new password:</source>
-            <translation type="unfinished" />
+            <translation>Yeni parolayı yeniden girin:</translation>
         </message>
     </context>
     <context>

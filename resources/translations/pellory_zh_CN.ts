@@ -186,11 +186,11 @@
         </message>
         <message>
             <source>Your password has been changed. From now on it opens the list of your vaults.</source>
-            <translation type="unfinished" />
+            <translation>您的密码已更改。从现在起,它用于打开您的保险库列表。</translation>
         </message>
         <message>
             <source>These vault folders still open with the old password: %1. Whoever knows the old password and reaches one of these folders, or a copy of it, can read it all. To wrap a vault's key with a new password, use "Set Vault Password" in the vault's properties.</source>
-            <translation type="unfinished" />
+            <translation>以下保险库文件夹仍使用旧密码打开:%1。任何知道旧密码并能访问其中某个文件夹或其副本的人,都可以读取其中的全部内容。要用新密码加密保险库的密钥,请在保险库属性中使用“设置保险库密码”。</translation>
         </message>
     </context>
     <context>
@@ -906,7 +906,7 @@ The vault is mounted at %4 for now. Move these files into the vault or delete th
         </message>
         <message>
             <source>That is not the correct password for this vault. A vault folder opens with the password it was made with, or the one last set in its properties ("Set Vault Password"): changing your password does not change it. Do you want to try again?</source>
-            <translation type="unfinished" />
+            <translation>这不是此保险库的正确密码。保险库文件夹使用创建时的密码或最后在其属性中设置的密码(“设置保险库密码”)打开:更改您的密码不会改变它。是否重试?</translation>
         </message>
     </context>
     <context>
@@ -1577,7 +1577,7 @@ Free some space on the drive or plug it in again, then click Retry.</source>
         <name>PasswordRules</name>
         <message>
             <source>With this key derivation a password needs at least 12 characters chosen at random, or five random words.</source>
-            <translation type="unfinished" />
+            <translation>使用这种密钥派生方式时,密码至少需要 12 个随机选择的字符,或五个随机单词。</translation>
         </message>
     </context>
     <context>
@@ -2223,7 +2223,7 @@ Free some space on the drive or plug it in again, then click Retry.</source>
         </message>
         <message>
             <source>That is not the correct password for this vault. A vault folder opens with the password it was made with, or the one last set in its properties ("Set Vault Password"): changing your password does not change it. Do you want to try again?</source>
-            <translation type="unfinished" />
+            <translation>这不是此保险库的正确密码。保险库文件夹使用创建时的密码或最后在其属性中设置的密码(“设置保险库密码”)打开:更改您的密码不会改变它。是否重试?</translation>
         </message>
     </context>
     <context>
@@ -2526,7 +2526,7 @@ You will not be able to recover this file if you continue.
         </message>
         <message>
             <source>Re-enter the new password:</source>
-            <translation type="unfinished" />
+            <translation>请再次输入新密码:</translation>
         </message>
     </context>
     <context>

@@ -186,11 +186,11 @@
         </message>
         <message>
             <source>Your password has been changed. From now on it opens the list of your vaults.</source>
-            <translation type="unfinished" />
+            <translation>您的密碼已變更。從現在起,它用來開啟您的保險庫清單。</translation>
         </message>
         <message>
             <source>These vault folders still open with the old password: %1. Whoever knows the old password and reaches one of these folders, or a copy of it, can read it all. To wrap a vault's key with a new password, use "Set Vault Password" in the vault's properties.</source>
-            <translation type="unfinished" />
+            <translation>下列保險庫資料夾仍使用舊密碼開啟:%1。任何知道舊密碼並能存取其中某個資料夾或其副本的人,都能讀取其中的全部內容。若要用新密碼加密保險庫的金鑰,請在保險庫內容中使用「設定保險庫密碼」。</translation>
         </message>
     </context>
     <context>
@@ -906,7 +906,7 @@ The vault is mounted at %4 for now. Move these files into the vault or delete th
         </message>
         <message>
             <source>That is not the correct password for this vault. A vault folder opens with the password it was made with, or the one last set in its properties ("Set Vault Password"): changing your password does not change it. Do you want to try again?</source>
-            <translation type="unfinished" />
+            <translation>這不是此保險庫的正確密碼。保險庫資料夾會以建立時的密碼,或最後在其內容中設定的密碼(「設定保險庫密碼」)開啟:變更您的密碼並不會改變它。是否再試一次?</translation>
         </message>
     </context>
     <context>
@@ -1577,7 +1577,7 @@ Free some space on the drive or plug it in again, then click Retry.</source>
         <name>PasswordRules</name>
         <message>
             <source>With this key derivation a password needs at least 12 characters chosen at random, or five random words.</source>
-            <translation type="unfinished" />
+            <translation>使用這種金鑰衍生方式時,密碼至少需要 12 個隨機選擇的字元,或五個隨機單字。</translation>
         </message>
     </context>
     <context>
@@ -2223,7 +2223,7 @@ Free some space on the drive or plug it in again, then click Retry.</source>
         </message>
         <message>
             <source>That is not the correct password for this vault. A vault folder opens with the password it was made with, or the one last set in its properties ("Set Vault Password"): changing your password does not change it. Do you want to try again?</source>
-            <translation type="unfinished" />
+            <translation>這不是此保險庫的正確密碼。保險庫資料夾會以建立時的密碼,或最後在其內容中設定的密碼(「設定保險庫密碼」)開啟:變更您的密碼並不會改變它。是否再試一次?</translation>
         </message>
     </context>
     <context>
@@ -2526,7 +2526,7 @@ You will not be able to recover this file if you continue.
         </message>
         <message>
             <source>Re-enter the new password:</source>
-            <translation type="unfinished" />
+            <translation>請再次輸入新密碼:</translation>
         </message>
     </context>
     <context>
