@@ -260,7 +260,8 @@ VaultWriterLock::Result heldBy(const QString &folder)
 // and goes again.
 int createLockFile(const QString &path, const QByteArray &content)
 {
-    const int fd = ::open(encoded(path).constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    const int fd = ::open(encoded(path).constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                      mode_t(FileUtils::creationModeIn(QFileInfo(path).absolutePath()) & 0644));
     if (fd < 0)
         return -1;
     // Nobody else has it open yet.

@@ -20,6 +20,8 @@
 #include <QThread>
 #include <algorithm>
 
+#include <sys/stat.h>
+
 namespace {
 bool isContainerKind(int kind)
 {
@@ -1066,8 +1068,10 @@ bool makeVaultSubfolder(const QString &path)
         LOG_E << "the vault folder is gone" << vaultFolder;
         return false;
     }
-    // Another thread may make it at the same moment.
-    return QDir(vaultFolder).mkdir(info.fileName()) || QFileInfo(path).isDir();
+    // Closed to others when the vault folder is. Another thread may make it at
+    // the same moment; a vault folder gone meanwhile is not made again.
+    const mode_t mode = Brendle::FileUtils::isPrivateFolder(vaultFolder) ? 0700 : 0777;
+    return ::mkdir(QFile::encodeName(path).constData(), mode) == 0 || QFileInfo(path).isDir();
 }
 
 QList<VYRItem *> expandItemList(const QList<VYRItem *> &items, const QString &basePath,

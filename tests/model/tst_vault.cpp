@@ -15,6 +15,9 @@
 #include <QThreadPool>
 #include <QListWidgetItem>
 #include <QTemporaryDir>
+#include <QDirIterator>
+
+#include <sys/stat.h>
 
 #include <condition_variable>
 #include <mutex>
@@ -64,6 +67,7 @@ private slots:
 
     void roundTrip_data();
     void roundTrip();
+    void privateVaultStaysPrivate();
     void saveOfNewFilesIsQuietAndSynced();
     void indexReadableByContainerReader();
     void versionFile();
@@ -161,6 +165,36 @@ void TestVault::fill(VYRVault *vault)
     makeFile(vault, QStringLiteral("top.txt"), 5);
     makeFile(docs, QStringLiteral("a.pdf"), 5000000000LL);
     makeFile(deep, QStringLiteral("b.bin"), 0);
+}
+
+// Everything a save writes below a folder closed to others stays closed: the
+// content folders and idx/ as well as the files in them.
+void TestVault::privateVaultStaysPrivate()
+{
+    const QString folder = m_dir->filePath(QStringLiteral("vault1"));
+    QVERIFY(QDir().mkpath(folder));
+    QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    const mode_t oldMask = ::umask(022);
+    QScopedPointer<VYRVault> vault(makeVault(1, 3));
+    fill(vault.data());
+    QCOMPARE(vault->saveVaultVersion(), 0);
+    QCOMPARE(vault->save(), 0);
+    ::umask(oldMask);
+
+    QStringList open;
+    QDirIterator it(folder, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
+    int folders = 0;
+    while (it.hasNext()) {
+        const QString path = it.next();
+        struct stat st {};
+        QCOMPARE(::lstat(QFile::encodeName(path).constData(), &st), 0);
+        if (S_ISDIR(st.st_mode))
+            ++folders;
+        if (st.st_mode & 077)
+            open << QStringLiteral("%1 %2").arg(st.st_mode & 07777, 0, 8).arg(path.mid(folder.size()));
+    }
+    QVERIFY(folders >= 2); // idx/ and at least one content folder
+    QVERIFY2(open.isEmpty(), qPrintable(open.join(QLatin1Char('\n'))));
 }
 
 // New content files wait for one sync with the index that names them, and
