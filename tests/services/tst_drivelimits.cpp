@@ -704,13 +704,16 @@ void TestDriveLimits::unlinkedOpenFileAnswersStat()
 void TestDriveLimits::unlinkedOpenFileOutlivesItsFolder_data()
 {
     QTest::addColumn<QStringList>("folders"); // outermost first, all removed
-    QTest::newRow("its folder") << QStringList({"gone"});
-    QTest::newRow("two folders") << QStringList({"outer", "inner"});
+    QTest::addColumn<bool>("replaced");       // by a rename, not unlinked
+    QTest::newRow("its folder") << QStringList({"gone"}) << false;
+    QTest::newRow("two folders") << QStringList({"outer", "inner"}) << false;
+    QTest::newRow("replaced, then its folder") << QStringList({"gone"}) << true;
 }
 
 void TestDriveLimits::unlinkedOpenFileOutlivesItsFolder()
 {
     QFETCH(QStringList, folders);
+    QFETCH(bool, replaced);
     VYRVault *vault = makeVault(QStringLiteral("Outlives"));
     QVERIFY(vault);
     const QString mp = vault->getMountPath();
@@ -734,6 +737,13 @@ void TestDriveLimits::unlinkedOpenFileOutlivesItsFolder()
     }
     Fd fd(::open(file.constData(), O_RDWR));
     QVERIFY(fd >= 0);
+    if (replaced) {
+        const QByteArray other = native(mp + folder + QStringLiteral("/other.bin"));
+        Fd made(::open(other.constData(), O_CREAT | O_WRONLY, 0600));
+        QVERIFY(made >= 0);
+        made.close();
+        QCOMPARE(::rename(other.constData(), file.constData()), 0);
+    }
     QCOMPARE(::unlink(file.constData()), 0);
     for (QString at = folder; !at.isEmpty(); at.truncate(at.lastIndexOf(QLatin1Char('/'))))
         QCOMPARE(::rmdir(native(mp + at).constData()) == 0 ? 0 : errno, 0);
