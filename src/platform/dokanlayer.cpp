@@ -1981,6 +1981,8 @@ int dokanRunSession(DokanSession *session)
     revokeSession(s.get());
     {
         std::lock_guard<std::mutex> lock(s->fuseMutex);
+        // Before its memory can carry a new session's struct fuse.
+        FuseRequest::removeSession(s->fuse);
         // Finds the connection gone after an unmount, or detaches a busy
         // mount lazily. Once we detached it ourselves the path may carry
         // another mount, so not by path then (libfuse keeps a few bytes);
@@ -1988,7 +1990,6 @@ int dokanRunSession(DokanSession *session)
         if (!s->detached)
             fuse_unmount(s->fuse);
         fuse_destroy(s->fuse);
-        FuseRequest::removeSession(s->fuse);
         s->fuse = nullptr;
     }
     {
