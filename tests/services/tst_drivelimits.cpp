@@ -90,6 +90,14 @@ private:
     std::thread m_watcher;
 };
 
+// The content file of the vault's file at path, or "" when there is none.
+QString contentFile(VYRVault *vault, const QString &path)
+{
+    std::unique_ptr<VYRItemTryLocker> locker(vault->getItem(path, false, 1000));
+    auto *file = locker ? qobject_cast<VYRFile *>(locker->item()) : nullptr;
+    return file ? file->getFullPhysicalFileName_imp() : QString();
+}
+
 // A name of the given count of the character (one to three bytes each).
 QByteArray repeated(const char *character, int count)
 {
@@ -648,12 +656,8 @@ void TestDriveLimits::unlinkedOpenFileAnswersStat()
         QCOMPARE(::write(made, "12345", 5), ssize_t(5));
     }
     QTRY_COMPARE_WITH_TIMEOUT(vyrDokanOpenHandleCount(), 0, 5000);
-    QString physical;
-    {
-        std::unique_ptr<VYRItemTryLocker> locker(vault->getItem(folder + QStringLiteral("/temp.bin"), false, 1000));
-        QVERIFY(locker);
-        physical = qobject_cast<VYRFile *>(locker->item())->getFullPhysicalFileName_imp();
-    }
+    const QString physical = contentFile(vault, folder + QStringLiteral("/temp.bin"));
+    QVERIFY(!physical.isEmpty());
     QVERIFY(QFileInfo::exists(physical));
     Fd fd(::openat(dir, "temp.bin", O_RDWR));
     QVERIFY(fd >= 0);
@@ -729,12 +733,8 @@ void TestDriveLimits::unlinkedOpenFileOutlivesItsFolder()
         QCOMPARE(::write(made, "12345", 5), ssize_t(5));
     }
     QTRY_COMPARE_WITH_TIMEOUT(vyrDokanOpenHandleCount(), 0, 5000);
-    QString physical;
-    {
-        std::unique_ptr<VYRItemTryLocker> locker(vault->getItem(folder + QStringLiteral("/temp.bin"), false, 1000));
-        QVERIFY(locker);
-        physical = qobject_cast<VYRFile *>(locker->item())->getFullPhysicalFileName_imp();
-    }
+    const QString physical = contentFile(vault, folder + QStringLiteral("/temp.bin"));
+    QVERIFY(!physical.isEmpty());
     Fd fd(::open(file.constData(), O_RDWR));
     QVERIFY(fd >= 0);
     if (replaced) {
