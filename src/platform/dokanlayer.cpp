@@ -752,6 +752,32 @@ int opGetattr(const char *path, struct stat *st, struct fuse_file_info *fi)
     return 0;
 }
 
+// The attributes of an unlinked file from its open handle, for a stat that
+// libfuse cannot serve once the file's folder went too.
+bool unlinkedHandleStat(DokanSession *s, uint64_t fh, struct stat *st)
+{
+    Call call(s);
+    if (!call.ok())
+        return false;
+    std::shared_ptr<Handle> h;
+    {
+        std::lock_guard<std::mutex> lock(s->handlesMutex);
+        auto it = s->handles.find(reinterpret_cast<Handle *>(fh));
+        if (it == s->handles.end() || !it->first->unlinked || it->first->info.isDirectory)
+            return false;
+        h = it->second;
+    }
+    std::lock_guard<std::mutex> lock(h->mutex);
+    if (h->closed)
+        return false;
+    DokanFileInformation inf;
+    if (fileInformation(s, handlePath(s, h.get(), nullptr), h.get(), &inf) < 0)
+        return false;
+    fillStat(inf, st);
+    st->st_nlink = 0;
+    return true;
+}
+
 int opOpendir(const char *path, struct fuse_file_info *fi)
 {
     DokanSession *s = currentSession();
@@ -1891,12 +1917,16 @@ int dokanMount(const DokanOptions &options, const DokanOperations &operations, D
     }
     // Each request is noted as it is read, so that the callbacks know which
     // request libfuse serves (see libfuseHides).
+    // The replies learn which handles are open on which node (see
+    // unlinkedHandleStat); userdata is the session's struct fuse.
     static const struct fuse_custom_io io = {
-        [](int fd, struct iovec *iov, int count, void *) { return ::writev(fd, iov, count); },
-        [](int fd, void *buf, size_t length, void *) {
+        [](int fd, struct iovec *iov, int count, void *userdata) {
+            return FuseRequest::reply(fd, iov, count, userdata);
+        },
+        [](int fd, void *buf, size_t length, void *userdata) {
             const ssize_t n = ::read(fd, buf, length);
             if (n > 0)
-                FuseRequest::note(buf, size_t(n));
+                FuseRequest::note(buf, size_t(n), userdata);
             else
                 FuseRequest::clear();
             return n;
@@ -1911,6 +1941,10 @@ int dokanMount(const DokanOptions &options, const DokanOperations &operations, D
         layerLog(2, QStringLiteral("the FUSE requests cannot be read on ") + resolved);
         return DokanMainResult::Error;
     }
+    FuseRequest::addSession(f, [weak = std::weak_ptr<DokanSession>(s)](uint64_t fh, struct stat *st) {
+        const std::shared_ptr<DokanSession> live = weak.lock();
+        return live && unlinkedHandleStat(live.get(), fh, st);
+    });
     s->fuse = f;
     {
         Registry &r = registry();
@@ -1947,6 +1981,8 @@ int dokanRunSession(DokanSession *session)
     revokeSession(s.get());
     {
         std::lock_guard<std::mutex> lock(s->fuseMutex);
+        // Before its memory can carry a new session's struct fuse.
+        FuseRequest::removeSession(s->fuse);
         // Finds the connection gone after an unmount, or detaches a busy
         // mount lazily. Once we detached it ourselves the path may carry
         // another mount, so not by path then (libfuse keeps a few bytes);

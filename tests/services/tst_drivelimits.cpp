@@ -90,6 +90,14 @@ private:
     std::thread m_watcher;
 };
 
+// The content file of the vault's file at path, or "" when there is none.
+QString contentFile(VYRVault *vault, const QString &path)
+{
+    std::unique_ptr<VYRItemTryLocker> locker(vault->getItem(path, false, 1000));
+    auto *file = locker ? qobject_cast<VYRFile *>(locker->item()) : nullptr;
+    return file ? file->getFullPhysicalFileName_imp() : QString();
+}
+
 // A name of the given count of the character (one to three bytes each).
 QByteArray repeated(const char *character, int count)
 {
@@ -173,6 +181,8 @@ private slots:
     void longPaths();
     void unlinkedOpenFileAnswersStat_data();
     void unlinkedOpenFileAnswersStat();
+    void unlinkedOpenFileOutlivesItsFolder_data();
+    void unlinkedOpenFileOutlivesItsFolder();
     void caseRenameOntoAnOpenSpelling();
 
 private:
@@ -646,12 +656,8 @@ void TestDriveLimits::unlinkedOpenFileAnswersStat()
         QCOMPARE(::write(made, "12345", 5), ssize_t(5));
     }
     QTRY_COMPARE_WITH_TIMEOUT(vyrDokanOpenHandleCount(), 0, 5000);
-    QString physical;
-    {
-        std::unique_ptr<VYRItemTryLocker> locker(vault->getItem(folder + QStringLiteral("/temp.bin"), false, 1000));
-        QVERIFY(locker);
-        physical = qobject_cast<VYRFile *>(locker->item())->getFullPhysicalFileName_imp();
-    }
+    const QString physical = contentFile(vault, folder + QStringLiteral("/temp.bin"));
+    QVERIFY(!physical.isEmpty());
     QVERIFY(QFileInfo::exists(physical));
     Fd fd(::openat(dir, "temp.bin", O_RDWR));
     QVERIFY(fd >= 0);
@@ -694,6 +700,88 @@ void TestDriveLimits::unlinkedOpenFileAnswersStat()
     Fd replaced(::openat(dir, "temp.bin", O_RDONLY));
     QVERIFY(replaced >= 0);
     QCOMPARE(readAll(replaced), QByteArray("replacement"));
+}
+
+// A file unlinked while open whose folder (and the folders above it) are
+// removed next keeps answering through its handle; once it closes neither
+// it nor the folders are anywhere, also in a fresh load of the vault.
+void TestDriveLimits::unlinkedOpenFileOutlivesItsFolder_data()
+{
+    QTest::addColumn<QStringList>("folders"); // outermost first, all removed
+    QTest::addColumn<bool>("replaced");       // by a rename, not unlinked
+    QTest::newRow("its folder") << QStringList({"gone"}) << false;
+    QTest::newRow("two folders") << QStringList({"outer", "inner"}) << false;
+    QTest::newRow("replaced, then its folder") << QStringList({"gone"}) << true;
+}
+
+void TestDriveLimits::unlinkedOpenFileOutlivesItsFolder()
+{
+    QFETCH(QStringList, folders);
+    QFETCH(bool, replaced);
+    VYRVault *vault = makeVault(QStringLiteral("Outlives"));
+    QVERIFY(vault);
+    const QString mp = vault->getMountPath();
+    QString folder;
+    for (const QString &name : folders) {
+        folder += QLatin1Char('/') + name;
+        QVERIFY(QDir().mkdir(mp + folder));
+    }
+    const QByteArray file = native(mp + folder + QStringLiteral("/temp.bin"));
+    {
+        Fd made(::open(file.constData(), O_CREAT | O_WRONLY, 0600));
+        QVERIFY(made >= 0);
+        QCOMPARE(::write(made, "12345", 5), ssize_t(5));
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(vyrDokanOpenHandleCount(), 0, 5000);
+    const QString physical = contentFile(vault, folder + QStringLiteral("/temp.bin"));
+    QVERIFY(!physical.isEmpty());
+    Fd fd(::open(file.constData(), O_RDWR));
+    QVERIFY(fd >= 0);
+    if (replaced) {
+        const QByteArray other = native(mp + folder + QStringLiteral("/other.bin"));
+        Fd made(::open(other.constData(), O_CREAT | O_WRONLY, 0600));
+        QVERIFY(made >= 0);
+        made.close();
+        QCOMPARE(::rename(other.constData(), file.constData()), 0);
+    }
+    QCOMPARE(::unlink(file.constData()), 0);
+    for (QString at = folder; !at.isEmpty(); at.truncate(at.lastIndexOf(QLatin1Char('/'))))
+        QCOMPARE(::rmdir(native(mp + at).constData()) == 0 ? 0 : errno, 0);
+    struct stat st;
+    QCOMPARE(::fstat(fd, &st) == 0 ? 0 : errno, 0);
+    QCOMPARE(qint64(st.st_size), qint64(5));
+    QVERIFY(S_ISREG(st.st_mode));
+    QCOMPARE(int(st.st_nlink), 0);
+    QCOMPARE(::pwrite(fd, "6789", 4, 5), ssize_t(4));
+    QCOMPARE(::fstat(fd, &st) == 0 ? 0 : errno, 0);
+    QCOMPARE(qint64(st.st_size), qint64(9));
+    QCOMPARE(readAll(fd), QByteArray("123456789"));
+    QCOMPARE(::ftruncate(fd, 2), 0);
+    QCOMPARE(::fstat(fd, &st) == 0 ? 0 : errno, 0);
+    QCOMPARE(qint64(st.st_size), qint64(2));
+    QCOMPARE(readAll(fd), QByteArray("12"));
+    const auto listing = [&mp] {
+        return QDir(mp).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
+    };
+    QCOMPARE(listing(), QStringList());
+    QVERIFY(QFileInfo::exists(physical));
+    fd.close();
+    QTRY_COMPARE_WITH_TIMEOUT(vyrDokanOpenHandleCount(), 0, 5000);
+    QVERIFY(!QFileInfo::exists(physical));
+    QCOMPARE(listing(), QStringList());
+
+    QCOMPARE(vault->save(), 0);
+    const QString stored = vault->getPhysicalPath_imp();
+    vault->unload();
+    auto *back = new VYRVault(nullptr, QString(), stored, 1, m_key);
+    m_vaults.emplace_back(back);
+    QCOMPARE(back->readVaultVersion(), 0);
+    QCOMPARE(back->load(), 0);
+    back->getCount_imp();
+    QStringList names;
+    for (VYRItem *item : back->children())
+        names << item->getName();
+    QCOMPARE(names, QStringList());
 }
 
 // Names differ in case only: a file open under one spelling and renamed
