@@ -121,6 +121,9 @@ void MainWindow::connectVaultSignals(VYRVault *vault)
     // Queued: a save refused on the window's thread holds the vault's locks.
     connect(vault, &VYRVault::saveRefused, this, &MainWindow::vault_saveRefused,
             Qt::ConnectionType(Qt::QueuedConnection | Qt::UniqueConnection));
+    // From the drive's request threads.
+    connect(vault, &VYRVault::writeAwaitsRepair, this, &MainWindow::vault_writeAwaitsRepair,
+            Qt::ConnectionType(Qt::QueuedConnection | Qt::UniqueConnection));
 }
 
 void MainWindow::loadVault()

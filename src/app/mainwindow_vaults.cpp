@@ -627,6 +627,34 @@ int MainWindow::repairVault(VYRVault *vault)
     return result;
 }
 
+void MainWindow::vault_writeAwaitsRepair(VYRVault *vault, const QString &folderPath)
+{
+    // Queued: the vault may have gone, or been closed, since.
+    if (!vault || !VYRFileSystem::instance()->children().contains(vault) || !vault->isLoaded())
+        return;
+    QPointer<VYRVault> guard(vault);
+    const int answer = showMessage(
+        QMessageBox::Warning, windowTitle(),
+        tr("Nothing can be written into the folder \"%1\": it waits for its repair, which was put off when its "
+           "damage was found, and it shows empty until then.\n\nDo you want to repair the vault now? You can also "
+           "repair it later with \"Repair vault\" in the vault's Properties, or when the vault is opened again.")
+            .arg(folderPath),
+        QStringList() << tr("Recover now") << tr("Recover later"));
+    if (answer != 0 || !guard || !guard->isLoaded() || lockPending())
+        return;
+    try {
+        guard->clearDamagedItems();
+        repairVault(guard);
+        if (guard && unlocked && !lockPending()) {
+            if (VYRItemContainer *shown = shownContainer())
+                updateView(shown);
+        }
+    } catch (const VYRException &e) {
+        LOG_E << e.message();
+        warn(e.message());
+    }
+}
+
 void MainWindow::updateVaultStats(VYRItemContainer *container)
 {
     if (!container) {

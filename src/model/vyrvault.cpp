@@ -1965,12 +1965,36 @@ void VYRVault::dropDamagedContainers()
     m_damagedIndexPaths.clear();
 }
 
+bool VYRVault::awaitsRepair(VYRItemContainer *folder)
+{
+    if (!folder || folder == this || folder->isLoaded())
+        return false;
+    const QString path = folder->getIndexFilePhysicalName(false);
+    QMutexLocker map(&m_indexMapMutex);
+    return m_postponedIndexPaths.contains(path);
+}
+
+void VYRVault::noteWriteAwaitingRepair(VYRItemContainer *folder)
+{
+    if (!folder)
+        return;
+    const QString path = folder->getIndexFilePhysicalName(false);
+    {
+        QMutexLocker map(&m_indexMapMutex);
+        if (!m_postponedIndexPaths.contains(path) || m_postponedWritesTold.contains(path))
+            return;
+        m_postponedWritesTold.insert(path);
+    }
+    emit writeAwaitsRepair(this, folder->getPath());
+}
+
 void VYRVault::repairFinished()
 {
     QMutexLocker map(&m_indexMapMutex);
     m_changedIndexes.clear();
     m_damagedIndexPaths.clear();
     m_postponedIndexPaths.clear();
+    m_postponedWritesTold.clear();
 }
 
 // ---- upgrade -------------------------------------------------------------------
@@ -2162,6 +2186,7 @@ void VYRVault::unload()
         // Loaded again, a folder still damaged is asked about again.
         QMutexLocker map(&m_indexMapMutex);
         m_postponedIndexPaths.clear();
+        m_postponedWritesTold.clear();
     }
     {
         // Deletions that no save wrote are undone by the next load.

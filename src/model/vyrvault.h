@@ -240,6 +240,11 @@ public:
     // never written (nothing stored changes until a repair has run), and
     // their damage is not reported again meanwhile.
     void dropDamagedContainers();
+    // Whether folder is one of those: it takes nothing until the repair.
+    bool awaitsRepair(VYRItemContainer *folder);
+    // A write into such a folder was refused (any thread): the user hears
+    // of it once per folder, through writeAwaitsRepair.
+    void noteWriteAwaitingRepair(VYRItemContainer *folder);
     // A repair has rebuilt the vault's indexes: what its own reading of the
     // damaged folders noted as missing, and what was put off, is no damage
     // to report any more.
@@ -288,6 +293,9 @@ signals:
     // A save was refused: another writer holds the vault now, its folder
     // was replaced, or the disk has no room for the lock. Once per reason.
     void saveRefused(VYRVault *vault, const QString &reason);
+    // Something was to be written into a folder whose repair was put off;
+    // folderPath as the window shows it ("Vault/Folder").
+    void writeAwaitsRepair(VYRVault *vault, const QString &folderPath);
 
 private slots:
     void heartbeat();
@@ -355,6 +363,8 @@ private:
     QStringList m_damagedIndexPaths;
     // Indexes of folders whose repair the user put off (under m_indexMapMutex).
     QSet<QString> m_postponedIndexPaths;
+    // Of those, the ones whose refused writes the user was told of.
+    QSet<QString> m_postponedWritesTold;
     QString m_physicalPath;
     int m_syncCount = 0;
     SyncTable m_toDisk, m_toVault, m_delFromDisk, m_delFromVault;

@@ -896,6 +896,20 @@ int vyrDokanOpenHandleCount()
     return g_contexts.load();
 }
 
+namespace {
+
+// A folder whose repair was put off is shown empty and takes nothing until
+// the repair: programs read "permission denied", which they know to mean a
+// folder that takes no files (and do not retry, as they might on an I/O
+// error); the window tells the user why.
+int refuseAwaitingRepair(VYRVault *vault, VYRItemContainer *folder)
+{
+    vault->noteWriteAwaitingRepair(folder);
+    return DokanStatus::AccessDenied;
+}
+
+} // namespace
+
 int MirrorCreateFile(const QString &fileName, quint32 accessMode, quint32 shareMode, quint32 creationDisposition,
                      quint32 flagsAndAttributes, DokanFileInfo *info)
 {
@@ -1002,6 +1016,8 @@ int MirrorCreateFile(const QString &fileName, quint32 accessMode, quint32 shareM
                 if (name.contains(QLatin1Char('\\')))
                     return DokanStatus::InvalidName;
                 // The look-up above has loaded the folder, or failed to.
+                if (vault->awaitsRepair(folder))
+                    return refuseAwaitingRepair(vault, folder);
                 if (!folder->isLoaded()) {
                     LOG_E << "addfile failed";
                     return DokanStatus::FileInvalid;
@@ -1176,6 +1192,8 @@ int MirrorCreateDirectory(const QString &fileName, DokanFileInfo *info)
             VYRItemContainer *folder = lockFolder(vault, folderPath, true, ItemLockOwner::currentThread(), held);
             if (!folder)
                 return DokanStatus::PathNotFound;
+            if (vault->awaitsRepair(folder))
+                return refuseAwaitingRepair(vault, folder);
             // Any child of that name, not only a folder: the model would
             // otherwise pick another name and report success.
             if (folder->findChild(name)) {
@@ -1858,6 +1876,8 @@ int MirrorMoveFile(const QString &existingFileName, const QString &newFileName, 
                 LOG_E << "dest folder not found";
                 return DokanStatus::PathNotFound;
             }
+            if (vault->awaitsRepair(newFolder))
+                return refuseAwaitingRepair(vault, newFolder);
             const bool isFile = item->className() == VYRFileClass;
             const bool validName = VYRItem::isValidName(newName)
                 && (!isFile || (Brendle::FileUtils::isValidFileName(newName) && !newName.contains(QLatin1Char('\\'))));
