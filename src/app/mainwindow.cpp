@@ -818,7 +818,7 @@ void MainWindow::vault_refresh(const QString &path)
             updateVaultStats(shown);
         syncDirView();
     } catch (const VYRException &e) {
-        LOG_E << e.message();
+        LOG_E << VYRLogger::item(e.message());
     }
 }
 

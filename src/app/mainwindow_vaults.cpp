@@ -606,7 +606,7 @@ void MainWindow::vault_damaged(VYRVault *vault)
                 updateView(shown);
         }
     } catch (const VYRException &e) {
-        LOG_E << e.message();
+        LOG_E << VYRLogger::item(e.message());
         warn(e.message());
     }
     m_repairPromptOpen = false;

@@ -220,7 +220,7 @@ void MainWindow::syncDirView()
             }
         }
     } catch (const VYRException &e) {
-        LOG_E << "MainWindow::syncDirView" << e.message();
+        LOG_E << "MainWindow::syncDirView" << VYRLogger::item(e.message());
     }
 }
 
@@ -243,7 +243,7 @@ QModelIndex MainWindow::findDirViewItem(const QModelIndex &start, const QString 
             }
         }
     } catch (const VYRException &e) {
-        LOG_E << "MainWindow::findDirViewItem" << e.message();
+        LOG_E << "MainWindow::findDirViewItem" << VYRLogger::item(e.message());
     }
     return QModelIndex();
 }

@@ -20,6 +20,7 @@
 #include <thread>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -277,15 +278,21 @@ int FileCipher::decryptFile(const QString &source, const QString &target, int ci
     QFile out(target);
     if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate))
         throwCannotWrite(target);
+    // Plain content: the user's alone while it grows; the caller gives the
+    // complete copy its mode.
+    const QFileInfo opened(target);
+    if (opened.isFile() && !opened.isSymLink())
+        ::fchmod(out.handle(), S_IRUSR | S_IWUSR);
 
     // An incomplete plain copy would be taken for the file (opened in an
-    // editor, then encrypted back over the vault copy): it goes. Only a
-    // regular file is removed, never a device node or a link.
+    // editor, then encrypted back over the vault copy): it goes, its plain
+    // bytes overwritten first. Only a regular file is removed, never a
+    // device node or a link.
     auto fail = [&out](int code) {
         out.close();
         const QFileInfo info(out.fileName());
         if (info.isFile() && !info.isSymLink())
-            out.remove();
+            Brendle::FileUtils::removeFile(out.fileName(), true);
         return code;
     };
 

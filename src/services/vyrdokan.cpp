@@ -1093,7 +1093,7 @@ int MirrorCreateFile(const QString &fileName, quint32 accessMode, quint32 shareM
         // get EIO past it); a write would fill the gap with what was never
         // written.
         if (state->write && recorded > 0 && state->file->size() < kHeader + recorded) {
-            LOG_E << "the content file is shorter than its record" << path;
+            LOG_E << "the content file is shorter than its record" << VYRLogger::item(path);
             return DokanStatus::FileInvalid;
         }
     }
@@ -1178,7 +1178,7 @@ int MirrorCreateDirectory(const QString &fileName, DokanFileInfo *info)
     if (path == QLatin1String("/"))
         return DokanStatus::FileExists;
     if (pathParts(path).size() > Brendle::MaxFolderDepth) {
-        LOG_E << "folder nesting too deep" << path;
+        LOG_E << "folder nesting too deep" << VYRLogger::item(path);
         return DokanStatus::FilenameTooLong;
     }
     if (refuseWhenFolderGone(vault))
@@ -1348,7 +1348,7 @@ int MirrorCloseFile(const QString &fileName, DokanFileInfo *info)
                 return 0;
             });
         } catch (const VYRException &) {
-            LOG_E << "could not delete" << path;
+            LOG_E << "could not delete" << VYRLogger::item(path);
         }
     }
     state.reset();
@@ -1390,7 +1390,7 @@ int MirrorReadFile(const QString &, void *buffer, quint32 bufferLength, quint32 
     // The content file ends before its record says: damage, never short
     // data that looks like the file's end.
     if (done < bufferLength && offset + done < s->shared->size) {
-        LOG_E << " read error: the content file is shorter than its record" << s->name;
+        LOG_E << " read error: the content file is shorter than its record" << VYRLogger::item(s->name);
         return DokanStatus::FileInvalid;
     }
     if (done > 0)
@@ -1821,7 +1821,7 @@ int MirrorMoveFile(const QString &existingFileName, const QString &newFileName, 
     if (oldPath == QLatin1String("/") || newPath == QLatin1String("/"))
         return DokanStatus::AccessDenied;
     if (!fitsLimits(newPath)) {
-        LOG_E << "maximum filename size reached" << newPath;
+        LOG_E << "maximum filename size reached" << VYRLogger::item(newPath);
         return DokanStatus::FilenameTooLong;
     }
     if (refuseWhenFolderGone(vault))
@@ -1910,7 +1910,7 @@ int MirrorMoveFile(const QString &existingFileName, const QString &newFileName, 
                 const int newDepth = int(pathParts(newFolderPath).size()) + 1;
                 if (newDepth > oldDepth
                     && !fitsBelow(static_cast<VYRItemContainer *>(item), Brendle::MaxFolderDepth - newDepth)) {
-                    LOG_E << "folder nesting too deep below" << newPath;
+                    LOG_E << "folder nesting too deep below" << VYRLogger::item(newPath);
                     return DokanStatus::FilenameTooLong;
                 }
             }

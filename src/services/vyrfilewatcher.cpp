@@ -71,11 +71,11 @@ VYRFileWatcher::~VYRFileWatcher()
 void VYRFileWatcher::addFile(const QString &path, VYRFile *file)
 {
     if (m_files.contains(path)) {
-        LOG_E << "file already monitored" << path;
+        LOG_E << "file already monitored" << VYRLogger::item(path);
         return;
     }
     if (!file) {
-        LOG_E << "no vault file for" << path;
+        LOG_E << "no vault file for" << VYRLogger::item(path);
         return;
     }
     Entry entry;
@@ -87,13 +87,13 @@ void VYRFileWatcher::addFile(const QString &path, VYRFile *file)
         entry.itemPath = file->getVaultPath();
     } catch (const VYRException &e) {
         // Found again by id alone.
-        LOG_W << "path of" << path << "unknown:" << e.message();
+        LOG_W << "path of" << VYRLogger::item(path) << "unknown:" << VYRLogger::item(e.message());
     }
     const QFileInfo info(path);
     entry.syncedTime = info.lastModified();
     entry.syncedSize = info.size();
     if (!m_watcher->addPath(path)) {
-        LOG_E << "cannot watch" << path;
+        LOG_E << "cannot watch" << VYRLogger::item(path);
         return;
     }
     const QString folder = folderOf(path);
@@ -110,7 +110,7 @@ bool VYRFileWatcher::isWatched(const QString &path) const
 void VYRFileWatcher::removeFile(const QString &path)
 {
     if (!m_files.contains(path)) {
-        LOG_E << "file not found in watchlist" << path;
+        LOG_E << "file not found in watchlist" << VYRLogger::item(path);
         return;
     }
     m_watcher->removePath(path);
@@ -144,7 +144,7 @@ void VYRFileWatcher::on_fileChanged(const QString &path)
             break;
         if (!QFileInfo::exists(path)) {
             // Nothing to store; the folder watch notices the copy coming back.
-            LOG_W << "edited copy is missing" << path;
+            LOG_W << "edited copy is missing" << VYRLogger::item(path);
             m_watcher->removePath(path);
             break;
         }
@@ -191,7 +191,7 @@ VYRFileWatcher::SyncResult VYRFileWatcher::syncCopy(const QString &path, Entry &
     if (!locker) {
         if (!editedSinceSync)
             return SyncResult::Unchanged;
-        LOG_E << "vault file of edited copy no longer exists" << path;
+        LOG_E << "vault file of edited copy no longer exists" << VYRLogger::item(path);
         *error = tr("The vault file of the edited copy %1 no longer exists. "
                     "The copy was kept so that your changes are not lost.")
                      .arg(QDir::toNativeSeparators(path));
@@ -214,7 +214,7 @@ VYRFileWatcher::SyncResult VYRFileWatcher::syncCopy(const QString &path, Entry &
         // the next notice would find the times equal and skip the retry.
         file->assignTimes(file->getCreated(), itemTime);
         entry.pending = true;
-        LOG_E << "re-encryption of" << path << "failed:" << e.message();
+        LOG_E << "re-encryption of" << VYRLogger::item(path) << "failed:" << VYRLogger::item(e.message());
         *error = e.message();
         return SyncResult::Failed;
     }
@@ -260,7 +260,7 @@ void VYRFileWatcher::storeEdits(VYRFile *file)
         QString error;
         // A failure leaves the entry pending: followContent reports it.
         if (syncCopy(path, it.value(), &error) == SyncResult::Failed)
-            LOG_E << "an edited copy could not be stored before its content was replaced:" << error;
+            LOG_E << "an edited copy could not be stored before its content was replaced:" << VYRLogger::item(error);
         m_busy.remove(path);
         rewatch(path);
     }
@@ -287,7 +287,7 @@ QStringList VYRFileWatcher::followContent(VYRFile *file)
             VYRItemTryLocker locker(file, false, VYRLockTimeouts::standard());
             file->decrypt(path);
         } catch (const VYRException &e) {
-            LOG_E << "an opened copy could not take the new content:" << e.message();
+            LOG_E << "an opened copy could not take the new content:" << VYRLogger::item(e.message());
             left << path;
             continue;
         }
@@ -346,7 +346,7 @@ void VYRFileWatcher::rewatch(const QString &path)
         return;
     m_watcher->removePath(path);
     if (!m_watcher->addPath(path))
-        LOG_W << "cannot watch" << path << "again; waiting for it in its folder";
+        LOG_W << "cannot watch" << VYRLogger::item(path) << "again; waiting for it in its folder";
 }
 
 void VYRFileWatcher::onDirectoryChanged(const QString &folder)
@@ -394,13 +394,13 @@ void VYRFileWatcher::removeAllCopies(bool interactive)
         const SyncResult result = syncCopy(path, m_files[path], &error);
         if (result == SyncResult::Failed || result == SyncResult::ItemGone) {
             const QString safe = moveToKeepFolder(path);
-            LOG_E << "edited copy kept:" << safe << error;
+            LOG_E << "edited copy kept:" << VYRLogger::item(safe) << VYRLogger::item(error);
             kept << safe;
             reasons << error;
             continue;
         }
         if (!Brendle::FileUtils::removePath(path, true))
-            LOG_W << "cannot remove" << path;
+            LOG_W << "cannot remove" << VYRLogger::item(path);
         removeEmptyFolders(path);
     }
     m_files.clear();
@@ -432,12 +432,12 @@ QString VYRFileWatcher::moveToKeepFolder(const QString &path)
     if (::rename(QFile::encodeName(path).constData(), QFile::encodeName(target).constData()) != 0) {
         // Another file system: a whole copy first, then the original wiped.
         if (!QFile::copy(path, target)) {
-            LOG_E << "cannot move the kept copy" << path << "to" << target;
+            LOG_E << "cannot move the kept copy" << VYRLogger::item(path) << "to" << VYRLogger::item(target);
             QFile::remove(target);
             return path;
         }
         if (!Brendle::FileUtils::removePath(path, true))
-            LOG_W << "cannot remove" << path;
+            LOG_W << "cannot remove" << VYRLogger::item(path);
     }
     QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     removeEmptyFolders(path);

@@ -122,7 +122,7 @@ bool CryptoStream::writeCopy(VYRItem *item, const QString &diskPath)
     for (VYRItem *child : container->children()) {
         const QString name = child->getName();
         if (!VYRItem::isValidName(name)) {
-            LOG_E << "not exporting an item with an unusable name:" << name;
+            LOG_E << "not exporting an item with an unusable name:" << VYRLogger::item(name);
             all = false;
             continue;
         }
@@ -145,7 +145,7 @@ QList<QUrl> CryptoStream::urlsFor(const QList<VYRItem *> &items)
             }
             const QString name = item->getName();
             if (!VYRItem::isValidName(name)) {
-                LOG_E << "not exporting an item with an unusable name:" << name;
+                LOG_E << "not exporting an item with an unusable name:" << VYRLogger::item(name);
                 continue;
             }
             if (exportFolder.isEmpty()) {
@@ -171,9 +171,9 @@ QList<QUrl> CryptoStream::urlsFor(const QList<VYRItem *> &items)
             if (writeCopy(item, target))
                 urls << QUrl::fromLocalFile(target);
             else
-                LOG_E << "plain copy incomplete:" << target;
+                LOG_E << "plain copy incomplete:" << VYRLogger::item(target);
         } catch (const VYRException &e) {
-            LOG_E << "cannot serve" << item->getName() << "to another program:" << e.message();
+            LOG_E << "cannot serve" << VYRLogger::item(item->getName()) << "to another program:" << VYRLogger::item(e.message());
         }
     }
     return urls;
@@ -258,7 +258,7 @@ QList<VYRItem *> COLEData::liveSelection() const
             items << item;
         }
     } catch (const VYRException &e) {
-        LOG_W << "dragged items not reachable:" << e.message();
+        LOG_W << "dragged items not reachable:" << VYRLogger::item(e.message());
         return {};
     }
     return items;

@@ -304,7 +304,7 @@ void RestoteItemDialog::on_btnRestore_clicked()
             item->assignTimes(item->getCreated(), date);
         }
     } catch (const VYRException &e) {
-        LOG_E << "restore of a previous version failed" << e.message();
+        LOG_E << "restore of a previous version failed" << VYRLogger::item(e.message());
         error = e.message();
         ok = false;
         // Kept only for content that was replaced.
@@ -324,7 +324,7 @@ void RestoteItemDialog::on_btnRestore_clicked()
         if (vault->save() != 0)
             LOG_E << "could not save the vault after restoring a previous version";
     } catch (const VYRException &e) {
-        LOG_E << "could not save the vault after restoring a previous version" << e.message();
+        LOG_E << "could not save the vault after restoring a previous version" << VYRLogger::item(e.message());
     }
     ui->progressBar->setValue(100);
     // A copy open in its program takes the restored content, or the lock

@@ -72,7 +72,7 @@ void VaultRepair::collectKnown(VYRItemContainer *container)
     try {
         container->getCount();
     } catch (const VYRException &e) {
-        LOG_E << "cannot load a folder of the vault:" << e.message();
+        LOG_E << "cannot load a folder of the vault:" << VYRLogger::item(e.message());
     }
     for (VYRItem *child : container->children()) {
         if (child->className() == VYRFolderClass) {

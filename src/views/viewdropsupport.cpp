@@ -245,7 +245,7 @@ bool itemsMayGoInto(const QStringList &paths, VYRItem *target)
                 return false;
         }
     } catch (const VYRException &e) {
-        LOG_W << "drag target check failed:" << e.message();
+        LOG_W << "drag target check failed:" << VYRLogger::item(e.message());
         return false;
     }
     return true;
@@ -279,7 +279,7 @@ QStringList withoutVaultDrivePaths(const QStringList &paths)
             return isSameOrInside(path, m);
         });
         if (inDrive)
-            LOG_W << "not encrypting a file of a mounted vault drive:" << path;
+            LOG_W << "not encrypting a file of a mounted vault drive:" << VYRLogger::item(path);
         else
             result << path;
     }
@@ -295,19 +295,19 @@ void removeMovedOriginals(const QStringList &files, const QStringList &folders)
     QThreadPool::globalInstance()->start([files, deepestFirst]() {
         for (const QString &file : files) {
             if (!Brendle::FileUtils::removeFile(file, false))
-                LOG_W << "could not remove moved file" << file;
+                LOG_W << "could not remove moved file" << VYRLogger::item(file);
         }
         for (const QString &folder : deepestFirst) {
             // Only an empty folder goes: what was not encrypted stays.
             if (!QDir().rmdir(folder))
-                LOG_I << "moved folder kept, not empty:" << folder;
+                LOG_I << "moved folder kept, not empty:" << VYRLogger::item(folder);
         }
     });
 }
 
 void reportDropFailure(MainWindowServices *mainWindow, const char *where, const QString &text)
 {
-    LOG_E << where << "failed:" << text;
+    LOG_E << where << "failed:" << VYRLogger::item(text);
     if (mainWindow)
         mainWindow->showMessage(QMessageBox::Warning, titleOf(mainWindow), text,
                                 QStringList() << QStringLiteral("OK"));
@@ -418,7 +418,7 @@ void dropItemsOnVault(QAbstractItemView *view, MainWindowServices *mainWindow,
         try {
             VYRItem *item = root->getItemByPath(path);
             if (!item) {
-                LOG_W << "dropped path names no item:" << path;
+                LOG_W << "dropped path names no item:" << VYRLogger::item(path);
                 continue;
             }
             QString parentPath;
@@ -431,7 +431,7 @@ void dropItemsOnVault(QAbstractItemView *view, MainWindowServices *mainWindow,
             }
             // Already there: a "replace" would put the item over itself.
             if (parentPath == targetPath) {
-                LOG_I << "item dropped on its own folder:" << path;
+                LOG_I << "item dropped on its own folder:" << VYRLogger::item(path);
                 continue;
             }
             if (exists && askReplace) {
@@ -479,7 +479,7 @@ void extractItems(MainWindowServices *mainWindow, const QStringList &paths, cons
                 items << item;
             }
         } catch (const VYRException &e) {
-            LOG_W << "dragged item not found:" << path << e.message();
+            LOG_W << "dragged item not found:" << VYRLogger::item(path) << VYRLogger::item(e.message());
         }
     }
     if (items.isEmpty())

@@ -46,7 +46,7 @@ void VYRFileSystemModel::setRootContainer(VYRItemContainer *container)
         try {
             container->sortChildren(m_sortColumn, m_sortOrder);
         } catch (const VYRException &e) {
-            LOG_W << "could not sort" << container->getName() << e.message();
+            LOG_W << "could not sort" << VYRLogger::item(container->getName()) << VYRLogger::item(e.message());
         }
     }
     endResetModel();
@@ -105,7 +105,7 @@ void VYRFileSystemModel::sort(int column, Qt::SortOrder order)
     try {
         root->sortChildren(m_sortColumn, m_sortOrder);
     } catch (const VYRException &e) {
-        LOG_W << "could not sort" << root->getName() << e.message();
+        LOG_W << "could not sort" << VYRLogger::item(root->getName()) << VYRLogger::item(e.message());
         sorted = false;
     }
     endResetModel();

@@ -254,12 +254,12 @@ void VYRSyncProgressDialog::askAndDelete(const Pending &p)
             QScopedPointer<VYRItemTryLocker> locker(v->getItem(path, true, kSizeLookupTimeoutMs));
             if (!locker || !locker->item()) {
                 // Gone since the run listed it: nothing to ask.
-                LOG_I << "deletion candidate no longer in the vault" << path;
+                LOG_I << "deletion candidate no longer in the vault" << VYRLogger::item(path);
                 continue;
             }
             size = locker->item()->getDiskSize_imp();
         } catch (const VYRException &e) {
-            LOG_E << "deletion candidate not available" << path << e.message();
+            LOG_E << "deletion candidate not available" << VYRLogger::item(path) << VYRLogger::item(e.message());
             progressLine(v, tr("Could not delete from vault %1: %2").arg(path, e.message()));
             continue;
         }
@@ -272,7 +272,7 @@ void VYRSyncProgressDialog::askAndDelete(const Pending &p)
                 else
                     progressLine(v, tr("Could not delete from vault %1").arg(path));
             } catch (const VYRException &e) {
-                LOG_E << "deleteItemByPath" << path << e.message();
+                LOG_E << "deleteItemByPath" << VYRLogger::item(path) << VYRLogger::item(e.message());
                 progressLine(v, tr("Could not delete from vault %1: %2").arg(path, e.message()));
             }
         } else {
@@ -299,7 +299,7 @@ void VYRSyncProgressDialog::askAndDelete(const Pending &p)
                 progressLine(v, tr("Folder %1 is not empty and was kept").arg(path));
                 break;
             case DiskOutsidePeer:
-                LOG_E << "refused to delete outside the peer folder" << path;
+                LOG_E << "refused to delete outside the peer folder" << VYRLogger::item(path);
                 progressLine(v, tr("Could not delete from disk %1").arg(path));
                 break;
             case DiskFailed:

@@ -23,6 +23,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QStandardItemModel>
@@ -75,6 +76,14 @@ VYRRegister::VYRRegister(const Setup &setup, QWidget *parent)
     ui->lblPasswordMatch->setText(mainWindowText("Passwords do not match"));
     ui->lblPasswordMatch->setFixedHeight(qMax(15, ui->lblPasswordMatch->sizeHint().height()));
     ui->lblPasswordMatch->clear();
+
+    // The length advice sits in the rules box below the rules, wrapped to
+    // the box's width.
+    auto *lengthAdvice = new QLabel(ui->frame_2);
+    lengthAdvice->setObjectName(QStringLiteral("lblPasswordLength"));
+    lengthAdvice->setWordWrap(true);
+    lengthAdvice->setText(passwordLengthAdvice());
+    ui->verticalLayout_rules->addWidget(lengthAdvice);
 
     const bool keyboard = bool(m_setup.virtualKeyboard);
     ui->btnVK1->setEnabled(keyboard);
@@ -129,6 +138,8 @@ void VYRRegister::changeEvent(QEvent *event)
     ui->lblHostname->setText(host);
     ui->lblMachineGuid->setText(machine);
     ui->lblPasswordMatch->setText(mismatch);
+    if (auto *lengthAdvice = findChild<QLabel *>(QStringLiteral("lblPasswordLength")))
+        lengthAdvice->setText(passwordLengthAdvice());
 }
 
 // ---- pages, steps and buttons -------------------------------------------------

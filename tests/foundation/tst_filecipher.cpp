@@ -13,6 +13,10 @@
 
 #include <cstring>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
 
 // Reference for the file scheme built from single AES blocks (one context,
@@ -276,14 +280,33 @@ void TestFileCipher::decryptWriteFailures()
         return;
     }
     const QString target = path(QStringLiteral("d.out"));
+    // A descriptor held on the target keeps its blocks readable after the
+    // removal: the plain bytes written before the failure are overwritten.
+    QVERIFY(writeFile(target, QByteArray()));
+    QVERIFY(QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup
+                                                  | QFile::ReadOther));
+    const int held = ::open(QFile::encodeName(target).constData(), O_RDONLY | O_CLOEXEC);
+    QVERIFY(held >= 0);
     int result;
     {
         ScopedFileSizeLimit fileLimit(limit);
         QVERIFY(fileLimit.isActive());
         result = FileCipher::decryptFile(encrypted, target, 1, m_key);
     }
+    struct stat st;
+    const bool stated = ::fstat(held, &st) == 0;
+    QByteArray left(int(limit), '\0');
+    const ssize_t got = ::pread(held, left.data(), left.size(), 0);
+    ::close(held);
     QCOMPARE(result, 14);
     QVERIFY(!QFile::exists(target)); // no truncated plain copy is left
+    QVERIFY(stated);
+    QCOMPARE(int(st.st_mode & 07777), 0600);
+    QVERIFY(got > 4096);
+    left.truncate(int(got));
+    const QByteArray plain = randomBytes(size, 4);
+    QVERIFY(!left.contains(plain.left(64)));
+    QVERIFY(!left.contains(plain.mid(int(got) - 128, 64)));
 }
 
 void TestFileCipher::decryptDamagedHeader()

@@ -15,7 +15,9 @@
 #include <QtTest>
 #include <QTemporaryDir>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -66,6 +68,8 @@ private slots:
     void cancelOrFailureKeepsOld_data();
     void cancelOrFailureKeepsOld();
     void cancelledNewFileLeavesNothing();
+    void extractionPartIsPrivateAndOverwritten_data();
+    void extractionPartIsPrivateAndOverwritten();
     void cancelWhileFileIsHeld();
     void sourcesThatAreNoFiles_data();
     void sourcesThatAreNoFiles();
@@ -481,6 +485,78 @@ void TestCryptoThread::cancelledNewFileLeavesNothing()
         const QString path = it.next();
         QVERIFY2(!QRegularExpression("/[0-9a-f]{2}/").match(path).hasMatch(), qPrintable(path));
     }
+}
+
+void TestCryptoThread::extractionPartIsPrivateAndOverwritten_data()
+{
+    QTest::addColumn<QString>("fault");
+    QTest::newRow("cancel") << "cancel";
+    QTest::newRow("disk full") << "full";
+}
+
+void TestCryptoThread::extractionPartIsPrivateAndOverwritten()
+{
+    // The plain part is the user's alone while it grows; one that is not
+    // kept holds other bytes by the time its name goes. A descriptor opened
+    // mid-file keeps the part's blocks readable after the removal.
+    QFETCH(QString, fault);
+    const QByteArray content = pattern(3 << 20, 11);
+    VYRCryptoThread t;
+    QCOMPARE(addFile(t, plain(QStringLiteral("big.bin"), content), QStringLiteral("V1/Docs")), 0);
+    const QString outFolder = m_dir->filePath(QStringLiteral("out"));
+    QVERIFY(QDir().mkpath(outFolder));
+    QVERIFY(::chmod(QFile::encodeName(outFolder).constData(), 0755) == 0);
+    const mode_t oldMask = ::umask(022);
+
+    int partFd = -1;
+    mode_t partMode = 0;
+    QByteArray seenWhileWriting;
+    // The part exists before the first block; the last percentage comes
+    // before it is renamed.
+    connect(&t, &VYRCryptoThread::progress, &t, [&](int percent) {
+        if (percent == 0) {
+            const QStringList parts = QDir(outFolder).entryList(QDir::Files | QDir::Hidden);
+            if (parts.size() != 1)
+                return;
+            const QByteArray path = QFile::encodeName(outFolder + QLatin1Char('/') + parts.first());
+            partFd = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
+            struct stat st;
+            if (partFd >= 0 && ::fstat(partFd, &st) == 0)
+                partMode = st.st_mode & 07777;
+            return;
+        }
+        QByteArray head(4096, '\0');
+        if (partFd >= 0 && ::pread(partFd, head.data(), head.size(), 0) == head.size())
+            seenWhileWriting = head;
+        if (fault == "cancel")
+            t.cancel.store(true);
+    }, Qt::DirectConnection);
+    int r = 0;
+    {
+        QScopedPointer<ScopedFileSizeLimit> limit(fault == "full" ? new ScopedFileSizeLimit(1 << 20) : nullptr);
+        if (limit && !limit->isActive()) {
+            ::umask(oldMask);
+            QSKIP("cannot lower the file size limit");
+        }
+        r = extract(t, QStringLiteral("V1/Docs/big.bin"), outFolder + QStringLiteral("/big.bin"));
+    }
+    ::umask(oldMask);
+    QVERIFY(partFd >= 0);
+    QByteArray after(qMin<int>(content.size(), 2 << 20), '\0');
+    const ssize_t got = ::pread(partFd, after.data(), after.size(), 0);
+    ::close(partFd);
+
+    QVERIFY(r != 0);
+    QCOMPARE(entries(outFolder), QStringList());
+    QCOMPARE(int(partMode), 0600);
+    // What the part held while growing was the plain content ...
+    if (fault == "cancel")
+        QCOMPARE(seenWhileWriting, content.left(4096));
+    // ... and none of it is left in its blocks.
+    QVERIFY(got > 0);
+    after.truncate(int(got));
+    QVERIFY(!after.contains(content.left(64)));
+    QVERIFY(!after.contains(content.mid(int(got) / 2, 64)));
 }
 
 void TestCryptoThread::cancelWhileFileIsHeld()

@@ -6,6 +6,7 @@
 #include "vyrfolder.h"
 #include "vyritemtrylocker.h"
 #include "vyrkey.h"
+#include "vyrlogger.h"
 #include "vyrvault.h"
 
 #include <QTemporaryDir>
@@ -65,6 +66,8 @@ private slots:
     void deletedItemKeepsCopy();
     void failedEncryptionKeepsEdit();
     void removeAllWipesAndRemoves();
+    void sessionNamesItemsOnlyAtDebugLevel_data();
+    void sessionNamesItemsOnlyAtDebugLevel();
 
 private:
     VYRFile *addVaultFile(const QString &name, const QByteArray &content);
@@ -370,6 +373,50 @@ void TestFileWatcher::removeAllWipesAndRemoves()
     // Nothing watched: nothing happens.
     m_watcher->removeAll();
     QVERIFY(QFileInfo::exists(other));
+}
+
+void TestFileWatcher::sessionNamesItemsOnlyAtDebugLevel_data()
+{
+    QTest::addColumn<int>("level");
+    QTest::newRow("info (no -d)") << int(LogLevel::Info);
+    QTest::newRow("debug (-d)") << int(LogLevel::Debug);
+}
+
+// A session of add, rename, open, edit, a second open and a save of a copy
+// whose item went: without -d its log names none of the items.
+void TestFileWatcher::sessionNamesItemsOnlyAtDebugLevel()
+{
+    QFETCH(int, level);
+    const QString logFile = m_dir->filePath(QStringLiteral("session.log"));
+    VYRLogger::setLogFileName(logFile);
+    VYRLogger::setLevel(level);
+    VYRLogger::startFileLogging();
+    struct Restore {
+        ~Restore()
+        {
+            VYRLogger::stopFileLogging();
+            VYRLogger::setLevel(LogLevel::Info);
+        }
+    } restore;
+
+    VYRFile *file = addVaultFile(QStringLiteral("Salary talk.txt"), "draft");
+    QVERIFY(file);
+    m_docs->renameItem(QStringLiteral("Salary talk.txt"), QStringLiteral("Salary talk notes.txt"));
+    const QString copy = openCopy(file, QStringLiteral("Salary talk notes/Salary talk notes.txt"));
+    m_watcher->addFile(copy, file);
+    QVERIFY(writeAll(copy, "draft, edited"));
+    m_watcher->on_fileChanged(copy);
+    QCOMPARE(vaultContent(file), QByteArray("draft, edited"));
+    QVERIFY(m_docs->deleteItem(QStringLiteral("Salary talk notes.txt")));
+    QVERIFY(writeAll(copy, "an edit with nowhere to go"));
+    m_watcher->on_fileChanged(copy);
+    m_watcher->removeAll();
+    VYRLogger::stopFileLogging();
+
+    const QByteArray log = readAll(logFile);
+    QVERIFY(!log.isEmpty());
+    // The session went through lines that name the item when asked to.
+    QCOMPARE(log.contains("Salary"), level <= LogLevel::Debug);
 }
 
 QTEST_MAIN(TestFileWatcher)

@@ -74,7 +74,7 @@ void tst_FirstRunWizard::form_data()
         {"btnVK1", "QToolButton"}, {"btnVK2", "QToolButton"}, {"lblPasswordMatch", "QLabel"},
         {"chk6Character", "QCheckBox"}, {"chkUpperLower", "QCheckBox"}, {"chkNumeric", "QCheckBox"},
         {"chkSpecialCharacter", "QCheckBox"}, {"progressBarCopying", "QProgressBar"},
-        {"lbconfig", "QLabel"}, {"label_7", "QLabel"},
+        {"lbconfig", "QLabel"}, {"label_7", "QLabel"}, {"lblPasswordLength", "QLabel"},
     };
     for (const auto &w : widgets)
         QTest::newRow(w[0]) << QString::fromLatin1(w[0]) << QString::fromLatin1(w[1]);
@@ -554,6 +554,16 @@ void tst_FirstRunWizard::renderPages()
         ScriptedRegister w(m_place->setup());
         w.setWindowTitle(VYRRegister::productTitle() + " - Registration");
         driveTo(w, situation);
+        if (situation.startsWith("password")) {
+            // The length advice is shown beside the rules, in the language's
+            // own words shared with the other password dialogs.
+            auto *advice = w.widget<QLabel>("lblPasswordLength");
+            QVERIFY(advice->isVisibleTo(w.widget<QWidget>("page_5")));
+            QCOMPARE(advice->text(), QCoreApplication::translate(
+                    "PasswordRules", "With this key derivation a password needs at least 12 characters "
+                                     "chosen at random, or five random words."));
+            QVERIFY(!advice->text().isEmpty());
+        }
         const QStringList clipped = RenderCheck::clippedTexts(&w);
         RenderCheck::saveScreenshot(&w, "firstrun-" + (code.isEmpty() ? code : code + "-")
                                             + QString(situation).replace(QRegExp("[ ,]+"), "-"));
