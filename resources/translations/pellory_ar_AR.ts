@@ -917,7 +917,9 @@ The vault is mounted at %4 for now. Move these files into the vault or delete th
         <source>Nothing can be written into the folder &quot;%1&quot;: it waits for its repair, which was put off when its damage was found, and it shows empty until then.
 
 Do you want to repair the vault now? You can also repair it later with &quot;Repair vault&quot; in the vault&apos;s Properties, or when the vault is opened again.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن كتابة أي شيء في المجلد &quot;%1&quot;: فهو ينتظر إصلاحه الذي أُرجئ عند اكتشاف التلف، ويظهر فارغًا حتى ذلك الحين.
+
+هل تريد إصلاح الخزنة الآن؟ يمكنك أيضًا إصلاحها لاحقًا باستخدام &quot;إصلاح الخزنة&quot; في خصائص الخزنة، أو عند فتح الخزنة مرة أخرى.</translation>
     </message>
 </context>
 <context>

@@ -913,7 +913,9 @@ Der Tresor wird vorerst in %4 eingebunden. Verschieben Sie diese Dateien in den 
         <source>Nothing can be written into the folder &quot;%1&quot;: it waits for its repair, which was put off when its damage was found, and it shows empty until then.
 
 Do you want to repair the vault now? You can also repair it later with &quot;Repair vault&quot; in the vault&apos;s Properties, or when the vault is opened again.</source>
-        <translation type="unfinished"></translation>
+        <translation>In den Ordner „%1“ kann nichts geschrieben werden: Er wartet auf seine Reparatur, die beim Erkennen des Schadens aufgeschoben wurde, und wird bis dahin leer angezeigt.
+
+Möchten Sie den Tresor jetzt reparieren? Sie können ihn auch später mit „Tresor reparieren“ in den Eigenschaften des Tresors reparieren oder wenn der Tresor erneut geöffnet wird.</translation>
     </message>
 </context>
 <context>

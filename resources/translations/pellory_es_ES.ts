@@ -913,7 +913,9 @@ Por ahora, la caja fuerte se monta en %4. Mueva estos archivos a la caja fuerte 
         <source>Nothing can be written into the folder &quot;%1&quot;: it waits for its repair, which was put off when its damage was found, and it shows empty until then.
 
 Do you want to repair the vault now? You can also repair it later with &quot;Repair vault&quot; in the vault&apos;s Properties, or when the vault is opened again.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede escribir nada en la carpeta «%1»: está pendiente de reparación, que se aplazó cuando se detectaron los daños, y hasta entonces se muestra vacía.
+
+¿Desea reparar la caja fuerte ahora? También puede repararla más tarde con «Reparar caja fuerte» en las Propiedades de la caja fuerte, o cuando se vuelva a abrir la caja fuerte.</translation>
     </message>
 </context>
 <context>

@@ -913,7 +913,9 @@ Le coffre est monté pour l’instant sur %4. Déplacez ces fichiers dans le cof
         <source>Nothing can be written into the folder &quot;%1&quot;: it waits for its repair, which was put off when its damage was found, and it shows empty until then.
 
 Do you want to repair the vault now? You can also repair it later with &quot;Repair vault&quot; in the vault&apos;s Properties, or when the vault is opened again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien ne peut être écrit dans le dossier « %1 » : il attend sa réparation, reportée lorsque le dommage a été détecté, et il apparaît vide d’ici là.
+
+Voulez-vous réparer le coffre maintenant ? Vous pouvez aussi le réparer plus tard avec « Réparer le coffre » dans les Propriétés du coffre, ou lors de la prochaine ouverture du coffre.</translation>
     </message>
 </context>
 <context>

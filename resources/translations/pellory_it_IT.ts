@@ -913,7 +913,9 @@ Per ora la cassaforte è montata in %4. Sposta questi file nella cassaforte o el
         <source>Nothing can be written into the folder &quot;%1&quot;: it waits for its repair, which was put off when its damage was found, and it shows empty until then.
 
 Do you want to repair the vault now? You can also repair it later with &quot;Repair vault&quot; in the vault&apos;s Properties, or when the vault is opened again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è possibile scrivere nulla nella cartella &quot;%1&quot;: è in attesa della riparazione, rimandata quando è stato rilevato il danno, e fino ad allora appare vuota.
+
+Vuoi riparare la cassaforte ora? Puoi anche ripararla in seguito con &quot;Ripara cassaforte&quot; nelle Proprietà della cassaforte, oppure quando la cassaforte viene riaperta.</translation>
     </message>
 </context>
 <context>

@@ -912,7 +912,9 @@ The vault is mounted at %4 for now. Move these files into the vault or delete th
         <source>Nothing can be written into the folder &quot;%1&quot;: it waits for its repair, which was put off when its damage was found, and it shows empty until then.
 
 Do you want to repair the vault now? You can also repair it later with &quot;Repair vault&quot; in the vault&apos;s Properties, or when the vault is opened again.</source>
-        <translation type="unfinished"></translation>
+        <translation>フォルダー &quot;%1&quot; には何も書き込めません。このフォルダーは、破損が検出されたときに延期された修復を待っており、それまでは空として表示されます。
+
+今すぐ金庫を修復しますか? 後で金庫のプロパティの [金庫を修復] から修復することも、金庫を再度開いたときに修復することもできます。</translation>
     </message>
 </context>
 <context>

@@ -912,7 +912,9 @@ The vault is mounted at %4 for now. Move these files into the vault or delete th
         <source>Nothing can be written into the folder &quot;%1&quot;: it waits for its repair, which was put off when its damage was found, and it shows empty until then.
 
 Do you want to repair the vault now? You can also repair it later with &quot;Repair vault&quot; in the vault&apos;s Properties, or when the vault is opened again.</source>
-        <translation type="unfinished"></translation>
+        <translation>폴더 &quot;%1&quot;에 아무것도 쓸 수 없습니다. 이 폴더는 손상이 발견되었을 때 미뤄진 복구를 기다리고 있으며, 그때까지 비어 있는 것으로 표시됩니다.
+
+지금 금고를 복구하시겠습니까? 나중에 금고 속성의 &quot;금고 복구&quot;로 복구하거나 금고를 다시 열 때 복구할 수도 있습니다.</translation>
     </message>
 </context>
 <context>

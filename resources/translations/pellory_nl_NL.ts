@@ -913,7 +913,9 @@ De kluis wordt voorlopig gekoppeld op %4. Verplaats deze bestanden naar de kluis
         <source>Nothing can be written into the folder &quot;%1&quot;: it waits for its repair, which was put off when its damage was found, and it shows empty until then.
 
 Do you want to repair the vault now? You can also repair it later with &quot;Repair vault&quot; in the vault&apos;s Properties, or when the vault is opened again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er kan niets worden geschreven in de map &quot;%1&quot;: deze wacht op reparatie, die werd uitgesteld toen de schade werd gevonden, en wordt tot dan leeg weergegeven.
+
+Wilt u de kluis nu repareren? U kunt hem ook later repareren met &quot;Kluis repareren&quot; in de Eigenschappen van de kluis, of wanneer de kluis opnieuw wordt geopend.</translation>
     </message>
 </context>
 <context>

@@ -913,7 +913,9 @@ Por agora, o cofre está montado em %4. Mova estes ficheiros para o cofre ou eli
         <source>Nothing can be written into the folder &quot;%1&quot;: it waits for its repair, which was put off when its damage was found, and it shows empty until then.
 
 Do you want to repair the vault now? You can also repair it later with &quot;Repair vault&quot; in the vault&apos;s Properties, or when the vault is opened again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível escrever nada na pasta &quot;%1&quot;: aguarda a sua reparação, que foi adiada quando os danos foram detetados, e até lá aparece vazia.
+
+Pretende reparar o cofre agora? Também pode repará-lo mais tarde com &quot;Reparar cofre&quot; nas Propriedades do cofre, ou quando o cofre for aberto novamente.</translation>
     </message>
 </context>
 <context>

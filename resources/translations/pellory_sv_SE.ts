@@ -913,7 +913,9 @@ Valvet monteras tills vidare på %4. Flytta filerna till valvet eller ta bort de
         <source>Nothing can be written into the folder &quot;%1&quot;: it waits for its repair, which was put off when its damage was found, and it shows empty until then.
 
 Do you want to repair the vault now? You can also repair it later with &quot;Repair vault&quot; in the vault&apos;s Properties, or when the vault is opened again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingenting kan skrivas till mappen ”%1”: den väntar på reparation, som sköts upp när skadan upptäcktes, och visas tom tills dess.
+
+Vill du reparera valvet nu? Du kan också reparera det senare med ”Reparera valv” i valvets Egenskaper, eller när valvet öppnas igen.</translation>
     </message>
 </context>
 <context>

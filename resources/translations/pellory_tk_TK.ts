@@ -913,7 +913,9 @@ Kasa şimdilik %4 konumuna bağlandı. Bu dosyaları kasaya taşıyın ya da sil
         <source>Nothing can be written into the folder &quot;%1&quot;: it waits for its repair, which was put off when its damage was found, and it shows empty until then.
 
 Do you want to repair the vault now? You can also repair it later with &quot;Repair vault&quot; in the vault&apos;s Properties, or when the vault is opened again.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; klasörüne hiçbir şey yazılamaz: hasarı algılandığında ertelenen onarımını bekliyor ve o zamana kadar boş görünüyor.
+
+Kasayı şimdi onarmak istiyor musunuz? Kasayı daha sonra kasanın Özellikler bölümündeki &quot;Kasayı onar&quot; ile ya da kasa yeniden açıldığında da onarabilirsiniz.</translation>
     </message>
 </context>
 <context>

@@ -912,7 +912,9 @@ The vault is mounted at %4 for now. Move these files into the vault or delete th
         <source>Nothing can be written into the folder &quot;%1&quot;: it waits for its repair, which was put off when its damage was found, and it shows empty until then.
 
 Do you want to repair the vault now? You can also repair it later with &quot;Repair vault&quot; in the vault&apos;s Properties, or when the vault is opened again.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法向文件夹“%1”写入任何内容:它正在等待修复(发现损坏时修复被推迟),在此之前它显示为空。
+
+是否现在修复保险库?您也可以稍后通过保险库属性中的“修复保险库”进行修复,或在再次打开保险库时修复。</translation>
     </message>
 </context>
 <context>

@@ -912,7 +912,9 @@ The vault is mounted at %4 for now. Move these files into the vault or delete th
         <source>Nothing can be written into the folder &quot;%1&quot;: it waits for its repair, which was put off when its damage was found, and it shows empty until then.
 
 Do you want to repair the vault now? You can also repair it later with &quot;Repair vault&quot; in the vault&apos;s Properties, or when the vault is opened again.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法將任何內容寫入資料夾「%1」:它正在等待修復(發現損毀時修復已延後),在此之前會顯示為空白。
+
+是否要立即修復保險庫?您也可以稍後透過保險庫內容中的「修復保險庫」進行修復,或在再次開啟保險庫時修復。</translation>
     </message>
 </context>
 <context>
