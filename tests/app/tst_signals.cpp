@@ -4,6 +4,7 @@
 // on its login page; and an exit that hangs.
 
 #include "appglobals.h"
+#include "childwindow.h"
 #include "dokanlayer.h"
 #include "dokanworker.h"
 #include "exitsignals.h"
@@ -30,26 +31,9 @@ namespace {
 const char childVariable[] = "VYR_TEST_SIGNALS_CHILD";
 const char modeVariable[] = "VYR_TEST_SIGNALS_MODE";
 
-qint64 frozenClock()
-{
-    return 1000000;
-}
-
-void setMountType(const WindowFixture &f, int type)
-{
-    VYRSettings store;
-    store.setFileName(f.settingsDir() + QStringLiteral("/config.dat"));
-    store.read();
-    store.setValue(QStringLiteral("MountType"), type);
-    store.write();
-}
-
-void say(const QByteArray &line)
-{
-    const QByteArray out = line + '\n';
-    if (::write(STDOUT_FILENO, out.constData(), size_t(out.size())) < 0)
-        ::_exit(5);
-}
+using ChildWindow::frozenClock;
+using ChildWindow::say;
+using ChildWindow::setMountType;
 
 // The window as the program runs it: logged in, the vault "Home" mounted,
 // "doc.txt" opened in its program (a stand-in that only notes the copy),

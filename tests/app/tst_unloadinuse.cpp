@@ -6,6 +6,7 @@
 // every file a writer was told was written is in the vault afterwards.
 
 #include "appglobals.h"
+#include "childwindow.h"
 #include "dokanlayer.h"
 #include "exitsignals.h"
 #include "testfiles.h"
@@ -32,26 +33,9 @@ namespace {
 
 const char childVariable[] = "VYR_TEST_UNLOAD_CHILD";
 
-qint64 frozenClock()
-{
-    return 1000000;
-}
-
-void setMountType(const WindowFixture &f, int type)
-{
-    VYRSettings store;
-    store.setFileName(f.settingsDir() + QStringLiteral("/config.dat"));
-    store.read();
-    store.setValue(QStringLiteral("MountType"), type);
-    store.write();
-}
-
-void say(const QByteArray &line)
-{
-    const QByteArray out = line + '\n';
-    if (::write(STDOUT_FILENO, out.constData(), size_t(out.size())) < 0)
-        ::_exit(5);
-}
+using ChildWindow::frozenClock;
+using ChildWindow::say;
+using ChildWindow::setMountType;
 
 // The window logged in with "Home" mounted; the clock stands still, so only
 // the unload saves what comes through the drive. Lines on stdin ask for the
