@@ -3,10 +3,12 @@
 // Small pieces shared by the tests that run the window in a child process
 // and talk with it line by line.
 
+#include "appglobals.h"
 #include "vyrsettings.h"
 #include "windowfixture.h"
 
 #include <QByteArray>
+#include <QFile>
 #include <QString>
 
 #include <unistd.h>
@@ -35,6 +37,18 @@ inline void say(const QByteArray &line)
     const QByteArray out = line + '\n';
     if (::write(STDOUT_FILENO, out.constData(), size_t(out.size())) < 0)
         ::_exit(5);
+}
+
+// The window started again, unmounted, on what a child left in base: the
+// parent's look at what the child's exit kept.
+inline void startAgain(WindowFixture &f, const QString &base)
+{
+    f.setUpOnce();
+    f.base = base;
+    qputenv("TMPDIR", QFile::encodeName(base + QStringLiteral("/tmp")));
+    setMountType(f, 0);
+    MountType.store(MountNone);
+    f.start();
 }
 
 } // namespace ChildWindow

@@ -284,12 +284,7 @@ void TestSignals::signalRunsTheOrderlyExit()
 
     // A fresh load has the write made through the drive.
     WindowFixture f;
-    f.setUpOnce();
-    f.base = base;
-    qputenv("TMPDIR", QFile::encodeName(base + QStringLiteral("/tmp")));
-    setMountType(f, 0);
-    MountType.store(MountNone);
-    f.start();
+    ChildWindow::startAgain(f, base);
     f.attempt(WindowFixture::password());
     QCOMPARE(f.window->form()->centralStackedWidget->currentIndex(), 1);
     QCOMPARE(vaultContent(f, QStringLiteral("Home/drive.txt")), QByteArray("through the drive"));
@@ -329,12 +324,7 @@ void TestSignals::blockedWindowStillEnds()
     QVERIFY(QFileInfo::exists(copy));
 
     WindowFixture f;
-    f.setUpOnce();
-    f.base = base;
-    qputenv("TMPDIR", QFile::encodeName(base + QStringLiteral("/tmp")));
-    setMountType(f, 0);
-    MountType.store(MountNone);
-    f.start();
+    ChildWindow::startAgain(f, base);
     QVERIFY(!QFileInfo::exists(copy));
     f.attempt(WindowFixture::password());
     QCOMPARE(f.window->form()->centralStackedWidget->currentIndex(), 1);

@@ -302,12 +302,7 @@ void TestUnloadInUse::unloadWithTheMountInUse()
 
         // A fresh load has every file a writer was told was written.
         WindowFixture f;
-        f.setUpOnce();
-        f.base = base;
-        qputenv("TMPDIR", QFile::encodeName(base + QStringLiteral("/tmp")));
-        setMountType(f, 0);
-        MountType.store(MountNone);
-        f.start();
+        ChildWindow::startAgain(f, base);
         f.attempt(WindowFixture::password());
         QCOMPARE(f.window->form()->centralStackedWidget->currentIndex(), 1);
         const QString scratch = base + QStringLiteral("/scratch");
