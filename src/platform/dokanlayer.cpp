@@ -4,6 +4,7 @@
 #include <fuse.h>
 #include <fuse_lowlevel.h>
 
+#include "dokanlayer_mounttable.h"
 #include "fuserequest.h"
 
 #include <QDebug>
@@ -139,76 +140,9 @@ struct timespec fileTimeToTimespec(quint64 fileTime)
 
 // ---------------------------------------------------------------- mount table
 
-struct MountEntry
-{
-    QString mountPoint;
-    QString fsType;
-    QByteArray superOptions;
-};
-
-QString unescapeMountField(const QByteArray &field)
-{
-    QByteArray out;
-    out.reserve(field.size());
-    for (int i = 0; i < field.size(); ++i) {
-        if (field[i] == '\\' && i + 3 < field.size()) {
-            const QByteArray digits = field.mid(i + 1, 3);
-            bool ok = false;
-            const int value = digits.toInt(&ok, 8);
-            if (ok && digits.size() == 3) {
-                out.append(char(value));
-                i += 3;
-                continue;
-            }
-        }
-        out.append(field[i]);
-    }
-    return QFile::decodeName(out);
-}
-
-QList<MountEntry> readMountTable()
-{
-    QList<MountEntry> entries;
-    QFile file(QStringLiteral("/proc/self/mountinfo"));
-    if (!file.open(QIODevice::ReadOnly))
-        return entries;
-    const QList<QByteArray> lines = file.readAll().split('\n');
-    for (const QByteArray &line : lines) {
-        const QList<QByteArray> fields = line.split(' ');
-        const int dash = fields.indexOf("-");
-        if (fields.size() < 5 || dash < 5 || dash + 1 >= fields.size())
-            continue;
-        entries.append({unescapeMountField(fields.at(4)), QString::fromLatin1(fields.at(dash + 1)),
-                        fields.value(dash + 3)});
-    }
-    return entries;
-}
-
-// The absolute, cleaned path with its parent resolved; the last component
-// is not resolved, so neither a live nor a stale mount is touched.
-QString resolvedPath(const QString &path)
-{
-    const QString absolute = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
-    if (absolute == QLatin1String("/"))
-        return absolute;
-    const QFileInfo info(absolute);
-    QString parent = QFileInfo(info.path()).canonicalFilePath();
-    if (parent.isEmpty())
-        parent = info.path();
-    return parent == QLatin1String("/") ? parent + info.fileName() : parent + QLatin1Char('/') + info.fileName();
-}
-
-bool findMount(const QString &resolved, MountEntry *entry)
-{
-    bool found = false;
-    for (const MountEntry &e : readMountTable()) {
-        if (e.mountPoint == resolved) {
-            *entry = e; // the last one is the one on top
-            found = true;
-        }
-    }
-    return found;
-}
+using DokanLayer::MountTable;
+using DokanLayer::resolvedPath;
+using Platform::MountEntry;
 
 // ---------------------------------------------------------------- unmounting
 
@@ -356,15 +290,11 @@ std::shared_ptr<DokanSession> findSession(const QString &resolved)
 bool isDeadMount(const QString &resolved)
 {
     MountEntry entry;
-    if (!findMount(resolved, &entry) || !entry.fsType.startsWith(QLatin1String("fuse")) || findSession(resolved))
+    if (!MountTable().find(resolved, &entry) || !MountTable::isFuse(entry) || findSession(resolved))
         return false;
-    bool mine = false;
-    for (const QByteArray &option : entry.superOptions.split(',')) {
-        if (option.startsWith("user_id="))
-            mine = option.mid(8).toLongLong() == qint64(getuid());
-    }
     struct stat st;
-    return mine && stat(QFile::encodeName(resolved).constData(), &st) != 0 && errno == ENOTCONN;
+    return MountTable::mountedBy(entry, getuid()) && stat(QFile::encodeName(resolved).constData(), &st) != 0
+        && errno == ENOTCONN;
 }
 
 void detachAllAtExit()
@@ -1574,11 +1504,11 @@ bool removeMount(const QString &mountPoint, bool force, int waitMs)
 {
     const QString resolved = resolvedPath(mountPoint);
     MountEntry entry;
-    if (!findMount(resolved, &entry)) {
+    if (!MountTable().find(resolved, &entry)) {
         layerLog(1, QStringLiteral("not a mount point: ") + resolved);
         return false;
     }
-    if (!entry.fsType.startsWith(QLatin1String("fuse"))) {
+    if (!MountTable::isFuse(entry)) {
         layerLog(2, QStringLiteral("refusing to unmount a file system that is not ours: ") + resolved);
         return false;
     }
@@ -1842,7 +1772,6 @@ int dokanMount(const DokanOptions &options, const DokanOperations &operations, D
     }
     const QString resolved = resolvedPath(given);
     const QByteArray native = QFile::encodeName(resolved);
-    MountEntry entry;
     struct stat st;
     if (isDeadMount(resolved)) {
         // Left behind by a process that ended without unmounting.
@@ -1853,7 +1782,7 @@ int dokanMount(const DokanOptions &options, const DokanOperations &operations, D
         layerLog(2, QStringLiteral("mount point is not a folder: ") + resolved);
         return DokanMainResult::MountPointError;
     }
-    if (findMount(resolved, &entry) || findSession(resolved)) {
+    if (MountTable().isMountPoint(resolved) || findSession(resolved)) {
         layerLog(2, QStringLiteral("already a mount point: ") + resolved);
         return DokanMainResult::MountPointError;
     }
@@ -2035,8 +1964,7 @@ bool dokanIsDeadMount(const QString &path)
 
 bool dokanIsMountPoint(const QString &path)
 {
-    MountEntry entry;
-    return findMount(resolvedPath(path), &entry);
+    return MountTable().isMountPoint(resolvedPath(path));
 }
 
 QStringList dokanActiveMountPoints()
