@@ -154,6 +154,19 @@ void closeTransient(DokanSession *s, const QString &path, DokanFileInfo *info)
         guarded([&] { return s->ops.closeFile(path, info); });
 }
 
+PathRecord::PathRecord(DokanSession *s, const QString &path, bool writable)
+{
+    if (std::shared_ptr<Handle> h = s->handles.borrow(path, writable)) {
+        std::unique_lock<std::mutex> lock(h->mutex);
+        if (!h->closed) {
+            m_handle = std::move(h);
+            m_lock = std::move(lock);
+            return;
+        }
+    }
+    m_own = newInfo(s);
+}
+
 int fileInformation(DokanSession *s, const QString &path, Handle *h, DokanFileInformation *inf)
 {
     if (!s->ops.getFileInformation) {
@@ -164,16 +177,11 @@ int fileInformation(DokanSession *s, const QString &path, Handle *h, DokanFileIn
     }
     if (h)
         return guarded([&] { return s->ops.getFileInformation(path, inf, &h->info); });
-    if (std::shared_ptr<Handle> borrowed = s->handles.borrow(path, false)) {
-        std::lock_guard<std::mutex> lock(borrowed->mutex);
-        if (!borrowed->closed)
-            return guarded([&] { return s->ops.getFileInformation(path, inf, &borrowed->info); });
-    }
-    DokanFileInfo info = newInfo(s);
-    const int status = guarded([&] { return s->ops.getFileInformation(path, inf, &info); });
+    PathRecord record(s, path, false);
+    const int status = guarded([&] { return s->ops.getFileInformation(path, inf, record.info()); });
     // A hidden name that no handle serves is free (libfuse looks for one
     // that is), also where the vault could not name it.
-    if (status == DokanStatus::FilenameTooLong && isHiddenName(path))
+    if (!record.borrowed() && status == DokanStatus::FilenameTooLong && isHiddenName(path))
         return DokanStatus::FileNotFound;
     return status;
 }
@@ -192,7 +200,7 @@ struct fuse_operations makeFuseOperations()
     o.opendir = opOpendir;
     o.readdir = opReaddir;
     o.releasedir = opRelease;
-    o.fsyncdir = opFsyncdir;
+    o.fsyncdir = opFsync;
     o.open = opOpen;
     o.create = opCreate;
     o.read = opRead;

@@ -53,6 +53,25 @@ void closeTransient(DokanSession *s, const QString &path, DokanFileInfo *info);
 int fileInformation(DokanSession *s, const QString &path, Handle *h, DokanFileInformation *inf);
 bool samePath(const DokanSession *s, const QString &a, const QString &b);
 
+// The record a request on a path that came without a handle runs with:
+// that of a handle open on the path with a context (writable: one opened
+// for writing), held as a request on that handle for as long as this
+// lives; else a record of its own.
+class PathRecord
+{
+public:
+    PathRecord(DokanSession *s, const QString &path, bool writable);
+    bool borrowed() const { return m_handle != nullptr; }
+    DokanFileInfo *info() { return m_handle ? &m_handle->info : &m_own; }
+    PathRecord(const PathRecord &) = delete;
+    PathRecord &operator=(const PathRecord &) = delete;
+
+private:
+    std::shared_ptr<Handle> m_handle;
+    std::unique_lock<std::mutex> m_lock;
+    DokanFileInfo m_own;
+};
+
 // The attributes of an unlinked file from its open handle, for a stat that
 // libfuse cannot serve once the file's folder went too.
 bool unlinkedHandleStat(DokanSession *s, uint64_t fh, struct stat *st);
@@ -69,7 +88,6 @@ int opRelease(const char *path, struct fuse_file_info *fi);
 int opRead(const char *path, char *buf, size_t size, off_t offset, struct fuse_file_info *fi);
 int opWrite(const char *path, const char *buf, size_t size, off_t offset, struct fuse_file_info *fi);
 int opFsync(const char *path, int dataOnly, struct fuse_file_info *fi);
-int opFsyncdir(const char *path, int dataOnly, struct fuse_file_info *fi);
 int opTruncate(const char *path, off_t size, struct fuse_file_info *fi);
 // Information:
 int opGetattr(const char *path, struct stat *st, struct fuse_file_info *fi);

@@ -47,6 +47,7 @@ int opWrite(const char *path, const char *buf, size_t size, off_t offset, struct
     return int(std::min(done, length));
 }
 
+// Also serves fsyncdir: a folder's handle has isDirectory set and no context.
 int opFsync(const char *path, int, struct fuse_file_info *fi)
 {
     DokanSession *s = currentSession();
@@ -78,41 +79,25 @@ int opTruncate(const char *path, off_t size, struct fuse_file_info *fi)
     QString p;
     if (!toVaultPath(path, &p))
         return -EINVAL;
-    if (std::shared_ptr<Handle> borrowed = s->handles.borrow(p, true)) {
-        std::lock_guard<std::mutex> lock(borrowed->mutex);
-        if (!borrowed->closed) {
-            return toFuse(guarded([&] { return s->ops.setEndOfFile(p, qint64(size), &borrowed->info); }));
-        }
-    }
+    PathRecord record(s, p, true);
+    DokanFileInfo *info = record.info();
+    if (record.borrowed())
+        return toFuse(guarded([&] { return s->ops.setEndOfFile(p, qint64(size), info); }));
+    // No handle open for writing: one of the layer's own for the call.
     if (!s->ops.createFile)
         return -ENOSYS;
-    DokanFileInfo info = newInfo(s);
     int status = guarded([&] {
         return s->ops.createFile(p, DokanAccess::GenericWrite, DokanShare::All, DokanDisposition::OpenExisting,
-                                 DokanAttribute::Normal, &info);
+                                 DokanAttribute::Normal, info);
     });
     if (status < 0)
         return toFuse(status);
-    if (info.isDirectory)
+    if (info->isDirectory)
         status = DokanStatus::IsADirectory;
     else
-        status = guarded([&] { return s->ops.setEndOfFile(p, qint64(size), &info); });
-    closeTransient(s, p, &info);
+        status = guarded([&] { return s->ops.setEndOfFile(p, qint64(size), info); });
+    closeTransient(s, p, info);
     return toFuse(status);
-}
-
-int opFsyncdir(const char *path, int, struct fuse_file_info *fi)
-{
-    DokanSession *s = currentSession();
-    Call call(s);
-    if (!call.ok())
-        return -EIO;
-    Handle *h = handleOf(fi);
-    if (!h || !s->ops.flushFileBuffers)
-        return 0;
-    std::lock_guard<std::mutex> lock(h->mutex);
-    const QString p = handlePath(s, h, path);
-    return toFuse(guarded([&] { return s->ops.flushFileBuffers(p, &h->info); }));
 }
 
 } // namespace DokanLayer

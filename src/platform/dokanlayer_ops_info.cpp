@@ -83,13 +83,8 @@ int opUtimens(const char *path, const struct timespec tv[2], struct fuse_file_in
     QString p;
     if (!toVaultPath(path, &p))
         return -EINVAL;
-    if (std::shared_ptr<Handle> borrowed = s->handles.borrow(p, false)) {
-        std::lock_guard<std::mutex> lock(borrowed->mutex);
-        if (!borrowed->closed)
-            return apply(p, &borrowed->info);
-    }
-    DokanFileInfo info = newInfo(s);
-    return apply(p, &info);
+    PathRecord record(s, p, false);
+    return apply(p, record.info());
 }
 
 int opChmod(const char *path, mode_t mode, struct fuse_file_info *fi)
