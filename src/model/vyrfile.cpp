@@ -3,6 +3,7 @@
 #include "filecipher.h"
 #include "fileutils.h"
 #include "indexcodec.h"
+#include "vaultlayout.h"
 #include "vyrcrypto.h"
 #include "vyrexception.h"
 #include "vyritemcontainer.h"
@@ -216,8 +217,7 @@ QString VYRFile::getFullPhysicalFileName_imp() const
         LOG_E << "getFullPhysicalFileName_imp failed";
         return QString();
     }
-    const QString name = Brendle::FileUtils::uuidToFileName(getId());
-    return vault->getPhysicalPath_imp() + QLatin1Char('/') + name.left(2) + QLatin1Char('/') + name;
+    return Brendle::VaultLayout(vault->getPhysicalPath_imp()).contentFile(getId());
 }
 
 QString VYRFile::diskPathIn(const QString &folder) const
