@@ -4,6 +4,7 @@
 // handle lets go.
 
 #include "driveopenitems.h"
+#include "drivesession.h"
 #include "vyrfile.h"
 #include "vyrfolder.h"
 #include "vyrkey.h"
@@ -32,6 +33,7 @@ private slots:
     void lastHandleLetsGo();
     void deletedWhileOpen_data();
     void deletedWhileOpen();
+    void aMountStartsNew();
 
 private:
     QTemporaryDir *m_dir = nullptr;
@@ -171,6 +173,28 @@ void TestDriveOpenItems::deletedWhileOpen()
     QVERIFY(!file);
     QVERIFY(!QFileInfo::exists(physical));
     m_file = nullptr;
+}
+
+// The state of a mount is its own: a later mount of the same vault object
+// (or of a vault allocated where an earlier one was freed) finds none of it.
+void TestDriveOpenItems::aMountStartsNew()
+{
+    {
+        Drive::Session first(m_vault);
+        first.openItems().registerOpen(m_file, true, ItemLockOwner::makeToken());
+        first.syncGroup().share([] { return 1; });
+        QVERIFY(first.syncGroup().lastSaveFailed());
+        QVERIFY(!first.folderGone());
+        first.openItems().unregisterOpen(m_file);
+    }
+    QVERIFY(QDir().rename(m_dir->path(), m_dir->path() + QStringLiteral(".moved")));
+    QVERIFY(QDir().mkdir(m_dir->path()));
+    Drive::Session second(m_vault);
+    QCOMPARE(second.openItems().handles(m_file), 0);
+    QVERIFY(!second.syncGroup().lastSaveFailed());
+    // The folder that is at the vault's path now is the one it mounted.
+    QVERIFY(!second.folderGone());
+    QVERIFY(QDir(m_dir->path() + QStringLiteral(".moved")).removeRecursively());
 }
 
 QTEST_GUILESS_MAIN(TestDriveOpenItems)
