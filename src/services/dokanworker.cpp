@@ -129,8 +129,12 @@ DokanWorker::~DokanWorker()
         QMutexLocker locker(&workersMutex());
         workers().removeAll(this);
     }
-    if (isRunning())
-        wait(kLoopWaitMs);
+    if (isRunning() && !wait(kLoopWaitMs)) {
+        // Its requests may still reach the mount's state: it is kept.
+        LOG_E << "a drive worker went before its request loop ended";
+        VYRDriveSession *kept = m_driveSession.release();
+        Q_UNUSED(kept)
+    }
 }
 
 void DokanWorker::setUpLibrary()
@@ -257,19 +261,20 @@ int DokanWorker::mountOn(VYRVault *vault, const QString &base, bool folderMount)
     options.threadCount = 0;
     // No trace: it would log every path of the vault.
     options.options = 0;
-    options.globalContext = reinterpret_cast<quint64>(vault);
+    // A mount of its own: nothing of an earlier mount reaches this one.
+    std::unique_ptr<VYRDriveSession> driveSession(new VYRDriveSession(vault));
+    options.globalContext = driveSession->globalContext();
     options.mountPoint = mountPoint;
     DokanSession *session = nullptr;
-    vyrDokanWatchVaultFolder(vault);
     const int result = dokanMount(options, vyrDokanOperations(), &session);
     if (result != DokanMainResult::Success) {
-        vyrDokanForgetVaultFolder(vault);
         logMainResult(result);
         if (made && !dokanIsMountPoint(mountPoint))
             QDir().rmdir(mountPoint);
         return 1;
     }
     m_session = session;
+    m_driveSession = std::move(driveSession);
     m_vault = vault;
     m_mountPoint = mountPoint;
     m_mounted = true;
@@ -326,7 +331,7 @@ int DokanWorker::unmount()
     // programs left unsynced reaches the disk now, and so does the index
     // that names it.
     bool unsaved = false;
-    if (m_vault && vyrDokanVaultFolderGone(m_vault)) {
+    if (m_vault && m_driveSession && m_driveSession->vaultFolderGone()) {
         if (m_vault->isModified_imp())
             LOG_E << "the vault folder is gone: what was changed since the last save is not saved";
         else
@@ -351,8 +356,8 @@ int DokanWorker::unmount()
                 LOG_E << "the final save of the drive's changes failed";
         }
     }
-    if (m_vault)
-        vyrDokanForgetVaultFolder(m_vault);
+    if (m_driveSession)
+        m_driveSession->forgetVaultFolder();
     if (vyrDokanOpenHandleCount() > 0)
         LOG_D << "open handles of other drives:" << vyrDokanOpenHandleCount();
     // Only an empty folder that is no longer a mount point, and never

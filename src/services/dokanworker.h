@@ -5,7 +5,10 @@
 #include <QString>
 #include <QThread>
 
+#include <memory>
+
 class VYRVault;
+class VYRDriveSession;
 class DokanSession;
 
 // Serves one mounted vault: the mount is made by mountDir / mountDisk, the
@@ -55,5 +58,8 @@ private:
     VYRVault *m_vault = nullptr;
     QString m_mountPoint;
     DokanSession *m_session = nullptr;
+    // What the operations of the mount share; kept until the request loop
+    // has ended.
+    std::unique_ptr<VYRDriveSession> m_driveSession;
     bool m_mounted = false;
 };

@@ -43,13 +43,3 @@ private:
 };
 
 } // namespace Drive
-
-class VYRVault;
-
-namespace Drive {
-
-// True, and logged, when the folder of the vault is no longer the one the
-// drive mounted: a change of the drive is refused then.
-bool refuseWhenFolderGone(VYRVault *vault);
-
-} // namespace Drive

@@ -1,6 +1,7 @@
 #include "drivehandle.h"
 
 #include "driveopenitems.h"
+#include "drivesession.h"
 #include "drivepaths.h"
 #include "storeddata.h"
 #include "vyrfile.h"
@@ -29,16 +30,9 @@ State::~State()
     closePhysical(this);
     file.reset();
     if (registered && item)
-        openItemsOf(vault).unregisterOpen(item);
+        session->openItems().unregisterOpen(item);
     --g_contexts;
     LOG_D << QThread::currentThreadId() << "State destructor called";
-}
-
-VYRVault *vaultOf(const DokanFileInfo *info)
-{
-    if (!info || !info->dokanOptions)
-        return nullptr;
-    return reinterpret_cast<VYRVault *>(info->dokanOptions->globalContext);
 }
 
 State *stateOf(const DokanFileInfo *info)
@@ -77,7 +71,7 @@ void noteChange(State *s, bool refresh)
 {
     QString folderPath;
     {
-        std::lock_guard<std::mutex> lock(openItemsOf(s->vault).treeMutex());
+        std::lock_guard<std::mutex> lock(s->session->openItems().treeMutex());
         VYRItemContainer *folder = s->item->parentContainer();
         if (!folder)
             return;

@@ -17,6 +17,7 @@ class VYRVault;
 
 namespace Drive {
 
+class Session;
 struct SharedFile;
 
 struct State
@@ -30,6 +31,7 @@ struct State
     QString name;
     QString path;
     VYRFile *item = nullptr;
+    Session *session = nullptr; // of the mount the handle was opened on
     VYRVault *vault = nullptr;
     std::shared_ptr<SharedFile> shared;
     // The physical file: an existing one through a checked QFile, a new one
@@ -48,8 +50,6 @@ struct State
     QElapsedTimer sinceTouch;
 };
 
-// The vault of the request; null without options.
-VYRVault *vaultOf(const DokanFileInfo *info);
 // The handle's state; null for a handle without one.
 State *stateOf(const DokanFileInfo *info);
 // The descriptor of the handle's physical file, -1 when it is not open.

@@ -3,7 +3,7 @@
 #include "drivehandle.h"
 #include "driveitems.h"
 #include "drivelocks.h"
-#include "driveopenitems.h"
+#include "drivesession.h"
 #include "drivepaths.h"
 #include "namelimit.h"
 #include "vyrfile.h"

@@ -1,11 +1,11 @@
 #include "vyrdokan.h"
 
 #include "drivecontent.h"
-#include "drivefolderidentity.h"
 #include "drivehandle.h"
 #include "driveitems.h"
 #include "drivelocks.h"
 #include "driveopenitems.h"
+#include "drivesession.h"
 #include "drivepaths.h"
 #include "storeddata.h"
 #include "vyrfile.h"
@@ -27,9 +27,10 @@ using namespace Drive;
 int MirrorCreateFile(const QString &fileName, quint32 accessMode, quint32 shareMode, quint32 creationDisposition,
                      quint32 flagsAndAttributes, DokanFileInfo *info)
 {
-    VYRVault *vault = vaultOf(info);
-    if (!vault)
+    Session *session = sessionOf(info);
+    if (!session)
         return DokanStatus::GeneralFailure;
+    VYRVault *vault = session->vault();
     const QString path = dokanPathToQString(fileName);
     const bool write = !(shareMode & DokanShare::Read) || (accessMode & DokanAccess::GenericWrite);
     LOG_D << "Create File" << path << " AccessMode=" << QString::number(accessMode, 16)
@@ -54,11 +55,12 @@ int MirrorCreateFile(const QString &fileName, quint32 accessMode, quint32 shareM
     const quint32 d = creationDisposition;
     const bool mayCreate =
         d == DokanDisposition::CreateNew || d == DokanDisposition::OpenAlways || d == DokanDisposition::CreateAlways;
-    if ((write || mayCreate) && refuseWhenFolderGone(vault))
+    if ((write || mayCreate) && session->refuseWhenFolderGone())
         return DokanStatus::GeneralFailure;
     const ItemLockOwner owner = ItemLockOwner::makeToken();
 
     std::unique_ptr<State> state(new State(vault->getKey()));
+    state->session = session;
     state->vault = vault;
     state->path = path;
     state->write = write || mayCreate;
@@ -115,7 +117,7 @@ int MirrorCreateFile(const QString &fileName, quint32 accessMode, quint32 shareM
                 default:
                     return DokanStatus::InvalidParameter;
                 }
-                state->shared = openItemsOf(vault).registerOpen(item, state->write, owner);
+                state->shared = session->openItems().registerOpen(item, state->write, owner);
                 state->item = static_cast<VYRFile *>(item);
             } else {
                 if (d == DokanDisposition::OpenExisting || d == DokanDisposition::TruncateExisting)
@@ -156,7 +158,7 @@ int MirrorCreateFile(const QString &fileName, quint32 accessMode, quint32 shareM
                 }
                 folder->attachItem(file);
                 // The folder is held by the same owner, so this cannot wait.
-                state->shared = openItemsOf(vault).registerOpen(file, true, owner);
+                state->shared = session->openItems().registerOpen(file, true, owner);
                 state->item = file;
                 created = true;
                 mode = QIODevice::ReadWrite | QIODevice::Truncate;
@@ -288,6 +290,7 @@ int MirrorCloseFile(const QString &fileName, DokanFileInfo *info)
         return DokanStatus::Success;
     info->context = 0;
     std::unique_ptr<State> state(s);
+    Session *session = state->session;
     VYRVault *vault = state->vault;
     VYRFile *item = state->item;
     closePhysical(state.get());
@@ -306,12 +309,12 @@ int MirrorCloseFile(const QString &fileName, DokanFileInfo *info)
                 {
                     // The folder stays the item's while the mutex is held,
                     // and a folder that holds an item is not deleted.
-                    std::lock_guard<std::mutex> tree(openItemsOf(vault).treeMutex());
+                    std::lock_guard<std::mutex> tree(session->openItems().treeMutex());
                     folder = item->parentContainer();
                     folderLock = tryLock(folder, true);
                 }
                 if (folder->children().contains(item)) {
-                    openItemsOf(vault).detachIfOpen(folder, item, vault);
+                    session->openItems().detachIfOpen(folder, item, vault);
                     vault->setSaveNeeded_imp();
                 }
                 return 0;

@@ -101,10 +101,4 @@ int OpenItems::handles(VYRItem *item)
     return it == m_items.end() ? 0 : it->second.handles;
 }
 
-OpenItems &openItemsOf(VYRVault *)
-{
-    static OpenItems items;
-    return items;
-}
-
 } // namespace Drive

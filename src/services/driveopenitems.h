@@ -81,7 +81,4 @@ private:
     std::unordered_map<VYRItem *, Entry> m_items;
 };
 
-// The table of the mount that serves the vault.
-OpenItems &openItemsOf(VYRVault *vault);
-
 } // namespace Drive

@@ -1,9 +1,8 @@
 #include "drivesync.h"
 
-#include "drivefolderidentity.h"
 #include "drivehandle.h"
 #include "drivelocks.h"
-#include "driveopenitems.h"
+#include "drivesession.h"
 #include "dokanlayer.h"
 #include "vyrdokan.h"
 #include "vyrfile.h"
@@ -12,9 +11,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-
-#include <memory>
-#include <unordered_map>
 
 #include <errno.h>
 #include <string.h>
@@ -67,19 +63,6 @@ bool SyncGroup::lastSaveFailed() const
     return m_result != 0;
 }
 
-SyncGroup &syncGroupOf(VYRVault *vault)
-{
-    // One group per vault object, kept for the life of the process: a few
-    // bytes per vault ever mounted.
-    static std::mutex mapMutex;
-    static auto *groups = new std::unordered_map<VYRVault *, std::unique_ptr<SyncGroup>>;
-    std::lock_guard<std::mutex> lock(mapMutex);
-    std::unique_ptr<SyncGroup> &group = (*groups)[vault];
-    if (!group)
-        group.reset(new SyncGroup);
-    return *group;
-}
-
 namespace {
 
 constexpr quint64 kSaveMargin = 1024 * 1024;
@@ -95,10 +78,11 @@ int syncFileData(int handle)
 }
 
 // The vault's indexes written and synced now, for an fsync.
-int saveForSync(VYRVault *vault, const std::function<bool()> &covered = {}, bool *earlier = nullptr)
+int saveForSync(Session *session, const std::function<bool()> &covered = {}, bool *earlier = nullptr)
 {
+    VYRVault *vault = session->vault();
     try {
-        if (syncGroupOf(vault).share([vault] { return vault->saveForDrive(); }, covered, earlier) == 0)
+        if (session->syncGroup().share([vault] { return vault->saveForDrive(); }, covered, earlier) == 0)
             return DokanStatus::Success;
         // The save does not say why it failed. Less room than a few times
         // the index it writes (and a margin for the folders' indexes) is a
@@ -126,16 +110,14 @@ int MirrorFlushFileBuffers(const QString &fileName, DokanFileInfo *info)
 {
     LOG_D << "FlushFileBuffers on" << dokanPathToQString(fileName);
     State *s = stateOf(info);
-    VYRVault *vault = vaultOf(info);
+    Session *session = s ? s->session : sessionOf(info);
     // Nothing synced can reach the disk once the vault's folder is gone.
-    if (VYRVault *owner = s ? s->vault : vault) {
-        if (refuseWhenFolderGone(owner))
-            return DokanStatus::GeneralFailure;
-    }
-    if (!s && info && info->isDirectory && vault) {
+    if (session && session->refuseWhenFolderGone())
+        return DokanStatus::GeneralFailure;
+    if (!s && info && info->isDirectory && session) {
         // A folder synced: its index (and those of new folders above it)
         // reaches the disk, as a directory's entries do on fsync.
-        return saveForSync(vault);
+        return saveForSync(session);
     }
     const int handle = s ? fd(s) : -1;
     if (handle < 0) {
@@ -151,12 +133,12 @@ int MirrorFlushFileBuffers(const QString &fileName, DokanFileInfo *info)
     VYRItemContainer *folder = nullptr;
     quint64 needed = 0;
     {
-        std::lock_guard<std::mutex> lock(openItemsOf(s->vault).treeMutex());
+        std::lock_guard<std::mutex> lock(session->openItems().treeMutex());
         folder = s->item->parentContainer();
         needed = folder ? folder->recordChangeCount(s->item) : 0;
     }
     const bool recordPending = !folder || folder->savedCount() < needed;
-    if (!recordPending && !syncGroupOf(s->vault).lastSaveFailed()) {
+    if (!recordPending && !session->syncGroup().lastSaveFailed()) {
         const int r = syncFileData(handle);
         if (r == DokanStatus::Success)
             s->synced = true;
@@ -168,12 +150,12 @@ int MirrorFlushFileBuffers(const QString &fileName, DokanFileInfo *info)
     // folder's index in place with every change counted so far; that save
     // may have synced the disk before the last write, so the bytes are
     // synced here then.
-    const auto covered = [s, folder, needed] {
-        std::lock_guard<std::mutex> lock(openItemsOf(s->vault).treeMutex());
+    const auto covered = [session, s, folder, needed] {
+        std::lock_guard<std::mutex> lock(session->openItems().treeMutex());
         return folder && s->item->parentContainer() == folder && folder->savedCount() >= needed;
     };
     bool earlier = false;
-    int r = saveForSync(s->vault, covered, &earlier);
+    int r = saveForSync(session, covered, &earlier);
     if (r == DokanStatus::Success && earlier)
         r = syncFileData(handle);
     if (r == DokanStatus::Success)

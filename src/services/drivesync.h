@@ -9,8 +9,6 @@
 #include <functional>
 #include <mutex>
 
-class VYRVault;
-
 namespace Drive {
 
 // A caller needs a save that began after its call, since only such a save
@@ -44,8 +42,5 @@ private:
     bool m_running = false;
     int m_result = 0;        // of the last finished save
 };
-
-// The group of the mount that serves the vault.
-SyncGroup &syncGroupOf(VYRVault *vault);
 
 } // namespace Drive

@@ -1,10 +1,10 @@
 #include "vyrdokan.h"
 
-#include "drivefolderidentity.h"
 #include "drivehandle.h"
 #include "driveitems.h"
 #include "drivelocks.h"
 #include "driveopenitems.h"
+#include "drivesession.h"
 #include "drivepaths.h"
 #include "fileutils.h"
 #include "treelimits.h"
@@ -42,7 +42,8 @@ int MirrorOpenDirectory(const QString &fileName, DokanFileInfo *info)
 
 int MirrorCreateDirectory(const QString &fileName, DokanFileInfo *info)
 {
-    VYRVault *vault = vaultOf(info);
+    Session *session = sessionOf(info);
+    VYRVault *vault = session ? session->vault() : nullptr;
     const QString path = dokanPathToQString(fileName);
     LOG_D << "Create Directory" << path;
     if (!vault)
@@ -57,7 +58,7 @@ int MirrorCreateDirectory(const QString &fileName, DokanFileInfo *info)
         LOG_E << "folder nesting too deep" << VYRLogger::item(path);
         return DokanStatus::FilenameTooLong;
     }
-    if (refuseWhenFolderGone(vault))
+    if (session->refuseWhenFolderGone())
         return DokanStatus::GeneralFailure;
     QString folderPath, name;
     splitPath(path, &folderPath, &name);
@@ -90,12 +91,13 @@ int MirrorCreateDirectory(const QString &fileName, DokanFileInfo *info)
 
 int MyDeleteFile(const QString &fileName, DokanFileInfo *info)
 {
-    VYRVault *vault = vaultOf(info);
+    Session *session = sessionOf(info);
+    VYRVault *vault = session ? session->vault() : nullptr;
     const QString path = dokanPathToQString(fileName);
     LOG_D << "Delete file: " << path;
     if (!vault)
         return DokanStatus::GeneralFailure;
-    if (refuseWhenFolderGone(vault))
+    if (session->refuseWhenFolderGone())
         return DokanStatus::GeneralFailure;
     QString folderPath, name;
     splitPath(path, &folderPath, &name);
@@ -110,7 +112,7 @@ int MyDeleteFile(const QString &fileName, DokanFileInfo *info)
             }
             if (item->className() != VYRFileClass)
                 return DokanStatus::IsADirectory;
-            if (!openItemsOf(vault).detachIfOpen(folder, item, vault)) {
+            if (!session->openItems().detachIfOpen(folder, item, vault)) {
                 // Anyone else who holds the file (an extraction, say) keeps it.
                 tryLock(item, true);
                 folder->deleteItem_imp(item->getName());
@@ -126,12 +128,13 @@ int MyDeleteFile(const QString &fileName, DokanFileInfo *info)
 
 int MyDeleteDirectory(const QString &fileName, DokanFileInfo *info)
 {
-    VYRVault *vault = vaultOf(info);
+    Session *session = sessionOf(info);
+    VYRVault *vault = session ? session->vault() : nullptr;
     const QString path = dokanPathToQString(fileName);
     LOG_D << "MyDeleteDirectory" << path;
     if (!vault)
         return DokanStatus::GeneralFailure;
-    if (refuseWhenFolderGone(vault))
+    if (session->refuseWhenFolderGone())
         return DokanStatus::GeneralFailure;
     if (path == QLatin1String("/"))
         return DokanStatus::AccessDenied;
@@ -229,7 +232,8 @@ bool fitsBelow(VYRItemContainer *folder, int levels)
 int MirrorMoveFile(const QString &existingFileName, const QString &newFileName, bool replaceIfExisting,
                    DokanFileInfo *info)
 {
-    VYRVault *vault = vaultOf(info);
+    Session *session = sessionOf(info);
+    VYRVault *vault = session ? session->vault() : nullptr;
     const QString oldPath = dokanPathToQString(existingFileName);
     const QString newPath = dokanPathToQString(newFileName);
     LOG_D << "MoveFile" << "from" << oldPath << "to" << newPath;
@@ -241,7 +245,7 @@ int MirrorMoveFile(const QString &existingFileName, const QString &newFileName, 
         LOG_E << "maximum filename size reached" << VYRLogger::item(newPath);
         return DokanStatus::FilenameTooLong;
     }
-    if (refuseWhenFolderGone(vault))
+    if (session->refuseWhenFolderGone())
         return DokanStatus::GeneralFailure;
     QString oldFolderPath, oldName, newFolderPath, newName;
     splitPath(oldPath, &oldFolderPath, &oldName);
@@ -346,7 +350,7 @@ int MirrorMoveFile(const QString &existingFileName, const QString &newFileName, 
                     if (sub->getCount_imp() != 0)
                         return DokanStatus::DirNotEmpty;
                     newFolder->deleteItem_imp(target->getName());
-                } else if (!openItemsOf(vault).detachIfOpen(newFolder, target, vault)) {
+                } else if (!session->openItems().detachIfOpen(newFolder, target, vault)) {
                     // The replaced file goes with its physical file.
                     tryLock(target, true);
                     newFolder->deleteItem_imp(target->getName());
@@ -363,7 +367,7 @@ int MirrorMoveFile(const QString &existingFileName, const QString &newFileName, 
                       << "to" + newFolderPath + "file" + newName;
                 {
                     // Handles read their folder under this mutex.
-                    std::lock_guard<std::mutex> tree(openItemsOf(vault).treeMutex());
+                    std::lock_guard<std::mutex> tree(session->openItems().treeMutex());
                     oldFolder->removeChild_imp(item);
                     // The moved object itself gets the new name, not whichever
                     // child of the target folder has the old one.

@@ -1,67 +1,35 @@
 #include "vyrdokan.h"
 
-#include "drivefolderidentity.h"
 #include "drivehandle.h"
-#include "vyrlogger.h"
+#include "drivesession.h"
 #include "vyrvault.h"
 
-#include <memory>
-#include <mutex>
-#include <unordered_map>
 #include <utility>
 
-namespace {
-
-// The vault folder of every mounted vault, as it was at its mount.
-std::mutex &foldersMutex()
+VYRDriveSession::VYRDriveSession(VYRVault *vault) : d(new Drive::Session(vault))
 {
-    static std::mutex m;
-    return m;
 }
 
-std::unordered_map<const VYRVault *, std::unique_ptr<Drive::FolderIdentity>> &folders()
+VYRDriveSession::~VYRDriveSession() = default;
+
+VYRVault *VYRDriveSession::vault() const
 {
-    static std::unordered_map<const VYRVault *, std::unique_ptr<Drive::FolderIdentity>> map;
-    return map;
+    return d->vault();
 }
 
-bool vaultFolderGone(VYRVault *vault)
+quint64 VYRDriveSession::globalContext() const
 {
-    std::lock_guard<std::mutex> lock(foldersMutex());
-    auto it = folders().find(vault);
-    if (it == folders().end())
-        return Drive::FolderIdentity().gone(vault->getPhysicalPath_imp());
-    return it->second->gone(vault->getPhysicalPath_imp());
+    return reinterpret_cast<quint64>(d.get());
 }
 
-} // namespace
-
-bool Drive::refuseWhenFolderGone(VYRVault *vault)
+bool VYRDriveSession::vaultFolderGone() const
 {
-    if (!vaultFolderGone(vault))
-        return false;
-    LOG_E << "the vault folder is gone; the drive's change is refused";
-    return true;
+    return d->folderGone();
 }
 
-void vyrDokanWatchVaultFolder(VYRVault *vault)
+void VYRDriveSession::forgetVaultFolder()
 {
-    std::lock_guard<std::mutex> lock(foldersMutex());
-    std::unique_ptr<Drive::FolderIdentity> &folder = folders()[vault];
-    if (!folder)
-        folder.reset(new Drive::FolderIdentity);
-    folder->watch(vault->getPhysicalPath_imp());
-}
-
-void vyrDokanForgetVaultFolder(VYRVault *vault)
-{
-    std::lock_guard<std::mutex> lock(foldersMutex());
-    folders().erase(vault);
-}
-
-bool vyrDokanVaultFolderGone(VYRVault *vault)
-{
-    return vault && vaultFolderGone(vault);
+    d->folder().forget();
 }
 
 QString dokanPathToQString(const QString &path)

@@ -6,15 +6,50 @@
 // encrypted on every write at the requested position plus the 512-byte
 // header; no plain copy is ever written to disk.
 //
-// The vault comes from the global context of the options, the state of an
-// open file from the handle's context that MirrorCreateFile sets. Results are
-// DokanStatus codes (negated Windows errors).
+// The mount's session (its vault among it) comes from the global context of
+// the options, the state of an open file from the handle's context that
+// MirrorCreateFile sets. Results are DokanStatus codes (negated Windows
+// errors).
 
 #include "dokanlayer.h"
 
 #include <QString>
 
+#include <memory>
+
 class VYRVault;
+
+namespace Drive {
+class Session;
+}
+
+// One mount of a vault as its operations see it: the items its handles
+// hold open, the vault's folder as it was at the mount and the group its
+// fsyncs share. Made for each mount just before it (a new mount starts with
+// none of an earlier one's state); the options' global context of the mount
+// is globalContext(). It must outlive the mount's request loop and with it
+// every handle of the mount.
+class VYRDriveSession
+{
+public:
+    // Notes the vault's folder as it is now.
+    explicit VYRDriveSession(VYRVault *vault);
+    ~VYRDriveSession();
+    VYRDriveSession(const VYRDriveSession &) = delete;
+    VYRDriveSession &operator=(const VYRDriveSession &) = delete;
+
+    VYRVault *vault() const;
+    quint64 globalContext() const;
+    // True when the vault's folder is no longer the one the drive mounted:
+    // every operation that would change the vault then answers EIO.
+    bool vaultFolderGone() const;
+    // Lets go of the folder once the mount has ended; vaultFolderGone()
+    // then tells whether a folder is at the vault's path.
+    void forgetVaultFolder();
+
+private:
+    std::unique_ptr<Drive::Session> d;
+};
 
 // The operations table handed to the drive library.
 DokanOperations vyrDokanOperations();
@@ -24,14 +59,6 @@ QString dokanPathToQString(const QString &path);
 
 // Open handles that hold a context, over all mounted vaults.
 int vyrDokanOpenHandleCount();
-
-// The vault's folder as it is when the drive mounts: once it is renamed or
-// removed, every operation that would change the vault answers EIO. Called
-// by the drive worker around its mount.
-void vyrDokanWatchVaultFolder(VYRVault *vault);
-void vyrDokanForgetVaultFolder(VYRVault *vault);
-// True when the vault's folder is no longer the one the drive mounted.
-bool vyrDokanVaultFolderGone(VYRVault *vault);
 
 int MirrorCreateFile(const QString &fileName, quint32 accessMode, quint32 shareMode,
                      quint32 creationDisposition, quint32 flagsAndAttributes, DokanFileInfo *info);

@@ -1,0 +1,39 @@
+#include "drivesession.h"
+
+#include "vyrlogger.h"
+#include "vyrvault.h"
+
+namespace Drive {
+
+Session::Session(VYRVault *vault) : m_vault(vault)
+{
+    m_folder.watch(vault->getPhysicalPath_imp());
+}
+
+bool Session::folderGone() const
+{
+    return m_folder.gone(m_vault->getPhysicalPath_imp());
+}
+
+bool Session::refuseWhenFolderGone() const
+{
+    if (!folderGone())
+        return false;
+    LOG_E << "the vault folder is gone; the drive's change is refused";
+    return true;
+}
+
+Session *sessionOf(const DokanFileInfo *info)
+{
+    if (!info || !info->dokanOptions)
+        return nullptr;
+    return reinterpret_cast<Session *>(info->dokanOptions->globalContext);
+}
+
+VYRVault *vaultOf(const DokanFileInfo *info)
+{
+    const Session *session = sessionOf(info);
+    return session ? session->vault() : nullptr;
+}
+
+} // namespace Drive
