@@ -3,6 +3,7 @@
 #include "appglobals.h"
 #include "fileutils.h"
 #include "storeddata.h"
+#include "vaultinstalljournal.h"
 #include "vaultdriveworker.h"
 #include "vaultlayout.h"
 #include "vyrcrypto.h"
@@ -1037,7 +1038,7 @@ int VYRVault::saveLocked(IndexWriteBatch *batch, const std::function<void()> &un
         installs = batch->prepared();
     installs.append({tempName, indexName});
     const bool listed = installs.size() > 1;
-    if (listed && !writeInstallJournal(installs)) {
+    if (listed && !m_installJournal.write(files, installs)) {
         LOG_E << "could not write index list" << getInstallJournalFileName();
         noteSaveError(indexWriteErrorText(0, qt_error_string(errno)));
         ok = false;
@@ -1052,7 +1053,7 @@ int VYRVault::saveLocked(IndexWriteBatch *batch, const std::function<void()> &un
         LOG_E << "could not write index list" << tempName;
         QFile::remove(tempName);
         if (listed)
-            clearInstallJournal();
+            m_installJournal.clear(files);
         m_saving.store(false);
         return ErrorCode::WriteError; // the batch takes its temporaries back
     }
@@ -1062,7 +1063,7 @@ int VYRVault::saveLocked(IndexWriteBatch *batch, const std::function<void()> &un
         LOG_E << "could not put every folder index in place";
         noteSaveError(batch->errorString());
         QFile::remove(tempName);
-        clearInstallJournal();
+        m_installJournal.clear(files);
         m_saving.store(false);
         return ErrorCode::WriteError;
     }
@@ -1072,13 +1073,13 @@ int VYRVault::saveLocked(IndexWriteBatch *batch, const std::function<void()> &un
         LOG_E << "rename" << tempName << "to" << indexName << "failed" << lastSaveError();
         QFile::remove(tempName);
         if (listed)
-            clearInstallJournal();
+            m_installJournal.clear(files);
         m_saving.store(false);
         addIndexWatcher_imp(indexName, this);
         return ErrorCode::WriteError;
     }
     if (listed)
-        clearInstallJournal();
+        m_installJournal.clear(files);
     rememberOwnIndex(indexName);
     noteOwnSave(indexName);
     addIndexWatcher_imp(indexName, this);
@@ -1094,207 +1095,9 @@ int VYRVault::saveLocked(IndexWriteBatch *batch, const std::function<void()> &un
 
 // ---- content of deleted items ----------------------------------------------------
 
-namespace {
-bool syncFolder(const QString &path)
-{
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    const bool ok = ::fsync(fd) == 0;
-    ::close(fd);
-    return ok;
-}
-}
-
 QString VYRVault::getInstallJournalFileName() const
 {
     return layout().installJournalFile();
-}
-
-// The list is one file kept in the vault folder and written over in place
-// by each save that puts more than one index in place, then emptied: a new
-// file at every save would cost its creation, its removal and a sync of the
-// folder. A list begins with its format line and ends with the number of
-// its entries, so one cut short by a kill while it was written is known
-// and ignored: nothing was renamed yet. Each entry carries the digest of
-// the file it names: the list and the files reach the disk in one sync, and
-// after a power cut the next load tells a file that never reached the disk
-// whole from one already put in place.
-namespace {
-const char kJournalFormat[] = "v2";
-const char kJournalEnd[] = "end ";
-// The length of an empty list: its format line alone.
-const off_t kEmptyJournalLength = off_t(sizeof kJournalFormat); // "v2\n": the terminator counts for the line end
-
-int openJournal(const QString &path, bool create, bool *created)
-{
-    const QByteArray name = QFile::encodeName(path);
-    const int flags = O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
-    int fd = ::open(name.constData(), flags);
-    if (fd < 0 && errno == ENOENT && create) {
-        fd = ::open(name.constData(), flags | O_CREAT | O_EXCL, 0600);
-        if (created)
-            *created = fd >= 0;
-    }
-    struct stat st;
-    if (fd >= 0 && (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))) {
-        ::close(fd);
-        errno = EINVAL;
-        return -1;
-    }
-    return fd;
-}
-
-}
-
-bool VYRVault::writeInstallJournal(const QList<QPair<QString, QString>> &installs)
-{
-    const QString folder = getPhysicalPath_imp() + QLatin1Char('/');
-    QByteArray text = QByteArray(kJournalFormat) + '\n';
-    for (const auto &install : installs) {
-        const QString relative = install.first.mid(folder.size());
-        const qint64 size = QFileInfo(install.first).size();
-        if (!install.first.startsWith(folder) || Brendle::VaultLayout::installedName(relative) != install.second.mid(folder.size())
-            || size <= 0) {
-            LOG_E << "unexpected index name" << install.first << install.second;
-            return false;
-        }
-        const QByteArray digest = VYRCrypto::fileDigest(install.first, size);
-        if (digest.isEmpty()) {
-            LOG_E << "cannot read" << install.first;
-            return false;
-        }
-        text += relative.toLatin1() + ' ' + QByteArray::number(size) + ' ' + digest + '\n';
-    }
-    text += QByteArray(kJournalEnd) + QByteArray::number(installs.size()) + '\n';
-    bool created = false;
-    const int fd = openJournal(getInstallJournalFileName(), true, &created);
-    if (fd < 0) {
-        LOG_E << "cannot open" << getInstallJournalFileName() << std::strerror(errno);
-        return false;
-    }
-    // Cut to the format line first (an empty list), which keeps the
-    // file's block, then written from the start: a kill on the way leaves
-    // a list without its end.
-    qint64 done = 0;
-    if (::ftruncate(fd, created ? 0 : kEmptyJournalLength) != 0)
-        done = -1;
-    while (done >= 0 && done < text.size()) {
-        const ssize_t n = ::pwrite(fd, text.constData() + done, size_t(text.size() - done), off_t(done));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            break;
-        done += n;
-    }
-    ::close(fd);
-    return done == text.size();
-}
-
-void VYRVault::clearInstallJournal()
-{
-    // Cut back to its format line alone, an empty list: the file keeps its
-    // block, which cutting it to nothing would give back to the disk, at
-    // the cost of a discard on some disks, only to take one again at the
-    // next save.
-    const int fd = openJournal(getInstallJournalFileName(), false, nullptr);
-    const bool ok = fd >= 0 && ::ftruncate(fd, kEmptyJournalLength) == 0;
-    if (fd >= 0)
-        ::close(fd);
-    if (!ok && (fd >= 0 || errno != ENOENT))
-        QFile::remove(getInstallJournalFileName());
-}
-
-void VYRVault::finishInstalls()
-{
-    const QString folder = getPhysicalPath_imp() + QLatin1Char('/');
-    Brendle::RegularFile journal(getInstallJournalFileName());
-    if (!journal.open(QIODevice::ReadOnly))
-        return;
-    // Every name is checked: the file lies in a folder others may write.
-    QList<QByteArray> lines = journal.read(16 << 20).split('\n');
-    journal.close();
-    while (!lines.isEmpty() && lines.constLast().isEmpty())
-        lines.removeLast();
-    if (lines.isEmpty() || (lines.size() == 1 && lines.constFirst() == kJournalFormat)) {
-        // Emptied by the last save that listed its indexes.
-        QFile::remove(getInstallJournalFileName());
-        return;
-    }
-    // A list of this format that does not end with the count of its entries
-    // was cut short while it was written, before anything was renamed: the
-    // temporaries it names go with the others. A list without the format
-    // line was written whole, and synced with its files, by an earlier
-    // version: its entries name no digest.
-    const bool withDigests = lines.constFirst().startsWith('v');
-    if (withDigests) {
-        const QByteArray end = lines.constLast();
-        bool countOk = false;
-        const int count = end.startsWith(kJournalEnd) ? end.mid(int(qstrlen(kJournalEnd))).toInt(&countOk) : -1;
-        if (lines.constFirst() != kJournalFormat || !countOk || count != lines.size() - 2) {
-            LOG_I << "ignoring the unfinished list of an interrupted save";
-            QFile::remove(getInstallJournalFileName());
-            return;
-        }
-        lines = lines.mid(1, count);
-    }
-    struct Entry
-    {
-        QString temporary;
-        QString target;
-    };
-    QList<Entry> pending;
-    int placed = 0;
-    int lost = 0;
-    for (const QByteArray &line : qAsConst(lines)) {
-        if (line.isEmpty())
-            continue;
-        const QList<QByteArray> fields = line.split(' ');
-        const QString relative = QString::fromLatin1(fields.value(0));
-        const QString target = Brendle::VaultLayout::installedName(relative);
-        bool sizeOk = false;
-        const qint64 size = fields.size() == (withDigests ? 3 : 2) ? fields.at(1).toLongLong(&sizeOk) : 0;
-        const QByteArray digest = withDigests ? fields.value(2) : QByteArray();
-        if (target.isEmpty() || !sizeOk || (withDigests && digest.size() != 64)) {
-            LOG_E << "pending index ignored:" << relative;
-            continue;
-        }
-        const QFileInfo info(folder + relative);
-        const bool present = info.isFile() && !info.isSymLink() && info.size() == size;
-        if (!withDigests) {
-            // Gone: put in place before the kill. Another size: not the
-            // file that was listed.
-            if (present)
-                pending.append({folder + relative, folder + target});
-            continue;
-        }
-        if (present && VYRCrypto::fileDigest(folder + relative, size) == digest)
-            pending.append({folder + relative, folder + target});
-        else if (VYRCrypto::fileDigest(folder + target, size) == digest)
-            ++placed;
-        else
-            ++lost;
-    }
-    if (lost > 0 && placed == 0) {
-        // A file the list names never reached the disk whole: the save did
-        // not get past its sync, nothing was renamed, and the indexes in
-        // place are the last whole state.
-        LOG_I << "ignoring the list of a save cut off before its files reached the disk";
-        QFile::remove(getInstallJournalFileName());
-        return;
-    }
-    if (lost > 0)
-        LOG_E << lost << "index files of an interrupted save are missing";
-    int finished = 0;
-    for (const Entry &entry : qAsConst(pending)) {
-        if (Brendle::FileUtils::moveFile(entry.temporary, entry.target))
-            ++finished;
-        else
-            LOG_E << "rename" << entry.temporary << "to" << entry.target << "failed";
-    }
-    LOG_I << "finished putting" << finished << "index files of an interrupted save in place";
-    syncFolder(getPhysicalPath_imp());
-    QFile::remove(getInstallJournalFileName());
 }
 
 QString VYRVault::getPendingRemovalFileName() const
@@ -1406,7 +1209,7 @@ void VYRVault::removeNow(const QStringList &due)
 
 void VYRVault::finishRemovalsAndTemporaries()
 {
-    finishInstalls();
+    m_installJournal.finish(layout());
     const QString folder = getPhysicalPath_imp();
     Brendle::RegularFile journal(getPendingRemovalFileName());
     if (journal.open(QIODevice::ReadOnly)) {

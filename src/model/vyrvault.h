@@ -1,6 +1,7 @@
 #pragma once
 
 #include "syncfileinfo.h"
+#include "vaultinstalljournal.h"
 #include "vaultlayout.h"
 #include "vaultwriterlock.h"
 #include "vyritemcontainer.h"
@@ -324,13 +325,6 @@ private:
     void removeSavedAway(quint64 savedSerial, bool inBackground = false);
     void removeNow(const QStringList &due);
     void finishRemovalsAndTemporaries();
-    // Lists the temporaries about to replace index files, with their
-    // digests; the caller syncs it with them. The next load finishes the
-    // renames of a save killed among them.
-    bool writeInstallJournal(const QList<QPair<QString, QString>> &installs);
-    // Empties the list once everything it names is in place.
-    void clearInstallJournal();
-    void finishInstalls();
     void rememberOwnIndex(const QString &path);
     bool indexIsOurOwn(const QString &path);
     int saveLocked(IndexWriteBatch *batch, const std::function<void()> &unlock, bool removeInBackground = false);
@@ -408,6 +402,8 @@ private:
     bool m_removerRunning = false;
     std::thread m_remover;
     QMutex m_removalRunMutex;
+    // The index files a save puts in place, listed for the next load.
+    VaultInstallJournal m_installJournal;
     std::atomic<int> m_version{CurrentVersion};
     std::atomic<int> m_upgradeTarget{0};
 
