@@ -6,6 +6,7 @@
 #include "vaultinstalljournal.h"
 #include "vaultdriveworker.h"
 #include "vaultlayout.h"
+#include "vaultpendingremovals.h"
 #include "vyrcrypto.h"
 #include "vyrcryptofile.h"
 #include "vyrexception.h"
@@ -659,8 +660,7 @@ int VYRVault::load_imp()
     {
         // The tree now is the one on disk: deletions not saved are undone,
         // and their files must stay.
-        QMutexLocker pending(&m_pendingMutex);
-        m_pendingRemovals.clear();
+        m_removals.clear();
     }
     rememberOwnIndex(indexName);
     // What a save of this vault writes over (finished installs included).
@@ -1088,7 +1088,7 @@ int VYRVault::saveLocked(IndexWriteBatch *batch, const std::function<void()> &un
         watchPath(getIndexDirName());
     }
     clearModifiedUpTo(serial);
-    removeSavedAway(serial, removeInBackground);
+    m_removals.removeSavedAway(serial, removeInBackground);
     m_saving.store(false);
     return 0;
 }
@@ -1111,133 +1111,29 @@ void VYRVault::removeAfterSave(const QStringList &paths)
     // saves came after it.
     markModified();
     const quint64 serial = changeCount();
-    QMutexLocker pending(&m_pendingMutex);
-    for (const QString &path : paths)
-        m_pendingRemovals.append({path, serial});
-}
-
-void VYRVault::removeSavedAway(quint64 savedSerial, bool inBackground)
-{
-    QStringList due;
-    {
-        QMutexLocker pending(&m_pendingMutex);
-        for (auto it = m_pendingRemovals.begin(); it != m_pendingRemovals.end();) {
-            if (it->serial <= savedSerial) {
-                due << it->path;
-                it = m_pendingRemovals.erase(it);
-            } else {
-                ++it;
-            }
-        }
-    }
-    if (due.isEmpty())
-        return;
-    if (!inBackground) {
-        removeNow(due);
-        return;
-    }
-    std::unique_lock<std::mutex> lock(m_removerMutex);
-    m_dueRemovals += due;
-    if (m_removerRunning)
-        return; // the running helper takes them before it ends
-    // A helper that ended cleared the flag as its last step.
-    if (m_remover.joinable())
-        m_remover.join();
-    m_removerRunning = true;
-    try {
-        m_remover = std::thread([this] {
-            for (;;) {
-                QStringList batch;
-                {
-                    std::lock_guard<std::mutex> lock(m_removerMutex);
-                    if (m_dueRemovals.isEmpty()) {
-                        m_removerRunning = false;
-                        m_removerIdle.notify_all();
-                        return;
-                    }
-                    batch.swap(m_dueRemovals);
-                }
-                removeNow(batch);
-            }
-        });
-    } catch (const std::system_error &e) {
-        // No thread to be had: the caller removes them itself.
-        LOG_E << "no helper thread for removals:" << e.what();
-        m_removerRunning = false;
-        due.clear();
-        due.swap(m_dueRemovals);
-        lock.unlock();
-        removeNow(due);
-    }
+    m_removals.add(paths, serial);
 }
 
 void VYRVault::waitForRemovals()
 {
-    std::thread done;
-    {
-        std::unique_lock<std::mutex> lock(m_removerMutex);
-        m_removerIdle.wait(lock, [this] { return !m_removerRunning; });
-        done.swap(m_remover);
-    }
-    if (done.joinable())
-        done.join();
-}
-
-void VYRVault::removeNow(const QStringList &due)
-{
-    // The removals share their list file: one run at a time.
-    QMutexLocker running(&m_removalRunMutex);
-    // Written down first, so a kill during the removal leaves a list that
-    // the next load finishes; without it the files would only take space.
-    const QString folder = getPhysicalPath_imp() + QLatin1Char('/');
-    QStringList journal;
-    for (const QString &path : qAsConst(due)) {
-        if (path.startsWith(folder) && Brendle::VaultLayout::isRemovableName(path.mid(folder.size())))
-            journal << path.mid(folder.size());
-    }
-    QSaveFile file(getPendingRemovalFileName());
-    if (file.open(QIODevice::WriteOnly)) {
-        file.write(journal.join(QLatin1Char('\n')).toLatin1() + '\n');
-        if (!file.flush() || !file.commit())
-            LOG_E << "could not write" << getPendingRemovalFileName();
-    }
-    for (const QString &path : qAsConst(due))
-        beforeContentChange(path);
-    Brendle::FileUtils::removeList(due, false);
-    QFile::remove(getPendingRemovalFileName());
+    m_removals.waitForRemovals();
 }
 
 void VYRVault::finishRemovalsAndTemporaries()
 {
     m_installJournal.finish(layout());
-    const QString folder = getPhysicalPath_imp();
-    Brendle::RegularFile journal(getPendingRemovalFileName());
-    if (journal.open(QIODevice::ReadOnly)) {
-        // Every name is checked: the file lies in a folder others may write.
-        const QList<QByteArray> lines = journal.read(16 << 20).split('\n');
-        journal.close();
-        QStringList due;
-        for (const QByteArray &line : lines) {
-            const QString relative = QString::fromLatin1(line);
-            if (Brendle::VaultLayout::isRemovableName(relative))
-                due << folder + QLatin1Char('/') + relative;
-            else if (!line.isEmpty())
-                LOG_E << "pending removal ignored:" << relative;
-        }
-        LOG_I << "finishing" << due.size() << "removals of a save that was interrupted";
-        Brendle::FileUtils::removeList(due, false);
-        QFile::remove(getPendingRemovalFileName());
-    }
+    m_removals.finishInterrupted();
     // Left by saves that did not end; only the vault's own names go.
+    const Brendle::VaultLayout vaultFiles = layout();
     const QDir::Filters files = QDir::Files | QDir::Hidden | QDir::System;
-    for (const QString &name : QDir(folder).entryList(files)) {
+    for (const QString &name : QDir(vaultFiles.folder()).entryList(files)) {
         if (Brendle::VaultLayout::isOwnTemporary(name, false))
-            QFile::remove(folder + QLatin1Char('/') + name);
+            QFile::remove(vaultFiles.file(name));
     }
-    const QString idx = getIndexDirName();
+    const QString idx = vaultFiles.indexFolder();
     for (const QString &name : QDir(idx).entryList(files)) {
         if (Brendle::VaultLayout::isOwnTemporary(name, true))
-            QFile::remove(idx + QDir::separator() + name);
+            QFile::remove(idx + QLatin1Char('/') + name);
     }
 }
 
@@ -1934,8 +1830,7 @@ void VYRVault::unload()
     }
     {
         // Deletions that no save wrote are undone by the next load.
-        QMutexLocker pending(&m_pendingMutex);
-        m_pendingRemovals.clear();
+        m_removals.clear();
     }
     // Saves end before the children go (they hold the vault's lock), the
     // removals they handed on before the folder is let go.

@@ -2,6 +2,7 @@
 
 #include "syncfileinfo.h"
 #include "vaultinstalljournal.h"
+#include "vaultpendingremovals.h"
 #include "vaultlayout.h"
 #include "vaultwriterlock.h"
 #include "vyritemcontainer.h"
@@ -320,10 +321,6 @@ private:
     void unwatchPath(const QString &path);
     VYRItemContainer *indexOwner(const QString &path);
     static QString fileStamp(const QString &path);
-    // Removes the content files whose deletion the save up to savedSerial
-    // wrote; on the helper thread when inBackground.
-    void removeSavedAway(quint64 savedSerial, bool inBackground = false);
-    void removeNow(const QStringList &due);
     void finishRemovalsAndTemporaries();
     void rememberOwnIndex(const QString &path);
     bool indexIsOurOwn(const QString &path);
@@ -385,23 +382,6 @@ private:
     // index.dat as this object last wrote or read it: a change notice for
     // that file is its own write, not a change from outside.
     QString m_ownIndexStamp;
-    // Files of deleted items, with the change count their deletion reached:
-    // a save that began at or after it wrote indexes without them.
-    struct PendingRemoval
-    {
-        QString path;
-        quint64 serial;
-    };
-    QList<PendingRemoval> m_pendingRemovals;
-    QMutex m_pendingMutex;
-    // Removals a save wrote, waiting for the helper thread; one run of
-    // removals at a time, as they share their list file.
-    std::mutex m_removerMutex;
-    std::condition_variable m_removerIdle;
-    QStringList m_dueRemovals;
-    bool m_removerRunning = false;
-    std::thread m_remover;
-    QMutex m_removalRunMutex;
     // The index files a save puts in place, listed for the next load.
     VaultInstallJournal m_installJournal;
     std::atomic<int> m_version{CurrentVersion};
@@ -444,6 +424,10 @@ private:
     std::thread::id m_freezer;  // while frozen
     std::mutex m_guardMutex;
     std::shared_ptr<ContentGuard> m_contentGuard;
+    // Files of deleted items, removed once a save wrote indexes without
+    // them. Last: its helper thread tells the content guard of each file.
+    VaultPendingRemovals m_removals{[this] { return layout(); },
+                                    [this](const QString &path) { beforeContentChange(path); }};
 };
 
 Q_DECLARE_METATYPE(VYRVault *)
