@@ -1,6 +1,7 @@
 #pragma once
 
 #include "syncfileinfo.h"
+#include "vaultchangegate.h"
 #include "vaultinstalljournal.h"
 #include "vaultpendingremovals.h"
 #include "vaultlayout.h"
@@ -127,7 +128,7 @@ public:
     // content file calls beforeContentChange() with its path before it
     // writes, truncates, replaces or removes it. One guard at a time; an
     // empty one ends it (calls running go on with the guard they took).
-    using ContentGuard = std::function<void(const QString &physicalPath)>;
+    using ContentGuard = VaultChangeGate::ContentGuard;
     bool setContentGuard(const ContentGuard &guard);
     void beforeContentChange(const QString &physicalPath);
     // freezeChanges() until the end of the scope.
@@ -402,28 +403,11 @@ private:
     mutable QMutex m_fieldsMutex;   // physical path, mount path, sync tables, refresh state
     mutable QMutex m_indexMapMutex; // index map, changed and damaged lists
     QMutex m_saveMutex;             // one save of this vault at a time
-    // Moves running, and whether a save serialises or waits to.
-    std::mutex m_moveMutex;
-    std::condition_variable m_moveChanged;
-    int m_moves = 0;
-    bool m_serialising = false;
-    // A save waits for the moves running, then keeps the others out until
-    // its tree is serialised.
-    void beginSerialising();
-    void endSerialising();
     // save() and saveForDrive().
     int saveSerialised(bool removeInBackground);
-    // The holds of ChangeHold and the freeze.
-    void beginChange();
-    void endChange();
-    std::mutex m_changeMutex;
-    std::condition_variable m_changeChanged;
-    int m_changes = 0;          // holds of other threads than the freezer
-    bool m_freezing = false;    // a freezer waits for the changes running
-    bool m_frozen = false;
-    std::thread::id m_freezer;  // while frozen
-    std::mutex m_guardMutex;
-    std::shared_ptr<ContentGuard> m_contentGuard;
+    // The move gate, the change holds and the freeze, the content guard;
+    // the lock order of the vault's mutexes is written in its header.
+    VaultChangeGate m_gate;
     // Files of deleted items, removed once a save wrote indexes without
     // them. Last: its helper thread tells the content guard of each file.
     VaultPendingRemovals m_removals{[this] { return layout(); },
