@@ -4,8 +4,10 @@
 #include "fileutils.h"
 #include "indexcodec.h"
 #include "storeddata.h"
+#include "vaultinstalljournal.h"
 #include "vaultdriveworker.h"
 #include "vaultlayout.h"
+#include "vaultpendingremovals.h"
 #include "vyrcrypto.h"
 #include "vyrcryptofile.h"
 #include "vyrexception.h"
@@ -644,8 +646,7 @@ int VYRVault::load_imp()
     {
         // The tree now is the one on disk: deletions not saved are undone,
         // and their files must stay.
-        QMutexLocker pending(&m_pendingMutex);
-        m_pendingRemovals.clear();
+        m_removals.clear();
     }
     rememberOwnIndex(indexName);
     // What a save of this vault writes over (finished installs included).
@@ -670,16 +671,12 @@ int VYRVault::load_imp()
 
 void VYRVault::beginMove()
 {
-    std::unique_lock<std::mutex> lock(m_moveMutex);
-    m_moveChanged.wait(lock, [this] { return !m_serialising; });
-    ++m_moves;
+    m_gate.beginMove();
 }
 
 void VYRVault::endMove()
 {
-    std::lock_guard<std::mutex> lock(m_moveMutex);
-    if (--m_moves == 0)
-        m_moveChanged.notify_all();
+    m_gate.endMove();
 }
 
 VYRVault::MoveHold::MoveHold(VYRVault *vault)
@@ -696,142 +693,37 @@ void VYRVault::MoveHold::release()
     m_vault = nullptr;
 }
 
-void VYRVault::beginSerialising()
-{
-    std::unique_lock<std::mutex> lock(m_moveMutex);
-    // New moves wait from here on; the running ones end.
-    m_serialising = true;
-    m_moveChanged.wait(lock, [this] { return m_moves == 0; });
-}
-
-void VYRVault::endSerialising()
-{
-    std::lock_guard<std::mutex> lock(m_moveMutex);
-    m_serialising = false;
-    m_moveChanged.notify_all();
-}
-
-namespace {
-// The change holds this thread has: one entry per vault, with its depth and
-// whether it counts (the freezer's own holds do not).
-struct HeldChange
-{
-    const VYRVault *vault;
-    int depth;
-    bool counted;
-};
-thread_local std::vector<HeldChange> t_heldChanges;
-
-HeldChange *heldChange(const VYRVault *vault)
-{
-    for (HeldChange &held : t_heldChanges) {
-        if (held.vault == vault)
-            return &held;
-    }
-    return nullptr;
-}
-} // namespace
-
-void VYRVault::beginChange()
-{
-    if (HeldChange *held = heldChange(this)) {
-        ++held->depth; // a save inside a drive request: waiting here would wait for itself
-        return;
-    }
-    std::unique_lock<std::mutex> lock(m_changeMutex);
-    if (m_frozen && m_freezer == std::this_thread::get_id()) {
-        t_heldChanges.push_back({this, 1, false});
-        return;
-    }
-    m_changeChanged.wait(lock, [this] { return !m_freezing && !m_frozen; });
-    ++m_changes;
-    t_heldChanges.push_back({this, 1, true});
-}
-
-void VYRVault::endChange()
-{
-    HeldChange *held = heldChange(this);
-    if (!held)
-        return;
-    if (--held->depth > 0)
-        return;
-    const bool counted = held->counted;
-    t_heldChanges.erase(t_heldChanges.begin() + (held - t_heldChanges.data()));
-    if (!counted)
-        return;
-    std::lock_guard<std::mutex> lock(m_changeMutex);
-    if (--m_changes == 0)
-        m_changeChanged.notify_all();
-}
-
 VYRVault::ChangeHold::ChangeHold(VYRVault *vault)
     : m_vault(vault)
 {
     if (m_vault)
-        m_vault->beginChange();
+        m_vault->m_gate.beginChange();
 }
 
 VYRVault::ChangeHold::~ChangeHold()
 {
     if (m_vault)
-        m_vault->endChange();
+        m_vault->m_gate.endChange();
 }
 
 bool VYRVault::freezeChanges(int timeoutMs)
 {
-    // A change this thread holds would never end while it waits.
-    if (heldChange(this)) {
-        LOG_E << "cannot freeze the vault inside one of its changes";
-        return false;
-    }
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(qMax(0, timeoutMs));
-    std::unique_lock<std::mutex> lock(m_changeMutex);
-    if (!m_changeChanged.wait_until(lock, deadline, [this] { return !m_freezing && !m_frozen; })) {
-        LOG_E << "the vault is frozen by another copy";
-        return false;
-    }
-    // From here on new changes wait; the running ones end.
-    m_freezing = true;
-    if (!m_changeChanged.wait_until(lock, deadline, [this] { return m_changes == 0; })) {
-        m_freezing = false;
-        m_changeChanged.notify_all();
-        LOG_E << "the changes of the vault did not end in time:" << m_changes << "running";
-        return false;
-    }
-    m_freezing = false;
-    m_frozen = true;
-    m_freezer = std::this_thread::get_id();
-    return true;
+    return m_gate.freeze(timeoutMs);
 }
 
 void VYRVault::thawChanges()
 {
-    std::lock_guard<std::mutex> lock(m_changeMutex);
-    if (!m_frozen || m_freezer != std::this_thread::get_id())
-        return;
-    m_frozen = false;
-    m_freezer = std::thread::id();
-    m_changeChanged.notify_all();
+    m_gate.thaw();
 }
 
 bool VYRVault::setContentGuard(const ContentGuard &guard)
 {
-    std::lock_guard<std::mutex> lock(m_guardMutex);
-    if (guard && m_contentGuard)
-        return false;
-    m_contentGuard = guard ? std::make_shared<ContentGuard>(guard) : nullptr;
-    return true;
+    return m_gate.setContentGuard(guard);
 }
 
 void VYRVault::beforeContentChange(const QString &physicalPath)
 {
-    std::shared_ptr<ContentGuard> guard;
-    {
-        std::lock_guard<std::mutex> lock(m_guardMutex);
-        guard = m_contentGuard;
-    }
-    if (guard)
-        (*guard)(physicalPath);
+    m_gate.beforeContentChange(physicalPath);
 }
 
 int VYRVault::save()
@@ -864,14 +756,14 @@ int VYRVault::saveSerialised(bool removeInBackground)
     // The tree is serialised under the lock, and with no move between two
     // folders half done; the files are written and synced after both are
     // released.
-    beginSerialising();
-    auto serialised = qScopeGuard([this] { endSerialising(); });
+    m_gate.beginSerialising();
+    auto serialised = qScopeGuard([this] { m_gate.endSerialising(); });
     std::unique_ptr<VYRItemTryLocker> locker(new VYRItemTryLocker(this, false, VYRLockTimeouts::standard()));
     IndexWriteBatch batch;
     const auto unlock = [this, &locker, &serialised] {
         locker.reset();
         serialised.dismiss();
-        endSerialising();
+        m_gate.endSerialising();
     };
     return saveLocked(&batch, unlock, removeInBackground);
 }
@@ -1004,7 +896,7 @@ int VYRVault::saveLocked(IndexWriteBatch *batch, const std::function<void()> &un
         installs = batch->prepared();
     installs.append({tempName, indexName});
     const bool listed = installs.size() > 1;
-    if (listed && !writeInstallJournal(installs)) {
+    if (listed && !m_installJournal.write(files, installs)) {
         LOG_E << "could not write index list" << getInstallJournalFileName();
         noteSaveError(indexWriteErrorText(0, qt_error_string(errno)));
         ok = false;
@@ -1019,7 +911,7 @@ int VYRVault::saveLocked(IndexWriteBatch *batch, const std::function<void()> &un
         LOG_E << "could not write index list" << tempName;
         QFile::remove(tempName);
         if (listed)
-            clearInstallJournal();
+            m_installJournal.clear(files);
         m_saving.store(false);
         return ErrorCode::WriteError; // the batch takes its temporaries back
     }
@@ -1029,7 +921,7 @@ int VYRVault::saveLocked(IndexWriteBatch *batch, const std::function<void()> &un
         LOG_E << "could not put every folder index in place";
         noteSaveError(batch->errorString());
         QFile::remove(tempName);
-        clearInstallJournal();
+        m_installJournal.clear(files);
         m_saving.store(false);
         return ErrorCode::WriteError;
     }
@@ -1039,13 +931,13 @@ int VYRVault::saveLocked(IndexWriteBatch *batch, const std::function<void()> &un
         LOG_E << "rename" << tempName << "to" << indexName << "failed" << lastSaveError();
         QFile::remove(tempName);
         if (listed)
-            clearInstallJournal();
+            m_installJournal.clear(files);
         m_saving.store(false);
         addIndexWatcher_imp(indexName, this);
         return ErrorCode::WriteError;
     }
     if (listed)
-        clearInstallJournal();
+        m_installJournal.clear(files);
     rememberOwnIndex(indexName);
     noteOwnSave(indexName);
     addIndexWatcher_imp(indexName, this);
@@ -1054,214 +946,16 @@ int VYRVault::saveLocked(IndexWriteBatch *batch, const std::function<void()> &un
         watchPath(getIndexDirName());
     }
     clearModifiedUpTo(serial);
-    removeSavedAway(serial, removeInBackground);
+    m_removals.removeSavedAway(serial, removeInBackground);
     m_saving.store(false);
     return 0;
 }
 
 // ---- content of deleted items ----------------------------------------------------
 
-namespace {
-bool syncFolder(const QString &path)
-{
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    const bool ok = ::fsync(fd) == 0;
-    ::close(fd);
-    return ok;
-}
-}
-
 QString VYRVault::getInstallJournalFileName() const
 {
     return layout().installJournalFile();
-}
-
-// The list is one file kept in the vault folder and written over in place
-// by each save that puts more than one index in place, then emptied: a new
-// file at every save would cost its creation, its removal and a sync of the
-// folder. A list begins with its format line and ends with the number of
-// its entries, so one cut short by a kill while it was written is known
-// and ignored: nothing was renamed yet. Each entry carries the digest of
-// the file it names: the list and the files reach the disk in one sync, and
-// after a power cut the next load tells a file that never reached the disk
-// whole from one already put in place.
-namespace {
-const char kJournalFormat[] = "v2";
-const char kJournalEnd[] = "end ";
-// The length of an empty list: its format line alone.
-const off_t kEmptyJournalLength = off_t(sizeof kJournalFormat); // "v2\n": the terminator counts for the line end
-
-int openJournal(const QString &path, bool create, bool *created)
-{
-    const QByteArray name = QFile::encodeName(path);
-    const int flags = O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
-    int fd = ::open(name.constData(), flags);
-    if (fd < 0 && errno == ENOENT && create) {
-        fd = ::open(name.constData(), flags | O_CREAT | O_EXCL, 0600);
-        if (created)
-            *created = fd >= 0;
-    }
-    struct stat st;
-    if (fd >= 0 && (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))) {
-        ::close(fd);
-        errno = EINVAL;
-        return -1;
-    }
-    return fd;
-}
-
-}
-
-bool VYRVault::writeInstallJournal(const QList<QPair<QString, QString>> &installs)
-{
-    const QString folder = getPhysicalPath_imp() + QLatin1Char('/');
-    QByteArray text = QByteArray(kJournalFormat) + '\n';
-    for (const auto &install : installs) {
-        const QString relative = install.first.mid(folder.size());
-        const qint64 size = QFileInfo(install.first).size();
-        if (!install.first.startsWith(folder) || Brendle::VaultLayout::installedName(relative) != install.second.mid(folder.size())
-            || size <= 0) {
-            LOG_E << "unexpected index name" << install.first << install.second;
-            return false;
-        }
-        const QByteArray digest = VYRCrypto::fileDigest(install.first, size);
-        if (digest.isEmpty()) {
-            LOG_E << "cannot read" << install.first;
-            return false;
-        }
-        text += relative.toLatin1() + ' ' + QByteArray::number(size) + ' ' + digest + '\n';
-    }
-    text += QByteArray(kJournalEnd) + QByteArray::number(installs.size()) + '\n';
-    bool created = false;
-    const int fd = openJournal(getInstallJournalFileName(), true, &created);
-    if (fd < 0) {
-        LOG_E << "cannot open" << getInstallJournalFileName() << std::strerror(errno);
-        return false;
-    }
-    // Cut to the format line first (an empty list), which keeps the
-    // file's block, then written from the start: a kill on the way leaves
-    // a list without its end.
-    qint64 done = 0;
-    if (::ftruncate(fd, created ? 0 : kEmptyJournalLength) != 0)
-        done = -1;
-    while (done >= 0 && done < text.size()) {
-        const ssize_t n = ::pwrite(fd, text.constData() + done, size_t(text.size() - done), off_t(done));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            break;
-        done += n;
-    }
-    ::close(fd);
-    return done == text.size();
-}
-
-void VYRVault::clearInstallJournal()
-{
-    // Cut back to its format line alone, an empty list: the file keeps its
-    // block, which cutting it to nothing would give back to the disk, at
-    // the cost of a discard on some disks, only to take one again at the
-    // next save.
-    const int fd = openJournal(getInstallJournalFileName(), false, nullptr);
-    const bool ok = fd >= 0 && ::ftruncate(fd, kEmptyJournalLength) == 0;
-    if (fd >= 0)
-        ::close(fd);
-    if (!ok && (fd >= 0 || errno != ENOENT))
-        QFile::remove(getInstallJournalFileName());
-}
-
-void VYRVault::finishInstalls()
-{
-    const QString folder = getPhysicalPath_imp() + QLatin1Char('/');
-    Brendle::RegularFile journal(getInstallJournalFileName());
-    if (!journal.open(QIODevice::ReadOnly))
-        return;
-    // Every name is checked: the file lies in a folder others may write.
-    QList<QByteArray> lines = journal.read(16 << 20).split('\n');
-    journal.close();
-    while (!lines.isEmpty() && lines.constLast().isEmpty())
-        lines.removeLast();
-    if (lines.isEmpty() || (lines.size() == 1 && lines.constFirst() == kJournalFormat)) {
-        // Emptied by the last save that listed its indexes.
-        QFile::remove(getInstallJournalFileName());
-        return;
-    }
-    // A list of this format that does not end with the count of its entries
-    // was cut short while it was written, before anything was renamed: the
-    // temporaries it names go with the others. A list without the format
-    // line was written whole, and synced with its files, by an earlier
-    // version: its entries name no digest.
-    const bool withDigests = lines.constFirst().startsWith('v');
-    if (withDigests) {
-        const QByteArray end = lines.constLast();
-        bool countOk = false;
-        const int count = end.startsWith(kJournalEnd) ? end.mid(int(qstrlen(kJournalEnd))).toInt(&countOk) : -1;
-        if (lines.constFirst() != kJournalFormat || !countOk || count != lines.size() - 2) {
-            LOG_I << "ignoring the unfinished list of an interrupted save";
-            QFile::remove(getInstallJournalFileName());
-            return;
-        }
-        lines = lines.mid(1, count);
-    }
-    struct Entry
-    {
-        QString temporary;
-        QString target;
-    };
-    QList<Entry> pending;
-    int placed = 0;
-    int lost = 0;
-    for (const QByteArray &line : qAsConst(lines)) {
-        if (line.isEmpty())
-            continue;
-        const QList<QByteArray> fields = line.split(' ');
-        const QString relative = QString::fromLatin1(fields.value(0));
-        const QString target = Brendle::VaultLayout::installedName(relative);
-        bool sizeOk = false;
-        const qint64 size = fields.size() == (withDigests ? 3 : 2) ? fields.at(1).toLongLong(&sizeOk) : 0;
-        const QByteArray digest = withDigests ? fields.value(2) : QByteArray();
-        if (target.isEmpty() || !sizeOk || (withDigests && digest.size() != 64)) {
-            LOG_E << "pending index ignored:" << relative;
-            continue;
-        }
-        const QFileInfo info(folder + relative);
-        const bool present = info.isFile() && !info.isSymLink() && info.size() == size;
-        if (!withDigests) {
-            // Gone: put in place before the kill. Another size: not the
-            // file that was listed.
-            if (present)
-                pending.append({folder + relative, folder + target});
-            continue;
-        }
-        if (present && VYRCrypto::fileDigest(folder + relative, size) == digest)
-            pending.append({folder + relative, folder + target});
-        else if (VYRCrypto::fileDigest(folder + target, size) == digest)
-            ++placed;
-        else
-            ++lost;
-    }
-    if (lost > 0 && placed == 0) {
-        // A file the list names never reached the disk whole: the save did
-        // not get past its sync, nothing was renamed, and the indexes in
-        // place are the last whole state.
-        LOG_I << "ignoring the list of a save cut off before its files reached the disk";
-        QFile::remove(getInstallJournalFileName());
-        return;
-    }
-    if (lost > 0)
-        LOG_E << lost << "index files of an interrupted save are missing";
-    int finished = 0;
-    for (const Entry &entry : qAsConst(pending)) {
-        if (Brendle::FileUtils::moveFile(entry.temporary, entry.target))
-            ++finished;
-        else
-            LOG_E << "rename" << entry.temporary << "to" << entry.target << "failed";
-    }
-    LOG_I << "finished putting" << finished << "index files of an interrupted save in place";
-    syncFolder(getPhysicalPath_imp());
-    QFile::remove(getInstallJournalFileName());
 }
 
 QString VYRVault::getPendingRemovalFileName() const
@@ -1275,133 +969,29 @@ void VYRVault::removeAfterSave(const QStringList &paths)
     // saves came after it.
     markModified();
     const quint64 serial = changeCount();
-    QMutexLocker pending(&m_pendingMutex);
-    for (const QString &path : paths)
-        m_pendingRemovals.append({path, serial});
-}
-
-void VYRVault::removeSavedAway(quint64 savedSerial, bool inBackground)
-{
-    QStringList due;
-    {
-        QMutexLocker pending(&m_pendingMutex);
-        for (auto it = m_pendingRemovals.begin(); it != m_pendingRemovals.end();) {
-            if (it->serial <= savedSerial) {
-                due << it->path;
-                it = m_pendingRemovals.erase(it);
-            } else {
-                ++it;
-            }
-        }
-    }
-    if (due.isEmpty())
-        return;
-    if (!inBackground) {
-        removeNow(due);
-        return;
-    }
-    std::unique_lock<std::mutex> lock(m_removerMutex);
-    m_dueRemovals += due;
-    if (m_removerRunning)
-        return; // the running helper takes them before it ends
-    // A helper that ended cleared the flag as its last step.
-    if (m_remover.joinable())
-        m_remover.join();
-    m_removerRunning = true;
-    try {
-        m_remover = std::thread([this] {
-            for (;;) {
-                QStringList batch;
-                {
-                    std::lock_guard<std::mutex> lock(m_removerMutex);
-                    if (m_dueRemovals.isEmpty()) {
-                        m_removerRunning = false;
-                        m_removerIdle.notify_all();
-                        return;
-                    }
-                    batch.swap(m_dueRemovals);
-                }
-                removeNow(batch);
-            }
-        });
-    } catch (const std::system_error &e) {
-        // No thread to be had: the caller removes them itself.
-        LOG_E << "no helper thread for removals:" << e.what();
-        m_removerRunning = false;
-        due.clear();
-        due.swap(m_dueRemovals);
-        lock.unlock();
-        removeNow(due);
-    }
+    m_removals.add(paths, serial);
 }
 
 void VYRVault::waitForRemovals()
 {
-    std::thread done;
-    {
-        std::unique_lock<std::mutex> lock(m_removerMutex);
-        m_removerIdle.wait(lock, [this] { return !m_removerRunning; });
-        done.swap(m_remover);
-    }
-    if (done.joinable())
-        done.join();
-}
-
-void VYRVault::removeNow(const QStringList &due)
-{
-    // The removals share their list file: one run at a time.
-    QMutexLocker running(&m_removalRunMutex);
-    // Written down first, so a kill during the removal leaves a list that
-    // the next load finishes; without it the files would only take space.
-    const QString folder = getPhysicalPath_imp() + QLatin1Char('/');
-    QStringList journal;
-    for (const QString &path : qAsConst(due)) {
-        if (path.startsWith(folder) && Brendle::VaultLayout::isRemovableName(path.mid(folder.size())))
-            journal << path.mid(folder.size());
-    }
-    QSaveFile file(getPendingRemovalFileName());
-    if (file.open(QIODevice::WriteOnly)) {
-        file.write(journal.join(QLatin1Char('\n')).toLatin1() + '\n');
-        if (!file.flush() || !file.commit())
-            LOG_E << "could not write" << getPendingRemovalFileName();
-    }
-    for (const QString &path : qAsConst(due))
-        beforeContentChange(path);
-    Brendle::FileUtils::removeList(due, false);
-    QFile::remove(getPendingRemovalFileName());
+    m_removals.waitForRemovals();
 }
 
 void VYRVault::finishRemovalsAndTemporaries()
 {
-    finishInstalls();
-    const QString folder = getPhysicalPath_imp();
-    Brendle::RegularFile journal(getPendingRemovalFileName());
-    if (journal.open(QIODevice::ReadOnly)) {
-        // Every name is checked: the file lies in a folder others may write.
-        const QList<QByteArray> lines = journal.read(16 << 20).split('\n');
-        journal.close();
-        QStringList due;
-        for (const QByteArray &line : lines) {
-            const QString relative = QString::fromLatin1(line);
-            if (Brendle::VaultLayout::isRemovableName(relative))
-                due << folder + QLatin1Char('/') + relative;
-            else if (!line.isEmpty())
-                LOG_E << "pending removal ignored:" << relative;
-        }
-        LOG_I << "finishing" << due.size() << "removals of a save that was interrupted";
-        Brendle::FileUtils::removeList(due, false);
-        QFile::remove(getPendingRemovalFileName());
-    }
+    m_installJournal.finish(layout());
+    m_removals.finishInterrupted();
     // Left by saves that did not end; only the vault's own names go.
+    const Brendle::VaultLayout vaultFiles = layout();
     const QDir::Filters files = QDir::Files | QDir::Hidden | QDir::System;
-    for (const QString &name : QDir(folder).entryList(files)) {
+    for (const QString &name : QDir(vaultFiles.folder()).entryList(files)) {
         if (Brendle::VaultLayout::isOwnTemporary(name, false))
-            QFile::remove(folder + QLatin1Char('/') + name);
+            QFile::remove(vaultFiles.file(name));
     }
-    const QString idx = getIndexDirName();
+    const QString idx = vaultFiles.indexFolder();
     for (const QString &name : QDir(idx).entryList(files)) {
         if (Brendle::VaultLayout::isOwnTemporary(name, true))
-            QFile::remove(idx + QDir::separator() + name);
+            QFile::remove(idx + QLatin1Char('/') + name);
     }
 }
 
@@ -2098,8 +1688,7 @@ void VYRVault::unload()
     }
     {
         // Deletions that no save wrote are undone by the next load.
-        QMutexLocker pending(&m_pendingMutex);
-        m_pendingRemovals.clear();
+        m_removals.clear();
     }
     // Saves end before the children go (they hold the vault's lock), the
     // removals they handed on before the folder is let go.

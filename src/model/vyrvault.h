@@ -1,6 +1,9 @@
 #pragma once
 
 #include "syncfileinfo.h"
+#include "vaultchangegate.h"
+#include "vaultinstalljournal.h"
+#include "vaultpendingremovals.h"
 #include "vaultlayout.h"
 #include "vaultwriterlock.h"
 #include "vyritemcontainer.h"
@@ -125,7 +128,7 @@ public:
     // content file calls beforeContentChange() with its path before it
     // writes, truncates, replaces or removes it. One guard at a time; an
     // empty one ends it (calls running go on with the guard they took).
-    using ContentGuard = std::function<void(const QString &physicalPath)>;
+    using ContentGuard = VaultChangeGate::ContentGuard;
     bool setContentGuard(const ContentGuard &guard);
     void beforeContentChange(const QString &physicalPath);
     // freezeChanges() until the end of the scope.
@@ -319,18 +322,7 @@ private:
     void unwatchPath(const QString &path);
     VYRItemContainer *indexOwner(const QString &path);
     static QString fileStamp(const QString &path);
-    // Removes the content files whose deletion the save up to savedSerial
-    // wrote; on the helper thread when inBackground.
-    void removeSavedAway(quint64 savedSerial, bool inBackground = false);
-    void removeNow(const QStringList &due);
     void finishRemovalsAndTemporaries();
-    // Lists the temporaries about to replace index files, with their
-    // digests; the caller syncs it with them. The next load finishes the
-    // renames of a save killed among them.
-    bool writeInstallJournal(const QList<QPair<QString, QString>> &installs);
-    // Empties the list once everything it names is in place.
-    void clearInstallJournal();
-    void finishInstalls();
     void rememberOwnIndex(const QString &path);
     bool indexIsOurOwn(const QString &path);
     int saveLocked(IndexWriteBatch *batch, const std::function<void()> &unlock, bool removeInBackground = false);
@@ -391,23 +383,8 @@ private:
     // index.dat as this object last wrote or read it: a change notice for
     // that file is its own write, not a change from outside.
     QString m_ownIndexStamp;
-    // Files of deleted items, with the change count their deletion reached:
-    // a save that began at or after it wrote indexes without them.
-    struct PendingRemoval
-    {
-        QString path;
-        quint64 serial;
-    };
-    QList<PendingRemoval> m_pendingRemovals;
-    QMutex m_pendingMutex;
-    // Removals a save wrote, waiting for the helper thread; one run of
-    // removals at a time, as they share their list file.
-    std::mutex m_removerMutex;
-    std::condition_variable m_removerIdle;
-    QStringList m_dueRemovals;
-    bool m_removerRunning = false;
-    std::thread m_remover;
-    QMutex m_removalRunMutex;
+    // The index files a save puts in place, listed for the next load.
+    VaultInstallJournal m_installJournal;
     std::atomic<int> m_version{CurrentVersion};
     std::atomic<int> m_upgradeTarget{0};
 
@@ -426,28 +403,15 @@ private:
     mutable QMutex m_fieldsMutex;   // physical path, mount path, sync tables, refresh state
     mutable QMutex m_indexMapMutex; // index map, changed and damaged lists
     QMutex m_saveMutex;             // one save of this vault at a time
-    // Moves running, and whether a save serialises or waits to.
-    std::mutex m_moveMutex;
-    std::condition_variable m_moveChanged;
-    int m_moves = 0;
-    bool m_serialising = false;
-    // A save waits for the moves running, then keeps the others out until
-    // its tree is serialised.
-    void beginSerialising();
-    void endSerialising();
     // save() and saveForDrive().
     int saveSerialised(bool removeInBackground);
-    // The holds of ChangeHold and the freeze.
-    void beginChange();
-    void endChange();
-    std::mutex m_changeMutex;
-    std::condition_variable m_changeChanged;
-    int m_changes = 0;          // holds of other threads than the freezer
-    bool m_freezing = false;    // a freezer waits for the changes running
-    bool m_frozen = false;
-    std::thread::id m_freezer;  // while frozen
-    std::mutex m_guardMutex;
-    std::shared_ptr<ContentGuard> m_contentGuard;
+    // The move gate, the change holds and the freeze, the content guard;
+    // the lock order of the vault's mutexes is written in its header.
+    VaultChangeGate m_gate;
+    // Files of deleted items, removed once a save wrote indexes without
+    // them. Last: its helper thread tells the content guard of each file.
+    VaultPendingRemovals m_removals{[this] { return layout(); },
+                                    [this](const QString &path) { beforeContentChange(path); }};
 };
 
 Q_DECLARE_METATYPE(VYRVault *)
