@@ -5,6 +5,7 @@
 #include <fuse_lowlevel.h>
 
 #include "fuserequest.h"
+#include "namelimit.h"
 
 #include <QDebug>
 #include <QDir>
@@ -287,7 +288,7 @@ public:
     DokanOperations ops;
     QString mountPoint;        // resolved
     QByteArray nativeMountPoint;
-    quint32 nameMax = 255;
+    quint32 nameMax = Brendle::MaxNameBytes;
     bool caseInsensitive = false;
 
     std::mutex fuseMutex;      // guards fuse and detached
@@ -805,9 +806,8 @@ int listFolder(DokanSession *s, const QString &path, DokanFileInfo *info, std::v
     const DokanFillFindData fill = [&](const DokanFindData &entry) {
         ListedEntry listed;
         listed.name = entry.fileName.toUtf8();
-        const QByteArray &name = listed.name;
-        if (name.isEmpty() || name == "." || name == ".." || name.contains('/') || name.contains('\0')
-            || name.size() > int(s->nameMax)) {
+        // At most the volume's own limit, when it names a smaller one.
+        if (!Brendle::isValidName(entry.fileName, Brendle::NameRules::Limit, int(s->nameMax))) {
             layerLog(1, QStringLiteral("a name that this system cannot show was left out of a listing"));
             return 0;
         }
@@ -1884,7 +1884,7 @@ int dokanMount(const DokanOptions &options, const DokanOperations &operations, D
             if (!reportedName.isEmpty())
                 fsName = reportedName;
             if (maxLength > 0)
-                s->nameMax = std::min<quint32>(maxLength, 255);
+                s->nameMax = std::min<quint32>(maxLength, Brendle::MaxNameBytes);
             s->caseInsensitive = !(flags & DokanVolumeFlag::CaseSensitiveSearch);
         }
     }

@@ -83,17 +83,7 @@ QStringList pathParts(const QString &path)
 // for every look-up, so without making the parts.
 bool fitsLimits(const QString &path)
 {
-    const QStringView all(path);
-    const int size = int(all.size());
-    for (int start = 0; start < size;) {
-        int slash = path.indexOf(QLatin1Char('/'), start);
-        if (slash < 0)
-            slash = size;
-        if (!Brendle::fitsNameLimit(all.mid(start, slash - start)))
-            return false;
-        start = slash + 1;
-    }
-    return true;
+    return Brendle::pathNamesFit(path);
 }
 
 int lockedResult(const VYRException &e, int otherwise)
@@ -1879,8 +1869,11 @@ int MirrorMoveFile(const QString &existingFileName, const QString &newFileName, 
             if (vault->awaitsRepair(newFolder))
                 return refuseAwaitingRepair(vault, newFolder);
             const bool isFile = item->className() == VYRFileClass;
-            const bool validName = VYRItem::isValidName(newName)
-                && (!isFile || (Brendle::FileUtils::isValidFileName(newName) && !newName.contains(QLatin1Char('\\'))));
+            // A file's new name keeps to the portable rules every new file
+            // keeps (VYRFile asks them too); a folder's, as for one made
+            // here, to shape and size alone.
+            const bool validName = Brendle::isValidName(
+                newName, isFile ? Brendle::NameRules::Portable : Brendle::NameRules::Limit);
             if (!validName)
                 return DokanStatus::InvalidName;
             VYRItem *target = newFolder->findChild(newName);
