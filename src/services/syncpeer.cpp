@@ -2,6 +2,7 @@
 
 #include "fileutils.h"
 #include "namelimit.h"
+#include "vaultlayout.h"
 #include "vyrcryptofile.h"
 #include "vyrexception.h"
 #include "vyrkey.h"
@@ -239,7 +240,7 @@ bool SyncPeerStore::isValidNewPeer(const QString &hostName, const QString &diskF
 
 QString SyncPeerStore::syncStateFileName(const QUuid &id)
 {
-    return Brendle::FileUtils::uuidToFileName(id) + QStringLiteral(".sync");
+    return Brendle::VaultLayout::syncStateName(id);
 }
 
 QString SyncPeerStore::syncStateFilePath(VYRVault *vault, const QUuid &id)
