@@ -35,7 +35,6 @@
 #include <memory>
 #include <system_error>
 #include <thread>
-#include <openssl/evp.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -1146,30 +1145,6 @@ int openJournal(const QString &path, bool create, bool *created)
     return fd;
 }
 
-// SHA-256 of a regular file of exactly size bytes, in hex; empty when it is
-// no such file or cannot be read.
-QByteArray fileDigest(const QString &path, qint64 size)
-{
-    Brendle::RegularFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || file.size() != size)
-        return QByteArray();
-    std::unique_ptr<EVP_MD_CTX, void (*)(EVP_MD_CTX *)> ctx(EVP_MD_CTX_new(), EVP_MD_CTX_free);
-    if (!ctx || EVP_DigestInit_ex(ctx.get(), EVP_sha256(), nullptr) != 1)
-        return QByteArray();
-    QByteArray buffer(256 * 1024, Qt::Uninitialized);
-    qint64 left = size;
-    while (left > 0) {
-        const qint64 n = file.read(buffer.data(), qMin<qint64>(left, buffer.size()));
-        if (n <= 0 || EVP_DigestUpdate(ctx.get(), buffer.constData(), size_t(n)) != 1)
-            return QByteArray();
-        left -= n;
-    }
-    unsigned char digest[EVP_MAX_MD_SIZE];
-    unsigned int length = 0;
-    if (EVP_DigestFinal_ex(ctx.get(), digest, &length) != 1)
-        return QByteArray();
-    return QByteArray(reinterpret_cast<const char *>(digest), int(length)).toHex();
-}
 }
 
 bool VYRVault::writeInstallJournal(const QList<QPair<QString, QString>> &installs)
@@ -1184,7 +1159,7 @@ bool VYRVault::writeInstallJournal(const QList<QPair<QString, QString>> &install
             LOG_E << "unexpected index name" << install.first << install.second;
             return false;
         }
-        const QByteArray digest = fileDigest(install.first, size);
+        const QByteArray digest = VYRCrypto::fileDigest(install.first, size);
         if (digest.isEmpty()) {
             LOG_E << "cannot read" << install.first;
             return false;
@@ -1293,9 +1268,9 @@ void VYRVault::finishInstalls()
                 pending.append({folder + relative, folder + target});
             continue;
         }
-        if (present && fileDigest(folder + relative, size) == digest)
+        if (present && VYRCrypto::fileDigest(folder + relative, size) == digest)
             pending.append({folder + relative, folder + target});
-        else if (fileDigest(folder + target, size) == digest)
+        else if (VYRCrypto::fileDigest(folder + target, size) == digest)
             ++placed;
         else
             ++lost;
