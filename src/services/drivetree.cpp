@@ -6,7 +6,6 @@
 #include "drivelocks.h"
 #include "driveopenitems.h"
 #include "drivepaths.h"
-#include "fileutils.h"
 #include "namelimit.h"
 #include "treelimits.h"
 #include "vyrfile.h"
