@@ -136,10 +136,11 @@ void MainWindow::on_actionNew_Folder_triggered()
             startTimeOut();
             return;
         }
-        if (!Brendle::FileUtils::isValidFileName(name)) {
-            info(tr("The folder %1 contains characters that are not allowed on all platforms.").arg(name));
-        } else if (!Brendle::fitsNameLimit(name)) {
+        const Brendle::NameFault fault = Brendle::nameFault(name, Brendle::NameRules::Portable);
+        if (fault == Brendle::NameFault::TooLong) {
             info(nameTooLongText(name));
+        } else if (fault != Brendle::NameFault::None) {
+            info(tr("The folder %1 contains characters that are not allowed on all platforms.").arg(name));
         } else if (container->findChild(name)) {
             info(tr("A folder with the name you specified already exists. Specify a different folder "
                     "name and try again."));
@@ -182,15 +183,16 @@ void MainWindow::on_actionRenameItem_triggered()
             return;
         }
         const bool isFile = item->className() == VYRFileClass;
-        if (!Brendle::FileUtils::isValidFileName(newName)) {
-            info((isFile ? tr("The filename %1 contains characters that are not allowed on all platforms.")
-                         : tr("The folder %1 contains characters that are not allowed on all platforms."))
-                     .arg(newName));
+        const Brendle::NameFault fault = Brendle::nameFault(newName, Brendle::NameRules::Portable);
+        if (fault == Brendle::NameFault::TooLong) {
+            info(nameTooLongText(newName));
             startTimeOut();
             return;
         }
-        if (!Brendle::fitsNameLimit(newName)) {
-            info(nameTooLongText(newName));
+        if (fault != Brendle::NameFault::None) {
+            info((isFile ? tr("The filename %1 contains characters that are not allowed on all platforms.")
+                         : tr("The folder %1 contains characters that are not allowed on all platforms."))
+                     .arg(newName));
             startTimeOut();
             return;
         }

@@ -10,6 +10,7 @@
 #include "drivenotifier.h"
 #include "fileutils.h"
 #include "mainwindowform.h"
+#include "namelimit.h"
 #include "utils.h"
 #include "vaultlayout.h"
 #include "vyrcrypto.h"
@@ -192,7 +193,7 @@ void MainWindow::newVault(int cipherId)
         // The vault is named after its folder; a drive's root folder gives
         // no name, which no item path can hold.
         const QString name = QFileInfo(folder).fileName();
-        if (!VYRItem::isValidName(name)) {
+        if (!Brendle::isValidName(name, Brendle::NameRules::Limit)) {
             warn(tr("Please choose a folder with a name for the new vault."));
             startTimeOut();
             return;
@@ -309,7 +310,7 @@ void MainWindow::on_actionAdd_Existing_Vault_triggered()
         if (execDialog(&ask) != QDialog::Accepted || lockPending())
             return;
         name = ask.textValue().trimmed();
-        if (!VYRItem::isValidName(name) || root->findChild(name)) {
+        if (!Brendle::isValidName(name, Brendle::NameRules::Limit) || root->findChild(name)) {
             showMessage(QMessageBox::Information, windowTitle(), name + QStringLiteral(" - ") + nameExistsText(),
                         okButton());
             return;

@@ -1,5 +1,6 @@
 #include "fileutils.h"
 
+#include "namelimit.h"
 #include "storeddata.h"
 #include "vyrlogger.h"
 
@@ -970,18 +971,7 @@ QString FileUtils::sizeToString(qint64 bytes)
 
 bool FileUtils::isValidFileName(const QString &name)
 {
-    QString rest = name;
-    rest.remove(QLatin1Char('.'));
-    if (rest.isEmpty() || rest.size() > 255)
-        return false;
-    // The nine characters no platform allows, and NUL, which would cut the
-    // name short on its way to the file system.
-    static const QString forbidden = QStringLiteral("/\\:*?\"<>|") + QChar(0);
-    for (const QChar c : qAsConst(rest)) {
-        if (forbidden.contains(c))
-            return false;
-    }
-    return true;
+    return Brendle::isValidName(name, Brendle::NameRules::Portable);
 }
 
 bool FileUtils::isWritableDir(const QString &folder)

@@ -166,6 +166,9 @@ public:
     // unit and digits as the interface language writes them.
     static QString kibText(qint64 kib);
 
+    // A name a file or folder of a vault may be given: at most
+    // Brendle::MaxNameBytes bytes of UTF-8, none of / \ : * ? " < > | and
+    // NUL, not dots alone (Brendle::NameRules::Portable).
     static bool isValidFileName(const QString &name);
     static bool isWritableDir(const QString &folder);
 

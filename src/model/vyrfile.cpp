@@ -171,7 +171,7 @@ VYRFile::VYRFile(VYRItemContainer *container, const QString &diskPath)
 {
     setParentContainer(requireContainer(container));
     QString name = Brendle::FileUtils::fileName(diskPath);
-    if (!Brendle::FileUtils::isValidFileName(name) || !isValidName(name))
+    if (!Brendle::FileUtils::isValidFileName(name))
         throw VYRException(ErrorCode::InvalidFileName);
     if (container->findChild(name)) {
         LOG_E << "Name already exists" << VYRLogger::item(name);
@@ -190,7 +190,7 @@ VYRFile::VYRFile(VYRItemContainer *container, const QString &name, NamedNew)
     : VYRItem(QStringLiteral("file"))
 {
     setParentContainer(requireContainer(container));
-    if (!Brendle::FileUtils::isValidFileName(name) || !isValidName(name))
+    if (!Brendle::FileUtils::isValidFileName(name))
         throw VYRException(ErrorCode::InvalidFileName);
     setName_imp(name);
     const StoredDateTime now = StoredDateTime::currentLocal();

@@ -1,6 +1,7 @@
 #include "vyritem.h"
 
 #include "indexcodec.h"
+#include "namelimit.h"
 #include "storeddata.h"
 #include "vyrexception.h"
 #include "vyritemcontainer.h"
@@ -408,9 +409,7 @@ bool VYRItem::ancestorsFree(int timeoutMs, ItemLockOwner owner)
 
 bool VYRItem::isValidName(const QString &name)
 {
-    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String(".."))
-        return false;
-    return !name.contains(QLatin1Char('/')) && !name.contains(QChar(0));
+    return Brendle::isValidName(name, Brendle::NameRules::Shape);
 }
 
 void VYRItem::checkName(const QString &name)

@@ -125,7 +125,10 @@ public:
     bool ancestorsFree(int timeoutMs, ItemLockOwner owner);
 
     // A name that may become part of a path: not empty, no "/" and no NUL,
-    // not "." or "..".
+    // not "." or ".." (Brendle::NameRules::Shape). The tree takes every such
+    // name, also one stored by an older build that is longer than a file
+    // system's limit; what a new name must be besides, its giver asks
+    // (Brendle::isValidName with Limit or Portable).
     static bool isValidName(const QString &name);
     // Throws code 3 for a name isValidName refuses.
     static void checkName(const QString &name);

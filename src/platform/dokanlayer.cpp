@@ -148,7 +148,7 @@ int dokanMount(const DokanOptions &options, const DokanOperations &operations, D
             if (!reportedName.isEmpty())
                 fsName = reportedName;
             if (maxLength > 0)
-                s->nameMax = std::min<quint32>(maxLength, 255);
+                s->nameMax = std::min<quint32>(maxLength, Brendle::MaxNameBytes);
             s->caseInsensitive = !(flags & DokanVolumeFlag::CaseSensitiveSearch);
         }
     }

@@ -1,4 +1,5 @@
 #include "dokanlayer_ops.h"
+#include "namelimit.h"
 
 #include "fuserequest.h"
 
@@ -22,9 +23,8 @@ int listFolder(DokanSession *s, const QString &path, DokanFileInfo *info, std::v
     const DokanFillFindData fill = [&](const DokanFindData &entry) {
         ListedEntry listed;
         listed.name = entry.fileName.toUtf8();
-        const QByteArray &name = listed.name;
-        if (name.isEmpty() || name == "." || name == ".." || name.contains('/') || name.contains('\0')
-            || name.size() > int(s->nameMax)) {
+        // At most the volume's own limit, when it names a smaller one.
+        if (!Brendle::isValidName(entry.fileName, Brendle::NameRules::Limit, int(s->nameMax))) {
             layerLog(1, QStringLiteral("a name that this system cannot show was left out of a listing"));
             return 0;
         }

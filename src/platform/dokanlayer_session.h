@@ -3,6 +3,7 @@
 #include "dokanlayer.h"
 #include "dokanlayer_fuse.h"
 #include "dokanlayer_handles.h"
+#include "namelimit.h"
 
 #include <QByteArray>
 #include <QString>
@@ -74,7 +75,7 @@ public:
     DokanOperations ops;
     QString mountPoint; // resolved
     QByteArray nativeMountPoint;
-    quint32 nameMax = 255;
+    quint32 nameMax = Brendle::MaxNameBytes;
     bool caseInsensitive = false;
 
     DokanLayer::Gate gate;

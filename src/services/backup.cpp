@@ -3,6 +3,7 @@
 #include "appglobals.h"
 #include "fileutils.h"
 #include "indexcodec.h"
+#include "namelimit.h"
 #include "storeddata.h"
 #include "treelimits.h"
 #include "vaultlayout.h"
@@ -227,18 +228,13 @@ private:
     bool m_made = false;
 };
 
+// A path of the stored list: relative, a file at most one below the
+// deepest folder; the names are asked only for their shape, as they are
+// read back from a file. Besides, at most 4096 characters: a bound on
+// what is read, at the length of the longest path this system opens.
 bool isValidListPath(const QString &path)
 {
-    if (path.isEmpty() || path.size() > 4096 || path.contains(QChar(0)) || path.startsWith(QLatin1Char('/')))
-        return false;
-    const QStringList parts = path.split(QLatin1Char('/'));
-    if (parts.size() > Brendle::MaxFolderDepth + 1)
-        return false;
-    for (const QString &part : parts) {
-        if (part.isEmpty() || part == QLatin1String(".") || part == QLatin1String(".."))
-            return false;
-    }
-    return true;
+    return path.size() <= 4096 && Brendle::isValidPath(path, Brendle::NameRules::Shape, Brendle::MaxFolderDepth + 1);
 }
 
 int readList(const QString &folder, QVector<Backup::Listed> *list, QString *why)

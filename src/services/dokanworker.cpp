@@ -3,6 +3,7 @@
 #include "dokanlayer.h"
 #include "fileutils.h"
 #include "mountfolderguard.h"
+#include "namelimit.h"
 #include "utils.h"
 #include "vyrdokan.h"
 #include "vyrexception.h"
@@ -100,11 +101,13 @@ void logMainResult(int result)
 }
 
 // A vault name becomes one folder name, or the vault's id when it could
-// lead elsewhere or cannot be a folder name here.
+// lead elsewhere or cannot be a folder name here. Stricter than an item's
+// name: 200 bytes leave room for the " (n)" of a taken folder, and a
+// leading dot would hide the mount.
 QString mountFolderName(VYRVault *vault)
 {
     const QString name = vault->getName();
-    if (VYRItem::isValidName(name) && name.toUtf8().size() <= 200 && !name.startsWith(QLatin1Char('.')))
+    if (Brendle::isValidName(name, Brendle::NameRules::Limit, 200) && !name.startsWith(QLatin1Char('.')))
         return name;
     LOG_W << "the vault name cannot name a folder; its id names the mount folder";
     return vault->physicalName();

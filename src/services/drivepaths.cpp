@@ -27,17 +27,7 @@ QStringList pathParts(const QString &path)
 // for every look-up, so without making the parts.
 bool fitsLimits(const QString &path)
 {
-    const QStringView all(path);
-    const int size = int(all.size());
-    for (int start = 0; start < size;) {
-        int slash = path.indexOf(QLatin1Char('/'), start);
-        if (slash < 0)
-            slash = size;
-        if (!Brendle::fitsNameLimit(all.mid(start, slash - start)))
-            return false;
-        start = slash + 1;
-    }
-    return true;
+    return Brendle::pathNamesFit(path);
 }
 
 // The path of the item's folder inside the vault ("/" for the vault

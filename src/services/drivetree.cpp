@@ -6,7 +6,7 @@
 #include "driveopenitems.h"
 #include "drivesession.h"
 #include "drivepaths.h"
-#include "fileutils.h"
+#include "namelimit.h"
 #include "treelimits.h"
 #include "vyrfile.h"
 #include "vyrfolder.h"
@@ -300,8 +300,11 @@ int MirrorMoveFile(const QString &existingFileName, const QString &newFileName, 
             if (vault->awaitsRepair(newFolder))
                 return refuseAwaitingRepair(vault, newFolder);
             const bool isFile = item->className() == VYRFileClass;
-            const bool validName = VYRItem::isValidName(newName)
-                && (!isFile || (Brendle::FileUtils::isValidFileName(newName) && !newName.contains(QLatin1Char('\\'))));
+            // A file's new name keeps to the portable rules every new file
+            // keeps (VYRFile asks them too); a folder's, as for one made
+            // here, to shape and size alone.
+            const bool validName = Brendle::isValidName(
+                newName, isFile ? Brendle::NameRules::Portable : Brendle::NameRules::Limit);
             if (!validName)
                 return DokanStatus::InvalidName;
             VYRItem *target = newFolder->findChild(newName);

@@ -1,6 +1,7 @@
 #include "syncpeer.h"
 
 #include "fileutils.h"
+#include "namelimit.h"
 #include "vaultlayout.h"
 #include "vyrcryptofile.h"
 #include "vyrexception.h"
@@ -39,26 +40,12 @@ bool hasNul(const QString &text)
     return text.contains(QChar(0));
 }
 
-bool isValidName(const QStringRef &name)
+// The paths of both files are stored: their names are asked only for
+// their shape and their number is not bounded, so that what an older build
+// wrote (names bounded by characters, not bytes) still reads.
+bool isStoredPath(QStringView path)
 {
-    return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..")
-           && !name.contains(QChar(0));
-}
-
-// Every name of path[from..to] split at "/", an empty one included.
-bool allNamesValid(const QString &path, int from, int to)
-{
-    int start = from;
-    for (;;) {
-        int slash = path.indexOf(QLatin1Char('/'), start);
-        if (slash < 0 || slash > to)
-            slash = to + 1;
-        if (!isValidName(path.midRef(start, slash - start)))
-            return false;
-        if (slash > to)
-            return true;
-        start = slash + 1;
-    }
+    return Brendle::isValidPath(path, Brendle::NameRules::Shape, Brendle::AnyDepth);
 }
 
 // The folder the vault's files live in; empty when it has none that could
@@ -220,12 +207,12 @@ bool SyncPeerStore::isValidVaultFolder(const QString &path)
     if (path.size() == 1)
         return true;
     const int last = path.endsWith(QLatin1Char('/')) ? path.size() - 2 : path.size() - 1;
-    return allNamesValid(path, 1, last);
+    return isStoredPath(QStringView(path).mid(1, last));
 }
 
 bool SyncPeerStore::isValidRelativePath(const QString &path)
 {
-    return !path.isEmpty() && allNamesValid(path, 0, path.size() - 1);
+    return isStoredPath(path);
 }
 
 bool SyncPeerStore::isValidLocalDiskFolder(const QString &path)

@@ -1,6 +1,7 @@
 #include "vyrsync.h"
 
 #include "fileutils.h"
+#include "namelimit.h"
 #include "utils.h"
 #include "vyrexception.h"
 #include "vyrfile.h"
@@ -28,8 +29,7 @@ constexpr int kRunScanTimeoutMs = 20000;
 // would look deleted on disk after every copy.
 bool isSyncableName(const QString &name)
 {
-    return VYRItem::isValidName(name) && Brendle::FileUtils::isValidFileName(name)
-           && !name.startsWith(QLatin1Char('.'));
+    return Brendle::FileUtils::isValidFileName(name) && !name.startsWith(QLatin1Char('.'));
 }
 
 // Walks one folder of the disk scan; level is the folder level of the
@@ -387,7 +387,7 @@ bool VYRSync::createVaultFolder(VYRVault *vault, const QString &path)
         LOG_E << "Directory already exists" << VYRLogger::item(path);
         return true;
     }
-    if (!VYRItem::isValidName(name) || !parent->canAddFolder()) {
+    if (!Brendle::isValidName(name, Brendle::NameRules::Limit) || !parent->canAddFolder()) {
         LOG_E << "Can't create a directory inside the Vault" << VYRLogger::item(path);
         return true;
     }

@@ -183,9 +183,10 @@ void RestoreWizard::showPage(Page page)
 QString RestoreWizard::safeVaultName(const QString &name)
 {
     // The name is not covered by the backup's key check: anyone who can
-    // write to the backups could put a path into it.
-    if (VYRItem::isValidName(name) && FileUtils::isValidFileName(name)
-        && !name.startsWith(QLatin1Char('.')) && name.trimmed() == name)
+    // write to the backups could put a path into it. Stricter than a name
+    // typed in the window, which is trimmed first: a name from outside
+    // is taken only without blanks around it and without a leading dot.
+    if (FileUtils::isValidFileName(name) && !name.startsWith(QLatin1Char('.')) && name.trimmed() == name)
         return name;
     return tr("Restored vault");
 }

@@ -396,9 +396,14 @@ void TestFileUtils::isValidFileName_data()
     QTest::newRow("one dot") << "." << false;
     QTest::newRow("empty") << "" << false;
     QTest::newRow("colon") << "a:b" << false;
-    QTest::newRow("255 plus dots") << (QString(255, 'x') + "...") << true;
-    QTest::newRow("255 with dots inside") << (QString(200, 'x') + "." + QString(55, 'y')) << true;
+    // Bounded in UTF-8 bytes, dots counted: what a file system here holds.
+    QTest::newRow("252 plus dots") << (QString(252, 'x') + "...") << true;
+    QTest::newRow("255 plus dots") << (QString(255, 'x') + "...") << false;
+    QTest::newRow("255 with dots inside") << (QString(200, 'x') + "." + QString(54, 'y')) << true;
+    QTest::newRow("256 with dots inside") << (QString(200, 'x') + "." + QString(55, 'y')) << false;
     QTest::newRow("256 without dots") << QString(256, 'x') << false;
+    QTest::newRow("85 euro signs") << QString(85, QChar(0x20AC)) << true;
+    QTest::newRow("86 euro signs") << QString(86, QChar(0x20AC)) << false;
     QTest::newRow("unicode") << QString::fromUtf8("\xc3\xa4rger \xe2\x82\xac.doc") << true;
     QTest::newRow("leading dot") << ".profile" << true;
     const QString forbidden = QStringLiteral("/\\:*?\"<>|") + QChar(0);

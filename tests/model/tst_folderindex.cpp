@@ -1,4 +1,5 @@
 #include "modeltestvault.h"
+#include "fileutils.h"
 #include "vyrcrypto.h"
 #include "vyrcryptofile.h"
 #include "vyrexception.h"
@@ -188,6 +189,8 @@ private slots:
     void damaged();
     void forgedRecords_data();
     void forgedRecords();
+    void namesOfOlderBuildsLoad_data();
+    void namesOfOlderBuildsLoad();
     void failedWriteKeepsFlag();
     void changeDuringSaveStaysMarked();
     void batchedWritesAfterTheLock();
@@ -495,6 +498,59 @@ void TestFolderIndex::forgedRecords()
     QCOMPARE(photos->children().size(), 0);
     // A lazy read fails the same way and reports no children.
     QCOMPARE(photos->getItemByPath(QStringLiteral("good")), nullptr);
+}
+
+// Older builds bounded a name by its characters after removing the dots,
+// and the drive's folders only by their shape: such names, which no new item
+// may take, still load, keep their place and are written back unchanged.
+void TestFolderIndex::namesOfOlderBuildsLoad_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("86 euro signs, 258 bytes") << 1 << QString(86, QChar(0x20AC));
+    QTest::newRow("255 letters and dots") << 1 << QString(255, 'x') + "...";
+    QTest::newRow("255 euro signs and dots") << 1 << QString(255, QChar(0x20AC)) + "..";
+    QTest::newRow("folder with a colon") << 2 << "a:b";
+    QTest::newRow("folder of dots") << 2 << "...";
+}
+
+void TestFolderIndex::namesOfOlderBuildsLoad()
+{
+    QFETCH(int, kind);
+    QFETCH(QString, name);
+    QVERIFY(!Brendle::FileUtils::isValidFileName(name));
+    Fixture fx;
+    fx.build(3);
+    QCOMPARE(fx.vault->save(), 0);
+
+    QByteArray records;
+    {
+        QDataStream out(&records, QIODevice::WriteOnly);
+        out.setVersion(QDataStream::Qt_5_9);
+        const QDateTime now = QDateTime::currentDateTime();
+        out << qint32(1) << QString() << QStringLiteral("good") << QUuid::createUuid() << qint64(1)
+            << qint64(513) << now << now << qint32(0);
+        out << qint32(kind) << QString() << name << QUuid::createUuid() << qint64(1) << qint64(513)
+            << now << now << qint32(0);
+    }
+    QVERIFY(writePhotosIndex(fx.photos->getIndexFilePhysicalName(false), fx.key, qCompress(records, 6)));
+    {
+        auto copy = fx.reopen(3, fx.key);
+        auto *photos = static_cast<VYRItemContainer *>(copy->findChild(QStringLiteral("Photos")));
+        QCOMPARE(codeOf([&] { photos->load(); }), 0);
+        QCOMPARE(photos->children().size(), 2);
+        VYRItem *old = photos->findChildExact(name);
+        QVERIFY(old);
+        QCOMPARE(old->className(), kind);
+        // Written again with the folder.
+        photos->markModifiedLocked();
+        QCOMPARE(copy->save(), 0);
+    }
+    auto again = fx.reopen(3, fx.key);
+    auto *photos = static_cast<VYRItemContainer *>(again->findChild(QStringLiteral("Photos")));
+    QCOMPARE(codeOf([&] { photos->load(); }), 0);
+    QVERIFY(photos->findChildExact(name));
+    QVERIFY(photos->findChildExact(QStringLiteral("good")));
 }
 
 void TestFolderIndex::failedWriteKeepsFlag()

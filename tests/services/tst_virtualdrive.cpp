@@ -160,6 +160,7 @@ private slots:
     void fileOperationsSurviveReload();
     void shellTools();
     void posixSemantics();
+    void namesPastTheLimitStayOutOfListings();
     void concurrentOpens();
     void createsWaitForTheirLocks_data();
     void createsWaitForTheirLocks();
@@ -546,6 +547,31 @@ void TestVirtualDrive::posixSemantics()
     QCOMPARE(describe(vault),
              sortedList({"/" + longFolder + " 2 0", "/B 2 0", "/B/A 2 0", "/B/A/sub 2 0", "/B/x 1 4", "/B/y 1 5",
                           "/ten.bin 1 10000", "/two.txt 1 3"}));
+}
+
+// A name past the limit, as an older build may have stored, stays in the
+// vault and out of the drive's listings; the folder that holds it is not
+// empty to the drive either.
+void TestVirtualDrive::namesPastTheLimitStayOutOfListings()
+{
+    VYRVault *vault = makeVault(QStringLiteral("Older names"));
+    QVERIFY(vault);
+    const QString mp = vault->getMountPath();
+    const QString tooLong = QString(86, QChar(0x20AC));
+    VYRFolder *holder = vault->addFolder(QStringLiteral("holder"));
+    QVERIFY(holder);
+    QVERIFY(holder->addFolder(tooLong));
+    QVERIFY(holder->addFolder(QStringLiteral("short")));
+    QCOMPARE(QDir(mp + "/holder").entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList({"short"}));
+    struct stat st;
+    QCOMPARE(::stat(native(mp + "/holder/" + tooLong).constData(), &st), -1);
+    QCOMPARE(errno, ENAMETOOLONG);
+    QCOMPARE(::rmdir(native(mp + "/holder/short").constData()), 0);
+    QCOMPARE(::rmdir(native(mp + "/holder").constData()), -1);
+    QCOMPARE(errno, ENOTEMPTY);
+    settle();
+    QCOMPARE(describe(vault), QStringList({"/holder 2 0", "/holder/" + tooLong + " 2 0"}));
 }
 
 // A folder too large for one piece of a listing: every name once, and the
