@@ -343,8 +343,14 @@ int VYRCryptoThread::runEncrypt()
     if (code == 0) {
         file->setSize(Brendle::FileUtils::fileSize(entry.path));
         file->setDiskSize(Brendle::FileUtils::fileSize(physical));
-        file->assignTimes(Brendle::FileUtils::created(entry.path),
-                          Brendle::FileUtils::lastModified(entry.path));
+        // The times in their stored form: no zone look-up of the C library
+        // per file, whatever TZ says.
+        qint64 createdMsecs = 0, modifiedMsecs = 0;
+        if (Brendle::FileUtils::timesSinceEpoch(entry.path, &createdMsecs, &modifiedMsecs))
+            file->assignTimes(StoredDateTime::localFromEpoch(createdMsecs),
+                              StoredDateTime::localFromEpoch(modifiedMsecs));
+        else
+            file->assignTimes(QDateTime(), QDateTime());
         if (!created) {
             container->markModified();
             return 0;
@@ -445,7 +451,13 @@ int VYRCryptoThread::encrypt(const QString &source, const QString &destination,
         LOG_E << "Could not create random bytes.";
         return ErrorCode::EncryptionError;
     }
-    const QDateTime time = headerTime.isValid() ? headerTime : Brendle::FileUtils::created(source);
+    // The header stores seconds since 1970: a UTC time gives the bytes the
+    // local one would, without asking the zone rules.
+    qint64 createdMsecs = 0, modifiedMsecs = 0;
+    const QDateTime time = headerTime.isValid() ? headerTime
+                           : Brendle::FileUtils::timesSinceEpoch(source, &createdMsecs, &modifiedMsecs)
+                               ? QDateTime::fromMSecsSinceEpoch(createdMsecs, Qt::UTC)
+                               : QDateTime();
     if (VYRCrypto::writeFileHeader(&out, iv, time, headerName, cipherId, &key) != 0) {
         LOG_E << "error during writeFileHeader";
         return ErrorCode::WriteError;
