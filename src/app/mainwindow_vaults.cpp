@@ -11,6 +11,7 @@
 #include "fileutils.h"
 #include "mainwindowform.h"
 #include "utils.h"
+#include "vaultlayout.h"
 #include "vyrcrypto.h"
 #include "vyrcryptofile.h"
 #include "vyrdialog.h"
@@ -37,8 +38,6 @@
 namespace {
 
 QStringList okButton() { return QStringList() << QApplication::translate("MainWindowClass", "OK"); }
-
-const char *const kVaultFiles[] = {"index.dat", "version.dat", "keychain.dat"};
 
 QString nameExistsText()
 {
@@ -227,7 +226,7 @@ void MainWindow::newVault(int cipherId)
         }
         Utils::setFolderIcon(folder);
         root->addVaultItem(vault);
-        written << folder + QStringLiteral("/index.dat");
+        written << Brendle::VaultLayout(folder).indexFile();
         if (vault->save() > 0) {
             rollBack();
             execMessageBox(QMessageBox::Information, windowTitle(),
@@ -236,7 +235,7 @@ void MainWindow::newVault(int cipherId)
             startTimeOut();
             return;
         }
-        written << folder + QStringLiteral("/version.dat");
+        written << Brendle::VaultLayout(folder).versionFile();
         if (vault->saveVaultVersion() != 0) {
             rollBack();
             warn(tr("The vault files could not be written to %1.").arg(folder));
@@ -280,19 +279,17 @@ void MainWindow::on_actionAdd_Existing_Vault_triggered()
                                       QStringLiteral("/"), false);
     if (folder.isEmpty() || lockPending() || !unlocked)
         return;
-    for (const char *file : kVaultFiles) {
-        if (!QFileInfo::exists(folder + QLatin1Char('/') + QLatin1String(file))) {
-            showMessage(QMessageBox::Warning, windowTitle(), tr("The selected folder does not contain a vault."),
-                        okButton());
-            return;
-        }
+    if (!Brendle::VaultLayout(folder).holdsEveryVaultFile()) {
+        showMessage(QMessageBox::Warning, windowTitle(), tr("The selected folder does not contain a vault."),
+                    okButton());
+        return;
     }
     VYRFileSystem *root = VYRFileSystem::instance();
     QUuid id;
     QString name;
     int cipherId = 0;
     // A name that cannot be part of an item path comes from a damaged file.
-    if (VYRFileSystem::getVaultInfo(folder + QStringLiteral("/version.dat"), id, name, cipherId) != 0 || id.isNull()
+    if (VYRFileSystem::getVaultInfo(Brendle::VaultLayout(folder).versionFile(), id, name, cipherId) != 0 || id.isNull()
         || !VYRItem::isValidName(name)) {
         showMessage(QMessageBox::Warning, windowTitle(), tr("The selected folder does not contain a vault."),
                     okButton());
@@ -335,19 +332,19 @@ void MainWindow::on_actionAdd_Existing_Vault_triggered()
                            QMessageBox::Ok, QMessageBox::Ok);
             continue;
         }
-        VYRKeyChain chain(folder + QStringLiteral("/keychain.dat"));
+        VYRKeyChain chain(Brendle::VaultLayout(folder).keyChainFile());
         if (chain.getKey(QString(), &key) != 0) {
             LOG_E << "unable to get key";
-            warn(tr("The key file %1 could not be read.").arg(folder + QStringLiteral("/keychain.dat")));
+            warn(tr("The key file %1 could not be read.").arg(Brendle::VaultLayout(folder).keyChainFile()));
             return;
         }
         key.decrypt(VYRKey(password, false));
-        const int check = checkPassword(folder + QStringLiteral("/index.dat"), key);
+        const int check = checkPassword(Brendle::VaultLayout(folder).indexFile(), key);
         if (check == 0)
             break;
         if (check != VYRCryptoFile::WrongKey) {
             // The right password would be asked for forever.
-            warn(tr("The vault index %1 could not be read.").arg(folder + QStringLiteral("/index.dat")));
+            warn(tr("The vault index %1 could not be read.").arg(Brendle::VaultLayout(folder).indexFile()));
             return;
         }
         if (execMessageBox(QMessageBox::Warning, AppInfo::productName(),

@@ -1,6 +1,7 @@
 #include "vyrcrypto.h"
 
 #include "aesvector.h"
+#include "fileutils.h"
 #include "memoryguard.h"
 #include "vyrkey.h"
 #include "vyrlogger.h"
@@ -558,4 +559,27 @@ QString VYRCrypto::libraryVersion()
 QString VYRCrypto::buildVersion()
 {
     return QStringLiteral(OPENSSL_VERSION_TEXT);
+}
+
+QByteArray VYRCrypto::fileDigest(const QString &path, qint64 size)
+{
+    Brendle::RegularFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.size() != size)
+        return QByteArray();
+    std::unique_ptr<EVP_MD_CTX, void (*)(EVP_MD_CTX *)> ctx(EVP_MD_CTX_new(), EVP_MD_CTX_free);
+    if (!ctx || EVP_DigestInit_ex(ctx.get(), EVP_sha256(), nullptr) != 1)
+        return QByteArray();
+    QByteArray buffer(256 * 1024, Qt::Uninitialized);
+    qint64 left = size;
+    while (left > 0) {
+        const qint64 n = file.read(buffer.data(), qMin<qint64>(left, buffer.size()));
+        if (n <= 0 || EVP_DigestUpdate(ctx.get(), buffer.constData(), size_t(n)) != 1)
+            return QByteArray();
+        left -= n;
+    }
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    unsigned int length = 0;
+    if (EVP_DigestFinal_ex(ctx.get(), digest, &length) != 1)
+        return QByteArray();
+    return QByteArray(reinterpret_cast<const char *>(digest), int(length)).toHex();
 }

@@ -88,6 +88,10 @@ public:
     // out := 8 random bytes and 8 zeros; 0, or 1 when the generator fails.
     static int generateIV(QByteArray *out);
 
+    // SHA-256 of a regular file of exactly size bytes, as 64 lower-case hex
+    // digits; empty when it is no such file or cannot be read whole.
+    static QByteArray fileDigest(const QString &path, qint64 size);
+
     // The OpenSSL library in use and the one the program was built with.
     static QString libraryVersion();
     static QString buildVersion();

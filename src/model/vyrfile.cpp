@@ -2,6 +2,7 @@
 
 #include "filecipher.h"
 #include "fileutils.h"
+#include "vaultlayout.h"
 #include "vyrcrypto.h"
 #include "vyrexception.h"
 #include "vyritemcontainer.h"
@@ -215,8 +216,7 @@ QString VYRFile::getFullPhysicalFileName_imp() const
         LOG_E << "getFullPhysicalFileName_imp failed";
         return QString();
     }
-    const QString name = Brendle::FileUtils::uuidToFileName(getId());
-    return vault->getPhysicalPath_imp() + QLatin1Char('/') + name.left(2) + QLatin1Char('/') + name;
+    return Brendle::VaultLayout(vault->getPhysicalPath_imp()).contentFile(getId());
 }
 
 QString VYRFile::diskPathIn(const QString &folder) const

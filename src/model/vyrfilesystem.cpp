@@ -3,6 +3,7 @@
 #include "fileutils.h"
 #include "treelimits.h"
 #include "utils.h"
+#include "vaultlayout.h"
 #include "vyrcrypto.h"
 #include "vyrcryptofile.h"
 #include "vyrexception.h"
@@ -56,8 +57,7 @@ void wipe(QByteArray &bytes)
 
 QString physicalNameIn(const QString &vaultFolder, const QUuid &id)
 {
-    const QString name = Brendle::FileUtils::uuidToFileName(id);
-    return vaultFolder + QLatin1Char('/') + name.left(2) + QLatin1Char('/') + name;
+    return Brendle::VaultLayout(vaultFolder).contentFile(id);
 }
 
 // Why a stored entry cannot be used; empty when it can.
@@ -185,7 +185,7 @@ bool VYRFileSystem::deleteItem_imp(const QString &name)
         const QString folder = static_cast<VYRItemContainer *>(child)->getPhysicalPath_imp();
         // A vault without a folder (its drive is away) has no index to remove.
         if (QDir::isAbsolutePath(folder)) {
-            const QString index = folder + QStringLiteral("/index.dat");
+            const QString index = Brendle::VaultLayout(folder).indexFile();
             if (QFileInfo::exists(index) && !Brendle::FileUtils::removePath(index, false))
                 LOG_E << "could not remove" << index;
         }

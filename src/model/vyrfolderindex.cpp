@@ -4,6 +4,7 @@
 #include "fileutils.h"
 #include "storeddata.h"
 #include "treelimits.h"
+#include "vaultlayout.h"
 #include "vyrcrypto.h"
 #include "vyrcryptofile.h"
 #include "vyrexception.h"
@@ -76,10 +77,8 @@ QString VYRItemContainer::getIndexFilePhysicalName(bool withUpgradeTarget) const
 
 QString VYRItemContainer::calculateIndexPath(VYRItemContainer *vault, bool withUpgradeTarget) const
 {
-    const int version = vault->getVersion(withUpgradeTarget);
-    const QString name = Brendle::FileUtils::uuidToFileName(getId());
-    const QString folder = version < 3 ? name.left(2) : QStringLiteral("idx");
-    return vault->getPhysicalPath_imp() + QLatin1Char('/') + folder + QLatin1Char('/') + name;
+    return Brendle::VaultLayout(vault->getPhysicalPath_imp())
+        .folderIndexFile(getId(), vault->getVersion(withUpgradeTarget));
 }
 
 void VYRItemContainer::serialize(QDataStream &out, int version)
@@ -468,7 +467,7 @@ int VYRItemContainer::save_imp()
     w.vault = vault;
     w.state = m_indexState;
     w.indexPath = calculateIndexPath(vault, true);
-    w.tmpPath = w.indexPath + QLatin1String(".tmp");
+    w.tmpPath = Brendle::VaultLayout::folderIndexTemporary(w.indexPath);
     w.watchPath = calculateIndexPath(vault, false);
     w.headerName = getVaultPath_imp() + QLatin1Char('/');
     if (!makeVaultSubfolder(Brendle::FileUtils::absolutePath(w.indexPath))) {

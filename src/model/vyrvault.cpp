@@ -4,6 +4,7 @@
 #include "fileutils.h"
 #include "storeddata.h"
 #include "vaultdriveworker.h"
+#include "vaultlayout.h"
 #include "vyrcrypto.h"
 #include "vyrcryptofile.h"
 #include "vyrexception.h"
@@ -34,7 +35,6 @@
 #include <memory>
 #include <system_error>
 #include <thread>
-#include <openssl/evp.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -177,29 +177,34 @@ VYRKey VYRVault::getKey() const
     return m_key;
 }
 
+Brendle::VaultLayout VYRVault::layout() const
+{
+    return Brendle::VaultLayout(getPhysicalPath_imp());
+}
+
 QString VYRVault::getIndexFileName()
 {
-    return getPhysicalPath() + QStringLiteral("/index.dat");
+    return Brendle::VaultLayout(getPhysicalPath()).indexFile();
 }
 
 QString VYRVault::getKeychainFileName()
 {
-    return getPhysicalPath() + QStringLiteral("/keychain.dat");
+    return Brendle::VaultLayout(getPhysicalPath()).keyChainFile();
 }
 
 QString VYRVault::getSyncListFileName()
 {
-    return getPhysicalPath() + QStringLiteral("/synclist.dat");
+    return Brendle::VaultLayout(getPhysicalPath()).syncListFile();
 }
 
 QString VYRVault::getVersionFileName()
 {
-    return getPhysicalPath_imp() + QStringLiteral("/version.dat");
+    return layout().versionFile();
 }
 
 QString VYRVault::getIndexDirName() const
 {
-    return getPhysicalPath_imp() + QDir::separator() + QStringLiteral("idx");
+    return layout().indexFolder();
 }
 
 bool VYRVault::physicalPathExists()
@@ -209,18 +214,17 @@ bool VYRVault::physicalPathExists()
 
 bool VYRVault::folderPresent() const
 {
-    const QString folder = getPhysicalPath_imp();
-    if (!QDir::isAbsolutePath(folder))
+    const Brendle::VaultLayout files = layout();
+    if (!files.hasFolder())
         return false;
     // A vault being made writes its index before its version file.
     const bool versionWritten = m_versionFileKnown.load();
-    return QFileInfo(folder).isDir()
-           && (!versionWritten || QFileInfo(folder + QStringLiteral("/version.dat")).isFile());
+    return QFileInfo(files.folder()).isDir() && (!versionWritten || QFileInfo(files.versionFile()).isFile());
 }
 
 bool VYRVault::indexExists()
 {
-    return QFileInfo::exists(getPhysicalPath_imp() + QStringLiteral("/index.dat"));
+    return QFileInfo::exists(layout().indexFile());
 }
 
 QString VYRVault::getMountPath()
@@ -353,7 +357,7 @@ int VYRVault::readVaultVersion()
         VYRItemTryLocker locker(this, false, VYRLockTimeouts::standard());
         fileName = getVersionFileName();
     }
-    Brendle::RegularFile file(QDir::isAbsolutePath(getPhysicalPath_imp()) ? fileName : QString());
+    Brendle::RegularFile file(layout().hasFolder() ? fileName : QString());
     if (!file.open(QIODevice::ReadOnly)) {
         LOG_E << "Cannot read version file" << fileName;
         LOG_E << "error" << file.errorString();
@@ -384,7 +388,7 @@ int VYRVault::readVaultVersion()
 int VYRVault::saveVaultVersion()
 {
     const QString fileName = getVersionFileName();
-    if (!QDir::isAbsolutePath(getPhysicalPath_imp())) {
+    if (!layout().hasFolder()) {
         LOG_E << "Cannot write version file" << fileName << "error" << "no vault folder";
         return 1;
     }
@@ -501,12 +505,12 @@ QList<QListWidgetItem *> *VYRVault::syncReport()
 int VYRVault::load_imp()
 {
     LOG_D << "loading vault";
-    if (!QDir::isAbsolutePath(getPhysicalPath_imp())) {
+    if (!layout().hasFolder()) {
         // A flash-drive vault whose drive is absent has no folder at all.
         LOG_E << "could not read index file. crypto read returned" << "no vault folder";
         return 1;
     }
-    const QString indexName = getPhysicalPath_imp() + QStringLiteral("/index.dat");
+    const QString indexName = layout().indexFile();
     const bool firstLoad = !isLoaded();
     if (firstLoad) {
         // A request that reaches a vault in its unload must not build a
@@ -915,13 +919,14 @@ int VYRVault::saveLocked(IndexWriteBatch *batch, const std::function<void()> &un
         m_saving.store(false);
         return ErrorCode::WriteError;
     }
-    const QString indexName = folder + QStringLiteral("/index.dat");
+    const Brendle::VaultLayout files(folder);
+    const QString indexName = files.indexFile();
 
     // Changes that arrive while the index is written count again: the
     // container is clean afterwards only up to the change seen here.
     const quint64 serial = changeCount();
 
-    const QString tempName = folder + QLatin1Char('/') + QUuid::createUuid().toString() + QStringLiteral(".tmp");
+    const QString tempName = files.newIndexTemporary();
     VYRCryptoFile file(tempName);
     VYRKey key = m_key;
     const int version = m_version.load();
@@ -1090,27 +1095,6 @@ int VYRVault::saveLocked(IndexWriteBatch *batch, const std::function<void()> &un
 // ---- content of deleted items ----------------------------------------------------
 
 namespace {
-const char kPendingRemovalName[] = "pendingremoval.dat";
-// The index files a save is putting in place, listed before the first
-// rename: a save killed half-way is finished by the next load.
-const char kInstallJournalName[] = "pendingindex.dat";
-
-// The file a temporary index of a save replaces, relative to the vault
-// folder; empty for any other name.
-QString installedName(const QString &relativeTemporary)
-{
-    static const QRegularExpression folderIndex(
-        QStringLiteral("^((?:[0-9a-f]{2}|idx)/[0-9a-f]{32})\\.tmp$"));
-    static const QRegularExpression vaultIndex(
-        QStringLiteral("^\\{[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}\\}\\.tmp$"));
-    const QRegularExpressionMatch m = folderIndex.match(relativeTemporary);
-    if (m.hasMatch())
-        return m.captured(1);
-    if (vaultIndex.match(relativeTemporary).hasMatch())
-        return QStringLiteral("index.dat");
-    return QString();
-}
-
 bool syncFolder(const QString &path)
 {
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -1120,30 +1104,11 @@ bool syncFolder(const QString &path)
     ::close(fd);
     return ok;
 }
-
-// The vault's own names of content and index files, relative to its folder.
-bool isRemovableName(const QString &relative)
-{
-    static const QRegularExpression pattern(
-        QStringLiteral("^(?:[0-9a-f]{2}|idx)/[0-9a-f]{32}$"));
-    return pattern.match(relative).hasMatch();
-}
-
-// Temporary files the vault itself writes: index.dat's, folder indexes'
-// in idx, the sync lists'.
-bool isOwnTemporary(const QString &name, bool inIndexFolder)
-{
-    static const QRegularExpression top(QStringLiteral(
-        "^(?:\\{[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}\\}"
-        "|(?:synclist\\.dat|[0-9a-f]{32}\\.sync)\\.[0-9a-f]{32})\\.tmp$"));
-    static const QRegularExpression idx(QStringLiteral("^[0-9a-f]{32}\\.tmp$"));
-    return (inIndexFolder ? idx : top).match(name).hasMatch();
-}
 }
 
 QString VYRVault::getInstallJournalFileName() const
 {
-    return getPhysicalPath_imp() + QLatin1Char('/') + QLatin1String(kInstallJournalName);
+    return layout().installJournalFile();
 }
 
 // The list is one file kept in the vault folder and written over in place
@@ -1180,30 +1145,6 @@ int openJournal(const QString &path, bool create, bool *created)
     return fd;
 }
 
-// SHA-256 of a regular file of exactly size bytes, in hex; empty when it is
-// no such file or cannot be read.
-QByteArray fileDigest(const QString &path, qint64 size)
-{
-    Brendle::RegularFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || file.size() != size)
-        return QByteArray();
-    std::unique_ptr<EVP_MD_CTX, void (*)(EVP_MD_CTX *)> ctx(EVP_MD_CTX_new(), EVP_MD_CTX_free);
-    if (!ctx || EVP_DigestInit_ex(ctx.get(), EVP_sha256(), nullptr) != 1)
-        return QByteArray();
-    QByteArray buffer(256 * 1024, Qt::Uninitialized);
-    qint64 left = size;
-    while (left > 0) {
-        const qint64 n = file.read(buffer.data(), qMin<qint64>(left, buffer.size()));
-        if (n <= 0 || EVP_DigestUpdate(ctx.get(), buffer.constData(), size_t(n)) != 1)
-            return QByteArray();
-        left -= n;
-    }
-    unsigned char digest[EVP_MAX_MD_SIZE];
-    unsigned int length = 0;
-    if (EVP_DigestFinal_ex(ctx.get(), digest, &length) != 1)
-        return QByteArray();
-    return QByteArray(reinterpret_cast<const char *>(digest), int(length)).toHex();
-}
 }
 
 bool VYRVault::writeInstallJournal(const QList<QPair<QString, QString>> &installs)
@@ -1213,12 +1154,12 @@ bool VYRVault::writeInstallJournal(const QList<QPair<QString, QString>> &install
     for (const auto &install : installs) {
         const QString relative = install.first.mid(folder.size());
         const qint64 size = QFileInfo(install.first).size();
-        if (!install.first.startsWith(folder) || installedName(relative) != install.second.mid(folder.size())
+        if (!install.first.startsWith(folder) || Brendle::VaultLayout::installedName(relative) != install.second.mid(folder.size())
             || size <= 0) {
             LOG_E << "unexpected index name" << install.first << install.second;
             return false;
         }
-        const QByteArray digest = fileDigest(install.first, size);
+        const QByteArray digest = VYRCrypto::fileDigest(install.first, size);
         if (digest.isEmpty()) {
             LOG_E << "cannot read" << install.first;
             return false;
@@ -1310,7 +1251,7 @@ void VYRVault::finishInstalls()
             continue;
         const QList<QByteArray> fields = line.split(' ');
         const QString relative = QString::fromLatin1(fields.value(0));
-        const QString target = installedName(relative);
+        const QString target = Brendle::VaultLayout::installedName(relative);
         bool sizeOk = false;
         const qint64 size = fields.size() == (withDigests ? 3 : 2) ? fields.at(1).toLongLong(&sizeOk) : 0;
         const QByteArray digest = withDigests ? fields.value(2) : QByteArray();
@@ -1327,9 +1268,9 @@ void VYRVault::finishInstalls()
                 pending.append({folder + relative, folder + target});
             continue;
         }
-        if (present && fileDigest(folder + relative, size) == digest)
+        if (present && VYRCrypto::fileDigest(folder + relative, size) == digest)
             pending.append({folder + relative, folder + target});
-        else if (fileDigest(folder + target, size) == digest)
+        else if (VYRCrypto::fileDigest(folder + target, size) == digest)
             ++placed;
         else
             ++lost;
@@ -1358,7 +1299,7 @@ void VYRVault::finishInstalls()
 
 QString VYRVault::getPendingRemovalFileName() const
 {
-    return getPhysicalPath_imp() + QLatin1Char('/') + QLatin1String(kPendingRemovalName);
+    return layout().pendingRemovalFile();
 }
 
 void VYRVault::removeAfterSave(const QStringList &paths)
@@ -1448,7 +1389,7 @@ void VYRVault::removeNow(const QStringList &due)
     const QString folder = getPhysicalPath_imp() + QLatin1Char('/');
     QStringList journal;
     for (const QString &path : qAsConst(due)) {
-        if (path.startsWith(folder) && isRemovableName(path.mid(folder.size())))
+        if (path.startsWith(folder) && Brendle::VaultLayout::isRemovableName(path.mid(folder.size())))
             journal << path.mid(folder.size());
     }
     QSaveFile file(getPendingRemovalFileName());
@@ -1475,7 +1416,7 @@ void VYRVault::finishRemovalsAndTemporaries()
         QStringList due;
         for (const QByteArray &line : lines) {
             const QString relative = QString::fromLatin1(line);
-            if (isRemovableName(relative))
+            if (Brendle::VaultLayout::isRemovableName(relative))
                 due << folder + QLatin1Char('/') + relative;
             else if (!line.isEmpty())
                 LOG_E << "pending removal ignored:" << relative;
@@ -1487,12 +1428,12 @@ void VYRVault::finishRemovalsAndTemporaries()
     // Left by saves that did not end; only the vault's own names go.
     const QDir::Filters files = QDir::Files | QDir::Hidden | QDir::System;
     for (const QString &name : QDir(folder).entryList(files)) {
-        if (isOwnTemporary(name, false))
+        if (Brendle::VaultLayout::isOwnTemporary(name, false))
             QFile::remove(folder + QLatin1Char('/') + name);
     }
     const QString idx = getIndexDirName();
     for (const QString &name : QDir(idx).entryList(files)) {
-        if (isOwnTemporary(name, true))
+        if (Brendle::VaultLayout::isOwnTemporary(name, true))
             QFile::remove(idx + QDir::separator() + name);
     }
 }
@@ -2238,9 +2179,5 @@ bool VYRVault::holdsWriterLock() const
 
 bool VYRVault::folderHoldsVaultFiles(const QString &folder)
 {
-    for (const char *name : {"index.dat", "version.dat", "keychain.dat"}) {
-        if (QFileInfo::exists(folder + QLatin1Char('/') + QLatin1String(name)))
-            return true;
-    }
-    return false;
+    return Brendle::VaultLayout(folder).holdsVaultFiles();
 }

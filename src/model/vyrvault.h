@@ -1,6 +1,7 @@
 #pragma once
 
 #include "syncfileinfo.h"
+#include "vaultlayout.h"
 #include "vaultwriterlock.h"
 #include "vyritemcontainer.h"
 #include "vyrkey.h"
@@ -183,6 +184,8 @@ public:
 
     QString getPhysicalPath();
     void setPhysicalPath(const QString &path);
+    // The names inside the vault folder as it is now (no lock).
+    Brendle::VaultLayout layout() const;
     QString getIndexFileName();
     QString getKeychainFileName();
     QString getSyncListFileName();

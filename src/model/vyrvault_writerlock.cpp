@@ -2,6 +2,7 @@
 
 #include "vyrvault.h"
 
+#include "vaultlayout.h"
 #include "vyrlogger.h"
 
 #include <QDir>
@@ -36,7 +37,7 @@ void VYRVault::noteWriterState(const QString &folder)
     if (m_hasTree.load())
         return;
     m_loadedFolderId = folderId(folder);
-    m_writtenIndexStamp = fileStamp(folder + QStringLiteral("/index.dat"));
+    m_writtenIndexStamp = fileStamp(Brendle::VaultLayout(folder).indexFile());
     m_refusalTold.clear();
 }
 
@@ -64,7 +65,7 @@ bool VYRVault::confirmWriter()
             case Brendle::VaultWriterLock::Taken:
                 // Without the lock another writer may have saved meanwhile:
                 // its index is not written over.
-                if (fileStamp(folder + QStringLiteral("/index.dat")) != m_writtenIndexStamp) {
+                if (fileStamp(Brendle::VaultLayout(folder).indexFile()) != m_writtenIndexStamp) {
                     refusal = tr("another copy of the program saved the vault while this one had no lock on it");
                     m_writerLock.release();
                 } else {

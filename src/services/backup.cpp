@@ -4,6 +4,7 @@
 #include "fileutils.h"
 #include "storeddata.h"
 #include "treelimits.h"
+#include "vaultlayout.h"
 #include "vaultwriterlock.h"
 #include "vyrcrypto.h"
 #include "vyrcryptofile.h"
@@ -562,9 +563,9 @@ bool Backup::holdsItsIndexes(const QString &folder, const VYRKey &vaultKey, QStr
     int cipherId = 0;
     int version = 0;
     QByteArray payload;
-    if (!readIndexPayload(folder + QStringLiteral("/index.dat"), vaultKey, false, &cipherId, &version, &payload,
-                          &reason))
-        return asInSource(folder + QStringLiteral("/index.dat")) || failed(reason);
+    const Brendle::VaultLayout layout(folder);
+    if (!readIndexPayload(layout.indexFile(), vaultKey, false, &cipherId, &version, &payload, &reason))
+        return asInSource(layout.indexFile()) || failed(reason);
     QVector<IndexRecord> records;
     {
         StoredBytesReader in(payload.constData(), payload.size());
@@ -574,7 +575,7 @@ bool Backup::holdsItsIndexes(const QString &folder, const VYRKey &vaultKey, QStr
         if (in.readDateTime(created))
             in.readDateTime(modified);
         if (in.status() != QDataStream::Ok || !readIndexRecords(in, version, &records))
-            return asInSource(folder + QStringLiteral("/index.dat"))
+            return asInSource(layout.indexFile())
                    || failed(QStringLiteral("%1/index.dat: damaged").arg(folder));
     }
     // Folder indexes still to read, with their depth: a list in place of
@@ -588,9 +589,8 @@ bool Backup::holdsItsIndexes(const QString &folder, const VYRKey &vaultKey, QStr
     QSet<QUuid> seen;
     const auto take = [&](const QVector<IndexRecord> &list, int depth) -> bool {
         for (const IndexRecord &record : list) {
-            const QString name = FileUtils::uuidToFileName(record.id);
             if (record.kind == VYRFileClass) {
-                const QString content = folder + QLatin1Char('/') + name.left(2) + QLatin1Char('/') + name;
+                const QString content = layout.contentFile(record.id);
                 if (!isRegularOfSize(content, record.size + VYRCrypto::FileHeaderSize) && !asInSource(content)) {
                     reason = QStringLiteral("%1: the content file of a record is missing or not whole").arg(content);
                     return false;
@@ -614,9 +614,7 @@ bool Backup::holdsItsIndexes(const QString &folder, const VYRKey &vaultKey, QStr
     while (!pending.empty()) {
         const Pending next = pending.back();
         pending.pop_back();
-        const QString name = FileUtils::uuidToFileName(next.id);
-        const QString path = folder + QLatin1Char('/') + (version < 3 ? name.left(2) : QStringLiteral("idx"))
-                             + QLatin1Char('/') + name;
+        const QString path = layout.folderIndexFile(next.id, version);
         int folderCipher = cipherId;
         int folderVersion = 0;
         if (!readIndexPayload(path, vaultKey, true, &folderCipher, &folderVersion, &payload, &reason)) {
@@ -1115,8 +1113,8 @@ bool Backup::isComplete(const QString &folder, QString *why)
     const int state = complete ? readList(folder, &list, &reason) : ListDamaged;
     if (complete && state == ListDamaged)
         complete = false;
-    if (complete && state == ListAbsent && !isRegularOfSize(folder + QStringLiteral("/index.dat"),
-                                                           QFileInfo(folder + QStringLiteral("/index.dat")).size())) {
+    const QString indexFile = Brendle::VaultLayout(folder).indexFile();
+    if (complete && state == ListAbsent && !isRegularOfSize(indexFile, QFileInfo(indexFile).size())) {
         // A backup made before the list was kept: its index at least.
         reason = QStringLiteral("%1/index.dat: missing").arg(folder);
         complete = false;

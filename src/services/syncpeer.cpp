@@ -1,6 +1,7 @@
 #include "syncpeer.h"
 
 #include "fileutils.h"
+#include "vaultlayout.h"
 #include "vyrcryptofile.h"
 #include "vyrexception.h"
 #include "vyrkey.h"
@@ -252,7 +253,7 @@ bool SyncPeerStore::isValidNewPeer(const QString &hostName, const QString &diskF
 
 QString SyncPeerStore::syncStateFileName(const QUuid &id)
 {
-    return Brendle::FileUtils::uuidToFileName(id) + QStringLiteral(".sync");
+    return Brendle::VaultLayout::syncStateName(id);
 }
 
 QString SyncPeerStore::syncStateFilePath(VYRVault *vault, const QUuid &id)

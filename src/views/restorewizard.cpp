@@ -5,6 +5,7 @@
 #include "backup.h"
 #include "fileutils.h"
 #include "mainwindowservices.h"
+#include "vaultlayout.h"
 #include "vyrcryptofile.h"
 #include "vyrdialog.h"
 #include "vyrexception.h"
@@ -351,7 +352,7 @@ bool RestoreWizard::keyFitsBackup(QString &error) const
     }
     // The header alone proves little about the files: the index must open
     // with the key too, or the restored vault would not load.
-    VYRCryptoFile index(backupFolder + QStringLiteral("/index.dat"));
+    VYRCryptoFile index(Brendle::VaultLayout(backupFolder).indexFile());
     int cipherId = 0;
     int version = 0;
     VYRKey key = restoreKey;

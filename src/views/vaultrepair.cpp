@@ -1,6 +1,7 @@
 #include "vaultrepair.h"
 
 #include "fileutils.h"
+#include "vaultlayout.h"
 #include "vyrcrypto.h"
 #include "vyrexception.h"
 #include "vyrfile.h"
@@ -55,7 +56,8 @@ bool VaultRepair::walk(const QString &folder)
             walk(info.absoluteFilePath());
             continue;
         }
-        if (!info.isFile() || !info.suffix().isEmpty() || info.dir().dirName() == QLatin1String("idx")
+        if (!info.isFile() || !info.suffix().isEmpty()
+            || info.dir().dirName() == Brendle::VaultLayout::indexFolderName()
             || info.completeBaseName().size() != 32)
             continue;
         const QString base = info.completeBaseName();

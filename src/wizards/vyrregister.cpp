@@ -8,6 +8,7 @@
 #include "sectiondelegate.h"
 #include "setupjournal.h"
 #include "utils.h"
+#include "vaultlayout.h"
 #include "vyrcryptofile.h"
 #include "vyrdialog.h"
 #include "vyrexception.h"
@@ -745,7 +746,7 @@ bool VYRRegister::registerStick(SetupJournal &journal)
                     tr("A vault already exists on the flash drive. Do you want to use that vault?"));
                 masterKey = newMaster;
                 if (answer == 0) {
-                    if (QFileInfo::exists(driveVaultFolder + QStringLiteral("/index.dat"))) {
+                    if (QFileInfo::exists(Brendle::VaultLayout(driveVaultFolder).indexFile())) {
                         journal.keepFile(driveSettingsFolder + QLatin1Char('/') + kVaultListName);
                         VYRVault *taken = connectVault(driveSettingsFolder, driveVaultFolder, k2);
                         if (!taken)
@@ -896,12 +897,12 @@ int VYRRegister::askPasswordToLoadVault(const QString &folder, VYRKey *vaultKey,
         return 1;
 
     QString p;
-    const QString indexFile = folder + QStringLiteral("/index.dat");
+    const QString indexFile = Brendle::VaultLayout(folder).indexFile();
     for (;;) {
         QString typed;
         if (askVaultPassword(&typed))
             p = typed.trimmed();
-        VYRKeyChain keyChain(folder + QStringLiteral("/keychain.dat"));
+        VYRKeyChain keyChain(Brendle::VaultLayout(folder).keyChainFile());
         if (keyChain.getKey(QString(), vaultKey) != 0)
             LOG_E << "unable to get key";
         const VYRKey passwordKey(p, false);
@@ -930,7 +931,7 @@ VYRVault *VYRRegister::connectVault(const QString &settingsFolder, const QString
     QUuid id;
     QString name;
     int cipherId = 0;
-    if (VYRFileSystem::getVaultInfo(vaultFolder + QStringLiteral("/version.dat"), id, name, cipherId) != 0)
+    if (VYRFileSystem::getVaultInfo(Brendle::VaultLayout(vaultFolder).versionFile(), id, name, cipherId) != 0)
         return nullptr;
     VYRFileSystem *root = VYRFileSystem::instance();
     if (root->hasChild(name))
@@ -984,7 +985,7 @@ void VYRRegister::addExistingVault()
     const QString driveQuestion =
         tr("A vault already exists on the flash drive. Do you want to use that vault?");
     const auto indexExists = [](const QString &folder) {
-        return QFileInfo::exists(folder + QStringLiteral("/index.dat"));
+        return QFileInfo::exists(Brendle::VaultLayout(folder).indexFile());
     };
 
     switch (installType) {

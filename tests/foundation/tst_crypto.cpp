@@ -1,6 +1,7 @@
 #include "vyrcrypto.h"
 #include "vyrkey.h"
 
+#include <QTemporaryDir>
 #include <QtTest>
 #include <QThread>
 
@@ -162,6 +163,9 @@ private slots:
     void streamForm();
     void keyWrap();
     void concurrentFirstUse();
+
+    void fileDigest_data();
+    void fileDigest();
 
     void passwordKnownAnswers_data();
     void passwordKnownAnswers();
@@ -505,4 +509,38 @@ void TestCrypto::passwordOneCharacterChangesEveryBlock()
 }
 
 QTEST_GUILESS_MAIN(TestCrypto)
+void TestCrypto::fileDigest_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<qint64>("size");
+    QTest::addColumn<QByteArray>("digest");
+    QTest::newRow("abc") << QByteArray("abc") << qint64(3)
+                         << QByteArray("ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
+    QTest::newRow("empty") << QByteArray() << qint64(0)
+                           << QByteArray("e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855");
+    // Larger than one read of the digest.
+    QTest::newRow("a million a") << QByteArray(1000000, 'a') << qint64(1000000)
+                                 << QByteArray("cdc76e5c9914fb9281a1c7e284d73e67f1809a48a497200e046d39ccc7112cd0");
+    QTest::newRow("shorter than said") << QByteArray("abc") << qint64(4) << QByteArray();
+    QTest::newRow("longer than said") << QByteArray("abc") << qint64(2) << QByteArray();
+}
+
+void TestCrypto::fileDigest()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(qint64, size);
+    QFETCH(QByteArray, digest);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("f"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(content), qint64(content.size()));
+    file.close();
+    QCOMPARE(VYRCrypto::fileDigest(path, size), digest);
+    // No file, or no regular file: no digest.
+    QCOMPARE(VYRCrypto::fileDigest(dir.filePath(QStringLiteral("missing")), size), QByteArray());
+    QCOMPARE(VYRCrypto::fileDigest(dir.path(), size), QByteArray());
+}
+
 #include "tst_crypto.moc"

@@ -1,0 +1,117 @@
+#include "vaultlayout.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+namespace Brendle {
+
+namespace {
+
+QString hexName(const QUuid &id)
+{
+    return id.toString(QUuid::Id128);
+}
+
+const QString &vaultFileNames(int i)
+{
+    static const QString names[] = {VaultLayout::indexName(), VaultLayout::versionName(),
+                                    VaultLayout::keyChainName()};
+    return names[i];
+}
+constexpr int kVaultFileCount = 3;
+
+} // namespace
+
+bool VaultLayout::hasFolder() const
+{
+    return QDir::isAbsolutePath(m_folder);
+}
+
+QString VaultLayout::file(const QString &relative) const
+{
+    return m_folder + QLatin1Char('/') + relative;
+}
+
+QString VaultLayout::relativeOf(const QString &path) const
+{
+    const QString prefix = m_folder + QLatin1Char('/');
+    return path.startsWith(prefix) ? path.mid(prefix.size()) : QString();
+}
+
+QString VaultLayout::syncStateName(const QUuid &peer)
+{
+    return hexName(peer) + QStringLiteral(".sync");
+}
+
+QString VaultLayout::contentFile(const QUuid &id) const
+{
+    const QString name = hexName(id);
+    return m_folder + QLatin1Char('/') + name.left(2) + QLatin1Char('/') + name;
+}
+
+QString VaultLayout::folderIndexFile(const QUuid &id, int version) const
+{
+    const QString name = hexName(id);
+    const QString folder = version < 3 ? name.left(2) : indexFolderName();
+    return m_folder + QLatin1Char('/') + folder + QLatin1Char('/') + name;
+}
+
+QString VaultLayout::folderIndexTemporary(const QString &indexPath)
+{
+    return indexPath + QLatin1String(".tmp");
+}
+
+QString VaultLayout::newIndexTemporary() const
+{
+    return m_folder + QLatin1Char('/') + QUuid::createUuid().toString() + QStringLiteral(".tmp");
+}
+
+QString VaultLayout::installedName(const QString &relativeTemporary)
+{
+    static const QRegularExpression folderIndex(
+        QStringLiteral("^((?:[0-9a-f]{2}|idx)/[0-9a-f]{32})\\.tmp$"));
+    static const QRegularExpression vaultIndex(
+        QStringLiteral("^\\{[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}\\}\\.tmp$"));
+    const QRegularExpressionMatch m = folderIndex.match(relativeTemporary);
+    if (m.hasMatch())
+        return m.captured(1);
+    if (vaultIndex.match(relativeTemporary).hasMatch())
+        return indexName();
+    return QString();
+}
+
+bool VaultLayout::isRemovableName(const QString &relative)
+{
+    static const QRegularExpression pattern(QStringLiteral("^(?:[0-9a-f]{2}|idx)/[0-9a-f]{32}$"));
+    return pattern.match(relative).hasMatch();
+}
+
+bool VaultLayout::isOwnTemporary(const QString &name, bool inIndexFolder)
+{
+    static const QRegularExpression top(QStringLiteral(
+        "^(?:\\{[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}\\}"
+        "|(?:synclist\\.dat|[0-9a-f]{32}\\.sync)\\.[0-9a-f]{32})\\.tmp$"));
+    static const QRegularExpression idx(QStringLiteral("^[0-9a-f]{32}\\.tmp$"));
+    return (inIndexFolder ? idx : top).match(name).hasMatch();
+}
+
+bool VaultLayout::holdsVaultFiles() const
+{
+    for (int i = 0; i < kVaultFileCount; ++i) {
+        if (QFileInfo::exists(file(vaultFileNames(i))))
+            return true;
+    }
+    return false;
+}
+
+bool VaultLayout::holdsEveryVaultFile() const
+{
+    for (int i = 0; i < kVaultFileCount; ++i) {
+        if (!QFileInfo::exists(file(vaultFileNames(i))))
+            return false;
+    }
+    return true;
+}
+
+} // namespace Brendle
