@@ -1,0 +1,69 @@
+#pragma once
+
+// What one open file handle of the drive keeps from its create to its
+// close, in the handle's context slot.
+
+#include "dokanlayer.h"
+#include "vyrkey.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QString>
+
+#include <memory>
+
+class VYRFile;
+class VYRVault;
+
+namespace Drive {
+
+struct SharedFile;
+
+struct State
+{
+    // The key is the vault's (a shared copy): a default key would draw
+    // random bytes for nothing at every open.
+    explicit State(const VYRKey &vaultKey);
+    ~State();
+    Q_DISABLE_COPY(State)
+
+    QString name;
+    QString path;
+    VYRFile *item = nullptr;
+    VYRVault *vault = nullptr;
+    std::shared_ptr<SharedFile> shared;
+    // The physical file: an existing one through a checked QFile, a new one
+    // (made exclusively here) as a plain descriptor.
+    std::unique_ptr<QFile> file;
+    int newHandle = -1;
+    QString physical; // the path it was opened at
+    VYRKey key;
+    int cipherId = 0;
+    bool write = false;
+    bool modified = false;
+    bool timeSet = false;     // the times were set after the last change
+    bool deleteOnClose = false;
+    bool registered = false;
+    bool synced = true;       // nothing written since the last sync
+    QElapsedTimer sinceTouch;
+};
+
+// The vault of the request; null without options.
+VYRVault *vaultOf(const DokanFileInfo *info);
+// The handle's state; null for a handle without one.
+State *stateOf(const DokanFileInfo *info);
+// The descriptor of the handle's physical file, -1 when it is not open.
+int fd(const State *s);
+void closePhysical(State *s);
+// Handles with a state, over all mounts.
+int openHandleCount();
+
+// Marks the folder that holds the handle's item as changed, so the next
+// save writes its index with the item's new size and times; and, when
+// asked, the views of that folder for a refresh.
+void noteChange(State *s, bool refresh);
+// The handle's item was written: modified now (the clock read at most once
+// a second).
+void touch(State *s);
+
+} // namespace Drive

@@ -1,0 +1,70 @@
+#include "driveitems.h"
+
+#include "drivepaths.h"
+#include "vyritem.h"
+#include "vyrvault.h"
+
+#include <QDataStream>
+
+namespace Drive {
+
+// An item's time without making a QDateTime (a local one costs a zone
+// conversion of the C library, twice for each time listed).
+quint64 fileTime(const VYRItem *item, bool created)
+{
+    qint64 ms = 0;
+    if (!(created ? item->getCreatedMSecs(&ms) : item->getModifiedMSecs(&ms)))
+        return 0;
+    const qint64 seconds = ms >= 0 ? ms / 1000 : -((-ms + 999) / 1000);
+    return dokanFileTimeFromUnix(seconds, (ms - seconds * 1000) * 1000000);
+}
+
+bool validFileTime(const quint64 *t)
+{
+    return t && *t != 0 && (*t >> 32) != 0xFFFFFFFFu;
+}
+
+void assignModified(VYRItem *item, const QDateTime &t)
+{
+    QByteArray record;
+    {
+        QDataStream out(&record, QIODevice::WriteOnly);
+        out.setVersion(QDataStream::Qt_5_9);
+        out.setByteOrder(QDataStream::BigEndian);
+        out << item->getName() << item->getId() << qint64(item->storedSize()) << qint64(item->storedDiskSize())
+            << item->getCreated() << t << qint32(0);
+    }
+    QDataStream in(record);
+    in.setVersion(QDataStream::Qt_5_9);
+    in.setByteOrder(QDataStream::BigEndian);
+    item->VYRItem::deserialize(in, 3);
+    item->invalidateHash();
+    if (VYRItemContainer *parent = item->parentContainer())
+        parent->setModified(t);
+}
+
+void fillInformation(VYRItem *item, qint64 size, DokanFileInformation *out)
+{
+    const bool file = item->className() == VYRFileClass;
+    out->fileAttributes = file ? DokanAttribute::Normal : DokanAttribute::Directory;
+    out->creationTime = fileTime(item, true);
+    out->lastAccessTime = out->lastWriteTime = fileTime(item, false);
+    out->fileSize = file ? quint64(qMax<qint64>(0, size)) : 0;
+}
+
+void refreshParent(VYRVault *vault, VYRItem *item)
+{
+    vault->requestRefresh_imp(vaultFolderPath(item), false);
+}
+
+// A folder whose repair was put off is shown empty and takes nothing until
+// the repair: programs read "permission denied", which they know to mean a
+// folder that takes no files (and do not retry, as they might on an I/O
+// error); the window tells the user why.
+int refuseAwaitingRepair(VYRVault *vault, VYRItemContainer *folder)
+{
+    vault->noteWriteAwaitingRepair(folder);
+    return DokanStatus::AccessDenied;
+}
+
+} // namespace Drive

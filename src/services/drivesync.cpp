@@ -1,0 +1,182 @@
+#include "drivesync.h"
+
+#include "drivefolderidentity.h"
+#include "drivehandle.h"
+#include "drivelocks.h"
+#include "driveopenitems.h"
+#include "dokanlayer.h"
+#include "vyrdokan.h"
+#include "vyrfile.h"
+#include "vyrlogger.h"
+#include "vyrvault.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <memory>
+#include <unordered_map>
+
+#include <errno.h>
+#include <string.h>
+#include <sys/statvfs.h>
+#include <unistd.h>
+
+namespace Drive {
+
+int SyncGroup::share(const std::function<int()> &save, const std::function<bool()> &covered, bool *earlier)
+{
+    std::unique_lock<std::mutex> lock(m_mutex);
+    const quint64 ticket = ++m_requested;
+    for (;;) {
+        if (m_covered >= ticket)
+            return m_result;
+        if (!m_running)
+            break;
+        m_changed.wait(lock);
+        if (covered && m_covered < ticket && covered()) {
+            if (earlier)
+                *earlier = true;
+            return 0;
+        }
+    }
+    m_running = true;
+    const quint64 serving = m_requested;
+    lock.unlock();
+    int r = 1;
+    try {
+        r = save();
+    } catch (...) {
+        lock.lock();
+        m_running = false;
+        lock.unlock();
+        m_changed.notify_all();
+        throw;
+    }
+    lock.lock();
+    m_running = false;
+    m_covered = serving;
+    m_result = r;
+    lock.unlock();
+    m_changed.notify_all();
+    return r;
+}
+
+bool SyncGroup::lastSaveFailed() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_result != 0;
+}
+
+SyncGroup &syncGroupOf(VYRVault *vault)
+{
+    // One group per vault object, kept for the life of the process: a few
+    // bytes per vault ever mounted.
+    static std::mutex mapMutex;
+    static auto *groups = new std::unordered_map<VYRVault *, std::unique_ptr<SyncGroup>>;
+    std::lock_guard<std::mutex> lock(mapMutex);
+    std::unique_ptr<SyncGroup> &group = (*groups)[vault];
+    if (!group)
+        group.reset(new SyncGroup);
+    return *group;
+}
+
+namespace {
+
+constexpr quint64 kSaveMargin = 1024 * 1024;
+
+// The bytes of an open file synced to the disk.
+int syncFileData(int handle)
+{
+    if (::fdatasync(handle) == 0)
+        return DokanStatus::Success;
+    const int err = errno;
+    LOG_E << "error during flush file buffers" << strerror(err);
+    return err == ENOSPC || err == EDQUOT ? int(DokanStatus::DiskFull) : int(DokanStatus::GeneralFailure);
+}
+
+// The vault's indexes written and synced now, for an fsync.
+int saveForSync(VYRVault *vault, const std::function<bool()> &covered = {}, bool *earlier = nullptr)
+{
+    try {
+        if (syncGroupOf(vault).share([vault] { return vault->saveForDrive(); }, covered, earlier) == 0)
+            return DokanStatus::Success;
+        // The save does not say why it failed. Less room than a few times
+        // the index it writes (and a margin for the folders' indexes) is a
+        // full disk for it.
+        struct statvfs st;
+        const QString path = vault->getPhysicalPath_imp();
+        const QByteArray folder = QFile::encodeName(path);
+        const quint64 needed = 2 * quint64(qMax<qint64>(0, QFileInfo(path + QStringLiteral("/index.dat")).size()))
+            + kSaveMargin;
+        if (::statvfs(folder.constData(), &st) == 0 && quint64(st.f_bavail) * st.f_frsize < needed)
+            return DokanStatus::DiskFull;
+        return DokanStatus::GeneralFailure;
+    } catch (const VYRException &e) {
+        return lockedResult(e, DokanStatus::GeneralFailure);
+    }
+}
+
+} // namespace
+
+} // namespace Drive
+
+using namespace Drive;
+
+int MirrorFlushFileBuffers(const QString &fileName, DokanFileInfo *info)
+{
+    LOG_D << "FlushFileBuffers on" << dokanPathToQString(fileName);
+    State *s = stateOf(info);
+    VYRVault *vault = vaultOf(info);
+    // Nothing synced can reach the disk once the vault's folder is gone.
+    if (VYRVault *owner = s ? s->vault : vault) {
+        if (refuseWhenFolderGone(owner))
+            return DokanStatus::GeneralFailure;
+    }
+    if (!s && info && info->isDirectory && vault) {
+        // A folder synced: its index (and those of new folders above it)
+        // reaches the disk, as a directory's entries do on fsync.
+        return saveForSync(vault);
+    }
+    const int handle = s ? fd(s) : -1;
+    if (handle < 0) {
+        LOG_E << "error, no context or file not open during flush file buffers";
+        return DokanStatus::GeneralFailure;
+    }
+    // The file's record, its size and times, lives in its folder's index
+    // (and a new folder's in its parents'): those are made durable too,
+    // unless a save since the record's last change already did. Changes to
+    // other records, in its folder or elsewhere in the vault, are no reason
+    // for a save: many programs syncing their own files at once would each
+    // wait for the others' indexes.
+    VYRItemContainer *folder = nullptr;
+    quint64 needed = 0;
+    {
+        std::lock_guard<std::mutex> lock(openItemsOf(s->vault).treeMutex());
+        folder = s->item->parentContainer();
+        needed = folder ? folder->recordChangeCount(s->item) : 0;
+    }
+    const bool recordPending = !folder || folder->savedCount() < needed;
+    if (!recordPending && !syncGroupOf(s->vault).lastSaveFailed()) {
+        const int r = syncFileData(handle);
+        if (r == DokanStatus::Success)
+            s->synced = true;
+        return r;
+    }
+    // The save syncs the vault's file system before it puts an index in
+    // place, which takes this file's bytes along: no sync of its own then.
+    // A save already running serves this fsync once it has put the
+    // folder's index in place with every change counted so far; that save
+    // may have synced the disk before the last write, so the bytes are
+    // synced here then.
+    const auto covered = [s, folder, needed] {
+        std::lock_guard<std::mutex> lock(openItemsOf(s->vault).treeMutex());
+        return folder && s->item->parentContainer() == folder && folder->savedCount() >= needed;
+    };
+    bool earlier = false;
+    int r = saveForSync(s->vault, covered, &earlier);
+    if (r == DokanStatus::Success && earlier)
+        r = syncFileData(handle);
+    if (r == DokanStatus::Success)
+        s->synced = true;
+    return r;
+}
