@@ -123,19 +123,21 @@ struct BenchVault
 
 // Adding many small files is worth as much as copying them once and syncing
 // the file system once: the content files are synced together with the
-// index that names them. Timed with TZ unset and set, as the times of the
-// new items go through the C library's zone conversions.
+// index that names them. Timed with TZ unset and set, round by round in
+// turn so that both meet the same disk: stored times go through the
+// library's own zone cache, so neither may depend on TZ.
 bool smallAddAndSaveRows(const QStringList &sources, const QString &copyFolder, BenchVault &vault)
 {
-    bool allMet = true;
-    for (const bool zoneSet : {false, true}) {
-        if (zoneSet)
-            qputenv("TZ", ":/etc/localtime");
-        else
-            qunsetenv("TZ");
-        tzset();
-        double copyBest = 1e9, addBest = 1e9;
-        for (int round = 0; round < kRounds; ++round) {
+    double copyBest[2] = {1e9, 1e9}, addBest[2] = {1e9, 1e9};
+    // Which comes first in a round alternates: the first add after the
+    // other's removals meets a busier disk.
+    for (int round = 0; round < 2 * kRounds; ++round) {
+        for (const bool zoneSet : {round % 2 == 0, round % 2 != 0}) {
+            if (zoneSet)
+                qputenv("TZ", ":/etc/localtime");
+            else
+                qunsetenv("TZ");
+            tzset();
             clearFolder(copyFolder);
             ::sync();
             QElapsedTimer t;
@@ -148,7 +150,7 @@ bool smallAddAndSaveRows(const QStringList &sources, const QString &copyFolder, 
             if (fd < 0 || ::syncfs(fd) != 0)
                 return false;
             ::close(fd);
-            copyBest = qMin(copyBest, t.nsecsElapsed() / 1e9);
+            copyBest[zoneSet] = qMin(copyBest[zoneSet], t.nsecsElapsed() / 1e9);
 
             vault.dropAll();
             if (vault.vault->save() != 0)
@@ -157,15 +159,19 @@ bool smallAddAndSaveRows(const QStringList &sources, const QString &copyFolder, 
             t.restart();
             if (!vault.add(sources) || vault.vault->save() != 0)
                 return false;
-            addBest = qMin(addBest, t.nsecsElapsed() / 1e9);
+            addBest[zoneSet] = qMin(addBest[zoneSet], t.nsecsElapsed() / 1e9);
         }
-        const double ratio = addBest / copyBest;
+    }
+    bool allMet = true;
+    for (const bool zoneSet : {false, true}) {
+        const double ratio = addBest[zoneSet] / copyBest[zoneSet];
         const bool met = ratio <= 3;
         allMet &= met;
         std::printf("adding 2 000 files of 4 KiB, id 1, and saving, to a plain copy and one sync, "
                     "TZ %s: %.3f s against %.3f s, %.2f (target at most 3): %s\n",
-                    zoneSet ? "set" : "unset", addBest, copyBest, ratio, met ? "met" : "MISSED");
+                    zoneSet ? "set" : "unset", addBest[zoneSet], copyBest[zoneSet], ratio, met ? "met" : "MISSED");
     }
+    std::printf("adding and saving, TZ unset against TZ set: %.2f\n", addBest[0] / addBest[1]);
     return allMet;
 }
 

@@ -379,6 +379,9 @@ public:
     // How copies are opened (tests); empty: the desktop's program.
     using FileOpener = std::function<bool(const QString &path)>;
     static void setFileOpener(const FileOpener &opener);
+    // How many workers extract side by side (benchmarks, tests); 0: as many
+    // as suit the files (several for small ones).
+    static void setExtractionWorkers(int count);
     bool encryptItemsWritten(const QString &containerPath, const QStringList &paths,
                              QStringList &encryptedFiles) override;
     bool decryptItemsWritten(const QList<VYRItem *> &items, const QString &localFolder,

@@ -39,7 +39,11 @@
 #include <QTimer>
 #include <QtAlgorithms>
 #include <algorithm>
+#include <atomic>
 #include <memory>
+#include <vector>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -70,6 +74,21 @@ constexpr qint64 kDialogRefreshMs = 200;
 constexpr qint64 kSpinNs = 300000;
 // The local pane lists its whole folder again on every change it is told of.
 constexpr qint64 kListingRefreshMs = 1000;
+// How often an extraction's dialog is brought up to date from its workers.
+constexpr qint64 kListProgressMs = 250;
+// Files of less than this on average are extracted by several workers side
+// by side, one for every kFilesPerWorker files up to kMaxExtractionWorkers:
+// their cost is the file system's latency, not the cipher.
+constexpr qint64 kSmallFileBytes = qint64(1) << 20;
+constexpr int kFilesPerWorker = 8;
+constexpr int kMaxExtractionWorkers = 4;
+
+std::atomic<int> g_extractionWorkers{0};
+
+int extractionWorkers()
+{
+    return g_extractionWorkers.load();
+}
 
 // The chosen path below which path lies (or path itself).
 QString chosenPathOf(const QStringList &chosen, const QString &path)
@@ -546,31 +565,25 @@ bool MainWindow::decryptItemsWritten(const QList<VYRItem *> &items, const QStrin
                         QStringList() << tr("OK"));
     }
     dialog.setTotalSize(total);
-    qint64 remaining = total;
-    dialog.setBytesRemaining(remaining);
+    dialog.setBytesRemaining(total);
 
     bool ok = true;
     bool skipped = false;
     int lastResult = 0;
     QSet<QString> done; // vault paths written out in full
     bool replaceAll = false;
-    // As for adding: one serving worker, the dialog and the local pane
-    // refreshed a few times a second rather than per file.
-    worker.startServing();
-    QEventLoop waiter;
-    connect(&worker, &VYRCryptoThread::jobFinished, &waiter, &QEventLoop::quit, Qt::QueuedConnection);
-    QElapsedTimer sinceShown;
-    QElapsedTimer sinceListed;
-    sinceListed.start();
+
+    // First the folders and every question about a file already there, in
+    // the order of the jobs: the files themselves then go without a stop.
+    QList<DirTreeEntry> planned;
     QElapsedTimer sinceEvents;
     sinceEvents.start();
-    bool extractedAny = false;
     for (const DirTreeEntry &job : qAsConst(jobs)) {
         if (sinceEvents.elapsed() >= kEventsEveryMs) {
             QCoreApplication::processEvents();
             sinceEvents.restart();
         }
-        if (dialog.cancelRequested() || !ok || worker.cancel.load() || lockPending() || !unlocked)
+        if (dialog.cancelRequested() || !ok || lockPending() || !unlocked)
             break;
         // Item names come from an index that may have been written elsewhere.
         if (!staysBelow(job.path, folder)) {
@@ -587,41 +600,127 @@ bool MainWindow::decryptItemsWritten(const QList<VYRItem *> &items, const QStrin
             }
             continue;
         }
-        bool overwriteThis = replaceAll;
-        if (QFileInfo::exists(job.path) && !replaceAll) {
+        // A link there, even one that leads nowhere, is a file to replace.
+        struct stat there;
+        if (!replaceAll && ::lstat(QFile::encodeName(job.path).constData(), &there) == 0) {
             const int answer = showMessage(
                 QMessageBox::Question, product,
                 tr("The folder already contains a file '%1'. Would you like to replace the existing file?")
                     .arg(job.path),
                 QStringList() << tr(" Yes ") << tr("Yes to All") << tr(" No "));
-            if (answer == 0) {
-                overwriteThis = true;
-            } else if (answer == 1) {
+            if (answer == 1) {
                 replaceAll = true;
-                overwriteThis = true;
-            } else {
+            } else if (answer != 0) {
                 skipped = true;
                 continue;
             }
         }
-        dialog.setBytesRemaining(remaining);
-        dialog.setFileSize(job.size);
-        if (!sinceShown.isValid() || sinceShown.elapsed() >= kDialogRefreshMs) {
-            sinceShown.start();
-            dialog.setProgress(0);
-            dialog.setLabels(tr("Decrypting..."), job.name);
-        }
-        remaining -= job.size;
+        planned << job;
+    }
 
-        for (;;) {
-            worker.job = 1;
-            worker.entry = job;
-            worker.overwrite = overwriteThis;
-            if (awaitWorker(worker, waiter))
-                sinceEvents.restart();
-            lastResult = worker.result;
-            if (lastResult != ErrorCode::FileNotFound)
-                break;
+    // The files, by one worker or by several side by side; the window looks
+    // at their list a few times a second.
+    qint64 plannedBytes = 0;
+    for (const DirTreeEntry &job : qAsConst(planned))
+        plannedBytes += job.size;
+    const auto list = std::make_shared<VYRJobList>(planned);
+    int workerCount = extractionWorkers();
+    if (workerCount <= 0) {
+        const bool small = !planned.isEmpty() && plannedBytes / planned.size() < kSmallFileBytes;
+        workerCount = small ? qBound(1, planned.size() / kFilesPerWorker, kMaxExtractionWorkers) : 1;
+    }
+    std::vector<std::unique_ptr<VYRCryptoThread>> helpers;
+    QList<VYRCryptoThread *> workers{&worker};
+    for (int i = 1; i < workerCount; ++i) {
+        helpers.push_back(std::make_unique<VYRCryptoThread>());
+        connectWorker(helpers.back().get(), &dialog);
+        workers << helpers.back().get();
+    }
+    QEventLoop waiter;
+    int busy = 0;
+    for (VYRCryptoThread *w : qAsConst(workers)) {
+        connect(w, &VYRCryptoThread::jobFinished, &waiter, [&busy, &waiter] {
+            if (--busy == 0)
+                waiter.quit();
+        }, Qt::QueuedConnection);
+        w->startServing();
+    }
+    QTimer ticker;
+    ticker.setInterval(int(kListProgressMs));
+    QElapsedTimer sinceListed;
+    sinceListed.start();
+    int shown = -1;
+    int listedUpTo = 0;
+    auto showList = [&] {
+        dialog.setBytesRemaining(total - list->bytesDone());
+        int percent = 0;
+        const int current = list->current(&percent);
+        if (current >= 0) {
+            const DirTreeEntry &job = list->job(current);
+            dialog.setFileSize(job.size);
+            if (current != shown)
+                dialog.setLabels(tr("Decrypting..."), job.name);
+            shown = current;
+            dialog.setProgress(percent);
+        }
+        // The local pane lists its folder again: once a second at most.
+        if (sinceListed.elapsed() >= kListingRefreshMs && current > listedUpTo) {
+            listedUpTo = current;
+            onLocalFilesChanged(QFileInfo(list->job(current).path).absoluteFilePath());
+            sinceListed.restart();
+        }
+    };
+    connect(&ticker, &QTimer::timeout, &dialog, showList);
+    auto runList = [&] {
+        if (dialog.cancelRequested() || lockPending() || !unlocked)
+            return;
+        busy = workers.size();
+        for (VYRCryptoThread *w : qAsConst(workers))
+            w->submitList(list);
+        showList();
+        ticker.start();
+        while (busy > 0)
+            waiter.exec();
+        ticker.stop();
+    };
+
+    int next = 0; // the first job whose result has not been looked at
+    bool extractedAny = false;
+    while (next < list->count() && ok) {
+        runList();
+        // The results in the order of the jobs: the first failure is
+        // answered; files done beside it by other workers stay done.
+        int failed = -1;
+        for (int i = next; i < list->count(); ++i) {
+            const int code = list->result(i);
+            if (code == VYRJobList::NotDone)
+                continue;
+            if (code != 0) {
+                if (failed < 0)
+                    failed = i;
+                continue;
+            }
+            if (!done.contains(list->job(i).name)) {
+                done.insert(list->job(i).name);
+                extractedAny = true;
+            }
+        }
+        if (failed < 0) {
+            // Everything done, or the run was cancelled or locked.
+            for (int i = next; i < list->count(); ++i) {
+                if (list->result(i) == VYRJobList::NotDone) {
+                    ok = false;
+                    lastResult = ErrorCode::Cancelled;
+                }
+            }
+            if (ok)
+                lastResult = 0;
+            break;
+        }
+        const DirTreeEntry &job = list->job(failed);
+        lastResult = list->result(failed);
+        next = failed + 1;
+        if (lastResult == ErrorCode::FileNotFound) {
             setCursor(Qt::ArrowCursor);
             const int answer = showMessage(
                 QMessageBox::Question, windowTitle(),
@@ -632,30 +731,28 @@ bool MainWindow::decryptItemsWritten(const QList<VYRItem *> &items, const QStrin
                     "check if the drive is connected and try again.")
                     .arg(job.name),
                 QStringList() << tr("Try Again") << tr("Ignore") << tr("Cancel") << tr("Delete file reference"));
-            if (answer == 0)
+            if (answer == 0) {
+                list->retry(failed);
+                next = failed;
                 continue;
+            }
             if (answer == 3)
                 deleteItemReference(job.name);
-            break;
-        }
-        if (lastResult == ErrorCode::InvalidFileName)
+        } else if (lastResult == ErrorCode::InvalidFileName) {
             execMessageBox(QMessageBox::Information, product,
                            tr("The filename %1 contains characters that are not allowed on all platforms and "
                               "cannot be copied.")
                                .arg(job.name),
                            QMessageBox::Ok, QMessageBox::Ok);
-        if (lastResult != 0) {
-            ok = false;
-            continue;
         }
-        done.insert(job.name);
-        writtenItemPaths << job.name;
-        extractedAny = true;
-        if (sinceListed.elapsed() >= kListingRefreshMs) {
-            onLocalFilesChanged(QFileInfo(job.path).absoluteFilePath());
-            sinceListed.restart();
-        }
+        ok = false;
     }
+    for (const DirTreeEntry &job : qAsConst(planned)) {
+        if (done.contains(job.name))
+            writtenItemPaths << job.name;
+    }
+    for (VYRCryptoThread *w : qAsConst(workers))
+        w->stopServing();
     if (extractedAny)
         onLocalFilesChanged(QFileInfo(folder).absoluteFilePath());
 
@@ -713,6 +810,8 @@ MainWindow::FileOpener &openerStore()
 } // namespace
 
 void MainWindow::setFileOpener(const FileOpener &opener) { openerStore() = opener; }
+
+void MainWindow::setExtractionWorkers(int count) { g_extractionWorkers.store(qMax(0, count)); }
 
 QString tempCopyPath(const QString &base, VYRItem *item)
 {

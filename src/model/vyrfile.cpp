@@ -3,6 +3,7 @@
 #include "filecipher.h"
 #include "fileutils.h"
 #include "indexcodec.h"
+#include "plaincopy.h"
 #include "vaultlayout.h"
 #include "vyrcrypto.h"
 #include "vyrexception.h"
@@ -31,8 +32,6 @@
 namespace {
 
 constexpr int kBlockSize = 65536;
-// From this size on a plain copy is made in a folder of its own.
-constexpr qint64 kLargeCopy = qint64(1) << 20;
 
 VYRItemContainer *requireContainer(VYRItemContainer *container)
 {
@@ -47,68 +46,6 @@ void wipe(QByteArray &bytes)
     for (int i = 0; i < bytes.size(); ++i)
         p[i] = 0;
 }
-
-// Where a plain copy grows before it replaces its target: a hidden place
-// beside the target that no one else can take or point elsewhere.
-class PartFile
-{
-public:
-    // Large copies are made in a hidden folder of our own (mode 0700), so
-    // that the file is created new: some file systems flush a file truncated
-    // to zero when it is closed, which costs a large copy dearly. Small ones
-    // use a hidden file created exclusively, which costs fewer folder
-    // changes.
-    PartFile(const QString &target, bool large)
-    {
-        const QFileInfo info(target);
-        const QString base = info.absolutePath() + QLatin1String("/.") + info.fileName().left(32)
-                             + QLatin1Char('.');
-        if (large) {
-            QByteArray pattern = QFile::encodeName(base + QLatin1String("XXXXXX"));
-            if (::mkdtemp(pattern.data())) {
-                m_folder = QFile::decodeName(pattern);
-                m_path = m_folder + QLatin1String("/part");
-            }
-            return;
-        }
-        // Plain content: the user's alone until it is complete.
-        for (int attempt = 0; attempt < 16; ++attempt) {
-            const QString candidate =
-                base + QString::number(QRandomGenerator::global()->generate(), 36);
-            const int fd = ::open(QFile::encodeName(candidate).constData(),
-                                  O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
-            if (fd >= 0) {
-                ::close(fd);
-                m_path = candidate;
-                return;
-            }
-            if (errno != EEXIST)
-                return;
-        }
-    }
-    ~PartFile() { remove(); }
-    Q_DISABLE_COPY(PartFile)
-
-    bool isValid() const { return !m_path.isEmpty(); }
-    QString path() const { return m_path; }
-    // The part now is the target: only its folder is left to remove.
-    void renamed() { m_path.clear(); }
-    // A part that never became the target held plain content: overwritten
-    // before it goes.
-    void remove()
-    {
-        if (!m_path.isEmpty())
-            Brendle::FileUtils::removeFile(m_path, true);
-        if (!m_folder.isEmpty())
-            ::rmdir(QFile::encodeName(m_folder).constData());
-        m_path.clear();
-        m_folder.clear();
-    }
-
-private:
-    QString m_folder;
-    QString m_path;
-};
 
 // The codes the file cipher returns as the codes of the exception.
 int encryptFailureCode(int result)
@@ -318,72 +255,55 @@ void VYRFile::decrypt(const QString &diskPath)
         LOG_E << "getVault failed d";
         return;
     }
-    const QString physical = getFullPhysicalFileName_imp();
-    if (!QFileInfo(physical).isFile())
-        throw VYRException(QStringLiteral("Encrypted file doesn't exist."));
-
-    const QFileInfo target(diskPath);
-    const QString targetName = target.fileName();
+    const QString targetName = Brendle::FileUtils::fileName(diskPath);
     if (!isValidName(targetName)) {
         LOG_E << "invalid target for decryption" << VYRLogger::item(diskPath);
         throw VYRException(ErrorCode::InvalidFileName);
     }
-    // Only a file is ever replaced; a folder of that name stays.
-    const bool replacing = target.exists() || target.isSymLink();
-    if (replacing && target.isDir() && !target.isSymLink())
-        throw VYRException(lockedText(diskPath));
-
-    PartFile part(diskPath, QFileInfo(physical).size() >= kLargeCopy);
-    if (!part.isValid()) {
-        if (replacing)
-            throw VYRException(lockedText(diskPath));
-        LOG_E << "cannot open file for write" << VYRLogger::item(diskPath);
-        throw VYRException(QStringLiteral("cannot open file for write ") + diskPath);
-    }
-    const QString temp = part.path();
-
-    int result = 0;
-    try {
-        result = FileCipher::decryptFile(physical, temp, vault->getCipherId(), vault->getKey());
-    } catch (const VYRException &e) {
-        // The user chose diskPath; the hidden name means nothing to them.
-        if (e.message().contains(temp))
-            throw VYRException(QString(e.message()).replace(temp, diskPath));
-        throw;
-    }
-    if (result != 0) {
-        LOG_E << "decrypting" << physical << "to" << VYRLogger::item(diskPath) << "failed with" << result;
-        throw VYRException(decryptFailureCode(result));
-    }
-
-    const QByteArray tempName = QFile::encodeName(temp);
-    const QByteArray targetBytes = QFile::encodeName(diskPath);
-    // Complete now: the old file's mode, or the one the umask gives.
-    struct stat old;
-    const bool hadMode = replacing && ::stat(targetBytes.constData(), &old) == 0;
-    ::chmod(tempName.constData(),
-            hadMode ? old.st_mode & 07777
-                    : mode_t(Brendle::FileUtils::creationModeIn(target.absolutePath()) == 0600
-                                 ? 0600
-                                 : Brendle::FileUtils::userFileMode()));
-    if (replacing) {
-        // The user's old file goes only for a durable new one.
-        const int fd = ::open(tempName.constData(), O_RDONLY | O_CLOEXEC);
-        const bool synced = fd >= 0 && ::fsync(fd) == 0;
-        if (fd >= 0)
-            ::close(fd);
-        if (!synced) {
-            LOG_E << "cannot write" << VYRLogger::item(diskPath);
-            throw VYRException(ErrorCode::WriteError);
+    const QString physical = getFullPhysicalFileName_imp();
+    const VYRKey key = vault->getKey();
+    Brendle::PlainCopy::Options options;
+    options.cipherId = vault->getCipherId();
+    options.key = &key;
+    qint64 modified = 0;
+    options.hasTime = getModifiedMSecs(&modified);
+    options.modifiedMsecs = modified;
+    options.correctTimeShift = true;
+    // The user's old file goes only for a durable new one.
+    options.syncBeforeReplace = true;
+    const Brendle::PlainCopy::Result result = Brendle::PlainCopy::decrypt(physical, diskPath, options);
+    using Failure = Brendle::PlainCopy::Failure;
+    switch (result.failure) {
+    case Failure::None:
+        return;
+    case Failure::SourceMissing:
+        throw VYRException(QStringLiteral("Encrypted file doesn't exist."));
+    case Failure::SourceUnreadable:
+        LOG_E << "cannot open file for read" << physical << ::strerror(result.errorNumber);
+        throw VYRException(QStringLiteral("cannot open file for read ") + physical);
+    case Failure::Header:
+        LOG_E << "decrypting" << physical << "to" << VYRLogger::item(diskPath) << "failed: no valid header";
+        throw VYRException(ErrorCode::ReadError);
+    case Failure::Content:
+        LOG_E << "decrypting" << physical << "to" << VYRLogger::item(diskPath) << "failed with" << result.code;
+        throw VYRException(decryptFailureCode(result.code));
+    case Failure::NotDurable:
+        LOG_E << "cannot write" << VYRLogger::item(diskPath) << ::strerror(result.errorNumber);
+        throw VYRException(ErrorCode::WriteError);
+    case Failure::TargetUnwritable:
+        // Only a file is ever replaced; a folder of that name stays.
+        if (!QFileInfo::exists(diskPath) && !QFileInfo(diskPath).isSymLink()) {
+            LOG_E << "cannot open file for write" << VYRLogger::item(diskPath) << ::strerror(result.errorNumber);
+            throw VYRException(QStringLiteral("cannot open file for write ") + diskPath);
         }
+        break;
+    case Failure::TargetIsFolder:
+    case Failure::TargetTaken:
+    case Failure::NotNamed:
+        LOG_E << "cannot replace" << VYRLogger::item(diskPath) << ::strerror(result.errorNumber);
+        break;
     }
-    if (Brendle::FileUtils::setFileTime(temp, getModified()) != 0)
-        LOG_E << "cannot set the time of" << VYRLogger::item(diskPath);
-    if (::rename(tempName.constData(), targetBytes.constData()) != 0) {
-        LOG_E << "cannot replace" << VYRLogger::item(diskPath) << ::strerror(errno);
-        throw VYRException(lockedText(diskPath));
-    }
-    part.renamed();
+    throw VYRException(lockedText(diskPath));
 }
 
 void VYRFile::copyContentFrom(VYRFile *source)

@@ -1,6 +1,7 @@
 #include "vyrcryptothread.h"
 
 #include "filecipher.h"
+#include "plaincopy.h"
 #include "fileutils.h"
 #include "vyrcrypto.h"
 #include "vyrexception.h"
@@ -10,7 +11,6 @@
 #include "vyritemtrylocker.h"
 #include "vyrlogger.h"
 #include "vyrvault.h"
-#include "windowsutils.h"
 
 #include <QDir>
 #include <QFile>
@@ -49,27 +49,6 @@ int fileSystemFlag(VYRVault *vault)
 {
     const VYRCryptoThread::FileSystemFlagSource source = g_fsFlag.load();
     return source ? source(vault) : vault->getFileSystemFlag();
-}
-
-// A hidden file beside path, created new (never truncated) and the user's
-// alone while it grows; its open descriptor goes to fd. Empty when the folder takes
-// no new file.
-QString createBeside(const QString &path, int *fd)
-{
-    const QFileInfo info(path);
-    const QString base = info.absolutePath() + QLatin1String("/.") + info.fileName().left(32)
-                         + QLatin1Char('.');
-    for (int attempt = 0; attempt < 16; ++attempt) {
-        const QString candidate =
-            base + QString::number(QRandomGenerator::global()->generate(), 36);
-        *fd = ::open(QFile::encodeName(candidate).constData(),
-                     O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
-        if (*fd >= 0)
-            return candidate;
-        if (errno != EEXIST)
-            return QString();
-    }
-    return QString();
 }
 
 // A lock on an item that gives way to a cancel: attempts of kLockSliceMs,
@@ -136,6 +115,85 @@ bool isSafeTarget(const QString &path)
 
 } // namespace
 
+VYRJobList::VYRJobList(const QList<DirTreeEntry> &jobs)
+    : m_jobs(jobs), m_results(size_t(jobs.size()), NotDone), m_taken(size_t(jobs.size()), 0)
+{
+}
+
+int VYRJobList::result(int index) const
+{
+    std::lock_guard<std::mutex> locker(m_mutex);
+    return m_results.at(size_t(index));
+}
+
+void VYRJobList::stop()
+{
+    std::lock_guard<std::mutex> locker(m_mutex);
+    m_stopped = true;
+}
+
+bool VYRJobList::isStopped() const
+{
+    std::lock_guard<std::mutex> locker(m_mutex);
+    return m_stopped;
+}
+
+void VYRJobList::retry(int index)
+{
+    std::lock_guard<std::mutex> locker(m_mutex);
+    if (m_results.at(size_t(index)) != NotDone)
+        m_bytesDone -= m_jobs.at(index).size;
+    m_results[size_t(index)] = NotDone;
+    m_taken[size_t(index)] = 0;
+    m_next = qMin(m_next, index);
+    m_stopped = false;
+}
+
+qint64 VYRJobList::bytesDone() const
+{
+    std::lock_guard<std::mutex> locker(m_mutex);
+    return m_bytesDone;
+}
+
+int VYRJobList::current(int *percent) const
+{
+    std::lock_guard<std::mutex> locker(m_mutex);
+    if (percent)
+        *percent = m_currentPercent;
+    return m_current;
+}
+
+int VYRJobList::take()
+{
+    std::lock_guard<std::mutex> locker(m_mutex);
+    while (!m_stopped && m_next < m_jobs.size()) {
+        const int index = m_next++;
+        if (m_taken[size_t(index)])
+            continue;
+        m_taken[size_t(index)] = 1;
+        m_current = index;
+        m_currentPercent = 0;
+        return index;
+    }
+    return -1;
+}
+
+void VYRJobList::finish(int index, int code)
+{
+    std::lock_guard<std::mutex> locker(m_mutex);
+    m_results[size_t(index)] = code;
+    m_bytesDone += m_jobs.at(index).size;
+    if (code != 0)
+        m_stopped = true;
+}
+
+void VYRJobList::reached(int index, int percent)
+{
+    std::lock_guard<std::mutex> locker(m_mutex);
+    if (index == m_current)
+        m_currentPercent = percent;
+}
+
 VYRCryptoThread::VYRCryptoThread() = default;
 
 VYRCryptoThread::~VYRCryptoThread()
@@ -192,6 +250,18 @@ bool VYRCryptoThread::isBusy() const
     return m_hasJob;
 }
 
+void VYRCryptoThread::submitList(const std::shared_ptr<VYRJobList> &list)
+{
+    std::lock_guard<std::mutex> locker(m_mutex);
+    if (!m_serving.load() || m_hasJob || !list)
+        return;
+    result = 0;
+    cancel.store(false);
+    m_list = list;
+    m_hasJob = true;
+    m_wake.notify_one();
+}
+
 void VYRCryptoThread::stopServing()
 {
     std::lock_guard<std::mutex> locker(m_mutex);
@@ -216,6 +286,7 @@ int VYRCryptoThread::runJob()
 
 void VYRCryptoThread::run()
 {
+    m_folders.forget();
     if (!m_serving.load()) {
         result = 0;
         cancel.store(false);
@@ -240,10 +311,38 @@ void VYRCryptoThread::run()
             if (!m_hasJob)
                 break;
         }
-        const int code = runJob();
+        int code = 0;
+        std::shared_ptr<VYRJobList> list;
+        {
+            std::lock_guard<std::mutex> locker(m_mutex);
+            list = m_list;
+        }
+        if (list) {
+            m_folders.forget();
+            // The list's jobs one after the other, until none is left for
+            // this thread, the list stops or the run is cancelled.
+            for (;;) {
+                if (cancel.load())
+                    list->stop();
+                const int index = list->take();
+                if (index < 0)
+                    break;
+                job = 1;
+                entry = list->job(index);
+                m_runningList = list.get();
+                m_listIndex = index;
+                code = runJob();
+                list->finish(index, code);
+            }
+            m_listIndex = -1;
+            m_runningList = nullptr;
+        } else {
+            code = runJob();
+        }
         {
             std::lock_guard<std::mutex> locker(m_mutex);
             result = code;
+            m_list.reset();
             m_hasJob = false;
         }
         emit jobFinished();
@@ -255,6 +354,12 @@ void VYRCryptoThread::reportProgress(qint64 position, qint64 total)
     const int percent = total > 0 ? int(position * 100 / total) : 100;
     if (percent == m_lastPercent)
         return;
+    if (m_listIndex >= 0) {
+        // The caller looks at the list a few times a second.
+        m_lastPercent = percent;
+        m_runningList->reached(m_listIndex, percent);
+        return;
+    }
     if (m_serving.load()) {
         // Many small files would flood the receiver: a few a second at most.
         if (m_progressClock.elapsed() >= kServingProgressMs) {
@@ -343,8 +448,14 @@ int VYRCryptoThread::runEncrypt()
     if (code == 0) {
         file->setSize(Brendle::FileUtils::fileSize(entry.path));
         file->setDiskSize(Brendle::FileUtils::fileSize(physical));
-        file->assignTimes(Brendle::FileUtils::created(entry.path),
-                          Brendle::FileUtils::lastModified(entry.path));
+        // The times in their stored form: no zone look-up of the C library
+        // per file, whatever TZ says.
+        qint64 createdMsecs = 0, modifiedMsecs = 0;
+        if (Brendle::FileUtils::timesSinceEpoch(entry.path, &createdMsecs, &modifiedMsecs))
+            file->assignTimes(StoredDateTime::localFromEpoch(createdMsecs),
+                              StoredDateTime::localFromEpoch(modifiedMsecs));
+        else
+            file->assignTimes(QDateTime(), QDateTime());
         if (!created) {
             container->markModified();
             return 0;
@@ -392,11 +503,10 @@ int VYRCryptoThread::runDecrypt()
     }
     key = vault->getKey();
     cipherId = vault->getCipherId();
-    const int code = decrypt(file->getFullPhysicalFileName_imp(), entry.path);
-    // Only a file this run wrote gets the item's times.
-    if (code == 0)
-        WindowsUtils::setFileTimes(entry.path, file->getCreated(), file->getModified());
-    return code;
+    // The item's times go onto the copy before it takes its name.
+    qint64 modified = 0;
+    const bool hasTime = file->getModifiedMSecs(&modified);
+    return decryptTo(file->getFullPhysicalFileName_imp(), entry.path, hasTime, modified);
 }
 
 int VYRCryptoThread::transformContent(QFileDevice &in, QFileDevice &out, const char *iv,
@@ -445,7 +555,13 @@ int VYRCryptoThread::encrypt(const QString &source, const QString &destination,
         LOG_E << "Could not create random bytes.";
         return ErrorCode::EncryptionError;
     }
-    const QDateTime time = headerTime.isValid() ? headerTime : Brendle::FileUtils::created(source);
+    // The header stores seconds since 1970: a UTC time gives the bytes the
+    // local one would, without asking the zone rules.
+    qint64 createdMsecs = 0, modifiedMsecs = 0;
+    const QDateTime time = headerTime.isValid() ? headerTime
+                           : Brendle::FileUtils::timesSinceEpoch(source, &createdMsecs, &modifiedMsecs)
+                               ? QDateTime::fromMSecsSinceEpoch(createdMsecs, Qt::UTC)
+                               : QDateTime();
     if (VYRCrypto::writeFileHeader(&out, iv, time, headerName, cipherId, &key) != 0) {
         LOG_E << "error during writeFileHeader";
         return ErrorCode::WriteError;
@@ -467,73 +583,61 @@ int VYRCryptoThread::encrypt(const QString &source, const QString &destination,
 
 int VYRCryptoThread::decrypt(const QString &source, const QString &destination)
 {
+    return decryptTo(source, destination, false, 0);
+}
+
+int VYRCryptoThread::decryptTo(const QString &source, const QString &destination, bool hasTime,
+                               qint64 modifiedMsecs)
+{
     LOG_D << "threaded decrypting" << source << "to" << destination;
-    if (!QFileInfo(source).isFile())
+    Brendle::PlainCopy::Options options;
+    options.cipherId = cipherId;
+    options.key = &key;
+    options.hasTime = hasTime;
+    options.modifiedMsecs = modifiedMsecs;
+    options.folders = &m_folders;
+    qint64 total = 0;
+    options.sourceSize = &total;
+    options.started = [this] {
+        if (!m_serving.load()) {
+            m_progressClock.start();
+            m_lastPercent = 0;
+            emit progress(0);
+        } else {
+            m_lastPercent = -1;
+        }
+    };
+    options.afterChunk = [&](qint64 reached) {
+        reportProgress(reached, total);
+        return !cancel.load();
+    };
+    const Brendle::PlainCopy::Result done = Brendle::PlainCopy::decrypt(source, destination, options);
+    using Failure = Brendle::PlainCopy::Failure;
+    const QString why = QString::fromLocal8Bit(::strerror(done.errorNumber));
+    switch (done.failure) {
+    case Failure::None:
+        return 0;
+    case Failure::SourceMissing:
         return ErrorCode::FileNotFound;
-    Brendle::RegularFile in(source);
-    if (!in.open(QIODevice::ReadOnly)) {
-        emit VYRFileAccessDeny(tr("Cannot open file for read %1\nError: %2").arg(source, in.errorString()));
+    case Failure::SourceUnreadable:
+        emit VYRFileAccessDeny(tr("Cannot open file for read %1\nError: %2").arg(source, why));
         return ErrorCode::AccessDenied;
-    }
-    char iv[16] = {};
-    QDateTime time;
-    QString name;
-    if (VYRCrypto::readFileHeader(&in, iv, &time, &name, cipherId, &key) != 0) {
+    case Failure::Header:
         LOG_E << "Error during readFileHeader" << source;
         return ErrorCode::ReadError;
-    }
-
-    // The plain copy grows beside the destination, which is replaced only
-    // by a complete copy; a folder there is never replaced.
-    const QFileInfo target(destination);
-    if (target.isDir() && !target.isSymLink()) {
+    case Failure::TargetIsFolder:
         emit VYRCryptToError(tr("Cannot open file for write %1\nError: %2").arg(destination, tr("Is a folder")));
         return ErrorCode::WriteError;
-    }
-    int fd = -1;
-    const QString tempName = createBeside(destination, &fd);
-    QFile out(tempName);
-    if (tempName.isEmpty() || !out.open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle)) {
-        const QString why = tempName.isEmpty() ? QString::fromLocal8Bit(::strerror(errno)) : out.errorString();
-        if (!tempName.isEmpty()) {
-            ::close(fd);
-            QFile::remove(tempName);
-        }
+    case Failure::TargetUnwritable:
+    case Failure::TargetTaken:
         emit VYRCryptToError(tr("Cannot open file for write %1\nError: %2").arg(destination, why));
         return ErrorCode::WriteError;
+    case Failure::Content:
+        return done.code;
+    case Failure::NotNamed:
+    case Failure::NotDurable:
+        break;
     }
-    // Plain bytes of a part that is not kept are overwritten before it goes.
-    auto discard = [&](int code) {
-        out.close();
-        Brendle::FileUtils::removeFile(tempName, true);
-        return code;
-    };
-
-    const qint64 total = in.size();
-    const int moved = transformContent(in, out, iv, total);
-    if (moved != 0)
-        return discard(moved);
-    if (!out.flush()) {
-        LOG_E << "error writing file" << out.errorString();
-        return discard(ErrorCode::WriteError);
-    }
-    out.close();
-    if (out.error() != QFileDevice::NoError)
-        return discard(ErrorCode::WriteError);
-
-    const QByteArray from = QFile::encodeName(tempName);
-    const QByteArray to = QFile::encodeName(destination);
-    struct stat old;
-    ::chmod(from.constData(), ::stat(to.constData(), &old) == 0
-                                  ? old.st_mode & 07777
-                                  : mode_t(Brendle::FileUtils::creationModeIn(
-                                        QFileInfo(destination).absolutePath()) == 0600
-                                               ? 0600
-                                               : Brendle::FileUtils::userFileMode()));
-    if (::rename(from.constData(), to.constData()) != 0) {
-        LOG_E << "cannot replace" << VYRLogger::item(destination) << ::strerror(errno);
-        Brendle::FileUtils::removeFile(tempName, true);
-        return ErrorCode::WriteError;
-    }
-    return 0;
+    LOG_E << "cannot replace" << VYRLogger::item(destination) << why;
+    return ErrorCode::WriteError;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "plaincopy.h"
 #include "utils.h"
 #include "vyrkey.h"
 
@@ -9,10 +10,58 @@
 #include <QThread>
 #include <atomic>
 #include <condition_variable>
+#include <memory>
 #include <mutex>
+#include <vector>
 
 class QFileDevice;
 class VYRVault;
+
+// Extractions (job 1) that one or more serving workers work through side by
+// side: each takes the next job not yet done, in order, until none is left
+// or the list is stopped. A job that fails stops the list; the jobs already
+// taken end as they would. Made and read by the caller's thread; the
+// workers only take, report and finish jobs.
+class VYRJobList
+{
+public:
+    static constexpr int NotDone = -1;
+
+    // Each entry as the worker's entry field for job 1.
+    explicit VYRJobList(const QList<DirTreeEntry> &jobs);
+    Q_DISABLE_COPY(VYRJobList)
+
+    int count() const { return m_jobs.size(); }
+    const DirTreeEntry &job(int index) const { return m_jobs.at(index); }
+    // A job's result code, NotDone until it has ended.
+    int result(int index) const;
+    // No further job is taken.
+    void stop();
+    bool isStopped() const;
+    // The job is done again with the others not yet done.
+    void retry(int index);
+    // The plain bytes of the jobs that have ended.
+    qint64 bytesDone() const;
+    // The job taken last and how far it has come (percent); -1 before any.
+    int current(int *percent) const;
+
+private:
+    friend class VYRCryptoThread;
+    // The next job to do, or -1.
+    int take();
+    void finish(int index, int code);
+    void reached(int index, int percent);
+
+    const QList<DirTreeEntry> m_jobs;
+    mutable std::mutex m_mutex;
+    std::vector<int> m_results;
+    std::vector<char> m_taken;
+    int m_next = 0;
+    bool m_stopped = false;
+    qint64 m_bytesDone = 0;
+    int m_current = -1;
+    int m_currentPercent = 0;
+};
 
 // Moves one file across the vault boundary per start: job 0 encrypts a disk
 // file into a vault folder (a new item or over the item of that name), job 1
@@ -72,6 +121,11 @@ public:
     bool isServing() const { return m_serving.load(); }
     // Lets the serving thread end after the current file; returns at once.
     void stopServing();
+    // Hands the serving thread (which must be idle) the list to work
+    // through beside other workers; jobFinished() follows once it takes no
+    // further job, result then holds its last job's code. Its percentages
+    // go to the list, not to progress().
+    void submitList(const std::shared_ptr<VYRJobList> &list);
 
 signals:
     // Percentages of the current file: every change at most every 100 ms
@@ -98,11 +152,14 @@ private:
     int runDecrypt();
     // Emits a new percentage at most every 100 ms; 100 always goes out.
     void reportProgress(qint64 position, qint64 total);
+    // decrypt, with the copy's times set when hasTime.
+    int decryptTo(const QString &source, const QString &destination, bool hasTime, qint64 modifiedMsecs);
     // The content after the header, with progress and cancel after each run
     // of blocks; the result codes of FileCipher::transformBlocks.
     int transformContent(QFileDevice &in, QFileDevice &out, const char *iv, qint64 total);
 
     QElapsedTimer m_progressClock;
+    Brendle::PlainCopy::FolderFacts m_folders;
     int m_lastPercent = 0;
 
     // Standard primitives, which the thread checker sees, hand the fields
@@ -112,4 +169,8 @@ private:
     std::atomic<bool> m_serving{false}; // once set, for the object's life
     bool m_hasJob = false;
     bool m_stop = false;
+    std::shared_ptr<VYRJobList> m_list;
+    // The list and job this thread runs (its own thread only).
+    VYRJobList *m_runningList = nullptr;
+    int m_listIndex = -1;
 };

@@ -42,6 +42,8 @@ private slots:
     void missingFileAnswers();
     void fileNamedAsAFolder_data();
     void fileNamedAsAFolder();
+    void extractMissingContentAnswers_data();
+    void extractMissingContentAnswers();
 
 private:
     // The vault "Home", logged in.
@@ -527,6 +529,71 @@ void TestMainWindowFiles::fileNamedAsAFolder()
     QCOMPARE(vaultContent(QStringLiteral("Home/after.txt"), f.base + QStringLiteral("/s")), QByteArray("after"));
     if (replaceAll)
         QCOMPARE(vaultContent(QStringLiteral("Home/zz.txt"), f.base + QStringLiteral("/s")), QByteArray("new zz"));
+}
+
+void TestMainWindowFiles::extractMissingContentAnswers_data()
+{
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<int>("workers"); // 0: as many as the window takes
+    QTest::addColumn<bool>("result");
+    QTest::addColumn<bool>("restExtracted"); // the file after the missing one
+    QTest::addColumn<bool>("referenceKept");
+    for (int workers : {1, 0}) {
+        const QByteArray w = workers ? "one worker" : "side by side";
+        QTest::addRow("try again, %s", w.constData()) << "Try Again" << workers << true << true << true;
+        QTest::addRow("ignore, %s", w.constData()) << "Ignore" << workers << false << false << true;
+        QTest::addRow("delete reference, %s", w.constData()) << "Delete file reference" << workers << false << false
+                                                            << false;
+    }
+}
+
+void TestMainWindowFiles::extractMissingContentAnswers()
+{
+    QFETCH(QString, answer);
+    QFETCH(int, workers);
+    QFETCH(bool, result);
+    QFETCH(bool, restExtracted);
+    QFETCH(bool, referenceKept);
+    // Added in descending order of their names, extracted in the order of
+    // the folder: m50 ... m00, so the missing m25 stops the walk half way.
+    for (int i = 0; i < 51; ++i)
+        QVERIFY(TestFiles::writeAll(src(QStringLiteral("docs/m%1.txt").arg(i, 2, 10, QLatin1Char('0'))),
+                                    "content " + QByteArray::number(i)));
+    loginWithVault();
+    QVERIFY(f.window->encryptItems(QStringLiteral("Home"), {src(QStringLiteral("docs"))}));
+    auto *missing = qobject_cast<VYRFile *>(VYRFileSystem::instance()->getItemByPath(QStringLiteral("Home/docs/m25.txt")));
+    QVERIFY(missing);
+    const QString physical = missing->getFullPhysicalFileName();
+    const QByteArray kept = TestFiles::readAll(physical);
+    QVERIFY(QFile::remove(physical));
+    // The drive comes back while the question is open.
+    f.inspect = [&](QMessageBox *box) {
+        if (box->text().contains(QStringLiteral("is invalid")) && answer == QLatin1String("Try Again"))
+            TestFiles::writeAll(physical, kept);
+    };
+    f.rules = {{QStringLiteral("is invalid"), answer}};
+    MainWindow::setExtractionWorkers(workers);
+    auto restore = qScopeGuard([] { MainWindow::setExtractionWorkers(0); });
+    const QString out = f.base + QStringLiteral("/out");
+    QVERIFY(QDir().mkpath(out));
+    QStringList extracted;
+    QList<VYRItem *> items{VYRFileSystem::instance()->getItemByPath(QStringLiteral("Home/docs"))};
+    QCOMPARE(f.window->decryptItemsWritten(items, out, extracted), result);
+    f.inspect = nullptr;
+    QCOMPARE(f.seen.filter(QStringLiteral("is invalid")).size(), 1);
+    QCOMPARE(f.seen.filter(QStringLiteral("Selected files are extracted")).size(), result ? 1 : 0);
+    QCOMPARE(TestFiles::readAll(out + QStringLiteral("/docs/m50.txt")), QByteArray("content 50"));
+    QCOMPARE(QFileInfo::exists(out + QStringLiteral("/docs/m25.txt")), result);
+    // Workers side by side may have done a few files past the missing one;
+    // the last of the folder is never reached.
+    QCOMPARE(QFileInfo::exists(out + QStringLiteral("/docs/m00.txt")), restExtracted);
+    QCOMPARE(extracted.contains(QStringLiteral("Home/docs")), result);
+    for (const QString &path : qAsConst(extracted))
+        QVERIFY2(QFileInfo::exists(out + path.mid(4)), qPrintable(path));
+    QCOMPARE(VYRFileSystem::instance()->getItemByPath(QStringLiteral("Home/docs/m25.txt")) != nullptr, referenceKept);
+    // Nothing is left beside the extracted files.
+    QCOMPARE(QDir(out + QStringLiteral("/docs")).entryList(QDir::Hidden | QDir::Files).filter(QRegularExpression("^\\.")),
+             QStringList());
 }
 
 QTEST_MAIN(TestMainWindowFiles)

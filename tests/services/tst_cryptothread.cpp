@@ -48,6 +48,21 @@ int fat32(VYRVault *)
 
 const QDateTime kPast = QDateTime::fromSecsSinceEpoch(1614834367);
 
+// A new descriptor of the part an extraction into folder grows in: a hidden
+// file there, or a file of this process with no name in it; -1 if none.
+int openPart(const QString &folder)
+{
+    const QStringList named = QDir(folder).entryList(QDir::Files | QDir::Hidden);
+    if (named.size() == 1)
+        return ::open(QFile::encodeName(folder + QLatin1Char('/') + named.first()).constData(), O_RDONLY | O_CLOEXEC);
+    const QString unnamed = QFileInfo(folder).canonicalFilePath() + QStringLiteral("/#");
+    for (const QFileInfo &fd : QDir(QStringLiteral("/proc/self/fd")).entryInfoList(QDir::System | QDir::Files)) {
+        if (fd.symLinkTarget().startsWith(unnamed) && fd.symLinkTarget().endsWith(QLatin1String(" (deleted)")))
+            return ::open(QFile::encodeName(fd.absoluteFilePath()).constData(), O_RDONLY | O_CLOEXEC);
+    }
+    return -1;
+}
+
 } // namespace
 
 class TestCryptoThread : public QObject
@@ -512,19 +527,16 @@ void TestCryptoThread::extractionPartIsPrivateAndOverwritten()
     mode_t partMode = 0;
     QByteArray seenWhileWriting;
     // The part exists before the first block; the last percentage comes
-    // before it is renamed.
+    // before it takes its name.
     connect(&t, &VYRCryptoThread::progress, &t, [&](int percent) {
         if (percent == 0) {
-            const QStringList parts = QDir(outFolder).entryList(QDir::Files | QDir::Hidden);
-            if (parts.size() != 1)
-                return;
-            const QByteArray path = QFile::encodeName(outFolder + QLatin1Char('/') + parts.first());
-            partFd = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
+            partFd = openPart(outFolder);
             struct stat st;
             if (partFd >= 0 && ::fstat(partFd, &st) == 0)
                 partMode = st.st_mode & 07777;
-            return;
         }
+        if (percent == 0)
+            return;
         QByteArray head(4096, '\0');
         if (partFd >= 0 && ::pread(partFd, head.data(), head.size(), 0) == head.size())
             seenWhileWriting = head;
