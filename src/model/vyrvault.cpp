@@ -2,6 +2,7 @@
 
 #include "appglobals.h"
 #include "fileutils.h"
+#include "savedurability.h"
 #include "storeddata.h"
 #include "vaultdriveworker.h"
 #include "vaultlayout.h"
@@ -1044,7 +1045,7 @@ int VYRVault::saveLocked(IndexWriteBatch *batch, const std::function<void()> &un
     }
     // The new indexes, their list and the content files written since the
     // last save reach the disk before anything replaces the old indexes.
-    if (ok && !Brendle::FileUtils::syncFileSystems({folder})) {
+    if (ok && !SaveDurability::beforeInstall(installs, listed ? getInstallJournalFileName() : QString())) {
         noteSaveError(indexWriteErrorText(0, qt_error_string(errno)));
         ok = false;
     }
@@ -1077,6 +1078,9 @@ int VYRVault::saveLocked(IndexWriteBatch *batch, const std::function<void()> &un
         addIndexWatcher_imp(indexName, this);
         return ErrorCode::WriteError;
     }
+    // The renames on the disk before anything relies on them: the answer
+    // to an fsync, the removal of content the old indexes named.
+    const bool durable = SaveDurability::afterInstall(installs);
     if (listed)
         clearInstallJournal();
     rememberOwnIndex(indexName);
@@ -1085,6 +1089,13 @@ int VYRVault::saveLocked(IndexWriteBatch *batch, const std::function<void()> &un
     if (version >= 3) {
         makeVaultSubfolder(getIndexDirName());
         watchPath(getIndexDirName());
+    }
+    if (!durable) {
+        // Written again by the next save; nothing is removed meanwhile.
+        noteSaveError(indexWriteErrorText(0, qt_error_string(errno)));
+        markModified();
+        m_saving.store(false);
+        return ErrorCode::WriteError;
     }
     clearModifiedUpTo(serial);
     removeSavedAway(serial, removeInBackground);
