@@ -2,6 +2,7 @@
 
 #include "filecipher.h"
 #include "fileutils.h"
+#include "indexcodec.h"
 #include "vaultlayout.h"
 #include "vyrcrypto.h"
 #include "vyrexception.h"
@@ -247,19 +248,15 @@ void VYRFile::assignTimes(const StoredDateTime &created, const StoredDateTime &m
     // The item's own fields are set through its record reader, the one
     // writer that may move a time back; the record carries everything else
     // unchanged.
-    QByteArray record;
-    {
-        QDataStream out(&record, QIODevice::WriteOnly);
-        out.setVersion(QDataStream::Qt_5_9);
-        out.setByteOrder(QDataStream::BigEndian);
-        out << getName() << getId() << qint64(storedSize()) << qint64(storedDiskSize());
-        created.write(out);
-        modified.write(out);
-        out << qint32(0);
-    }
-    QDataStream in(record);
-    in.setVersion(QDataStream::Qt_5_9);
-    in.setByteOrder(QDataStream::BigEndian);
+    Brendle::IndexCodec::Record record;
+    record.name = getName();
+    record.id = getId();
+    record.size = storedSize();
+    record.diskSize = storedDiskSize();
+    record.created = created;
+    record.modified = modified;
+    QDataStream in(Brendle::IndexCodec::recordFields(record, 3));
+    Brendle::IndexCodec::setFormat(in);
     VYRItem::deserialize(in, 3);
     invalidateHash();
     if (VYRItemContainer *parent = parentContainer()) {

@@ -2,6 +2,7 @@
 // encrypted container file of its own, named after the folder's id.
 #include "contentsizecheck.h"
 #include "fileutils.h"
+#include "indexcodec.h"
 #include "storeddata.h"
 #include "treelimits.h"
 #include "vaultlayout.h"
@@ -20,7 +21,6 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QSet>
-#include <QtEndian>
 
 #include <algorithm>
 
@@ -34,12 +34,6 @@
 #include <vector>
 
 namespace {
-void setStreamFormat(QDataStream &stream)
-{
-    stream.setVersion(QDataStream::Qt_5_9);
-    stream.setByteOrder(QDataStream::BigEndian);
-}
-
 // The index file's time as an instant: only compared with others, so a
 // UTC value spares a zone conversion per folder.
 QDateTime indexFileTime(const QString &path)
@@ -388,18 +382,8 @@ int PendingIndexWrite::writeTemporary(bool sync) const
         error = indexWriteErrorText(r, file.errorString());
         return fail(nullptr);
     }
-    bool written;
-    if (version >= 3) {
-        QDataStream out(&file);
-        setStreamFormat(out);
-        // The fastest level: an index is written again at every save (each
-        // fsync through the drive), and the stronger levels take about three
-        // times as long for a twentieth less.
-        out << StoredData::compress(records, 1);
-        written = out.status() == QDataStream::Ok;
-    } else {
-        written = file.write(records) == records.size();
-    }
+    const QByteArray payload = Brendle::IndexCodec::frame(records, version);
+    bool written = file.write(payload) == payload.size();
     written = written && file.flush();
     if (written && sync && ::fsync(file.handle()) != 0) {
         error = indexWriteErrorText(0, qt_error_string(errno));
@@ -493,7 +477,7 @@ int VYRItemContainer::save_imp()
         QBuffer buffer(&w.records);
         buffer.open(QIODevice::WriteOnly);
         QDataStream stream(&buffer);
-        setStreamFormat(stream);
+        Brendle::IndexCodec::setFormat(stream);
         const RecordParent parentPath(this, getFullPath_imp());
         for (VYRItem *child : qAsConst(m_children)) {
             child->serialize_imp(stream, w.version);
@@ -575,21 +559,10 @@ int VYRItemContainer::load_imp()
     // A version 3 payload is inflated piece by piece and its records are
     // read as they come, so that the content files are looked at while the
     // rest is inflated.
-    std::unique_ptr<StoredInflater> inflater;
-    quint32 sizeField = 0;
-    bool emptyPayload = false; // what an empty folder's index holds
-    if (headerVersion >= 3) {
-        QDataStream in(raw);
-        setStreamFormat(in);
-        QByteArray compressed;
-        in >> compressed;
-        if (in.status() != QDataStream::Ok || !in.atEnd() || compressed.size() < 4) {
-            LOG_E << "damaged index file" << indexPath;
-            return 1;
-        }
-        sizeField = qFromBigEndian<quint32>(compressed.constData());
-        emptyPayload = compressed == QByteArray(4, '\0');
-        inflater.reset(new StoredInflater(compressed));
+    Brendle::IndexCodec::Reader payload(raw, headerVersion);
+    if (!payload.framed()) {
+        LOG_E << "damaged index file" << indexPath;
+        return 1;
     }
 
     const QList<VYRItem *> oldChildren = m_children;
@@ -641,17 +614,15 @@ int VYRItemContainer::load_imp()
     std::unique_ptr<VYRException> thrown;
     try {
         int offset = 0;
-        if (inflater) {
+        if (headerVersion >= 2) {
             for (bool more = true; more && !damaged;) {
-                more = inflater->more(kInflateStep);
-                damaged = !readRecords(inflater->data(), inflater->size(), !more, &offset);
+                more = payload.more(kInflateStep);
+                damaged = !readRecords(payload.data(), payload.size(), !more, &offset);
             }
-        } else if (headerVersion >= 2) {
-            damaged = !readRecords(raw.constData(), raw.size(), true, &offset);
         } else {
             // Records of version 1 name their folders by path.
             QDataStream in(raw);
-            setStreamFormat(in);
+            Brendle::IndexCodec::setFormat(in);
             while (!in.atEnd() && !damaged) {
                 VYRItem *item = createItemFromStream(in, headerVersion, this);
                 damaged = in.status() != QDataStream::Ok;
@@ -665,16 +636,12 @@ int VYRItemContainer::load_imp()
         thrown.reset(new VYRException(e));
     }
     // A stream that cannot be inflated is reported as such, whatever its
-    // first records held. Only the four zero bytes of an empty payload
-    // stand for an empty folder: a damaged stream after a zero size field
-    // is damaged too (read as empty, its folder's next save would drop
-    // what it held).
-    if (inflater && (damaged || thrown)) {
-        while (inflater->more(kInflateStep)) {
+    // first records held.
+    if (damaged || thrown) {
+        while (payload.more(kInflateStep)) {
         }
     }
-    const bool inflateFailed = inflater && inflater->failed() && !emptyPayload;
-    if (inflateFailed || (inflater && inflater->size() == 0 && sizeField != 0)) {
+    if (payload.damaged()) {
         rollBack();
         LOG_E << "damaged index file, cannot uncompress" << indexPath;
         return 1;
@@ -714,6 +681,10 @@ int VYRItemContainer::load_imp()
     return 0;
 }
 
+static_assert(int(Brendle::IndexCodec::FileRecord) == VYRFileClass
+                  && int(Brendle::IndexCodec::FolderRecord) == VYRFolderClass,
+              "records carry the item kinds");
+
 namespace {
 VYRItem *makeItem(qint32 kind, VYRItemContainer *container)
 {
@@ -738,8 +709,7 @@ VYRItem *VYRItemContainer::createItemFromStream(QDataStream &in, int version,
 {
     qint32 kind = 0;
     QString parentPath;
-    in >> kind >> parentPath;
-    if (in.status() != QDataStream::Ok)
+    if (!Brendle::IndexCodec::readRecordHead(in, &kind, &parentPath))
         return nullptr;
     VYRItem *item = makeItem(kind, container);
     if (!item)
@@ -752,31 +722,13 @@ VYRItem *VYRItemContainer::createItemFromStream(QDataStream &in, int version,
     return placeReadItem(item, parentPath, version, container);
 }
 
-bool VYRItemContainer::readRecordFields(StoredBytesReader &in, int version, RecordFields *out)
-{
-    // The fields deserialize reads, in its order; the parent path only
-    // matters to version 1, which is read by the stream.
-    out->kind = in.readInt32();
-    in.skipString();
-    if (in.status() != QDataStream::Ok)
-        return false;
-    if (out->kind != VYRFolderClass && out->kind != VYRFileClass)
-        return false;
-    in.readString(out->name);
-    out->id = in.readUuid();
-    out->size = in.readInt64();
-    out->diskSize = in.readInt64();
-    if (in.readDateTime(out->created))
-        in.readDateTime(out->modified);
-    out->hash = version > 2 ? quint32(in.readInt32()) : 0;
-    return in.status() == QDataStream::Ok;
-}
-
 VYRItem *VYRItemContainer::createItemFromRecord(StoredBytesReader &in, int version,
                                                 VYRItemContainer *container)
 {
-    RecordFields r;
-    if (!readRecordFields(in, version, &r))
+    // The parent path only matters to version 1, which is read by the
+    // stream.
+    Brendle::IndexCodec::Record r;
+    if (!Brendle::IndexCodec::readRecord(in, version, &r))
         return nullptr;
     VYRItem *item = makeItem(r.kind, container);
     item->assignRecord(r.name, r.id, r.size, r.diskSize, r.created, r.modified, r.hash);

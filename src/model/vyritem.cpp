@@ -1,5 +1,6 @@
 #include "vyritem.h"
 
+#include "indexcodec.h"
 #include "storeddata.h"
 #include "vyrexception.h"
 #include "vyritemcontainer.h"
@@ -25,59 +26,6 @@ VYRItem::VYRItem(const QString &name, FromRecord) : m_name(name) {}
 namespace {
 std::atomic<VYRItem::DestructionObserver> g_destructionObserver{nullptr};
 constexpr size_t kFieldMutexes = 64;
-
-// Reads a QString as QDataStream does, into a block of exactly its size: the
-// stream's own operator grows the block as it reads, which costs a vault
-// about 16 bytes per item for as long as it is loaded.
-void readExactString(QDataStream &in, QString &out)
-{
-    out.clear();
-    quint32 bytes = 0;
-    in >> bytes;
-    if (in.status() != QDataStream::Ok)
-        return;
-    if (bytes == 0xffffffffu)
-        return;
-    if (bytes == 0) {
-        out = QLatin1String("");
-        return;
-    }
-    if (bytes & 1) {
-        in.setStatus(QDataStream::ReadCorruptData);
-        return;
-    }
-    QIODevice *device = in.device();
-    if (!device || qint64(bytes) > device->bytesAvailable()) {
-        // A length beyond what the device holds: read step by step, as the
-        // stream does, so a damaged length cannot make a huge block.
-        constexpr int kStep = 1024 * 1024;
-        const int length = int(bytes / 2);
-        QString grown;
-        for (int done = 0; done < length;) {
-            const int block = qMin(kStep, length - done);
-            grown.resize(done + block);
-            if (in.readRawData(reinterpret_cast<char *>(grown.data() + done), block * 2)
-                != block * 2) {
-                in.setStatus(QDataStream::ReadPastEnd);
-                return;
-            }
-            done += block;
-        }
-        out = QString(grown.constData(), grown.size());
-    } else {
-        out = QString(int(bytes / 2), Qt::Uninitialized);
-        if (in.readRawData(reinterpret_cast<char *>(out.data()), int(bytes)) != int(bytes)) {
-            out.clear();
-            in.setStatus(QDataStream::ReadPastEnd);
-            return;
-        }
-    }
-    if ((in.byteOrder() == QDataStream::BigEndian) != (QSysInfo::ByteOrder == QSysInfo::BigEndian)) {
-        ushort *p = reinterpret_cast<ushort *>(out.data());
-        for (int i = 0; i < out.size(); ++i)
-            p[i] = qbswap(p[i]);
-    }
-}
 }
 
 VYRItem::~VYRItem()
@@ -238,34 +186,29 @@ QString VYRItem::recordParentPath() const
 
 void VYRItem::serialize_imp(QDataStream &out, int version)
 {
-    out << qint32(className()) << recordParentPath() << getName() << m_id << qint64(recordSize())
-        << qint64(recordDiskSize());
+    Brendle::IndexCodec::Record record;
+    record.kind = className();
+    record.parentPath = recordParentPath();
+    record.name = getName();
+    record.id = m_id;
+    record.size = recordSize();
+    record.diskSize = recordDiskSize();
     {
         std::lock_guard<std::mutex> guard(fieldMutex());
-        m_created.write(out);
-        m_modified.write(out);
+        record.created = m_created;
+        record.modified = m_modified;
     }
     if (version > 2)
-        out << qint32(getHash());
+        record.hash = getHash();
+    Brendle::IndexCodec::writeRecord(out, record, version);
 }
 
 void VYRItem::deserialize(QDataStream &in, int version)
 {
-    QString name;
-    QUuid id;
-    qint64 size = 0;
-    qint64 diskSize = 0;
-    StoredDateTime created;
-    StoredDateTime modified;
-    readExactString(in, name);
-    in >> id >> size >> diskSize;
-    // Qt takes an impossible date without a check; writing it back crashes.
-    if (StoredDateTime::read(in, created))
-        StoredDateTime::read(in, modified);
-    qint32 hash = 0;
-    if (version > 2)
-        in >> hash;
-    assignRecord(name, id, size, diskSize, created, modified, static_cast<quint32>(hash));
+    Brendle::IndexCodec::Record record;
+    Brendle::IndexCodec::readRecordFields(in, version, &record);
+    assignRecord(record.name, record.id, record.size, record.diskSize, record.created, record.modified,
+                 record.hash);
 }
 
 void VYRItem::assignRecord(const QString &name, const QUuid &id, qint64 size, qint64 diskSize,

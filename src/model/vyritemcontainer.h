@@ -141,19 +141,6 @@ public:
     // The same from the bytes of a folder index (version 2 and later).
     static VYRItem *createItemFromRecord(StoredBytesReader &in, int version,
                                          VYRItemContainer *container);
-    // The fields of one item record, in the order serialize writes them.
-    struct RecordFields
-    {
-        qint32 kind = 0;
-        QString name;
-        QUuid id;
-        qint64 size = 0;
-        qint64 diskSize = 0;
-        StoredDateTime created, modified;
-        quint32 hash = 0;
-    };
-    // Reads one record; false when it is cut short or of no item kind.
-    static bool readRecordFields(StoredBytesReader &in, int version, RecordFields *out);
 
     // ---- Answered by the vault (the one container of kind 3); a plain
     // container answers the defaults. The index code asks these of the

@@ -2,6 +2,7 @@
 
 #include "appglobals.h"
 #include "fileutils.h"
+#include "indexcodec.h"
 #include "savedurability.h"
 #include "storeddata.h"
 #include "vaultdriveworker.h"
@@ -562,47 +563,32 @@ int VYRVault::load_imp()
     }
     m_cipherId.store(cipherId);
 
+    // The payload's form follows the vault's version (a version 3 payload
+    // is one compressed block with nothing after it).
+    static_assert(CurrentVersion <= Brendle::IndexCodec::LastVersion, "every version has its framing");
     const int vaultVersion = m_version.load();
-    QByteArray plain;
-    QDataStream fileStream(&file);
-    fileStream.setVersion(QDataStream::Qt_5_9);
-    fileStream.setByteOrder(QDataStream::BigEndian);
-    QScopedPointer<QDataStream> decompressed;
-    QDataStream *in = &fileStream;
-    if (vaultVersion >= 3) {
-        QByteArray compressed;
-        fileStream >> compressed;
-        if (fileStream.status() != QDataStream::Ok || compressed.isEmpty()) {
-            LOG_E << "could not read index file. crypto read returned" << "truncated index";
-            return 1;
-        }
-        // The compressed stream is the whole payload: anything after it
-        // means the file is not what was written.
-        if (!fileStream.atEnd()) {
-            LOG_E << "could not read index file. crypto read returned" << "bytes after the index";
-            return 1;
-        }
-        plain = qUncompress(compressed);
-        if (plain.isEmpty()) {
-            LOG_E << "could not read index file. crypto read returned" << "damaged index";
-            return 1;
-        }
-        decompressed.reset(new QDataStream(plain));
-        decompressed->setVersion(QDataStream::Qt_5_9);
-        decompressed->setByteOrder(QDataStream::BigEndian);
-        in = decompressed.data();
+    const QByteArray payload = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        LOG_E << "could not read index file. crypto read returned" << file.errorString();
+        return 1;
     }
+    QByteArray plain;
+    if (!Brendle::IndexCodec::unframe(payload, vaultVersion, &plain)) {
+        LOG_E << "could not read index file. crypto read returned" << "damaged index";
+        return 1;
+    }
+    QDataStream stream(plain);
+    Brendle::IndexCodec::setFormat(stream);
+    QDataStream *in = &stream;
 
-    qint32 location = 0;
-    QString name;
-    QDateTime created, modified;
-    *in >> location >> name;
-    if (StoredData::readDateTime(*in, created))
-        StoredData::readDateTime(*in, modified);
-    if (in->status() != QDataStream::Ok) {
+    Brendle::IndexCodec::VaultFields fields;
+    if (!Brendle::IndexCodec::readVaultFields(*in, &fields)) {
         LOG_E << "could not read index file. crypto read returned" << "truncated index";
         return 1;
     }
+    const qint32 location = fields.location;
+    const QString name = fields.name;
+    const QDateTime created = fields.created, modified = fields.modified;
 
     // Records of version 1 name their folders by a path that starts with the
     // vault's name.
@@ -943,13 +929,8 @@ int VYRVault::saveLocked(IndexWriteBatch *batch, const std::function<void()> &un
         const RecordPass pass;
         const RecordParent parentPath(this, getFullPath_imp());
         QDataStream out(&stream, QIODevice::WriteOnly);
-        out.setVersion(QDataStream::Qt_5_9);
-        out.setByteOrder(QDataStream::BigEndian);
-        if (version < 3) {
-            for (int i = 0; i < l; ++i)
-                out << quint8(0);
-        }
-        out << qint32(m_locationType.load()) << getName() << getCreated() << getModified();
+        Brendle::IndexCodec::setFormat(out);
+        Brendle::IndexCodec::writeVaultFields(out, {m_locationType.load(), getName(), getCreated(), getModified()});
         for (VYRItem *child : qAsConst(m_children)) {
             child->serialize_imp(out, version);
             // A folder writes its own index as part of its record.
@@ -997,21 +978,7 @@ int VYRVault::saveLocked(IndexWriteBatch *batch, const std::function<void()> &un
     }
     QByteArray payload;
     if (ok) {
-        if (version >= 3) {
-            // The fastest level: an index is written again at every save (each
-            // fsync through the drive), and the stronger levels take about three
-            // times as long for a twentieth less.
-            const QByteArray compressed = StoredData::compress(stream, 1);
-            payload = QByteArray(l, '\0');
-            QDataStream out(&payload, QIODevice::WriteOnly | QIODevice::Append);
-            out.setVersion(QDataStream::Qt_5_9);
-            out.setByteOrder(QDataStream::BigEndian);
-            out << compressed; // qint32 length, then the bytes
-            payload.append(QByteArray(16 - l, '\0'));
-        } else {
-            payload = stream;
-            payload.append(QByteArray(16 - l, '\0'));
-        }
+        payload = Brendle::IndexCodec::frame(stream, version, l, 16 - l);
         const qint64 len = payload.size() - 16;
         ok = file.writeDataE(payload.data(), len, l) == len;
     }

@@ -2,6 +2,7 @@
 
 #include "appglobals.h"
 #include "fileutils.h"
+#include "indexcodec.h"
 #include "storeddata.h"
 #include "treelimits.h"
 #include "vaultlayout.h"
@@ -410,8 +411,8 @@ struct IndexRecord
 bool readIndexRecords(StoredBytesReader &in, int version, QVector<IndexRecord> *out)
 {
     while (!in.atEnd()) {
-        VYRItemContainer::RecordFields record;
-        if (!VYRItemContainer::readRecordFields(in, version, &record) || record.id.isNull())
+        Brendle::IndexCodec::Record record;
+        if (!Brendle::IndexCodec::readRecord(in, version, &record) || record.id.isNull())
             return false;
         out->append({record.kind, record.id, record.size});
     }
@@ -443,27 +444,11 @@ bool readIndexPayload(const QString &path, const VYRKey &vaultKey, bool named, i
     const QByteArray raw = file.readAll();
     const bool readOk = file.error() == QFileDevice::NoError;
     file.close();
-    if (!readOk || *version < 1 || *version > VYRVault::CurrentVersion) {
+    if (!readOk || !Brendle::IndexCodec::isKnownVersion(*version)) {
         *why = QStringLiteral("%1: cannot be read").arg(path);
         return false;
     }
-    if (*version < 3) {
-        *payload = raw;
-        return true;
-    }
-    QDataStream in(raw);
-    prepareStream(in);
-    QByteArray compressed;
-    in >> compressed;
-    if (in.status() != QDataStream::Ok || !in.atEnd() || compressed.size() < 4) {
-        *why = QStringLiteral("%1: damaged").arg(path);
-        return false;
-    }
-    payload->clear();
-    if (compressed == QByteArray(4, '\0'))
-        return true; // an empty folder
-    *payload = qUncompress(compressed);
-    if (payload->isEmpty()) {
+    if (!Brendle::IndexCodec::unframe(raw, *version, payload)) {
         *why = QStringLiteral("%1: damaged").arg(path);
         return false;
     }
@@ -569,12 +554,7 @@ bool Backup::holdsItsIndexes(const QString &folder, const VYRKey &vaultKey, QStr
     QVector<IndexRecord> records;
     {
         StoredBytesReader in(payload.constData(), payload.size());
-        in.readInt32(); // the location
-        in.skipString(); // the name
-        StoredDateTime created, modified;
-        if (in.readDateTime(created))
-            in.readDateTime(modified);
-        if (in.status() != QDataStream::Ok || !readIndexRecords(in, version, &records))
+        if (!Brendle::IndexCodec::skipVaultFields(in) || !readIndexRecords(in, version, &records))
             return asInSource(layout.indexFile())
                    || failed(QStringLiteral("%1/index.dat: damaged").arg(folder));
     }

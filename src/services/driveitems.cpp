@@ -1,6 +1,7 @@
 #include "driveitems.h"
 
 #include "drivepaths.h"
+#include "indexcodec.h"
 #include "vyritem.h"
 #include "vyrvault.h"
 
@@ -26,17 +27,15 @@ bool validFileTime(const quint64 *t)
 
 void assignModified(VYRItem *item, const QDateTime &t)
 {
-    QByteArray record;
-    {
-        QDataStream out(&record, QIODevice::WriteOnly);
-        out.setVersion(QDataStream::Qt_5_9);
-        out.setByteOrder(QDataStream::BigEndian);
-        out << item->getName() << item->getId() << qint64(item->storedSize()) << qint64(item->storedDiskSize())
-            << item->getCreated() << t << qint32(0);
-    }
-    QDataStream in(record);
-    in.setVersion(QDataStream::Qt_5_9);
-    in.setByteOrder(QDataStream::BigEndian);
+    Brendle::IndexCodec::Record record;
+    record.name = item->getName();
+    record.id = item->getId();
+    record.size = item->storedSize();
+    record.diskSize = item->storedDiskSize();
+    record.created = item->getCreated();
+    record.modified = t;
+    QDataStream in(Brendle::IndexCodec::recordFields(record, 3));
+    Brendle::IndexCodec::setFormat(in);
     item->VYRItem::deserialize(in, 3);
     item->invalidateHash();
     if (VYRItemContainer *parent = item->parentContainer())
