@@ -597,82 +597,6 @@ bool FileUtils::moveFile(const QString &source, const QString &destination)
     return copyFile(source, destination) && QFile::remove(source);
 }
 
-// ---- files synced in batches ----------------------------------------------------
-
-namespace {
-QMutex g_pendingMutex;
-QSet<QString> g_pendingFolders; // folders holding files not synced yet
-// One sync at a time: a second caller must not find the list empty while
-// the first still syncs what it took.
-QMutex g_syncMutex;
-}
-
-void FileUtils::addPendingSync(const QString &path)
-{
-    const QString folder = absolutePath(path);
-    QMutexLocker locker(&g_pendingMutex);
-    g_pendingFolders.insert(folder);
-}
-
-bool FileUtils::hasPendingSync()
-{
-    QMutexLocker locker(&g_pendingMutex);
-    return !g_pendingFolders.isEmpty();
-}
-
-bool FileUtils::syncPending()
-{
-    return syncFileSystems(QStringList());
-}
-
-bool FileUtils::syncFileSystems(const QStringList &paths)
-{
-    QMutexLocker syncing(&g_syncMutex);
-    QSet<QString> pending;
-    {
-        QMutexLocker locker(&g_pendingMutex);
-        pending.swap(g_pendingFolders);
-    }
-    QSet<dev_t> synced;
-    QSet<QString> failed;
-    bool ok = true;
-    const auto syncOne = [&](const QString &path, bool wasPending) {
-        const QByteArray name = QFile::encodeName(path);
-        const int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-        if (fd < 0) {
-            // A folder removed since holds nothing to sync.
-            if (errno == ENOENT && wasPending)
-                return;
-            LOG_E << "cannot open for a sync" << path << std::strerror(errno);
-            ok = false;
-            return;
-        }
-        struct stat st;
-        if (::fstat(fd, &st) == 0 && synced.contains(st.st_dev)) {
-            ::close(fd);
-            return;
-        }
-        if (::syncfs(fd) != 0) {
-            LOG_E << "cannot sync the file system of" << path << std::strerror(errno);
-            ok = false;
-            if (wasPending)
-                failed.insert(path);
-        } else {
-            synced.insert(st.st_dev);
-        }
-        ::close(fd);
-    };
-    for (const QString &path : paths)
-        syncOne(path, false);
-    for (const QString &folder : qAsConst(pending))
-        syncOne(folder, true);
-    if (!failed.isEmpty()) {
-        QMutexLocker locker(&g_pendingMutex);
-        g_pendingFolders.unite(failed);
-    }
-    return ok;
-}
-
 SaveFile::SaveFile(const QString &target, QObject *parent) : QFile(parent), m_target(target) {}
 
 SaveFile::~SaveFile()
@@ -740,7 +664,11 @@ bool SaveFile::commit()
         discard();
         return false;
     }
-    if (!replacing)
+    // The new file's data and its name reach the disk with the index that
+    // names it (a replaced file's data already did).
+    if (replacing)
+        FileUtils::addPendingFolder(FileUtils::absolutePath(m_target));
+    else
         FileUtils::addPendingSync(m_target);
     if (::rename(QFile::encodeName(m_temp).constData(), target.constData()) != 0) {
         setErrorString(QString::fromLocal8Bit(std::strerror(errno)));

@@ -113,16 +113,24 @@ public:
     // folder, so renames into one folder would wait for each other's.
     static bool replaceFile(const QString &source, const QString &destination);
 
-    // Files whose data is not synced yet (SaveFile's new targets): each is
-    // remembered until syncPending() has synced its file system. False when
-    // a sync failed; those files stay remembered.
-    static void addPendingSync(const QString &path);
+    // Files whose data is not synced yet (SaveFile's targets, content files
+    // written through the drive): each file, and the folder that names it,
+    // is remembered until the next sync has synced it; the generation it
+    // was noted in is returned. Folders whose entries changed (a file put in
+    // place or removed) are remembered the same way.
+    static quint64 addPendingSync(const QString &path);
+    static void addPendingFolder(const QString &folder);
+    // Whether what was noted in generation is still waiting for a sync
+    // (else a sync has taken it, and it must be noted again).
+    static bool isPendingIn(quint64 generation);
+    // A sync of every pending file and folder. False when a sync failed;
+    // those stay remembered.
     static bool syncPending();
     static bool hasPendingSync();
-    // One sync of the file systems holding each of the paths (syncfs), and
-    // of every pending file: many files written in turn become durable in
-    // one step instead of one fsync each.
-    static bool syncFileSystems(const QStringList &paths);
+    // The data of each of the files (fdatasync) and the entries of each of
+    // the folders (fsync of the folder) on the disk, with every pending one
+    // when withPending is set; nothing else of the disk is waited for.
+    static bool syncFiles(const QStringList &files, const QStringList &folders, bool withPending = true);
 
     // Creates the application's private temporary folder (mode 0700, owned
     // by this user, not a link) and remembers it.

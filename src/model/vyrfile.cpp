@@ -394,6 +394,8 @@ void VYRFile::copyContentFrom(VYRFile *source)
         LOG_E << "error writing file" << to << out.errorString();
         throw VYRException(ErrorCode::WriteError);
     }
+    // Its data is synced; its name reaches the disk with the index.
+    Brendle::FileUtils::addPendingFolder(Brendle::FileUtils::absolutePath(to));
 
     takeSizesFromPhysical(to);
     assignTimes(source->getCreated(), source->getModified());

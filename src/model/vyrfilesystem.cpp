@@ -1003,5 +1003,7 @@ int reencryptVaultFile(const QString &sourcePhysical, int sourceCipherId, const 
         LOG_E << "error writing file" << targetPhysical << out.errorString();
         return ErrorCode::WriteError;
     }
+    // Its data is synced; its name reaches the disk with the index.
+    Brendle::FileUtils::addPendingFolder(Brendle::FileUtils::absolutePath(targetPhysical));
     return 0;
 }

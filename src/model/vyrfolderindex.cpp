@@ -250,25 +250,26 @@ int IndexWriteBatch::prepare(bool sync)
 {
     if (t_batch == &d->writes)
         t_batch = d->outer;
-    // Every temporary file first, then one sync of their file system (with
-    // the content files written since the last save, which the indexes
-    // name): one sync instead of one per folder. The indexes of one save
+    // Every temporary file first, then one sync of them and their folders
+    // (with the content files written since the last save, which the
+    // indexes name): they reach the disk together. The indexes of one save
     // belong together (an item moved between folders leaves one index and
     // enters another), so when one cannot be written none is put in place.
     d->written.assign(d->writes.size(), 1);
     writeTemporaries(d->written);
-    QStringList folders;
+    QStringList temporaries, folders;
     bool failed = false;
     for (size_t i = 0; i < d->writes.size(); ++i) {
         if (d->written[i] == 1)
             failed = true;
         else if (d->written[i] == 0) {
+            temporaries << d->writes[i].tmpPath;
             const QString folder = Brendle::FileUtils::absolutePath(d->writes[i].tmpPath);
             if (!folders.contains(folder))
                 folders << folder;
         }
     }
-    if (sync && !failed && !folders.isEmpty() && !Brendle::FileUtils::syncFileSystems(folders))
+    if (sync && !failed && !temporaries.isEmpty() && !Brendle::FileUtils::syncFiles(temporaries, folders))
         failed = true;
     if (failed) {
         d->noteError();
@@ -356,7 +357,7 @@ int PendingIndexWrite::write() const
     const int r = writeTemporary(!withPending);
     if (r != 0)
         return r == 2 ? 0 : 1;
-    if (withPending && !Brendle::FileUtils::syncFileSystems({tmpPath})) {
+    if (withPending && !Brendle::FileUtils::syncFiles({tmpPath}, {})) {
         std::lock_guard<std::mutex> guard(state->mutex);
         if (state->alive)
             return fail(nullptr);

@@ -3,6 +3,7 @@
 #include "appglobals.h"
 #include "fileutils.h"
 #include "indexcodec.h"
+#include "savedurability.h"
 #include "storeddata.h"
 #include "vaultinstalljournal.h"
 #include "vaultdriveworker.h"
@@ -903,7 +904,7 @@ int VYRVault::saveLocked(IndexWriteBatch *batch, const std::function<void()> &un
     }
     // The new indexes, their list and the content files written since the
     // last save reach the disk before anything replaces the old indexes.
-    if (ok && !Brendle::FileUtils::syncFileSystems({folder})) {
+    if (ok && !SaveDurability::beforeInstall(installs, listed ? getInstallJournalFileName() : QString())) {
         noteSaveError(indexWriteErrorText(0, qt_error_string(errno)));
         ok = false;
     }
@@ -936,6 +937,9 @@ int VYRVault::saveLocked(IndexWriteBatch *batch, const std::function<void()> &un
         addIndexWatcher_imp(indexName, this);
         return ErrorCode::WriteError;
     }
+    // The renames on the disk before anything relies on them: the answer
+    // to an fsync, the removal of content the old indexes named.
+    const bool durable = SaveDurability::afterInstall(installs);
     if (listed)
         m_installJournal.clear(files);
     rememberOwnIndex(indexName);
@@ -944,6 +948,13 @@ int VYRVault::saveLocked(IndexWriteBatch *batch, const std::function<void()> &un
     if (version >= 3) {
         makeVaultSubfolder(getIndexDirName());
         watchPath(getIndexDirName());
+    }
+    if (!durable) {
+        // Written again by the next save; nothing is removed meanwhile.
+        noteSaveError(indexWriteErrorText(0, qt_error_string(errno)));
+        markModified();
+        m_saving.store(false);
+        return ErrorCode::WriteError;
     }
     clearModifiedUpTo(serial);
     m_removals.removeSavedAway(serial, removeInBackground);

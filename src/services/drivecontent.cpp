@@ -131,7 +131,10 @@ bool writeEncrypted(State *s, const char *plain, qint64 length, qint64 position,
         cipherText.resize(size_t(length));
     char *out = cipherText.data();
     VYRCrypto::applyFileScheme(plain, out, length, position, s->shared->nonce, s->cipherId, s->key);
-    return writeAllAt(fd(s), out, length, position, err);
+    if (!writeAllAt(fd(s), out, length, position, err))
+        return false;
+    noteUnsynced(s);
+    return true;
 }
 
 bool GrowthRoom::take(State *s, qint64 bytes)
@@ -199,6 +202,7 @@ bool writeZeros(State *s, qint64 from, qint64 to, int *err, GrowthRoom *room)
         from += n;
         room->used(n);
     }
+    noteUnsynced(s);
     return true;
 }
 
@@ -230,6 +234,7 @@ int writeHeaderWithNonce(State *s, char nonce[8])
         LOG_E << "error during writeFileHeader" << strerror(err);
         return ioErrorResult(err);
     }
+    noteUnsynced(s);
     return DokanStatus::Success;
 }
 

@@ -151,6 +151,8 @@ int MirrorSetEndOfFile(const QString &, qint64 byteOffset, DokanFileInfo *info)
         } else if (ok && byteOffset < size) {
             ok = ::ftruncate(handle, off_t(byteOffset + kHeader)) == 0;
             err = errno;
+            if (ok)
+                noteUnsynced(s);
         } else if (ok && byteOffset > size) {
             // Refused before anything is written: the handle stays as it was.
             GrowthRoom room;

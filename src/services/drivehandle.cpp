@@ -2,6 +2,7 @@
 
 #include "driveopenitems.h"
 #include "drivesession.h"
+#include "fileutils.h"
 #include "drivepaths.h"
 #include "storeddata.h"
 #include "vyrfile.h"
@@ -83,6 +84,14 @@ void noteChange(State *s, bool refresh)
         s->vault->requestRefresh_imp(folderPath, false);
         s->vault->setSaveNeeded_imp();
     }
+}
+
+void noteUnsynced(State *s)
+{
+    const quint64 noted = s->unsyncedGeneration.load();
+    if (s->physical.isEmpty() || (noted != 0 && Brendle::FileUtils::isPendingIn(noted)))
+        return;
+    s->unsyncedGeneration.store(Brendle::FileUtils::addPendingSync(s->physical));
 }
 
 void touch(State *s)

@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QString>
 
+#include <atomic>
 #include <memory>
 
 class VYRFile;
@@ -47,6 +48,8 @@ struct State
     bool deleteOnClose = false;
     bool registered = false;
     bool synced = true;       // nothing written since the last sync
+    // When the physical file was last noted for the next save's sync.
+    std::atomic<quint64> unsyncedGeneration{0};
     QElapsedTimer sinceTouch;
 };
 
@@ -55,6 +58,10 @@ State *stateOf(const DokanFileInfo *info);
 // The descriptor of the handle's physical file, -1 when it is not open.
 int fd(const State *s);
 void closePhysical(State *s);
+// After a change of the physical file's bytes (or its making), before its
+// record changes: the file, and its folder's entry, are synced by the next
+// save that names them, not by a sync of the whole disk.
+void noteUnsynced(State *s);
 // Handles with a state, over all mounts.
 int openHandleCount();
 

@@ -144,11 +144,12 @@ int MirrorFlushFileBuffers(const QString &fileName, DokanFileInfo *info)
             s->synced = true;
         return r;
     }
-    // The save syncs the vault's file system before it puts an index in
-    // place, which takes this file's bytes along: no sync of its own then.
+    // The save syncs the content files written since the last one (this
+    // one among them) before it puts an index in place: no sync of its own
+    // then.
     // A save already running serves this fsync once it has put the
     // folder's index in place with every change counted so far; that save
-    // may have synced the disk before the last write, so the bytes are
+    // may have synced the files before the last write, so the bytes are
     // synced here then.
     const auto covered = [session, s, folder, needed] {
         std::lock_guard<std::mutex> lock(session->openItems().treeMutex());

@@ -213,6 +213,8 @@ bool RestoteItemDialog::replaceContent(const QString &versionPath, QString &erro
         error = out.errorString();
         return false;
     }
+    // Its data is synced; its name reaches the disk with the next save.
+    FileUtils::addPendingFolder(FileUtils::absolutePath(physicalPath));
     return true;
 }
 
@@ -234,7 +236,7 @@ QString RestoteItemDialog::keepCurrent(QString &error)
     if (FileUtils::setFileTime(path, written) != 0)
         LOG_W << "cannot keep the modification time of" << path;
     // On the disk before the content it keeps is replaced.
-    if (!FileUtils::syncFileSystems(QStringList{path})) {
+    if (!FileUtils::syncFiles(QStringList{path}, QStringList{FileUtils::absolutePath(path)})) {
         FileUtils::removeFile(path, false);
         error = tr("the current content could not be kept as a previous version");
         return QString();

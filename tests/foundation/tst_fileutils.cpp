@@ -95,6 +95,8 @@ private slots:
     void moveFileAcrossFileSystems();
 
     void setFileTime();
+    void syncFiles_data();
+    void syncFiles();
     void fileSystemType();
     void tempPathIsPrivate();
 
@@ -615,6 +617,63 @@ void TestFileUtils::setFileTime()
     QCOMPARE(QFileInfo(path("t.txt")).lastRead().toSecsSinceEpoch(), when.toSecsSinceEpoch());
     QCOMPARE(FileUtils::setFileTime(path("missing"), when), -1);
     QCOMPARE(FileUtils::setFileTime(path("t.txt"), QDateTime()), -1);
+}
+
+void TestFileUtils::syncFiles_data()
+{
+    // What becomes of the one pending file before the sync, what the sync
+    // answers and whether the file is still pending afterwards.
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<bool>("synced");
+    QTest::addColumn<bool>("stillPending");
+    QTest::newRow("as written") << "none" << true << false;
+    QTest::newRow("removed since") << "remove" << true << false;
+    QTest::newRow("folder removed since") << "remove folder" << true << false;
+    QTest::newRow("replaced by a link") << "link" << false << true;
+}
+
+// Pending files are synced one by one, each with its folder; one removed
+// since holds nothing to sync, one that cannot be opened is synced by the
+// next caller. The files named by the caller must be there.
+void TestFileUtils::syncFiles()
+{
+    QFETCH(QString, change);
+    QFETCH(bool, synced);
+    QFETCH(bool, stillPending);
+    QVERIFY(FileUtils::syncPending());
+    QVERIFY(!FileUtils::hasPendingSync());
+    QVERIFY(QDir().mkpath(path("sub")));
+    const QString file = path("sub/new.bin");
+    QVERIFY(writeFile(file, "pending"));
+    const quint64 generation = FileUtils::addPendingSync(file);
+    QVERIFY(FileUtils::hasPendingSync());
+    QVERIFY(FileUtils::isPendingIn(generation));
+    if (change == "remove") {
+        QVERIFY(QFile::remove(file));
+    } else if (change == "remove folder") {
+        QVERIFY(QDir(path("sub")).removeRecursively());
+    } else if (change == "link") {
+        QVERIFY(QFile::rename(file, path("real.bin")));
+        QVERIFY(QFile::link(path("real.bin"), file));
+    }
+    QCOMPARE(FileUtils::syncPending(), synced);
+    QCOMPARE(FileUtils::hasPendingSync(), stillPending);
+    // Noted again after a sync took it, whatever became of it.
+    QVERIFY(!FileUtils::isPendingIn(generation));
+    if (stillPending) {
+        QVERIFY(QFile::remove(file));
+        QVERIFY(FileUtils::syncPending());
+        QVERIFY(!FileUtils::hasPendingSync());
+    }
+
+    // Named by the caller: a missing file is a failure, and what was
+    // pending stays so.
+    QVERIFY(writeFile(path("kept.bin"), "kept"));
+    FileUtils::addPendingSync(path("kept.bin"));
+    QVERIFY(!FileUtils::syncFiles({path("missing.bin")}, {}));
+    QVERIFY(FileUtils::hasPendingSync());
+    QVERIFY(FileUtils::syncFiles({path("kept.bin")}, {m_dir->path()}));
+    QVERIFY(!FileUtils::hasPendingSync());
 }
 
 void TestFileUtils::fileSystemType()

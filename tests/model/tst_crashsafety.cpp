@@ -2,6 +2,7 @@
 // child process (this executable again) changes the vault and is killed at a
 // chosen point, then the vault is loaded afresh here.
 #include "appglobals.h"
+#include "savedurability.h"
 #include "testfiles.h"
 #include "vyrexception.h"
 #include "vyrfile.h"
@@ -128,6 +129,10 @@ VYRFile *fileAt(VYRVault *vault, const QString &path)
             if (installed == killAfter)
                 std::raise(SIGKILL);
         });
+        // Below zero: once index.dat is in place too, before the renames
+        // are synced.
+        if (killAfter < 0)
+            SaveDurability::setAfterInstallHook([] { std::raise(SIGKILL); });
         vault->save();
         ::_exit(3);
     } else if (scenario == "save-loop") {
@@ -401,6 +406,7 @@ void TestCrashSafety::saveKilledAmongRenamesIsFinished_data()
     QTest::newRow("after one index") << 1;
     QTest::newRow("after two indexes") << 2;
     QTest::newRow("after three indexes") << 3;
+    QTest::newRow("after index.dat, before the renames are synced") << -1;
 }
 
 // Files moved between folders change several indexes: a kill between their

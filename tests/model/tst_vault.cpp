@@ -69,6 +69,7 @@ private slots:
     void roundTrip();
     void privateVaultStaysPrivate();
     void saveOfNewFilesIsQuietAndSynced();
+    void unsyncableContentKeepsTheIndexes();
     void indexReadableByContainerReader();
     void versionFile();
     void loadFailures_data();
@@ -224,6 +225,41 @@ void TestVault::saveOfNewFilesIsQuietAndSynced()
                                    .split(QLatin1Char('\n'))
                                    .filter(QRegularExpression(QStringLiteral("^\\S+ E ")));
     QVERIFY2(errors.isEmpty(), qPrintable(errors.join(QLatin1Char('\n'))));
+}
+
+// A new content file that cannot be synced keeps every index as it was:
+// its record would name what may never have reached the disk. The next
+// save, once it can be synced, writes it.
+void TestVault::unsyncableContentKeepsTheIndexes()
+{
+    QScopedPointer<VYRVault> vault(makeVault(1, 3));
+    QCOMPARE(vault->saveVaultVersion(), 0);
+    VYRFolder *docs = vault->addFolder(QStringLiteral("Docs"));
+    QCOMPARE(vault->save(), 0);
+    const QByteArray vaultIndex = readAll(vault->getIndexFileName());
+    const QString folderIndex = docs->getIndexFilePhysicalName(false);
+    const QByteArray docsIndex = readAll(folderIndex);
+    QTemporaryDir plain;
+    const QString source = plain.filePath(QStringLiteral("new.txt"));
+    writeAll(source, QByteArray(100, 'n'));
+    VYRFile *file = docs->addFile(source);
+    file->encrypt(source);
+    // The content file is a link now: no sync opens it.
+    const QString physical = file->getFullPhysicalFileName_imp();
+    QVERIFY(QFile::rename(physical, physical + QStringLiteral(".real")));
+    QVERIFY(QFile::link(physical + QStringLiteral(".real"), physical));
+
+    QVERIFY(vault->save() != 0);
+    QCOMPARE(readAll(vault->getIndexFileName()), vaultIndex);
+    QCOMPARE(readAll(folderIndex), docsIndex);
+    QVERIFY(vault->isModified());
+    QVERIFY(Brendle::FileUtils::hasPendingSync());
+
+    QVERIFY(QFile::remove(physical));
+    QVERIFY(QFile::rename(physical + QStringLiteral(".real"), physical));
+    QCOMPARE(vault->save(), 0);
+    QVERIFY(!Brendle::FileUtils::hasPendingSync());
+    QVERIFY(readAll(folderIndex) != docsIndex);
 }
 
 void TestVault::roundTrip_data()

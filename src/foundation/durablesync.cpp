@@ -1,0 +1,196 @@
+// Files and folders made durable one by one: the data of each file written
+// (fdatasync) and the entries of each folder changed (fsync of the folder),
+// never the whole file system. A sync of the whole file system would wait
+// for every other program's unsynced data on the same disk as well, which
+// can take seconds beside a program writing much.
+#include "fileutils.h"
+
+#include "vyrlogger.h"
+
+#include <QFile>
+#include <QMutex>
+#include <QMutexLocker>
+#include <QSet>
+
+#include <atomic>
+#include <cerrno>
+#include <cstring>
+#include <thread>
+#include <vector>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace Brendle {
+
+namespace {
+QMutex g_pendingMutex;
+// Under g_pendingMutex: files written and not synced yet (each also puts
+// its folder here) and folders whose entries changed. The generation that
+// the next sync takes moves on under it too; it is read without it.
+QSet<QString> g_pendingFiles;
+QSet<QString> g_pendingFolders;
+std::atomic<quint64> g_generation{1};
+// One sync at a time: a second caller must not find the lists empty while
+// the first still syncs what it took.
+QMutex g_syncMutex;
+
+struct SyncTarget
+{
+    QString path;
+    bool folder = false;
+    bool pending = false; // taken from the lists: back there when it fails
+    int fd = -1;
+    bool ok = true;
+};
+
+// Opens the target; false when it cannot be synced. A pending file or
+// folder removed since holds nothing to sync.
+bool openTarget(SyncTarget &t)
+{
+    const QByteArray name = QFile::encodeName(t.path);
+    const int flags = t.folder ? O_RDONLY | O_DIRECTORY | O_CLOEXEC : O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
+    t.fd = ::open(name.constData(), flags);
+    if (t.fd >= 0)
+        return true;
+    if (errno == ENOENT && t.pending)
+        return true;
+    LOG_E << "cannot open for a sync" << t.path << std::strerror(errno);
+    return false;
+}
+
+bool syncTarget(SyncTarget &t)
+{
+    if (t.fd < 0)
+        return true;
+    int r;
+    do {
+        r = t.folder ? ::fsync(t.fd) : ::fdatasync(t.fd);
+    } while (r != 0 && errno == EINTR);
+    // A file system that keeps no folder entries to sync says so.
+    if (r != 0 && t.folder && errno == EINVAL)
+        r = 0;
+    if (r != 0)
+        LOG_E << "cannot sync" << t.path << std::strerror(errno);
+    return r == 0;
+}
+
+void syncAll(std::vector<SyncTarget> &targets)
+{
+    // The writing of every file starts first, so that the disk takes them
+    // together and one commit of the file system's journal serves all of
+    // them; each sync below then mostly waits for what is under way.
+    for (SyncTarget &t : targets) {
+        if (t.fd >= 0 && !t.folder)
+            ::sync_file_range(t.fd, 0, 0, SYNC_FILE_RANGE_WRITE);
+    }
+    // Many files are synced side by side: each waits for the disk alone.
+    constexpr size_t kPerThread = 16;
+    const size_t threads = qBound<size_t>(1, targets.size() / kPerThread, 8);
+    std::atomic<size_t> next{0};
+    const auto share = [&] {
+        for (size_t i = next.fetch_add(1); i < targets.size(); i = next.fetch_add(1))
+            targets[i].ok = syncTarget(targets[i]);
+    };
+    std::vector<std::thread> helpers;
+    for (size_t i = 1; i < threads; ++i)
+        helpers.emplace_back(share);
+    share();
+    for (std::thread &helper : helpers)
+        helper.join();
+}
+}
+
+quint64 FileUtils::addPendingSync(const QString &path)
+{
+    const QString folder = absolutePath(path);
+    QMutexLocker locker(&g_pendingMutex);
+    g_pendingFiles.insert(path);
+    g_pendingFolders.insert(folder);
+    return g_generation.load();
+}
+
+void FileUtils::addPendingFolder(const QString &folder)
+{
+    QMutexLocker locker(&g_pendingMutex);
+    g_pendingFolders.insert(folder);
+}
+
+bool FileUtils::isPendingIn(quint64 generation)
+{
+    // A sync that takes the lists after this answer comes after the
+    // caller's write too, and syncs it.
+    return generation == g_generation.load();
+}
+
+bool FileUtils::hasPendingSync()
+{
+    QMutexLocker locker(&g_pendingMutex);
+    return !g_pendingFiles.isEmpty() || !g_pendingFolders.isEmpty();
+}
+
+bool FileUtils::syncPending()
+{
+    return syncFiles(QStringList(), QStringList());
+}
+
+bool FileUtils::syncFiles(const QStringList &files, const QStringList &folders, bool withPending)
+{
+    QMutexLocker syncing(&g_syncMutex);
+    QSet<QString> pendingFiles, pendingFolders;
+    if (withPending) {
+        QMutexLocker locker(&g_pendingMutex);
+        pendingFiles.swap(g_pendingFiles);
+        pendingFolders.swap(g_pendingFolders);
+        g_generation.fetch_add(1);
+    }
+    std::vector<SyncTarget> targets;
+    targets.reserve(size_t(files.size() + folders.size() + pendingFiles.size() + pendingFolders.size()));
+    QSet<QString> seenFiles, seenFolders;
+    const auto add = [&](const QString &path, bool folder, bool pending) {
+        QSet<QString> &seen = folder ? seenFolders : seenFiles;
+        if (seen.contains(path))
+            return;
+        seen.insert(path);
+        SyncTarget t;
+        t.path = path;
+        t.folder = folder;
+        t.pending = pending;
+        targets.push_back(t);
+    };
+    for (const QString &path : files)
+        add(path, false, false);
+    for (const QString &path : folders)
+        add(path, true, false);
+    for (const QString &path : qAsConst(pendingFiles))
+        add(path, false, true);
+    for (const QString &path : qAsConst(pendingFolders))
+        add(path, true, true);
+
+    bool ok = true;
+    for (SyncTarget &t : targets) {
+        if (!openTarget(t))
+            t.ok = ok = false;
+    }
+    if (ok)
+        syncAll(targets);
+    QSet<QString> failedFiles, failedFolders;
+    for (SyncTarget &t : targets) {
+        if (t.fd >= 0)
+            ::close(t.fd);
+        if (t.ok && ok)
+            continue;
+        ok = false;
+        // What was not synced is synced by the next caller.
+        if (t.pending)
+            (t.folder ? failedFolders : failedFiles).insert(t.path);
+    }
+    if (!failedFiles.isEmpty() || !failedFolders.isEmpty()) {
+        QMutexLocker locker(&g_pendingMutex);
+        g_pendingFiles.unite(failedFiles);
+        g_pendingFolders.unite(failedFolders);
+    }
+    return ok;
+}
+
+} // namespace Brendle
