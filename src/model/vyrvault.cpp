@@ -9,6 +9,8 @@
 #include "vaultdriveworker.h"
 #include "vaultlayout.h"
 #include "vaultpendingremovals.h"
+#include "vaultsynctables.h"
+#include "vaultversionfile.h"
 #include "vyrcrypto.h"
 #include "vyrcryptofile.h"
 #include "vyrexception.h"
@@ -20,13 +22,11 @@
 #include <chrono>
 #include <cstring>
 #include <vector>
-#include <QBrush>
 #include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QListWidgetItem>
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <QScopeGuard>
@@ -222,7 +222,7 @@ bool VYRVault::folderPresent() const
     if (!files.hasFolder())
         return false;
     // A vault being made writes its index before its version file.
-    const bool versionWritten = m_versionFileKnown.load();
+    const bool versionWritten = m_versionFile.known();
     return QFileInfo(files.folder()).isDir() && (!versionWritten || QFileInfo(files.versionFile()).isFile());
 }
 
@@ -356,63 +356,31 @@ bool VYRVault::deleteItemByPath_imp(const QString &path)
 
 int VYRVault::readVaultVersion()
 {
-    QString fileName;
+    Brendle::VaultLayout files;
     {
         VYRItemTryLocker locker(this, false, VYRLockTimeouts::standard());
-        fileName = getVersionFileName();
+        files = layout();
     }
-    Brendle::RegularFile file(layout().hasFolder() ? fileName : QString());
-    if (!file.open(QIODevice::ReadOnly)) {
-        LOG_E << "Cannot read version file" << fileName;
-        LOG_E << "error" << file.errorString();
+    VaultVersionFile::Fields fields;
+    if (m_versionFile.read(files, CurrentVersion, &fields) != 0)
         return 1;
-    }
-    QDataStream in(&file);
-    in.setVersion(QDataStream::Qt_5_9);
-    in.setByteOrder(QDataStream::BigEndian);
-    qint32 version = 0, location = 0, cipherId = 0;
-    QUuid id;
-    in >> version >> id >> location >> cipherId;
-    // A damaged version file must not turn into a vault of another format.
-    if (in.status() != QDataStream::Ok || version < 1 || version > CurrentVersion
-        || !VYRCipherProps::isValidId(cipherId) || id.isNull()) {
-        LOG_E << "Cannot read version file" << fileName;
-        LOG_E << "error" << "damaged version file";
-        return 1;
-    }
-    m_version.store(version);
-    setId(id);
-    m_locationType.store(location);
-    m_cipherId.store(cipherId);
-    m_upgradeTarget.store(version);
-    m_versionFileKnown.store(true);
+    m_version.store(fields.version);
+    setId(fields.id);
+    m_locationType.store(fields.locationType);
+    m_cipherId.store(fields.cipherId);
+    m_upgradeTarget.store(fields.version);
     return 0;
 }
 
 int VYRVault::saveVaultVersion()
 {
-    const QString fileName = getVersionFileName();
-    if (!layout().hasFolder()) {
-        LOG_E << "Cannot write version file" << fileName << "error" << "no vault folder";
-        return 1;
-    }
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly)) {
-        LOG_E << "Cannot write version file" << fileName << "error" << file.errorString();
-        return 1;
-    }
-    Brendle::FileUtils::matchFolderPrivacy(file, fileName);
-    QDataStream out(&file);
-    out.setVersion(QDataStream::Qt_5_9);
-    out.setByteOrder(QDataStream::BigEndian);
-    out << qint32(m_version.load()) << getId() << qint32(m_locationType.load())
-        << qint32(m_cipherId.load()) << getName();
-    if (out.status() != QDataStream::Ok || !file.commit()) {
-        LOG_E << "Cannot write version file" << fileName << "error" << file.errorString();
-        return 1;
-    }
-    m_versionFileKnown.store(true);
-    return 0;
+    VaultVersionFile::Fields fields;
+    fields.version = m_version.load();
+    fields.id = getId();
+    fields.locationType = m_locationType.load();
+    fields.cipherId = m_cipherId.load();
+    fields.name = getName();
+    return m_versionFile.write(layout(), fields);
 }
 
 // ---- synchronisation bookkeeping --------------------------------------------
@@ -423,13 +391,7 @@ void VYRVault::setSyncLists(int count, const SyncTable &toDisk, const SyncTable 
 {
     {
         VYRItemTryLocker locker(this, true, VYRLockTimeouts::standard());
-        QMutexLocker fields(&m_fieldsMutex);
-        m_syncCount = count;
-        m_toDisk = toDisk;
-        m_toVault = toVault;
-        m_delFromDisk = delFromDisk;
-        m_delFromVault = delFromVault;
-        m_differing = differing;
+        m_syncTables.set(count, toDisk, toVault, delFromDisk, delFromVault, differing);
     }
     emit itemSyncScan(uint(count));
 }
@@ -437,16 +399,14 @@ void VYRVault::setSyncLists(int count, const SyncTable &toDisk, const SyncTable 
 int VYRVault::getSyncCount()
 {
     VYRItemTryLocker locker(this, false, VYRLockTimeouts::standard());
-    QMutexLocker fields(&m_fieldsMutex);
-    return m_syncCount;
+    return m_syncTables.count();
 }
 
 void VYRVault::resetSyncCount()
 {
     {
         VYRItemTryLocker locker(this, true, VYRLockTimeouts::standard());
-        QMutexLocker fields(&m_fieldsMutex);
-        m_syncCount = 0;
+        m_syncTables.resetCount();
     }
     emit syncDone();
 }
@@ -461,47 +421,10 @@ void VYRVault::notifyArchiveScan(int count)
     emit itemArchiveScan(count);
 }
 
-QList<QListWidgetItem *> *VYRVault::syncReport()
+QList<VaultSyncTables::Line> VYRVault::syncReport()
 {
     VYRItemTryLocker locker(this, false, VYRLockTimeouts::standard());
-    QMutexLocker fields(&m_fieldsMutex);
-    auto *items = new QList<QListWidgetItem *>;
-    const QBrush white(Qt::white, Qt::SolidPattern);
-    struct Section
-    {
-        const SyncTable *table;
-        const char *heading;
-        QColor colour;
-    };
-    const Section sections[] = {
-        {&m_toDisk, QT_TR_NOOP("Items to be copied from Vault to Disk:"), QColor(200, 255, 200)},
-        {&m_toVault, QT_TR_NOOP("Items to be copied from Disk to Vault:"), QColor(200, 200, 255)},
-        {&m_delFromDisk, QT_TR_NOOP("Items to be deleted from Disk:"), QColor(255, 200, 200)},
-        {&m_delFromVault, QT_TR_NOOP("Items to be deleted from Vault:"), QColor(255, 230, 200)},
-        {&m_differing,
-         QT_TR_NOOP("Items that differ, dated the same on both sides (not copied):"),
-         QColor(255, 255, 190)},
-    };
-    for (const Section &s : sections) {
-        if (s.table->isEmpty())
-            continue;
-        auto *heading = new QListWidgetItem(tr(s.heading));
-        heading->setData(Qt::BackgroundRole, white);
-        items->append(heading);
-        QStringList keys = s.table->keys();
-        keys.sort(Qt::CaseInsensitive);
-        for (const QString &key : keys) {
-            auto *entry = new QListWidgetItem(key);
-            entry->setData(Qt::BackgroundRole, QBrush(s.colour, Qt::SolidPattern));
-            items->append(entry);
-        }
-    }
-    if (items->isEmpty()) {
-        auto *done = new QListWidgetItem(tr("Vault is synchronized"));
-        done->setData(Qt::BackgroundRole, white);
-        items->append(done);
-    }
-    return items;
+    return m_syncTables.report();
 }
 
 // ---- index.dat ---------------------------------------------------------------

@@ -4,6 +4,8 @@
 #include "vaultchangegate.h"
 #include "vaultinstalljournal.h"
 #include "vaultpendingremovals.h"
+#include "vaultsynctables.h"
+#include "vaultversionfile.h"
 #include "vaultlayout.h"
 #include "vaultwriterlock.h"
 #include "vyritemcontainer.h"
@@ -27,7 +29,6 @@
 #include <mutex>
 #include <thread>
 
-class QListWidgetItem;
 class IndexWriteBatch;
 class VYRItemTryLocker;
 class VaultDriveWorker;
@@ -222,8 +223,8 @@ public:
     int getSyncCount();
     void resetSyncCount();
     void notifyArchiveScan(int count);
-    // Newly allocated items for a list widget; the caller owns the list and the items.
-    QList<QListWidgetItem *> *syncReport();
+    // The pending tables as lines for a list (headings and item paths).
+    QList<VaultSyncTables::Line> syncReport();
 
     // Saving and refreshing.
     void setSaveNeeded();
@@ -361,9 +362,7 @@ private:
     // Of those, the ones whose refused writes the user was told of.
     QSet<QString> m_postponedWritesTold;
     QString m_physicalPath;
-    int m_syncCount = 0;
-    SyncTable m_toDisk, m_toVault, m_delFromDisk, m_delFromVault;
-    SyncTable m_differing; // same time on both sides, different sizes
+    VaultSyncTables m_syncTables;
     std::atomic<bool> m_saving{false};
     QString m_lastSaveError; // under m_fieldsMutex
     // The tree is in memory: set when the vault is loaded, cleared when it is
@@ -371,8 +370,7 @@ private:
     std::atomic<bool> m_hasTree{false};
     std::atomic<int> m_loadState{int(LoadState::Unloaded)};
     std::atomic<bool> m_unloadedOnPurpose{false};
-    // version.dat was read or written: a save needs it to be there still.
-    std::atomic<bool> m_versionFileKnown{false};
+    VaultVersionFile m_versionFile;
     bool m_refreshPending = false;
     QString m_refreshPath;
     QTimer *m_heartbeatTimer = nullptr;

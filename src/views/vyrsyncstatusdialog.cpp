@@ -5,6 +5,7 @@
 #include "vyrsync.h"
 #include "vyrvault.h"
 
+#include <QBrush>
 #include <QListWidgetItem>
 #include <QPushButton>
 #include <QScrollBar>
@@ -61,10 +62,9 @@ void VYRSyncStatusDialog::refresh_done()
 
 void VYRSyncStatusDialog::fillList()
 {
-    QScopedPointer<QList<QListWidgetItem *>> items(vault->syncReport());
-    if (!items)
-        return;
-    // The widget takes the items over.
-    for (QListWidgetItem *item : qAsConst(*items))
-        ui->listWidget->addItem(item);
+    for (const VaultSyncTables::Line &line : vault->syncReport()) {
+        auto *item = new QListWidgetItem(line.text);
+        item->setData(Qt::BackgroundRole, QBrush(line.background, Qt::SolidPattern));
+        ui->listWidget->addItem(item); // the widget takes the item over
+    }
 }

@@ -13,7 +13,6 @@
 
 #include <QtTest>
 #include <QThreadPool>
-#include <QListWidgetItem>
 #include <QTemporaryDir>
 #include <QDirIterator>
 
@@ -1102,10 +1101,9 @@ void TestVault::deletedWhileWatcherWaits()
 void TestVault::syncReport()
 {
     QScopedPointer<VYRVault> vault(makeVault(3));
-    QScopedPointer<QList<QListWidgetItem *>> empty(vault->syncReport());
-    QCOMPARE(empty->size(), 1);
-    QCOMPARE(empty->first()->text(), QStringLiteral("Vault is synchronized"));
-    qDeleteAll(*empty);
+    const QList<VaultSyncTables::Line> empty = vault->syncReport();
+    QCOMPARE(empty.size(), 1);
+    QCOMPARE(empty.first().text, QStringLiteral("Vault is synchronized"));
 
     SyncTable toDisk, delInVault;
     toDisk.insert("a/b.txt", SyncFileInfo());
@@ -1115,15 +1113,14 @@ void TestVault::syncReport()
     vault->setSyncLists(3, toDisk, SyncTable(), SyncTable(), delInVault);
     QCOMPARE(scan.count(), 1);
     QCOMPARE(vault->getSyncCount(), 3);
-    QScopedPointer<QList<QListWidgetItem *>> report(vault->syncReport());
+    const QList<VaultSyncTables::Line> report = vault->syncReport();
     QStringList texts;
-    for (QListWidgetItem *i : *report)
-        texts << i->text();
+    for (const VaultSyncTables::Line &line : report)
+        texts << line.text;
     QCOMPARE(texts, QStringList({"Items to be copied from Vault to Disk:", "a/b.txt",
                                  "Items to be deleted from Vault:", "c", "d"}));
-    QCOMPARE(report->at(1)->background().color(), QColor(200, 255, 200));
-    QCOMPARE(report->at(3)->background().color(), QColor(255, 230, 200));
-    qDeleteAll(*report);
+    QCOMPARE(report.at(1).background, QColor(200, 255, 200));
+    QCOMPARE(report.at(3).background, QColor(255, 230, 200));
     QSignalSpy done(vault.data(), &VYRVault::syncDone);
     vault->resetSyncCount();
     QCOMPARE(vault->getSyncCount(), 0);

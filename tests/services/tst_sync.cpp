@@ -10,7 +10,6 @@
 #include "vyrsync.h"
 #include "vyrvault.h"
 
-#include <QListWidgetItem>
 #include <QtConcurrent>
 #include <QtTest>
 #include <QTemporaryDir>
@@ -262,13 +261,8 @@ void TestSync::newerSideWins()
     QCOMPARE(scan.scanVault(m_vault), 0);
     QCOMPARE(m_vault->getSyncCount(), expected.isEmpty() && !differs ? 0 : 1);
     QStringList report;
-    {
-        QScopedPointer<QList<QListWidgetItem *>> items(m_vault->syncReport());
-        for (QListWidgetItem *item : qAsConst(*items)) {
-            report << item->text();
-            delete item;
-        }
-    }
+    for (const VaultSyncTables::Line &line : m_vault->syncReport())
+        report << line.text;
     if (differs) {
         QCOMPARE(report, QStringList({"Items that differ, dated the same on both sides (not copied):",
                                       "f.txt"}));
