@@ -88,9 +88,12 @@ void VYRItemContainer::serialize_imp(QDataStream &out, int version)
     // under its own read lock, never beside such a change.
     VYRItemTryLocker locker(this, false, VYRLockTimeouts::standard());
     // The folder's own index goes first: writing it settles the size and
-    // hash that its record in the parent carries.
+    // hash that its record in the parent carries. A change marks its folder
+    // and every folder above it until their indexes are written, so an
+    // unmarked folder has nothing to write below it: its subtree is not
+    // visited, and a save costs what changed, not the size of the vault.
     if (version >= 2)
-        m_lastSaveResult.store(saveLocked());
+        m_lastSaveResult.store(isModified_imp() ? saveLocked() : 0);
     if (isModified_imp() && isLoaded())
         setHash(calculateHash());
     VYRItem::serialize_imp(out, version);
