@@ -184,7 +184,7 @@ using DokanFillFindData = std::function<int(const DokanFindData &entry)>;
 // and unmount succeed without a call; any other null slot makes its
 // requests fail with ENOSYS.
 //
-// What reaches the callbacks (the full FUSE mapping is in dokanlayer.cpp):
+// What reaches the callbacks (the full FUSE mapping is in dokanlayer_ops.cpp):
 // - createFile: open/create of a file. shareMode is always DokanShare::All,
 //   flagsAndAttributes DokanAttribute::Normal; access GenericRead and/or
 //   GenericWrite; dispositions from O_CREAT/O_EXCL/O_TRUNC. Setting

@@ -130,6 +130,7 @@ QList<MountEntry> Volumes::parseMountInfo(const QByteArray &text)
         entry.options = QString::fromLatin1(fields.at(5));
         entry.fsType = unescapeMountField(fields.at(separator + 1));
         entry.source = unescapeMountField(fields.at(separator + 2));
+        entry.superOptions = QString::fromLatin1(fields.value(separator + 3));
         if (!entry.mountPoint.startsWith(QLatin1Char('/')))
             continue;
         result.append(entry);

@@ -24,9 +24,10 @@ struct MountEntry {
     quint32 minor = 0;
     QString root;       // the folder of the file system that is mounted
     QString mountPoint; // where it is mounted
-    QString options;
+    QString options;      // of this mount: rw,nosuid,relatime ...
     QString fsType;
-    QString source;     // /dev/sdb1, server:/export, //server/share, tmpfs ...
+    QString source;       // /dev/sdb1, server:/export, //server/share, tmpfs ...
+    QString superOptions; // of the file system: rw,user_id=1000 ... (empty when absent)
 
     bool isValid() const { return mountId >= 0; }
     bool isNetwork() const;

@@ -1,0 +1,143 @@
+#include "dokanlayer_ops.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include <sys/statvfs.h>
+#include <time.h>
+
+namespace DokanLayer {
+
+int opGetattr(const char *path, struct stat *st, struct fuse_file_info *fi)
+{
+    DokanSession *s = currentSession();
+    Call call(s);
+    if (!call.ok())
+        return -EIO;
+    DokanFileInformation inf;
+    int status;
+    if (Handle *h = handleOf(fi)) {
+        std::lock_guard<std::mutex> lock(h->mutex);
+        const QString p = handlePath(s, h, path);
+        status = fileInformation(s, p, h, &inf);
+    } else {
+        QString p;
+        if (!toVaultPath(path, &p))
+            return -EINVAL;
+        status = fileInformation(s, p, nullptr, &inf);
+    }
+    if (status < 0)
+        return toFuse(status);
+    fillStat(inf, st);
+    return 0;
+}
+
+// The attributes of an unlinked file from its open handle, for a stat that
+// libfuse cannot serve once the file's folder went too.
+bool unlinkedHandleStat(DokanSession *s, uint64_t fh, struct stat *st)
+{
+    Call call(s);
+    if (!call.ok())
+        return false;
+    const std::shared_ptr<Handle> h = s->handles.findUnlinkedFile(reinterpret_cast<Handle *>(fh));
+    if (!h)
+        return false;
+    std::lock_guard<std::mutex> lock(h->mutex);
+    if (h->closed)
+        return false;
+    DokanFileInformation inf;
+    if (fileInformation(s, handlePath(s, h.get(), nullptr), h.get(), &inf) < 0)
+        return false;
+    fillStat(inf, st);
+    st->st_nlink = 0;
+    return true;
+}
+
+int opUtimens(const char *path, const struct timespec tv[2], struct fuse_file_info *fi)
+{
+    DokanSession *s = currentSession();
+    Call call(s);
+    if (!call.ok())
+        return -EIO;
+    ChangeNote note(s);
+    if (!s->ops.setFileTime)
+        return 0;
+    struct timespec now;
+    clock_gettime(CLOCK_REALTIME, &now);
+    quint64 times[2] = {0, 0};
+    const quint64 *given[2] = {nullptr, nullptr};
+    for (int i = 0; i < 2; ++i) {
+        if (tv && tv[i].tv_nsec == UTIME_OMIT)
+            continue;
+        const struct timespec &t = (!tv || tv[i].tv_nsec == UTIME_NOW) ? now : tv[i];
+        times[i] = dokanFileTimeFromUnix(t.tv_sec, t.tv_nsec);
+        given[i] = &times[i];
+    }
+    auto apply = [&](const QString &p, DokanFileInfo *info) {
+        return toFuse(guarded([&] { return s->ops.setFileTime(p, nullptr, given[0], given[1], info); }));
+    };
+    if (Handle *h = handleOf(fi)) {
+        std::lock_guard<std::mutex> lock(h->mutex);
+        return apply(handlePath(s, h, path), &h->info);
+    }
+    QString p;
+    if (!toVaultPath(path, &p))
+        return -EINVAL;
+    PathRecord record(s, p, false);
+    return apply(p, record.info());
+}
+
+int opChmod(const char *path, mode_t mode, struct fuse_file_info *fi)
+{
+    DokanSession *s = currentSession();
+    Call call(s);
+    if (!call.ok())
+        return -EIO;
+    ChangeNote note(s);
+    if (!s->ops.setFileAttributes)
+        return 0;
+    quint32 attributes = (mode & S_IWUSR) ? quint32(DokanAttribute::Normal) : quint32(DokanAttribute::ReadOnly);
+    if (Handle *h = handleOf(fi)) {
+        std::lock_guard<std::mutex> lock(h->mutex);
+        const QString p = handlePath(s, h, path);
+        return toFuse(guarded([&] { return s->ops.setFileAttributes(p, attributes, &h->info); }));
+    }
+    QString p;
+    if (!toVaultPath(path, &p))
+        return -EINVAL;
+    DokanFileInfo info = newInfo(s);
+    return toFuse(guarded([&] { return s->ops.setFileAttributes(p, attributes, &info); }));
+}
+
+int opChown(const char *, uid_t, gid_t, struct fuse_file_info *)
+{
+    return 0;
+}
+
+int opStatfs(const char *, struct statvfs *st)
+{
+    DokanSession *s = currentSession();
+    Call call(s);
+    if (!call.ok())
+        return -EIO;
+    quint64 available = 0;
+    quint64 total = 0;
+    quint64 totalFree = 0;
+    if (s->ops.getDiskFreeSpace) {
+        DokanFileInfo info = newInfo(s);
+        const int status = guarded([&] { return s->ops.getDiskFreeSpace(&available, &total, &totalFree, &info); });
+        if (status < 0)
+            return toFuse(status);
+    }
+    const quint64 block = 4096;
+    memset(st, 0, sizeof *st);
+    st->f_bsize = block;
+    st->f_frsize = block;
+    st->f_blocks = fsblkcnt_t(total / block);
+    st->f_bfree = fsblkcnt_t(std::min(totalFree, total) / block);
+    st->f_bavail = fsblkcnt_t(std::min(available, total) / block);
+    st->f_namemax = s->nameMax;
+    return 0;
+}
+
+} // namespace DokanLayer
