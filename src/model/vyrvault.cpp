@@ -5,6 +5,7 @@
 #include "indexcodec.h"
 #include "savedurability.h"
 #include "storeddata.h"
+#include "vaultindexwatch.h"
 #include "vaultinstalljournal.h"
 #include "vaultdriveworker.h"
 #include "vaultlayout.h"
@@ -84,6 +85,7 @@ VYRVault::VYRVault(VYRItemContainer *parent, const QString &name, const QString 
     : VYRItemContainer(name, parent), m_key(key), m_cipherId(cipherId), m_physicalPath(physicalPath)
 {
     Q_UNUSED(kRegistered)
+    m_indexWatch = new VaultIndexWatch(this);
     clearModified_imp();
     int notFat32 = 1;
     if (Brendle::FileUtils::getFileSystemType(physicalPath, &notFat32) != 0)
@@ -95,8 +97,7 @@ VYRVault::VYRVault(VYRItemContainer *parent, const QString &name, const QString 
     connect(m_heartbeatTimer, &QTimer::timeout, this, &VYRVault::heartbeat);
     m_heartbeatTimer->start(1000);
     restartSaveStopwatch();
-    connect(&m_indexWatcher, &QFileSystemWatcher::fileChanged, this, &VYRVault::on_indexChanged);
-    connect(&m_indexWatcher, &QFileSystemWatcher::directoryChanged, this, &VYRVault::on_indexChanged);
+    connect(m_indexWatch, &VaultIndexWatch::changed, this, &VYRVault::on_indexChanged);
 }
 
 VYRVault::~VYRVault()
@@ -115,6 +116,9 @@ VYRVault::~VYRVault()
     unloadChildren_imp();
     delete m_heartbeatTimer;
     m_heartbeatTimer = nullptr;
+    // Only now: each folder of the tree took its index out as it went.
+    delete m_indexWatch;
+    m_indexWatch = nullptr;
     releaseWriterLock();
 }
 
@@ -572,14 +576,14 @@ int VYRVault::load_imp()
         // and their files must stay.
         m_removals.clear();
     }
-    rememberOwnIndex(indexName);
+    m_indexWatch->rememberOwnIndex(indexName);
     // What a save of this vault writes over (finished installs included).
     if (firstLoad)
         noteOwnSave(indexName);
     addIndexWatcher_imp(indexName, this);
     if (vaultVersion >= 3) {
         makeVaultSubfolder(getIndexDirName());
-        watchPath(getIndexDirName());
+        m_indexWatch->watchPath(getIndexDirName());
     }
     setLoaded(true);
 
@@ -865,12 +869,12 @@ int VYRVault::saveLocked(IndexWriteBatch *batch, const std::function<void()> &un
     const bool durable = SaveDurability::afterInstall(installs);
     if (listed)
         m_installJournal.clear(files);
-    rememberOwnIndex(indexName);
+    m_indexWatch->rememberOwnIndex(indexName);
     noteOwnSave(indexName);
     addIndexWatcher_imp(indexName, this);
     if (version >= 3) {
         makeVaultSubfolder(getIndexDirName());
-        watchPath(getIndexDirName());
+        m_indexWatch->watchPath(getIndexDirName());
     }
     if (!durable) {
         // Written again by the next save; nothing is removed meanwhile.
@@ -1007,24 +1011,7 @@ void VYRVault::heartbeat()
         QStringList reappeared;
         {
             VYRItemTryLocker locker(this, true, VYRLockTimeouts::standard());
-            QMutexLocker map(&m_indexMapMutex);
-            for (int i = 0; i < m_changedIndexes.size();) {
-                const ChangedIndex &entry = m_changedIndexes.at(i);
-                // An index that is there again is no damage, however long
-                // it was away (a repair may have written it meanwhile).
-                if (QFileInfo::exists(entry.path)) {
-                    reappeared.append(entry.path);
-                    m_changedIndexes.removeAt(i);
-                } else if (now() - entry.since > kIndexLostMs) {
-                    damageFound = true;
-                    if (!m_damagedIndexPaths.contains(entry.path))
-                        m_damagedIndexPaths.append(entry.path);
-                    m_changedIndexes.removeAt(i);
-                } else {
-                    ++i;
-                }
-            }
-            map.unlock();
+            reappeared = m_indexWatch->sweep(now(), kIndexLostMs, &damageFound);
             for (const QString &path : qAsConst(reappeared))
                 indexFileChanged(path);
         }
@@ -1089,28 +1076,6 @@ void VYRVault::heartbeat()
 
 // ---- index watching ------------------------------------------------------------
 
-void VYRVault::watchPath(const QString &path)
-{
-    // The watcher belongs to the vault's thread; saves and loads run on the pool.
-    auto add = [this, path] {
-        if (!m_indexWatcher.files().contains(path) && !m_indexWatcher.directories().contains(path)
-            && QFileInfo::exists(path))
-            m_indexWatcher.addPath(path);
-    };
-    if (QThread::currentThread() == thread())
-        add();
-    else
-        QMetaObject::invokeMethod(this, add, Qt::QueuedConnection);
-}
-
-void VYRVault::unwatchPath(const QString &path)
-{
-    if (QThread::currentThread() == thread())
-        m_indexWatcher.removePath(path);
-    else
-        QMetaObject::invokeMethod(this, [this, path] { m_indexWatcher.removePath(path); }, Qt::QueuedConnection);
-}
-
 void VYRVault::addIndexWatcher(const QString &path, VYRItemContainer *owner)
 {
     VYRItemTryLocker locker(this, false, VYRLockTimeouts::standard());
@@ -1119,17 +1084,8 @@ void VYRVault::addIndexWatcher(const QString &path, VYRItemContainer *owner)
 
 void VYRVault::addIndexWatcher_imp(const QString &path, VYRItemContainer *owner)
 {
-    {
-        QMutexLocker map(&m_indexMapMutex);
-        if (m_indexMap.contains(path))
-            return;
-    }
-    for (int i = 0; i < 500 && !QFileInfo::exists(path); ++i)
-        QThread::msleep(1);
-    if (m_version.load() < 3)
-        watchPath(path);
-    QMutexLocker map(&m_indexMapMutex);
-    m_indexMap.insert(path, owner);
+    // Below version 3 each index file is watched; from 3 on the idx folder.
+    m_indexWatch->add(path, owner, m_version.load() < 3);
 }
 
 void VYRVault::removeIndexWatcher(const QString &path)
@@ -1140,42 +1096,9 @@ void VYRVault::removeIndexWatcher(const QString &path)
 
 void VYRVault::removeIndexWatcher_imp(const QString &path)
 {
-    QMutexLocker map(&m_indexMapMutex);
-    if (!m_indexMap.contains(path)) {
-        // A folder saved for the first time has no index to unwatch yet.
+    // A folder saved for the first time has no index to unwatch yet.
+    if (!m_indexWatch->remove(path, m_version.load() < 3))
         LOG_D << "Index file not found in watchlist";
-        return;
-    }
-    if (m_version.load() < 3)
-        unwatchPath(path);
-    m_indexMap.remove(path);
-}
-
-QString VYRVault::fileStamp(const QString &path)
-{
-    struct stat st;
-    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
-        return QString();
-    // A replaced file is a new inode; a file written in place has a new time.
-    return QStringLiteral("%1:%2:%3.%4:%5")
-        .arg(st.st_dev)
-        .arg(st.st_ino)
-        .arg(st.st_mtim.tv_sec)
-        .arg(st.st_mtim.tv_nsec)
-        .arg(st.st_size);
-}
-
-void VYRVault::rememberOwnIndex(const QString &path)
-{
-    const QString stamp = fileStamp(path);
-    QMutexLocker map(&m_indexMapMutex);
-    m_ownIndexStamp = stamp;
-}
-
-VYRItemContainer *VYRVault::indexOwner(const QString &path)
-{
-    QMutexLocker map(&m_indexMapMutex);
-    return m_indexMap.value(path, nullptr);
 }
 
 void VYRVault::on_indexChanged(const QString &path)
@@ -1200,8 +1123,7 @@ void VYRVault::indexChanged(const QString &path)
         for (;;) {
             try {
                 VYRItemTryLocker locker(this, true, 100);
-                QMutexLocker map(&m_indexMapMutex);
-                m_changedIndexes.append({path, now()});
+                m_indexWatch->noteMissing(path, now());
                 return;
             } catch (const VYRException &e) {
                 if (e.code() != ErrorCode::ItemLocked || !m_life->alive)
@@ -1213,27 +1135,6 @@ void VYRVault::indexChanged(const QString &path)
     }
 }
 
-// True when an index file is one this vault wrote itself (or no folder owns
-// it): its time is the one recorded when it was written or read.
-bool VYRVault::indexIsOurOwn(const QString &path)
-{
-    VYRItemContainer *owner = indexOwner(path);
-    if (!owner)
-        return true;
-    if (owner == this) {
-        // index.dat: replaced by another instance on the same folder when
-        // its stamp is no longer the one of our last read or write.
-        const QString stamp = fileStamp(path);
-        QMutexLocker map(&m_indexMapMutex);
-        return stamp == m_ownIndexStamp;
-    }
-    const QDateTime stamp = QFileInfo(path).lastModified();
-    QMutexLocker map(&m_indexMapMutex);
-    // The owner is looked at only while the map still names it: a container
-    // takes itself out of the map before it goes.
-    return m_indexMap.value(path, nullptr) == owner && stamp == owner->getIndexTime();
-}
-
 void VYRVault::indexFileChanged(const QString &path)
 {
     // Most changes are our own saves: those are recognised without taking
@@ -1243,29 +1144,18 @@ void VYRVault::indexFileChanged(const QString &path)
         // Only the folder of the indexes is watched: a folder index that
         // went from it is noticed here, and the heartbeat reports it as
         // damage unless it comes back.
-        {
-            const QString prefix = path + QLatin1Char('/');
-            QMutexLocker map(&m_indexMapMutex);
-            for (auto it = m_indexMap.cbegin(); it != m_indexMap.cend(); ++it) {
-                if (it.value() == this || !it.key().startsWith(prefix) || QFileInfo::exists(it.key()))
-                    continue;
-                const bool known = std::any_of(m_changedIndexes.cbegin(), m_changedIndexes.cend(),
-                                               [&](const ChangedIndex &c) { return c.path == it.key(); });
-                if (!known && !m_damagedIndexPaths.contains(it.key()))
-                    m_changedIndexes.append({it.key(), now()});
-            }
-        }
+        m_indexWatch->noteMissingBelow(path, this, now());
         const QFileInfoList entries = QDir(path).entryInfoList(QDir::Files | QDir::Hidden | QDir::System);
         bool foreign = false;
         for (const QFileInfo &info : entries) {
-            if (!indexIsOurOwn(info.absoluteFilePath())) {
+            if (!m_indexWatch->isOurOwn(info.absoluteFilePath(), this)) {
                 foreign = true;
                 break;
             }
         }
         if (!foreign)
             return;
-    } else if (indexIsOurOwn(path)) {
+    } else if (m_indexWatch->isOurOwn(path, this)) {
         return;
     }
     VYRItemTryLocker locker(this, true, VYRLockTimeouts::standard());
@@ -1273,24 +1163,19 @@ void VYRVault::indexFileChanged(const QString &path)
         rescanIndexDir(path);
         return;
     }
-    VYRItemContainer *owner = indexOwner(path);
+    VYRItemContainer *owner = m_indexWatch->owner(path);
     if (!owner)
         return;
-    if (owner == this) {
-        // index.dat itself (versions 1 and 2 watch it): another program, or
-        // another instance on the same folder, wrote it.
-        QMutexLocker map(&m_indexMapMutex);
-        if (fileStamp(path) == m_ownIndexStamp)
-            return;
-    }
+    // index.dat itself (versions 1 and 2 watch it): another program, or
+    // another instance on the same folder, wrote it.
+    if (owner == this && m_indexWatch->isOwnIndex(path))
+        return;
     owner->load();
     const QString folder = owner->getVaultPath_imp();
     requestRefresh_imp(folder.isEmpty() ? QStringLiteral("/") : folder, false);
     if (m_version.load() < 3)
-        watchPath(path);
-    QMutexLocker map(&m_indexMapMutex);
-    if (!m_indexMap.contains(path))
-        m_indexMap.insert(path, owner);
+        m_indexWatch->watchPath(path);
+    m_indexWatch->reenter(path, owner);
 }
 
 void VYRVault::rescanIndexDir(const QString &folder)
@@ -1301,44 +1186,33 @@ void VYRVault::rescanIndexDir(const QString &folder)
         if (!info.isFile() && !info.isSymLink())
             continue;
         const QString path = info.absoluteFilePath();
-        VYRItemContainer *owner = indexOwner(path);
+        VYRItemContainer *owner = m_indexWatch->owner(path);
         if (!owner || owner == this)
             continue;
         if (info.lastModified() == owner->getIndexTime())
             continue;
         owner->load();
         requestRefresh_imp(owner->getVaultPath_imp(), false);
-        QMutexLocker map(&m_indexMapMutex);
-        if (!m_indexMap.contains(path))
-            m_indexMap.insert(path, owner);
+        m_indexWatch->reenter(path, owner);
     }
 }
 
 void VYRVault::noteMissingIndex(const QString &path, VYRItemContainer *owner)
 {
-    // Only the lists' own mutex: the folder's load may hold item locks.
-    QMutexLocker map(&m_indexMapMutex);
-    if (m_postponedIndexPaths.contains(path))
-        return; // the user knows, and put the repair off
-    if (!m_indexMap.contains(path))
-        m_indexMap.insert(path, owner);
-    const bool known = std::any_of(m_changedIndexes.cbegin(), m_changedIndexes.cend(),
-                                   [&](const ChangedIndex &c) { return c.path == path; });
-    if (!known && !m_damagedIndexPaths.contains(path))
-        m_changedIndexes.append({path, now()});
+    // Only the watch's own mutex: the folder's load may hold item locks.
+    m_indexWatch->noteMissingIndex(path, owner, now());
 }
 
 QStringList VYRVault::damagedIndexPaths()
 {
-    QMutexLocker map(&m_indexMapMutex);
-    return m_damagedIndexPaths;
+    return m_indexWatch->damagedPaths();
 }
 
 QStringList VYRVault::damagedFolderPaths()
 {
     QStringList out;
     for (const QString &path : damagedIndexPaths()) {
-        VYRItemContainer *owner = indexOwner(path);
+        VYRItemContainer *owner = m_indexWatch->owner(path);
         out << (owner && owner != this ? owner->getPath() : path);
     }
     return out;
@@ -1347,8 +1221,7 @@ QStringList VYRVault::damagedFolderPaths()
 void VYRVault::clearDamagedItems()
 {
     VYRItemTryLocker locker(this, true, VYRLockTimeouts::standard());
-    QMutexLocker map(&m_indexMapMutex);
-    m_damagedIndexPaths.clear();
+    m_indexWatch->clearDamaged();
 }
 
 void VYRVault::deleteDamagedContainers()
@@ -1356,7 +1229,7 @@ void VYRVault::deleteDamagedContainers()
     VYRItemTryLocker locker(this, true, VYRLockTimeouts::standard());
     const QStringList damaged = damagedIndexPaths();
     for (const QString &path : damaged) {
-        VYRItemContainer *owner = indexOwner(path);
+        VYRItemContainer *owner = m_indexWatch->owner(path);
         if (!owner || owner == this)
             continue;
         owner->deleteAll();
@@ -1366,8 +1239,7 @@ void VYRVault::deleteDamagedContainers()
         else
             delete owner;
     }
-    QMutexLocker map(&m_indexMapMutex);
-    m_damagedIndexPaths.clear();
+    m_indexWatch->clearDamaged();
 }
 
 void VYRVault::dropDamagedContainers()
@@ -1375,7 +1247,7 @@ void VYRVault::dropDamagedContainers()
     VYRItemTryLocker locker(this, true, VYRLockTimeouts::standard());
     const QStringList damaged = damagedIndexPaths();
     for (const QString &path : damaged) {
-        VYRItemContainer *owner = indexOwner(path);
+        VYRItemContainer *owner = m_indexWatch->owner(path);
         if (!owner || owner == this)
             continue;
         // The folder stays in its parent, whose saves keep its record: out
@@ -1386,48 +1258,32 @@ void VYRVault::dropDamagedContainers()
         owner->unloadChildren_imp();
         owner->setLoaded(false);
         removeIndexWatcher_imp(path);
-        QMutexLocker map(&m_indexMapMutex);
-        m_postponedIndexPaths.insert(path);
-        for (int i = m_changedIndexes.size() - 1; i >= 0; --i) {
-            if (m_changedIndexes.at(i).path == path)
-                m_changedIndexes.removeAt(i);
-        }
+        m_indexWatch->postpone(path);
     }
-    QMutexLocker map(&m_indexMapMutex);
-    m_damagedIndexPaths.clear();
+    m_indexWatch->clearDamaged();
 }
 
 bool VYRVault::awaitsRepair(VYRItemContainer *folder)
 {
     if (!folder || folder == this || folder->isLoaded())
         return false;
-    const QString path = folder->getIndexFilePhysicalName(false);
-    QMutexLocker map(&m_indexMapMutex);
-    return m_postponedIndexPaths.contains(path);
+    return m_indexWatch->isPostponed(folder->getIndexFilePhysicalName(false));
 }
 
 void VYRVault::noteWriteAwaitingRepair(VYRItemContainer *folder)
 {
     if (!folder)
         return;
-    const QString path = folder->getIndexFilePhysicalName(false);
-    {
-        QMutexLocker map(&m_indexMapMutex);
-        if (!m_postponedIndexPaths.contains(path) || m_postponedWritesTold.contains(path))
-            return;
-        m_postponedWritesTold.insert(path);
-    }
+    if (!m_indexWatch->firstRefusedWrite(folder->getIndexFilePhysicalName(false)))
+        return;
     emit writeAwaitsRepair(this, folder->getPath());
 }
 
 void VYRVault::repairFinished()
 {
-    QMutexLocker map(&m_indexMapMutex);
-    m_changedIndexes.clear();
-    m_damagedIndexPaths.clear();
-    m_postponedIndexPaths.clear();
-    m_postponedWritesTold.clear();
+    m_indexWatch->clearAll();
 }
+
 
 // ---- upgrade -------------------------------------------------------------------
 
@@ -1477,7 +1333,7 @@ int VYRVault::upgradeVault()
         saveVaultVersion();
         return 1;
     }
-    watchPath(getIndexDirName());
+    m_indexWatch->watchPath(getIndexDirName());
     Brendle::FileUtils::removeListDelayed(oldFiles, false);
     return 0;
 }
@@ -1616,9 +1472,7 @@ void VYRVault::unload()
     unloadChildren();
     {
         // Loaded again, a folder still damaged is asked about again.
-        QMutexLocker map(&m_indexMapMutex);
-        m_postponedIndexPaths.clear();
-        m_postponedWritesTold.clear();
+        m_indexWatch->clearPostponed();
     }
     {
         // Deletions that no save wrote are undone by the next load.

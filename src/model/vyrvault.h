@@ -12,7 +12,6 @@
 #include "vyrkey.h"
 
 #include <QElapsedTimer>
-#include <QFileSystemWatcher>
 #include <QHash>
 #include <QMutex>
 #include <QPointer>
@@ -31,6 +30,7 @@
 
 class IndexWriteBatch;
 class VYRItemTryLocker;
+class VaultIndexWatch;
 class VaultDriveWorker;
 
 // Where a vault lives.
@@ -309,23 +309,12 @@ private slots:
     void on_indexChanged(const QString &path);
 
 private:
-    struct ChangedIndex
-    {
-        QString path;
-        qint64 since;
-    };
     static qint64 now();
     void restartSaveStopwatch();
     void invalidateSaveStopwatch();
     bool saveStopwatchValid() const;
     qint64 saveStopwatchElapsed() const;
-    void watchPath(const QString &path);
-    void unwatchPath(const QString &path);
-    VYRItemContainer *indexOwner(const QString &path);
-    static QString fileStamp(const QString &path);
     void finishRemovalsAndTemporaries();
-    void rememberOwnIndex(const QString &path);
-    bool indexIsOurOwn(const QString &path);
     int saveLocked(IndexWriteBatch *batch, const std::function<void()> &unlock, bool removeInBackground = false);
     // Takes the writer lock of the folder; false when another process holds it.
     bool takeWriterLock();
@@ -355,12 +344,6 @@ private:
     std::atomic<int> m_locationType{VaultLocationUndefined};
     VaultDriveWorker *m_driveWorker = nullptr;
     QString m_mountPath;
-    QList<ChangedIndex> m_changedIndexes;
-    QStringList m_damagedIndexPaths;
-    // Indexes of folders whose repair the user put off (under m_indexMapMutex).
-    QSet<QString> m_postponedIndexPaths;
-    // Of those, the ones whose refused writes the user was told of.
-    QSet<QString> m_postponedWritesTold;
     QString m_physicalPath;
     VaultSyncTables m_syncTables;
     std::atomic<bool> m_saving{false};
@@ -376,11 +359,10 @@ private:
     QTimer *m_heartbeatTimer = nullptr;
     std::atomic<qint64> m_saveStopwatchStart{0};
     std::atomic<bool> m_saveStopwatchValid{false};
-    QFileSystemWatcher m_indexWatcher;
-    QHash<QString, VYRItemContainer *> m_indexMap;
-    // index.dat as this object last wrote or read it: a change notice for
-    // that file is its own write, not a change from outside.
-    QString m_ownIndexStamp;
+    // The index files in use, their owners, watch and damage. A QObject
+    // child, so its watcher lives in the vault's thread; deleted after the
+    // tree, whose folders take their index out as they go.
+    VaultIndexWatch *m_indexWatch = nullptr;
     // The index files a save puts in place, listed for the next load.
     VaultInstallJournal m_installJournal;
     std::atomic<int> m_version{CurrentVersion};
@@ -399,7 +381,6 @@ private:
     std::shared_ptr<Life> m_life = std::make_shared<Life>();
 
     mutable QMutex m_fieldsMutex;   // physical path, mount path, sync tables, refresh state
-    mutable QMutex m_indexMapMutex; // index map, changed and damaged lists
     QMutex m_saveMutex;             // one save of this vault at a time
     // save() and saveForDrive().
     int saveSerialised(bool removeInBackground);

@@ -2,6 +2,7 @@
 
 #include "vyrvault.h"
 
+#include "vaultindexwatch.h"
 #include "vaultlayout.h"
 #include "vyrlogger.h"
 
@@ -37,14 +38,14 @@ void VYRVault::noteWriterState(const QString &folder)
     if (m_hasTree.load())
         return;
     m_loadedFolderId = folderId(folder);
-    m_writtenIndexStamp = fileStamp(Brendle::VaultLayout(folder).indexFile());
+    m_writtenIndexStamp = VaultIndexWatch::fileStamp(Brendle::VaultLayout(folder).indexFile());
     m_refusalTold.clear();
 }
 
 void VYRVault::noteOwnSave(const QString &indexName)
 {
     QMutexLocker locker(&m_writerLockMutex);
-    m_writtenIndexStamp = fileStamp(indexName);
+    m_writtenIndexStamp = VaultIndexWatch::fileStamp(indexName);
 }
 
 bool VYRVault::confirmWriter()
@@ -65,7 +66,7 @@ bool VYRVault::confirmWriter()
             case Brendle::VaultWriterLock::Taken:
                 // Without the lock another writer may have saved meanwhile:
                 // its index is not written over.
-                if (fileStamp(Brendle::VaultLayout(folder).indexFile()) != m_writtenIndexStamp) {
+                if (VaultIndexWatch::fileStamp(Brendle::VaultLayout(folder).indexFile()) != m_writtenIndexStamp) {
                     refusal = tr("another copy of the program saved the vault while this one had no lock on it");
                     m_writerLock.release();
                 } else {
