@@ -865,7 +865,7 @@ bool VYRItemContainer::deleteItem_imp(const QString &name)
     return true;
 }
 
-void VYRItemContainer::deleteDetachedItem(VYRItem *child)
+void VYRItemContainer::deleteRemovedChild(VYRItem *child)
 {
     VYRItemTryLocker locker(this, true, VYRLockTimeouts::standard());
     QStringList paths;
