@@ -912,7 +912,7 @@ bool VYRFileSystem::moveItem(const QString &itemPath, const QString &targetPath)
                                    .arg(item->getName(), newVault->getName(), reason));
         }
         if (replaced)
-            target->deleteDetachedItem(replaced);
+            target->deleteRemovedChild(replaced);
         holdOld.release();
         for (const QString &index : qAsConst(oldIndexes))
             oldVault->removeIndexWatcher(index);

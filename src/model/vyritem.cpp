@@ -169,8 +169,10 @@ QString VYRItem::getVaultPath_imp() const
 
 bool VYRItem::isLocked(bool write, int timeoutMs, ItemLockOwner owner)
 {
-    RWTryLocker probe(&m_lock, write, timeoutMs, owner);
-    return false;
+    const bool free = write ? m_lock.tryLockForWrite(timeoutMs, owner) : m_lock.tryLockForRead(timeoutMs, owner);
+    if (free)
+        m_lock.unlock();
+    return !free;
 }
 
 void VYRItem::serialize(QDataStream &out, int version)

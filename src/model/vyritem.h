@@ -49,7 +49,9 @@ public:
     virtual QString getFullPath_imp() const;
     virtual QString getVaultPath();
     virtual QString getVaultPath_imp() const;
-    // False when no other owner holds a conflicting lock; code 13 otherwise.
+    // True when another owner holds the item in a way that conflicts with a
+    // lock of the asked mode, and still does after timeoutMs; for write, a
+    // container asks the loaded items below it too. Nothing stays held.
     virtual bool isLocked(bool write, int timeoutMs,
                           ItemLockOwner owner = ItemLockOwner::currentThread());
     virtual int className() const = 0;

@@ -259,12 +259,7 @@ void VYRItemContainer::refreshHash()
 
 bool VYRItemContainer::isLocked(bool write, int timeoutMs, ItemLockOwner owner)
 {
-    RWTryLocker probe(&lock(), write, timeoutMs, owner);
-    if (write) {
-        for (VYRItem *child : qAsConst(m_children))
-            child->isLocked(write, timeoutMs, owner);
-    }
-    return false;
+    return !descendantsFree(write, timeoutMs, owner);
 }
 
 // ---- modified state
@@ -865,7 +860,7 @@ bool VYRItemContainer::deleteItem_imp(const QString &name)
     return true;
 }
 
-void VYRItemContainer::deleteDetachedItem(VYRItem *child)
+void VYRItemContainer::deleteRemovedChild(VYRItem *child)
 {
     VYRItemTryLocker locker(this, true, VYRLockTimeouts::standard());
     QStringList paths;

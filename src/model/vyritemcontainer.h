@@ -60,6 +60,9 @@ public:
     virtual int getFolderCount();
     virtual void renameItem(const QString &oldName, const QString &newName);
     virtual void renameItem_imp(const QString &oldName, const QString &newName);
+    // Deletes the child of that name (any case) and what lies below it,
+    // objects and files; the files go once a save has written an index
+    // without them. False when there is no such child.
     virtual bool deleteItem_imp(const QString &name);
     virtual bool deleteItem(const QString &name);
     virtual int save();
@@ -118,17 +121,29 @@ public:
     int loadedLevelsBelow() const;
     void attachItem(VYRItem *item);
     void attachItemLocked(VYRItem *item);
+    // Taking children out. A "remove" keeps the files on the disk, an
+    // "unload" too; a "delete" takes the files as well (deleteItem).
+    //
+    // Takes item out of the children; the object is not deleted, the caller
+    // takes it.
     void removeChild(VYRItem *item);
     void removeChild_imp(VYRItem *item);
+    // Takes the child of that name (exact case) out and deletes its object
+    // and what lies below it in memory; its files stay.
     void removeItem(const QString &name);
     void removeItem_imp(const QString &name);
+    // The same for the given child.
     void removeItemObject(VYRItem *item);
     // Deletes an item that was this container's child and has been taken
-    // out of its children already (removeChild), with its files, as
-    // deleteItem would: they go once a save has written an index without it.
-    void deleteDetachedItem(VYRItem *item);
+    // out of its children already (removeChild), object and files, as
+    // deleteItem would: the files go once a save has written an index
+    // without it.
+    void deleteRemovedChild(VYRItem *item);
+    // Deletes every child, objects and files, the same way.
     void deleteAll();
     void deleteAll_imp();
+    // Deletes every child object and what lies below it in memory; the
+    // files stay. The loaded flag is the caller's to set.
     void unloadChildren();
     void unloadChildren_imp();
     void sortChildren(int column, int order);

@@ -1306,7 +1306,7 @@ bool Backup::checkMagic(const QByteArray &iv, qint32 check, const VYRKey &key)
     std::copy_n(iv.constData(), qMin(iv.size(), 8), nonce);
     VYRKey k(key);
     VYRCrypto::decryptBuffer(reinterpret_cast<char *>(bytes), 4, 0, nonce, 1, &k);
-    return qFromLittleEndian<quint32>(bytes) != VYRCryptoFile::Magic;
+    return qFromLittleEndian<quint32>(bytes) == VYRCryptoFile::Magic;
 }
 
 int Backup::checkKey(const QString &folder, const VYRKey &passwordKey, VYRKey vaultKey,
@@ -1320,14 +1320,14 @@ int Backup::checkKey(const QString &folder, const VYRKey &passwordKey, VYRKey va
         LOG_E << "readHeader failed" << folder;
         return 1;
     }
-    if (!checkMagic(iv, check, vaultKey)) {
+    if (checkMagic(iv, check, vaultKey)) {
         LOG_D << "the key is correct";
         outKey = vaultKey;
         return 0;
     }
     VYRKey unwrapped(wrapped);
     unwrapped.decrypt(passwordKey);
-    if (!checkMagic(iv, check, unwrapped)) {
+    if (checkMagic(iv, check, unwrapped)) {
         LOG_D << "the password is correct";
         outKey = unwrapped;
         return 0;
@@ -1348,7 +1348,7 @@ int Backup::checkKey(const QString &folder, const VYRKey &passwordKey, VYRKey &o
     }
     VYRKey unwrapped(wrapped);
     unwrapped.decrypt(passwordKey);
-    if (!checkMagic(iv, check, unwrapped)) {
+    if (checkMagic(iv, check, unwrapped)) {
         LOG_D << "the password is correct";
         outKey = unwrapped;
         return 0;

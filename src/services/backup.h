@@ -149,7 +149,8 @@ public:
     // 3 read error, 4 iv not 16 bytes.
     static int readHeader(const QString &folder, QByteArray &iv, qint32 &check,
                           QString &vaultName, VYRKey &wrappedKey);
-    // True when check does not decrypt to the container magic under key.
+    // True when check decrypts to the container magic under key: the key is
+    // the one the backup was made with.
     static bool checkMagic(const QByteArray &iv, qint32 check, const VYRKey &key);
     // The key check value stored in the header for iv and key.
     static qint32 keyCheck(const QByteArray &iv, const VYRKey &key);

@@ -347,7 +347,7 @@ bool RestoreWizard::keyFitsBackup(QString &error) const
     QString name;
     VYRKey wrapped;
     if (Backup::readHeader(backupFolder, iv, check, name, wrapped) != Backup::HeaderOk
-        || Backup::checkMagic(iv, check, restoreKey)) {
+        || !Backup::checkMagic(iv, check, restoreKey)) {
         error = tr("the backup cannot be read with this key");
         return false;
     }

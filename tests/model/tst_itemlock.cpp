@@ -82,6 +82,8 @@ private slots:
     void readerCannotUpgrade();
     void situations_data();
     void situations();
+    void isLockedProbe_data();
+    void isLockedProbe();
     void waitsWithoutTimeout();
     void nullItem();
     void releaseFromAnotherThread();
@@ -202,6 +204,52 @@ void TestItemLock::situations()
     QCOMPARE(code, ok ? 0 : int(ErrorCode::ItemLocked));
     // A failed locker leaves nothing of its own held.
     holder.release();
+    for (VYRItem *item : {static_cast<VYRItem *>(m_vault.get()), static_cast<VYRItem *>(m_folder),
+                          static_cast<VYRItem *>(m_sub), static_cast<VYRItem *>(m_file)})
+        QCOMPARE(item->lock().lockCount(), 0);
+}
+
+// The probe asks the item itself and, for write, what lies below it in
+// memory; not its ancestors, which the lockers ask.
+void TestItemLock::isLockedProbe_data()
+{
+    QTest::addColumn<QString>("held");
+    QTest::addColumn<bool>("heldWrite");
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<bool>("write");
+    QTest::addColumn<bool>("locked");
+
+    QTest::newRow("reader/reader") << "folder" << false << "folder" << false << false;
+    QTest::newRow("reader/writer") << "folder" << false << "folder" << true << true;
+    QTest::newRow("writer/reader") << "folder" << true << "folder" << false << true;
+    QTest::newRow("file writer/file reader") << "file" << true << "file" << false << true;
+    QTest::newRow("descendant W, write") << "file" << true << "folder" << true << true;
+    QTest::newRow("descendant R, write") << "file" << false << "vault" << true << true;
+    QTest::newRow("descendant W, read") << "file" << true << "folder" << false << false;
+    QTest::newRow("ancestor W") << "vault" << true << "folder" << true << false;
+    QTest::newRow("parent W") << "sub" << true << "file" << true << false;
+}
+
+void TestItemLock::isLockedProbe()
+{
+    QFETCH(QString, held);
+    QFETCH(bool, heldWrite);
+    QFETCH(QString, target);
+    QFETCH(bool, write);
+    QFETCH(bool, locked);
+
+    {
+        Holder holder(byName(held), heldWrite);
+        QVERIFY(holder.held());
+        QCOMPARE(byName(target)->isLocked(write, 30), locked);
+        holder.release();
+    }
+    QVERIFY(!byName(target)->isLocked(true, 30));
+    {
+        // The owner's own hold is no conflict.
+        VYRItemTryLocker own(byName(target), true, 100);
+        QVERIFY(!byName(target)->isLocked(true, 30));
+    }
     for (VYRItem *item : {static_cast<VYRItem *>(m_vault.get()), static_cast<VYRItem *>(m_folder),
                           static_cast<VYRItem *>(m_sub), static_cast<VYRItem *>(m_file)})
         QCOMPARE(item->lock().lockCount(), 0);
