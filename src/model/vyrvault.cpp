@@ -1504,36 +1504,7 @@ void VYRVault::setLoaded(bool loaded)
         m_loadState.store(int(LoadState::Loaded));
         m_unloadedOnPurpose.store(false);
         m_hasTree.store(true);
-        const int mode = MountType.load();
-        bool mounted = false;
-        {
-            QMutexLocker fields(&m_fieldsMutex);
-            mounted = m_driveWorker != nullptr;
-        }
-        if (mode != MountNone && !mounted) {
-            LOG_D << "starting dokan";
-            VaultDriveWorker *worker = VaultDriveWorker::create();
-            if (worker) {
-                {
-                    QMutexLocker fields(&m_fieldsMutex);
-                    m_driveWorker = worker;
-                }
-                const int r = mode == MountFolder ? worker->mountDir(this) : worker->mountDisk(this);
-                if (r != 0) {
-                    LOG_E << "dokan failed to start";
-                    // A failed mount is not reported as mounted.
-                    {
-                        QMutexLocker fields(&m_fieldsMutex);
-                        m_driveWorker = nullptr;
-                    }
-                    worker->release();
-                } else {
-                    LOG_D << "dokan started succesful";
-                }
-            } else {
-                LOG_E << "dokan failed to start";
-            }
-        }
+        startDrive();
         startTimers();
     } else {
         // The tree stays loaded while the drive stops: the requests still
@@ -1541,6 +1512,40 @@ void VYRVault::setLoaded(bool loaded)
         stopDrive();
         m_loaded.store(false);
         stopTimers();
+    }
+}
+
+void VYRVault::startDrive()
+{
+    const int mode = MountType.load();
+    bool mounted = false;
+    {
+        QMutexLocker fields(&m_fieldsMutex);
+        mounted = m_driveWorker != nullptr;
+    }
+    if (mode == MountNone || mounted)
+        return;
+    LOG_D << "starting dokan";
+    VaultDriveWorker *worker = VaultDriveWorker::create();
+    if (!worker) {
+        LOG_E << "dokan failed to start";
+        return;
+    }
+    {
+        QMutexLocker fields(&m_fieldsMutex);
+        m_driveWorker = worker;
+    }
+    const int r = mode == MountFolder ? worker->mountDir(this) : worker->mountDisk(this);
+    if (r != 0) {
+        LOG_E << "dokan failed to start";
+        // A failed mount is not reported as mounted.
+        {
+            QMutexLocker fields(&m_fieldsMutex);
+            m_driveWorker = nullptr;
+        }
+        worker->release();
+    } else {
+        LOG_D << "dokan started succesful";
     }
 }
 

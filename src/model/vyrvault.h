@@ -149,8 +149,12 @@ public:
         VYRVault *m_vault;
     };
     int load_imp() override;
-    // Loading takes the writer lock of the vault folder; a vault whose lock
-    // another process holds is not loaded.
+    // Marks the vault loaded or not, with the steps that go with it: the
+    // mark first takes the writer lock of the vault folder (a vault whose
+    // lock another process holds, or one being unloaded, is not loaded),
+    // then the drive starts (startDrive) and the heartbeat (startTimers);
+    // taking it off stops the drive and the timers. The tree and the writer
+    // lock stay until unload().
     void setLoaded(bool loaded) override;
     bool holdsWriterLock() const;
     // How the writer lock was taken at the load (a VaultWriterLock::Result):
@@ -264,6 +268,9 @@ public:
     // index that goes while the vault is open.
     void noteMissingIndex(const QString &path, VYRItemContainer *owner);
 
+    // Mounts the vault as MountType asks, unless it is mounted already; a
+    // failed mount leaves it unmounted.
+    void startDrive();
     void startTimers();
     void stopTimers();
     bool heartbeatActive() const;
