@@ -1376,25 +1376,29 @@ void VYRVault::dropDamagedContainers()
     const QStringList damaged = damagedIndexPaths();
     for (const QString &path : damaged) {
         VYRItemContainer *owner = indexOwner(path);
-        if (!owner || owner == this)
-            continue;
-        // The folder stays in its parent, whose saves keep its record: out
-        // of the tree, the next save would drop it from the stored index,
-        // and its files would be orphans that only a manual repair finds.
-        // Unread, it is shown empty and never written: an index written
-        // from what memory holds of it could hide its files from a repair.
-        owner->unloadChildren_imp();
-        owner->setLoaded(false);
-        removeIndexWatcher_imp(path);
-        QMutexLocker map(&m_indexMapMutex);
-        m_postponedIndexPaths.insert(path);
-        for (int i = m_changedIndexes.size() - 1; i >= 0; --i) {
-            if (m_changedIndexes.at(i).path == path)
-                m_changedIndexes.removeAt(i);
-        }
+        if (owner && owner != this)
+            putOffFolderRepair_imp(owner, path);
     }
     QMutexLocker map(&m_indexMapMutex);
     m_damagedIndexPaths.clear();
+}
+
+void VYRVault::putOffFolderRepair_imp(VYRItemContainer *folder, const QString &indexPath)
+{
+    // The folder stays in its parent, whose saves keep its record: out
+    // of the tree, the next save would drop it from the stored index,
+    // and its files would be orphans that only a manual repair finds.
+    // Unread, it is shown empty and never written: an index written
+    // from what memory holds of it could hide its files from a repair.
+    folder->unloadChildren_imp();
+    folder->setLoaded(false);
+    removeIndexWatcher_imp(indexPath);
+    QMutexLocker map(&m_indexMapMutex);
+    m_postponedIndexPaths.insert(indexPath);
+    for (int i = m_changedIndexes.size() - 1; i >= 0; --i) {
+        if (m_changedIndexes.at(i).path == indexPath)
+            m_changedIndexes.removeAt(i);
+    }
 }
 
 bool VYRVault::awaitsRepair(VYRItemContainer *folder)

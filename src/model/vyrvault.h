@@ -246,10 +246,12 @@ public:
     QStringList damagedFolderPaths();
     void clearDamagedItems();
     void deleteDamagedContainers();
-    // A repair put off: the damaged folders keep their records, in memory
-    // and in every later save of their parents, but are shown empty and
-    // never written (nothing stored changes until a repair has run), and
-    // their damage is not reported again meanwhile.
+    // A repair put off: drops from memory what the damaged folders held and
+    // the reports of their damage (putOffFolderRepair_imp for each). The
+    // folders themselves stay, with their records, in memory and in every
+    // later save of their parents, but are shown empty and never written
+    // (nothing stored changes until a repair has run), and their damage is
+    // not reported again meanwhile.
     void dropDamagedContainers();
     // Whether folder is one of those: it takes nothing until the repair.
     bool awaitsRepair(VYRItemContainer *folder);
@@ -336,6 +338,8 @@ private:
     int saveLocked(IndexWriteBatch *batch, const std::function<void()> &unlock, bool removeInBackground = false);
     // Takes the writer lock of the folder; false when another process holds it.
     bool takeWriterLock();
+    // One damaged folder of dropDamagedContainers, under the vault's write lock.
+    void putOffFolderRepair_imp(VYRItemContainer *folder, const QString &indexPath);
     void releaseWriterLock();
     // What a save writes over: the folder and index.dat as loaded or as
     // the last save of this vault left them (under m_writerLockMutex).
