@@ -1248,19 +1248,23 @@ void VYRVault::dropDamagedContainers()
     const QStringList damaged = damagedIndexPaths();
     for (const QString &path : damaged) {
         VYRItemContainer *owner = m_indexWatch->owner(path);
-        if (!owner || owner == this)
-            continue;
-        // The folder stays in its parent, whose saves keep its record: out
-        // of the tree, the next save would drop it from the stored index,
-        // and its files would be orphans that only a manual repair finds.
-        // Unread, it is shown empty and never written: an index written
-        // from what memory holds of it could hide its files from a repair.
-        owner->unloadChildren_imp();
-        owner->setLoaded(false);
-        removeIndexWatcher_imp(path);
-        m_indexWatch->postpone(path);
+        if (owner && owner != this)
+            putOffFolderRepair_imp(owner, path);
     }
     m_indexWatch->clearDamaged();
+}
+
+void VYRVault::putOffFolderRepair_imp(VYRItemContainer *folder, const QString &indexPath)
+{
+    // The folder stays in its parent, whose saves keep its record: out
+    // of the tree, the next save would drop it from the stored index,
+    // and its files would be orphans that only a manual repair finds.
+    // Unread, it is shown empty and never written: an index written
+    // from what memory holds of it could hide its files from a repair.
+    folder->unloadChildren_imp();
+    folder->setLoaded(false);
+    removeIndexWatcher_imp(indexPath);
+    m_indexWatch->postpone(indexPath);
 }
 
 bool VYRVault::awaitsRepair(VYRItemContainer *folder)
@@ -1360,36 +1364,7 @@ void VYRVault::setLoaded(bool loaded)
         m_loadState.store(int(LoadState::Loaded));
         m_unloadedOnPurpose.store(false);
         m_hasTree.store(true);
-        const int mode = MountType.load();
-        bool mounted = false;
-        {
-            QMutexLocker fields(&m_fieldsMutex);
-            mounted = m_driveWorker != nullptr;
-        }
-        if (mode != MountNone && !mounted) {
-            LOG_D << "starting dokan";
-            VaultDriveWorker *worker = VaultDriveWorker::create();
-            if (worker) {
-                {
-                    QMutexLocker fields(&m_fieldsMutex);
-                    m_driveWorker = worker;
-                }
-                const int r = mode == MountFolder ? worker->mountDir(this) : worker->mountDisk(this);
-                if (r != 0) {
-                    LOG_E << "dokan failed to start";
-                    // A failed mount is not reported as mounted.
-                    {
-                        QMutexLocker fields(&m_fieldsMutex);
-                        m_driveWorker = nullptr;
-                    }
-                    worker->release();
-                } else {
-                    LOG_D << "dokan started succesful";
-                }
-            } else {
-                LOG_E << "dokan failed to start";
-            }
-        }
+        startDrive();
         startTimers();
     } else {
         // The tree stays loaded while the drive stops: the requests still
@@ -1397,6 +1372,40 @@ void VYRVault::setLoaded(bool loaded)
         stopDrive();
         m_loaded.store(false);
         stopTimers();
+    }
+}
+
+void VYRVault::startDrive()
+{
+    const int mode = MountType.load();
+    bool mounted = false;
+    {
+        QMutexLocker fields(&m_fieldsMutex);
+        mounted = m_driveWorker != nullptr;
+    }
+    if (mode == MountNone || mounted)
+        return;
+    LOG_D << "starting dokan";
+    VaultDriveWorker *worker = VaultDriveWorker::create();
+    if (!worker) {
+        LOG_E << "dokan failed to start";
+        return;
+    }
+    {
+        QMutexLocker fields(&m_fieldsMutex);
+        m_driveWorker = worker;
+    }
+    const int r = mode == MountFolder ? worker->mountDir(this) : worker->mountDisk(this);
+    if (r != 0) {
+        LOG_E << "dokan failed to start";
+        // A failed mount is not reported as mounted.
+        {
+            QMutexLocker fields(&m_fieldsMutex);
+            m_driveWorker = nullptr;
+        }
+        worker->release();
+    } else {
+        LOG_D << "dokan started succesful";
     }
 }
 

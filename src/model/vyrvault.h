@@ -149,8 +149,12 @@ public:
         VYRVault *m_vault;
     };
     int load_imp() override;
-    // Loading takes the writer lock of the vault folder; a vault whose lock
-    // another process holds is not loaded.
+    // Marks the vault loaded or not, with the steps that go with it: the
+    // mark first takes the writer lock of the vault folder (a vault whose
+    // lock another process holds, or one being unloaded, is not loaded),
+    // then the drive starts (startDrive) and the heartbeat (startTimers);
+    // taking it off stops the drive and the timers. The tree and the writer
+    // lock stay until unload().
     void setLoaded(bool loaded) override;
     bool holdsWriterLock() const;
     // How the writer lock was taken at the load (a VaultWriterLock::Result):
@@ -242,10 +246,12 @@ public:
     QStringList damagedFolderPaths();
     void clearDamagedItems();
     void deleteDamagedContainers();
-    // A repair put off: the damaged folders keep their records, in memory
-    // and in every later save of their parents, but are shown empty and
-    // never written (nothing stored changes until a repair has run), and
-    // their damage is not reported again meanwhile.
+    // A repair put off: drops from memory what the damaged folders held and
+    // the reports of their damage (putOffFolderRepair_imp for each). The
+    // folders themselves stay, with their records, in memory and in every
+    // later save of their parents, but are shown empty and never written
+    // (nothing stored changes until a repair has run), and their damage is
+    // not reported again meanwhile.
     void dropDamagedContainers();
     // Whether folder is one of those: it takes nothing until the repair.
     bool awaitsRepair(VYRItemContainer *folder);
@@ -264,6 +270,9 @@ public:
     // index that goes while the vault is open.
     void noteMissingIndex(const QString &path, VYRItemContainer *owner);
 
+    // Mounts the vault as MountType asks, unless it is mounted already; a
+    // failed mount leaves it unmounted.
+    void startDrive();
     void startTimers();
     void stopTimers();
     bool heartbeatActive() const;
@@ -318,6 +327,8 @@ private:
     int saveLocked(IndexWriteBatch *batch, const std::function<void()> &unlock, bool removeInBackground = false);
     // Takes the writer lock of the folder; false when another process holds it.
     bool takeWriterLock();
+    // One damaged folder of dropDamagedContainers, under the vault's write lock.
+    void putOffFolderRepair_imp(VYRItemContainer *folder, const QString &indexPath);
     void releaseWriterLock();
     // What a save writes over: the folder and index.dat as loaded or as
     // the last save of this vault left them (under m_writerLockMutex).
