@@ -584,9 +584,11 @@ void TestMainWindowFiles::extractMissingContentAnswers()
     QCOMPARE(f.seen.filter(QStringLiteral("Selected files are extracted")).size(), result ? 1 : 0);
     QCOMPARE(TestFiles::readAll(out + QStringLiteral("/docs/m50.txt")), QByteArray("content 50"));
     QCOMPARE(QFileInfo::exists(out + QStringLiteral("/docs/m25.txt")), result);
-    // Workers side by side may have done a few files past the missing one;
-    // the last of the folder is never reached.
-    QCOMPARE(QFileInfo::exists(out + QStringLiteral("/docs/m00.txt")), restExtracted);
+    // One worker stops at the missing file, so the last of the folder is
+    // never reached; workers side by side go on with their own files until
+    // the question is answered, and how far they get depends on the clock.
+    if (workers == 1 || restExtracted)
+        QCOMPARE(QFileInfo::exists(out + QStringLiteral("/docs/m00.txt")), restExtracted);
     QCOMPARE(extracted.contains(QStringLiteral("Home/docs")), result);
     for (const QString &path : qAsConst(extracted))
         QVERIFY2(QFileInfo::exists(out + path.mid(4)), qPrintable(path));
