@@ -52,7 +52,8 @@
 namespace {
 
 QTemporaryDir *g_home = nullptr;
-qint64 g_now = 1000000;
+// Read by the drive's threads while a test moves it on.
+std::atomic<qint64> g_now{1000000};
 
 qint64 fakeClock()
 {
