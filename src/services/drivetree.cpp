@@ -76,9 +76,10 @@ int MirrorCreateDirectory(const QString &fileName, DokanFileInfo *info)
 }
 
 namespace {
-// The removal of the path's item, of the kind asked for, by a request
-// that may change the drive: the item's folder write-held, the item
-// found in it by its name. Whatever else the removal asks is remove's.
+// The removal of the path's item, of the kind asked for, once the request
+// may change the drive: its folder write-held, the item found there by its
+// name and handed to remove, whose success ends as every change of a
+// folder's children does.
 template <typename F>
 int removeNamed(const Request &r, int kind, const char *notFound, F &&remove)
 {
