@@ -441,7 +441,8 @@ bool VaultRecordJournal::openGeneration(std::unique_lock<std::mutex> &)
     const QByteArray h = header(m_generation, m_digest);
     m_allocated = 0;
     // The name is durable before any entry relies on it.
-    if (!writeAll(m_fd, h.constData(), h.size(), 0) || !extendTo(HeaderSize + 1) || !syncFolder(m_layout.folder())) {
+    if (!extendTo(HeaderSize + 1) || !writeAll(m_fd, h.constData(), h.size(), 0) || !syncData(m_fd)
+        || !syncFolder(m_layout.folder())) {
         LOG_E << "cannot make the journal" << path << strerror(errno);
         ::close(m_fd);
         m_fd = -1;

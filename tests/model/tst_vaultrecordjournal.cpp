@@ -134,6 +134,8 @@ void TestVaultRecordJournal::readBack()
     if (damage != OtherGeneration)
         QVERIFY(TestFiles::writeAll(path, file));
     const VaultRecordJournal::Replay replay = VaultRecordJournal::read(layout, key, indexDigest);
+    if (replay.entries.size() != expected)
+        qWarning() << replay.dropped;
     QCOMPARE(replay.entries.size(), expected);
     QCOMPARE(!replay.dropped.isEmpty(), reported);
     QCOMPARE(replay.lastGeneration, quint64(damage == OtherGeneration ? 2 : 1));

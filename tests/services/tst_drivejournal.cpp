@@ -25,6 +25,8 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/mount.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -112,6 +114,8 @@ void TestDriveJournal::initTestCase()
 {
     VYR_REQUIRE_FUSE();
     VYRLogger::setLevel(LogLevel::Error);
+    DokanWorker::registerWithVaults();
+    MountType.store(MountFolder);
 }
 
 QByteArray TestDriveJournal::content(VYRVault *vault, const QString &path)
@@ -152,6 +156,9 @@ void TestDriveJournal::killedAtEachStep()
     env.insert("VYR_JOURNAL_STAGE", stage);
     env.insert("VYR_JOURNAL_KEY", QString::fromLatin1(m_key.bytes().toHex()));
     child.setProcessEnvironment(env);
+    // The writer outlives the killed child for a moment: it comes to this
+    // process to be reaped.
+    ::prctl(PR_SET_CHILD_SUBREAPER, 1);
     child.start(QCoreApplication::applicationFilePath(), QStringList());
     QVERIFY(child.waitForStarted());
     QVERIFY(child.waitForFinished(60000));
@@ -167,6 +174,9 @@ void TestDriveJournal::killedAtEachStep()
     }
     if (!mount.isEmpty())
         ::umount2(native(mount).constData(), MNT_DETACH);
+    while (::waitpid(-1, nullptr, WNOHANG) > 0) {
+    }
+    ::prctl(PR_SET_CHILD_SUBREAPER, 0);
     QVERIFY2(synced.size() >= 4, out.constData());
     if (alsoThere >= 0)
         synced << QStringLiteral("/d/f%1").arg(alsoThere);
@@ -230,8 +240,42 @@ void TestDriveJournal::cleanEndLeavesNoJournal()
 // The child of killedAtEachStep: mounts a vault, syncs a folder and files
 // in it through the mount, saying so after each fsync, and is killed by
 // the hook of its stage.
+// The writer of journalChild, a process of its own so that the kill of the
+// process that serves the mount never leaves a request of its own
+// unanswered.
+int journalWriter(int input)
+{
+    QByteArray mp;
+    char c = 0;
+    while (::read(input, &c, 1) == 1 && c != '\n')
+        mp += c;
+    ::close(input);
+    const QString mount = QString::fromLocal8Bit(mp);
+    if (mount.isEmpty() || !QDir().mkpath(mount + "/d") || !syncFolder(mount))
+        return 1;
+    for (int i = 0; i < kFiles; ++i) {
+        const QString path = QStringLiteral("/d/f%1").arg(i);
+        if (!writeSynced(mount + path, pattern(sizeOf(i), i)))
+            return 2;
+        const QByteArray line = "\nok " + path.toLocal8Bit() + "\n"; // one write: lines never mix
+        if (::write(STDOUT_FILENO, line.constData(), size_t(line.size())) != line.size())
+            return 3;
+    }
+    return 0;
+}
+
 int journalChild(int argc, char **argv)
 {
+    // The writer starts before any thread does.
+    int fds[2];
+    if (::pipe(fds) != 0)
+        return 1;
+    const pid_t writer = ::fork();
+    if (writer == 0) {
+        ::close(fds[1]);
+        ::_exit(journalWriter(fds[0]));
+    }
+    ::close(fds[0]);
     QCoreApplication app(argc, argv);
     VYRLogger::setLevel(LogLevel::Error);
     MountType.store(MountFolder);
@@ -245,25 +289,23 @@ int journalChild(int argc, char **argv)
     vault->setLoaded(true);
     if (vault->saveVaultVersion() != 0 || vault->save() != 0)
         return 2;
-    const QString mp = vault->getMountPath();
+    const QByteArray mp = native(vault->getMountPath());
     if (mp.isEmpty())
         return 3;
-    std::printf("mount %s\n", mp.toLocal8Bit().constData());
-    std::fflush(stdout);
-    if (!QDir().mkpath(mp + "/d") || !syncFolder(mp))
+    const QByteArray line = "\nmount " + mp + "\n";
+    if (::write(STDOUT_FILENO, line.constData(), size_t(line.size())) != line.size())
         return 4;
     if (stage == QLatin1String("append-written") || stage == QLatin1String("append-synced")) {
         g_killStage = stage == QLatin1String("append-written") ? 0 : 1;
         g_killAt = 5;
         VaultRecordJournal::setAppendHook(killOnAppend);
     }
-    for (int i = 0; i < kFiles; ++i) {
-        const QString path = QStringLiteral("/d/f%1").arg(i);
-        if (!writeSynced(mp + path, pattern(sizeOf(i), i)))
-            return 5;
-        std::printf("ok %s\n", path.toLocal8Bit().constData());
-        std::fflush(stdout);
-    }
+    if (::write(fds[1], (mp + "\n").constData(), size_t(mp.size() + 1)) != mp.size() + 1)
+        return 5;
+    ::close(fds[1]);
+    int status = 0;
+    if (::waitpid(writer, &status, 0) != writer || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        return 6;
     if (stage.startsWith(QLatin1String("fold-"))) {
         g_killAt = stage.mid(5).toInt();
         IndexWriteBatch::setInstallStepHook(killOnInstall);
@@ -271,7 +313,7 @@ int journalChild(int argc, char **argv)
         SaveDurability::setAfterInstallHook(killAfterInstall);
     }
     vault->save();
-    return 6;
+    return 7;
 }
 
 int main(int argc, char **argv)
