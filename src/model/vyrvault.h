@@ -87,7 +87,21 @@ public:
     // appended after it. appendForDrive: 0 on the disk, -1 save instead,
     // 1 failed.
     bool journalAccepts(quint64 *ticket);
+    // The generation appends go to; 0 while the journal is not in use.
+    quint64 journalTicket();
     int appendForDrive(const VaultRecordJournal::Entry &entry, quint64 ticket);
+    // What the journal holds of an item in the generation of ticket: its
+    // record as of that change count, and its content file as it was
+    // (size and time) when the entry was made. journaledAlready() is true
+    // while both still hold: the next fsync has nothing to append.
+    struct Journaled
+    {
+        quint64 count = 0;
+        qint64 size = -1;
+        qint64 timeNs = -1;
+    };
+    void noteJournaled(const QUuid &id, const Journaled &state, quint64 ticket);
+    bool journaledAlready(const QUuid &id, const Journaled &state, quint64 ticket);
     // A child left a folder (deleted or moved away).
     void noteRemoval() { m_removalCount.fetch_add(1); }
     // Returns once every removal handed to the helper thread is done.
@@ -393,6 +407,9 @@ private:
     // Record changes made durable by fsyncs between saves.
     VaultRecordJournal m_recordJournal;
     std::atomic<quint64> m_removalCount{0};
+    QMutex m_journaledMutex;
+    QHash<QUuid, Journaled> m_journaled; // of m_journaledTicket, under m_journaledMutex
+    quint64 m_journaledTicket = 0;
     // m_removalCount when the indexes the journal follows were serialised.
     std::atomic<quint64> m_journalBase{0};
     std::atomic<int> m_version{CurrentVersion};

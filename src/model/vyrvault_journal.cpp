@@ -26,6 +26,13 @@ bool VYRVault::journalAccepts(quint64 *ticket)
     return true;
 }
 
+quint64 VYRVault::journalTicket()
+{
+    if (m_version.load() < 3 || !m_hasTree.load() || !m_recordJournal.usable())
+        return 0;
+    return m_recordJournal.generation();
+}
+
 int VYRVault::appendForDrive(const VaultRecordJournal::Entry &entry, quint64 ticket)
 {
     // A copy of the folder may be running: the journal is the vault's too.
@@ -36,6 +43,24 @@ int VYRVault::appendForDrive(const VaultRecordJournal::Entry &entry, quint64 tic
     if (r == 2)
         return -1;
     return r == 0 ? 0 : 1;
+}
+
+void VYRVault::noteJournaled(const QUuid &id, const Journaled &state, quint64 ticket)
+{
+    QMutexLocker locker(&m_journaledMutex);
+    if (ticket != m_journaledTicket) {
+        m_journaled.clear();
+        m_journaledTicket = ticket;
+    }
+    m_journaled.insert(id, state);
+}
+
+bool VYRVault::journaledAlready(const QUuid &id, const Journaled &state, quint64 ticket)
+{
+    QMutexLocker locker(&m_journaledMutex);
+    const auto it = m_journaled.constFind(id);
+    return ticket == m_journaledTicket && it != m_journaled.constEnd() && it->count >= state.count
+           && it->size == state.size && it->timeNs == state.timeNs;
 }
 
 namespace {

@@ -111,11 +111,24 @@ int saveForSync(Session *session, const std::function<bool()> &covered = {}, boo
 // the journal cannot take it now.
 constexpr int kSaveInstead = 1 << 30;
 
-int journalForSync(Session *session, State *s, int handle)
+int journalForSync(Session *session, State *s, int handle, quint64 needed)
 {
     VYRVault *vault = session->vault();
-    quint64 ticket = 0;
-    if (!vault->journalAccepts(&ticket))
+    const quint64 ticket = vault->journalTicket();
+    if (ticket == 0)
+        return kSaveInstead;
+    struct stat st;
+    if (::fstat(handle, &st) != 0)
+        return DokanStatus::GeneralFailure;
+    const VYRVault::Journaled state{needed, qint64(st.st_size), qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec};
+    const QUuid itemId = s->item->getId();
+    // This handle wrote nothing since its last sync, and the record and the
+    // bytes are in an entry already (a change of another record moved the
+    // folder's count on).
+    if (s->synced && vault->journaledAlready(itemId, state, ticket))
+        return DokanStatus::Success;
+    quint64 accepted = 0;
+    if (!vault->journalAccepts(&accepted) || accepted != ticket)
         return kSaveInstead;
     VaultRecordJournal::Entry entry;
     QUuid id;
@@ -139,9 +152,6 @@ int journalForSync(Session *session, State *s, int handle)
         entry.upserts.append({int(folders.size()), s->item->storedRecord(version)});
         id = s->item->getId();
     }
-    struct stat st;
-    if (::fstat(handle, &st) != 0)
-        return DokanStatus::GeneralFailure;
     bool inlined = false;
     if (st.st_size >= VYRCrypto::FileHeaderSize && st.st_size <= VaultRecordJournal::MaxInlineContent) {
         QByteArray bytes(int(st.st_size), Qt::Uninitialized);
@@ -159,10 +169,12 @@ int journalForSync(Session *session, State *s, int handle)
         if (!Brendle::FileUtils::syncFiles(QStringList(), {Brendle::FileUtils::absolutePath(s->physical)}, false))
             return DokanStatus::GeneralFailure;
     }
-    const int r = vault->appendForDrive(entry, ticket);
-    if (r < 0)
+    // A journal that cannot take the entry (a full disk, say) is left for
+    // saves until the next one succeeds; the save says why it fails.
+    if (vault->appendForDrive(entry, ticket) != 0)
         return kSaveInstead;
-    return r == 0 ? int(DokanStatus::Success) : int(DokanStatus::GeneralFailure);
+    vault->noteJournaled(itemId, state, ticket);
+    return DokanStatus::Success;
 }
 
 } // namespace
@@ -210,7 +222,7 @@ int MirrorFlushFileBuffers(const QString &fileName, DokanFileInfo *info)
         return r;
     }
     if (!session->syncGroup().lastSaveFailed()) {
-        const int r = journalForSync(session, s, handle);
+        const int r = journalForSync(session, s, handle, needed);
         if (r != kSaveInstead) {
             if (r == DokanStatus::Success)
                 s->synced = true;
