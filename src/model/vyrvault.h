@@ -99,6 +99,7 @@ public:
         quint64 count = 0;
         qint64 size = -1;
         qint64 timeNs = -1;
+        quint64 writes = 0; // the writes through any handle of the file so far
     };
     void noteJournaled(const QUuid &id, const Journaled &state, quint64 ticket);
     bool journaledAlready(const QUuid &id, const Journaled &state, quint64 ticket);

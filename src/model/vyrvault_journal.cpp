@@ -60,7 +60,7 @@ bool VYRVault::journaledAlready(const QUuid &id, const Journaled &state, quint64
     QMutexLocker locker(&m_journaledMutex);
     const auto it = m_journaled.constFind(id);
     return ticket == m_journaledTicket && it != m_journaled.constEnd() && it->count >= state.count
-           && it->size == state.size && it->timeNs == state.timeNs;
+           && it->size == state.size && it->timeNs == state.timeNs && it->writes == state.writes;
 }
 
 namespace {

@@ -120,7 +120,11 @@ int journalForSync(Session *session, State *s, int handle, quint64 needed)
     struct stat st;
     if (::fstat(handle, &st) != 0)
         return DokanStatus::GeneralFailure;
-    const VYRVault::Journaled state{needed, qint64(st.st_size), qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec};
+    // Taken before the bytes are read: a write racing with this fsync moves
+    // the count on, so the next fsync does not take this entry for its own.
+    const quint64 writes = s->shared ? s->shared->writes.load() : 0;
+    const VYRVault::Journaled state{needed, qint64(st.st_size),
+                                    qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec, writes};
     const QUuid itemId = s->item->getId();
     // This handle wrote nothing since its last sync, and the record and the
     // bytes are in an entry already (a change of another record moved the

@@ -16,6 +16,7 @@
 #include "vyrlogger.h"
 
 #include <QCoreApplication>
+#include <QDirIterator>
 #include <QProcess>
 #include <QtTest>
 
@@ -26,6 +27,7 @@
 #include <signal.h>
 #include <sys/mount.h>
 #include <sys/prctl.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -104,6 +106,7 @@ private slots:
     void killedAtEachStep_data();
     void killedAtEachStep();
     void cleanEndLeavesNoJournal();
+    void overwriteThroughAnotherHandleIsSynced();
 
 private:
     QByteArray content(VYRVault *vault, const QString &path);
@@ -233,6 +236,84 @@ void TestDriveJournal::cleanEndLeavesNoJournal()
     QCOMPARE(back.load(), 0);
     for (int i = 0; i < 4; ++i)
         QCOMPARE(content(&back, QStringLiteral("/c%1").arg(i)), pattern(sizeOf(i), i));
+    back.unload();
+    MountType.store(MountFolder);
+}
+
+// Two handles of one small file: the second overwrites bytes in place
+// (same size, twice) and the first, which wrote nothing since its own
+// fsync, syncs after each. That fsync covers the other handle's bytes too, even when
+// the content file's size and time came out as before (a write within the
+// clock's tick): a copy of the vault folder taken then, as a kill would
+// leave it, loads with the new bytes, not the older copy an entry holds.
+void TestDriveJournal::overwriteThroughAnotherHandleIsSynced()
+{
+    QTemporaryDir vaultDir;
+    QTemporaryDir copyDir;
+    MountType.store(MountFolder);
+    const QByteArray first = pattern(1000, 1);
+    const QByteArray second = pattern(1000, 2);
+    const QByteArray third = pattern(1000, 3);
+    {
+        VYRVault vault(nullptr, QStringLiteral("Handles"), vaultDir.path(), 3, m_key);
+        vault.setVersion(3);
+        vault.setId(QUuid::createUuid());
+        QCOMPARE(vault.saveVaultVersion(), 0);
+        vault.setLoaded(true);
+        QCOMPARE(vault.save(), 0);
+        const QString mp = vault.getMountPath();
+        QVERIFY(!mp.isEmpty());
+        const QByteArray path = native(mp + QStringLiteral("/f"));
+        const int a = ::open(path.constData(), O_CREAT | O_RDWR | O_CLOEXEC, 0600);
+        QVERIFY(a >= 0);
+        QCOMPARE(::write(a, first.constData(), size_t(first.size())), ssize_t(first.size()));
+        QCOMPARE(::fsync(a), 0);
+        // The one content file of the vault (the open handle holds its item).
+        QString physical;
+        QDirIterator files(vaultDir.path(), QDir::Files, QDirIterator::Subdirectories);
+        while (files.hasNext()) {
+            const QString candidate = files.next();
+            const QString dir = QFileInfo(candidate).dir().dirName();
+            if (dir.size() == 2 && QFileInfo(candidate).fileName().startsWith(dir))
+                physical = candidate;
+        }
+        QVERIFY(!physical.isEmpty());
+        const int b = ::open(path.constData(), O_RDWR | O_CLOEXEC);
+        QVERIFY(b >= 0);
+        // The other handle's first write changes the record; the fsync
+        // after it puts those bytes in an entry.
+        QCOMPARE(::pwrite(b, second.constData(), size_t(second.size()), 0), ssize_t(second.size()));
+        QCOMPARE(::fsync(a), 0);
+        struct stat before;
+        QCOMPARE(::stat(native(physical).constData(), &before), 0);
+        QCOMPARE(::pwrite(b, third.constData(), size_t(third.size()), 0), ssize_t(third.size()));
+        // As if the last two writes fell within one tick of the file
+        // system's clock.
+        const struct timespec times[2] = {before.st_atim, before.st_mtim};
+        QCOMPARE(::utimensat(AT_FDCWD, native(physical).constData(), times, 0), 0);
+        QCOMPARE(::fsync(a), 0);
+        QCOMPARE(::close(b), 0);
+        // What the disk holds now, the writer lock aside (a kill frees it).
+        QDirIterator it(vaultDir.path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString from = it.next();
+            const QString rel = QDir(vaultDir.path()).relativeFilePath(from);
+            if (rel == QLatin1String("writer.lock"))
+                continue;
+            const QString to = copyDir.filePath(rel);
+            QVERIFY(QDir().mkpath(QFileInfo(to).absolutePath()));
+            QVERIFY(QFile::copy(from, to));
+        }
+        QVERIFY(VaultRecordJournal::anyIn(Brendle::VaultLayout(copyDir.path())));
+        ::close(a);
+        vault.setLoaded(false);
+        vault.unload();
+    }
+    MountType.store(MountNone);
+    VYRVault back(nullptr, QString(), copyDir.path(), 3, m_key);
+    QCOMPARE(back.readVaultVersion(), 0);
+    QCOMPARE(back.load(), 0);
+    QCOMPARE(content(&back, QStringLiteral("/f")), third);
     back.unload();
     MountType.store(MountFolder);
 }
