@@ -44,6 +44,27 @@ QString VaultLayout::syncStateName(const QUuid &peer)
     return hexName(peer) + QStringLiteral(".sync");
 }
 
+QString VaultLayout::journalName(quint64 generation)
+{
+    return QStringLiteral("journal.") + QString::number(generation);
+}
+
+bool VaultLayout::isJournalName(const QString &name, quint64 *generation)
+{
+    // Decimal without a leading zero, so one generation has one name.
+    static const QRegularExpression pattern(QStringLiteral("^journal\\.([1-9][0-9]{0,18})$"));
+    const QRegularExpressionMatch m = pattern.match(name);
+    if (!m.hasMatch())
+        return false;
+    bool ok = false;
+    const quint64 g = m.captured(1).toULongLong(&ok);
+    if (!ok)
+        return false;
+    if (generation)
+        *generation = g;
+    return true;
+}
+
 QString VaultLayout::contentFile(const QUuid &id) const
 {
     const QString name = hexName(id);

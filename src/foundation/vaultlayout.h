@@ -36,6 +36,11 @@ public:
     static QString installJournalName() { return QStringLiteral("pendingindex.dat"); }
     // The content files a save allowed to be removed, while they are.
     static QString pendingRemovalName() { return QStringLiteral("pendingremoval.dat"); }
+    // One generation of the journal of record changes made durable between
+    // two saves (journal.<generation>), beside index.dat.
+    static QString journalName(quint64 generation);
+    // The generation a journal name stands for; false for any other name.
+    static bool isJournalName(const QString &name, quint64 *generation = nullptr);
     // The folder of the folder indexes from version 3 on.
     static QString indexFolderName() { return QStringLiteral("idx"); }
     // The state file of one sync peer, beside the sync list.
@@ -48,6 +53,7 @@ public:
     QString installJournalFile() const { return file(installJournalName()); }
     QString pendingRemovalFile() const { return file(pendingRemovalName()); }
     QString indexFolder() const { return file(indexFolderName()); }
+    QString journalFile(quint64 generation) const { return file(journalName(generation)); }
 
     // The encrypted content of the item id: xx/<32 hex>, xx its first two.
     QString contentFile(const QUuid &id) const;

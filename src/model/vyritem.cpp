@@ -206,6 +206,28 @@ void VYRItem::serialize_imp(QDataStream &out, int version)
     Brendle::IndexCodec::writeRecord(out, record, version);
 }
 
+QByteArray VYRItem::storedRecord(int version) const
+{
+    Brendle::IndexCodec::Record record;
+    record.kind = className();
+    record.name = getName();
+    record.id = m_id;
+    record.size = m_size.load();
+    record.diskSize = m_diskSize.load();
+    {
+        std::lock_guard<std::mutex> guard(fieldMutex());
+        record.created = m_created;
+        record.modified = m_modified;
+    }
+    if (version > 2)
+        record.hash = m_hash.load();
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    Brendle::IndexCodec::setFormat(out);
+    Brendle::IndexCodec::writeRecord(out, record, version);
+    return bytes;
+}
+
 void VYRItem::deserialize(QDataStream &in, int version)
 {
     Brendle::IndexCodec::Record record;

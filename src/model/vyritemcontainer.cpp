@@ -299,6 +299,12 @@ void VYRItemContainer::markChildModified(const VYRItem *child)
 void VYRItemContainer::markChildRemoved()
 {
     countChange();
+    // The journal of record changes puts records back, never takes one
+    // out: until a save holds this removal, fsyncs save instead.
+    if (VYRItemContainer *vault = getVaultContainer()) {
+        if (VYRVault *v = vault->toVault())
+            v->noteRemoval();
+    }
 }
 
 quint64 VYRItemContainer::recordChangeCount(const VYRItem *child) const

@@ -157,6 +157,14 @@ public:
     static VYRItem *createItemFromRecord(StoredBytesReader &in, int version,
                                          VYRItemContainer *container);
 
+    // The journal of record changes read back at a load: the child of the
+    // record's id takes its fields (a new child is made for an id not
+    // there), and this folder is marked for its next save. The folder is
+    // loaded first. Null for a damaged record or a folder that cannot load.
+    VYRItem *upsertJournalRecord(const QByteArray &record, int version);
+    // The loaded child folder of that id; null when there is none.
+    VYRItemContainer *childFolderById(const QUuid &id);
+
     // ---- Answered by the vault (the one container of kind 3); a plain
     // container answers the defaults. The index code asks these of the
     // container getVaultContainer() gives.

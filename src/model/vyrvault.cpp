@@ -559,6 +559,9 @@ int VYRVault::load_imp()
         // and their files must stay.
         m_removals.clear();
     }
+    // Only under the writer lock: another process may be appending.
+    if (firstLoad && vaultVersion >= 3 && holdsWriterLock())
+        replayJournal(indexName);
     m_indexWatch->rememberOwnIndex(indexName);
     // What a save of this vault writes over (finished installs included).
     if (firstLoad)
@@ -711,6 +714,19 @@ int VYRVault::saveLocked(IndexWriteBatch *batch, const std::function<void()> &un
     const Brendle::VaultLayout files(folder);
     const QString indexName = files.indexFile();
 
+    // Appends to the journal wait until the indexes serialised from here
+    // on are in place: what the journal held up to now is in them, and
+    // what comes after goes to a generation that follows them.
+    m_recordJournal.beginFold();
+    const quint64 removalsSeen = m_removalCount.load();
+    QByteArray newDigest;
+    bool journalFollows = false;
+    auto endFold = qScopeGuard([&] {
+        if (journalFollows)
+            m_journalBase.store(removalsSeen);
+        m_recordJournal.endFold(journalFollows ? newDigest : QByteArray(), false, files, m_key);
+    });
+
     // Changes that arrive while the index is written count again: the
     // container is clean afterwards only up to the change seen here.
     const quint64 serial = changeCount();
@@ -798,6 +814,9 @@ int VYRVault::saveLocked(IndexWriteBatch *batch, const std::function<void()> &un
         return ErrorCode::WriteError; // the batch takes its temporaries back
     }
 
+    if (version >= 3)
+        newDigest = VaultRecordJournal::digestOf(tempName);
+
     // What is put in place from here on is named in a list first, so that
     // a kill between two renames is finished by the next load instead of
     // leaving some folders at the new state and others at the old. A
@@ -847,6 +866,8 @@ int VYRVault::saveLocked(IndexWriteBatch *batch, const std::function<void()> &un
         addIndexWatcher_imp(indexName, this);
         return ErrorCode::WriteError;
     }
+    // The journal follows the new index.dat from here on.
+    journalFollows = !newDigest.isEmpty();
     // The renames on the disk before anything relies on them: the answer
     // to an fsync, the removal of content the old indexes named.
     const bool durable = SaveDurability::afterInstall(installs);
@@ -867,6 +888,12 @@ int VYRVault::saveLocked(IndexWriteBatch *batch, const std::function<void()> &un
         return ErrorCode::WriteError;
     }
     clearModifiedUpTo(serial);
+    // The generations the new indexes hold go before the content they may
+    // still name.
+    endFold.dismiss();
+    if (journalFollows)
+        m_journalBase.store(removalsSeen);
+    m_recordJournal.endFold(newDigest, true, files, key);
     m_removals.removeSavedAway(serial, removeInBackground);
     m_schedule->clearSaving();
     return 0;
@@ -1405,6 +1432,11 @@ void VYRVault::unload()
     auto unloaded = qScopeGuard([this] { m_loadState.store(int(LoadState::Unloaded)); });
     setLoaded(false);
     waitForRemovals();
+    // A clean end leaves the stored layout alone: what the journal holds
+    // goes into the indexes (a failed save leaves it for the next load).
+    if (m_hasTree.load() && holdsWriterLock() && VaultRecordJournal::anyIn(layout()))
+        save();
+    m_recordJournal.stop();
     m_hasTree.store(false);
     unloadChildren();
     {

@@ -4,6 +4,7 @@
 #include "vaultchangegate.h"
 #include "vaultinstalljournal.h"
 #include "vaultpendingremovals.h"
+#include "vaultrecordjournal.h"
 #include "vaultsavescheduler.h"
 #include "vaultsynctables.h"
 #include "vaultversionfile.h"
@@ -79,6 +80,31 @@ public:
     // deleted before it are removed afterwards on a helper thread, so the
     // caller waits for the indexes alone.
     int saveForDrive();
+    // An fsync through the drive made durable by one entry of the journal
+    // of record changes, without a save: journalAccepts() says whether the
+    // journal may take one now (false: save instead), with the ticket that
+    // appendForDrive() then checks, so an entry built before a save is not
+    // appended after it. appendForDrive: 0 on the disk, -1 save instead,
+    // 1 failed.
+    bool journalAccepts(quint64 *ticket);
+    // The generation appends go to; 0 while the journal is not in use.
+    quint64 journalTicket();
+    int appendForDrive(const VaultRecordJournal::Entry &entry, quint64 ticket);
+    // What the journal holds of an item in the generation of ticket: its
+    // record as of that change count, and its content file as it was
+    // (size and time) when the entry was made. journaledAlready() is true
+    // while both still hold: the next fsync has nothing to append.
+    struct Journaled
+    {
+        quint64 count = 0;
+        qint64 size = -1;
+        qint64 timeNs = -1;
+        quint64 writes = 0; // the writes through any handle of the file so far
+    };
+    void noteJournaled(const QUuid &id, const Journaled &state, quint64 ticket);
+    bool journaledAlready(const QUuid &id, const Journaled &state, quint64 ticket);
+    // A child left a folder (deleted or moved away).
+    void noteRemoval() { m_removalCount.fetch_add(1); }
     // Returns once every removal handed to the helper thread is done.
     void waitForRemovals();
     // Held by a change that moves an item between two folders, around its
@@ -321,6 +347,9 @@ private:
     static qint64 now();
     void finishRemovalsAndTemporaries();
     int saveLocked(IndexWriteBatch *batch, const std::function<void()> &unlock, bool removeInBackground = false);
+    // At the first load: puts back what the journal holds beyond index.dat
+    // and opens it for appends.
+    void replayJournal(const QString &indexName);
     // Takes the writer lock of the folder; false when another process holds it.
     bool takeWriterLock();
     // One damaged folder of dropDamagedContainers, under the vault's write lock.
@@ -369,6 +398,14 @@ private:
     VaultIndexWatch *m_indexWatch = nullptr;
     // The index files a save puts in place, listed for the next load.
     VaultInstallJournal m_installJournal;
+    // Record changes made durable by fsyncs between saves.
+    VaultRecordJournal m_recordJournal;
+    std::atomic<quint64> m_removalCount{0};
+    QMutex m_journaledMutex;
+    QHash<QUuid, Journaled> m_journaled; // of m_journaledTicket, under m_journaledMutex
+    quint64 m_journaledTicket = 0;
+    // m_removalCount when the indexes the journal follows were serialised.
+    std::atomic<quint64> m_journalBase{0};
     std::atomic<int> m_version{CurrentVersion};
     std::atomic<int> m_upgradeTarget{0};
 

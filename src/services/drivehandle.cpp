@@ -99,6 +99,8 @@ void touch(State *s)
     s->modified = true;
     s->timeSet = false;
     s->synced = false;
+    if (s->shared)
+        s->shared->writes.fetch_add(1);
     // Writes come in pieces of at most a few hundred KiB: one clock read a
     // second is plenty.
     if (!s->sinceTouch.isValid() || s->sinceTouch.elapsed() >= 1000) {

@@ -30,6 +30,11 @@ struct SharedFile
     bool initialized = false;
     char nonce[16] = {};
     std::atomic<qint64> size{0};
+    // Counts every write and truncation through any handle: an fsync may
+    // rely on an earlier journal entry only while no handle changed a byte
+    // since (a same-size overwrite within the clock's tick leaves size and
+    // time as they were).
+    std::atomic<quint64> writes{0};
 };
 
 // All handles of one item share one hold of its lock (a write hold once any

@@ -1,6 +1,9 @@
 #include "drivesync.h"
 
 #include "drivehandle.h"
+#include "fileutils.h"
+#include "vaultrecordjournal.h"
+#include "vyrcrypto.h"
 #include "drivelocks.h"
 #include "drivesession.h"
 #include "dokanlayer.h"
@@ -14,6 +17,7 @@
 
 #include <errno.h>
 #include <string.h>
+#include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
 
@@ -100,6 +104,83 @@ int saveForSync(Session *session, const std::function<bool()> &covered = {}, boo
     }
 }
 
+// The fsync of a file whose record is not on the disk yet, made durable
+// by one entry of the vault's journal: the file's record and those of new
+// folders above it, and a small file's bytes as they are now (then the
+// content file needs no sync of its own, nor its folder). kSaveInstead when
+// the journal cannot take it now.
+constexpr int kSaveInstead = 1 << 30;
+
+int journalForSync(Session *session, State *s, int handle, quint64 needed)
+{
+    VYRVault *vault = session->vault();
+    const quint64 ticket = vault->journalTicket();
+    if (ticket == 0)
+        return kSaveInstead;
+    struct stat st;
+    if (::fstat(handle, &st) != 0)
+        return DokanStatus::GeneralFailure;
+    // Taken before the bytes are read: a write racing with this fsync moves
+    // the count on, so the next fsync does not take this entry for its own.
+    const quint64 writes = s->shared ? s->shared->writes.load() : 0;
+    const VYRVault::Journaled state{needed, qint64(st.st_size),
+                                    qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec, writes};
+    const QUuid itemId = s->item->getId();
+    // This handle wrote nothing since its last sync, and the record and the
+    // bytes are in an entry already (a change of another record moved the
+    // folder's count on).
+    if (s->synced && vault->journaledAlready(itemId, state, ticket))
+        return DokanStatus::Success;
+    quint64 accepted = 0;
+    if (!vault->journalAccepts(&accepted) || accepted != ticket)
+        return kSaveInstead;
+    VaultRecordJournal::Entry entry;
+    QUuid id;
+    {
+        std::lock_guard<std::mutex> lock(session->openItems().treeMutex());
+        QList<VYRItemContainer *> folders;
+        VYRItemContainer *c = s->item->parentContainer();
+        for (; c && !c->isVault(); c = c->parentContainer())
+            folders.prepend(c);
+        if (c != vault || folders.size() > VaultRecordJournal::MaxChain)
+            return kSaveInstead;
+        const int version = vault->getVersion();
+        VYRItemContainer *parent = vault;
+        for (int level = 0; level < folders.size(); ++level) {
+            VYRItemContainer *folder = folders.at(level);
+            entry.chain.append(folder->getId());
+            if (parent->savedCount() < parent->recordChangeCount(folder))
+                entry.upserts.append({level, folder->storedRecord(version)});
+            parent = folder;
+        }
+        entry.upserts.append({int(folders.size()), s->item->storedRecord(version)});
+        id = s->item->getId();
+    }
+    bool inlined = false;
+    if (st.st_size >= VYRCrypto::FileHeaderSize && st.st_size <= VaultRecordJournal::MaxInlineContent) {
+        QByteArray bytes(int(st.st_size), Qt::Uninitialized);
+        if (::pread(handle, bytes.data(), size_t(bytes.size()), 0) == st.st_size) {
+            entry.contents.append({id, bytes});
+            inlined = true;
+        }
+    }
+    if (!inlined) {
+        // The content reaches the disk first, with its folder's entry (the
+        // file may be new).
+        const int r = syncFileData(handle);
+        if (r != DokanStatus::Success)
+            return r;
+        if (!Brendle::FileUtils::syncFiles(QStringList(), {Brendle::FileUtils::absolutePath(s->physical)}, false))
+            return DokanStatus::GeneralFailure;
+    }
+    // A journal that cannot take the entry (a full disk, say) is left for
+    // saves until the next one succeeds; the save says why it fails.
+    if (vault->appendForDrive(entry, ticket) != 0)
+        return kSaveInstead;
+    vault->noteJournaled(itemId, state, ticket);
+    return DokanStatus::Success;
+}
+
 } // namespace
 
 } // namespace Drive
@@ -143,6 +224,14 @@ int MirrorFlushFileBuffers(const QString &fileName, DokanFileInfo *info)
         if (r == DokanStatus::Success)
             s->synced = true;
         return r;
+    }
+    if (!session->syncGroup().lastSaveFailed()) {
+        const int r = journalForSync(session, s, handle, needed);
+        if (r != kSaveInstead) {
+            if (r == DokanStatus::Success)
+                s->synced = true;
+            return r;
+        }
     }
     // The save syncs the content files written since the last one (this
     // one among them) before it puts an index in place: no sync of its own

@@ -9,6 +9,7 @@
 #include "treelimits.h"
 #include "filecipher.h"
 #include "vaultdriveworker.h"
+#include "vaultrecordjournal.h"
 #include "vyrcrypto.h"
 #include "vyrdokan.h"
 #include "vyrexception.h"
@@ -1255,11 +1256,18 @@ void TestVirtualDrive::fsyncSavesForItsOwnRecordOnly()
     settle();
     auto *folder = qobject_cast<VYRItemContainer *>(item(vault, "/r"));
     QVERIFY(folder);
+    // A record made durable by a save of the folder's index or by an entry
+    // of the vault's journal of record changes.
+    const auto journaled = [&] {
+        const Brendle::VaultLayout files(vault->getPhysicalPath_imp());
+        return VaultRecordJournal::read(files, m_key, VaultRecordJournal::digestOf(files.indexFile())).entries.size();
+    };
     const auto savesFor = [&](const QString &name) {
         const quint64 before = folder->savedCount();
+        const int entries = journaled();
         if (!syncPath(mp + QLatin1Char('/') + name, false))
             return -1;
-        return folder->savedCount() != before ? 1 : 0;
+        return folder->savedCount() != before || journaled() != entries ? 1 : 0;
     };
     struct Step
     {
@@ -2088,6 +2096,12 @@ void TestVirtualDrive::unmountEndsWithRequestsInFlight()
     // Written now, synced below: the fsync has a record to save.
     if (withHandles)
         QCOMPARE(::pwrite(fds[0], "new", 3, 0), ssize_t(3));
+    if (request == QLatin1String("fsync")) {
+        // A removal no save holds yet: the fsync saves rather than
+        // appending to the journal of record changes.
+        QVERIFY(writePath(mp + "/gone.txt", "x"));
+        QVERIFY(QFile::remove(mp + "/gone.txt"));
+    }
     std::unique_ptr<VYRItemTryLocker> lock;
     if (!held.isEmpty()) {
         VYRItem *target = held == QLatin1String("/") ? static_cast<VYRItem *>(vault) : item(vault, held);

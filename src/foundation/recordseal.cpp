@@ -1,0 +1,122 @@
+#include "recordseal.h"
+
+#include "vyrcrypto.h"
+#include "vyrkey.h"
+
+#include <openssl/evp.h>
+#include <openssl/hmac.h>
+
+#include <memory>
+
+namespace Brendle {
+
+namespace {
+using CipherCtx = std::unique_ptr<EVP_CIPHER_CTX, void (*)(EVP_CIPHER_CTX *)>;
+
+CipherCtx newCtx()
+{
+    return CipherCtx(EVP_CIPHER_CTX_new(), EVP_CIPHER_CTX_free);
+}
+
+void wipe(QByteArray &bytes)
+{
+    if (!bytes.isEmpty())
+        OPENSSL_cleanse(bytes.data(), size_t(bytes.size()));
+}
+} // namespace
+
+RecordSeal::RecordSeal(const VYRKey &vaultKey)
+{
+    QByteArray vault = vaultKey.bytes();
+    static const char label[] = "vault record journal seal v1";
+    unsigned char out[EVP_MAX_MD_SIZE];
+    unsigned int length = 0;
+    if (!vault.isEmpty()
+        && HMAC(EVP_sha256(), vault.constData(), vault.size(), reinterpret_cast<const unsigned char *>(label),
+                sizeof(label) - 1, out, &length)
+        && length == 32)
+        m_key = QByteArray(reinterpret_cast<const char *>(out), 32);
+    OPENSSL_cleanse(out, sizeof(out));
+    wipe(vault);
+}
+
+RecordSeal::~RecordSeal()
+{
+    wipe(m_key);
+}
+
+RecordSeal::RecordSeal(const RecordSeal &other) : m_key(other.m_key)
+{
+    m_key.detach();
+}
+
+RecordSeal &RecordSeal::operator=(const RecordSeal &other)
+{
+    if (this != &other) {
+        wipe(m_key);
+        m_key = other.m_key;
+        m_key.detach();
+    }
+    return *this;
+}
+
+QByteArray RecordSeal::seal(const QByteArray &plain, const QByteArray &associated) const
+{
+    if (!isValid())
+        return QByteArray();
+    QByteArray out(NonceSize + plain.size() + TagSize, Qt::Uninitialized);
+    auto *bytes = reinterpret_cast<unsigned char *>(out.data());
+    if (!VYRCrypto::randomBytes(bytes, NonceSize))
+        return QByteArray();
+    CipherCtx ctx = newCtx();
+    int n = 0, tail = 0;
+    const auto *key = reinterpret_cast<const unsigned char *>(m_key.constData());
+    if (!ctx || EVP_EncryptInit_ex(ctx.get(), EVP_aes_256_gcm(), nullptr, nullptr, nullptr) != 1
+        || EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_SET_IVLEN, NonceSize, nullptr) != 1
+        || EVP_EncryptInit_ex(ctx.get(), nullptr, nullptr, key, bytes) != 1
+        || (!associated.isEmpty()
+            && EVP_EncryptUpdate(ctx.get(), nullptr, &n, reinterpret_cast<const unsigned char *>(associated.constData()),
+                                 associated.size())
+                   != 1)
+        || EVP_EncryptUpdate(ctx.get(), bytes + NonceSize, &n, reinterpret_cast<const unsigned char *>(plain.constData()),
+                             plain.size())
+               != 1
+        || EVP_EncryptFinal_ex(ctx.get(), bytes + NonceSize + n, &tail) != 1 || n + tail != plain.size()
+        || EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_GET_TAG, TagSize, bytes + NonceSize + plain.size()) != 1)
+        return QByteArray();
+    return out;
+}
+
+bool RecordSeal::open(const QByteArray &sealed, const QByteArray &associated, QByteArray *plain) const
+{
+    if (!isValid() || sealed.size() < Overhead)
+        return false;
+    const int length = sealed.size() - Overhead;
+    const auto *bytes = reinterpret_cast<const unsigned char *>(sealed.constData());
+    QByteArray out(length, Qt::Uninitialized);
+    auto *target = reinterpret_cast<unsigned char *>(out.data());
+    CipherCtx ctx = newCtx();
+    int n = 0, tail = 0;
+    unsigned char tag[TagSize];
+    memcpy(tag, bytes + NonceSize + length, TagSize);
+    const auto *key = reinterpret_cast<const unsigned char *>(m_key.constData());
+    const bool ok = ctx && EVP_DecryptInit_ex(ctx.get(), EVP_aes_256_gcm(), nullptr, nullptr, nullptr) == 1
+                    && EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_SET_IVLEN, NonceSize, nullptr) == 1
+                    && EVP_DecryptInit_ex(ctx.get(), nullptr, nullptr, key, bytes) == 1
+                    && (associated.isEmpty()
+                        || EVP_DecryptUpdate(ctx.get(), nullptr, &n,
+                                             reinterpret_cast<const unsigned char *>(associated.constData()),
+                                             associated.size())
+                               == 1)
+                    && EVP_DecryptUpdate(ctx.get(), target, &n, bytes + NonceSize, length) == 1
+                    && EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_SET_TAG, TagSize, tag) == 1
+                    && EVP_DecryptFinal_ex(ctx.get(), target + n, &tail) == 1 && n + tail == length;
+    if (!ok) {
+        wipe(out);
+        return false;
+    }
+    *plain = out;
+    return true;
+}
+
+} // namespace Brendle

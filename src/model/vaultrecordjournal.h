@@ -1,0 +1,133 @@
+#pragma once
+
+#include "recordseal.h"
+#include "vaultlayout.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QUuid>
+
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+
+class VYRKey;
+
+// The record changes that fsyncs through the drive made durable since the
+// last save, so that an fsync costs one append and one fdatasync instead
+// of rewriting its folder's index and index.dat. One file per generation
+// (journal.<g> beside index.dat): a header that names, by its digest, the
+// index.dat the generation follows, then sealed entries, each with its
+// sequence; the file is filled with zeros ahead of the appends so that an
+// fdatasync writes data blocks only. A save switches appends to the next
+// generation and removes the old ones once its indexes are durable; a load
+// replays the generations that name the index.dat in place, up to the
+// first entry that does not authenticate.
+class VaultRecordJournal
+{
+public:
+    // A record as a folder index holds it (IndexCodec::writeRecord at the
+    // vault's version), put into the folder at level of the entry's chain
+    // (0: the vault itself).
+    struct Upsert
+    {
+        int level = 0;
+        QByteArray record;
+    };
+    // The physical bytes of a small content file, as they were when its
+    // record was made durable.
+    struct Content
+    {
+        QUuid id;
+        QByteArray bytes;
+    };
+    struct Entry
+    {
+        QList<QUuid> chain; // folder ids from the vault's child down
+        QList<Upsert> upserts;
+        QList<Content> contents;
+    };
+    struct Replay
+    {
+        QList<Entry> entries;
+        QStringList dropped;        // what was left out and why, for the log
+        quint64 lastGeneration = 0; // the highest generation found
+    };
+
+    // Bounds of what is written and read back.
+    static constexpr int MaxEntryBytes = 4 * 1024 * 1024;
+    static constexpr qint64 MaxFileBytes = qint64(1) << 30;
+    static constexpr int MaxInlineContent = 64 * 1024 + 512;
+    static constexpr int MaxUpserts = 512;
+    static constexpr int MaxChain = 256;
+    static constexpr int HeaderSize = 64;
+    static constexpr int EntryHeadSize = 12;
+
+    VaultRecordJournal() = default;
+    ~VaultRecordJournal();
+    Q_DISABLE_COPY(VaultRecordJournal)
+
+    static QByteArray encodeEntry(const Entry &entry);
+    static bool decodeEntry(const QByteArray &bytes, Entry *entry);
+
+    // The generations in the folder that follow the index.dat of that
+    // digest, read in order; other generations are named in dropped.
+    static Replay read(const Brendle::VaultLayout &layout, const VYRKey &key, const QByteArray &indexDigest);
+    // The raw SHA-256 of a file (an index.dat); empty when it cannot be read.
+    static QByteArray digestOf(const QString &path);
+
+    // Appends go to a new generation after `after`, following the index.dat
+    // of the digest; the file is made at the first append.
+    void start(const Brendle::VaultLayout &layout, const VYRKey &key, const QByteArray &indexDigest,
+               quint64 after);
+    // No appends from here on (unusable() until the next start).
+    void stop();
+    bool usable() const;
+
+    // The generation appends go to now.
+    quint64 generation() const;
+    // 0 when the entry is on the disk; 2 when appends have moved to another
+    // generation than the one given (0: any); 1 when it could not be
+    // written or synced (the journal is then unusable until a save).
+    int append(const Entry &entry, quint64 generation = 0);
+
+    // A save: appends wait from beginFold() until endFold(). endFold with
+    // the digest of the index.dat the save put in place moves appends to
+    // a new generation that follows it; removeOld then removes every older
+    // generation (only once that index.dat is durable). Without a digest
+    // (the save put nothing in place) appends go on as before.
+    void beginFold();
+    // A journal not started yet (a new vault) starts here, after the
+    // generations in the layout's folder.
+    void endFold(const QByteArray &newDigest, bool removeOld, const Brendle::VaultLayout &layout, const VYRKey &key);
+    // Every generation file in the folder removed (after a clean end).
+    static void removeAll(const Brendle::VaultLayout &layout);
+    static bool anyIn(const Brendle::VaultLayout &layout);
+
+    // Called after an entry was written, before its sync (tests end the
+    // process there).
+    static void setAppendHook(void (*hook)(int stage));
+
+private:
+    bool openGeneration(std::unique_lock<std::mutex> &lock);
+    bool extendTo(qint64 end);
+    void closeFile();
+
+    mutable std::mutex m_mutex;
+    std::condition_variable m_changed;
+    Brendle::VaultLayout m_layout;
+    std::unique_ptr<Brendle::RecordSeal> m_seal;
+    QByteArray m_digest;
+    quint64 m_generation = 0; // the generation appends go to
+    quint64 m_oldest = 0;     // the first generation not yet removed
+    int m_fd = -1;
+    qint64 m_tail = 0;      // where the next entry goes
+    qint64 m_allocated = 0; // zero-filled up to here
+    quint32 m_sequence = 0; // of the last entry written
+    quint32 m_synced = 0;   // entries up to here are on the disk
+    bool m_syncing = false;
+    bool m_folding = false;
+    bool m_broken = true;
+};

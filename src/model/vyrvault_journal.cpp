@@ -1,0 +1,148 @@
+// The vault's side of the journal of record changes: appends for fsyncs
+// through the drive, and the replay at the first load.
+#include "vyrvault.h"
+
+#include "fileutils.h"
+#include "vaultrecordjournal.h"
+#include "vyrcrypto.h"
+#include "vyrlogger.h"
+
+#include <QFile>
+#include <QSet>
+
+#include <cerrno>
+#include <cstring>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+bool VYRVault::journalAccepts(quint64 *ticket)
+{
+    if (m_version.load() < 3 || m_upgradeTarget.load() != 0 || !m_hasTree.load())
+        return false;
+    if (m_removalCount.load() != m_journalBase.load() || !m_recordJournal.usable())
+        return false;
+    *ticket = m_recordJournal.generation();
+    return true;
+}
+
+quint64 VYRVault::journalTicket()
+{
+    if (m_version.load() < 3 || !m_hasTree.load() || !m_recordJournal.usable())
+        return 0;
+    return m_recordJournal.generation();
+}
+
+int VYRVault::appendForDrive(const VaultRecordJournal::Entry &entry, quint64 ticket)
+{
+    // A copy of the folder may be running: the journal is the vault's too.
+    const ChangeHold change(this);
+    if (m_removalCount.load() != m_journalBase.load())
+        return -1;
+    const int r = m_recordJournal.append(entry, ticket);
+    if (r == 2)
+        return -1;
+    return r == 0 ? 0 : 1;
+}
+
+void VYRVault::noteJournaled(const QUuid &id, const Journaled &state, quint64 ticket)
+{
+    QMutexLocker locker(&m_journaledMutex);
+    if (ticket != m_journaledTicket) {
+        m_journaled.clear();
+        m_journaledTicket = ticket;
+    }
+    m_journaled.insert(id, state);
+}
+
+bool VYRVault::journaledAlready(const QUuid &id, const Journaled &state, quint64 ticket)
+{
+    QMutexLocker locker(&m_journaledMutex);
+    const auto it = m_journaled.constFind(id);
+    return ticket == m_journaledTicket && it != m_journaled.constEnd() && it->count >= state.count
+           && it->size == state.size && it->timeNs == state.timeNs && it->writes == state.writes;
+}
+
+namespace {
+// Writes a content file back from the bytes an entry holds; nothing when
+// the file holds them already.
+bool restoreContent(const QString &path, const QByteArray &bytes)
+{
+    QFile current(path);
+    if (current.open(QIODevice::ReadOnly) && current.size() == bytes.size() && current.readAll() == bytes)
+        return true;
+    current.close();
+    const QString temporary = path + QStringLiteral(".tmp");
+    const int fd = ::open(QFile::encodeName(temporary).constData(),
+                          O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return false;
+    bool ok = ::write(fd, bytes.constData(), size_t(bytes.size())) == bytes.size() && ::fdatasync(fd) == 0;
+    ::close(fd);
+    ok = ok && ::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(path).constData()) == 0;
+    if (!ok)
+        QFile::remove(temporary);
+    return ok;
+}
+} // namespace
+
+void VYRVault::replayJournal(const QString &indexName)
+{
+    const Brendle::VaultLayout vaultFiles = layout();
+    const QByteArray digest = VaultRecordJournal::digestOf(indexName);
+    const VaultRecordJournal::Replay replay = VaultRecordJournal::read(vaultFiles, m_key, digest);
+    for (const QString &line : replay.dropped)
+        LOG_W << "journal of record changes:" << line;
+    if (!replay.entries.isEmpty()) {
+        LOG_D << "replaying" << replay.entries.size() << "journal entries";
+        // Folders are read on demand as the entries reach them; the vault
+        // itself is read already.
+        const bool wasLoaded = m_loaded.exchange(true);
+        QStringList folders;
+        int skipped = 0;
+        const int version = m_version.load();
+        for (const VaultRecordJournal::Entry &entry : replay.entries) {
+            VYRItemContainer *container = this;
+            QSet<QUuid> named;
+            bool whole = true;
+            for (int level = 0; container && level <= entry.chain.size(); ++level) {
+                for (const VaultRecordJournal::Upsert &u : entry.upserts) {
+                    if (u.level != level)
+                        continue;
+                    VYRItem *item = container->upsertJournalRecord(u.record, version);
+                    if (!item)
+                        whole = false;
+                    else if (item->className() == VYRFileClass)
+                        named.insert(item->getId());
+                }
+                if (level < entry.chain.size())
+                    container = container->childFolderById(entry.chain.at(level));
+            }
+            if (!container)
+                whole = false;
+            for (const VaultRecordJournal::Content &c : entry.contents) {
+                // Only the content of a file the entry itself names.
+                if (!named.contains(c.id) || c.bytes.size() < VYRCrypto::FileHeaderSize)
+                    continue;
+                const QString path = vaultFiles.contentFile(c.id);
+                const QString folder = Brendle::FileUtils::absolutePath(path);
+                if (!makeVaultSubfolder(folder) || !restoreContent(path, c.bytes)) {
+                    LOG_E << "journal of record changes: cannot write back" << path << std::strerror(errno);
+                    whole = false;
+                    continue;
+                }
+                if (!folders.contains(folder))
+                    folders << folder;
+            }
+            if (!whole)
+                ++skipped;
+        }
+        m_loaded.store(wasLoaded);
+        if (!folders.isEmpty() && !Brendle::FileUtils::syncFiles(QStringList(), folders, false))
+            LOG_E << "journal of record changes: the content written back could not be synced";
+        if (skipped)
+            LOG_W << "journal of record changes:" << skipped << "entries did not apply whole";
+    }
+    m_journalBase.store(m_removalCount.load());
+    m_recordJournal.start(vaultFiles, m_key, digest, replay.lastGeneration);
+}

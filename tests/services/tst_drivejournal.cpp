@@ -1,0 +1,411 @@
+// fsyncs through the mount made durable by the vault's journal of record
+// changes: a process that serves the mount is killed at each step of an
+// append and of the save that folds the journal, and the next load finds
+// every file whose fsync was answered, with its content; a clean end leaves
+// no journal behind.
+
+#include "drivetestmain.h"
+#include "filecipher.h"
+#include "indexcodec.h"
+#include "savedurability.h"
+#include "vaultlayout.h"
+#include "vaultrecordjournal.h"
+#include "vyrfile.h"
+#include "vyritemcontainer.h"
+#include "vyritemtrylocker.h"
+#include "vyrlogger.h"
+
+#include <QCoreApplication>
+#include <QDirIterator>
+#include <QProcess>
+#include <QtTest>
+
+#include <atomic>
+#include <cstdio>
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/mount.h>
+#include <sys/prctl.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+QTemporaryDir *g_home = nullptr;
+constexpr int kFiles = 10;
+
+QByteArray native(const QString &path)
+{
+    return QFile::encodeName(path);
+}
+
+QByteArray pattern(int size, int seed)
+{
+    QByteArray out(size, Qt::Uninitialized);
+    quint32 x = quint32(seed) * 2654435761u + 1;
+    for (int i = 0; i < size; ++i) {
+        x = x * 1103515245u + 12345u;
+        out[i] = char(x >> 24);
+    }
+    return out;
+}
+
+// Every third file is larger than what an entry carries: its content is
+// synced on its own.
+int sizeOf(int i)
+{
+    return i % 3 == 2 ? 100 * 1024 + i : 300 + 97 * i;
+}
+
+bool writeSynced(const QString &path, const QByteArray &data)
+{
+    const int fd = ::open(native(path).constData(), O_CREAT | O_WRONLY | O_TRUNC | O_CLOEXEC, 0600);
+    const bool ok = fd >= 0 && ::write(fd, data.constData(), size_t(data.size())) == data.size() && ::fsync(fd) == 0;
+    if (fd >= 0)
+        ::close(fd);
+    return ok;
+}
+
+bool syncFolder(const QString &path)
+{
+    const int fd = ::open(native(path).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const bool ok = fd >= 0 && ::fsync(fd) == 0;
+    if (fd >= 0)
+        ::close(fd);
+    return ok;
+}
+
+std::atomic<int> g_count{0};
+int g_killAt = -1;
+int g_killStage = -1;
+
+void killOnAppend(int stage)
+{
+    if (stage == g_killStage && g_count.fetch_add(1) + 1 == g_killAt)
+        ::raise(SIGKILL);
+}
+
+void killOnInstall(int installed)
+{
+    if (installed == g_killAt)
+        ::raise(SIGKILL);
+}
+
+void killAfterInstall()
+{
+    ::raise(SIGKILL);
+}
+} // namespace
+
+class TestDriveJournal : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void killedAtEachStep_data();
+    void killedAtEachStep();
+    void cleanEndLeavesNoJournal();
+    void overwriteThroughAnotherHandleIsSynced();
+
+private:
+    QByteArray content(VYRVault *vault, const QString &path);
+    VYRKey m_key = VYRKey::fromBytes(QByteArray(VYRKey::Size, 'q'));
+};
+
+void TestDriveJournal::initTestCase()
+{
+    VYR_REQUIRE_FUSE();
+    VYRLogger::setLevel(LogLevel::Error);
+    DokanWorker::registerWithVaults();
+    MountType.store(MountFolder);
+}
+
+QByteArray TestDriveJournal::content(VYRVault *vault, const QString &path)
+{
+    std::unique_ptr<VYRItemTryLocker> locker(vault->getItem(path, false, 1000));
+    auto *file = locker ? qobject_cast<VYRFile *>(locker->item()) : nullptr;
+    if (!file)
+        return QByteArray("<no item>");
+    QTemporaryDir out;
+    const QString target = out.filePath(QStringLiteral("plain"));
+    if (FileCipher::decryptFile(file->getFullPhysicalFileName_imp(), target, vault->getCipherId(), vault->getKey()) != 0)
+        return QByteArray("<not decryptable>");
+    QFile f(target);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
+}
+
+void TestDriveJournal::killedAtEachStep_data()
+{
+    QTest::addColumn<QString>("stage");
+    // The fsync that the kill interrupted is there too when its entry was
+    // on the disk before the kill.
+    QTest::addColumn<int>("alsoThere");
+    QTest::newRow("during an append") << "append-written" << -1;
+    QTest::newRow("after an append") << "append-synced" << 4;
+    QTest::newRow("during the fold, before a rename") << "fold-0" << -1;
+    QTest::newRow("during the fold, between the renames") << "fold-1" << -1;
+    QTest::newRow("after index.dat is replaced") << "after-index" << -1;
+}
+
+void TestDriveJournal::killedAtEachStep()
+{
+    QFETCH(QString, stage);
+    QFETCH(int, alsoThere);
+    QTemporaryDir vaultDir;
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("VYR_JOURNAL_CHILD", vaultDir.path());
+    env.insert("VYR_JOURNAL_STAGE", stage);
+    env.insert("VYR_JOURNAL_KEY", QString::fromLatin1(m_key.bytes().toHex()));
+    child.setProcessEnvironment(env);
+    // The writer outlives the killed child for a moment: it comes to this
+    // process to be reaped.
+    ::prctl(PR_SET_CHILD_SUBREAPER, 1);
+    child.start(QCoreApplication::applicationFilePath(), QStringList());
+    QVERIFY(child.waitForStarted());
+    QVERIFY(child.waitForFinished(60000));
+    const QByteArray out = child.readAllStandardOutput();
+    QCOMPARE(child.exitStatus(), QProcess::CrashExit);
+    QString mount;
+    QStringList synced;
+    for (const QByteArray &line : out.split('\n')) {
+        if (line.startsWith("mount "))
+            mount = QString::fromLocal8Bit(line.mid(6));
+        else if (line.startsWith("ok "))
+            synced << QString::fromLocal8Bit(line.mid(3));
+    }
+    if (!mount.isEmpty())
+        ::umount2(native(mount).constData(), MNT_DETACH);
+    while (::waitpid(-1, nullptr, WNOHANG) > 0) {
+    }
+    ::prctl(PR_SET_CHILD_SUBREAPER, 0);
+    QVERIFY2(synced.size() >= 4, out.constData());
+    if (alsoThere >= 0)
+        synced << QStringLiteral("/d/f%1").arg(alsoThere);
+
+    MountType.store(MountNone);
+    VYRVault back(nullptr, QString(), vaultDir.path(), 3, m_key);
+    QCOMPARE(back.readVaultVersion(), 0);
+    QCOMPARE(back.load(), 0);
+    for (const QString &path : qAsConst(synced)) {
+        const int i = path.mid(path.lastIndexOf('f') + 1).toInt();
+        QVERIFY2(content(&back, path) == pattern(sizeOf(i), i), qPrintable(path));
+    }
+    // The folder's records agree with its content files, and a save folds
+    // whatever the journal still held.
+    QCOMPARE(back.save(), 0);
+    QVERIFY(!VaultRecordJournal::anyIn(Brendle::VaultLayout(vaultDir.path())));
+    back.unload();
+    VYRVault again(nullptr, QString(), vaultDir.path(), 3, m_key);
+    QCOMPARE(again.readVaultVersion(), 0);
+    QCOMPARE(again.load(), 0);
+    for (const QString &path : qAsConst(synced)) {
+        const int i = path.mid(path.lastIndexOf('f') + 1).toInt();
+        QVERIFY2(content(&again, path) == pattern(sizeOf(i), i), qPrintable(path));
+    }
+    again.unload();
+    MountType.store(MountFolder);
+}
+
+// Mounted here: fsyncs go to the journal, and the unload folds it into the
+// indexes, so the folder holds the stored layout alone.
+void TestDriveJournal::cleanEndLeavesNoJournal()
+{
+    QTemporaryDir vaultDir;
+    MountType.store(MountFolder);
+    {
+        VYRVault vault(nullptr, QStringLiteral("Clean"), vaultDir.path(), 3, m_key);
+        vault.setVersion(3);
+        vault.setId(QUuid::createUuid());
+        QCOMPARE(vault.saveVaultVersion(), 0);
+        vault.setLoaded(true);
+        QCOMPARE(vault.save(), 0);
+        const QString mp = vault.getMountPath();
+        QVERIFY(!mp.isEmpty());
+        for (int i = 0; i < 4; ++i)
+            QVERIFY(writeSynced(mp + QStringLiteral("/c%1").arg(i), pattern(sizeOf(i), i)));
+        QVERIFY(VaultRecordJournal::anyIn(Brendle::VaultLayout(vaultDir.path())));
+        vault.setLoaded(false);
+        vault.unload();
+        QVERIFY(!VaultRecordJournal::anyIn(Brendle::VaultLayout(vaultDir.path())));
+    }
+    MountType.store(MountNone);
+    VYRVault back(nullptr, QString(), vaultDir.path(), 3, m_key);
+    QCOMPARE(back.readVaultVersion(), 0);
+    QCOMPARE(back.load(), 0);
+    for (int i = 0; i < 4; ++i)
+        QCOMPARE(content(&back, QStringLiteral("/c%1").arg(i)), pattern(sizeOf(i), i));
+    back.unload();
+    MountType.store(MountFolder);
+}
+
+// Two handles of one small file: the second overwrites bytes in place
+// (same size, twice) and the first, which wrote nothing since its own
+// fsync, syncs after each. That fsync covers the other handle's bytes too, even when
+// the content file's size and time came out as before (a write within the
+// clock's tick): a copy of the vault folder taken then, as a kill would
+// leave it, loads with the new bytes, not the older copy an entry holds.
+void TestDriveJournal::overwriteThroughAnotherHandleIsSynced()
+{
+    QTemporaryDir vaultDir;
+    QTemporaryDir copyDir;
+    MountType.store(MountFolder);
+    const QByteArray first = pattern(1000, 1);
+    const QByteArray second = pattern(1000, 2);
+    const QByteArray third = pattern(1000, 3);
+    {
+        VYRVault vault(nullptr, QStringLiteral("Handles"), vaultDir.path(), 3, m_key);
+        vault.setVersion(3);
+        vault.setId(QUuid::createUuid());
+        QCOMPARE(vault.saveVaultVersion(), 0);
+        vault.setLoaded(true);
+        QCOMPARE(vault.save(), 0);
+        const QString mp = vault.getMountPath();
+        QVERIFY(!mp.isEmpty());
+        const QByteArray path = native(mp + QStringLiteral("/f"));
+        const int a = ::open(path.constData(), O_CREAT | O_RDWR | O_CLOEXEC, 0600);
+        QVERIFY(a >= 0);
+        QCOMPARE(::write(a, first.constData(), size_t(first.size())), ssize_t(first.size()));
+        QCOMPARE(::fsync(a), 0);
+        // The one content file of the vault (the open handle holds its item).
+        QString physical;
+        QDirIterator files(vaultDir.path(), QDir::Files, QDirIterator::Subdirectories);
+        while (files.hasNext()) {
+            const QString candidate = files.next();
+            const QString dir = QFileInfo(candidate).dir().dirName();
+            if (dir.size() == 2 && QFileInfo(candidate).fileName().startsWith(dir))
+                physical = candidate;
+        }
+        QVERIFY(!physical.isEmpty());
+        const int b = ::open(path.constData(), O_RDWR | O_CLOEXEC);
+        QVERIFY(b >= 0);
+        // The other handle's first write changes the record; the fsync
+        // after it puts those bytes in an entry.
+        QCOMPARE(::pwrite(b, second.constData(), size_t(second.size()), 0), ssize_t(second.size()));
+        QCOMPARE(::fsync(a), 0);
+        struct stat before;
+        QCOMPARE(::stat(native(physical).constData(), &before), 0);
+        QCOMPARE(::pwrite(b, third.constData(), size_t(third.size()), 0), ssize_t(third.size()));
+        // As if the last two writes fell within one tick of the file
+        // system's clock.
+        const struct timespec times[2] = {before.st_atim, before.st_mtim};
+        QCOMPARE(::utimensat(AT_FDCWD, native(physical).constData(), times, 0), 0);
+        QCOMPARE(::fsync(a), 0);
+        QCOMPARE(::close(b), 0);
+        // What the disk holds now, the writer lock aside (a kill frees it).
+        QDirIterator it(vaultDir.path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString from = it.next();
+            const QString rel = QDir(vaultDir.path()).relativeFilePath(from);
+            if (rel == QLatin1String("writer.lock"))
+                continue;
+            const QString to = copyDir.filePath(rel);
+            QVERIFY(QDir().mkpath(QFileInfo(to).absolutePath()));
+            QVERIFY(QFile::copy(from, to));
+        }
+        QVERIFY(VaultRecordJournal::anyIn(Brendle::VaultLayout(copyDir.path())));
+        ::close(a);
+        vault.setLoaded(false);
+        vault.unload();
+    }
+    MountType.store(MountNone);
+    VYRVault back(nullptr, QString(), copyDir.path(), 3, m_key);
+    QCOMPARE(back.readVaultVersion(), 0);
+    QCOMPARE(back.load(), 0);
+    QCOMPARE(content(&back, QStringLiteral("/f")), third);
+    back.unload();
+    MountType.store(MountFolder);
+}
+
+// The child of killedAtEachStep: mounts a vault, syncs a folder and files
+// in it through the mount, saying so after each fsync, and is killed by
+// the hook of its stage.
+// The writer of journalChild, a process of its own so that the kill of the
+// process that serves the mount never leaves a request of its own
+// unanswered.
+int journalWriter(int input)
+{
+    QByteArray mp;
+    char c = 0;
+    while (::read(input, &c, 1) == 1 && c != '\n')
+        mp += c;
+    ::close(input);
+    const QString mount = QString::fromLocal8Bit(mp);
+    if (mount.isEmpty() || !QDir().mkpath(mount + "/d") || !syncFolder(mount))
+        return 1;
+    for (int i = 0; i < kFiles; ++i) {
+        const QString path = QStringLiteral("/d/f%1").arg(i);
+        if (!writeSynced(mount + path, pattern(sizeOf(i), i)))
+            return 2;
+        const QByteArray line = "\nok " + path.toLocal8Bit() + "\n"; // one write: lines never mix
+        if (::write(STDOUT_FILENO, line.constData(), size_t(line.size())) != line.size())
+            return 3;
+    }
+    return 0;
+}
+
+int journalChild(int argc, char **argv)
+{
+    // The writer starts before any thread does.
+    int fds[2];
+    if (::pipe(fds) != 0)
+        return 1;
+    const pid_t writer = ::fork();
+    if (writer == 0) {
+        ::close(fds[1]);
+        ::_exit(journalWriter(fds[0]));
+    }
+    ::close(fds[0]);
+    QCoreApplication app(argc, argv);
+    VYRLogger::setLevel(LogLevel::Error);
+    MountType.store(MountFolder);
+    DokanWorker::registerWithVaults();
+    const QString stage = qEnvironmentVariable("VYR_JOURNAL_STAGE");
+    const VYRKey key = VYRKey::fromBytes(QByteArray::fromHex(qgetenv("VYR_JOURNAL_KEY")));
+    auto *vault = new VYRVault(nullptr, QStringLiteral("Killed"), qEnvironmentVariable("VYR_JOURNAL_CHILD"), 3, key);
+    vault->setVersion(3);
+    vault->setId(QUuid::createUuid());
+    vault->setLocationType(VaultLocationLocal);
+    vault->setLoaded(true);
+    if (vault->saveVaultVersion() != 0 || vault->save() != 0)
+        return 2;
+    const QByteArray mp = native(vault->getMountPath());
+    if (mp.isEmpty())
+        return 3;
+    const QByteArray line = "\nmount " + mp + "\n";
+    if (::write(STDOUT_FILENO, line.constData(), size_t(line.size())) != line.size())
+        return 4;
+    if (stage == QLatin1String("append-written") || stage == QLatin1String("append-synced")) {
+        g_killStage = stage == QLatin1String("append-written") ? 0 : 1;
+        g_killAt = 5;
+        VaultRecordJournal::setAppendHook(killOnAppend);
+    }
+    if (::write(fds[1], (mp + "\n").constData(), size_t(mp.size() + 1)) != mp.size() + 1)
+        return 5;
+    ::close(fds[1]);
+    int status = 0;
+    if (::waitpid(writer, &status, 0) != writer || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        return 6;
+    if (stage.startsWith(QLatin1String("fold-"))) {
+        g_killAt = stage.mid(5).toInt();
+        IndexWriteBatch::setInstallStepHook(killOnInstall);
+    } else if (stage == QLatin1String("after-index")) {
+        SaveDurability::setAfterInstallHook(killAfterInstall);
+    }
+    vault->save();
+    return 7;
+}
+
+int main(int argc, char **argv)
+{
+    DriveTestHome home;
+    if (!home.isValid())
+        return 1;
+    g_home = home.dir();
+    if (qEnvironmentVariableIsSet("VYR_JOURNAL_CHILD"))
+        return journalChild(argc, argv);
+    return execDriveTest<QCoreApplication, TestDriveJournal>(argc, argv);
+}
+
+#include "tst_drivejournal.moc"
