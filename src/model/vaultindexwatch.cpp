@@ -63,6 +63,11 @@ bool VaultIndexWatch::Stamp::isRegular() const
     return type == quint32(S_IFREG);
 }
 
+bool VaultIndexWatch::Stamp::isFolder() const
+{
+    return type == quint32(S_IFDIR);
+}
+
 bool VaultIndexWatch::Stamp::operator==(const Stamp &o) const
 {
     return device == o.device && inode == o.inode && type == o.type && size == o.size && seconds == o.seconds
@@ -354,18 +359,18 @@ QStringList VaultIndexWatch::sweep(qint64 now, qint64 lostMs, bool *damageFound)
             paths << entry.path;
     }
     // Looked at without the mutex; the few awaited files only.
-    QSet<QString> back;
-    for (const QString &path : qAsConst(paths)) {
-        if (stampOf(path).isRegular())
-            back.insert(path);
-    }
+    QHash<QString, Stamp> found;
+    for (const QString &path : qAsConst(paths))
+        found.insert(path, stampOf(path));
     QStringList reappeared;
     QMutexLocker locker(&m_mutex);
     for (int i = 0; i < m_changed.size();) {
         const ChangedIndex &entry = m_changed.at(i);
         // An index that is there again is no damage, however long it was
-        // away (a repair may have written it meanwhile).
-        if (back.contains(entry.path)) {
+        // away (a repair may have written it meanwhile); the idx folder,
+        // which no container owns, is back as a folder.
+        const Stamp stamp = found.value(entry.path);
+        if (stamp.isRegular() || (stamp.isFolder() && !m_map.contains(entry.path))) {
             reappeared.append(entry.path);
             m_changed.removeAt(i);
         } else if (now - entry.since > lostMs) {

@@ -54,6 +54,7 @@ public:
 
         bool exists() const { return type != 0; }
         bool isRegular() const;
+        bool isFolder() const;
         bool operator==(const Stamp &o) const;
         bool operator!=(const Stamp &o) const { return !(*this == o); }
     };

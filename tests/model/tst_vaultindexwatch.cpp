@@ -63,32 +63,51 @@ private slots:
 
 void TestVaultIndexWatch::sweep_data()
 {
-    // A file noted missing at 0; the heartbeat sweeps at sweepAt.
-    QTest::addColumn<bool>("back");
+    // A file noted missing at 0, and what is at its place when the
+    // heartbeat sweeps at sweepAt; owned: a folder's index in the map (not
+    // the idx folder itself).
+    QTest::addColumn<QString>("back");
+    QTest::addColumn<bool>("owned");
     QTest::addColumn<qint64>("sweepAt");
     QTest::addColumn<bool>("reappeared");
     QTest::addColumn<bool>("damaged");
     QTest::addColumn<bool>("stillAwaited");
-    QTest::newRow("back soon") << true << qint64(100) << true << false << false;
-    QTest::newRow("back late") << true << qint64(60000) << true << false << false;
-    QTest::newRow("away a while") << false << qint64(5000) << false << false << true;
-    QTest::newRow("away too long") << false << qint64(5001) << false << true << false;
+    QTest::newRow("back soon") << "file" << true << qint64(100) << true << false << false;
+    QTest::newRow("back late") << "file" << true << qint64(60000) << true << false << false;
+    QTest::newRow("away a while") << "" << true << qint64(5000) << false << false << true;
+    QTest::newRow("away too long") << "" << true << qint64(5001) << false << true << false;
+    QTest::newRow("a link back") << "link" << true << qint64(6000) << false << true << false;
+    QTest::newRow("a folder in an index's place") << "folder" << true << qint64(6000) << false << true << false;
+    QTest::newRow("the idx folder back") << "folder" << false << qint64(100) << true << false << false;
+    QTest::newRow("the idx folder, a file in its place") << "file" << false << qint64(100) << true << false
+                                                         << false;
 }
 
 void TestVaultIndexWatch::sweep()
 {
-    QFETCH(bool, back);
+    QFETCH(QString, back);
+    QFETCH(bool, owned);
     QFETCH(qint64, sweepAt);
     QFETCH(bool, reappeared);
     QFETCH(bool, damaged);
     QFETCH(bool, stillAwaited);
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    const QString path = dir.filePath(QStringLiteral("idx/0123"));
+    VYRFolder folder(nullptr, QStringLiteral("folder"));
+    const QString path = dir.filePath(QStringLiteral("idx/") + kHexA);
+    QVERIFY(QDir().mkpath(dir.filePath(QStringLiteral("idx"))));
     VaultIndexWatch watch(nullptr);
+    if (owned)
+        watch.reenter(path, &folder);
     watch.noteMissing(path, 0);
-    if (back)
+    if (back == "file") {
         QVERIFY(writeAll(path, "index"));
+    } else if (back == "folder") {
+        QVERIFY(QDir().mkdir(path));
+    } else if (back == "link") {
+        QVERIFY(writeAll(path + QStringLiteral(".real"), "index"));
+        QVERIFY(QFile::link(path + QStringLiteral(".real"), path));
+    }
     bool damageFound = false;
     QCOMPARE(watch.sweep(sweepAt, 5000, &damageFound), reappeared ? QStringList{path} : QStringList());
     QCOMPARE(damageFound, damaged);
