@@ -302,11 +302,16 @@ QStringList VaultIndexWatch::changedIn(const Listing &listing, quint64 before, c
 
 bool VaultIndexWatch::beginScan()
 {
-    int idle = 0;
-    if (m_scan.compare_exchange_strong(idle, 1))
-        return true;
-    m_scan.store(2);
-    return false;
+    // The reading under way may end between two looks: then this one reads.
+    int state = m_scan.load();
+    for (;;) {
+        if (state == 0) {
+            if (m_scan.compare_exchange_weak(state, 1))
+                return true;
+        } else if (state == 2 || m_scan.compare_exchange_weak(state, 2)) {
+            return false;
+        }
+    }
 }
 
 bool VaultIndexWatch::endScan()
@@ -314,6 +319,7 @@ bool VaultIndexWatch::endScan()
     int reading = 1;
     if (m_scan.compare_exchange_strong(reading, 0))
         return false;
+    // Noticed again meanwhile; only the reader moves it on from here.
     m_scan.store(1);
     return true;
 }

@@ -10,6 +10,10 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <atomic>
+#include <thread>
+#include <vector>
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -357,6 +361,29 @@ void TestVaultIndexWatch::readingsOneAtATime()
     QVERIFY(!watch.endScan());
     QVERIFY(watch.beginScan());
     watch.abandonScan(); // a reading that failed holds nobody up
+    QVERIFY(watch.beginScan());
+    QVERIFY(!watch.endScan());
+
+    // Notices from many threads at once: never two readings side by side,
+    // and the watch is idle again once the last reading has ended.
+    std::atomic<int> reading{0}, overlaps{0};
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 4; ++t) {
+        threads.emplace_back([&] {
+            for (int i = 0; i < 20000; ++i) {
+                if (!watch.beginScan())
+                    continue;
+                do {
+                    if (reading.fetch_add(1) != 0)
+                        ++overlaps;
+                    reading.fetch_sub(1);
+                } while (watch.endScan());
+            }
+        });
+    }
+    for (std::thread &t : threads)
+        t.join();
+    QCOMPARE(overlaps.load(), 0);
     QVERIFY(watch.beginScan());
     QVERIFY(!watch.endScan());
 }
