@@ -20,7 +20,6 @@
 #include <QMutexLocker>
 #include <QStandardPaths>
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
