@@ -19,13 +19,15 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 
+#include <atomic>
 #include <condition_variable>
 #include <mutex>
 #include <thread>
 
 
 namespace {
-qint64 g_now = 0;
+// Read by the vault's pool tasks too (an index notice handled later).
+std::atomic<qint64> g_now{0};
 qint64 fakeClock()
 {
     return g_now;
