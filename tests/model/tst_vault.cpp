@@ -26,7 +26,7 @@
 
 
 namespace {
-// Read by the vault's pool tasks too (an index notice handled later).
+// Read by pool threads (the index watch) while a test moves it on.
 std::atomic<qint64> g_now{0};
 qint64 fakeClock()
 {
