@@ -118,6 +118,20 @@ QStringList describe(VYRItemContainer *c, const QString &prefix = QString())
     return out;
 }
 
+// This executable again, as the child that variable names, on folder and
+// with key (and the variables of more).
+void startChild(QProcess &child, const char *variable, const QString &folder, const VYRKey &key,
+                const QList<QPair<QString, QString>> &more = {})
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QString::fromLatin1(variable), folder);
+    env.insert("VYR_FSYNC_KEY", QString::fromLatin1(key.bytes().toHex()));
+    for (const auto &extra : more)
+        env.insert(extra.first, extra.second);
+    child.setProcessEnvironment(env);
+    child.start(QCoreApplication::applicationFilePath(), QStringList());
+}
+
 QStringList sortedList(QStringList list)
 {
     list.sort();
@@ -1013,11 +1027,7 @@ void TestVirtualDrive::fsyncMakesRecordsDurable()
 {
     QTemporaryDir vaultDir;
     QProcess child;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("VYR_FSYNC_CHILD", vaultDir.path());
-    env.insert("VYR_FSYNC_KEY", QString::fromLatin1(m_key.bytes().toHex()));
-    child.setProcessEnvironment(env);
-    child.start(QCoreApplication::applicationFilePath(), QStringList());
+    startChild(child, "VYR_FSYNC_CHILD", vaultDir.path(), m_key);
     QVERIFY(child.waitForStarted());
     QByteArray out;
     QElapsedTimer watch;
@@ -1053,14 +1063,10 @@ void TestVirtualDrive::fsyncedFilesSurviveAKillMidway()
 {
     QTemporaryDir vaultDir;
     QProcess child;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("VYR_FSYNC_STREAM", vaultDir.path());
-    env.insert("VYR_FSYNC_KEY", QString::fromLatin1(m_key.bytes().toHex()));
-    child.setProcessEnvironment(env);
     // The writers outlive the killed child for a moment: they come to this
     // process to be reaped.
     ::prctl(PR_SET_CHILD_SUBREAPER, 1);
-    child.start(QCoreApplication::applicationFilePath(), QStringList());
+    startChild(child, "VYR_FSYNC_STREAM", vaultDir.path(), m_key);
     QVERIFY(child.waitForStarted());
     QByteArray out;
     QElapsedTimer watch;
@@ -1109,11 +1115,7 @@ void TestVirtualDrive::unmountSyncsWhatTheDriveWrote()
 {
     QTemporaryDir vaultDir;
     QProcess child;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("VYR_UNMOUNT_CHILD", vaultDir.path());
-    env.insert("VYR_FSYNC_KEY", QString::fromLatin1(m_key.bytes().toHex()));
-    child.setProcessEnvironment(env);
-    child.start(QCoreApplication::applicationFilePath(), QStringList());
+    startChild(child, "VYR_UNMOUNT_CHILD", vaultDir.path(), m_key);
     QVERIFY(child.waitForStarted());
     QVERIFY(child.waitForFinished(60000));
     const QByteArray out = child.readAllStandardOutput();
@@ -2038,12 +2040,7 @@ void TestVirtualDrive::deadMountOfAKilledRunIsReused()
 {
     QTemporaryDir vaultDir;
     QProcess child;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("VYR_KILLED_CHILD", vaultDir.path());
-    env.insert("VYR_KILLED_HOME", g_home->path());
-    env.insert("VYR_FSYNC_KEY", QString::fromLatin1(m_key.bytes().toHex()));
-    child.setProcessEnvironment(env);
-    child.start(QCoreApplication::applicationFilePath(), QStringList());
+    startChild(child, "VYR_KILLED_CHILD", vaultDir.path(), m_key, {{"VYR_KILLED_HOME", g_home->path()}});
     QVERIFY(child.waitForFinished(20000));
     QCOMPARE(child.exitStatus(), QProcess::CrashExit);
     const QString mp = DokanWorker::folderMountBase() + "/Killed";
