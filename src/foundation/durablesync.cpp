@@ -7,6 +7,7 @@
 
 #include "vyrlogger.h"
 
+#include <QDir>
 #include <QFile>
 #include <QMutex>
 #include <QMutexLocker>
@@ -134,6 +135,47 @@ bool FileUtils::syncPending()
     return syncFiles(QStringList(), QStringList());
 }
 
+namespace {
+// Under g_syncMutex: the files and folders, and those taken from the
+// pending lists (back there when they fail).
+bool syncTaken(const QStringList &files, const QStringList &folders, const QSet<QString> &pendingFiles,
+               const QSet<QString> &pendingFolders);
+}
+
+bool FileUtils::syncPendingBelow(const QString &folder)
+{
+    QMutexLocker syncing(&g_syncMutex);
+    const QString base = QDir::cleanPath(folder);
+    if (!QDir::isAbsolutePath(base))
+        return true; // no folder: nothing of it was written
+    const QString prefix = base + QLatin1Char('/');
+    const auto below = [&](const QString &path) { return path == base || path.startsWith(prefix); };
+    QSet<QString> pendingFiles, pendingFolders;
+    {
+        QMutexLocker locker(&g_pendingMutex);
+        for (auto it = g_pendingFiles.begin(); it != g_pendingFiles.end();) {
+            if (below(*it)) {
+                pendingFiles.insert(*it);
+                it = g_pendingFiles.erase(it);
+            } else {
+                ++it;
+            }
+        }
+        for (auto it = g_pendingFolders.begin(); it != g_pendingFolders.end();) {
+            if (below(*it)) {
+                pendingFolders.insert(*it);
+                it = g_pendingFolders.erase(it);
+            } else {
+                ++it;
+            }
+        }
+        // A writer whose file was taken notes it again at its next write;
+        // one of another folder finds it still there.
+        g_generation.fetch_add(1);
+    }
+    return syncTaken(QStringList(), QStringList(), pendingFiles, pendingFolders);
+}
+
 bool FileUtils::syncFiles(const QStringList &files, const QStringList &folders, bool withPending)
 {
     QMutexLocker syncing(&g_syncMutex);
@@ -144,6 +186,13 @@ bool FileUtils::syncFiles(const QStringList &files, const QStringList &folders, 
         pendingFolders.swap(g_pendingFolders);
         g_generation.fetch_add(1);
     }
+    return syncTaken(files, folders, pendingFiles, pendingFolders);
+}
+
+namespace {
+bool syncTaken(const QStringList &files, const QStringList &folders, const QSet<QString> &pendingFiles,
+               const QSet<QString> &pendingFolders)
+{
     std::vector<SyncTarget> targets;
     targets.reserve(size_t(files.size() + folders.size() + pendingFiles.size() + pendingFolders.size()));
     QSet<QString> seenFiles, seenFolders;
@@ -191,6 +240,7 @@ bool FileUtils::syncFiles(const QStringList &files, const QStringList &folders, 
         g_pendingFolders.unite(failedFolders);
     }
     return ok;
+}
 }
 
 } // namespace Brendle

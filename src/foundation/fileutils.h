@@ -126,6 +126,9 @@ public:
     // A sync of every pending file and folder. False when a sync failed;
     // those stay remembered.
     static bool syncPending();
+    // The same for the pending files and folders in folder or below it
+    // (a vault's, as its drive stops); the others stay pending.
+    static bool syncPendingBelow(const QString &folder);
     static bool hasPendingSync();
     // The data of each of the files (fdatasync) and the entries of each of
     // the folders (fsync of the folder) on the disk, with every pending one

@@ -108,6 +108,18 @@ bool VaultLayout::isRemovableName(const QString &relative)
     return pattern.match(relative).hasMatch();
 }
 
+bool VaultLayout::isFolderIndexName(QLatin1String name)
+{
+    // Asked for every entry of the folder at each look: no pattern.
+    if (name.size() != 32)
+        return false;
+    for (const char c : name) {
+        if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f')))
+            return false;
+    }
+    return true;
+}
+
 bool VaultLayout::isOwnTemporary(const QString &name, bool inIndexFolder)
 {
     static const QRegularExpression top(QStringLiteral(

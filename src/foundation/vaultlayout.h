@@ -72,6 +72,9 @@ public:
     // The vault's own names of content and index files, relative to the
     // folder: the only files a pending removal may take.
     static bool isRemovableName(const QString &relative);
+    // The name of a folder index in the idx folder (its folder's id, 32
+    // lower-case hex digits); its temporaries and journals have others.
+    static bool isFolderIndexName(QLatin1String name);
     // Temporary files the vault itself writes: index.dat's, the sync lists'
     // (in the folder), the folder indexes' (in idx, inIndexFolder).
     static bool isOwnTemporary(const QString &name, bool inIndexFolder);

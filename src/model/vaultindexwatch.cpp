@@ -1,21 +1,126 @@
 #include "vaultindexwatch.h"
 
+#include "vaultlayout.h"
 #include "vyritemcontainer.h"
+#include "vyrlogger.h"
 
-#include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
 #include <QFileSystemWatcher>
 #include <QThread>
 
 #include <algorithm>
+#include <cerrno>
+#include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+// More entries than any vault's folder of indexes holds: a folder filled
+// by someone else is read no further.
+constexpr int kMaxFolderEntries = 1 << 20;
+
+VaultIndexWatch::Stamp stampFrom(const struct stat &st)
+{
+    VaultIndexWatch::Stamp s;
+    s.device = quint64(st.st_dev);
+    s.inode = quint64(st.st_ino);
+    s.type = quint32(st.st_mode & S_IFMT);
+    s.size = qint64(st.st_size);
+    s.seconds = qint64(st.st_mtim.tv_sec);
+    s.nanoseconds = qint64(st.st_mtim.tv_nsec);
+    return s;
+}
+}
 
 VaultIndexWatch::VaultIndexWatch(QObject *vault)
     : QObject(vault), m_watcher(new QFileSystemWatcher(this))
 {
     connect(m_watcher, &QFileSystemWatcher::fileChanged, this, &VaultIndexWatch::changed);
-    connect(m_watcher, &QFileSystemWatcher::directoryChanged, this, &VaultIndexWatch::changed);
+    // Every save renames into the idx folder: the notices of a burst of
+    // saves are told once, after the first of them.
+    m_folderNotice.setSingleShot(true);
+    m_folderNotice.setInterval(kFolderNoticeMs);
+    connect(m_watcher, &QFileSystemWatcher::directoryChanged, this, &VaultIndexWatch::folderNoticed);
+    connect(&m_folderNotice, &QTimer::timeout, this, [this] {
+        const QSet<QString> folders = std::move(m_noticedFolders);
+        m_noticedFolders.clear();
+        for (const QString &folder : folders)
+            emit changed(folder);
+    });
+}
+
+void VaultIndexWatch::folderNoticed(const QString &folder)
+{
+    m_noticedFolders.insert(folder);
+    if (!m_folderNotice.isActive())
+        m_folderNotice.start();
+}
+
+bool VaultIndexWatch::Stamp::isRegular() const
+{
+    return type == quint32(S_IFREG);
+}
+
+bool VaultIndexWatch::Stamp::isFolder() const
+{
+    return type == quint32(S_IFDIR);
+}
+
+bool VaultIndexWatch::Stamp::operator==(const Stamp &o) const
+{
+    return device == o.device && inode == o.inode && type == o.type && size == o.size && seconds == o.seconds
+        && nanoseconds == o.nanoseconds;
+}
+
+VaultIndexWatch::Stamp VaultIndexWatch::stampOf(const QString &path)
+{
+    struct stat st;
+    if (::lstat(QFile::encodeName(path).constData(), &st) != 0)
+        return Stamp();
+    return stampFrom(st);
+}
+
+VaultIndexWatch::Listing VaultIndexWatch::readFolder(const QString &folder)
+{
+    Listing listing;
+    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0)
+        return listing;
+    DIR *dir = ::fdopendir(fd);
+    if (!dir) {
+        ::close(fd);
+        return listing;
+    }
+    const QString prefix = folder + QLatin1Char('/');
+    int entries = 0;
+    bool complete = true;
+    for (;;) {
+        errno = 0;
+        const struct dirent *e = ::readdir(dir);
+        if (!e) {
+            complete = errno == 0;
+            break;
+        }
+        if (++entries > kMaxFolderEntries) {
+            LOG_E << "the folder of the indexes holds too many entries" << folder;
+            complete = false;
+            break;
+        }
+        // Only folder indexes: temporaries, journals and foreign names are
+        // never looked at, let alone opened.
+        const QLatin1String name(e->d_name);
+        if (!Brendle::VaultLayout::isFolderIndexName(name))
+            continue;
+        struct stat st;
+        if (::fstatat(fd, e->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0)
+            continue; // gone since the folder was read
+        listing.files.insert(prefix + name, stampFrom(st));
+    }
+    ::closedir(dir);
+    listing.complete = complete;
+    return listing;
 }
 
 VaultIndexWatch::~VaultIndexWatch() = default;
@@ -57,17 +162,31 @@ void VaultIndexWatch::unwatchPath(const QString &path)
 
 bool VaultIndexWatch::add(const QString &path, VYRItemContainer *owner, bool watchFile)
 {
+    bool present = false;
     {
         QMutexLocker locker(&m_mutex);
-        if (m_map.contains(path))
-            return false;
+        auto it = m_map.constFind(path);
+        present = it != m_map.cend();
+        if (present && it->owner != owner)
+            return false; // an object that shares the id: not the one read
     }
-    for (int i = 0; i < 500 && !QFileInfo::exists(path); ++i)
+    Stamp known = stampOf(path);
+    for (int i = 0; !present && i < 500 && !known.exists(); ++i) {
         QThread::msleep(1);
-    if (watchFile)
+        known = stampOf(path);
+    }
+    if (watchFile && !present)
         watchPath(path);
     QMutexLocker locker(&m_mutex);
-    m_map.insert(path, owner);
+    auto it = m_map.find(path);
+    if (it != m_map.end()) {
+        if (it->owner == owner) {
+            it->known = known;
+            it->entered = ++m_generation;
+        }
+        return false;
+    }
+    m_map.insert(path, Entry{owner, known, ++m_generation});
     return true;
 }
 
@@ -79,56 +198,146 @@ bool VaultIndexWatch::remove(const QString &path, bool unwatchFile)
     if (unwatchFile)
         unwatchPath(path);
     m_map.remove(path);
+    ++m_generation;
     return true;
 }
 
 void VaultIndexWatch::reenter(const QString &path, VYRItemContainer *owner)
 {
+    const Stamp known = stampOf(path);
     QMutexLocker locker(&m_mutex);
-    if (!m_map.contains(path))
-        m_map.insert(path, owner);
+    auto it = m_map.find(path);
+    if (it == m_map.end()) {
+        m_map.insert(path, Entry{owner, known, ++m_generation});
+    } else if (it->owner == owner) {
+        it->known = known;
+        it->entered = ++m_generation;
+    }
 }
 
 VYRItemContainer *VaultIndexWatch::owner(const QString &path) const
 {
     QMutexLocker locker(&m_mutex);
-    return m_map.value(path, nullptr);
+    return m_map.value(path).owner;
 }
 
 void VaultIndexWatch::rememberOwnIndex(const QString &path)
 {
-    const QString stamp = fileStamp(path);
+    const Stamp stamp = stampOf(path);
     QMutexLocker locker(&m_mutex);
     m_ownIndexStamp = stamp;
 }
 
 bool VaultIndexWatch::isOwnIndex(const QString &path) const
 {
-    const QString stamp = fileStamp(path);
+    const Stamp stamp = stampOf(path);
     QMutexLocker locker(&m_mutex);
-    return stamp == m_ownIndexStamp;
+    return stamp.exists() && stamp == m_ownIndexStamp;
+}
+
+quint64 VaultIndexWatch::generation() const
+{
+    QMutexLocker locker(&m_mutex);
+    return m_generation;
 }
 
 bool VaultIndexWatch::isOurOwn(const QString &path, const VYRItemContainer *vault) const
 {
-    VYRItemContainer *indexOwner = owner(path);
-    if (!indexOwner)
-        return true;
-    if (indexOwner == vault) {
-        // index.dat: replaced by another instance on the same folder when
-        // its stamp is no longer the one of our last read or write.
-        return isOwnIndex(path);
+    quint64 before = 0;
+    {
+        QMutexLocker locker(&m_mutex);
+        if (!m_map.contains(path))
+            return true;
+        before = m_generation;
     }
-    const QDateTime stamp = QFileInfo(path).lastModified();
+    return isOurOwn(path, vault, stampOf(path), before);
+}
+
+bool VaultIndexWatch::isOurOwn(const QString &path, const VYRItemContainer *vault, const Stamp &onDisk,
+                               quint64 before) const
+{
     QMutexLocker locker(&m_mutex);
-    // The owner is looked at only while the map still names it: a container
-    // takes itself out of the map before it goes.
-    return m_map.value(path, nullptr) == indexOwner && stamp == indexOwner->getIndexTime();
+    auto it = m_map.constFind(path);
+    if (it == m_map.cend() || it->entered > before)
+        return true;
+    if (it->owner == vault) {
+        // index.dat: replaced by another instance on the same folder when
+        // it is no longer the one of our last read or write.
+        return onDisk.exists() && onDisk == m_ownIndexStamp;
+    }
+    return onDisk.exists() && onDisk == it->known;
+}
+
+QStringList VaultIndexWatch::changedIn(const QString &folder, const VYRItemContainer *vault, qint64 now)
+{
+    const quint64 before = generation();
+    // Read without the mutex: a save's install enters its files meanwhile.
+    return changedIn(readFolder(folder), before, folder, vault, now);
+}
+
+QStringList VaultIndexWatch::changedIn(const Listing &listing, quint64 before, const QString &folder,
+                                       const VYRItemContainer *vault, qint64 now)
+{
+    const QString prefix = folder + QLatin1Char('/');
+    QStringList changed;
+    QMutexLocker locker(&m_mutex);
+    for (auto it = m_map.cbegin(); it != m_map.cend(); ++it) {
+        // Entered since the folder was read: the vault's own file.
+        if (it->owner == vault || it->entered > before || !it.key().startsWith(prefix))
+            continue;
+        auto found = listing.files.constFind(it.key());
+        if (found == listing.files.cend()) {
+            if (listing.complete)
+                noteMissingLocked(it.key(), now);
+        } else if (!found->isRegular()) {
+            // A link, FIFO or folder is no index: never read, awaited as a
+            // missing one.
+            noteMissingLocked(it.key(), now);
+        } else if (*found != it->known) {
+            changed << it.key();
+        }
+    }
+    return changed;
+}
+
+bool VaultIndexWatch::beginScan()
+{
+    // The reading under way may end between two looks: then this one reads.
+    int state = m_scan.load();
+    for (;;) {
+        if (state == 0) {
+            if (m_scan.compare_exchange_weak(state, 1))
+                return true;
+        } else if (state == 2 || m_scan.compare_exchange_weak(state, 2)) {
+            return false;
+        }
+    }
+}
+
+bool VaultIndexWatch::endScan()
+{
+    int reading = 1;
+    if (m_scan.compare_exchange_strong(reading, 0))
+        return false;
+    // Noticed again meanwhile; only the reader moves it on from here.
+    m_scan.store(1);
+    return true;
+}
+
+void VaultIndexWatch::abandonScan()
+{
+    m_scan.store(0);
 }
 
 bool VaultIndexWatch::awaited(const QString &path) const
 {
     return std::any_of(m_changed.cbegin(), m_changed.cend(), [&](const ChangedIndex &c) { return c.path == path; });
+}
+
+void VaultIndexWatch::noteMissingLocked(const QString &path, qint64 now)
+{
+    if (!awaited(path) && !m_damaged.contains(path))
+        m_changed.append({path, now});
 }
 
 void VaultIndexWatch::noteMissing(const QString &path, qint64 now)
@@ -137,38 +346,37 @@ void VaultIndexWatch::noteMissing(const QString &path, qint64 now)
     m_changed.append({path, now});
 }
 
-void VaultIndexWatch::noteMissingBelow(const QString &folder, const VYRItemContainer *vault, qint64 now)
-{
-    const QString prefix = folder + QLatin1Char('/');
-    QMutexLocker locker(&m_mutex);
-    for (auto it = m_map.cbegin(); it != m_map.cend(); ++it) {
-        if (it.value() == vault || !it.key().startsWith(prefix) || QFileInfo::exists(it.key()))
-            continue;
-        if (!awaited(it.key()) && !m_damaged.contains(it.key()))
-            m_changed.append({it.key(), now});
-    }
-}
-
 void VaultIndexWatch::noteMissingIndex(const QString &path, VYRItemContainer *owner, qint64 now)
 {
     QMutexLocker locker(&m_mutex);
     if (m_postponed.contains(path))
         return; // the user knows, and put the repair off
     if (!m_map.contains(path))
-        m_map.insert(path, owner);
-    if (!awaited(path) && !m_damaged.contains(path))
-        m_changed.append({path, now});
+        m_map.insert(path, Entry{owner, Stamp(), ++m_generation});
+    noteMissingLocked(path, now);
 }
 
 QStringList VaultIndexWatch::sweep(qint64 now, qint64 lostMs, bool *damageFound)
 {
+    QStringList paths;
+    {
+        QMutexLocker locker(&m_mutex);
+        for (const ChangedIndex &entry : qAsConst(m_changed))
+            paths << entry.path;
+    }
+    // Looked at without the mutex; the few awaited files only.
+    QHash<QString, Stamp> found;
+    for (const QString &path : qAsConst(paths))
+        found.insert(path, stampOf(path));
     QStringList reappeared;
     QMutexLocker locker(&m_mutex);
     for (int i = 0; i < m_changed.size();) {
         const ChangedIndex &entry = m_changed.at(i);
         // An index that is there again is no damage, however long it was
-        // away (a repair may have written it meanwhile).
-        if (QFileInfo::exists(entry.path)) {
+        // away (a repair may have written it meanwhile); the idx folder,
+        // which no container owns, is back as a folder.
+        const Stamp stamp = found.value(entry.path);
+        if (stamp.isRegular() || (stamp.isFolder() && !m_map.contains(entry.path))) {
             reappeared.append(entry.path);
             m_changed.removeAt(i);
         } else if (now - entry.since > lostMs) {

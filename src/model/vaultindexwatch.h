@@ -6,6 +6,9 @@
 #include <QObject>
 #include <QSet>
 #include <QStringList>
+#include <QTimer>
+
+#include <atomic>
 
 class QFileSystemWatcher;
 class VYRItemContainer;
@@ -22,6 +25,10 @@ class VYRItemContainer;
 // and a call from another thread reaches it queued. Folders take their
 // index out of the map as they are destroyed, so the watch outlives them
 // (the vault drops its tree before its children go).
+//
+// Each file in the map keeps its state as the vault last wrote or read it,
+// so a notice is compared against that state: the vault's own saves, most
+// of the notices, cost one reading of the folder and no lock a save needs.
 class VaultIndexWatch : public QObject
 {
     Q_OBJECT
@@ -33,18 +40,52 @@ public:
     // inode, one written in place has a new time. Empty when it is gone.
     static QString fileStamp(const QString &path);
 
+    // A file as one look without following a link found it: a file put
+    // in its place is another inode, one written in place has another
+    // time (to the nanosecond) or size, a link or FIFO another type.
+    struct Stamp
+    {
+        quint64 device = 0;
+        quint64 inode = 0;
+        quint32 type = 0; // 0: nothing there
+        qint64 size = 0;
+        qint64 seconds = 0;
+        qint64 nanoseconds = 0;
+
+        bool exists() const { return type != 0; }
+        bool isRegular() const;
+        bool isFolder() const;
+        bool operator==(const Stamp &o) const;
+        bool operator!=(const Stamp &o) const { return !(*this == o); }
+    };
+    static Stamp stampOf(const QString &path);
+
+    // One reading of a folder: the stamp of each folder index in it, by
+    // path. Incomplete when the folder could not be read to its end (or
+    // holds more entries than are ever read).
+    struct Listing
+    {
+        QHash<QString, Stamp> files;
+        bool complete = false;
+    };
+    static Listing readFolder(const QString &folder);
+
     // The watch on a file or folder (from any thread).
     void watchPath(const QString &path);
     void unwatchPath(const QString &path);
 
     // Enters path -> owner unless the map has the path; waits until the
     // file exists (at most 500 rounds of 1 ms) and, with watchFile, watches
-    // it. False when the path was there already.
+    // it. False when the path was there already. Either way, when owner
+    // is the path's owner, the file as it is now is the one its owner just
+    // read or wrote.
     bool add(const QString &path, VYRItemContainer *owner, bool watchFile);
     // Takes path out of the map (and, with unwatchFile, out of the watch);
     // false when the map did not hold it.
     bool remove(const QString &path, bool unwatchFile);
-    // Enters path -> owner again after a reload (the map may have lost it).
+    // Enters path -> owner again after a reload (the map may have lost it);
+    // the file as it is now is the one its owner read, or failed to read:
+    // it is not tried again until it changes once more.
     void reenter(const QString &path, VYRItemContainer *owner);
     VYRItemContainer *owner(const QString &path) const;
 
@@ -52,22 +93,39 @@ public:
     void rememberOwnIndex(const QString &path);
     // index.dat still has that stamp.
     bool isOwnIndex(const QString &path) const;
-    // True when an index file is one the vault wrote itself (or no folder
-    // owns it): index.dat by its stamp, a folder index by the time its
-    // owner recorded; vault is the owner of index.dat.
+    // True when an index file is as the vault last wrote or read it (or
+    // no container owns it, or the vault entered it again while this
+    // looked: its own save). vault is the owner of index.dat.
     bool isOurOwn(const QString &path, const VYRItemContainer *vault) const;
+
+    // One reading of folder (the idx folder), without the map's mutex:
+    // the folder indexes in the map that others changed, and those that
+    // are gone become awaited at now. Other names in the folder, and files
+    // the vault enters while this reads, are no change.
+    QStringList changedIn(const QString &folder, const VYRItemContainer *vault, qint64 now);
+
+    // The two halves of those answers: the map's generation, taken before
+    // the disk is looked at, and the comparison with what was found then
+    // (an entry entered since is the vault's own write).
+    quint64 generation() const;
+    bool isOurOwn(const QString &path, const VYRItemContainer *vault, const Stamp &onDisk, quint64 before) const;
+    QStringList changedIn(const Listing &listing, quint64 before, const QString &folder,
+                          const VYRItemContainer *vault, qint64 now);
+    // Readings of the idx folder, one at a time: false when one is under
+    // way, which then reads once more (endScan answers true: read again).
+    bool beginScan();
+    bool endScan();
+    void abandonScan();
 
     // A file that went missing at time now: awaited by the heartbeat.
     void noteMissing(const QString &path, qint64 now);
-    // The folder indexes below folder (not the vault's own) that are gone
-    // and not yet awaited or damaged become awaited.
-    void noteMissingBelow(const QString &folder, const VYRItemContainer *vault, qint64 now);
     // A folder's index missing when it was to be read: entered in the map
     // and awaited, unless its repair was put off.
     void noteMissingIndex(const QString &path, VYRItemContainer *owner, qint64 now);
-    // The heartbeat: the awaited files that are there again (taken off the
-    // list), and those awaited for more than lostMs become damaged
-    // (*damageFound then).
+    // The heartbeat: the awaited files that are there again as files
+    // (taken off the list), and those awaited for more than lostMs become
+    // damaged (*damageFound then). A link or FIFO in the place of an index
+    // is no index back.
     QStringList sweep(qint64 now, qint64 lostMs, bool *damageFound);
 
     QStringList damagedPaths() const;
@@ -83,6 +141,9 @@ public:
     // A repair rebuilt the indexes: nothing awaited, damaged or put off.
     void clearAll();
 
+    // Notices of a folder that come within this time are reported once.
+    static constexpr int kFolderNoticeMs = 50;
+
 signals:
     // The watch saw a file or the idx folder change (in the vault's thread).
     void changed(const QString &path);
@@ -93,14 +154,26 @@ private:
         QString path;
         qint64 since;
     };
+    struct Entry
+    {
+        VYRItemContainer *owner = nullptr;
+        Stamp known;        // as its owner last read or wrote it
+        quint64 entered = 0; // m_generation when it was entered or known
+    };
     bool awaited(const QString &path) const; // under m_mutex
+    void noteMissingLocked(const QString &path, qint64 now);
+    void folderNoticed(const QString &folder);
 
     QFileSystemWatcher *m_watcher;
-    mutable QMutex m_mutex; // everything below
-    QHash<QString, VYRItemContainer *> m_map;
+    QTimer m_folderNotice;
+    QSet<QString> m_noticedFolders; // the watch's thread only
+    std::atomic<int> m_scan{0};     // 0 idle, 1 reading, 2 reading and noticed again
+    mutable QMutex m_mutex;         // everything below
+    QHash<QString, Entry> m_map;
+    quint64 m_generation = 0; // moves on at every change of the map
     QList<ChangedIndex> m_changed;
     QStringList m_damaged;
     QSet<QString> m_postponed;
     QSet<QString> m_postponedWritesTold;
-    QString m_ownIndexStamp;
+    Stamp m_ownIndexStamp;
 };

@@ -1071,7 +1071,10 @@ void VYRVault::on_indexChanged(const QString &path)
 void VYRVault::indexChanged(const QString &path)
 {
     try {
-        if (QFileInfo::exists(path)) {
+        // A link or FIFO in the place of an index is no index: it is
+        // awaited as a missing one, never read.
+        const bool dir = m_version.load() >= 3 && path == getIndexDirName();
+        if (dir ? QFileInfo::exists(path) : VaultIndexWatch::stampOf(path).isRegular()) {
             indexFileChanged(path);
             return;
         }
@@ -1095,37 +1098,33 @@ void VYRVault::indexChanged(const QString &path)
 void VYRVault::indexFileChanged(const QString &path)
 {
     // Most changes are our own saves: those are recognised without taking
-    // the vault's write lock, which would hold up the drive and the views.
+    // the vault's write lock, which would hold up the drive and the views,
+    // and without the lock of the index map, which the saves need.
     const bool dir = m_version.load() >= 3 && path == getIndexDirName();
     if (dir) {
         // Only the folder of the indexes is watched: a folder index that
         // went from it is noticed here, and the heartbeat reports it as
-        // damage unless it comes back.
-        m_indexWatch->noteMissingBelow(path, this, now());
-        const QFileInfoList entries = QDir(path).entryInfoList(QDir::Files | QDir::Hidden | QDir::System);
-        bool foreign = false;
-        for (const QFileInfo &info : entries) {
-            if (!m_indexWatch->isOurOwn(info.absoluteFilePath(), this)) {
-                foreign = true;
-                break;
-            }
-        }
-        if (!foreign)
+        // damage unless it comes back. Notices that come while the folder
+        // is read are served by one more reading.
+        if (!m_indexWatch->beginScan())
             return;
-    } else if (m_indexWatch->isOurOwn(path, this)) {
+        auto scanning = qScopeGuard([this] { m_indexWatch->abandonScan(); });
+        do {
+            if (!m_indexWatch->changedIn(path, this, now()).isEmpty()) {
+                VYRItemTryLocker locker(this, true, VYRLockTimeouts::standard());
+                rescanIndexDir(path);
+            }
+        } while (m_indexWatch->endScan());
+        scanning.dismiss();
         return;
     }
+    if (m_indexWatch->isOurOwn(path, this))
+        return;
     VYRItemTryLocker locker(this, true, VYRLockTimeouts::standard());
-    if (dir) {
-        rescanIndexDir(path);
-        return;
-    }
     VYRItemContainer *owner = m_indexWatch->owner(path);
-    if (!owner)
-        return;
-    // index.dat itself (versions 1 and 2 watch it): another program, or
-    // another instance on the same folder, wrote it.
-    if (owner == this && m_indexWatch->isOwnIndex(path))
+    // Looked at again under the lock: a save may have put the file in
+    // place since.
+    if (!owner || m_indexWatch->isOurOwn(path, this))
         return;
     owner->load();
     const QString folder = owner->getVaultPath_imp();
@@ -1137,16 +1136,12 @@ void VYRVault::indexFileChanged(const QString &path)
 
 void VYRVault::rescanIndexDir(const QString &folder)
 {
-    const QFileInfoList entries =
-        QDir(folder).entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
-    for (const QFileInfo &info : entries) {
-        if (!info.isFile() && !info.isSymLink())
-            continue;
-        const QString path = info.absoluteFilePath();
+    // Under the write lock no folder changes, but a save that serialised
+    // before it may still put its files in place: those are no change.
+    const QStringList changed = m_indexWatch->changedIn(folder, this, now());
+    for (const QString &path : changed) {
         VYRItemContainer *owner = m_indexWatch->owner(path);
         if (!owner || owner == this)
-            continue;
-        if (info.lastModified() == owner->getIndexTime())
             continue;
         owner->load();
         requestRefresh_imp(owner->getVaultPath_imp(), false);

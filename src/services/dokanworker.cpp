@@ -20,7 +20,6 @@
 #include <QMutexLocker>
 #include <QStandardPaths>
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -332,7 +331,9 @@ int DokanWorker::unmount()
         LOG_E << "the request loop of" << m_mountPoint << "has not ended";
     // Files written through the drive are synced on fsync only; what the
     // programs left unsynced reaches the disk now, and so does the index
-    // that names it.
+    // that names it. The drive noted each file it wrote (and its folder):
+    // those are synced, not the whole disk, which would wait for every
+    // other program's data too.
     bool unsaved = false;
     if (m_vault && m_driveSession && m_driveSession->vaultFolderGone()) {
         if (m_vault->isModified_imp())
@@ -341,22 +342,21 @@ int DokanWorker::unmount()
             LOG_E << "the vault folder is gone";
         unsaved = true;
     } else if (m_vault) {
-        const int folder = ::open(QFile::encodeName(m_vault->getPhysicalPath_imp()).constData(),
-                                  O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        if (folder >= 0) {
-            if (::syncfs(folder) != 0)
-                LOG_E << "syncing the vault's files failed";
-            ::close(folder);
+        if (!Brendle::FileUtils::syncPendingBelow(m_vault->getPhysicalPath_imp())) {
+            LOG_E << "syncing the vault's files failed";
+            unsaved = true;
         }
         if (m_vault->isModified_imp()) {
+            bool saved = false;
             try {
-                unsaved = m_vault->save() != 0;
+                saved = m_vault->save() == 0;
             } catch (const VYRException &e) {
                 LOG_E << e.message();
+            }
+            if (!saved) {
+                LOG_E << "the final save of the drive's changes failed";
                 unsaved = true;
             }
-            if (unsaved)
-                LOG_E << "the final save of the drive's changes failed";
         }
     }
     if (m_driveSession)

@@ -97,6 +97,7 @@ private slots:
     void setFileTime();
     void syncFiles_data();
     void syncFiles();
+    void syncPendingBelowAFolder();
     void fileSystemType();
     void tempPathIsPrivate();
 
@@ -673,6 +674,41 @@ void TestFileUtils::syncFiles()
     QVERIFY(!FileUtils::syncFiles({path("missing.bin")}, {}));
     QVERIFY(FileUtils::hasPendingSync());
     QVERIFY(FileUtils::syncFiles({path("kept.bin")}, {m_dir->path()}));
+    QVERIFY(!FileUtils::hasPendingSync());
+}
+
+// A vault's drive, as it stops, syncs what it wrote below the vault's
+// folder and nothing of another folder, however alike their names.
+void TestFileUtils::syncPendingBelowAFolder()
+{
+    QVERIFY(FileUtils::syncPending());
+    const QString vault = path("vault");
+    const QString other = path("vault2");
+    QVERIFY(QDir().mkpath(vault + "/0a") && QDir().mkpath(other + "/0b"));
+    QVERIFY(writeFile(vault + "/0a/mine.bin", "mine"));
+    QVERIFY(writeFile(other + "/0b/theirs.bin", "theirs"));
+    FileUtils::addPendingSync(vault + "/0a/mine.bin");
+    FileUtils::addPendingFolder(vault);
+    FileUtils::addPendingSync(other + "/0b/theirs.bin");
+    QVERIFY(FileUtils::syncPendingBelow(vault + "/"));
+    QVERIFY(FileUtils::hasPendingSync());
+    // Nothing is left of the vault's: the other folder's alone remains.
+    QVERIFY(FileUtils::syncPendingBelow(QString()));
+    QVERIFY(FileUtils::syncPendingBelow(QStringLiteral("vault2")));
+    QVERIFY(FileUtils::hasPendingSync());
+    QVERIFY(FileUtils::syncPendingBelow(other));
+    QVERIFY(!FileUtils::hasPendingSync());
+
+    // One that cannot be synced stays pending, and only it.
+    QVERIFY(writeFile(path("real.bin"), "real"));
+    QVERIFY(QFile::link(path("real.bin"), vault + "/0a/link.bin"));
+    FileUtils::addPendingSync(vault + "/0a/link.bin");
+    FileUtils::addPendingSync(other + "/0b/theirs.bin");
+    QVERIFY(!FileUtils::syncPendingBelow(vault));
+    QVERIFY(FileUtils::syncPendingBelow(other));
+    QVERIFY(FileUtils::hasPendingSync());
+    QVERIFY(QFile::remove(vault + "/0a/link.bin"));
+    QVERIFY(FileUtils::syncPendingBelow(vault));
     QVERIFY(!FileUtils::hasPendingSync());
 }
 

@@ -24,6 +24,8 @@ private slots:
     void relativeOf();
     void ownNames_data();
     void ownNames();
+    void folderIndexNames_data();
+    void folderIndexNames();
     void vaultFiles_data();
     void vaultFiles();
 };
@@ -124,6 +126,32 @@ void TestVaultLayout::ownNames()
     QCOMPARE(VaultLayout::isRemovableName(name), removable);
     QCOMPARE(VaultLayout::isOwnTemporary(name, false), topTemporary);
     QCOMPARE(VaultLayout::isOwnTemporary(name, true), indexFolderTemporary);
+}
+
+void TestVaultLayout::folderIndexNames_data()
+{
+    // Bare names of entries in the idx folder.
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("folderIndex");
+    QTest::newRow("folder index") << kHex << true;
+    QTest::newRow("as a folder's id names it")
+        << VaultLayout(QStringLiteral("/v")).folderIndexFile(kId, 3).mid(7) << true;
+    QTest::newRow("its temporary") << kHex + ".tmp" << false;
+    QTest::newRow("a journal") << "journal.1" << false;
+    QTest::newRow("capitals") << kHex.toUpper() << false;
+    QTest::newRow("one digit short") << kHex.left(31) << false;
+    QTest::newRow("one digit more") << kHex + "0" << false;
+    QTest::newRow("not hex") << kHex.left(31) + "g" << false;
+    QTest::newRow("braced id") << kId.toString() << false;
+    QTest::newRow("empty") << "" << false;
+}
+
+void TestVaultLayout::folderIndexNames()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, folderIndex);
+    const QByteArray latin = name.toLatin1();
+    QCOMPARE(VaultLayout::isFolderIndexName(QLatin1String(latin)), folderIndex);
 }
 
 void TestVaultLayout::vaultFiles_data()

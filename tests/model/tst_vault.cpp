@@ -16,6 +16,7 @@
 #include <QTemporaryDir>
 #include <QDirIterator>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 
 #include <atomic>
@@ -93,6 +94,8 @@ private slots:
     void interruptedUpgradeStillLoads();
     void indexChangedOutsideIsReloaded_data();
     void indexChangedOutsideIsReloaded();
+    void outsideIndexCorners_data();
+    void outsideIndexCorners();
     void ownIndexWritesNeedNoLock();
     void noFolderNoFiles();
     void canDeleteAndUnload();
@@ -975,6 +978,85 @@ void TestVault::indexChangedOutsideIsReloaded()
     g_now += 1000;
     QMetaObject::invokeMethod(a.data(), "heartbeat", Qt::DirectConnection);
     QVERIFY(!refreshes.isEmpty());
+}
+
+void TestVault::outsideIndexCorners_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::newRow("saved twice at once by another instance") << "twice";
+    QTest::newRow("an older copy put back, its time kept") << "older copy";
+    QTest::newRow("replaced by a link to a newer copy") << "link";
+    QTest::newRow("replaced by a FIFO") << "fifo";
+}
+
+// What other programs do to a folder index is seen as such, however alike
+// the file looks to the one the vault wrote; a link or FIFO in its place is
+// never read, and is damage unless an index comes back.
+void TestVault::outsideIndexCorners()
+{
+    QFETCH(QString, action);
+    QScopedPointer<VYRVault> a(makeVault(3));
+    fill(a.data());
+    QCOMPARE(a->saveVaultVersion(), 0);
+    QCOMPARE(a->save(), 0);
+    VYRItemContainer *docsA = a->getContainerByPath("/Docs");
+    QVERIFY(docsA->findChild(QStringLiteral("a.pdf")));
+    const QString index = docsA->getIndexFilePhysicalName(false);
+    const QString copy = m_dir->filePath(QStringLiteral("copy.idx"));
+    QSignalSpy damaged(a.data(), &VYRVault::vaultDamaged);
+
+    QScopedPointer<VYRVault> b(reopen(a.data(), m_key));
+    QCOMPARE(b->readVaultVersion(), 0);
+    QCOMPARE(b->load(), 0);
+    VYRItemContainer *docsB = b->getContainerByPath("/Docs");
+    QVERIFY(docsB);
+    const auto has = [&](const char *name) { return docsA->findChild(QString::fromUtf8(name)) != nullptr; };
+    if (action == "twice") {
+        docsB->addFolder(QStringLiteral("first"));
+        QCOMPARE(b->save(), 0);
+        docsB->addFolder(QStringLiteral("second"));
+        QCOMPARE(b->save(), 0);
+        QTRY_VERIFY_WITH_TIMEOUT(has("second"), 5000);
+        QVERIFY(has("first"));
+    } else if (action == "older copy") {
+        QVERIFY(QFile::copy(index, copy));
+        struct stat before {};
+        QCOMPARE(::stat(QFile::encodeName(index).constData(), &before), 0);
+        docsB->addFolder(QStringLiteral("later"));
+        QCOMPARE(b->save(), 0);
+        QTRY_VERIFY_WITH_TIMEOUT(has("later"), 5000);
+        // Put back as a backup program would: the old bytes, the old time.
+        const struct timespec times[2] = {before.st_atim, before.st_mtim};
+        QCOMPARE(::utimensat(AT_FDCWD, QFile::encodeName(copy).constData(), times, 0), 0);
+        QCOMPARE(::rename(QFile::encodeName(copy).constData(), QFile::encodeName(index).constData()), 0);
+        QTRY_VERIFY_WITH_TIMEOUT(!has("later"), 5000);
+        QVERIFY(has("a.pdf"));
+    } else {
+        // Written by the other instance and at once moved out of the way,
+        // before this one looks.
+        docsB->addFolder(QStringLiteral("unread"));
+        QCOMPARE(b->save(), 0);
+        if (action == "link") {
+            QCOMPARE(::rename(QFile::encodeName(index).constData(), QFile::encodeName(copy).constData()), 0);
+            QVERIFY(QFile::link(copy, index));
+        } else {
+            QVERIFY(QFile::remove(index));
+            QCOMPARE(::mkfifo(QFile::encodeName(index).constData(), 0600), 0);
+        }
+        // Awaited as a missing index, then damage; in memory the folder
+        // stays as it was read.
+        QTRY_VERIFY_WITH_TIMEOUT(
+            [&] {
+                g_now += 6000;
+                QMetaObject::invokeMethod(a.data(), "heartbeat", Qt::DirectConnection);
+                return damaged.count() > 0;
+            }(),
+            5000);
+        QCOMPARE(a->damagedIndexPaths(), QStringList{index});
+        QVERIFY(!has("unread"));
+        QVERIFY(has("a.pdf"));
+        QVERIFY(QFile::remove(index));
+    }
 }
 
 // The vault's own index writes are told apart from outside changes without

@@ -8,6 +8,7 @@
 #include "mountfolderguard.h"
 #include "treelimits.h"
 #include "filecipher.h"
+#include "fileutils.h"
 #include "vaultdriveworker.h"
 #include "vaultrecordjournal.h"
 #include "vyrcrypto.h"
@@ -118,6 +119,20 @@ QStringList describe(VYRItemContainer *c, const QString &prefix = QString())
     return out;
 }
 
+// This executable again, as the child that variable names, on folder and
+// with key (and the variables of more).
+void startChild(QProcess &child, const char *variable, const QString &folder, const VYRKey &key,
+                const QList<QPair<QString, QString>> &more = {})
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QString::fromLatin1(variable), folder);
+    env.insert("VYR_FSYNC_KEY", QString::fromLatin1(key.bytes().toHex()));
+    for (const auto &extra : more)
+        env.insert(extra.first, extra.second);
+    child.setProcessEnvironment(env);
+    child.start(QCoreApplication::applicationFilePath(), QStringList());
+}
+
 QStringList sortedList(QStringList list)
 {
     list.sort();
@@ -174,6 +189,7 @@ private slots:
     void closeRacesUnlink();
     void fsyncMakesRecordsDurable();
     void fsyncedFilesSurviveAKillMidway();
+    void unmountSyncsWhatTheDriveWrote();
     void unlinkWhileOpen();
     void namesShapedLikeHiddenNamesAreOrdinary();
     void syncedDeletionsFreeTheirFiles();
@@ -1012,11 +1028,7 @@ void TestVirtualDrive::fsyncMakesRecordsDurable()
 {
     QTemporaryDir vaultDir;
     QProcess child;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("VYR_FSYNC_CHILD", vaultDir.path());
-    env.insert("VYR_FSYNC_KEY", QString::fromLatin1(m_key.bytes().toHex()));
-    child.setProcessEnvironment(env);
-    child.start(QCoreApplication::applicationFilePath(), QStringList());
+    startChild(child, "VYR_FSYNC_CHILD", vaultDir.path(), m_key);
     QVERIFY(child.waitForStarted());
     QByteArray out;
     QElapsedTimer watch;
@@ -1052,14 +1064,10 @@ void TestVirtualDrive::fsyncedFilesSurviveAKillMidway()
 {
     QTemporaryDir vaultDir;
     QProcess child;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("VYR_FSYNC_STREAM", vaultDir.path());
-    env.insert("VYR_FSYNC_KEY", QString::fromLatin1(m_key.bytes().toHex()));
-    child.setProcessEnvironment(env);
     // The writers outlive the killed child for a moment: they come to this
     // process to be reaped.
     ::prctl(PR_SET_CHILD_SUBREAPER, 1);
-    child.start(QCoreApplication::applicationFilePath(), QStringList());
+    startChild(child, "VYR_FSYNC_STREAM", vaultDir.path(), m_key);
     QVERIFY(child.waitForStarted());
     QByteArray out;
     QElapsedTimer watch;
@@ -1099,6 +1107,31 @@ void TestVirtualDrive::fsyncedFilesSurviveAKillMidway()
         const int number = path.mid(path.lastIndexOf('f') + 1).toInt();
         QVERIFY2(content(back, path) == pattern(100 + number * 37 % 9000, number), qPrintable(path));
     }
+}
+
+// Programs write through the mount and never sync; the process is killed
+// the moment the unmount has returned. The files are there with their
+// records, and nothing the drive wrote waits for a sync.
+void TestVirtualDrive::unmountSyncsWhatTheDriveWrote()
+{
+    QTemporaryDir vaultDir;
+    QProcess child;
+    startChild(child, "VYR_UNMOUNT_CHILD", vaultDir.path(), m_key);
+    QVERIFY(child.waitForStarted());
+    QVERIFY(child.waitForFinished(60000));
+    const QByteArray out = child.readAllStandardOutput();
+    QCOMPARE(child.exitStatus(), QProcess::CrashExit); // killed by itself
+    QVERIFY2(out.contains("unmounted 0\n"), (out + child.readAllStandardError().right(2000)).constData());
+    // Nothing the drive wrote was left waiting for a sync.
+    QVERIFY2(out.contains("pending 0\n"), out.constData());
+
+    MountType.store(MountNone);
+    VYRVault *back = reload(m_vaults.emplace_back(new VYRVault(nullptr, QString(), vaultDir.path(), 3, m_key)).get());
+    QVERIFY(back);
+    QCOMPARE(describe(back), sortedList({"/kept.txt 1 3000", "/new 2 0", "/new/n.txt 1 9000", "/top.txt 1 5"}));
+    QCOMPARE(content(back, "/kept.txt"), pattern(3000, 2));
+    QCOMPARE(content(back, "/new/n.txt"), pattern(9000, 3));
+    QCOMPARE(content(back, "/top.txt"), QByteArray("after"));
 }
 
 void TestVirtualDrive::unlinkWhileOpen()
@@ -2015,12 +2048,7 @@ void TestVirtualDrive::deadMountOfAKilledRunIsReused()
 {
     QTemporaryDir vaultDir;
     QProcess child;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("VYR_KILLED_CHILD", vaultDir.path());
-    env.insert("VYR_KILLED_HOME", g_home->path());
-    env.insert("VYR_FSYNC_KEY", QString::fromLatin1(m_key.bytes().toHex()));
-    child.setProcessEnvironment(env);
-    child.start(QCoreApplication::applicationFilePath(), QStringList());
+    startChild(child, "VYR_KILLED_CHILD", vaultDir.path(), m_key, {{"VYR_KILLED_HOME", g_home->path()}});
     QVERIFY(child.waitForFinished(20000));
     QCOMPARE(child.exitStatus(), QProcess::CrashExit);
     const QString mp = DokanWorker::folderMountBase() + "/Killed";
@@ -2263,6 +2291,41 @@ int fsyncChild(int argc, char **argv)
         ::pause();
 }
 
+// The child of unmountSyncsWhatTheDriveWrote: mounts the vault, writes
+// through the mount without a sync, unmounts and is killed at once.
+int unmountChild(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    MountType.store(MountNone);
+    const QString folder = qEnvironmentVariable("VYR_UNMOUNT_CHILD");
+    const VYRKey key = VYRKey::fromBytes(QByteArray::fromHex(qgetenv("VYR_FSYNC_KEY")));
+    auto *vault = new VYRVault(nullptr, QStringLiteral("Unmounted"), folder, 3, key);
+    vault->setVersion(3);
+    vault->setId(QUuid::createUuid());
+    vault->setLocationType(VaultLocationLocal);
+    vault->setLoaded(true);
+    if (vault->saveVaultVersion() != 0 || vault->save() != 0)
+        return 2;
+    auto *worker = new DokanWorker;
+    if (worker->mountDir(vault) != 0)
+        return 3;
+    const QString mp = worker->mountPoint();
+    // A file saved once, then written again in place: its record may not
+    // change, its bytes do.
+    if (!writePath(mp + "/kept.txt", pattern(3000, 1)) || !writePath(mp + "/top.txt", "first"))
+        return 4;
+    if (vault->save() != 0)
+        return 5;
+    if (!QDir().mkpath(mp + "/new") || !writePath(mp + "/new/n.txt", pattern(9000, 3))
+        || !writePath(mp + "/kept.txt", pattern(3000, 2)) || !writePath(mp + "/top.txt", "after"))
+        return 6;
+    const int unmounted = worker->unmount();
+    std::printf("unmounted %d\npending %d\n", unmounted, int(Brendle::FileUtils::hasPendingSync()));
+    std::fflush(stdout);
+    ::raise(SIGKILL);
+    return 8;
+}
+
 // A writer of fsyncStreamChild, a process of its own so that the kill of
 // the process that serves the mount never leaves a request of its own
 // unanswered: creates, writes and syncs files through the mount, a new
@@ -2364,6 +2427,8 @@ int main(int argc, char **argv)
         return fsyncChild(argc, argv);
     if (qEnvironmentVariableIsSet("VYR_FSYNC_STREAM"))
         return fsyncStreamChild(argc, argv);
+    if (qEnvironmentVariableIsSet("VYR_UNMOUNT_CHILD"))
+        return unmountChild(argc, argv);
     return execDriveTest<QCoreApplication, TestVirtualDrive>(argc, argv);
 }
 
