@@ -35,6 +35,9 @@ constexpr unsigned long kCancelWaitMs = 1000;
 constexpr qint64 kSpinNs = 300000;
 // The least time between two progress reports of a serving thread.
 constexpr qint64 kServingProgressMs = 250;
+// How long a worker of a list keeps the folder of its files read-locked:
+// a writer of that folder waits no longer than this and one file.
+constexpr qint64 kHoldFolderMs = 20;
 
 std::atomic<VYRCryptoThread::FreeSpaceSource> g_freeSpace{nullptr};
 std::atomic<VYRCryptoThread::FileSystemFlagSource> g_fsFlag{nullptr};
@@ -334,6 +337,7 @@ void VYRCryptoThread::run()
                 code = runJob();
                 list->finish(index, code);
             }
+            releaseHeldFolder();
             m_listIndex = -1;
             m_runningList = nullptr;
         } else {
@@ -481,15 +485,62 @@ int VYRCryptoThread::runEncrypt()
                                                          : int(ErrorCode::EncryptNotPossible);
 }
 
+void VYRCryptoThread::releaseHeldFolder()
+{
+    m_heldLock.reset();
+    m_heldFolder = nullptr;
+    m_heldPath.clear();
+}
+
+int VYRCryptoThread::findListFile(const QString &itemPath, VYRFile **file)
+{
+    const int cut = itemPath.lastIndexOf(QLatin1Char('/'));
+    const QStringRef folderPath = itemPath.leftRef(qMax(cut, 0));
+    if (!m_heldLock || m_heldPath != folderPath || m_heldSince.elapsed() >= kHoldFolderMs) {
+        releaseHeldFolder();
+        auto *folder = cut > 0 ? qobject_cast<VYRItemContainer *>(
+                                     VYRFileSystem::instance()->getItemByPath(folderPath.toString()))
+                               : nullptr;
+        if (!folder) {
+            // Not a path below a folder: the walk from the root decides.
+            *file = qobject_cast<VYRFile *>(VYRFileSystem::instance()->getItemByPath(itemPath));
+            return 0;
+        }
+        m_heldLock = lockUnlessCancelled(folder, false, VYRLockTimeouts::standard(), cancel);
+        if (!m_heldLock)
+            return ErrorCode::Cancelled;
+        m_heldFolder = folder;
+        m_heldPath = folderPath.toString();
+        m_heldSince.start();
+    }
+    *file = qobject_cast<VYRFile *>(m_heldFolder->findChild(itemPath.mid(cut + 1)));
+    return 0;
+}
+
 int VYRCryptoThread::runDecrypt()
 {
-    auto *file = qobject_cast<VYRFile *>(VYRFileSystem::instance()->getItemByPath(entry.name));
+    VYRFile *file = nullptr;
+    if (!m_runningList)
+        file = qobject_cast<VYRFile *>(VYRFileSystem::instance()->getItemByPath(entry.name));
+    else if (const int code = findListFile(entry.name, &file))
+        return code;
     if (!file) {
         LOG_E << "no vault file" << VYRLogger::item(entry.name);
         return ErrorCode::ItemNotFound;
     }
-    const std::unique_ptr<VYRItemTryLocker> locker =
-        lockUnlessCancelled(file, false, VYRLockTimeouts::standard(), cancel);
+    std::unique_ptr<VYRItemTryLocker> locker;
+    if (m_heldLock) {
+        locker = std::make_unique<VYRItemTryLocker>(file, false, ItemLockOwner::currentThread(),
+                                                    VYRItemTryLocker::TryOnce{});
+        // A busy file is waited for without the folder: its holder may want
+        // the folder next.
+        if (!locker->ok()) {
+            locker.reset();
+            releaseHeldFolder();
+        }
+    }
+    if (!locker)
+        locker = lockUnlessCancelled(file, false, VYRLockTimeouts::standard(), cancel);
     if (!locker)
         return ErrorCode::Cancelled;
     VYRVault *vault = nullptr;
