@@ -211,11 +211,10 @@ class Part
 public:
     ~Part() { discard(); }
 
-    // errno tells why when false. No one else can reach an unnamed file:
-    // it takes its final mode at once.
-    bool openUnnamed(const QByteArray &folder, mode_t mode)
+    // errno tells why when false.
+    bool openUnnamed(const QByteArray &folder)
     {
-        m_fd = openRetrying(folder.constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, mode);
+        m_fd = openRetrying(folder.constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
         m_unnamed = m_fd >= 0;
         return m_unnamed;
     }
@@ -458,13 +457,10 @@ PlainCopy::Result PlainCopy::decrypt(const QString &source, const QString &targe
         facts.m_known = true;
     }
 
-    // The mode of the complete copy: the replaced file's, or the one a new
-    // file gets there.
-    const mode_t mode = hadMode ? old.st_mode & 07777 : mode_t(facts.m_private ? 0600 : userMode());
     Part part;
     bool opened = false;
     if (!replacing && procAvailable()) {
-        opened = part.openUnnamed(folder, mode);
+        opened = part.openUnnamed(folder);
         // A file system without unnamed files takes a named part.
         if (!opened && errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL)
             return fail(Failure::TargetUnwritable, errno);
@@ -493,8 +489,9 @@ PlainCopy::Result PlainCopy::decrypt(const QString &source, const QString &targe
     if (moved != ErrorCode::NoError)
         return fail(Failure::Content, 0, moved);
 
-    // Complete: a named part, the user's alone so far, takes its mode.
-    if (!part.unnamed() && mode != 0600)
+    // Complete: the replaced file's mode, or the one a new file gets there.
+    const mode_t mode = hadMode ? old.st_mode & 07777 : mode_t(facts.m_private ? 0600 : userMode());
+    if (mode != 0600)
         ::fchmod(part.fd(), mode);
     if (options.hasTime)
         setTimes(part.fd(), options.modifiedMsecs, options.correctTimeShift);

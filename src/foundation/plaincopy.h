@@ -22,12 +22,10 @@ namespace Brendle {
 // replaced), and leaves nothing behind when the process dies. Where the
 // file system refuses an unnamed file, and where an existing file is
 // replaced, the copy grows under a hidden name beside the target (large
-// copies in a hidden folder of their own) and is renamed over it. A named
-// part is the user's alone (0600) until complete; then it takes the
-// replaced file's mode, or the one the umask gives (0600 in a folder closed
-// to others). An unnamed part, which no one else can reach, has its final
-// mode from the start. A part that is not kept is overwritten before it
-// goes.
+// copies in a hidden folder of their own) and is renamed over it. Parts are
+// the user's alone (0600) until complete; then they take the replaced
+// file's mode, or the one the umask gives (0600 in a folder closed to
+// others). A part that is not kept is overwritten before it goes.
 class PlainCopy
 {
 public:
