@@ -7,6 +7,7 @@
 #include "vyrlogger.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
@@ -116,6 +117,9 @@ Result run(int folders, int filesPerFolder, int rounds)
     for (int round = 0; round < rounds; ++round) {
         QTemporaryDir dir;
         const QString root = dir.filePath(QStringLiteral("vault"));
+        // A vault's subfolders are made only inside a folder that exists.
+        if (!QDir().mkpath(root))
+            qFatal("cannot make the vault folder");
         const VYRKey key;
         QUuid id;
         {

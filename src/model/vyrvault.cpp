@@ -44,22 +44,8 @@
 #include <unistd.h>
 
 namespace {
-// The debounce of saving and the life of a vanished index file.
-constexpr qint64 kSaveDelayMs = 5000;
-constexpr qint64 kRestartThresholdMs = 6000;
+// The life of a vanished index file.
 constexpr qint64 kIndexLostMs = 5000;
-
-qint64 monotonicMs()
-{
-    static QElapsedTimer timer = [] {
-        QElapsedTimer t;
-        t.start();
-        return t;
-    }();
-    return timer.elapsed();
-}
-
-std::atomic<VYRVault::Clock> g_clock{nullptr};
 
 const int kRegistered = [] {
     qRegisterMetaType<VYRVault *>("VYRVault*");
@@ -70,14 +56,12 @@ const int kRegistered = [] {
 
 qint64 VYRVault::now()
 {
-    if (Clock c = g_clock.load())
-        return c();
-    return monotonicMs();
+    return VaultSaveScheduler::now();
 }
 
 void VYRVault::setClock(Clock clock)
 {
-    g_clock.store(clock);
+    VaultSaveScheduler::setClock(clock);
 }
 
 VYRVault::VYRVault(VYRItemContainer *parent, const QString &name, const QString &physicalPath,
@@ -93,10 +77,8 @@ VYRVault::VYRVault(VYRItemContainer *parent, const QString &name, const QString 
     else
         m_fileSystemFlag.store(notFat32);
 
-    m_heartbeatTimer = new QTimer(this);
-    connect(m_heartbeatTimer, &QTimer::timeout, this, &VYRVault::heartbeat);
-    m_heartbeatTimer->start(1000);
-    restartSaveStopwatch();
+    m_schedule = new VaultSaveScheduler(this);
+    connect(m_schedule, &VaultSaveScheduler::beat, this, &VYRVault::heartbeat);
     connect(m_indexWatch, &VaultIndexWatch::changed, this, &VYRVault::on_indexChanged);
 }
 
@@ -114,8 +96,9 @@ VYRVault::~VYRVault()
     }
     // The tree goes with its vault (memory only, the files stay).
     unloadChildren_imp();
-    delete m_heartbeatTimer;
-    m_heartbeatTimer = nullptr;
+    // No beat from here on; the schedule itself goes with the object, as
+    // the saving mark may still be cleared by a save ending.
+    m_schedule->stop();
     // Only now: each folder of the tree took its index out as it went.
     delete m_indexWatch;
     m_indexWatch = nullptr;
@@ -703,14 +686,14 @@ int VYRVault::saveLocked(IndexWriteBatch *batch, const std::function<void()> &un
     if (!m_hasTree.load()) {
         LOG_E << "could not write index list" << "vault not loaded";
         noteSaveError(tr("the vault is not loaded"));
-        m_saving.store(false);
+        m_schedule->clearSaving();
         return ErrorCode::WriteError;
     }
     const QString folder = getPhysicalPath_imp();
     if (!QDir::isAbsolutePath(folder)) {
         LOG_E << "could not write index list" << "no vault folder";
         noteSaveError(tr("the vault has no folder"));
-        m_saving.store(false);
+        m_schedule->clearSaving();
         return ErrorCode::WriteError;
     }
     if (!folderPresent()) {
@@ -718,11 +701,11 @@ int VYRVault::saveLocked(IndexWriteBatch *batch, const std::function<void()> &un
         // the vault stays marked for saving should the folder come back.
         LOG_E << "could not write index list" << "the vault folder or its version file is gone" << folder;
         noteSaveError(tr("the vault folder or its version file is gone"));
-        m_saving.store(false);
+        m_schedule->clearSaving();
         return ErrorCode::WriteError;
     }
     if (!confirmWriter()) {
-        m_saving.store(false);
+        m_schedule->clearSaving();
         return ErrorCode::WriteError;
     }
     const Brendle::VaultLayout files(folder);
@@ -784,14 +767,14 @@ int VYRVault::saveLocked(IndexWriteBatch *batch, const std::function<void()> &un
         if (r != 0) {
             LOG_E << "could not write index list" << r << file.errorString();
             noteSaveError(indexWriteErrorText(r, file.errorString()));
-            m_saving.store(false);
+            m_schedule->clearSaving();
             return r;
         }
         if (int(file.pos() & 15) != l) {
             LOG_E << "could not write index list" << "unexpected header length";
             file.close();
             QFile::remove(tempName);
-            m_saving.store(false);
+            m_schedule->clearSaving();
             return ErrorCode::WriteError;
         }
     }
@@ -811,7 +794,7 @@ int VYRVault::saveLocked(IndexWriteBatch *batch, const std::function<void()> &un
         if (file.error() != QFileDevice::NoError)
             noteSaveError(indexWriteErrorText(0, file.errorString()));
         QFile::remove(tempName);
-        m_saving.store(false);
+        m_schedule->clearSaving();
         return ErrorCode::WriteError; // the batch takes its temporaries back
     }
 
@@ -840,7 +823,7 @@ int VYRVault::saveLocked(IndexWriteBatch *batch, const std::function<void()> &un
         QFile::remove(tempName);
         if (listed)
             m_installJournal.clear(files);
-        m_saving.store(false);
+        m_schedule->clearSaving();
         return ErrorCode::WriteError; // the batch takes its temporaries back
     }
     if (batch && batch->install() != 0) {
@@ -850,7 +833,7 @@ int VYRVault::saveLocked(IndexWriteBatch *batch, const std::function<void()> &un
         noteSaveError(batch->errorString());
         QFile::remove(tempName);
         m_installJournal.clear(files);
-        m_saving.store(false);
+        m_schedule->clearSaving();
         return ErrorCode::WriteError;
     }
     removeIndexWatcher_imp(indexName);
@@ -860,7 +843,7 @@ int VYRVault::saveLocked(IndexWriteBatch *batch, const std::function<void()> &un
         QFile::remove(tempName);
         if (listed)
             m_installJournal.clear(files);
-        m_saving.store(false);
+        m_schedule->clearSaving();
         addIndexWatcher_imp(indexName, this);
         return ErrorCode::WriteError;
     }
@@ -880,12 +863,12 @@ int VYRVault::saveLocked(IndexWriteBatch *batch, const std::function<void()> &un
         // Written again by the next save; nothing is removed meanwhile.
         noteSaveError(indexWriteErrorText(0, qt_error_string(errno)));
         markModified();
-        m_saving.store(false);
+        m_schedule->clearSaving();
         return ErrorCode::WriteError;
     }
     clearModifiedUpTo(serial);
     m_removals.removeSavedAway(serial, removeInBackground);
-    m_saving.store(false);
+    m_schedule->clearSaving();
     return 0;
 }
 
@@ -935,27 +918,6 @@ void VYRVault::finishRemovalsAndTemporaries()
 
 // ---- saving and refreshing ---------------------------------------------------
 
-void VYRVault::restartSaveStopwatch()
-{
-    m_saveStopwatchStart.store(now());
-    m_saveStopwatchValid.store(true);
-}
-
-void VYRVault::invalidateSaveStopwatch()
-{
-    m_saveStopwatchValid.store(false);
-}
-
-bool VYRVault::saveStopwatchValid() const
-{
-    return m_saveStopwatchValid.load();
-}
-
-qint64 VYRVault::saveStopwatchElapsed() const
-{
-    return now() - m_saveStopwatchStart.load();
-}
-
 void VYRVault::setSaveNeeded()
 {
     VYRItemTryLocker locker(this, true, VYRLockTimeouts::standard());
@@ -965,13 +927,8 @@ void VYRVault::setSaveNeeded()
 void VYRVault::setSaveNeeded_imp()
 {
     markModified();
-    {
-        QMutexLocker fields(&m_fieldsMutex);
-        m_refreshPending = true;
-    }
-    if (saveStopwatchValid() && saveStopwatchElapsed() > kRestartThresholdMs)
-        restartSaveStopwatch();
-    else
+    m_schedule->markRefreshPending();
+    if (!m_schedule->noteChange())
         LOG_D << "Too early, don't restart the timer";
 }
 
@@ -987,19 +944,7 @@ void VYRVault::requestRefresh_imp(const QString &folderPath, bool force)
         emit vaultRefresh(getName() + folderPath);
         return;
     }
-    QString emitNow;
-    {
-        QMutexLocker fields(&m_fieldsMutex);
-        if (m_refreshPending) {
-            if (folderPath.compare(m_refreshPath, Qt::CaseInsensitive) == 0)
-                return;
-            emitNow = m_refreshPath;
-            m_refreshPath = folderPath;
-        } else {
-            m_refreshPending = true;
-            m_refreshPath = folderPath;
-        }
-    }
+    const QString emitNow = m_schedule->requestRefresh(folderPath);
     if (!emitNow.isEmpty())
         emit vaultRefresh(getName() + emitNow);
 }
@@ -1022,30 +967,15 @@ void VYRVault::heartbeat()
         bool saveDue = false;
         {
             VYRItemTryLocker locker(this, false, VYRLockTimeouts::standard());
-            {
-                QMutexLocker fields(&m_fieldsMutex);
-                if (m_refreshPending) {
-                    m_refreshPending = false;
-                    if (!m_refreshPath.isEmpty()) {
-                        refreshText = getName() + m_refreshPath;
-                        m_refreshPath.clear();
-                    }
-                }
-            }
-            if (isModified_imp() && !m_saving.load() && saveStopwatchValid()
-                && saveStopwatchElapsed() > kSaveDelayMs) {
-                m_saving.store(true);
-                invalidateSaveStopwatch();
-                saveDue = true;
-            }
+            QString folderPath;
+            if (m_schedule->takeRefresh(&folderPath) && !folderPath.isEmpty())
+                refreshText = getName() + folderPath;
+            saveDue = m_schedule->takeDueSave(isModified_imp());
         }
         if (saveDue) {
             // However the save ends, the mark goes and the next due tick may
             // save again (the vault stays marked changed after a failure).
-            const auto saveEnded = qScopeGuard([this] {
-                m_saving.store(false);
-                restartSaveStopwatch();
-            });
+            const auto saveEnded = qScopeGuard([this] { m_schedule->dueSaveEnded(); });
             // An exception must not leave the task: the future would hand
             // it on as an unhandled one, past every handler of the tick.
             QFuture<int> task = QtConcurrent::run([this]() -> int {
@@ -1450,8 +1380,7 @@ void VYRVault::startTimers()
 {
     if (QThread::currentThread() != thread())
         return;
-    m_heartbeatTimer->start(1000);
-    restartSaveStopwatch();
+    m_schedule->start();
 }
 
 void VYRVault::stopTimers()
@@ -1460,13 +1389,12 @@ void VYRVault::stopTimers()
         qDebug() << "Trying to stop the timers with the wrong thread!";
         return;
     }
-    m_heartbeatTimer->stop();
-    invalidateSaveStopwatch();
+    m_schedule->stop();
 }
 
 bool VYRVault::heartbeatActive() const
 {
-    return m_heartbeatTimer && m_heartbeatTimer->isActive();
+    return m_schedule->active();
 }
 
 void VYRVault::unload()

@@ -4,6 +4,7 @@
 #include "vaultchangegate.h"
 #include "vaultinstalljournal.h"
 #include "vaultpendingremovals.h"
+#include "vaultsavescheduler.h"
 #include "vaultsynctables.h"
 #include "vaultversionfile.h"
 #include "vaultlayout.h"
@@ -21,7 +22,6 @@
 #include <atomic>
 #include <memory>
 #include <QStringList>
-#include <QTimer>
 #include <atomic>
 #include <condition_variable>
 #include <functional>
@@ -235,7 +235,7 @@ public:
     void setSaveNeeded_imp();
     void requestRefresh(const QString &folderPath, bool force);
     void requestRefresh_imp(const QString &folderPath, bool force);
-    bool isSaving() const { return m_saving.load(); }
+    bool isSaving() const { return m_schedule->saving(); }
 
     // Index files changed or lost outside the vault object.
     void indexChanged(const QString &path);
@@ -295,7 +295,7 @@ public:
     static void stopDrives(const QList<VYRItem *> &items);
 
     // The millisecond clock of the heartbeat and the save delay (tests only).
-    using Clock = qint64 (*)();
+    using Clock = VaultSaveScheduler::Clock;
     static void setClock(Clock clock);
 
 signals:
@@ -319,10 +319,6 @@ private slots:
 
 private:
     static qint64 now();
-    void restartSaveStopwatch();
-    void invalidateSaveStopwatch();
-    bool saveStopwatchValid() const;
-    qint64 saveStopwatchElapsed() const;
     void finishRemovalsAndTemporaries();
     int saveLocked(IndexWriteBatch *batch, const std::function<void()> &unlock, bool removeInBackground = false);
     // Takes the writer lock of the folder; false when another process holds it.
@@ -357,7 +353,6 @@ private:
     QString m_mountPath;
     QString m_physicalPath;
     VaultSyncTables m_syncTables;
-    std::atomic<bool> m_saving{false};
     QString m_lastSaveError; // under m_fieldsMutex
     // The tree is in memory: set when the vault is loaded, cleared when it is
     // unloaded. Saving without it would write an empty vault over the index.
@@ -365,11 +360,9 @@ private:
     std::atomic<int> m_loadState{int(LoadState::Unloaded)};
     std::atomic<bool> m_unloadedOnPurpose{false};
     VaultVersionFile m_versionFile;
-    bool m_refreshPending = false;
-    QString m_refreshPath;
-    QTimer *m_heartbeatTimer = nullptr;
-    std::atomic<qint64> m_saveStopwatchStart{0};
-    std::atomic<bool> m_saveStopwatchValid{false};
+    // The heartbeat, the save stopwatch and saving mark, the pending
+    // refresh. A QObject child, so its timer lives in the vault's thread.
+    VaultSaveScheduler *m_schedule = nullptr;
     // The index files in use, their owners, watch and damage. A QObject
     // child, so its watcher lives in the vault's thread; deleted after the
     // tree, whose folders take their index out as they go.
@@ -391,7 +384,7 @@ private:
     };
     std::shared_ptr<Life> m_life = std::make_shared<Life>();
 
-    mutable QMutex m_fieldsMutex;   // physical path, mount path, sync tables, refresh state
+    mutable QMutex m_fieldsMutex;   // physical path, mount path, save error
     QMutex m_saveMutex;             // one save of this vault at a time
     // save() and saveForDrive().
     int saveSerialised(bool removeInBackground);
