@@ -35,9 +35,12 @@ constexpr unsigned long kCancelWaitMs = 1000;
 constexpr qint64 kSpinNs = 300000;
 // The least time between two progress reports of a serving thread.
 constexpr qint64 kServingProgressMs = 250;
-// How long a worker of a list keeps the folder of its files read-locked:
-// a writer of that folder waits no longer than this and one file.
+// How long a worker of a list keeps the folder of its files read-locked
+// before it lets it go for as long: a writer of that folder (which only
+// tries now and then) waits no longer than this and one small file. A
+// larger file is copied with the folder let go.
 constexpr qint64 kHoldFolderMs = 20;
+constexpr qint64 kHoldFolderBelowBytes = qint64(256) << 10;
 
 std::atomic<VYRCryptoThread::FreeSpaceSource> g_freeSpace{nullptr};
 std::atomic<VYRCryptoThread::FileSystemFlagSource> g_fsFlag{nullptr};
@@ -338,6 +341,7 @@ void VYRCryptoThread::run()
                 list->finish(index, code);
             }
             releaseHeldFolder();
+            m_heldResting = false;
             m_listIndex = -1;
             m_runningList = nullptr;
         } else {
@@ -496,7 +500,17 @@ int VYRCryptoThread::findListFile(const QString &itemPath, VYRFile **file)
 {
     const int cut = itemPath.lastIndexOf(QLatin1Char('/'));
     const QStringRef folderPath = itemPath.leftRef(qMax(cut, 0));
-    if (!m_heldLock || m_heldPath != folderPath || m_heldSince.elapsed() >= kHoldFolderMs) {
+    if (m_heldLock && m_heldSince.elapsed() >= kHoldFolderMs) {
+        releaseHeldFolder();
+        m_heldResting = true;
+        m_heldSince.start();
+    }
+    if (m_heldResting && m_heldSince.elapsed() < kHoldFolderMs) {
+        *file = qobject_cast<VYRFile *>(VYRFileSystem::instance()->getItemByPath(itemPath));
+        return 0;
+    }
+    m_heldResting = false;
+    if (!m_heldLock || m_heldPath != folderPath) {
         releaseHeldFolder();
         auto *folder = cut > 0 ? qobject_cast<VYRItemContainer *>(
                                      VYRFileSystem::instance()->getItemByPath(folderPath.toString()))
@@ -543,6 +557,8 @@ int VYRCryptoThread::runDecrypt()
         locker = lockUnlessCancelled(file, false, VYRLockTimeouts::standard(), cancel);
     if (!locker)
         return ErrorCode::Cancelled;
+    if (m_heldLock && file->getSize() >= kHoldFolderBelowBytes)
+        releaseHeldFolder();
     VYRVault *vault = nullptr;
     if (file->getVault(vault) != 0 || !vault) {
         LOG_E << "getVault failed";

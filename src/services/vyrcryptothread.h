@@ -186,5 +186,7 @@ private:
     QString m_heldPath;
     VYRItemContainer *m_heldFolder = nullptr;
     std::unique_ptr<VYRItemTryLocker> m_heldLock;
+    // Since the folder was taken, or let go to rest.
     QElapsedTimer m_heldSince;
+    bool m_heldResting = false;
 };
