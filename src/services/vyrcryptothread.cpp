@@ -36,10 +36,11 @@ constexpr qint64 kSpinNs = 300000;
 // The least time between two progress reports of a serving thread.
 constexpr qint64 kServingProgressMs = 250;
 // How long a worker of a list keeps the folder of its files read-locked
-// before it lets it go for as long: a writer of that folder (which only
-// tries now and then) waits no longer than this and one small file. A
+// before it lets it go for a while: a writer of that folder, which tries
+// again at each release, waits no longer than this and one small file. A
 // larger file is copied with the folder let go.
 constexpr qint64 kHoldFolderMs = 20;
+constexpr qint64 kLetFolderGoMs = 5;
 constexpr qint64 kHoldFolderBelowBytes = qint64(256) << 10;
 
 std::atomic<VYRCryptoThread::FreeSpaceSource> g_freeSpace{nullptr};
@@ -505,7 +506,7 @@ int VYRCryptoThread::findListFile(const QString &itemPath, VYRFile **file)
         m_heldResting = true;
         m_heldSince.start();
     }
-    if (m_heldResting && m_heldSince.elapsed() < kHoldFolderMs) {
+    if (m_heldResting && m_heldSince.elapsed() < kLetFolderGoMs) {
         *file = qobject_cast<VYRFile *>(VYRFileSystem::instance()->getItemByPath(itemPath));
         return 0;
     }

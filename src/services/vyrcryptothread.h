@@ -186,7 +186,7 @@ private:
     QString m_heldPath;
     VYRItemContainer *m_heldFolder = nullptr;
     std::unique_ptr<VYRItemTryLocker> m_heldLock;
-    // Since the folder was taken, or let go to rest.
+    // Since the folder was taken, or let go for a while.
     QElapsedTimer m_heldSince;
     bool m_heldResting = false;
 };
