@@ -13,12 +13,7 @@
 // event loop, as the application's does: the vaults' timed saves and their
 // index watching take part as they do for a user.
 
-#include "appglobals.h"
-#include "dokanlayer.h"
-#include "dokanworker.h"
-#include "vyrkey.h"
-#include "vyrlogger.h"
-#include "vyrvault.h"
+#include "benchmount.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -43,55 +38,10 @@
 
 namespace {
 
-QByteArray native(const QString &path)
-{
-    return QFile::encodeName(path);
-}
-
-// A gocryptfs mount of a fresh cipher folder; not mounted when gocryptfs is
-// not installed or did not mount.
-struct GocryptfsMount
-{
-    QString cipher;
-    QString plain;
-    bool mounted = false;
-
-    explicit GocryptfsMount(const QString &base)
-    {
-        if (QStandardPaths::findExecutable(QStringLiteral("gocryptfs")).isEmpty())
-            return;
-        cipher = base + QStringLiteral("/gcipher");
-        plain = base + QStringLiteral("/gplain");
-        QDir().mkpath(cipher);
-        QDir().mkpath(plain);
-        const QStringList pass{QStringLiteral("-extpass"), QStringLiteral("echo benchpassword")};
-        if (quiet(QStringList{QStringLiteral("-q"), QStringLiteral("-init"), QStringLiteral("-scryptn"),
-                              QStringLiteral("10")}
-                  + pass + QStringList{cipher})
-            != 0)
-            return;
-        mounted = quiet(QStringList{QStringLiteral("-q")} + pass + QStringList{cipher, plain}) == 0;
-    }
-    ~GocryptfsMount()
-    {
-        if (mounted)
-            QProcess::execute(QStringLiteral("fusermount3"), QStringList{QStringLiteral("-u"), plain});
-    }
-    Q_DISABLE_COPY(GocryptfsMount)
-
-    // gocryptfs run with its messages (it also writes to the system log)
-    // kept out of the bench's output; its exit code.
-    static int quiet(const QStringList &arguments)
-    {
-        QProcess p;
-        p.setStandardOutputFile(QProcess::nullDevice());
-        p.setStandardErrorFile(QProcess::nullDevice());
-        p.start(QStringLiteral("gocryptfs"), arguments);
-        if (!p.waitForFinished(60000))
-            return -1;
-        return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-    }
-};
+using BenchMount::closeVault;
+using BenchMount::GocryptfsMount;
+using BenchMount::mountVault;
+using BenchMount::native;
 
 // One create, write of 4 KiB, fsync and close; the seconds of the fsync
 // alone, -1 on a failure.
@@ -326,33 +276,16 @@ struct Bench
     }
 };
 
-VYRVault *mountVault(const QString &name, const QString &folder)
-{
-    QDir().mkpath(folder);
-    auto *vault = new VYRVault(nullptr, name, folder, 3, VYRKey());
-    vault->setVersion(3);
-    vault->setId(QUuid::createUuid());
-    vault->saveVaultVersion();
-    vault->setLoaded(true);
-    return vault;
-}
-
 } // namespace
 
 int main(int argc, char **argv)
 {
-    QTemporaryDir home;
+    BenchMount::Home home;
     if (!home.isValid())
         return 1;
-    qputenv("HOME", native(home.path()));
     QCoreApplication app(argc, argv);
-    if (!dokanAvailable()) {
-        std::fprintf(stderr, "FUSE is not available here\n");
+    if (!home.startMounting())
         return 1;
-    }
-    VYRLogger::setLevel(LogLevel::Error);
-    DokanWorker::registerWithVaults();
-    MountType.store(MountFolder);
 
     Bench bench;
     bench.home = home.path();
@@ -379,13 +312,8 @@ int main(int argc, char **argv)
         measuring.join();
         result = bench.failed ? 1 : 0;
     }
-    for (VYRVault *vault : {empty, crowded}) {
-        vault->setLoaded(false);
-        vault->unload();
-        delete vault;
-    }
-    DokanWorker::unmountAll();
-    if (!dokanActiveMountPoints().isEmpty())
-        home.setAutoRemove(false);
+    for (VYRVault *vault : {empty, crowded})
+        closeVault(vault);
+    home.endMounting();
     return result;
 }

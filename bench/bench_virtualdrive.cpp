@@ -13,15 +13,10 @@
 // and the unmount after that load; each against gocryptfs in the same run
 // when it is installed (the column is left out with a note otherwise).
 
-#include "appglobals.h"
-#include "dokanlayer.h"
-#include "dokanworker.h"
+#include "benchmount.h"
 #include "vyrdokan.h"
 #include "vyrfile.h"
 #include "vyritemtrylocker.h"
-#include "vyrkey.h"
-#include "vyrlogger.h"
-#include "vyrvault.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -48,10 +43,10 @@ namespace {
 constexpr qint64 kChunk = 1 << 20;
 constexpr int kRandomReads = 20000;
 
-QByteArray native(const QString &path)
-{
-    return QFile::encodeName(path);
-}
+using BenchMount::closeVault;
+using BenchMount::GocryptfsMount;
+using BenchMount::mountVault;
+using BenchMount::native;
 
 // Seconds for writing size bytes in 1 MiB pieces, fsync included.
 double writeFile(const QString &path, qint64 size)
@@ -170,40 +165,6 @@ void report(const char *what, double mount, double direct, const char *unit, dou
 }
 
 // ---- small-file fsync, parallel stress and unmount, against gocryptfs --------
-
-// A gocryptfs mount of a fresh cipher folder, for a baseline measured in the
-// same run; empty when gocryptfs is not installed or did not mount.
-struct GocryptfsMount
-{
-    QString cipher;
-    QString plain;
-    bool mounted = false;
-
-    explicit GocryptfsMount(const QString &base)
-    {
-        if (QStandardPaths::findExecutable(QStringLiteral("gocryptfs")).isEmpty())
-            return;
-        cipher = base + QStringLiteral("/gcipher");
-        plain = base + QStringLiteral("/gplain");
-        QDir().mkpath(cipher);
-        QDir().mkpath(plain);
-        const QStringList pass{QStringLiteral("-extpass"), QStringLiteral("echo benchpassword")};
-        if (QProcess::execute(QStringLiteral("gocryptfs"),
-                              QStringList{QStringLiteral("-q"), QStringLiteral("-init"), QStringLiteral("-scryptn"),
-                                          QStringLiteral("10")}
-                                  + pass + QStringList{cipher})
-            != 0)
-            return;
-        mounted = QProcess::execute(QStringLiteral("gocryptfs"),
-                                    QStringList{QStringLiteral("-q")} + pass + QStringList{cipher, plain})
-            == 0;
-    }
-    ~GocryptfsMount()
-    {
-        if (mounted)
-            QProcess::execute(QStringLiteral("fusermount3"), QStringList{QStringLiteral("-u"), plain});
-    }
-};
 
 // Seconds for count times: create a file, write 4 KiB, fsync, close.
 double createSyncFiles(const QString &folder, int count)
@@ -352,31 +313,20 @@ void reportBaseline(const char *what, double mount, double baseline, const char 
 
 int main(int argc, char **argv)
 {
-    QTemporaryDir home;
+    BenchMount::Home home;
     if (!home.isValid())
         return 1;
-    qputenv("HOME", native(home.path()));
     QCoreApplication app(argc, argv);
     const bool syncMode = argc > 1 && qstrcmp(argv[1], "sync") == 0;
     const qint64 mib = argc > 1 && !syncMode ? QByteArray(argv[1]).toLongLong() : 256;
     const int cipherId = argc > 2 && !syncMode ? QByteArray(argv[2]).toInt() : 3;
     const qint64 size = qMax<qint64>(1, mib) * kChunk;
     const int files = argc > 3 ? qMax(1, QByteArray(argv[3]).toInt()) : 10000;
-    if (!dokanAvailable()) {
-        std::fprintf(stderr, "FUSE is not available here\n");
+    if (!home.startMounting())
         return 1;
-    }
-    VYRLogger::setLevel(LogLevel::Error);
-    DokanWorker::registerWithVaults();
-    MountType.store(MountFolder);
 
     const QString folder = home.filePath(QStringLiteral("vault"));
-    QDir().mkpath(folder);
-    auto *vault = new VYRVault(nullptr, QStringLiteral("Bench"), folder, cipherId, VYRKey());
-    vault->setVersion(3);
-    vault->setId(QUuid::createUuid());
-    vault->saveVaultVersion();
-    vault->setLoaded(true);
+    VYRVault *vault = mountVault(QStringLiteral("Bench"), folder, cipherId);
     const QString mp = vault->getMountPath();
     if (mp.isEmpty()) {
         std::fprintf(stderr, "the vault could not be mounted\n");
@@ -411,11 +361,8 @@ int main(int argc, char **argv)
         const double um = t.nsecsElapsed() / 1e9;
         std::printf("%-34s %10.3f s   target <= 2 s (or the save it must do) %s\n", "unmount after that load", um,
                     um <= 2 ? "met" : "NOT met");
-        vault->unload();
-        delete vault;
-        DokanWorker::unmountAll();
-        if (!dokanActiveMountPoints().isEmpty())
-            home.setAutoRemove(false);
+        closeVault(vault);
+        home.endMounting();
         return 0;
     }
     const QString viaMount = mp + QStringLiteral("/big.bin");
@@ -467,11 +414,7 @@ int main(int argc, char **argv)
     QDir(folder + QStringLiteral("/many")).removeRecursively();
     QFile::remove(direct);
     QFile::remove(viaMount);
-    vault->setLoaded(false);
-    vault->unload();
-    delete vault;
-    DokanWorker::unmountAll();
-    if (!dokanActiveMountPoints().isEmpty())
-        home.setAutoRemove(false);
+    closeVault(vault);
+    home.endMounting();
     return 0;
 }

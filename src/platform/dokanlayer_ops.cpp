@@ -154,6 +154,16 @@ void closeTransient(DokanSession *s, const QString &path, DokanFileInfo *info)
         guarded([&] { return s->ops.closeFile(path, info); });
 }
 
+Target::Target(DokanSession *s, const char *path, struct fuse_file_info *fi) : m_handle(handleOf(fi))
+{
+    if (m_handle) {
+        m_lock = std::unique_lock<std::mutex>(m_handle->mutex);
+        m_path = handlePath(s, m_handle, path);
+    } else {
+        m_valid = toVaultPath(path, &m_path);
+    }
+}
+
 PathRecord::PathRecord(DokanSession *s, const QString &path, bool writable)
 {
     if (std::shared_ptr<Handle> h = s->handles.borrow(path, writable)) {

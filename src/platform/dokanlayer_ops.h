@@ -72,6 +72,27 @@ private:
     DokanFileInfo m_own;
 };
 
+// What a request that may come with a handle works on: the handle, held
+// as a request on it for as long as this lives, and its path (see
+// handlePath); else the path FUSE gives, valid() false when it is not
+// valid UTF-8.
+class Target
+{
+public:
+    Target(DokanSession *s, const char *path, struct fuse_file_info *fi);
+    Handle *handle() const { return m_handle; }
+    bool valid() const { return m_valid; }
+    const QString &path() const { return m_path; }
+    Target(const Target &) = delete;
+    Target &operator=(const Target &) = delete;
+
+private:
+    Handle *m_handle;
+    std::unique_lock<std::mutex> m_lock;
+    QString m_path;
+    bool m_valid = true;
+};
+
 // The attributes of an unlinked file from its open handle, for a stat that
 // libfuse cannot serve once the file's folder went too.
 bool unlinkedHandleStat(DokanSession *s, uint64_t fh, struct stat *st);

@@ -4,47 +4,43 @@
 
 namespace DokanLayer {
 
-int opRead(const char *path, char *buf, size_t size, off_t offset, struct fuse_file_info *fi)
+namespace {
+
+// A read or a write on an open handle, of at most 2 GiB - 1 bytes; the
+// count done, or a fuse error.
+template <typename Op, typename Buffer>
+int transfer(Op DokanOperations::*op, bool changes, const char *path, Buffer *buf, size_t size, off_t offset,
+             struct fuse_file_info *fi)
 {
     DokanSession *s = currentSession();
     Call call(s);
     if (!call.ok())
         return -EIO;
-    Handle *h = handleOf(fi);
-    if (!h)
+    ChangeNote note(s, changes);
+    Target t(s, path, fi);
+    if (!t.handle())
         return -EBADF;
-    if (!s->ops.readFile)
+    if (!(s->ops.*op))
         return -ENOSYS;
-    std::lock_guard<std::mutex> lock(h->mutex);
-    const QString p = handlePath(s, h, path);
     const quint32 length = quint32(std::min<size_t>(size, 0x7fffffff));
     quint32 done = 0;
-    const int status = guarded([&] { return s->ops.readFile(p, buf, length, &done, qint64(offset), &h->info); });
+    const int status = guarded(
+        [&] { return (s->ops.*op)(t.path(), buf, length, &done, qint64(offset), &t.handle()->info); });
     if (status < 0)
         return toFuse(status);
     return int(std::min(done, length));
 }
 
+} // namespace
+
+int opRead(const char *path, char *buf, size_t size, off_t offset, struct fuse_file_info *fi)
+{
+    return transfer(&DokanOperations::readFile, false, path, buf, size, offset, fi);
+}
+
 int opWrite(const char *path, const char *buf, size_t size, off_t offset, struct fuse_file_info *fi)
 {
-    DokanSession *s = currentSession();
-    Call call(s);
-    if (!call.ok())
-        return -EIO;
-    ChangeNote note(s);
-    Handle *h = handleOf(fi);
-    if (!h)
-        return -EBADF;
-    if (!s->ops.writeFile)
-        return -ENOSYS;
-    std::lock_guard<std::mutex> lock(h->mutex);
-    const QString p = handlePath(s, h, path);
-    const quint32 length = quint32(std::min<size_t>(size, 0x7fffffff));
-    quint32 done = 0;
-    const int status = guarded([&] { return s->ops.writeFile(p, buf, length, &done, qint64(offset), &h->info); });
-    if (status < 0)
-        return toFuse(status);
-    return int(std::min(done, length));
+    return transfer(&DokanOperations::writeFile, true, path, buf, size, offset, fi);
 }
 
 // Also serves fsyncdir: a folder's handle has isDirectory set and no context.
@@ -54,12 +50,10 @@ int opFsync(const char *path, int, struct fuse_file_info *fi)
     Call call(s);
     if (!call.ok())
         return -EIO;
-    Handle *h = handleOf(fi);
-    if (!h || !s->ops.flushFileBuffers)
+    Target t(s, path, fi);
+    if (!t.handle() || !s->ops.flushFileBuffers)
         return 0;
-    std::lock_guard<std::mutex> lock(h->mutex);
-    const QString p = handlePath(s, h, path);
-    return toFuse(guarded([&] { return s->ops.flushFileBuffers(p, &h->info); }));
+    return toFuse(guarded([&] { return s->ops.flushFileBuffers(t.path(), &t.handle()->info); }));
 }
 
 int opTruncate(const char *path, off_t size, struct fuse_file_info *fi)
@@ -71,14 +65,12 @@ int opTruncate(const char *path, off_t size, struct fuse_file_info *fi)
     ChangeNote note(s);
     if (!s->ops.setEndOfFile)
         return -ENOSYS;
-    if (Handle *h = handleOf(fi)) {
-        std::lock_guard<std::mutex> lock(h->mutex);
-        const QString p = handlePath(s, h, path);
-        return toFuse(guarded([&] { return s->ops.setEndOfFile(p, qint64(size), &h->info); }));
-    }
-    QString p;
-    if (!toVaultPath(path, &p))
+    Target t(s, path, fi);
+    if (!t.valid())
         return -EINVAL;
+    const QString &p = t.path();
+    if (Handle *h = t.handle())
+        return toFuse(guarded([&] { return s->ops.setEndOfFile(p, qint64(size), &h->info); }));
     PathRecord record(s, p, true);
     DokanFileInfo *info = record.info();
     if (record.borrowed())

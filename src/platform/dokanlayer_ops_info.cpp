@@ -14,18 +14,11 @@ int opGetattr(const char *path, struct stat *st, struct fuse_file_info *fi)
     Call call(s);
     if (!call.ok())
         return -EIO;
+    Target t(s, path, fi);
+    if (!t.valid())
+        return -EINVAL;
     DokanFileInformation inf;
-    int status;
-    if (Handle *h = handleOf(fi)) {
-        std::lock_guard<std::mutex> lock(h->mutex);
-        const QString p = handlePath(s, h, path);
-        status = fileInformation(s, p, h, &inf);
-    } else {
-        QString p;
-        if (!toVaultPath(path, &p))
-            return -EINVAL;
-        status = fileInformation(s, p, nullptr, &inf);
-    }
+    const int status = fileInformation(s, t.path(), t.handle(), &inf);
     if (status < 0)
         return toFuse(status);
     fillStat(inf, st);
@@ -76,15 +69,13 @@ int opUtimens(const char *path, const struct timespec tv[2], struct fuse_file_in
     auto apply = [&](const QString &p, DokanFileInfo *info) {
         return toFuse(guarded([&] { return s->ops.setFileTime(p, nullptr, given[0], given[1], info); }));
     };
-    if (Handle *h = handleOf(fi)) {
-        std::lock_guard<std::mutex> lock(h->mutex);
-        return apply(handlePath(s, h, path), &h->info);
-    }
-    QString p;
-    if (!toVaultPath(path, &p))
+    Target t(s, path, fi);
+    if (!t.valid())
         return -EINVAL;
-    PathRecord record(s, p, false);
-    return apply(p, record.info());
+    if (Handle *h = t.handle())
+        return apply(t.path(), &h->info);
+    PathRecord record(s, t.path(), false);
+    return apply(t.path(), record.info());
 }
 
 int opChmod(const char *path, mode_t mode, struct fuse_file_info *fi)
@@ -97,16 +88,12 @@ int opChmod(const char *path, mode_t mode, struct fuse_file_info *fi)
     if (!s->ops.setFileAttributes)
         return 0;
     quint32 attributes = (mode & S_IWUSR) ? quint32(DokanAttribute::Normal) : quint32(DokanAttribute::ReadOnly);
-    if (Handle *h = handleOf(fi)) {
-        std::lock_guard<std::mutex> lock(h->mutex);
-        const QString p = handlePath(s, h, path);
-        return toFuse(guarded([&] { return s->ops.setFileAttributes(p, attributes, &h->info); }));
-    }
-    QString p;
-    if (!toVaultPath(path, &p))
+    Target t(s, path, fi);
+    if (!t.valid())
         return -EINVAL;
-    DokanFileInfo info = newInfo(s);
-    return toFuse(guarded([&] { return s->ops.setFileAttributes(p, attributes, &info); }));
+    DokanFileInfo own = newInfo(s);
+    DokanFileInfo *info = t.handle() ? &t.handle()->info : &own;
+    return toFuse(guarded([&] { return s->ops.setFileAttributes(t.path(), attributes, info); }));
 }
 
 int opChown(const char *, uid_t, gid_t, struct fuse_file_info *)

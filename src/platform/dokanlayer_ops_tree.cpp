@@ -41,13 +41,25 @@ int listFolder(DokanSession *s, const QString &path, DokanFileInfo *info, std::v
     return guarded([&] { return s->ops.findFiles(path, fill, info); });
 }
 
+// The end of a removal whose check gave checked: the clean-up carries an
+// allowed one out, and the record is closed either way. A fuse result.
+int endRemoval(DokanSession *s, const QString &p, DokanFileInfo *info, int checked)
+{
+    if (checked >= 0)
+        info->deleteOnClose = true;
+    const int cleaned = guarded([&] { return s->ops.cleanup(p, info); });
+    if (s->ops.closeFile)
+        guarded([&] { return s->ops.closeFile(p, info); });
+    return toFuse(checked >= 0 ? cleaned : checked);
+}
+
 // The table's removal of a file: a fuse result.
 int unlinkFile(DokanSession *s, const QString &p)
 {
     if (!s->ops.createFile || !s->ops.deleteFile || !s->ops.cleanup)
         return -ENOSYS;
     DokanFileInfo info = newInfo(s);
-    int status = guarded([&] {
+    const int status = guarded([&] {
         return s->ops.createFile(p, DokanAccess::Delete, DokanShare::All, DokanDisposition::OpenExisting, 0, &info);
     });
     if (status < 0)
@@ -56,16 +68,7 @@ int unlinkFile(DokanSession *s, const QString &p)
         closeTransient(s, p, &info);
         return -EISDIR;
     }
-    status = guarded([&] { return s->ops.deleteFile(p, &info); });
-    if (status >= 0) {
-        info.deleteOnClose = true;
-        status = guarded([&] { return s->ops.cleanup(p, &info); });
-    } else {
-        guarded([&] { return s->ops.cleanup(p, &info); });
-    }
-    if (s->ops.closeFile)
-        guarded([&] { return s->ops.closeFile(p, &info); });
-    return toFuse(status);
+    return endRemoval(s, p, &info, guarded([&] { return s->ops.deleteFile(p, &info); }));
 }
 
 int countChildren(DokanSession *s, const QString &path)
@@ -135,14 +138,14 @@ int opReaddir(const char *path, void *buf, fuse_fill_dir_t filler, off_t offset,
     Call call(s);
     if (!call.ok())
         return -EIO;
-    Handle *h = handleOf(fi);
+    Target t(s, path, fi);
+    Handle *h = t.handle();
     if (!h)
         return -EBADF;
     if (!s->ops.findFiles)
         return -ENOSYS;
     const bool plus = flags & FUSE_READDIR_PLUS;
-    std::lock_guard<std::mutex> lock(h->mutex);
-    const QString p = handlePath(s, h, path);
+    const QString &p = t.path();
     const quint64 changes = s->changes.load();
     if (offset <= 0 || !h->listed) {
         std::vector<ListedEntry> fresh;
@@ -230,16 +233,7 @@ int opRmdir(const char *path)
         status = guarded([&] { return s->ops.openDirectory(p, &info); });
     if (status < 0)
         return toFuse(status);
-    status = guarded([&] { return s->ops.deleteDirectory(p, &info); });
-    if (status >= 0) {
-        info.deleteOnClose = true;
-        status = guarded([&] { return s->ops.cleanup(p, &info); });
-    } else {
-        guarded([&] { return s->ops.cleanup(p, &info); });
-    }
-    if (s->ops.closeFile)
-        guarded([&] { return s->ops.closeFile(p, &info); });
-    return toFuse(status);
+    return endRemoval(s, p, &info, guarded([&] { return s->ops.deleteDirectory(p, &info); }));
 }
 
 int opMkdir(const char *path, mode_t)

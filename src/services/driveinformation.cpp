@@ -20,67 +20,57 @@ using namespace Drive;
 
 int MirrorGetFileInformation(const QString &fileName, DokanFileInformation *buffer, DokanFileInfo *info)
 {
-    const QString path = dokanPathToQString(fileName);
-    LOG_T << "GetFileInformation on" << path;
+    const Request r(info, fileName);
+    LOG_T << "GetFileInformation on" << r.path;
     if (State *s = stateOf(info)) {
         fillInformation(s->item, s->shared->size, buffer);
         return DokanStatus::Success;
     }
-    VYRVault *vault = vaultOf(info);
-    if (!vault)
+    if (!r.vault)
         return DokanStatus::GeneralFailure;
     // Nothing the drive makes lies beyond them; a look-up past them answers
     // as this system's own file systems do.
-    if (!fitsLimits(path))
+    if (!fitsLimits(r.path))
         return DokanStatus::FilenameTooLong;
-    try {
-        // The folder's read lock only: the item may be held open for writing,
-        // and its fields can be read all the same.
-        return retryLocked(VYRLockTimeouts::drive(), [&]() -> int {
-            LockChain held;
-            VYRItem *item = findLocked(vault, path, held);
-            if (!item)
-                return DokanStatus::FileNotFound;
-            fillInformation(item, item->storedSize(), buffer);
-            return DokanStatus::Success;
-        });
-    } catch (const VYRException &e) {
-        return lockedResult(e, DokanStatus::FileNotFound);
-    }
+    // The folder's read lock only: the item may be held open for writing,
+    // and its fields can be read all the same.
+    return runLocked(VYRLockTimeouts::drive(), DokanStatus::FileNotFound, [&]() -> int {
+        LockChain held;
+        VYRItem *item = findLocked(r.vault, r.path, held);
+        if (!item)
+            return DokanStatus::FileNotFound;
+        fillInformation(item, item->storedSize(), buffer);
+        return DokanStatus::Success;
+    });
 }
 
 int MirrorFindFiles(const QString &pathName, const DokanFillFindData &fill, DokanFileInfo *info)
 {
-    VYRVault *vault = vaultOf(info);
-    const QString path = dokanPathToQString(pathName);
-    LOG_D << "FindFiles" << path;
-    if (!vault)
+    const Request r(info, pathName);
+    LOG_D << "FindFiles" << r.path;
+    if (!r.vault)
         return DokanStatus::GeneralFailure;
-    try {
-        return retryLocked(VYRLockTimeouts::drive(), [&]() -> int {
-            LockChain held;
-            VYRItemContainer *folder = lockFolder(vault, path, false, ItemLockOwner::currentThread(), held);
-            if (!folder) {
-                LOG_E << "error, folder not found during find files";
-                return DokanStatus::FileNotFound;
-            }
-            folder->getCount_imp();
-            const QList<VYRItem *> children = folder->children();
-            for (VYRItem *child : children) {
-                DokanFindData entry;
-                const bool file = child->className() == VYRFileClass;
-                entry.fileName = child->getName();
-                entry.creationTime = fileTime(child, true);
-                entry.lastAccessTime = entry.lastWriteTime = fileTime(child, false);
-                entry.fileSize = file ? quint64(qMax<qint64>(0, child->storedSize())) : 0;
-                entry.fileAttributes = file ? DokanAttribute::Normal : DokanAttribute::Directory;
-                fill(entry);
-            }
-            return DokanStatus::Success;
-        });
-    } catch (const VYRException &e) {
-        return lockedResult(e, DokanStatus::FileNotFound);
-    }
+    return runLocked(VYRLockTimeouts::drive(), DokanStatus::FileNotFound, [&]() -> int {
+        LockChain held;
+        VYRItemContainer *folder = lockFolder(r.vault, r.path, false, ItemLockOwner::currentThread(), held);
+        if (!folder) {
+            LOG_E << "error, folder not found during find files";
+            return DokanStatus::FileNotFound;
+        }
+        folder->getCount_imp();
+        const QList<VYRItem *> children = folder->children();
+        for (VYRItem *child : children) {
+            DokanFindData entry;
+            const bool file = child->className() == VYRFileClass;
+            entry.fileName = child->getName();
+            entry.creationTime = fileTime(child, true);
+            entry.lastAccessTime = entry.lastWriteTime = fileTime(child, false);
+            entry.fileSize = file ? quint64(qMax<qint64>(0, child->storedSize())) : 0;
+            entry.fileAttributes = file ? DokanAttribute::Normal : DokanAttribute::Directory;
+            fill(entry);
+        }
+        return DokanStatus::Success;
+    });
 }
 
 int MirrorSetFileAttributes(const QString &, quint32, DokanFileInfo *)
@@ -92,7 +82,7 @@ int MirrorSetFileAttributes(const QString &, quint32, DokanFileInfo *)
 int MirrorSetFileTime(const QString &fileName, const quint64 *creationTime, const quint64 *,
                       const quint64 *lastWriteTime, DokanFileInfo *info)
 {
-    const QString path = dokanPathToQString(fileName);
+    const Request r(info, fileName);
     LOG_D << "SetFileTime";
     auto apply = [&](VYRItem *item) {
         if (validFileTime(lastWriteTime))
@@ -107,30 +97,25 @@ int MirrorSetFileTime(const QString &fileName, const quint64 *creationTime, cons
         s->vault->setSaveNeeded_imp();
         return DokanStatus::Success;
     }
-    VYRVault *vault = vaultOf(info);
-    if (!vault)
+    if (!r.vault)
         return DokanStatus::GeneralFailure;
-    try {
-        return retryLocked(VYRLockTimeouts::drive(), [&]() -> int {
-            LockChain held;
-            VYRItem *item = findLocked(vault, path, held);
-            if (!item) {
-                LOG_E << "error, no context during set file time";
-                return DokanStatus::FileNotFound;
-            }
-            if (item == vault)
-                return DokanStatus::Success;
-            Locker itemLock = tryLock(item, true);
-            apply(item);
-            if (VYRItemContainer *folder = item->parentContainer())
-                folder->markChildModified(item);
-            refreshParent(vault, item);
-            vault->setSaveNeeded_imp();
+    return runLocked(VYRLockTimeouts::drive(), DokanStatus::GeneralFailure, [&]() -> int {
+        LockChain held;
+        VYRItem *item = findLocked(r.vault, r.path, held);
+        if (!item) {
+            LOG_E << "error, no context during set file time";
+            return DokanStatus::FileNotFound;
+        }
+        if (item == r.vault)
             return DokanStatus::Success;
-        });
-    } catch (const VYRException &e) {
-        return lockedResult(e, DokanStatus::GeneralFailure);
-    }
+        Locker itemLock = tryLock(item, true);
+        apply(item);
+        if (VYRItemContainer *folder = item->parentContainer())
+            folder->markChildModified(item);
+        refreshParent(r.vault, item);
+        r.vault->setSaveNeeded_imp();
+        return DokanStatus::Success;
+    });
 }
 
 int GetDiskFreeSpaceW(quint64 *freeBytesAvailable, quint64 *totalNumberOfBytes, quint64 *totalNumberOfFreeBytes,

@@ -56,6 +56,13 @@ void refreshParent(VYRVault *vault, VYRItem *item)
     vault->requestRefresh_imp(vaultFolderPath(item), false);
 }
 
+int childrenChanged(VYRVault *vault, const QString &folderPath)
+{
+    vault->requestRefresh_imp(folderPath, false);
+    vault->setSaveNeeded_imp();
+    return DokanStatus::Success;
+}
+
 // A folder whose repair was put off is shown empty and takes nothing until
 // the repair: programs read "permission denied", which they know to mean a
 // folder that takes no files (and do not retry, as they might on an I/O

@@ -25,6 +25,9 @@ void assignModified(VYRItem *item, const QDateTime &t);
 void fillInformation(VYRItem *item, qint64 size, DokanFileInformation *out);
 // Requests a refresh of the views of the item's folder.
 void refreshParent(VYRVault *vault, VYRItem *item);
+// The end of a change of a folder's children: a refresh of its views, and
+// a save of the vault. Success.
+int childrenChanged(VYRVault *vault, const QString &folderPath);
 // A folder whose repair was put off takes nothing until the repair.
 int refuseAwaitingRepair(VYRVault *vault, VYRItemContainer *folder);
 

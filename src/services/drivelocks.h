@@ -88,4 +88,16 @@ VYRItem *findLocked(VYRVault *vault, const QString &path, LockChain &held, bool 
 // name, else otherwise.
 int lockedResult(const VYRException &e, int otherwise);
 
+// A request's locked work: the attempt run as retryLocked runs it, and the
+// exception that ends it answered as lockedResult answers it.
+template <typename F>
+int runLocked(int timeoutMs, int otherwise, F &&attempt)
+{
+    try {
+        return retryLocked(timeoutMs, attempt);
+    } catch (const VYRException &e) {
+        return lockedResult(e, otherwise);
+    }
+}
+
 } // namespace Drive

@@ -27,11 +27,12 @@ using namespace Drive;
 int MirrorCreateFile(const QString &fileName, quint32 accessMode, quint32 shareMode, quint32 creationDisposition,
                      quint32 flagsAndAttributes, DokanFileInfo *info)
 {
-    Session *session = sessionOf(info);
-    if (!session)
+    const Request r(info, fileName);
+    if (!r.vault)
         return DokanStatus::GeneralFailure;
-    VYRVault *vault = session->vault();
-    const QString path = dokanPathToQString(fileName);
+    Session *session = r.session;
+    VYRVault *vault = r.vault;
+    const QString &path = r.path;
     const bool write = !(shareMode & DokanShare::Read) || (accessMode & DokanAccess::GenericWrite);
     LOG_D << "Create File" << path << " AccessMode=" << QString::number(accessMode, 16)
           << " ShareMode=" << QString::number(shareMode, 16)
@@ -41,7 +42,7 @@ int MirrorCreateFile(const QString &fileName, quint32 accessMode, quint32 shareM
         LOG_E << "maximum filename size reached";
         return DokanStatus::FilenameTooLong;
     }
-    if (path == QLatin1String("/")) {
+    if (r.isRoot()) {
         info->isDirectory = true;
         return DokanStatus::Success;
     }
@@ -55,7 +56,7 @@ int MirrorCreateFile(const QString &fileName, quint32 accessMode, quint32 shareM
     const quint32 d = creationDisposition;
     const bool mayCreate =
         d == DokanDisposition::CreateNew || d == DokanDisposition::OpenAlways || d == DokanDisposition::CreateAlways;
-    if ((write || mayCreate) && session->refuseWhenFolderGone())
+    if ((write || mayCreate) && !r.mayChange())
         return DokanStatus::GeneralFailure;
     const ItemLockOwner owner = ItemLockOwner::makeToken();
 

@@ -13,6 +13,13 @@ namespace Drive {
 // Splits at the last '/': the folder ("/" for a name in the vault itself)
 // and the name.
 void splitPath(const QString &path, QString *folder, QString *name);
+// The same, as a value.
+struct SplitPath
+{
+    explicit SplitPath(const QString &path) { splitPath(path, &folderPath, &name); }
+    QString folderPath;
+    QString name;
+};
 QStringList pathParts(const QString &path);
 // Whether every name of the path fits the names this system allows.
 bool fitsLimits(const QString &path);

@@ -1,5 +1,6 @@
 #include "drivesession.h"
 
+#include "vyrdokan.h"
 #include "vyrlogger.h"
 #include "vyrvault.h"
 
@@ -34,6 +35,11 @@ VYRVault *vaultOf(const DokanFileInfo *info)
 {
     const Session *session = sessionOf(info);
     return session ? session->vault() : nullptr;
+}
+
+Request::Request(const DokanFileInfo *info, const QString &fileName)
+    : session(sessionOf(info)), vault(session ? session->vault() : nullptr), path(dokanPathToQString(fileName))
+{
 }
 
 } // namespace Drive

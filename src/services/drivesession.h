@@ -43,4 +43,20 @@ private:
 Session *sessionOf(const DokanFileInfo *info);
 VYRVault *vaultOf(const DokanFileInfo *info);
 
+// What a request on a path opens with: the session and the vault of its
+// mount (null without options) and the path in vault form.
+struct Request
+{
+    Request(const DokanFileInfo *info, const QString &fileName);
+
+    Session *const session;
+    VYRVault *const vault;
+    const QString path;
+
+    bool isRoot() const { return path == QLatin1String("/"); }
+    // Whether the request may change the drive: it has a vault, and the
+    // vault's folder is still the one the drive mounted (logged when not).
+    bool mayChange() const { return session && !session->refuseWhenFolderGone(); }
+};
+
 } // namespace Drive

@@ -18,13 +18,15 @@
 
 #include <sys/stat.h>
 
+#include <atomic>
 #include <condition_variable>
 #include <mutex>
 #include <thread>
 
 
 namespace {
-qint64 g_now = 0;
+// Read by pool threads (the index watch) while a test moves it on.
+std::atomic<qint64> g_now{0};
 qint64 fakeClock()
 {
     return g_now;

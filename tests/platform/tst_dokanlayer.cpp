@@ -612,7 +612,8 @@ enum ErrorCase {
     RenameFolderOverFile,
     RenameFolderOverNonEmptyFolder,
     Symlink,
-    CreateThrowing
+    CreateThrowing,
+    StatNotUtf8
 };
 Q_DECLARE_METATYPE(ErrorCase)
 
@@ -632,6 +633,7 @@ void TestDokanLayer::errors_data()
     QTest::newRow("rename folder over full folder") << RenameFolderOverNonEmptyFolder << ENOTEMPTY;
     QTest::newRow("symlink") << Symlink << EPERM;
     QTest::newRow("callback throws") << CreateThrowing << EIO;
+    QTest::newRow("stat of a name that is not UTF-8") << StatNotUtf8 << EINVAL;
 }
 
 void TestDokanLayer::errors()
@@ -684,6 +686,11 @@ void TestDokanLayer::errors()
     case CreateThrowing:
         rc = open(p("boom.txt").constData(), O_CREAT | O_WRONLY, 0600);
         break;
+    case StatNotUtf8: {
+        struct stat st;
+        rc = stat((p("") + "\xff.txt").constData(), &st);
+        break;
+    }
     }
     const int err = errno;
     if (rc >= 0 && (op <= CreateInvalidName || op == CreateThrowing))

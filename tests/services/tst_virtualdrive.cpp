@@ -52,7 +52,8 @@
 namespace {
 
 QTemporaryDir *g_home = nullptr;
-qint64 g_now = 1000000;
+// Read by the drive's threads while a test moves it on.
+std::atomic<qint64> g_now{1000000};
 
 qint64 fakeClock()
 {
@@ -1948,6 +1949,7 @@ void TestVirtualDrive::goneVaultFolderAnswersIoError()
     QCOMPARE(worker->mountDir(vault), 0);
     const QString mp = worker->mountPoint();
     QVERIFY(writePath(mp + "/kept.txt", "kept"));
+    QCOMPARE(::mkdir(native(mp + "/sub").constData(), 0700), 0);
     const int open = ::open(native(mp + "/open.txt").constData(), O_CREAT | O_RDWR, 0600);
     QVERIFY(open >= 0);
     // Closed also when a check fails: an open file keeps the mount busy.
@@ -1971,6 +1973,9 @@ void TestVirtualDrive::goneVaultFolderAnswersIoError()
     QCOMPARE(failsWith(::open(native(mp + "/new.txt").constData(), O_CREAT | O_WRONLY, 0600)), EIO);
     QCOMPARE(failsWith(::open(native(mp + "/kept.txt").constData(), O_WRONLY)), EIO);
     QCOMPARE(failsWith(::mkdir(native(mp + "/dir").constData(), 0700)), EIO);
+    QCOMPARE(failsWith(::rename(native(mp + "/kept.txt").constData(), native(mp + "/moved.txt").constData())), EIO);
+    QCOMPARE(failsWith(::unlink(native(mp + "/kept.txt").constData())), EIO);
+    QCOMPARE(failsWith(::rmdir(native(mp + "/sub").constData())), EIO);
     const int dir = ::open(native(mp).constData(), O_RDONLY | O_DIRECTORY);
     QVERIFY(dir >= 0);
     const int dirErr = failsWith(::fsync(dir));
@@ -1990,6 +1995,7 @@ void TestVirtualDrive::goneVaultFolderAnswersIoError()
         VYRVault *back = reload(m_vaults.emplace_back(new VYRVault(nullptr, QString(), moved, 3, m_key)).get());
         QVERIFY(back);
         QCOMPARE(content(back, "/kept.txt"), QByteArray("kept"));
+        QVERIFY(item(back, "/sub"));
         QCOMPARE(content(back, "/open.txt").left(4), QByteArray("open"));
     }
 }

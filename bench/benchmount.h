@@ -1,0 +1,141 @@
+#pragma once
+
+// What the benchmarks that mount vaults share: a home of the run's own,
+// vaults made, mounted in folders and taken down again, and the gocryptfs
+// mount they measure against.
+
+#include "appglobals.h"
+#include "dokanlayer.h"
+#include "dokanworker.h"
+#include "vyrkey.h"
+#include "vyrlogger.h"
+#include "vyrvault.h"
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QUuid>
+
+#include <cstdio>
+
+namespace BenchMount {
+
+inline QByteArray native(const QString &path)
+{
+    return QFile::encodeName(path);
+}
+
+// A temporary home for the run, made before the application object: HOME
+// points at it, so the settings and mount folders of the run are its own.
+class Home
+{
+public:
+    Home()
+    {
+        if (m_dir.isValid())
+            qputenv("HOME", native(m_dir.path()));
+    }
+    Q_DISABLE_COPY(Home)
+
+    bool isValid() const { return m_dir.isValid(); }
+    QString path() const { return m_dir.path(); }
+    QString filePath(const QString &name) const { return m_dir.filePath(name); }
+
+    // Once the application object exists: a vault that loads mounts in a
+    // folder. False, and said, where FUSE is missing.
+    bool startMounting()
+    {
+        if (!dokanAvailable()) {
+            std::fprintf(stderr, "FUSE is not available here\n");
+            return false;
+        }
+        VYRLogger::setLevel(LogLevel::Error);
+        DokanWorker::registerWithVaults();
+        MountType.store(MountFolder);
+        return true;
+    }
+
+    // Ends every mount; a mount that stays keeps the folder it lives in.
+    void endMounting()
+    {
+        DokanWorker::unmountAll();
+        if (!dokanActiveMountPoints().isEmpty())
+            m_dir.setAutoRemove(false);
+    }
+
+private:
+    QTemporaryDir m_dir;
+};
+
+// A new vault of version 3 in folder, loaded and so mounted (its mount path
+// is empty when it did not mount).
+inline VYRVault *mountVault(const QString &name, const QString &folder, int cipherId = 3)
+{
+    QDir().mkpath(folder);
+    auto *vault = new VYRVault(nullptr, name, folder, cipherId, VYRKey());
+    vault->setVersion(3);
+    vault->setId(QUuid::createUuid());
+    vault->saveVaultVersion();
+    vault->setLoaded(true);
+    return vault;
+}
+
+// Unmounted (when it still is), unloaded and freed.
+inline void closeVault(VYRVault *vault)
+{
+    vault->setLoaded(false);
+    vault->unload();
+    delete vault;
+}
+
+// A gocryptfs mount of a fresh cipher folder, for a baseline measured in the
+// same run; not mounted when gocryptfs is not installed or did not mount.
+struct GocryptfsMount
+{
+    QString cipher;
+    QString plain;
+    bool mounted = false;
+
+    explicit GocryptfsMount(const QString &base)
+    {
+        if (QStandardPaths::findExecutable(QStringLiteral("gocryptfs")).isEmpty())
+            return;
+        cipher = base + QStringLiteral("/gcipher");
+        plain = base + QStringLiteral("/gplain");
+        QDir().mkpath(cipher);
+        QDir().mkpath(plain);
+        const QStringList pass{QStringLiteral("-extpass"), QStringLiteral("echo benchpassword")};
+        if (quiet(QStringList{QStringLiteral("-q"), QStringLiteral("-init"), QStringLiteral("-scryptn"),
+                              QStringLiteral("10")}
+                  + pass + QStringList{cipher})
+            != 0)
+            return;
+        mounted = quiet(QStringList{QStringLiteral("-q")} + pass + QStringList{cipher, plain}) == 0;
+    }
+    ~GocryptfsMount()
+    {
+        if (mounted)
+            QProcess::execute(QStringLiteral("fusermount3"), QStringList{QStringLiteral("-u"), plain});
+    }
+    Q_DISABLE_COPY(GocryptfsMount)
+
+    // gocryptfs run with its messages (it also writes to the system log)
+    // kept out of the bench's output; its exit code.
+    static int quiet(const QStringList &arguments)
+    {
+        QProcess p;
+        p.setStandardOutputFile(QProcess::nullDevice());
+        p.setStandardErrorFile(QProcess::nullDevice());
+        p.start(QStringLiteral("gocryptfs"), arguments);
+        if (!p.waitForFinished(60000))
+            return -1;
+        return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    }
+};
+
+} // namespace BenchMount
