@@ -8,10 +8,10 @@
 //
 // Runs without a display (offscreen) unless QT_QPA_PLATFORM says otherwise.
 #include "benchcopy.h"
+#include "benchwindow.h"
 #include "vyrfile.h"
 #include "vyritemtrylocker.h"
 #include "vyrlogger.h"
-#include "windowfixture.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -23,25 +23,6 @@
 #include <cstdio>
 #include <functional>
 #include <vector>
-
-namespace {
-
-bool makeFiles(const QString &folder, int count, int size)
-{
-    if (!QDir().mkpath(folder))
-        return false;
-    QByteArray block(size, Qt::Uninitialized);
-    quint32 x = 88675123u;
-    for (int i = 0; i < count; ++i) {
-        BenchCopy::fillPattern(block, x);
-        QFile f(folder + QStringLiteral("/file%1.bin").arg(i, 5, 10, QLatin1Char('0')));
-        if (!f.open(QIODevice::WriteOnly) || f.write(block) != size || !f.flush())
-            return false;
-    }
-    return true;
-}
-
-} // namespace
 
 int main(int argc, char **argv)
 {
@@ -73,26 +54,14 @@ int main(int argc, char **argv)
     }
     const QString base = QFileInfo(dir.path()).canonicalFilePath();
     const QString source = base + QStringLiteral("/src/many");
-    if (!makeFiles(source, count, size)) {
+    if (!BenchCopy::makeFiles(source, count, size)) {
         std::fprintf(stderr, "cannot write the sources in %s\n", qPrintable(base));
         return 1;
     }
 
     WindowFixture f;
-    f.setUpOnce();
-    if (!f.setUp(base + QStringLiteral("/home"))
-        || !f.makeVault(QStringLiteral("Home"), base + QStringLiteral("/home/vaults/home"))) {
-        std::fprintf(stderr, "cannot create the vault\n");
+    if (!BenchWindow::start(f, base))
         return 1;
-    }
-    f.start();
-    f.attempt(WindowFixture::password());
-    if (f.window->form()->centralStackedWidget->currentIndex() != 1) {
-        std::fprintf(stderr, "login failed\n");
-        return 1;
-    }
-    f.window->show();
-    QCoreApplication::processEvents();
     if (!f.window->encryptItems(QStringLiteral("Home"), {source})) {
         std::fprintf(stderr, "adding failed\n");
         return 1;

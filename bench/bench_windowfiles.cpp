@@ -8,8 +8,8 @@
 //
 // Runs without a display (offscreen) unless QT_QPA_PLATFORM says otherwise.
 #include "benchcopy.h"
+#include "benchwindow.h"
 #include "vyrlogger.h"
-#include "windowfixture.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -69,23 +69,6 @@ private:
     int m_over = 0;
 };
 
-bool makeFiles(const QString &folder, int count, int size, QStringList *paths)
-{
-    if (!QDir().mkpath(folder))
-        return false;
-    QByteArray block(size, Qt::Uninitialized);
-    quint32 x = 88675123u;
-    for (int i = 0; i < count; ++i) {
-        const QString path = folder + QStringLiteral("/file%1.bin").arg(i, 5, 10, QLatin1Char('0'));
-        BenchCopy::fillPattern(block, x);
-        QFile f(path);
-        if (!f.open(QIODevice::WriteOnly) || f.write(block) != size || !f.flush())
-            return false;
-        *paths << path;
-    }
-    return true;
-}
-
 // Copies every file into target, with an fsync of each copy when asked.
 bool copyAll(const QStringList &paths, const QString &target, bool syncEach)
 {
@@ -138,7 +121,7 @@ int main(int argc, char **argv)
     const QString base = QFileInfo(dir.path()).canonicalFilePath();
     const QString source = base + QStringLiteral("/src/many");
     QStringList paths;
-    if (!makeFiles(source, count, size, &paths)) {
+    if (!BenchCopy::makeFiles(source, count, size, &paths)) {
         std::fprintf(stderr, "cannot write the sources in %s\n", qPrintable(base));
         return 1;
     }
@@ -161,20 +144,8 @@ int main(int argc, char **argv)
     ::sync();
 
     WindowFixture f;
-    f.setUpOnce();
-    if (!f.setUp(base + QStringLiteral("/home"))
-        || !f.makeVault(QStringLiteral("Home"), base + QStringLiteral("/home/vaults/home"))) {
-        std::fprintf(stderr, "cannot create the vault\n");
+    if (!BenchWindow::start(f, base))
         return 1;
-    }
-    f.start();
-    f.attempt(WindowFixture::password());
-    if (f.window->form()->centralStackedWidget->currentIndex() != 1) {
-        std::fprintf(stderr, "login failed\n");
-        return 1;
-    }
-    f.window->show();
-    QCoreApplication::processEvents();
 
     PauseMeter meter;
     meter.start();

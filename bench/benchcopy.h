@@ -3,9 +3,11 @@
 // The plain copies the file benchmarks measure themselves against.
 
 #include <QByteArray>
+#include <QDir>
 #include <QFile>
 #include <QSaveFile>
 #include <QString>
+#include <QStringList>
 
 namespace BenchCopy {
 
@@ -48,6 +50,26 @@ inline bool makeSource(const QString &path, qint64 size)
             return false;
     }
     return f.flush();
+}
+
+// count files of size pseudo-random bytes in folder (file00000.bin, ...),
+// their paths added to paths when given.
+inline bool makeFiles(const QString &folder, int count, int size, QStringList *paths = nullptr)
+{
+    if (!QDir().mkpath(folder))
+        return false;
+    QByteArray block(size, Qt::Uninitialized);
+    quint32 x = 88675123u;
+    for (int i = 0; i < count; ++i) {
+        const QString path = folder + QStringLiteral("/file%1.bin").arg(i, 5, 10, QLatin1Char('0'));
+        fillPattern(block, x);
+        QFile f(path);
+        if (!f.open(QIODevice::WriteOnly) || f.write(block) != size || !f.flush())
+            return false;
+        if (paths)
+            *paths << path;
+    }
+    return true;
 }
 
 // A copy in 64 KiB blocks, not forced to the disk.

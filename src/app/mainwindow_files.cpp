@@ -40,9 +40,11 @@
 #include <QtAlgorithms>
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <memory>
 #include <vector>
 
+#include <dirent.h>
 #include <sys/stat.h>
 
 namespace {
@@ -488,14 +490,95 @@ bool MainWindow::encryptItemsWritten(const QString &containerPath, const QString
 
 namespace {
 
-// True when the cleaned target lies below the destination folder.
-bool staysBelow(const QString &target, const QString &folder)
+// The cleaned folder with a closing separator: what every path below it
+// starts with.
+QString folderPrefix(const QString &folder)
 {
     QString base = QDir::cleanPath(folder);
     if (!base.endsWith(QLatin1Char('/')))
         base += QLatin1Char('/');
-    return QDir::cleanPath(target).startsWith(base);
+    return base;
 }
+
+// True when the cleaned target lies below the destination folder.
+bool staysBelow(const QString &target, const QString &folder)
+{
+    return QDir::cleanPath(target).startsWith(folderPrefix(folder));
+}
+
+// From this many files into one folder, its names are read once rather
+// than looked up file by file; a listing stops (and the look-ups take over)
+// past kListedPerFile entries a file, so a crowded folder costs no more.
+constexpr int kListFolderFrom = 32;
+constexpr int kListedPerFile = 64;
+
+// Whether something (a link included, even one that leads nowhere) has a
+// target's name: the question about replacing a file depends on it.
+class TargetNames
+{
+public:
+    explicit TargetNames(const QList<DirTreeEntry> &jobs)
+    {
+        for (const DirTreeEntry &job : jobs) {
+            if (!job.isFolder)
+                ++m_files[folderOf(job.path)];
+        }
+    }
+
+    // Asked in the order of the jobs: a folder is listed when the first
+    // file for it is asked about, after the folder's own job made it.
+    bool taken(const QString &path)
+    {
+        const QString folder = folderOf(path);
+        auto listing = m_listings.find(folder);
+        if (listing == m_listings.end())
+            listing = m_listings.insert(folder, list(folder, m_files.value(folder)));
+        const QByteArray name = QFile::encodeName(path);
+        if (listing->whole)
+            return listing->names.contains(name.mid(name.lastIndexOf('/') + 1));
+        struct stat there;
+        return ::lstat(name.constData(), &there) == 0;
+    }
+
+private:
+    struct Listing
+    {
+        bool whole = false;
+        QSet<QByteArray> names;
+    };
+
+    static QString folderOf(const QString &path) { return path.left(path.lastIndexOf(QLatin1Char('/'))); }
+
+    static Listing list(const QString &folder, int files)
+    {
+        Listing listing;
+        if (files < kListFolderFrom)
+            return listing;
+        DIR *dir = ::opendir(QFile::encodeName(folder).constData());
+        if (!dir)
+            return listing;
+        const qint64 most = qint64(files) * kListedPerFile;
+        listing.whole = true;
+        for (;;) {
+            errno = 0;
+            const dirent *entry = ::readdir(dir);
+            // A listing cut short by an error or by its size is not used.
+            if (!entry || listing.names.size() >= most) {
+                if (errno != 0 || entry) {
+                    listing.whole = false;
+                    listing.names.clear();
+                }
+                break;
+            }
+            listing.names.insert(QByteArray(entry->d_name));
+        }
+        ::closedir(dir);
+        return listing;
+    }
+
+    QHash<QString, int> m_files;
+    QHash<QString, Listing> m_listings;
+};
 
 } // namespace
 
@@ -576,6 +659,8 @@ bool MainWindow::decryptItemsWritten(const QList<VYRItem *> &items, const QStrin
     // First the folders and every question about a file already there, in
     // the order of the jobs: the files themselves then go without a stop.
     QList<DirTreeEntry> planned;
+    const QString below = folderPrefix(folder);
+    TargetNames there(jobs);
     QElapsedTimer sinceEvents;
     sinceEvents.start();
     for (const DirTreeEntry &job : qAsConst(jobs)) {
@@ -586,7 +671,7 @@ bool MainWindow::decryptItemsWritten(const QList<VYRItem *> &items, const QStrin
         if (dialog.cancelRequested() || !ok || lockPending() || !unlocked)
             break;
         // Item names come from an index that may have been written elsewhere.
-        if (!staysBelow(job.path, folder)) {
+        if (!QDir::cleanPath(job.path).startsWith(below)) {
             LOG_E << "refusing to write" << VYRLogger::item(job.name) << "outside" << VYRLogger::item(folder);
             ok = false;
             break;
@@ -600,9 +685,7 @@ bool MainWindow::decryptItemsWritten(const QList<VYRItem *> &items, const QStrin
             }
             continue;
         }
-        // A link there, even one that leads nowhere, is a file to replace.
-        struct stat there;
-        if (!replaceAll && ::lstat(QFile::encodeName(job.path).constData(), &there) == 0) {
+        if (!replaceAll && there.taken(job.path)) {
             const int answer = showMessage(
                 QMessageBox::Question, product,
                 tr("The folder already contains a file '%1'. Would you like to replace the existing file?")

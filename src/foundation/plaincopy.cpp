@@ -58,12 +58,32 @@ unsigned userMode()
     return mode.load(std::memory_order_relaxed);
 }
 
-// An unnamed file is named through its descriptor's entry in /proc (a
-// link by descriptor alone needs a privilege).
+// An unnamed file is named through its descriptor's entry in /proc where a
+// link by descriptor alone needs a privilege (kernels before 6.10).
 bool procAvailable()
 {
     static const bool available = ::access("/proc/self/fd", X_OK) == 0;
     return available;
+}
+
+// Whether a link by descriptor alone was refused once: then /proc is asked
+// at once for every later file.
+std::atomic<bool> g_linkByDescriptorRefused{false};
+
+// Names an unnamed file: by its descriptor where the kernel lets the opener
+// do so, else through /proc, which costs four more look-ups.
+int linkUnnamed(int fd, const char *target)
+{
+    if (!g_linkByDescriptorRefused.load(std::memory_order_relaxed)) {
+        if (::linkat(fd, "", AT_FDCWD, target, AT_EMPTY_PATH) == 0)
+            return 0;
+        if (errno != ENOENT && errno != EPERM && errno != EINVAL)
+            return -1;
+        g_linkByDescriptorRefused.store(true, std::memory_order_relaxed);
+    }
+    char proc[48];
+    std::snprintf(proc, sizeof proc, "/proc/self/fd/%d", fd);
+    return ::linkat(AT_FDCWD, proc, AT_FDCWD, target, AT_SYMLINK_FOLLOW);
 }
 
 int openRetrying(const char *path, int flags, mode_t mode = 0)
@@ -242,9 +262,7 @@ public:
     bool name(const QByteArray &target)
     {
         if (m_unnamed) {
-            char proc[48];
-            std::snprintf(proc, sizeof proc, "/proc/self/fd/%d", m_fd);
-            if (::linkat(AT_FDCWD, proc, AT_FDCWD, target.constData(), AT_SYMLINK_FOLLOW) != 0)
+            if (linkUnnamed(m_fd, target.constData()) != 0)
                 return false;
             ::close(m_fd);
             m_fd = -1;
@@ -400,7 +418,10 @@ PlainCopy::Result PlainCopy::decrypt(const QString &source, const QString &targe
         return fail(Failure::Header);
     const bool serial = size - kHeader < kSerialLimit;
     HeadBuffer buffer;
-    const qint64 got = preadAll(in.fd, buffer.bytes.data(), serial ? kHeader + kBlock : kHeader, 0);
+    // No read past the size just seen: a content that fits comes whole with
+    // one read, and a short block then ends it.
+    const qint64 got =
+        preadAll(in.fd, buffer.bytes.data(), serial ? qMin<qint64>(size, kHeader + kBlock) : kHeader, 0);
     buffer.used = qMax<qint64>(got, 0);
     if (got < 0)
         return fail(Failure::SourceUnreadable, errno);

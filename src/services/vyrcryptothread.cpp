@@ -35,6 +35,13 @@ constexpr unsigned long kCancelWaitMs = 1000;
 constexpr qint64 kSpinNs = 300000;
 // The least time between two progress reports of a serving thread.
 constexpr qint64 kServingProgressMs = 250;
+// How long a worker of a list keeps the folder of its files read-locked
+// before it lets it go for a while: a writer of that folder, which tries
+// again at each release, waits no longer than this and one small file. A
+// larger file is copied with the folder let go.
+constexpr qint64 kHoldFolderMs = 20;
+constexpr qint64 kLetFolderGoMs = 5;
+constexpr qint64 kHoldFolderBelowBytes = qint64(256) << 10;
 
 std::atomic<VYRCryptoThread::FreeSpaceSource> g_freeSpace{nullptr};
 std::atomic<VYRCryptoThread::FileSystemFlagSource> g_fsFlag{nullptr};
@@ -334,6 +341,8 @@ void VYRCryptoThread::run()
                 code = runJob();
                 list->finish(index, code);
             }
+            releaseHeldFolder();
+            m_heldResting = false;
             m_listIndex = -1;
             m_runningList = nullptr;
         } else {
@@ -481,17 +490,76 @@ int VYRCryptoThread::runEncrypt()
                                                          : int(ErrorCode::EncryptNotPossible);
 }
 
+void VYRCryptoThread::releaseHeldFolder()
+{
+    m_heldLock.reset();
+    m_heldFolder = nullptr;
+    m_heldPath.clear();
+}
+
+int VYRCryptoThread::findListFile(const QString &itemPath, VYRFile **file)
+{
+    const int cut = itemPath.lastIndexOf(QLatin1Char('/'));
+    const QStringRef folderPath = itemPath.leftRef(qMax(cut, 0));
+    if (m_heldLock && m_heldSince.elapsed() >= kHoldFolderMs) {
+        releaseHeldFolder();
+        m_heldResting = true;
+        m_heldSince.start();
+    }
+    if (m_heldResting && m_heldSince.elapsed() < kLetFolderGoMs) {
+        *file = qobject_cast<VYRFile *>(VYRFileSystem::instance()->getItemByPath(itemPath));
+        return 0;
+    }
+    m_heldResting = false;
+    if (!m_heldLock || m_heldPath != folderPath) {
+        releaseHeldFolder();
+        auto *folder = cut > 0 ? qobject_cast<VYRItemContainer *>(
+                                     VYRFileSystem::instance()->getItemByPath(folderPath.toString()))
+                               : nullptr;
+        if (!folder) {
+            // Not a path below a folder: the walk from the root decides.
+            *file = qobject_cast<VYRFile *>(VYRFileSystem::instance()->getItemByPath(itemPath));
+            return 0;
+        }
+        m_heldLock = lockUnlessCancelled(folder, false, VYRLockTimeouts::standard(), cancel);
+        if (!m_heldLock)
+            return ErrorCode::Cancelled;
+        m_heldFolder = folder;
+        m_heldPath = folderPath.toString();
+        m_heldSince.start();
+    }
+    *file = qobject_cast<VYRFile *>(m_heldFolder->findChild(itemPath.mid(cut + 1)));
+    return 0;
+}
+
 int VYRCryptoThread::runDecrypt()
 {
-    auto *file = qobject_cast<VYRFile *>(VYRFileSystem::instance()->getItemByPath(entry.name));
+    VYRFile *file = nullptr;
+    if (!m_runningList)
+        file = qobject_cast<VYRFile *>(VYRFileSystem::instance()->getItemByPath(entry.name));
+    else if (const int code = findListFile(entry.name, &file))
+        return code;
     if (!file) {
         LOG_E << "no vault file" << VYRLogger::item(entry.name);
         return ErrorCode::ItemNotFound;
     }
-    const std::unique_ptr<VYRItemTryLocker> locker =
-        lockUnlessCancelled(file, false, VYRLockTimeouts::standard(), cancel);
+    std::unique_ptr<VYRItemTryLocker> locker;
+    if (m_heldLock) {
+        locker = std::make_unique<VYRItemTryLocker>(file, false, ItemLockOwner::currentThread(),
+                                                    VYRItemTryLocker::TryOnce{});
+        // A busy file is waited for without the folder: its holder may want
+        // the folder next.
+        if (!locker->ok()) {
+            locker.reset();
+            releaseHeldFolder();
+        }
+    }
+    if (!locker)
+        locker = lockUnlessCancelled(file, false, VYRLockTimeouts::standard(), cancel);
     if (!locker)
         return ErrorCode::Cancelled;
+    if (m_heldLock && file->getSize() >= kHoldFolderBelowBytes)
+        releaseHeldFolder();
     VYRVault *vault = nullptr;
     if (file->getVault(vault) != 0 || !vault) {
         LOG_E << "getVault failed";

@@ -15,6 +15,9 @@
 #include <vector>
 
 class QFileDevice;
+class VYRFile;
+class VYRItemContainer;
+class VYRItemTryLocker;
 class VYRVault;
 
 // Extractions (job 1) that one or more serving workers work through side by
@@ -150,6 +153,10 @@ private:
     int runJob();
     int runEncrypt();
     int runDecrypt();
+    // The vault file of a job of the list, looked up in the folder this
+    // thread holds; a result code when there is none.
+    int findListFile(const QString &itemPath, VYRFile **file);
+    void releaseHeldFolder();
     // Emits a new percentage at most every 100 ms; 100 always goes out.
     void reportProgress(qint64 position, qint64 total);
     // decrypt, with the copy's times set when hasTime.
@@ -173,4 +180,13 @@ private:
     // The list and job this thread runs (its own thread only).
     VYRJobList *m_runningList = nullptr;
     int m_listIndex = -1;
+    // The folder of the list's last job, read-locked for a few files: the
+    // next file there needs no walk from the root, and every item lock of
+    // the model passes one mutex that all workers share (own thread only).
+    QString m_heldPath;
+    VYRItemContainer *m_heldFolder = nullptr;
+    std::unique_ptr<VYRItemTryLocker> m_heldLock;
+    // Since the folder was taken, or let go for a while.
+    QElapsedTimer m_heldSince;
+    bool m_heldResting = false;
 };

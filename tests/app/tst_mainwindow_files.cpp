@@ -29,6 +29,8 @@ private slots:
     void cancelDuringReplacementKeepsOldContent();
     void noSpaceAddsNothing();
     void extractReplaceAndSkip();
+    void extractAsksForEveryTakenName_data();
+    void extractAsksForEveryTakenName();
     void openEditSaveAndLock();
     void openWithoutProgram_data();
     void openWithoutProgram();
@@ -178,6 +180,43 @@ void TestMainWindowFiles::extractReplaceAndSkip()
     QCOMPARE(TestFiles::readAll(out + QStringLiteral("/docs/a.txt")), QByteArray("vault a"));
     QCOMPARE(f.seen.filter(QStringLiteral("Would you like to replace")).size(), 1);
     QVERIFY(extracted.contains(QStringLiteral("Home/docs")));
+}
+
+void TestMainWindowFiles::extractAsksForEveryTakenName_data()
+{
+    QTest::addColumn<int>("files");
+    // Few files are looked up one by one; many have their folder listed.
+    QTest::newRow("few files") << 5;
+    QTest::newRow("many files") << 40;
+}
+
+void TestMainWindowFiles::extractAsksForEveryTakenName()
+{
+    // Whichever way the names are found, a file and a link that leads
+    // nowhere each raise the question, and " No " keeps both as they were.
+    QFETCH(int, files);
+    auto name = [](int i) { return QStringLiteral("f%1.txt").arg(i, 2, 10, QLatin1Char('0')); };
+    for (int i = 0; i < files; ++i)
+        QVERIFY(TestFiles::writeAll(src(QStringLiteral("docs/") + name(i)), "vault " + QByteArray::number(i)));
+    loginWithVault();
+    QVERIFY(f.window->encryptItems(QStringLiteral("Home"), {src(QStringLiteral("docs"))}));
+    const QString out = f.base + QStringLiteral("/out");
+    const QString taken = out + QStringLiteral("/docs/") + name(files - 1);
+    const QString link = out + QStringLiteral("/docs/") + name(1);
+    QVERIFY(TestFiles::writeAll(taken, "disk"));
+    QVERIFY(QFile::link(out + QStringLiteral("/nowhere"), link));
+
+    f.rules = {{QStringLiteral("Would you like to replace"), QStringLiteral(" No ")}};
+    QStringList extracted;
+    QList<VYRItem *> items{VYRFileSystem::instance()->getItemByPath(QStringLiteral("Home/docs"))};
+    QVERIFY(!f.window->decryptItemsWritten(items, out, extracted));
+    QCOMPARE(f.seen.filter(QStringLiteral("Would you like to replace")).size(), 2);
+    QCOMPARE(TestFiles::readAll(taken), QByteArray("disk"));
+    QCOMPARE(QFileInfo(link).symLinkTarget(), out + QStringLiteral("/nowhere"));
+    QVERIFY(!QFileInfo::exists(out + QStringLiteral("/nowhere")));
+    QCOMPARE(extracted.size(), files - 2);
+    for (int i = 2; i < files - 1; ++i)
+        QCOMPARE(TestFiles::readAll(out + QStringLiteral("/docs/") + name(i)), "vault " + QByteArray::number(i));
 }
 
 void TestMainWindowFiles::replaceQuestions_data()

@@ -90,6 +90,7 @@ private slots:
     void sourcesThatAreNoFiles();
     void oneThreadServesARun();
     void servingCancelWhileFolderIsHeld();
+    void listWorkersLetTheirFolderGo();
     void newContentIsSyncedBeforeTheIndex();
     void newItemJoinsItsFolderWhenComplete();
 
@@ -699,6 +700,56 @@ void TestCryptoThread::oneThreadServesARun()
     t.stopServing();
     QVERIFY(t.wait(10000));
     QCOMPARE(finished.load(), 2 * count);
+}
+
+void TestCryptoThread::listWorkersLetTheirFolderGo()
+{
+    // Workers side by side keep the folder of their files read-locked for
+    // a few files at a time: a writer that tries now and then, as the
+    // virtual drive does, still gets in well within its time-out.
+    VYRCryptoThread adder;
+    const int count = 400;
+    QList<DirTreeEntry> jobs;
+    for (int i = 0; i < count; ++i) {
+        const QByteArray content = "content " + QByteArray::number(i);
+        QCOMPARE(addFile(adder, plain(QStringLiteral("s%1.txt").arg(i), content), QStringLiteral("V1/Docs")), 0);
+        DirTreeEntry job;
+        job.name = QStringLiteral("V1/Docs/s%1.txt").arg(i);
+        job.path = m_dir->filePath(QStringLiteral("out/s%1.txt").arg(i));
+        job.size = content.size();
+        jobs << job;
+    }
+    QVERIFY(QDir().mkpath(m_dir->filePath(QStringLiteral("out"))));
+    VYRCryptoThread workers[2];
+    for (VYRCryptoThread &w : workers)
+        w.startServing();
+    qint64 longest = 0;
+    int writes = 0;
+    for (int round = 0; round < 3; ++round) {
+        for (const DirTreeEntry &job : qAsConst(jobs))
+            QFile::remove(job.path);
+        const auto list = std::make_shared<VYRJobList>(jobs);
+        for (VYRCryptoThread &w : workers)
+            w.submitList(list);
+        while (workers[0].isBusy() || workers[1].isBusy()) {
+            QElapsedTimer waited;
+            waited.start();
+            {
+                VYRItemTryLocker writer(m_docs, true, VYRLockTimeouts::drive());
+                ++writes;
+            }
+            longest = qMax(longest, waited.elapsed());
+            QThread::usleep(300);
+        }
+        for (int i = 0; i < count; ++i) {
+            QCOMPARE(list->result(i), 0);
+            QCOMPARE(readAll(jobs.at(i).path), "content " + QByteArray::number(i));
+        }
+    }
+    for (VYRCryptoThread &w : workers)
+        w.stopServing();
+    QVERIFY(writes > 0);
+    QVERIFY2(longest < VYRLockTimeouts::drive() / 2, qPrintable(QString::number(longest)));
 }
 
 void TestCryptoThread::servingCancelWhileFolderIsHeld()
