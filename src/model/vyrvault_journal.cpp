@@ -18,7 +18,9 @@
 
 bool VYRVault::journalAccepts(quint64 *ticket)
 {
-    if (m_version.load() < 3 || m_upgradeTarget.load() != 0 || !m_hasTree.load())
+    // The upgrade target is the stored version once the version file was
+    // read: only a target above it is an upgrade on its way.
+    if (m_version.load() < 3 || m_upgradeTarget.load() > m_version.load() || !m_hasTree.load())
         return false;
     if (m_removalCount.load() != m_journalBase.load() || !m_recordJournal.usable())
         return false;

@@ -230,14 +230,20 @@ void TestDriveJournal::cleanEndLeavesNoJournal()
         vault.unload();
         QVERIFY(!VaultRecordJournal::anyIn(Brendle::VaultLayout(vaultDir.path())));
     }
-    MountType.store(MountNone);
+    // Opened again as the program opens a vault (its version file read
+    // first, then loaded and mounted), it journals the same way.
     VYRVault back(nullptr, QString(), vaultDir.path(), 3, m_key);
     QCOMPARE(back.readVaultVersion(), 0);
     QCOMPARE(back.load(), 0);
     for (int i = 0; i < 4; ++i)
         QCOMPARE(content(&back, QStringLiteral("/c%1").arg(i)), pattern(sizeOf(i), i));
+    const QString mp = back.getMountPath();
+    QVERIFY(!mp.isEmpty());
+    QVERIFY(writeSynced(mp + QStringLiteral("/again"), pattern(500, 9)));
+    QVERIFY(VaultRecordJournal::anyIn(Brendle::VaultLayout(vaultDir.path())));
+    back.setLoaded(false);
     back.unload();
-    MountType.store(MountFolder);
+    QVERIFY(!VaultRecordJournal::anyIn(Brendle::VaultLayout(vaultDir.path())));
 }
 
 // Two handles of one small file: the second overwrites bytes in place
