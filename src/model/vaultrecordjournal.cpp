@@ -24,12 +24,26 @@
 
 namespace {
 const char kFileMagic[8] = {'V', 'Y', 'R', 'J', 'R', 'N', 'L', '\1'};
-constexpr quint32 kFormat = 1;
+// 1: a header of 64 bytes naming the index.dat the generation follows;
+// 2: 128 bytes, with room for the index.dat a save wrote while appends
+// went on (its successor), sealed.
+constexpr quint32 kFormat = 2;
+constexpr quint32 kFirstFormat = 1;
+constexpr int kFirstHeaderSize = 64;
 constexpr quint32 kEntryMagic = 0x56524a45;
 constexpr quint8 kEntryKind = 1;
 constexpr int kDigestSize = 32;
+constexpr int kBaseAt = 24;
+constexpr int kSuccessorAt = kBaseAt + kDigestSize;
+constexpr int kSuccessorSealAt = kSuccessorAt + kDigestSize;
+static_assert(kSuccessorSealAt + Brendle::RecordSeal::Overhead <= VaultRecordJournal::HeaderSize,
+              "the successor and its seal fit the header");
 // Zeros written ahead of the appends, a piece at a time.
 constexpr qint64 kChunk = 1024 * 1024;
+// A generation made ahead of time gets room for twice what the one before
+// it took, within these bounds.
+constexpr qint64 kLeastAhead = kChunk;
+constexpr qint64 kMostAhead = 16 * kChunk;
 
 std::atomic<void (*)(int)> g_appendHook{nullptr};
 
@@ -39,8 +53,33 @@ QByteArray header(quint64 generation, const QByteArray &digest)
     memcpy(h.data(), kFileMagic, sizeof(kFileMagic));
     qToBigEndian<quint32>(kFormat, h.data() + 8);
     qToBigEndian<quint64>(generation, h.data() + 16);
-    memcpy(h.data() + 24, digest.constData(), kDigestSize);
+    memcpy(h.data() + kBaseAt, digest.constData(), kDigestSize);
     return h;
+}
+
+// What the seal of a successor covers: the generation, the index.dat it
+// follows and the successor itself, so that none can be swapped in from
+// another file.
+QByteArray successorAssociated(quint64 generation, const QByteArray &base, const QByteArray &successor)
+{
+    QByteArray a("successor");
+    char g[8];
+    qToBigEndian<quint64>(generation, g);
+    a.append(g, 8);
+    a.append(base);
+    a.append(successor);
+    return a;
+}
+
+// The successor and its seal as they stand in the header; empty when no
+// seal could be made.
+QByteArray successorBytes(const Brendle::RecordSeal &seal, quint64 generation, const QByteArray &base,
+                          const QByteArray &successor)
+{
+    const QByteArray sealed = seal.seal(QByteArray(), successorAssociated(generation, base, successor));
+    if (sealed.size() != Brendle::RecordSeal::Overhead)
+        return QByteArray();
+    return successor + sealed;
 }
 
 QByteArray entryHead(quint32 sequence, quint32 length)
@@ -159,19 +198,33 @@ bool readGeneration(const QString &path, quint64 generation, const Brendle::Reco
                             .arg(path)
                             .arg(VaultRecordJournal::MaxFileBytes));
     QByteArray head(VaultRecordJournal::HeaderSize, '\0');
-    if (readAt(fd, head.data(), head.size(), 0) != head.size() || memcmp(head.constData(), kFileMagic, 8) != 0
-        || qFromBigEndian<quint32>(head.constData() + 8) != kFormat
-        || qFromBigEndian<quint64>(head.constData() + 16) != generation) {
+    const qint64 headRead = readAt(fd, head.data(), head.size(), 0);
+    const quint32 format = headRead >= kFirstHeaderSize ? qFromBigEndian<quint32>(head.constData() + 8) : 0;
+    const qint64 headSize = format == kFirstFormat ? kFirstHeaderSize : VaultRecordJournal::HeaderSize;
+    if (headRead < headSize || memcmp(head.constData(), kFileMagic, 8) != 0
+        || (format != kFormat && format != kFirstFormat) || qFromBigEndian<quint64>(head.constData() + 16) != generation) {
         ::close(fd);
         dropped->append(QStringLiteral("%1: no journal header").arg(path));
         return false;
     }
-    if (head.mid(24, kDigestSize) != digest) {
+    // The entries are sealed with the index.dat the generation started
+    // from; a save that wrote another while appends went on named it as
+    // the successor, and the entries then hold over that one too.
+    const QByteArray base = head.mid(kBaseAt, kDigestSize);
+    bool follows = base == digest;
+    if (!follows && format == kFormat) {
+        const QByteArray successor = head.mid(kSuccessorAt, kDigestSize);
+        QByteArray none;
+        follows = successor == digest
+                  && seal.open(head.mid(kSuccessorSealAt, Brendle::RecordSeal::Overhead),
+                               successorAssociated(generation, base, successor), &none);
+    }
+    if (!follows) {
         ::close(fd);
         dropped->append(QStringLiteral("%1: follows another index.dat").arg(path));
         return false;
     }
-    qint64 offset = VaultRecordJournal::HeaderSize;
+    qint64 offset = headSize;
     quint32 expected = 1;
     QString stop;
     while (offset + VaultRecordJournal::EntryHeadSize <= size) {
@@ -201,7 +254,7 @@ bool readGeneration(const QString &path, quint64 generation, const Brendle::Reco
         }
         QByteArray plain;
         VaultRecordJournal::Entry entry;
-        if (!seal.open(sealed, associated(entryHeadBytes, generation, digest), &plain)) {
+        if (!seal.open(sealed, associated(entryHeadBytes, generation, base), &plain)) {
             stop = QStringLiteral("entry %1 does not authenticate").arg(expected);
             break;
         }
@@ -377,20 +430,27 @@ void VaultRecordJournal::start(const Brendle::VaultLayout &layout, const VYRKey 
                                quint64 after)
 {
     std::unique_lock<std::mutex> lock(m_mutex);
+    m_changed.wait(lock, [this] { return !m_syncing && !m_switching && !m_preparing; });
     closeFile();
     m_layout = layout;
     m_seal.reset(new Brendle::RecordSeal(key));
-    m_digest = indexDigest;
+    m_digest = m_nextBase = indexDigest;
+    m_successor.clear();
     m_generation = after + 1;
-    m_oldest = 1;
+    m_fold = 0;
     m_broken = !m_seal->isValid() || indexDigest.size() != kDigestSize;
 }
 
 void VaultRecordJournal::stop()
 {
     std::unique_lock<std::mutex> lock(m_mutex);
-    m_changed.wait(lock, [this] { return !m_syncing; });
+    m_changed.wait(lock, [this] { return !m_syncing && !m_switching && !m_preparing; });
+    // A generation made ahead that took no entry holds nothing: a vault at
+    // rest keeps no file of it.
+    const bool unused = m_fd >= 0 && m_sequence == 0;
     closeFile();
+    if (unused)
+        QFile::remove(m_layout.journalFile(m_generation));
     m_broken = true;
 }
 
@@ -406,25 +466,68 @@ void VaultRecordJournal::closeFile()
         ::close(m_fd);
     m_fd = -1;
     m_tail = m_allocated = 0;
-    m_sequence = m_synced = 0;
+    m_sequence = 0;
 }
+
+namespace {
+// Zeros from `from` up to `to`, written, not just reserved: an append then
+// overwrites blocks the file system has already written, and its
+// fdatasync has no metadata to commit.
+bool fillZeros(int fd, qint64 from, qint64 to)
+{
+    static const QByteArray zeros(int(kChunk), '\0');
+    for (qint64 at = from; at < to; at += kChunk) {
+        if (!writeAll(fd, zeros.constData(), qMin(kChunk, to - at), at))
+            return false;
+    }
+    return syncData(fd);
+}
+
+// A new generation file: its header and `size` bytes of zeros on the disk,
+// and its name in the folder. -1 when it could not be made (nothing is
+// left behind then).
+int makeGeneration(const Brendle::VaultLayout &layout, const Brendle::RecordSeal &seal, quint64 generation,
+                   const QByteArray &base, const QByteArray &successor, qint64 size)
+{
+    const QString path = layout.journalFile(generation);
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        LOG_E << "cannot make the journal" << path << strerror(errno);
+        return -1;
+    }
+    QByteArray h = header(generation, base);
+    bool ok = true;
+    if (!successor.isEmpty()) {
+        const QByteArray s = successorBytes(seal, generation, base, successor);
+        ok = !s.isEmpty();
+        h.replace(kSuccessorAt, s.size(), s);
+    }
+    // The name is durable before any entry relies on it.
+    ok = ok && writeAll(fd, h.constData(), h.size(), 0) && fillZeros(fd, h.size(), size)
+         && syncFolder(layout.folder());
+    if (!ok) {
+        LOG_E << "cannot make the journal" << path << strerror(errno);
+        ::close(fd);
+        QFile::remove(path);
+        return -1;
+    }
+    return fd;
+}
+
+// Room for a generation that follows one of `used` bytes.
+qint64 roomAfter(qint64 used)
+{
+    const qint64 wanted = ((2 * used + kChunk - 1) / kChunk) * kChunk;
+    return qBound(kLeastAhead, wanted, kMostAhead);
+}
+} // namespace
 
 bool VaultRecordJournal::extendTo(qint64 end)
 {
     if (end <= m_allocated)
         return true;
     const qint64 target = qMin(MaxFileBytes, ((end + kChunk - 1) / kChunk) * kChunk);
-    if (end > target)
-        return false;
-    // Zeros written, not just reserved: an append then overwrites blocks
-    // the file system has already written, and its fdatasync has no
-    // metadata to commit.
-    static const QByteArray zeros(int(kChunk), '\0');
-    for (qint64 at = m_allocated; at < target; at += kChunk) {
-        if (!writeAll(m_fd, zeros.constData(), qMin(kChunk, target - at), at))
-            return false;
-    }
-    if (!syncData(m_fd))
+    if (end > target || !fillZeros(m_fd, m_allocated, target))
         return false;
     m_allocated = target;
     return true;
@@ -432,25 +535,12 @@ bool VaultRecordJournal::extendTo(qint64 end)
 
 bool VaultRecordJournal::openGeneration(std::unique_lock<std::mutex> &)
 {
-    const QString path = m_layout.journalFile(m_generation);
-    m_fd = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-    if (m_fd < 0) {
-        LOG_E << "cannot make the journal" << path << strerror(errno);
+    m_fd = makeGeneration(m_layout, *m_seal, m_generation, m_digest, m_successor, kLeastAhead);
+    if (m_fd < 0)
         return false;
-    }
-    const QByteArray h = header(m_generation, m_digest);
-    m_allocated = 0;
-    // The name is durable before any entry relies on it.
-    if (!extendTo(HeaderSize + 1) || !writeAll(m_fd, h.constData(), h.size(), 0) || !syncData(m_fd)
-        || !syncFolder(m_layout.folder())) {
-        LOG_E << "cannot make the journal" << path << strerror(errno);
-        ::close(m_fd);
-        m_fd = -1;
-        QFile::remove(path);
-        return false;
-    }
+    m_allocated = kLeastAhead;
     m_tail = HeaderSize;
-    m_sequence = m_synced = 0;
+    m_sequence = 0;
     return true;
 }
 
@@ -460,13 +550,49 @@ quint64 VaultRecordJournal::generation() const
     return m_generation;
 }
 
+bool VaultRecordJournal::syncOnce(std::unique_lock<std::mutex> &lock)
+{
+    m_syncing = true;
+    const quint64 target = m_written;
+    const int fd = m_fd;
+    lock.unlock();
+    const bool ok = syncData(fd);
+    lock.lock();
+    m_syncing = false;
+    if (ok)
+        m_durable = qMax(m_durable, target);
+    else {
+        LOG_E << "cannot sync the journal" << m_layout.journalFile(m_generation) << strerror(errno);
+        m_broken = true;
+    }
+    m_changed.notify_all();
+    return ok;
+}
+
+bool VaultRecordJournal::syncShared(std::unique_lock<std::mutex> &lock, quint64 ticket)
+{
+    // One fdatasync serves every entry written before it: a thread that
+    // finds one running waits and, when its entry came too late for it,
+    // runs the next.
+    while (m_durable < ticket) {
+        if (m_broken)
+            return false;
+        if (m_syncing) {
+            m_changed.wait(lock);
+            continue;
+        }
+        syncOnce(lock);
+    }
+    return true;
+}
+
 int VaultRecordJournal::append(const Entry &entry, quint64 generation)
 {
     const QByteArray plain = encodeEntry(entry);
     if (plain.isEmpty() || plain.size() > MaxEntryBytes - Brendle::RecordSeal::Overhead)
         return 1;
     std::unique_lock<std::mutex> lock(m_mutex);
-    m_changed.wait(lock, [this] { return !m_folding; });
+    m_changed.wait(lock, [this] { return !m_switching; });
     if (m_broken)
         return 1;
     if (generation != 0 && generation != m_generation)
@@ -490,33 +616,11 @@ int VaultRecordJournal::append(const Entry &entry, quint64 generation)
     }
     m_tail = end;
     m_sequence = sequence;
+    const quint64 ticket = ++m_written;
     if (auto hook = g_appendHook.load())
         hook(0);
-    // One fdatasync serves every entry written before it: a thread that
-    // finds one running waits and, when its entry came too late for it,
-    // runs the next.
-    while (m_synced < sequence) {
-        if (m_broken)
-            return 1;
-        if (m_syncing) {
-            m_changed.wait(lock);
-            continue;
-        }
-        m_syncing = true;
-        const quint32 target = m_sequence;
-        const int fd = m_fd;
-        lock.unlock();
-        const bool ok = syncData(fd);
-        lock.lock();
-        m_syncing = false;
-        if (ok)
-            m_synced = qMax(m_synced, target);
-        else {
-            LOG_E << "cannot sync the journal" << m_layout.journalFile(m_generation) << strerror(errno);
-            m_broken = true;
-        }
-        m_changed.notify_all();
-    }
+    if (!syncShared(lock, ticket))
+        return 1;
     if (auto hook = g_appendHook.load())
         hook(1);
     return 0;
@@ -525,37 +629,103 @@ int VaultRecordJournal::append(const Entry &entry, quint64 generation)
 void VaultRecordJournal::beginFold()
 {
     std::unique_lock<std::mutex> lock(m_mutex);
-    m_changed.wait(lock, [this] { return !m_folding; });
-    m_folding = true;
-    // Entries written are synced first: their file may go at the end.
-    m_changed.wait(lock, [this] { return !m_syncing && (m_broken || m_synced >= m_sequence); });
+    m_changed.wait(lock, [this] { return !m_switching && !m_preparing; });
+    if (!m_seal || !m_seal->isValid()) {
+        m_fold = 0; // never started (a new vault): the save starts it
+        return;
+    }
+    // A journal in use gets its next generation made here, by the save,
+    // so that the first fsync after it does not wait for a new file.
+    const bool inUse = !m_broken && m_fd >= 0 && m_sequence > 0;
+    const quint64 next = m_generation + 1;
+    const QByteArray base = m_nextBase;
+    const qint64 room = roomAfter(m_tail);
+    const Brendle::VaultLayout layout = m_layout;
+    const Brendle::RecordSeal seal = *m_seal;
+    int made = -1;
+    if (inUse) {
+        // Appends go on meanwhile; a start or stop waits.
+        m_preparing = true;
+        lock.unlock();
+        made = makeGeneration(layout, seal, next, base, QByteArray(), room);
+        lock.lock();
+        m_preparing = false;
+        m_changed.notify_all();
+    }
+    m_switching = true;
+    // The entries written are synced first: their file may go at the end.
+    m_changed.wait(lock, [this] { return !m_syncing && (m_broken || m_durable >= m_written); });
+    closeFile();
+    m_generation = next;
+    m_digest = base;
+    m_successor.clear();
+    m_fold = next;
+    if (made >= 0) {
+        m_fd = made;
+        m_allocated = room;
+        m_tail = HeaderSize;
+    }
+    m_switching = false;
+    m_changed.notify_all();
 }
 
-void VaultRecordJournal::endFold(const QByteArray &newDigest, bool removeOld, const Brendle::VaultLayout &layout,
+bool VaultRecordJournal::noteSuccessor(const QByteArray &newDigest)
+{
+    std::unique_lock<std::mutex> lock(m_mutex);
+    if (m_fold == 0 || m_generation != m_fold || newDigest.size() != kDigestSize)
+        return true;
+    m_successor = newDigest;
+    if (m_fd < 0)
+        return true; // the file, when an append makes it, names it in its header
+    const QByteArray s = successorBytes(*m_seal, m_generation, m_digest, newDigest);
+    if (s.isEmpty() || !writeAll(m_fd, s.constData(), s.size(), kSuccessorAt)) {
+        LOG_E << "cannot name the new index in the journal" << m_layout.journalFile(m_generation) << strerror(errno);
+        m_broken = true;
+        return false;
+    }
+    // On the disk before the index it names is put in place: a sync that
+    // started before the header was written does not count.
+    m_changed.wait(lock, [this] { return !m_syncing; });
+    return syncOnce(lock);
+}
+
+void VaultRecordJournal::endFold(FoldEnd end, const QByteArray &newDigest, const Brendle::VaultLayout &layout,
                                  const VYRKey &key)
 {
     std::unique_lock<std::mutex> lock(m_mutex);
-    if (!m_seal && newDigest.size() == kDigestSize) {
+    m_changed.wait(lock, [this] { return !m_switching && !m_preparing; });
+    const bool installed = end != FoldEnd::NothingInPlace && newDigest.size() == kDigestSize;
+    if (!m_seal && installed) {
+        // Never started (a new vault): appends start after the generations
+        // in the folder.
         m_layout = layout;
         m_seal.reset(new Brendle::RecordSeal(key));
         const auto found = generations(layout);
-        m_generation = found.empty() ? 0 : found.rbegin()->first;
+        m_generation = (found.empty() ? 0 : found.rbegin()->first) + 1;
+        m_fold = m_generation;
+        m_fd = -1;
     }
-    if (newDigest.size() == kDigestSize) {
-        closeFile();
-        m_digest = newDigest;
-        ++m_generation;
-        // The seal may be missing when the journal never started (a
-        // vault of an older version): it stays unusable then.
-        m_broken = !m_seal || !m_seal->isValid();
-        if (removeOld) {
+    if (installed) {
+        // A generation with a file goes on taking appends: its header names
+        // the new index.dat as its successor. One without starts from it.
+        if (m_fd < 0) {
+            m_digest = newDigest;
+            m_successor.clear();
+        }
+        m_nextBase = newDigest;
+        // A save whose renames may not have reached the disk leaves fsyncs
+        // to saves, which say so, until one succeeds.
+        m_broken = !m_seal || !m_seal->isValid() || end != FoldEnd::Durable;
+        if (end == FoldEnd::Durable) {
+            // What the older generations held is in the new indexes.
+            const quint64 keep = m_fold != 0 ? m_fold : m_generation;
             for (const auto &g : generations(m_layout)) {
-                if (g.first < m_generation)
+                if (g.first < keep)
                     QFile::remove(g.second);
             }
         }
     }
-    m_folding = false;
+    m_fold = 0;
     m_changed.notify_all();
 }
 

@@ -19,12 +19,14 @@ class VYRKey;
 // last save, so that an fsync costs one append and one fdatasync instead
 // of rewriting its folder's index and index.dat. One file per generation
 // (journal.<g> beside index.dat): a header that names, by its digest, the
-// index.dat the generation follows, then sealed entries, each with its
-// sequence; the file is filled with zeros ahead of the appends so that an
-// fdatasync writes data blocks only. A save switches appends to the next
-// generation and removes the old ones once its indexes are durable; a load
-// replays the generations that name the index.dat in place, up to the
-// first entry that does not authenticate.
+// index.dat the generation follows (and, sealed, the one a save wrote while
+// it took appends), then sealed entries, each with its sequence; the file
+// is filled with zeros ahead of the appends so that an fdatasync writes
+// data blocks only. A save switches appends to the next generation before
+// it serialises the tree and removes the old ones once its indexes are
+// durable, so no fsync waits for a save's own syncs; a load replays the
+// generations that name the index.dat in place, up to the first entry that
+// does not authenticate.
 class VaultRecordJournal
 {
 public:
@@ -62,7 +64,7 @@ public:
     static constexpr int MaxInlineContent = 64 * 1024 + 512;
     static constexpr int MaxUpserts = 512;
     static constexpr int MaxChain = 256;
-    static constexpr int HeaderSize = 64;
+    static constexpr int HeaderSize = 128;
     static constexpr int EntryHeadSize = 12;
 
     VaultRecordJournal() = default;
@@ -93,15 +95,25 @@ public:
     // written or synced (the journal is then unusable until a save).
     int append(const Entry &entry, quint64 generation = 0);
 
-    // A save: appends wait from beginFold() until endFold(). endFold with
-    // the digest of the index.dat the save put in place moves appends to
-    // a new generation that follows it; removeOld then removes every older
-    // generation (only once that index.dat is durable). Without a digest
-    // (the save put nothing in place) appends go on as before.
+    // A save, in three steps; appends go on throughout but for a moment at
+    // the first:
+    // - beginFold(), before the save serialises the tree: appends move to
+    //   a new generation that follows the same index.dat as the one before
+    //   (what came before is in the tree the save serialises). A journal
+    //   in use gets that generation's file made here, ahead of its appends;
+    // - noteSuccessor() with the digest of the index.dat the save wrote,
+    //   before anything is put in place: the generation of the fold then
+    //   holds over that index.dat too, durably (false: it could not be
+    //   written, and nothing may be put in place);
+    // - endFold(): what the save put in place. Durable: the generations
+    //   before the fold's are removed, and later generations follow the
+    //   new index.dat. NothingInPlace: everything stays as it was.
+    enum class FoldEnd { NothingInPlace, NotDurable, Durable };
     void beginFold();
+    bool noteSuccessor(const QByteArray &newDigest);
     // A journal not started yet (a new vault) starts here, after the
     // generations in the layout's folder.
-    void endFold(const QByteArray &newDigest, bool removeOld, const Brendle::VaultLayout &layout, const VYRKey &key);
+    void endFold(FoldEnd end, const QByteArray &newDigest, const Brendle::VaultLayout &layout, const VYRKey &key);
     // Every generation file in the folder removed (after a clean end).
     static void removeAll(const Brendle::VaultLayout &layout);
     static bool anyIn(const Brendle::VaultLayout &layout);
@@ -114,20 +126,31 @@ private:
     bool openGeneration(std::unique_lock<std::mutex> &lock);
     bool extendTo(qint64 end);
     void closeFile();
+    // Under the lock, with no sync running: one fdatasync of the file.
+    bool syncOnce(std::unique_lock<std::mutex> &lock);
+    // Until the entries written up to ticket are on the disk.
+    bool syncShared(std::unique_lock<std::mutex> &lock, quint64 ticket);
 
     mutable std::mutex m_mutex;
     std::condition_variable m_changed;
     Brendle::VaultLayout m_layout;
     std::unique_ptr<Brendle::RecordSeal> m_seal;
-    QByteArray m_digest;
+    QByteArray m_digest;    // the index.dat the generation of appends starts from
+    QByteArray m_successor; // the one a save wrote meanwhile (the fold's generation)
+    QByteArray m_nextBase;  // the one the next generation starts from
     quint64 m_generation = 0; // the generation appends go to
-    quint64 m_oldest = 0;     // the first generation not yet removed
+    quint64 m_fold = 0;       // the generation a save in progress moved them to
     int m_fd = -1;
     qint64 m_tail = 0;      // where the next entry goes
     qint64 m_allocated = 0; // zero-filled up to here
-    quint32 m_sequence = 0; // of the last entry written
-    quint32 m_synced = 0;   // entries up to here are on the disk
+    quint32 m_sequence = 0; // of the last entry written to the file
+    // Entries written and made durable over every generation: a thread
+    // that waits for its sync while a save moves appends to another file
+    // still finds its own entry counted.
+    quint64 m_written = 0;
+    quint64 m_durable = 0;
     bool m_syncing = false;
-    bool m_folding = false;
+    bool m_switching = false; // a save moves appends to the next generation
+    bool m_preparing = false; // a save makes the next generation's file
     bool m_broken = true;
 };

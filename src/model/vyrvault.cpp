@@ -714,9 +714,9 @@ int VYRVault::saveLocked(IndexWriteBatch *batch, const std::function<void()> &un
     const Brendle::VaultLayout files(folder);
     const QString indexName = files.indexFile();
 
-    // Appends to the journal wait until the indexes serialised from here
-    // on are in place: what the journal held up to now is in them, and
-    // what comes after goes to a generation that follows them.
+    // Appends to the journal move to a new generation here: what the
+    // journal held up to now is in the indexes serialised from here on,
+    // and what comes after holds over them as well as over the old ones.
     m_recordJournal.beginFold();
     const quint64 removalsSeen = m_removalCount.load();
     QByteArray newDigest;
@@ -724,7 +724,9 @@ int VYRVault::saveLocked(IndexWriteBatch *batch, const std::function<void()> &un
     auto endFold = qScopeGuard([&] {
         if (journalFollows)
             m_journalBase.store(removalsSeen);
-        m_recordJournal.endFold(journalFollows ? newDigest : QByteArray(), false, files, m_key);
+        m_recordJournal.endFold(journalFollows ? VaultRecordJournal::FoldEnd::NotDurable
+                                               : VaultRecordJournal::FoldEnd::NothingInPlace,
+                                newDigest, files, m_key);
     });
 
     // Changes that arrive while the index is written count again: the
@@ -816,6 +818,16 @@ int VYRVault::saveLocked(IndexWriteBatch *batch, const std::function<void()> &un
 
     if (version >= 3)
         newDigest = VaultRecordJournal::digestOf(tempName);
+    // Entries appended since the fold began may be missing from the new
+    // indexes: their generation names the new index.dat before it is put
+    // in place, or nothing is.
+    if (!m_recordJournal.noteSuccessor(newDigest)) {
+        LOG_E << "could not write index list" << "the journal of record changes cannot name it";
+        noteSaveError(indexWriteErrorText(0, qt_error_string(errno)));
+        QFile::remove(tempName);
+        m_schedule->clearSaving();
+        return ErrorCode::WriteError; // the batch takes its temporaries back
+    }
 
     // What is put in place from here on is named in a list first, so that
     // a kill between two renames is finished by the next load instead of
@@ -893,7 +905,7 @@ int VYRVault::saveLocked(IndexWriteBatch *batch, const std::function<void()> &un
     endFold.dismiss();
     if (journalFollows)
         m_journalBase.store(removalsSeen);
-    m_recordJournal.endFold(newDigest, true, files, key);
+    m_recordJournal.endFold(VaultRecordJournal::FoldEnd::Durable, newDigest, files, key);
     m_removals.removeSavedAway(serial, removeInBackground);
     m_schedule->clearSaving();
     return 0;

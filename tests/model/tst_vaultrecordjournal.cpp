@@ -8,6 +8,8 @@
 #include "vyrkey.h"
 
 #include <QTemporaryDir>
+#include <QElapsedTimer>
+#include <QThread>
 #include <QtEndian>
 #include <QtTest>
 
@@ -58,6 +60,10 @@ private slots:
     void readBack();
     void entryCodecRefusesDamage();
     void foldMovesToNextGeneration();
+    void foldWithoutFileNamesSuccessorAtFirstAppend();
+    void successorMustAuthenticate_data();
+    void successorMustAuthenticate();
+    void appendsGoOnDuringTheSave();
     void appendsShareSyncs();
 };
 
@@ -168,36 +174,212 @@ void TestVaultRecordJournal::entryCodecRefusesDamage()
 
 void TestVaultRecordJournal::foldMovesToNextGeneration()
 {
+    using End = VaultRecordJournal::FoldEnd;
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const VaultLayout layout(dir.path());
+    const VYRKey key = testKey('k');
+    const auto entriesOver = [&](char index) { return VaultRecordJournal::read(layout, key, digest(index)).entries.size(); };
     VaultRecordJournal journal;
-    journal.start(layout, testKey('k'), digest('a'), 0);
+    journal.start(layout, key, digest('a'), 0);
     QCOMPARE(journal.append(entry(0)), 0);
-    const quint64 before = journal.generation();
-    // A save that put nothing in place: appends go on where they were.
+    const quint64 first = journal.generation();
+
+    // A save that put nothing in place: what came during it holds over
+    // index.dat as it is, and nothing goes.
     journal.beginFold();
-    journal.endFold(QByteArray(), false, layout, testKey('k'));
-    QCOMPARE(journal.generation(), before);
-    QCOMPARE(journal.append(entry(1)), 0);
-    // An index.dat put in place but not yet durable: the old generation stays.
+    const quint64 second = journal.generation();
+    QCOMPARE(second, first + 1);
+    // The journal was in use: the next file is there before any append.
+    QVERIFY(QFile::exists(layout.journalFile(second)));
+    QCOMPARE(journal.append(entry(1), first), 2);
+    QCOMPARE(journal.append(entry(1), second), 0);
+    QVERIFY(journal.noteSuccessor(digest('b')));
+    journal.endFold(End::NothingInPlace, digest('b'), layout, key);
+    QCOMPARE(entriesOver('a'), 2);
+    // Named as its successor, the save's index.dat (had a kill put it in
+    // place) takes what came during the save.
+    QCOMPARE(entriesOver('b'), 1);
+
+    // A save that put its index.dat in place: appends during it, before
+    // and after it named its index.dat, hold over both; the older
+    // generations go once it is durable.
     journal.beginFold();
-    journal.endFold(digest('b'), false, layout, testKey('k'));
-    QCOMPARE(journal.generation(), before + 1);
-    QCOMPARE(journal.append(entry(2), before), 2);
-    QCOMPARE(journal.append(entry(2), before + 1), 0);
-    QVERIFY(QFile::exists(layout.journalFile(before)));
-    QCOMPARE(VaultRecordJournal::read(layout, testKey('k'), digest('a')).entries.size(), 2);
-    QCOMPARE(VaultRecordJournal::read(layout, testKey('k'), digest('b')).entries.size(), 1);
-    // Durable: everything older goes.
+    const quint64 third = journal.generation();
+    QCOMPARE(journal.append(entry(2)), 0);
+    QVERIFY(journal.noteSuccessor(digest('c')));
+    QCOMPARE(journal.append(entry(3)), 0);
+    QCOMPARE(entriesOver('a'), 4);
+    QCOMPARE(entriesOver('c'), 2);
+    journal.endFold(End::Durable, digest('c'), layout, key);
+    QVERIFY(!QFile::exists(layout.journalFile(first)));
+    QVERIFY(!QFile::exists(layout.journalFile(second)));
+    // The generation of the fold goes on taking appends.
+    QCOMPARE(journal.generation(), third);
+    QCOMPARE(journal.append(entry(4)), 0);
+    QCOMPARE(entriesOver('c'), 3);
+
+    // The next fold starts from the new index.dat.
     journal.beginFold();
-    journal.endFold(digest('c'), true, layout, testKey('k'));
-    QVERIFY(!QFile::exists(layout.journalFile(before)));
-    QVERIFY(!QFile::exists(layout.journalFile(before + 1)));
-    QVERIFY(!VaultRecordJournal::anyIn(layout));
+    const quint64 fourth = journal.generation();
+    QCOMPARE(journal.append(entry(5)), 0);
+    QCOMPARE(entriesOver('c'), 4);
+    QVERIFY(journal.noteSuccessor(digest('d')));
+    journal.endFold(End::Durable, digest('d'), layout, key);
+    QVERIFY(!QFile::exists(layout.journalFile(third)));
+    QCOMPARE(entriesOver('d'), 1);
+
+    // A fold with no append since: the unused generation made ahead goes
+    // with the stop, and nothing is left.
+    journal.beginFold();
+    QVERIFY(journal.noteSuccessor(digest('e')));
+    journal.endFold(End::Durable, digest('e'), layout, key);
+    QVERIFY(!QFile::exists(layout.journalFile(fourth)));
     journal.stop();
+    QVERIFY(!VaultRecordJournal::anyIn(layout));
     QVERIFY(!journal.usable());
-    QCOMPARE(journal.append(entry(3)), 1);
+    QCOMPARE(journal.append(entry(6)), 1);
+}
+
+void TestVaultRecordJournal::foldWithoutFileNamesSuccessorAtFirstAppend()
+{
+    using End = VaultRecordJournal::FoldEnd;
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const VaultLayout layout(dir.path());
+    const VYRKey key = testKey('k');
+    VaultRecordJournal journal;
+    journal.start(layout, key, digest('a'), 0);
+    // Not in use yet: no file is made ahead; the first append during the
+    // save makes it with the successor already in its header.
+    journal.beginFold();
+    QVERIFY(!VaultRecordJournal::anyIn(layout));
+    QVERIFY(journal.noteSuccessor(digest('b')));
+    QCOMPARE(journal.append(entry(0)), 0);
+    QCOMPARE(VaultRecordJournal::read(layout, key, digest('a')).entries.size(), 1);
+    QCOMPARE(VaultRecordJournal::read(layout, key, digest('b')).entries.size(), 1);
+    // Put in place but not durable: fsyncs go to saves until one is.
+    journal.endFold(End::NotDurable, digest('b'), layout, key);
+    QVERIFY(!journal.usable());
+    QVERIFY(VaultRecordJournal::anyIn(layout));
+    journal.beginFold();
+    QVERIFY(journal.noteSuccessor(digest('c')));
+    journal.endFold(End::Durable, digest('c'), layout, key);
+    QVERIFY(journal.usable());
+    QVERIFY(!VaultRecordJournal::anyIn(layout));
+    QCOMPARE(journal.append(entry(1)), 0);
+    QCOMPARE(VaultRecordJournal::read(layout, key, digest('c')).entries.size(), 1);
+}
+
+void TestVaultRecordJournal::successorMustAuthenticate_data()
+{
+    QTest::addColumn<int>("change");
+    QTest::addColumn<int>("overBase");
+    QTest::addColumn<int>("overSuccessor");
+    QTest::newRow("as written") << 0 << 1 << 1;
+    QTest::newRow("successor swapped") << 1 << 1 << 0;
+    QTest::newRow("seal of the successor flipped") << 2 << 1 << 0;
+    QTest::newRow("first format, without a successor") << 3 << 1 << 0;
+}
+
+void TestVaultRecordJournal::successorMustAuthenticate()
+{
+    QFETCH(int, change);
+    QFETCH(int, overBase);
+    QFETCH(int, overSuccessor);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const VaultLayout layout(dir.path());
+    const VYRKey key = testKey('k');
+    {
+        VaultRecordJournal journal;
+        journal.start(layout, key, digest('a'), 0);
+        journal.beginFold();
+        QCOMPARE(journal.append(entry(0)), 0);
+        QVERIFY(journal.noteSuccessor(digest('b')));
+    }
+    const QString path = layout.journalFile(2);
+    QByteArray file = TestFiles::readAll(path);
+    QVERIFY(file.size() > VaultRecordJournal::HeaderSize);
+    QCOMPARE(file.mid(56, 32), digest('b'));
+    const QByteArray other = digest('x');
+    switch (change) {
+    case 1:
+        file.replace(56, 32, other);
+        break;
+    case 2:
+        file[100] = char(file[100] ^ 0x10);
+        break;
+    case 3:
+        // What an earlier build wrote: the same entries after a header of
+        // 64 bytes that names only the index.dat they follow.
+        file.remove(64, 64);
+        qToBigEndian<quint32>(1, file.data() + 8);
+        break;
+    }
+    QVERIFY(TestFiles::writeAll(path, file));
+    QCOMPARE(VaultRecordJournal::read(layout, key, digest('a')).entries.size(), overBase);
+    QCOMPARE(VaultRecordJournal::read(layout, key, digest('b')).entries.size(), overSuccessor);
+    if (change == 1)
+        QCOMPARE(VaultRecordJournal::read(layout, key, other).entries.size(), 0);
+}
+
+void TestVaultRecordJournal::appendsGoOnDuringTheSave()
+{
+    using End = VaultRecordJournal::FoldEnd;
+    // Appends from other threads while saves fold again and again: none
+    // waits for a save to end, and every one answered is read back over
+    // the index.dat of the last save (or the one before, had it not been
+    // put in place).
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const VaultLayout layout(dir.path());
+    const VYRKey key = testKey('k');
+    VaultRecordJournal journal;
+    journal.start(layout, key, digest('a'), 0);
+    QCOMPARE(journal.append(entry(0)), 0);
+    std::atomic<bool> done{false};
+    std::atomic<int> answered{0}, failed{0};
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 3; ++t)
+        threads.emplace_back([&] {
+            while (!done.load()) {
+                if (journal.append(entry(answered.load())) != 0)
+                    ++failed;
+                ++answered;
+            }
+        });
+    // Answers while the save is in the given step (false when none came
+    // within 10 s: the appends wait for the save).
+    const auto answersMeanwhile = [&] {
+        const int before = answered.load();
+        QElapsedTimer waited;
+        waited.start();
+        while (answered.load() < before + 2 && waited.elapsed() < 10000)
+            QThread::msleep(1);
+        return answered.load() >= before + 2;
+    };
+    char index = 'a';
+    bool meanwhile = true;
+    for (int save = 0; save < 10 && meanwhile; ++save) {
+        journal.beginFold();
+        // The save serialises and writes its indexes.
+        meanwhile = answersMeanwhile();
+        QVERIFY(journal.noteSuccessor(digest(char(index + 1))));
+        // Its own syncs and renames.
+        meanwhile = meanwhile && answersMeanwhile();
+        journal.endFold(End::Durable, digest(char(index + 1)), layout, key);
+        ++index;
+    }
+    done = true;
+    for (std::thread &t : threads)
+        t.join();
+    QCOMPARE(failed.load(), 0);
+    QVERIFY2(meanwhile, "appends waited for a save");
+    // The generations left hold the appends since the last fold began.
+    const auto replay = VaultRecordJournal::read(layout, key, digest(index));
+    QVERIFY(replay.dropped.isEmpty());
+    journal.stop();
 }
 
 void TestVaultRecordJournal::appendsShareSyncs()

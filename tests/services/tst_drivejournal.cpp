@@ -24,6 +24,7 @@
 #include <cstdio>
 
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/mount.h>
 #include <sys/prctl.h>
@@ -96,6 +97,40 @@ void killAfterInstall()
 {
     ::raise(SIGKILL);
 }
+
+// The writer's pipe: a byte for each fsync it had answered.
+int g_answers = -1;
+
+// Waits until the writer has had n more fsyncs answered (false after 20 s).
+bool answered(int n)
+{
+    for (int got = 0; got < n;) {
+        struct pollfd p = {g_answers, POLLIN, 0};
+        char c;
+        if (::poll(&p, 1, 20000) != 1 || ::read(g_answers, &c, 1) != 1)
+            return false;
+        ++got;
+    }
+    return true;
+}
+
+// The save waits, where its hook is, for fsyncs answered meanwhile, then
+// the process is killed.
+void killWhenAnsweredDuringSave()
+{
+    if (answered(2)) {
+        const char line[] = "\nduring the save\n";
+        if (::write(STDOUT_FILENO, line, sizeof(line) - 1) < 0) {
+        }
+    }
+    ::raise(SIGKILL);
+}
+
+void killOnInstallWhenAnswered(int installed)
+{
+    if (installed == g_killAt)
+        killWhenAnsweredDuringSave();
+}
 } // namespace
 
 class TestDriveJournal : public QObject
@@ -146,6 +181,11 @@ void TestDriveJournal::killedAtEachStep_data()
     QTest::newRow("during the fold, before a rename") << "fold-0" << -1;
     QTest::newRow("during the fold, between the renames") << "fold-1" << -1;
     QTest::newRow("after index.dat is replaced") << "after-index" << -1;
+    // The writer goes on during the save: the fsyncs answered after the
+    // save serialised the tree are in none of its indexes.
+    QTest::newRow("fsyncs during the save, before a rename") << "busy-fold-0" << -1;
+    QTest::newRow("fsyncs during the save, between the renames") << "busy-fold-1" << -1;
+    QTest::newRow("fsyncs during the save, after index.dat is replaced") << "busy-after-index" << -1;
 }
 
 void TestDriveJournal::killedAtEachStep()
@@ -181,6 +221,9 @@ void TestDriveJournal::killedAtEachStep()
     }
     ::prctl(PR_SET_CHILD_SUBREAPER, 0);
     QVERIFY2(synced.size() >= 4, out.constData());
+    // A save holds up no fsync of a file it does not write.
+    if (stage.startsWith(QLatin1String("busy-")))
+        QVERIFY2(out.contains("during the save"), out.constData());
     if (alsoThere >= 0)
         synced << QStringLiteral("/d/f%1").arg(alsoThere);
 
@@ -330,7 +373,7 @@ void TestDriveJournal::overwriteThroughAnotherHandleIsSynced()
 // The writer of journalChild, a process of its own so that the kill of the
 // process that serves the mount never leaves a request of its own
 // unanswered.
-int journalWriter(int input)
+int journalWriter(int input, int answers)
 {
     QByteArray mp;
     char c = 0;
@@ -347,6 +390,8 @@ int journalWriter(int input)
         const QByteArray line = "\nok " + path.toLocal8Bit() + "\n"; // one write: lines never mix
         if (::write(STDOUT_FILENO, line.constData(), size_t(line.size())) != line.size())
             return 3;
+        if (answers >= 0 && ::write(answers, "a", 1) != 1)
+            return 4;
     }
     return 0;
 }
@@ -354,20 +399,28 @@ int journalWriter(int input)
 int journalChild(int argc, char **argv)
 {
     // The writer starts before any thread does.
+    const QString stage = qEnvironmentVariable("VYR_JOURNAL_STAGE");
+    const bool busy = stage.startsWith(QLatin1String("busy-"));
     int fds[2];
-    if (::pipe(fds) != 0)
+    int answers[2] = {-1, -1};
+    if (::pipe(fds) != 0 || (busy && ::pipe(answers) != 0))
         return 1;
     const pid_t writer = ::fork();
     if (writer == 0) {
         ::close(fds[1]);
-        ::_exit(journalWriter(fds[0]));
+        if (answers[0] >= 0)
+            ::close(answers[0]);
+        ::_exit(journalWriter(fds[0], answers[1]));
     }
     ::close(fds[0]);
+    if (busy) {
+        ::close(answers[1]);
+        g_answers = answers[0];
+    }
     QCoreApplication app(argc, argv);
     VYRLogger::setLevel(LogLevel::Error);
     MountType.store(MountFolder);
     DokanWorker::registerWithVaults();
-    const QString stage = qEnvironmentVariable("VYR_JOURNAL_STAGE");
     const VYRKey key = VYRKey::fromBytes(QByteArray::fromHex(qgetenv("VYR_JOURNAL_KEY")));
     auto *vault = new VYRVault(nullptr, QStringLiteral("Killed"), qEnvironmentVariable("VYR_JOURNAL_CHILD"), 3, key);
     vault->setVersion(3);
@@ -390,6 +443,19 @@ int journalChild(int argc, char **argv)
     if (::write(fds[1], (mp + "\n").constData(), size_t(mp.size() + 1)) != mp.size() + 1)
         return 5;
     ::close(fds[1]);
+    if (busy) {
+        // The save starts while the writer goes on.
+        if (!answered(3))
+            return 6;
+        if (stage.startsWith(QLatin1String("busy-fold-"))) {
+            g_killAt = stage.mid(10).toInt();
+            IndexWriteBatch::setInstallStepHook(killOnInstallWhenAnswered);
+        } else {
+            SaveDurability::setAfterInstallHook(killWhenAnsweredDuringSave);
+        }
+        vault->save();
+        return 7;
+    }
     int status = 0;
     if (::waitpid(writer, &status, 0) != writer || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
         return 6;
