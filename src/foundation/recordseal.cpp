@@ -40,6 +40,30 @@ RecordSeal::RecordSeal(const VYRKey &vaultKey)
     wipe(vault);
 }
 
+struct RecordSeal::Contexts
+{
+    CipherCtx encrypt = newCtx();
+    CipherCtx decrypt = newCtx();
+};
+
+RecordSeal::Contexts *RecordSeal::contexts() const
+{
+    if (m_contexts)
+        return m_contexts.get();
+    std::unique_ptr<Contexts> c(new Contexts);
+    const auto *key = reinterpret_cast<const unsigned char *>(m_key.constData());
+    if (!c->encrypt || !c->decrypt
+        || EVP_EncryptInit_ex(c->encrypt.get(), EVP_aes_256_gcm(), nullptr, nullptr, nullptr) != 1
+        || EVP_CIPHER_CTX_ctrl(c->encrypt.get(), EVP_CTRL_GCM_SET_IVLEN, NonceSize, nullptr) != 1
+        || EVP_EncryptInit_ex(c->encrypt.get(), nullptr, nullptr, key, nullptr) != 1
+        || EVP_DecryptInit_ex(c->decrypt.get(), EVP_aes_256_gcm(), nullptr, nullptr, nullptr) != 1
+        || EVP_CIPHER_CTX_ctrl(c->decrypt.get(), EVP_CTRL_GCM_SET_IVLEN, NonceSize, nullptr) != 1
+        || EVP_DecryptInit_ex(c->decrypt.get(), nullptr, nullptr, key, nullptr) != 1)
+        return nullptr;
+    m_contexts = std::move(c);
+    return m_contexts.get();
+}
+
 RecordSeal::~RecordSeal()
 {
     wipe(m_key);
@@ -53,6 +77,8 @@ RecordSeal::RecordSeal(const RecordSeal &other) : m_key(other.m_key)
 RecordSeal &RecordSeal::operator=(const RecordSeal &other)
 {
     if (this != &other) {
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        m_contexts.reset(); // set up for the old key
         wipe(m_key);
         m_key = other.m_key;
         m_key.detach();
@@ -68,21 +94,21 @@ QByteArray RecordSeal::seal(const QByteArray &plain, const QByteArray &associate
     auto *bytes = reinterpret_cast<unsigned char *>(out.data());
     if (!VYRCrypto::randomBytes(bytes, NonceSize))
         return QByteArray();
-    CipherCtx ctx = newCtx();
+    const std::lock_guard<std::mutex> lock(m_mutex);
+    Contexts *c = contexts();
+    EVP_CIPHER_CTX *ctx = c ? c->encrypt.get() : nullptr;
     int n = 0, tail = 0;
-    const auto *key = reinterpret_cast<const unsigned char *>(m_key.constData());
-    if (!ctx || EVP_EncryptInit_ex(ctx.get(), EVP_aes_256_gcm(), nullptr, nullptr, nullptr) != 1
-        || EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_SET_IVLEN, NonceSize, nullptr) != 1
-        || EVP_EncryptInit_ex(ctx.get(), nullptr, nullptr, key, bytes) != 1
+    // A new nonce on the prepared key starts a new message.
+    if (!ctx || EVP_EncryptInit_ex(ctx, nullptr, nullptr, nullptr, bytes) != 1
         || (!associated.isEmpty()
-            && EVP_EncryptUpdate(ctx.get(), nullptr, &n, reinterpret_cast<const unsigned char *>(associated.constData()),
+            && EVP_EncryptUpdate(ctx, nullptr, &n, reinterpret_cast<const unsigned char *>(associated.constData()),
                                  associated.size())
                    != 1)
-        || EVP_EncryptUpdate(ctx.get(), bytes + NonceSize, &n, reinterpret_cast<const unsigned char *>(plain.constData()),
+        || EVP_EncryptUpdate(ctx, bytes + NonceSize, &n, reinterpret_cast<const unsigned char *>(plain.constData()),
                              plain.size())
                != 1
-        || EVP_EncryptFinal_ex(ctx.get(), bytes + NonceSize + n, &tail) != 1 || n + tail != plain.size()
-        || EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_GET_TAG, TagSize, bytes + NonceSize + plain.size()) != 1)
+        || EVP_EncryptFinal_ex(ctx, bytes + NonceSize + n, &tail) != 1 || n + tail != plain.size()
+        || EVP_CIPHER_CTX_ctrl(ctx, EVP_CTRL_GCM_GET_TAG, TagSize, bytes + NonceSize + plain.size()) != 1)
         return QByteArray();
     return out;
 }
@@ -95,22 +121,21 @@ bool RecordSeal::open(const QByteArray &sealed, const QByteArray &associated, QB
     const auto *bytes = reinterpret_cast<const unsigned char *>(sealed.constData());
     QByteArray out(length, Qt::Uninitialized);
     auto *target = reinterpret_cast<unsigned char *>(out.data());
-    CipherCtx ctx = newCtx();
     int n = 0, tail = 0;
     unsigned char tag[TagSize];
     memcpy(tag, bytes + NonceSize + length, TagSize);
-    const auto *key = reinterpret_cast<const unsigned char *>(m_key.constData());
-    const bool ok = ctx && EVP_DecryptInit_ex(ctx.get(), EVP_aes_256_gcm(), nullptr, nullptr, nullptr) == 1
-                    && EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_SET_IVLEN, NonceSize, nullptr) == 1
-                    && EVP_DecryptInit_ex(ctx.get(), nullptr, nullptr, key, bytes) == 1
+    const std::lock_guard<std::mutex> lock(m_mutex);
+    Contexts *c = contexts();
+    EVP_CIPHER_CTX *ctx = c ? c->decrypt.get() : nullptr;
+    const bool ok = ctx && EVP_DecryptInit_ex(ctx, nullptr, nullptr, nullptr, bytes) == 1
                     && (associated.isEmpty()
-                        || EVP_DecryptUpdate(ctx.get(), nullptr, &n,
+                        || EVP_DecryptUpdate(ctx, nullptr, &n,
                                              reinterpret_cast<const unsigned char *>(associated.constData()),
                                              associated.size())
                                == 1)
-                    && EVP_DecryptUpdate(ctx.get(), target, &n, bytes + NonceSize, length) == 1
-                    && EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_SET_TAG, TagSize, tag) == 1
-                    && EVP_DecryptFinal_ex(ctx.get(), target + n, &tail) == 1 && n + tail == length;
+                    && EVP_DecryptUpdate(ctx, target, &n, bytes + NonceSize, length) == 1
+                    && EVP_CIPHER_CTX_ctrl(ctx, EVP_CTRL_GCM_SET_TAG, TagSize, tag) == 1
+                    && EVP_DecryptFinal_ex(ctx, target + n, &tail) == 1 && n + tail == length;
     if (!ok) {
         wipe(out);
         return false;

@@ -2,6 +2,9 @@
 
 #include <QByteArray>
 
+#include <memory>
+#include <mutex>
+
 class VYRKey;
 
 namespace Brendle {
@@ -32,7 +35,15 @@ public:
     bool open(const QByteArray &sealed, const QByteArray &associated, QByteArray *plain) const;
 
 private:
+    // The cipher with its key schedule, set up once: an fsync through the
+    // drive seals an entry and should not pay for looking the cipher up
+    // and expanding the key each time. One call at a time uses them.
+    struct Contexts;
+    Contexts *contexts() const;
+
     QByteArray m_key;
+    mutable std::mutex m_mutex;
+    mutable std::unique_ptr<Contexts> m_contexts;
 };
 
 } // namespace Brendle

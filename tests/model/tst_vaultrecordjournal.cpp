@@ -2,6 +2,7 @@
 // entries that appends made durable, and where it stops when the file was
 // cut, changed or does not belong to the index.dat in place.
 
+#include "recordseal.h"
 #include "testfiles.h"
 #include "vaultlayout.h"
 #include "vaultrecordjournal.h"
@@ -65,6 +66,7 @@ private slots:
     void successorMustAuthenticate();
     void appendsGoOnDuringTheSave();
     void appendsShareSyncs();
+    void sealKeepsNoStateBetweenRecords();
 };
 
 void TestVaultRecordJournal::readBack_data()
@@ -406,6 +408,44 @@ void TestVaultRecordJournal::appendsShareSyncs()
     QCOMPARE(replay.entries.size(), kThreads * kEach);
     QCOMPARE(replay.lastGeneration, quint64(5));
     QVERIFY(replay.dropped.isEmpty());
+}
+
+// One seal serves many records, from several threads: each gets a nonce
+// of its own, and a record refused (changed, or under other associated
+// bytes) leaves nothing behind for the next.
+void TestVaultRecordJournal::sealKeepsNoStateBetweenRecords()
+{
+    const Brendle::RecordSeal seal(testKey('k'));
+    const QByteArray plain(4400, 'p');
+    const QByteArray a = seal.seal(plain, "place 1");
+    const QByteArray b = seal.seal(plain, "place 1");
+    QCOMPARE(a.size(), plain.size() + Brendle::RecordSeal::Overhead);
+    QVERIFY(a != b);
+    QByteArray back;
+    QByteArray changed = a;
+    changed[40] = char(changed[40] ^ 1);
+    QVERIFY(!seal.open(changed, "place 1", &back));
+    QVERIFY(!seal.open(a, "place 2", &back));
+    QVERIFY(seal.open(b, "place 1", &back));
+    QCOMPARE(back, plain);
+    Brendle::RecordSeal other(testKey('j'));
+    QVERIFY(!other.open(a, "place 1", &back));
+    other = seal; // takes the key, not what was set up for the old one
+    QVERIFY(other.open(a, "place 1", &back));
+    std::atomic<int> bad{0};
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 4; ++t)
+        threads.emplace_back([&, t] {
+            for (int i = 0; i < 200; ++i) {
+                const QByteArray mine = QByteArray::number(t * 1000 + i).repeated(50);
+                QByteArray out;
+                if (!seal.open(seal.seal(mine, "t"), "t", &out) || out != mine)
+                    ++bad;
+            }
+        });
+    for (std::thread &t : threads)
+        t.join();
+    QCOMPARE(bad.load(), 0);
 }
 
 QTEST_GUILESS_MAIN(TestVaultRecordJournal)
