@@ -14,6 +14,7 @@
 #include <cstring>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 bool VYRVault::journalAccepts(quint64 *ticket)
@@ -66,24 +67,59 @@ bool VYRVault::journaledAlready(const QUuid &id, const Journaled &state, quint64
 }
 
 namespace {
+bool readAllAt(int fd, char *data, qint64 size)
+{
+    for (qint64 done = 0; done < size;) {
+        const ssize_t n = ::pread(fd, data + done, size_t(size - done), done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        done += n;
+    }
+    return true;
+}
+
+bool writeAllAt(int fd, const char *data, qint64 size)
+{
+    for (qint64 done = 0; done < size;) {
+        const ssize_t n = ::pwrite(fd, data + done, size_t(size - done), done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        done += n;
+    }
+    return true;
+}
+
 // Writes a content file back from the bytes an entry holds; nothing when
-// the file holds them already.
+// the file holds them already. In place: the generation that holds the
+// bytes stays until a save after this replay, so a kill during the write
+// is mended by the next load the same way. Only a regular file is opened
+// (a link is not followed, a FIFO or device not waited on).
 bool restoreContent(const QString &path, const QByteArray &bytes)
 {
-    QFile current(path);
-    if (current.open(QIODevice::ReadOnly) && current.size() == bytes.size() && current.readAll() == bytes)
-        return true;
-    current.close();
-    const QString temporary = path + QStringLiteral(".tmp");
-    const int fd = ::open(QFile::encodeName(temporary).constData(),
-                          O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600);
+    const int fd = ::open(QFile::encodeName(path).constData(),
+                          O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
     if (fd < 0)
         return false;
-    bool ok = ::write(fd, bytes.constData(), size_t(bytes.size())) == bytes.size() && ::fdatasync(fd) == 0;
-    ::close(fd);
-    ok = ok && ::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(path).constData()) == 0;
+    struct stat st;
+    bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
     if (!ok)
-        QFile::remove(temporary);
+        errno = EINVAL;
+    if (ok && st.st_size == bytes.size()) {
+        QByteArray current(bytes.size(), Qt::Uninitialized);
+        if (readAllAt(fd, current.data(), current.size()) && current == bytes) {
+            ::close(fd);
+            return true;
+        }
+    }
+    ok = ok && ::ftruncate(fd, bytes.size()) == 0 && writeAllAt(fd, bytes.constData(), bytes.size())
+         && ::fdatasync(fd) == 0;
+    const int err = errno;
+    ::close(fd);
+    errno = err;
     return ok;
 }
 } // namespace

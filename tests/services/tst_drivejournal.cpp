@@ -299,6 +299,8 @@ void TestDriveJournal::overwriteThroughAnotherHandleIsSynced()
 {
     QTemporaryDir vaultDir;
     QTemporaryDir copyDir;
+    QTemporaryDir fifoDir;
+    QString fifoPath;
     MountType.store(MountFolder);
     const QByteArray first = pattern(1000, 1);
     const QByteArray second = pattern(1000, 2);
@@ -354,6 +356,18 @@ void TestDriveJournal::overwriteThroughAnotherHandleIsSynced()
             QVERIFY(QFile::copy(from, to));
         }
         QVERIFY(VaultRecordJournal::anyIn(Brendle::VaultLayout(copyDir.path())));
+        // A second copy with a FIFO where the content file was: the replay
+        // neither waits on it nor puts anything in its place.
+        QDirIterator again(copyDir.path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        while (again.hasNext()) {
+            const QString from = again.next();
+            const QString to = fifoDir.filePath(QDir(copyDir.path()).relativeFilePath(from));
+            QVERIFY(QDir().mkpath(QFileInfo(to).absolutePath()));
+            QVERIFY(QFile::copy(from, to));
+        }
+        fifoPath = fifoDir.filePath(QDir(vaultDir.path()).relativeFilePath(physical));
+        QVERIFY(QFile::remove(fifoPath));
+        QCOMPARE(::mkfifo(native(fifoPath).constData(), 0600), 0);
         ::close(a);
         vault.setLoaded(false);
         vault.unload();
@@ -364,6 +378,17 @@ void TestDriveJournal::overwriteThroughAnotherHandleIsSynced()
     QCOMPARE(back.load(), 0);
     QCOMPARE(content(&back, QStringLiteral("/f")), third);
     back.unload();
+    {
+        VYRVault fifo(nullptr, QString(), fifoDir.path(), 3, m_key);
+        QCOMPARE(fifo.readVaultVersion(), 0);
+        QCOMPARE(fifo.load(), 0);
+        struct stat st;
+        QCOMPARE(::lstat(native(fifoPath).constData(), &st), 0);
+        QVERIFY(S_ISFIFO(st.st_mode));
+        // The generation stays for a load that can write the bytes back.
+        QVERIFY(VaultRecordJournal::anyIn(Brendle::VaultLayout(fifoDir.path())));
+        fifo.unload();
+    }
     MountType.store(MountFolder);
 }
 
