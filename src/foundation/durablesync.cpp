@@ -136,8 +136,8 @@ bool FileUtils::syncPending()
 }
 
 namespace {
-// Under g_syncMutex: the files and folders, and those taken from the
-// pending lists (back there when they fail).
+// The files and folders, and those taken from the pending lists (back
+// there when they fail; under g_syncMutex then).
 bool syncTaken(const QStringList &files, const QStringList &folders, const QSet<QString> &pendingFiles,
                const QSet<QString> &pendingFolders);
 }
@@ -178,7 +178,10 @@ bool FileUtils::syncPendingBelow(const QString &folder)
 
 bool FileUtils::syncFiles(const QStringList &files, const QStringList &folders, bool withPending)
 {
-    QMutexLocker syncing(&g_syncMutex);
+    // Only a caller that takes the pending lists waits for another that
+    // syncs what it took; one with files of its own (an fsync through the
+    // drive) never waits for a save's syncs.
+    QMutexLocker syncing(withPending ? &g_syncMutex : nullptr);
     QSet<QString> pendingFiles, pendingFolders;
     if (withPending) {
         QMutexLocker locker(&g_pendingMutex);
