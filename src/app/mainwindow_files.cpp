@@ -726,7 +726,6 @@ bool MainWindow::decryptItemsWritten(const QList<VYRItem *> &items, const QStrin
             if (--busy == 0)
                 waiter.quit();
         }, Qt::QueuedConnection);
-        w->startServing();
     }
     QTimer ticker;
     ticker.setInterval(int(kListProgressMs));
@@ -758,8 +757,13 @@ bool MainWindow::decryptItemsWritten(const QList<VYRItem *> &items, const QStrin
         if (dialog.cancelRequested() || lockPending() || !unlocked)
             return;
         busy = workers.size();
-        for (VYRCryptoThread *w : qAsConst(workers))
+        // Each thread gets the list as it starts: the first files are under
+        // way while the next threads are still being created, and none of
+        // them spins waiting for work.
+        for (VYRCryptoThread *w : qAsConst(workers)) {
+            w->startServing();
             w->submitList(list);
+        }
         showList();
         ticker.start();
         while (busy > 0)

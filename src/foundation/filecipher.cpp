@@ -76,14 +76,15 @@ int transformSerial(QFileDevice &source, QFileDevice &target, qint64 position, c
     }
 }
 
-// The same for larger files as a pipeline of two stages: the calling thread
-// reads and transforms a slot of blocks while a writer thread writes the
-// slot before, so that the cipher costs little more than a copy. A block is
-// transformed right after it is read, while it is still in the cache; the
-// stages hand whole slots around a small ring (a hand-over per block would
-// cost more than it saves), which bounds the memory whatever the size.
-// Reads move 64 KiB blocks, and the content ends with the first read that
-// returns less than it asked for, as in the loop above.
+// The same for larger files as a pipeline of three stages: the calling
+// thread reads a slot of blocks, a cipher thread transforms the slot before
+// and a writer thread writes the one before that, so that the cipher costs
+// little more than a copy (with reading and the cipher in one stage, that
+// stage alone took about as long as a whole plain copy). The stages hand
+// whole slots around a small ring (a hand-over per block would cost more
+// than it saves), which bounds the memory whatever the size. Reads move
+// 64 KiB blocks, and the content ends with the first read that returns less
+// than it asked for, as in the loop above.
 int transformOverlapped(QFileDevice &source, QFileDevice &target, qint64 position,
                         const char *nonce, int cipherId, const VYRKey &key,
                         const FileCipher::ChunkDone &afterChunk)
@@ -96,12 +97,15 @@ int transformOverlapped(QFileDevice &source, QFileDevice &target, qint64 positio
     constexpr qint64 kWritebackBytes = qint64(8) << 20;
     const bool writeback = qobject_cast<QSaveFile *>(&target) != nullptr;
 
+    // A slot goes round: free, read, transformed, written (free again).
+    enum Stage { Free, Read, Transformed };
     struct Slot
     {
         QByteArray bytes{kBlocksPerSlot * FileCipher::BlockSize, Qt::Uninitialized};
+        qint64 position = 0; // where its first byte lies in the encrypted file
         qint64 length = 0;
         bool last = false;
-        bool full = false;
+        Stage stage = Free;
         ~Slot() { OPENSSL_cleanse(bytes.data(), size_t(bytes.size())); }
     };
     std::array<Slot, kSlots> ring;
@@ -110,16 +114,16 @@ int transformOverlapped(QFileDevice &source, QFileDevice &target, qint64 positio
     bool aborted = false;
     int result = ErrorCode::NoError;
 
-    // Each stage visits the slots in order; false when the other stage failed.
-    auto waitFor = [&](int index, bool full) {
+    // Each stage visits the slots in order; false when another stage failed.
+    auto waitFor = [&](int index, Stage stage) {
         std::unique_lock<std::mutex> lock(mutex);
-        changed.wait(lock, [&] { return ring[size_t(index)].full == full || aborted; });
+        changed.wait(lock, [&] { return ring[size_t(index)].stage == stage || aborted; });
         return !aborted;
     };
-    auto handOn = [&](int index, bool full) {
+    auto handOn = [&](int index, Stage stage) {
         {
             std::lock_guard<std::mutex> lock(mutex);
-            ring[size_t(index)].full = full;
+            ring[size_t(index)].stage = stage;
         }
         changed.notify_all();
     };
@@ -133,6 +137,23 @@ int transformOverlapped(QFileDevice &source, QFileDevice &target, qint64 positio
         changed.notify_all();
     };
 
+    std::thread cipher([&] {
+        for (int i = 0;; i = (i + 1) % kSlots) {
+            if (!waitFor(i, Read))
+                return;
+            Slot &slot = ring[size_t(i)];
+            if (VYRCrypto::applyFileScheme(slot.bytes.data(), slot.length, slot.position, nonce, cipherId, key)
+                != 0) {
+                fail(ErrorCode::EncryptionError);
+                return;
+            }
+            const bool last = slot.last;
+            handOn(i, Transformed);
+            if (last)
+                return;
+        }
+    });
+
     // The first block ends where the target reaches a block boundary, so
     // that every later write covers whole pages: after the 512-byte header
     // of an encrypted file, unaligned writes cost more than the cipher.
@@ -142,20 +163,20 @@ int transformOverlapped(QFileDevice &source, QFileDevice &target, qint64 positio
         qint64 targetPos = targetStart;
         qint64 sentBack = 0;
         for (int i = 0;; i = (i + 1) % kSlots) {
-            if (!waitFor(i, true))
+            if (!waitFor(i, Transformed))
                 return;
             const Slot &slot = ring[size_t(i)];
-            for (qint64 at = 0, n = 0; at < slot.length; at += n, targetPos += n) {
-                n = qMin(FileCipher::BlockSize - targetPos % FileCipher::BlockSize,
-                         slot.length - at);
-                if (target.write(slot.bytes.constData() + at, n) != n) {
-                    LOG_E << "error writing file" << VYRLogger::item(target.fileName()) << target.errorString();
-                    fail(ErrorCode::WriteError);
-                    return;
-                }
+            // One write per slot: past the first, every slot starts on a
+            // block boundary, and fewer, larger writes fill the page cache
+            // faster.
+            if (slot.length > 0 && target.write(slot.bytes.constData(), slot.length) != slot.length) {
+                LOG_E << "error writing file" << VYRLogger::item(target.fileName()) << target.errorString();
+                fail(ErrorCode::WriteError);
+                return;
             }
+            targetPos += slot.length;
             const bool last = slot.last;
-            handOn(i, false);
+            handOn(i, Free);
             if (last)
                 return;
             if (writeback && targetPos - sentBack >= kWritebackBytes) {
@@ -169,25 +190,20 @@ int transformOverlapped(QFileDevice &source, QFileDevice &target, qint64 positio
         }
     });
     for (int i = 0;; i = (i + 1) % kSlots) {
-        if (!waitFor(i, false))
+        if (!waitFor(i, Free))
             break;
         Slot &slot = ring[size_t(i)];
+        slot.position = position;
         slot.length = 0;
         slot.last = false;
         bool failed = false;
-        for (int b = 0; b < kBlocksPerSlot && !slot.last && !failed; ++b) {
+        for (int b = 0; b < kBlocksPerSlot && !slot.last; ++b) {
             const qint64 wanted = request;
             request = FileCipher::BlockSize;
-            char *block = slot.bytes.data() + slot.length;
-            const qint64 n = source.read(block, wanted);
+            const qint64 n = source.read(slot.bytes.data() + slot.length, wanted);
             if (n < 0) {
                 LOG_E << "error reading file" << VYRLogger::item(source.fileName()) << source.errorString();
                 fail(ErrorCode::ReadError);
-                failed = true;
-                break;
-            }
-            if (VYRCrypto::applyFileScheme(block, n, position, nonce, cipherId, key) != 0) {
-                fail(ErrorCode::EncryptionError);
                 failed = true;
                 break;
             }
@@ -198,7 +214,7 @@ int transformOverlapped(QFileDevice &source, QFileDevice &target, qint64 positio
         if (failed)
             break;
         const bool last = slot.last;
-        handOn(i, true);
+        handOn(i, Read);
         if (afterChunk && !afterChunk(position)) {
             fail(ErrorCode::Cancelled);
             break;
@@ -206,6 +222,7 @@ int transformOverlapped(QFileDevice &source, QFileDevice &target, qint64 positio
         if (last)
             break;
     }
+    cipher.join();
     writer.join();
     return result;
 }

@@ -30,11 +30,11 @@ public:
     // Moves the content of source, from its current position, to target in
     // 64 KiB blocks, applying the file scheme to each block at its position
     // in the encrypted file (the first block at position). Large contents
-    // are written by a thread of their own while the next blocks are read
-    // and transformed; a save file target has its pages sent to the disk
-    // as they are written. afterChunk,
-    // when given, runs on the calling thread with the position reached after
-    // each transformed run of blocks and stops the move by returning false.
+    // are transformed by one thread of their own and written by another
+    // while the next blocks are read; a save file target has its pages sent
+    // to the disk as they are written. afterChunk, when given, runs on the
+    // calling thread with the position reached after each run of blocks
+    // read and stops the move by returning false.
     // 0 success, 14 write failed, 15 read failed, 16 stopped, 18 cipher failed.
     using ChunkDone = std::function<bool(qint64 position)>;
     static int transformBlocks(QFileDevice &source, QFileDevice &target, qint64 position,

@@ -193,6 +193,23 @@ void ItemReadWriteLock::unlock()
         LOG_W << "unlock of an item lock that is not held";
 }
 
+bool ItemReadWriteLock::readableBy(ItemLockOwner owner) const
+{
+    // No block: nobody holds the lock, and none is made just to look.
+    if (m_word.load(std::memory_order_acquire) == 0)
+        return true;
+    State *s = attach();
+    bool readable = false;
+    {
+        std::lock_guard<std::mutex> guard(s->mutex);
+        // The grant rules of tryLockForRead: a nested read of the write
+        // owner, or no write hold at all.
+        readable = (s->owner != 0 && s->owner == owner.id) || s->writeHolds == 0;
+    }
+    detach(s);
+    return readable;
+}
+
 ItemReadWriteLock::Counts ItemReadWriteLock::counts() const
 {
     State *s = attach();

@@ -40,6 +40,10 @@ public:
     bool tryLockForWrite(int timeoutMs, ItemLockOwner owner = ItemLockOwner::currentThread());
     // Releases one hold, from any thread.
     void unlock();
+    // Whether a read attempt that does not wait would be granted to owner
+    // now. Takes no hold and notes no release, so nobody waiting for a
+    // release is woken for it.
+    bool readableBy(ItemLockOwner owner) const;
 
     quintptr ownerId() const;
     int lockCount() const;

@@ -424,6 +424,15 @@ void VYRItem::probeAncestorLocks(bool write, int timeoutMs, ItemLockOwner owner)
 bool VYRItem::ancestorsFree(int timeoutMs, ItemLockOwner owner)
 {
     for (VYRItem *item = this; item; item = item->m_parent.load()) {
+        // Without a wait, a look does what a read hold taken and given back
+        // would, without the release: every locker probes the whole chain
+        // up to the root, and each such release woke every waiter and
+        // touched the one shared release count.
+        if (timeoutMs == 0) {
+            if (!item->m_lock.readableBy(owner))
+                return false;
+            continue;
+        }
         if (!item->m_lock.tryLockForRead(timeoutMs, owner))
             return false;
         item->m_lock.unlock();

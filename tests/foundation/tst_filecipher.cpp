@@ -113,6 +113,8 @@ private slots:
     void decryptWriteFailures_data();
     void decryptWriteFailures();
     void decryptDamagedHeader();
+    void pipelineStops_data();
+    void pipelineStops();
 
 private:
     QString path(const QString &name) const { return m_dir.filePath(name); }
@@ -316,6 +318,58 @@ void TestFileCipher::decryptDamagedHeader()
     QVERIFY(writeFile(source, QByteArray(300, 'x')));
     QCOMPARE(FileCipher::decryptFile(source, target, 1, m_key), 2);
     QVERIFY(!QFile::exists(target));
+}
+
+// Whichever stage of the threaded pipeline ends the move (the cipher, a
+// stop asked for between two runs of blocks), the call returns with that
+// stage's code, and nothing read after the stop reaches the target.
+void TestFileCipher::pipelineStops_data()
+{
+    QTest::addColumn<int>("id");
+    QTest::addColumn<int>("stopAfterRuns"); // -1: never
+    QTest::addColumn<int>("code");
+    QTest::newRow("cipher fails") << 99 << -1 << int(ErrorCode::EncryptionError);
+    QTest::newRow("stopped after the first run") << 1 << 1 << int(ErrorCode::Cancelled);
+    QTest::newRow("stopped midway") << 4 << 10 << int(ErrorCode::Cancelled);
+    QTest::newRow("runs to the end") << 2 << -1 << int(ErrorCode::NoError);
+}
+
+void TestFileCipher::pipelineStops()
+{
+    QFETCH(int, id);
+    QFETCH(int, stopAfterRuns);
+    QFETCH(int, code);
+    const int size = 5 << 20;
+    const QByteArray content = randomBytes(size, 21);
+    const QString sourcePath = path(QStringLiteral("pipe.in"));
+    const QString targetPath = path(QStringLiteral("pipe.out"));
+    QVERIFY(writeFile(sourcePath, content));
+    QFile source(sourcePath);
+    QFile target(targetPath);
+    QVERIFY(source.open(QIODevice::ReadOnly) && source.seek(512));
+    QVERIFY(target.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    const char nonce[8] = {1, 2, 3, 4, 5, 6, 7, 8};
+    int runs = 0;
+    qint64 stoppedAt = -1;
+    const int result = FileCipher::transformBlocks(source, target, 512, nonce, id, m_key, [&](qint64 reached) {
+        if (++runs == stopAfterRuns) {
+            stoppedAt = reached;
+            return false;
+        }
+        return true;
+    });
+    QVERIFY(target.flush());
+    QCOMPARE(result, code);
+    const QByteArray written = readFile(targetPath);
+    if (code == int(ErrorCode::NoError)) {
+        RefFileScheme ref(m_key, id);
+        QVERIFY(ref.apply(written, 512, nonce) == content.mid(512));
+    } else if (code == int(ErrorCode::Cancelled)) {
+        QVERIFY(stoppedAt > 512);
+        QVERIFY(written.size() <= stoppedAt - 512);
+    } else {
+        QVERIFY(written.isEmpty());
+    }
 }
 
 QTEST_GUILESS_MAIN(TestFileCipher)

@@ -84,6 +84,8 @@ private slots:
     void situations();
     void isLockedProbe_data();
     void isLockedProbe();
+    void readProbe_data();
+    void readProbe();
     void waitsWithoutTimeout();
     void nullItem();
     void releaseFromAnotherThread();
@@ -253,6 +255,54 @@ void TestItemLock::isLockedProbe()
     for (VYRItem *item : {static_cast<VYRItem *>(m_vault.get()), static_cast<VYRItem *>(m_folder),
                           static_cast<VYRItem *>(m_sub), static_cast<VYRItem *>(m_file)})
         QCOMPARE(item->lock().lockCount(), 0);
+}
+
+// The look the lockers take at every ancestor answers as a read attempt
+// without a wait would, and leaves the lock exactly as it was: no hold, no
+// block made for a free lock, no release noted for waiters.
+void TestItemLock::readProbe_data()
+{
+    QTest::addColumn<QString>("holds");
+    QTest::addColumn<bool>("readable");
+    QTest::newRow("free") << "" << true;
+    QTest::newRow("read by another") << "other R" << true;
+    QTest::newRow("written by another") << "other W" << false;
+    QTest::newRow("written by another, read by it too") << "other W,other R" << false;
+    QTest::newRow("written by the asker") << "own W" << true;
+    QTest::newRow("read by the asker") << "own R" << true;
+    QTest::newRow("read by the asker and another") << "own R,other R" << true;
+}
+
+void TestItemLock::readProbe()
+{
+    QFETCH(QString, holds);
+    QFETCH(bool, readable);
+    const ItemLockOwner own = ItemLockOwner::makeToken();
+    const ItemLockOwner other = ItemLockOwner::makeToken();
+    ItemReadWriteLock lock;
+    int held = 0;
+    for (const QString &hold : holds.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        const ItemLockOwner by = hold.startsWith(QLatin1String("own")) ? own : other;
+        QVERIFY(hold.endsWith(QLatin1Char('W')) ? lock.tryLockForWrite(0, by) : lock.tryLockForRead(0, by));
+        ++held;
+    }
+    const bool hadState = lock.hasState();
+    const quint64 releases = itemReleaseCount();
+    QCOMPARE(lock.readableBy(own), readable);
+    QCOMPARE(lock.lockCount(), held);
+    QCOMPARE(lock.hasState(), hadState);
+    QCOMPARE(itemReleaseCount(), releases);
+
+    // A read attempt without a wait agrees.
+    const bool granted = lock.tryLockForRead(0, own);
+    QCOMPARE(granted, readable);
+    if (granted)
+        lock.unlock();
+    for (int i = 0; i < held; ++i)
+        lock.unlock();
+    QVERIFY(!lock.hasState());
+    QVERIFY(lock.readableBy(own));
+    QVERIFY(!lock.hasState());
 }
 
 void TestItemLock::waitsWithoutTimeout()
