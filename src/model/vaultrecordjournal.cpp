@@ -438,6 +438,8 @@ void VaultRecordJournal::start(const Brendle::VaultLayout &layout, const VYRKey 
     m_successor.clear();
     m_generation = after + 1;
     m_fold = 0;
+    m_serialising = false;
+    ++m_ticket;
     m_broken = !m_seal->isValid() || indexDigest.size() != kDigestSize;
 }
 
@@ -550,6 +552,12 @@ quint64 VaultRecordJournal::generation() const
     return m_generation;
 }
 
+quint64 VaultRecordJournal::ticket() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_ticket;
+}
+
 bool VaultRecordJournal::syncOnce(std::unique_lock<std::mutex> &lock)
 {
     m_syncing = true;
@@ -586,16 +594,16 @@ bool VaultRecordJournal::syncShared(std::unique_lock<std::mutex> &lock, quint64 
     return true;
 }
 
-int VaultRecordJournal::append(const Entry &entry, quint64 generation)
+int VaultRecordJournal::append(const Entry &entry, quint64 ticket)
 {
     const QByteArray plain = encodeEntry(entry);
     if (plain.isEmpty() || plain.size() > MaxEntryBytes - Brendle::RecordSeal::Overhead)
         return 1;
     std::unique_lock<std::mutex> lock(m_mutex);
-    m_changed.wait(lock, [this] { return !m_switching; });
+    m_changed.wait(lock, [this] { return !m_switching && !m_serialising; });
     if (m_broken)
         return 1;
-    if (generation != 0 && generation != m_generation)
+    if (ticket != 0 && ticket != m_ticket)
         return 2;
     if (m_fd < 0 && !openGeneration(lock)) {
         m_broken = true;
@@ -616,10 +624,10 @@ int VaultRecordJournal::append(const Entry &entry, quint64 generation)
     }
     m_tail = end;
     m_sequence = sequence;
-    const quint64 ticket = ++m_written;
+    const quint64 written = ++m_written;
     if (auto hook = g_appendHook.load())
         hook(0);
-    if (!syncShared(lock, ticket))
+    if (!syncShared(lock, written))
         return 1;
     if (auto hook = g_appendHook.load())
         hook(1);
@@ -660,12 +668,24 @@ void VaultRecordJournal::beginFold()
     m_digest = base;
     m_successor.clear();
     m_fold = next;
+    m_serialising = true;
+    ++m_ticket;
     if (made >= 0) {
         m_fd = made;
         m_allocated = room;
         m_tail = HeaderSize;
     }
     m_switching = false;
+    m_changed.notify_all();
+}
+
+void VaultRecordJournal::serialised()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (!m_serialising)
+        return;
+    m_serialising = false;
+    ++m_ticket;
     m_changed.notify_all();
 }
 
@@ -726,6 +746,10 @@ void VaultRecordJournal::endFold(FoldEnd end, const QByteArray &newDigest, const
         }
     }
     m_fold = 0;
+    if (m_serialising) {
+        m_serialising = false;
+        ++m_ticket;
+    }
     m_changed.notify_all();
 }
 

@@ -90,13 +90,19 @@ public:
 
     // The generation appends go to now.
     quint64 generation() const;
-    // 0 when the entry is on the disk; 2 when appends have moved to another
-    // generation than the one given (0: any); 1 when it could not be
-    // written or synced (the journal is then unusable until a save).
-    int append(const Entry &entry, quint64 generation = 0);
+    // Moves on whenever a save moves appends to a new generation and again
+    // when it has serialised the tree: an entry is appended only with the
+    // ticket it was built under, so none built before a save's tree was
+    // taken lands where a load replays it over that save's indexes.
+    quint64 ticket() const;
+    // 0 when the entry is on the disk; 2 when the ticket given has moved on
+    // (0: any; the entry is to be built again); 1 when it could not be
+    // written or synced (the journal is then unusable until a save). Waits
+    // while a save serialises the tree.
+    int append(const Entry &entry, quint64 ticket = 0);
 
-    // A save, in three steps; appends go on throughout but for a moment at
-    // the first:
+    // A save, in three steps; appends go on throughout but while it
+    // serialises the tree:
     // - beginFold(), before the save serialises the tree: appends move to
     //   a new generation that follows the same index.dat as the one before
     //   (what came before is in the tree the save serialises). A journal
@@ -110,6 +116,9 @@ public:
     //   new index.dat. NothingInPlace: everything stays as it was.
     enum class FoldEnd { NothingInPlace, NotDurable, Durable };
     void beginFold();
+    // The save has serialised the tree: appends go on (to be called on
+    // every road out of the serialising; endFold does it too).
+    void serialised();
     bool noteSuccessor(const QByteArray &newDigest);
     // A journal not started yet (a new vault) starts here, after the
     // generations in the layout's folder.
@@ -152,5 +161,7 @@ private:
     bool m_syncing = false;
     bool m_switching = false; // a save moves appends to the next generation
     bool m_preparing = false; // a save makes the next generation's file
+    bool m_serialising = false; // between beginFold and serialised
+    quint64 m_ticket = 1;
     bool m_broken = true;
 };

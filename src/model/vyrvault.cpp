@@ -769,6 +769,7 @@ int VYRVault::saveLocked(IndexWriteBatch *batch, const std::function<void()> &un
 
     if (unlock)
         unlock();
+    m_recordJournal.serialised();
     // Every folder index is written to its temporary file, then index.dat's;
     // when one fails, none is put in place and index.dat stays as it was.
     // All of them reach the disk in one sync below, with the content files

@@ -83,8 +83,9 @@ public:
     // An fsync through the drive made durable by one entry of the journal
     // of record changes, without a save: journalAccepts() says whether the
     // journal may take one now (false: save instead), with the ticket that
-    // appendForDrive() then checks, so an entry built before a save is not
-    // appended after it. appendForDrive: 0 on the disk, -1 save instead,
+    // appendForDrive() then checks, so an entry built before a save took
+    // the tree is not appended after it. appendForDrive: 0 on the disk,
+    // 2 the ticket moved on (build the entry again), -1 save instead,
     // 1 failed.
     bool journalAccepts(quint64 *ticket);
     // The generation appends go to; 0 while the journal is not in use.

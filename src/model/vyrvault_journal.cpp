@@ -25,7 +25,7 @@ bool VYRVault::journalAccepts(quint64 *ticket)
         return false;
     if (m_removalCount.load() != m_journalBase.load() || !m_recordJournal.usable())
         return false;
-    *ticket = m_recordJournal.generation();
+    *ticket = m_recordJournal.ticket();
     return true;
 }
 
@@ -33,7 +33,7 @@ quint64 VYRVault::journalTicket()
 {
     if (m_version.load() < 3 || !m_hasTree.load() || !m_recordJournal.usable())
         return 0;
-    return m_recordJournal.generation();
+    return m_recordJournal.ticket();
 }
 
 int VYRVault::appendForDrive(const VaultRecordJournal::Entry &entry, quint64 ticket)
@@ -43,9 +43,7 @@ int VYRVault::appendForDrive(const VaultRecordJournal::Entry &entry, quint64 tic
     if (m_removalCount.load() != m_journalBase.load())
         return -1;
     const int r = m_recordJournal.append(entry, ticket);
-    if (r == 2)
-        return -1;
-    return r == 0 ? 0 : 1;
+    return r == 0 || r == 2 ? r : 1;
 }
 
 void VYRVault::noteJournaled(const QUuid &id, const Journaled &state, quint64 ticket)

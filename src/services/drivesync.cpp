@@ -110,8 +110,25 @@ int saveForSync(Session *session, const std::function<bool()> &covered = {}, boo
 // content file needs no sync of its own, nor its folder). kSaveInstead when
 // the journal cannot take it now.
 constexpr int kSaveInstead = 1 << 30;
+// A save took the tree while the entry was built: built again with the
+// records as they are after it.
+constexpr int kBuildAgain = kSaveInstead + 1;
+
+int journalEntryForSync(Session *session, State *s, int handle, quint64 needed);
 
 int journalForSync(Session *session, State *s, int handle, quint64 needed)
+{
+    // A save moves the ticket on twice; a third try that still meets one
+    // leaves the fsync to the save road.
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        const int r = journalEntryForSync(session, s, handle, needed);
+        if (r != kBuildAgain)
+            return r;
+    }
+    return kSaveInstead;
+}
+
+int journalEntryForSync(Session *session, State *s, int handle, quint64 needed)
 {
     VYRVault *vault = session->vault();
     const quint64 ticket = vault->journalTicket();
@@ -132,8 +149,10 @@ int journalForSync(Session *session, State *s, int handle, quint64 needed)
     if (s->synced && vault->journaledAlready(itemId, state, ticket))
         return DokanStatus::Success;
     quint64 accepted = 0;
-    if (!vault->journalAccepts(&accepted) || accepted != ticket)
+    if (!vault->journalAccepts(&accepted))
         return kSaveInstead;
+    if (accepted != ticket)
+        return kBuildAgain;
     VaultRecordJournal::Entry entry;
     QUuid id;
     {
@@ -175,7 +194,10 @@ int journalForSync(Session *session, State *s, int handle, quint64 needed)
     }
     // A journal that cannot take the entry (a full disk, say) is left for
     // saves until the next one succeeds; the save says why it fails.
-    if (vault->appendForDrive(entry, ticket) != 0)
+    const int appended = vault->appendForDrive(entry, ticket);
+    if (appended == 2)
+        return kBuildAgain;
+    if (appended != 0)
         return kSaveInstead;
     vault->noteJournaled(itemId, state, ticket);
     return DokanStatus::Success;

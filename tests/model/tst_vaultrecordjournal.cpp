@@ -186,6 +186,7 @@ void TestVaultRecordJournal::foldMovesToNextGeneration()
     journal.start(layout, key, digest('a'), 0);
     QCOMPARE(journal.append(entry(0)), 0);
     const quint64 first = journal.generation();
+    const quint64 builtBefore = journal.ticket();
 
     // A save that put nothing in place: what came during it holds over
     // index.dat as it is, and nothing goes.
@@ -194,8 +195,16 @@ void TestVaultRecordJournal::foldMovesToNextGeneration()
     QCOMPARE(second, first + 1);
     // The journal was in use: the next file is there before any append.
     QVERIFY(QFile::exists(layout.journalFile(second)));
-    QCOMPARE(journal.append(entry(1), first), 2);
-    QCOMPARE(journal.append(entry(1), second), 0);
+    // While the save serialises the tree, an append waits; one built
+    // before the save took the tree is refused after it, to be built again.
+    std::atomic<int> waited{-1};
+    std::thread during([&] { waited = journal.append(entry(1), builtBefore); });
+    QThread::msleep(50);
+    QCOMPARE(waited.load(), -1);
+    journal.serialised();
+    during.join();
+    QCOMPARE(waited.load(), 2);
+    QCOMPARE(journal.append(entry(1), journal.ticket()), 0);
     QVERIFY(journal.noteSuccessor(digest('b')));
     journal.endFold(End::NothingInPlace, digest('b'), layout, key);
     QCOMPARE(entriesOver('a'), 2);
@@ -207,6 +216,7 @@ void TestVaultRecordJournal::foldMovesToNextGeneration()
     // and after it named its index.dat, hold over both; the older
     // generations go once it is durable.
     journal.beginFold();
+    journal.serialised();
     const quint64 third = journal.generation();
     QCOMPARE(journal.append(entry(2)), 0);
     QVERIFY(journal.noteSuccessor(digest('c')));
@@ -223,6 +233,7 @@ void TestVaultRecordJournal::foldMovesToNextGeneration()
 
     // The next fold starts from the new index.dat.
     journal.beginFold();
+    journal.serialised();
     const quint64 fourth = journal.generation();
     QCOMPARE(journal.append(entry(5)), 0);
     QCOMPARE(entriesOver('c'), 4);
@@ -234,6 +245,7 @@ void TestVaultRecordJournal::foldMovesToNextGeneration()
     // A fold with no append since: the unused generation made ahead goes
     // with the stop, and nothing is left.
     journal.beginFold();
+    journal.serialised();
     QVERIFY(journal.noteSuccessor(digest('e')));
     journal.endFold(End::Durable, digest('e'), layout, key);
     QVERIFY(!QFile::exists(layout.journalFile(fourth)));
@@ -255,6 +267,7 @@ void TestVaultRecordJournal::foldWithoutFileNamesSuccessorAtFirstAppend()
     // Not in use yet: no file is made ahead; the first append during the
     // save makes it with the successor already in its header.
     journal.beginFold();
+    journal.serialised();
     QVERIFY(!VaultRecordJournal::anyIn(layout));
     QVERIFY(journal.noteSuccessor(digest('b')));
     QCOMPARE(journal.append(entry(0)), 0);
@@ -265,6 +278,7 @@ void TestVaultRecordJournal::foldWithoutFileNamesSuccessorAtFirstAppend()
     QVERIFY(!journal.usable());
     QVERIFY(VaultRecordJournal::anyIn(layout));
     journal.beginFold();
+    journal.serialised();
     QVERIFY(journal.noteSuccessor(digest('c')));
     journal.endFold(End::Durable, digest('c'), layout, key);
     QVERIFY(journal.usable());
@@ -297,6 +311,7 @@ void TestVaultRecordJournal::successorMustAuthenticate()
         VaultRecordJournal journal;
         journal.start(layout, key, digest('a'), 0);
         journal.beginFold();
+        journal.serialised();
         QCOMPARE(journal.append(entry(0)), 0);
         QVERIFY(journal.noteSuccessor(digest('b')));
     }
@@ -365,6 +380,7 @@ void TestVaultRecordJournal::appendsGoOnDuringTheSave()
     bool meanwhile = true;
     for (int save = 0; save < 10 && meanwhile; ++save) {
         journal.beginFold();
+        journal.serialised();
         // The save serialises and writes its indexes.
         meanwhile = answersMeanwhile();
         QVERIFY(journal.noteSuccessor(digest(char(index + 1))));
