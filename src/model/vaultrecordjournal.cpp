@@ -22,6 +22,35 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+bool VaultRecordJournal::writeAll(int fd, const char *data, qint64 size, qint64 offset)
+{
+    while (size > 0) {
+        const ssize_t n = ::pwrite(fd, data, size_t(size), offset);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        data += n;
+        size -= n;
+        offset += n;
+    }
+    return true;
+}
+
+qint64 VaultRecordJournal::readAt(int fd, char *data, qint64 size, qint64 offset)
+{
+    qint64 done = 0;
+    while (done < size) {
+        const ssize_t n = ::pread(fd, data + done, size_t(size - done), offset + done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
+        done += n;
+    }
+    return done;
+}
+
 namespace {
 const char kFileMagic[8] = {'V', 'Y', 'R', 'J', 'R', 'N', 'L', '\1'};
 // 1: a header of 64 bytes naming the index.dat the generation follows;
@@ -103,35 +132,6 @@ QByteArray associated(const QByteArray &head, quint64 generation, const QByteArr
     return a;
 }
 
-bool writeAll(int fd, const char *data, qint64 size, qint64 offset)
-{
-    while (size > 0) {
-        const ssize_t n = ::pwrite(fd, data, size_t(size), offset);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        data += n;
-        size -= n;
-        offset += n;
-    }
-    return true;
-}
-
-qint64 readAt(int fd, char *data, qint64 size, qint64 offset)
-{
-    qint64 done = 0;
-    while (done < size) {
-        const ssize_t n = ::pread(fd, data + done, size_t(size - done), offset + done);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            break;
-        done += n;
-    }
-    return done;
-}
-
 bool syncData(int fd)
 {
     int r;
@@ -198,7 +198,7 @@ bool readGeneration(const QString &path, quint64 generation, const Brendle::Reco
                             .arg(path)
                             .arg(VaultRecordJournal::MaxFileBytes));
     QByteArray head(VaultRecordJournal::HeaderSize, '\0');
-    const qint64 headRead = readAt(fd, head.data(), head.size(), 0);
+    const qint64 headRead = VaultRecordJournal::readAt(fd, head.data(), head.size(), 0);
     const quint32 format = headRead >= kFirstHeaderSize ? qFromBigEndian<quint32>(head.constData() + 8) : 0;
     const qint64 headSize = format == kFirstFormat ? kFirstHeaderSize : VaultRecordJournal::HeaderSize;
     if (headRead < headSize || memcmp(head.constData(), kFileMagic, 8) != 0
@@ -229,7 +229,7 @@ bool readGeneration(const QString &path, quint64 generation, const Brendle::Reco
     QString stop;
     while (offset + VaultRecordJournal::EntryHeadSize <= size) {
         QByteArray entryHeadBytes(VaultRecordJournal::EntryHeadSize, '\0');
-        if (readAt(fd, entryHeadBytes.data(), entryHeadBytes.size(), offset) != entryHeadBytes.size()) {
+        if (VaultRecordJournal::readAt(fd, entryHeadBytes.data(), entryHeadBytes.size(), offset) != entryHeadBytes.size()) {
             stop = QStringLiteral("cannot be read");
             break;
         }
@@ -248,7 +248,7 @@ bool readGeneration(const QString &path, quint64 generation, const Brendle::Reco
             break;
         }
         QByteArray sealed(int(length), Qt::Uninitialized);
-        if (readAt(fd, sealed.data(), length, offset + VaultRecordJournal::EntryHeadSize) != qint64(length)) {
+        if (VaultRecordJournal::readAt(fd, sealed.data(), length, offset + VaultRecordJournal::EntryHeadSize) != qint64(length)) {
             stop = QStringLiteral("entry %1 cannot be read").arg(expected);
             break;
         }
@@ -270,7 +270,7 @@ bool readGeneration(const QString &path, quint64 generation, const Brendle::Reco
         // Past the last entry there must be nothing but zeros.
         QByteArray rest(int(qMin<qint64>(size - offset, 1 << 20)), '\0');
         for (qint64 at = offset; at < size && stop.isEmpty(); at += rest.size()) {
-            const qint64 n = readAt(fd, rest.data(), qMin<qint64>(rest.size(), size - at), at);
+            const qint64 n = VaultRecordJournal::readAt(fd, rest.data(), qMin<qint64>(rest.size(), size - at), at);
             if (!allZero(rest.left(int(n))))
                 stop = QStringLiteral("bytes after entry %1").arg(expected - 1);
         }
@@ -479,7 +479,7 @@ bool fillZeros(int fd, qint64 from, qint64 to)
 {
     static const QByteArray zeros(int(kChunk), '\0');
     for (qint64 at = from; at < to; at += kChunk) {
-        if (!writeAll(fd, zeros.constData(), qMin(kChunk, to - at), at))
+        if (!VaultRecordJournal::writeAll(fd, zeros.constData(), qMin(kChunk, to - at), at))
             return false;
     }
     return syncData(fd);
@@ -505,7 +505,7 @@ int makeGeneration(const Brendle::VaultLayout &layout, const Brendle::RecordSeal
         h.replace(kSuccessorAt, s.size(), s);
     }
     // The name is durable before any entry relies on it.
-    ok = ok && writeAll(fd, h.constData(), h.size(), 0) && fillZeros(fd, h.size(), size)
+    ok = ok && VaultRecordJournal::writeAll(fd, h.constData(), h.size(), 0) && fillZeros(fd, h.size(), size)
          && syncFolder(layout.folder());
     if (!ok) {
         LOG_E << "cannot make the journal" << path << strerror(errno);
@@ -617,7 +617,7 @@ int VaultRecordJournal::append(const Entry &entry, quint64 ticket)
     // An entry that could not go whole leaves the journal broken: one
     // written after it would never be read.
     if (sealed.size() != int(length) || !extendTo(end + EntryHeadSize)
-        || !writeAll(m_fd, (head + sealed).constData(), EntryHeadSize + sealed.size(), m_tail)) {
+        || !VaultRecordJournal::writeAll(m_fd, (head + sealed).constData(), EntryHeadSize + sealed.size(), m_tail)) {
         LOG_E << "cannot append to the journal" << m_layout.journalFile(m_generation) << strerror(errno);
         m_broken = true;
         return 1;
@@ -698,7 +698,7 @@ bool VaultRecordJournal::noteSuccessor(const QByteArray &newDigest)
     if (m_fd < 0)
         return true; // the file, when an append makes it, names it in its header
     const QByteArray s = successorBytes(*m_seal, m_generation, m_digest, newDigest);
-    if (s.isEmpty() || !writeAll(m_fd, s.constData(), s.size(), kSuccessorAt)) {
+    if (s.isEmpty() || !VaultRecordJournal::writeAll(m_fd, s.constData(), s.size(), kSuccessorAt)) {
         LOG_E << "cannot name the new index in the journal" << m_layout.journalFile(m_generation) << strerror(errno);
         m_broken = true;
         return false;

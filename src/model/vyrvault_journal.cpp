@@ -65,32 +65,6 @@ bool VYRVault::journaledAlready(const QUuid &id, const Journaled &state, quint64
 }
 
 namespace {
-bool readAllAt(int fd, char *data, qint64 size)
-{
-    for (qint64 done = 0; done < size;) {
-        const ssize_t n = ::pread(fd, data + done, size_t(size - done), done);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        done += n;
-    }
-    return true;
-}
-
-bool writeAllAt(int fd, const char *data, qint64 size)
-{
-    for (qint64 done = 0; done < size;) {
-        const ssize_t n = ::pwrite(fd, data + done, size_t(size - done), done);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        done += n;
-    }
-    return true;
-}
-
 // Writes a content file back from the bytes an entry holds; nothing when
 // the file holds them already. In place: the generation that holds the
 // bytes stays until a save after this replay, so a kill during the write
@@ -108,12 +82,12 @@ bool restoreContent(const QString &path, const QByteArray &bytes)
         errno = EINVAL;
     if (ok && st.st_size == bytes.size()) {
         QByteArray current(bytes.size(), Qt::Uninitialized);
-        if (readAllAt(fd, current.data(), current.size()) && current == bytes) {
+        if (VaultRecordJournal::readAt(fd, current.data(), current.size(), 0) == current.size() && current == bytes) {
             ::close(fd);
             return true;
         }
     }
-    ok = ok && ::ftruncate(fd, bytes.size()) == 0 && writeAllAt(fd, bytes.constData(), bytes.size())
+    ok = ok && ::ftruncate(fd, bytes.size()) == 0 && VaultRecordJournal::writeAll(fd, bytes.constData(), bytes.size(), 0)
          && ::fdatasync(fd) == 0;
     const int err = errno;
     ::close(fd);

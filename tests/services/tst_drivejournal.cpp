@@ -77,6 +77,22 @@ bool syncFolder(const QString &path)
     return ok;
 }
 
+// The files below from copied below to, the writer lock left out.
+bool copyFolder(const QString &from, const QString &to)
+{
+    QDirIterator it(from, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString file = it.next();
+        const QString rel = QDir(from).relativeFilePath(file);
+        if (rel == QLatin1String("writer.lock"))
+            continue;
+        const QString target = QDir(to).filePath(rel);
+        if (!QDir().mkpath(QFileInfo(target).absolutePath()) || !QFile::copy(file, target))
+            return false;
+    }
+    return true;
+}
+
 std::atomic<int> g_count{0};
 int g_killAt = -1;
 int g_killStage = -1;
@@ -345,26 +361,11 @@ void TestDriveJournal::overwriteThroughAnotherHandleIsSynced()
         QCOMPARE(::fsync(a), 0);
         QCOMPARE(::close(b), 0);
         // What the disk holds now, the writer lock aside (a kill frees it).
-        QDirIterator it(vaultDir.path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-        while (it.hasNext()) {
-            const QString from = it.next();
-            const QString rel = QDir(vaultDir.path()).relativeFilePath(from);
-            if (rel == QLatin1String("writer.lock"))
-                continue;
-            const QString to = copyDir.filePath(rel);
-            QVERIFY(QDir().mkpath(QFileInfo(to).absolutePath()));
-            QVERIFY(QFile::copy(from, to));
-        }
+        QVERIFY(copyFolder(vaultDir.path(), copyDir.path()));
         QVERIFY(VaultRecordJournal::anyIn(Brendle::VaultLayout(copyDir.path())));
         // A second copy with a FIFO where the content file was: the replay
         // neither waits on it nor puts anything in its place.
-        QDirIterator again(copyDir.path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-        while (again.hasNext()) {
-            const QString from = again.next();
-            const QString to = fifoDir.filePath(QDir(copyDir.path()).relativeFilePath(from));
-            QVERIFY(QDir().mkpath(QFileInfo(to).absolutePath()));
-            QVERIFY(QFile::copy(from, to));
-        }
+        QVERIFY(copyFolder(copyDir.path(), fifoDir.path()));
         fifoPath = fifoDir.filePath(QDir(vaultDir.path()).relativeFilePath(physical));
         QVERIFY(QFile::remove(fifoPath));
         QCOMPARE(::mkfifo(native(fifoPath).constData(), 0600), 0);
