@@ -16,7 +16,9 @@
 #include <QTemporaryFile>
 #include <QThreadPool>
 
+#include <atomic>
 #include <cerrno>
+#include <cstdio>
 #include <condition_variable>
 #include <cstdlib>
 #include <cstring>
@@ -604,9 +606,22 @@ SaveFile::~SaveFile()
     discard();
 }
 
+namespace {
+// The target's name with six random letters and digits appended.
+QString tempNameBeside(const QString &target)
+{
+    static const char letters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    QString suffix;
+    quint32 r = QRandomGenerator::global()->generate();
+    for (int i = 0; i < 6; ++i, r /= 62)
+        suffix += QLatin1Char(letters[r % 62]);
+    return target + QLatin1Char('.') + suffix;
+}
+} // namespace
+
 bool SaveFile::open(OpenMode mode)
 {
-    if (isOpen() || !m_temp.isEmpty()) {
+    if (isOpen() || !m_temp.isEmpty() || m_unnamed) {
         setErrorString(QStringLiteral("the file is already open"));
         return false;
     }
@@ -614,16 +629,36 @@ bool SaveFile::open(OpenMode mode)
         setErrorString(QStringLiteral("only writing is supported"));
         return false;
     }
-    static const char letters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    const QString folder = FileUtils::absolutePath(m_target);
+    struct stat old;
+    if (::stat(QFile::encodeName(m_target).constData(), &old) == 0)
+        return openNamed(mode, int(old.st_mode & 07777));
+    if (errno == ENOENT && FileUtils::canLinkUnnamed()) {
+        int fd;
+        do {
+            fd = ::open(QFile::encodeName(folder).constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC,
+                        mode_t(FileUtils::creationModeIn(folder)));
+        } while (fd < 0 && errno == EINTR);
+        if (fd >= 0) {
+            if (QFile::open(fd, mode, QFileDevice::AutoCloseHandle)) {
+                m_unnamed = true;
+                return true;
+            }
+            ::close(fd);
+            return false;
+        }
+        // A file system without unnamed files takes a named temporary.
+    }
+    return openNamed(mode, -1);
+}
+
+bool SaveFile::openNamed(OpenMode mode, int oldMode)
+{
     for (int attempt = 0; attempt < 100; ++attempt) {
-        QString suffix;
-        quint32 r = QRandomGenerator::global()->generate();
-        for (int i = 0; i < 6; ++i, r /= 62)
-            suffix += QLatin1Char(letters[r % 62]);
-        const QString temp = m_target + QLatin1Char('.') + suffix;
+        const QString temp = tempNameBeside(m_target);
         const QByteArray name = QFile::encodeName(temp);
         const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC,
-                              mode_t(FileUtils::creationModeIn(QFileInfo(m_target).absolutePath())));
+                              mode_t(FileUtils::creationModeIn(FileUtils::absolutePath(m_target))));
         if (fd < 0) {
             if (errno == EEXIST)
                 continue;
@@ -631,9 +666,8 @@ bool SaveFile::open(OpenMode mode)
             return false;
         }
         // A replaced file keeps its permissions.
-        struct stat old;
-        if (::stat(QFile::encodeName(m_target).constData(), &old) == 0)
-            ::fchmod(fd, old.st_mode & 07777);
+        if (oldMode >= 0)
+            ::fchmod(fd, mode_t(oldMode));
         setFileName(temp);
         if (!QFile::open(fd, mode, QFileDevice::AutoCloseHandle)) {
             ::close(fd);
@@ -647,14 +681,89 @@ bool SaveFile::open(OpenMode mode)
     return false;
 }
 
+namespace {
+std::atomic<bool> g_linkByDescriptorRefused{false};
+}
+
+bool FileUtils::canLinkUnnamed()
+{
+    // A link by descriptor alone needs a privilege before 6.10: /proc then.
+    static const bool available = ::access("/proc/self/fd", X_OK) == 0;
+    return available;
+}
+
+int FileUtils::linkUnnamed(int fd, const char *target)
+{
+    // Once refused, /proc is asked at once for every later file.
+    if (!g_linkByDescriptorRefused.load(std::memory_order_relaxed)) {
+        if (::linkat(fd, "", AT_FDCWD, target, AT_EMPTY_PATH) == 0)
+            return 0;
+        if (errno != ENOENT && errno != EPERM && errno != EINVAL)
+            return -1;
+        g_linkByDescriptorRefused.store(true, std::memory_order_relaxed);
+    }
+    char proc[48];
+    std::snprintf(proc, sizeof proc, "/proc/self/fd/%d", fd);
+    return ::linkat(AT_FDCWD, proc, AT_FDCWD, target, AT_SYMLINK_FOLLOW);
+}
+
+bool SaveFile::linkUnnamed(bool *replacing)
+{
+    *replacing = false;
+    if (FileUtils::linkUnnamed(handle(), QFile::encodeName(m_target).constData()) == 0)
+        return true;
+    if (errno != EEXIST)
+        return false;
+    // Another writer made the target meanwhile: it is replaced, as a named
+    // temporary would have replaced it.
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const QString temp = tempNameBeside(m_target);
+        if (FileUtils::linkUnnamed(handle(), QFile::encodeName(temp).constData()) == 0) {
+            m_temp = temp;
+            *replacing = true;
+            return true;
+        }
+        if (errno != EEXIST)
+            return false;
+    }
+    errno = EEXIST;
+    return false;
+}
+
 bool SaveFile::commit()
 {
-    if (!isOpen() || m_temp.isEmpty())
+    if (!isOpen() || (m_temp.isEmpty() && !m_unnamed))
         return false;
     const QByteArray target = QFile::encodeName(m_target);
+    bool ok = flush() && error() == NoError;
+    if (m_unnamed) {
+        if (!ok) {
+            discard();
+            return false;
+        }
+        // Noted before it has a name, as a rename below notes it first: a
+        // sync that takes the list after the name is there syncs it.
+        FileUtils::addPendingSync(m_target);
+        bool replacing = false;
+        if (!linkUnnamed(&replacing)) {
+            setErrorString(QString::fromLocal8Bit(std::strerror(errno)));
+            discard();
+            return false;
+        }
+        m_unnamed = false;
+        if (!replacing) {
+            QFile::close();
+            if (error() != NoError) {
+                // The bytes may not all have reached the file: it is not kept.
+                ::unlink(target.constData());
+                return false;
+            }
+            return true;
+        }
+        // Linked beside the target: on to the rename over it.
+    }
     struct stat st;
     const bool replacing = ::lstat(target.constData(), &st) == 0;
-    bool ok = flush() && error() == NoError;
     // The old content goes only for data already on the disk.
     if (ok && replacing)
         ok = ::fsync(handle()) == 0;
@@ -686,6 +795,8 @@ void SaveFile::cancelWriting()
 
 void SaveFile::discard()
 {
+    // An unnamed file goes with its descriptor.
+    m_unnamed = false;
     if (isOpen())
         QFile::close();
     if (!m_temp.isEmpty()) {

@@ -33,8 +33,11 @@ private:
 
 // A file written beside its target under a temporary name and put in place
 // by commit(), as QSaveFile does; without commit() the temporary goes. A
-// target that exists is replaced only by data already on the disk (it is
-// synced before the rename). A new target's data is synced later, together
+// new target is written unnamed in its folder where the file system can
+// (O_TMPFILE) and linked under its name by commit(): one name operation
+// instead of two, and nothing left behind by a kill. A target that exists
+// is replaced only by data already on the disk (it is synced before the
+// rename). A new target's data is synced later, together
 // with every other new file, by FileUtils::syncPending(): whoever names the
 // file in an index calls it first. Syncing each small file on its own made
 // adding many files many times slower than copying them.
@@ -55,8 +58,14 @@ public:
 
 private:
     void discard();
+    // oldMode: the permissions of the target it replaces, -1 for a new one.
+    bool openNamed(OpenMode mode, int oldMode);
+    // Names the unnamed file: linked under the target, or, when a file took
+    // the target's name meanwhile, linked beside it to be renamed over it.
+    bool linkUnnamed(bool *replacing);
     QString m_target;
     QString m_temp;
+    bool m_unnamed = false;
 };
 
 // File and folder helpers used all over the system. Paths may use either
@@ -130,6 +139,12 @@ public:
     // (a vault's, as its drive stops); the others stay pending.
     static bool syncPendingBelow(const QString &folder);
     static bool hasPendingSync();
+    // Names a file opened with O_TMPFILE: by its descriptor where the
+    // kernel lets the opener do so (from 6.10), else through its entry in
+    // /proc; 0, or -1 with errno.
+    static int linkUnnamed(int fd, const char *target);
+    // Whether linkUnnamed() can name one (/proc is there).
+    static bool canLinkUnnamed();
     // The data of each of the files (fdatasync) and the entries of each of
     // the folders (fsync of the folder) on the disk, with every pending one
     // when withPending is set; nothing else of the disk is waited for.

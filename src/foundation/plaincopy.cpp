@@ -58,34 +58,6 @@ unsigned userMode()
     return mode.load(std::memory_order_relaxed);
 }
 
-// An unnamed file is named through its descriptor's entry in /proc where a
-// link by descriptor alone needs a privilege (kernels before 6.10).
-bool procAvailable()
-{
-    static const bool available = ::access("/proc/self/fd", X_OK) == 0;
-    return available;
-}
-
-// Whether a link by descriptor alone was refused once: then /proc is asked
-// at once for every later file.
-std::atomic<bool> g_linkByDescriptorRefused{false};
-
-// Names an unnamed file: by its descriptor where the kernel lets the opener
-// do so, else through /proc, which costs four more look-ups.
-int linkUnnamed(int fd, const char *target)
-{
-    if (!g_linkByDescriptorRefused.load(std::memory_order_relaxed)) {
-        if (::linkat(fd, "", AT_FDCWD, target, AT_EMPTY_PATH) == 0)
-            return 0;
-        if (errno != ENOENT && errno != EPERM && errno != EINVAL)
-            return -1;
-        g_linkByDescriptorRefused.store(true, std::memory_order_relaxed);
-    }
-    char proc[48];
-    std::snprintf(proc, sizeof proc, "/proc/self/fd/%d", fd);
-    return ::linkat(AT_FDCWD, proc, AT_FDCWD, target, AT_SYMLINK_FOLLOW);
-}
-
 int openRetrying(const char *path, int flags, mode_t mode = 0)
 {
     int fd = -1;
@@ -262,7 +234,7 @@ public:
     bool name(const QByteArray &target)
     {
         if (m_unnamed) {
-            if (linkUnnamed(m_fd, target.constData()) != 0)
+            if (FileUtils::linkUnnamed(m_fd, target.constData()) != 0)
                 return false;
             ::close(m_fd);
             m_fd = -1;
@@ -383,7 +355,7 @@ PlainCopy::FolderFacts::~FolderFacts() = default;
 
 bool PlainCopy::unnamedPartsAvailable()
 {
-    return procAvailable();
+    return FileUtils::canLinkUnnamed();
 }
 
 PlainCopy::Result PlainCopy::decrypt(const QString &source, const QString &target, const Options &options)
@@ -459,7 +431,7 @@ PlainCopy::Result PlainCopy::decrypt(const QString &source, const QString &targe
 
     Part part;
     bool opened = false;
-    if (!replacing && procAvailable()) {
+    if (!replacing && FileUtils::canLinkUnnamed()) {
         opened = part.openUnnamed(folder);
         // A file system without unnamed files takes a named part.
         if (!opened && errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL)

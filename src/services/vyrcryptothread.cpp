@@ -663,6 +663,8 @@ int VYRCryptoThread::decryptTo(const QString &source, const QString &destination
     options.key = &key;
     options.hasTime = hasTime;
     options.modifiedMsecs = modifiedMsecs;
+    // A file the user agreed to replace goes only for a durable new one.
+    options.syncBeforeReplace = true;
     options.folders = &m_folders;
     qint64 total = 0;
     options.sourceSize = &total;

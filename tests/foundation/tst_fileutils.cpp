@@ -10,6 +10,7 @@
 #include <QThreadPool>
 #include <QtTest>
 
+#include <signal.h>
 #include <sys/inotify.h>
 #include <sys/stat.h>
 #include <sys/types.h>
@@ -98,6 +99,9 @@ private slots:
     void syncFiles_data();
     void syncFiles();
     void syncPendingBelowAFolder();
+    void saveFileReplacesOrNames_data();
+    void saveFileReplacesOrNames();
+    void saveFileKilledLeavesNothing();
     void fileSystemType();
     void tempPathIsPrivate();
 
@@ -817,6 +821,95 @@ void TestFileUtils::privateFolderKeepsItsFilesPrivate()
     // A folder that exists keeps its mode.
     QCOMPARE(modeOf(folder), folderMode);
     QCOMPARE(int(Brendle::FileUtils::userFileMode()), 0644);
+}
+
+namespace {
+QStringList entriesOf(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+}
+} // namespace
+
+// A save file's target, new or there already, and a target another writer
+// makes while the save file is open: after commit() the folder holds the
+// target alone, with the new bytes (and a replaced file's mode); without
+// commit() it holds what it held before.
+void TestFileUtils::saveFileReplacesOrNames_data()
+{
+    QTest::addColumn<bool>("existing");
+    QTest::addColumn<bool>("madeMeanwhile");
+    QTest::addColumn<bool>("committed");
+    QTest::newRow("new target") << false << false << true;
+    QTest::newRow("existing target") << true << false << true;
+    QTest::newRow("target made while open") << false << true << true;
+    QTest::newRow("new target, no commit") << false << false << false;
+    QTest::newRow("existing target, no commit") << true << false << false;
+}
+
+void TestFileUtils::saveFileReplacesOrNames()
+{
+    QFETCH(bool, existing);
+    QFETCH(bool, madeMeanwhile);
+    QFETCH(bool, committed);
+    const QString folder = path("save");
+    QVERIFY(QDir().mkpath(folder));
+    const QString target = folder + QStringLiteral("/target");
+    if (existing) {
+        QVERIFY(writeFile(target, "old bytes"));
+        QCOMPARE(::chmod(QFile::encodeName(target).constData(), 0640), 0);
+    }
+    {
+        Brendle::SaveFile saved(target);
+        QVERIFY(saved.open(QIODevice::WriteOnly));
+        QCOMPARE(saved.write("new bytes"), qint64(9));
+        if (madeMeanwhile)
+            QVERIFY(writeFile(target, "another writer's"));
+        if (committed)
+            QVERIFY(saved.commit());
+    }
+    QCOMPARE(entriesOf(folder), existing || madeMeanwhile || committed ? QStringList{QStringLiteral("target")}
+                                                                       : QStringList());
+    if (committed)
+        QCOMPARE(readFile(target), QByteArray("new bytes"));
+    else if (existing)
+        QCOMPARE(readFile(target), QByteArray("old bytes"));
+    if (existing) {
+        struct stat st {};
+        QCOMPARE(::stat(QFile::encodeName(target).constData(), &st), 0);
+        QCOMPARE(int(st.st_mode & 07777), 0640);
+    }
+}
+
+// A writer killed while its save file of a new target is open leaves no
+// file in the folder.
+void TestFileUtils::saveFileKilledLeavesNothing()
+{
+    const QString folder = path("killed");
+    QVERIFY(QDir().mkpath(folder));
+    int ready[2];
+    QCOMPARE(::pipe(ready), 0);
+    const pid_t child = ::fork();
+    QVERIFY(child >= 0);
+    if (child == 0) {
+        ::close(ready[0]);
+        Brendle::SaveFile saved(folder + QStringLiteral("/target"));
+        if (!saved.open(QIODevice::WriteOnly) || saved.write(QByteArray(64 * 1024, 'k')) != 64 * 1024
+            || !saved.flush())
+            ::_exit(1);
+        if (::write(ready[1], "r", 1) != 1)
+            ::_exit(2);
+        ::pause();
+        ::_exit(0);
+    }
+    ::close(ready[1]);
+    char c = 0;
+    const bool wrote = ::read(ready[0], &c, 1) == 1;
+    ::close(ready[0]);
+    ::kill(child, SIGKILL);
+    int status = 0;
+    QCOMPARE(::waitpid(child, &status, 0), child);
+    QVERIFY(wrote);
+    QCOMPARE(entriesOf(folder), QStringList());
 }
 
 QTEST_GUILESS_MAIN(TestFileUtils)
