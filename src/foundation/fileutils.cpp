@@ -83,20 +83,6 @@ bool splitPath(const QString &path, QByteArray *folder, QByteArray *name)
     return true;
 }
 
-bool writeAll(int fd, const char *data, qint64 length, qint64 offset)
-{
-    while (length > 0) {
-        const ssize_t n = ::pwrite(fd, data, size_t(length), off_t(offset));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        data += n;
-        length -= n;
-        offset += n;
-    }
-    return true;
-}
 
 // Overwrites the open regular file fd in place with a block of random bytes
 // (values 0 to 254) repeated, and waits until the bytes are on the disk.
@@ -119,7 +105,7 @@ bool overwrite(int fd)
     qint64 done = 0;
     while (done < size) {
         const qint64 n = qMin<qint64>(size - done, chunk.size());
-        if (!writeAll(fd, chunk.constData(), n, done))
+        if (!FileUtils::writeAllAt(fd, chunk.constData(), n, done))
             return false;
         done += n;
     }
@@ -597,6 +583,35 @@ bool FileUtils::moveFile(const QString &source, const QString &destination)
     if (::lstat(from.constData(), &st) != 0 || !S_ISREG(st.st_mode))
         return false;
     return copyFile(source, destination) && QFile::remove(source);
+}
+
+bool FileUtils::writeAllAt(int fd, const char *data, qint64 length, qint64 offset)
+{
+    while (length > 0) {
+        const ssize_t n = ::pwrite(fd, data, size_t(length), off_t(offset));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        data += n;
+        length -= n;
+        offset += n;
+    }
+    return true;
+}
+
+qint64 FileUtils::readAllAt(int fd, char *data, qint64 length, qint64 offset)
+{
+    qint64 done = 0;
+    while (done < length) {
+        const ssize_t n = ::pread(fd, data + done, size_t(length - done), off_t(offset + done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
+        done += n;
+    }
+    return done;
 }
 
 SaveFile::SaveFile(const QString &target, QObject *parent) : QFile(parent), m_target(target) {}

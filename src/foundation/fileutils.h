@@ -139,6 +139,10 @@ public:
     // (a vault's, as its drive stops); the others stay pending.
     static bool syncPendingBelow(const QString &folder);
     static bool hasPendingSync();
+    // Whole transfers at an offset, retried on EINTR: false when not all of
+    // it was written; the bytes read (fewer at the end of the file).
+    static bool writeAllAt(int fd, const char *data, qint64 length, qint64 offset);
+    static qint64 readAllAt(int fd, char *data, qint64 length, qint64 offset);
     // Names a file opened with O_TMPFILE: by its descriptor where the
     // kernel lets the opener do so (from 6.10), else through its entry in
     // /proc; 0, or -1 with errno.

@@ -1,5 +1,7 @@
 #include "vaultrecordjournal.h"
 
+#include "fileutils.h"
+
 #include "indexcodec.h"
 #include "storeddata.h"
 #include "vyrcrypto.h"
@@ -21,35 +23,6 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
-
-bool VaultRecordJournal::writeAll(int fd, const char *data, qint64 size, qint64 offset)
-{
-    while (size > 0) {
-        const ssize_t n = ::pwrite(fd, data, size_t(size), offset);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        data += n;
-        size -= n;
-        offset += n;
-    }
-    return true;
-}
-
-qint64 VaultRecordJournal::readAt(int fd, char *data, qint64 size, qint64 offset)
-{
-    qint64 done = 0;
-    while (done < size) {
-        const ssize_t n = ::pread(fd, data + done, size_t(size - done), offset + done);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            break;
-        done += n;
-    }
-    return done;
-}
 
 namespace {
 const char kFileMagic[8] = {'V', 'Y', 'R', 'J', 'R', 'N', 'L', '\1'};
@@ -198,7 +171,7 @@ bool readGeneration(const QString &path, quint64 generation, const Brendle::Reco
                             .arg(path)
                             .arg(VaultRecordJournal::MaxFileBytes));
     QByteArray head(VaultRecordJournal::HeaderSize, '\0');
-    const qint64 headRead = VaultRecordJournal::readAt(fd, head.data(), head.size(), 0);
+    const qint64 headRead = Brendle::FileUtils::readAllAt(fd, head.data(), head.size(), 0);
     const quint32 format = headRead >= kFirstHeaderSize ? qFromBigEndian<quint32>(head.constData() + 8) : 0;
     const qint64 headSize = format == kFirstFormat ? kFirstHeaderSize : VaultRecordJournal::HeaderSize;
     if (headRead < headSize || memcmp(head.constData(), kFileMagic, 8) != 0
@@ -229,7 +202,7 @@ bool readGeneration(const QString &path, quint64 generation, const Brendle::Reco
     QString stop;
     while (offset + VaultRecordJournal::EntryHeadSize <= size) {
         QByteArray entryHeadBytes(VaultRecordJournal::EntryHeadSize, '\0');
-        if (VaultRecordJournal::readAt(fd, entryHeadBytes.data(), entryHeadBytes.size(), offset) != entryHeadBytes.size()) {
+        if (Brendle::FileUtils::readAllAt(fd, entryHeadBytes.data(), entryHeadBytes.size(), offset) != entryHeadBytes.size()) {
             stop = QStringLiteral("cannot be read");
             break;
         }
@@ -248,7 +221,7 @@ bool readGeneration(const QString &path, quint64 generation, const Brendle::Reco
             break;
         }
         QByteArray sealed(int(length), Qt::Uninitialized);
-        if (VaultRecordJournal::readAt(fd, sealed.data(), length, offset + VaultRecordJournal::EntryHeadSize) != qint64(length)) {
+        if (Brendle::FileUtils::readAllAt(fd, sealed.data(), length, offset + VaultRecordJournal::EntryHeadSize) != qint64(length)) {
             stop = QStringLiteral("entry %1 cannot be read").arg(expected);
             break;
         }
@@ -270,7 +243,7 @@ bool readGeneration(const QString &path, quint64 generation, const Brendle::Reco
         // Past the last entry there must be nothing but zeros.
         QByteArray rest(int(qMin<qint64>(size - offset, 1 << 20)), '\0');
         for (qint64 at = offset; at < size && stop.isEmpty(); at += rest.size()) {
-            const qint64 n = VaultRecordJournal::readAt(fd, rest.data(), qMin<qint64>(rest.size(), size - at), at);
+            const qint64 n = Brendle::FileUtils::readAllAt(fd, rest.data(), qMin<qint64>(rest.size(), size - at), at);
             if (!allZero(rest.left(int(n))))
                 stop = QStringLiteral("bytes after entry %1").arg(expected - 1);
         }
@@ -479,7 +452,7 @@ bool fillZeros(int fd, qint64 from, qint64 to)
 {
     static const QByteArray zeros(int(kChunk), '\0');
     for (qint64 at = from; at < to; at += kChunk) {
-        if (!VaultRecordJournal::writeAll(fd, zeros.constData(), qMin(kChunk, to - at), at))
+        if (!Brendle::FileUtils::writeAllAt(fd, zeros.constData(), qMin(kChunk, to - at), at))
             return false;
     }
     return syncData(fd);
@@ -505,7 +478,7 @@ int makeGeneration(const Brendle::VaultLayout &layout, const Brendle::RecordSeal
         h.replace(kSuccessorAt, s.size(), s);
     }
     // The name is durable before any entry relies on it.
-    ok = ok && VaultRecordJournal::writeAll(fd, h.constData(), h.size(), 0) && fillZeros(fd, h.size(), size)
+    ok = ok && Brendle::FileUtils::writeAllAt(fd, h.constData(), h.size(), 0) && fillZeros(fd, h.size(), size)
          && syncFolder(layout.folder());
     if (!ok) {
         LOG_E << "cannot make the journal" << path << strerror(errno);
@@ -617,7 +590,7 @@ int VaultRecordJournal::append(const Entry &entry, quint64 ticket)
     // An entry that could not go whole leaves the journal broken: one
     // written after it would never be read.
     if (sealed.size() != int(length) || !extendTo(end + EntryHeadSize)
-        || !VaultRecordJournal::writeAll(m_fd, (head + sealed).constData(), EntryHeadSize + sealed.size(), m_tail)) {
+        || !Brendle::FileUtils::writeAllAt(m_fd, (head + sealed).constData(), EntryHeadSize + sealed.size(), m_tail)) {
         LOG_E << "cannot append to the journal" << m_layout.journalFile(m_generation) << strerror(errno);
         m_broken = true;
         return 1;
@@ -698,7 +671,7 @@ bool VaultRecordJournal::noteSuccessor(const QByteArray &newDigest)
     if (m_fd < 0)
         return true; // the file, when an append makes it, names it in its header
     const QByteArray s = successorBytes(*m_seal, m_generation, m_digest, newDigest);
-    if (s.isEmpty() || !VaultRecordJournal::writeAll(m_fd, s.constData(), s.size(), kSuccessorAt)) {
+    if (s.isEmpty() || !Brendle::FileUtils::writeAllAt(m_fd, s.constData(), s.size(), kSuccessorAt)) {
         LOG_E << "cannot name the new index in the journal" << m_layout.journalFile(m_generation) << strerror(errno);
         m_broken = true;
         return false;

@@ -127,11 +127,6 @@ public:
     static void removeAll(const Brendle::VaultLayout &layout);
     static bool anyIn(const Brendle::VaultLayout &layout);
 
-    // Whole transfers at an offset, retried on EINTR: false when not all
-    // of it was written; the bytes read (fewer at the end of the file).
-    static bool writeAll(int fd, const char *data, qint64 size, qint64 offset);
-    static qint64 readAt(int fd, char *data, qint64 size, qint64 offset);
-
     // Called after an entry was written, before its sync (tests end the
     // process there).
     static void setAppendHook(void (*hook)(int stage));

@@ -82,12 +82,12 @@ bool restoreContent(const QString &path, const QByteArray &bytes)
         errno = EINVAL;
     if (ok && st.st_size == bytes.size()) {
         QByteArray current(bytes.size(), Qt::Uninitialized);
-        if (VaultRecordJournal::readAt(fd, current.data(), current.size(), 0) == current.size() && current == bytes) {
+        if (Brendle::FileUtils::readAllAt(fd, current.data(), current.size(), 0) == current.size() && current == bytes) {
             ::close(fd);
             return true;
         }
     }
-    ok = ok && ::ftruncate(fd, bytes.size()) == 0 && VaultRecordJournal::writeAll(fd, bytes.constData(), bytes.size(), 0)
+    ok = ok && ::ftruncate(fd, bytes.size()) == 0 && Brendle::FileUtils::writeAllAt(fd, bytes.constData(), bytes.size(), 0)
          && ::fdatasync(fd) == 0;
     const int err = errno;
     ::close(fd);
