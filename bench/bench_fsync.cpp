@@ -27,11 +27,13 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <thread>
 #include <vector>
 
 #include <fcntl.h>
 #include <signal.h>
+#include <spawn.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -92,27 +94,38 @@ bool makeFolders(const QString &root, int count)
     return ok;
 }
 
-// Another program: writes 1 GiB in 1 MiB pieces to path and ends without
-// syncing. Its pid, or -1.
-pid_t startWriter(const QString &path)
+// What the other program does: writes 1 GiB in 1 MiB pieces to path and
+// ends without syncing. 0 when all of it was written.
+int writeGiB(const char *path)
 {
-    const QByteArray name = native(path);
     std::vector<char> buffer(1 << 20);
     for (size_t i = 0; i < buffer.size(); ++i)
         buffer[i] = char(i * 131 + 7);
-    const pid_t pid = ::fork();
-    if (pid != 0)
-        return pid;
-    // Only system calls from here on: the parent has threads.
-    const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    const int fd = ::open(path, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
     if (fd < 0)
-        ::_exit(1);
+        return 1;
     for (int i = 0; i < 1024; ++i) {
         if (::write(fd, buffer.data(), buffer.size()) != ssize_t(buffer.size()))
-            ::_exit(2);
+            return 2;
     }
     ::close(fd);
-    ::_exit(0);
+    return 0;
+}
+
+// Another program writing 1 GiB to path: this executable started afresh
+// (never a fork of this process, whose every page would then be shared
+// with the child and copied at its next write: the mount's server runs
+// here, so only its side would pay for that). Its pid, or -1.
+pid_t startWriter(const QString &path)
+{
+    const QByteArray name = native(path);
+    char self[] = "/proc/self/exe";
+    char role[] = "--write-gib";
+    char *const args[] = {self, role, const_cast<char *>(name.constData()), nullptr};
+    pid_t pid = -1;
+    if (::posix_spawn(&pid, self, nullptr, nullptr, args, environ) != 0)
+        return -1;
+    return pid;
 }
 
 // Seconds of each fsync in folder while the writer runs: at least samples
@@ -142,6 +155,9 @@ std::vector<double> fsyncsBesideWriter(const QString &folder, const QString &wri
     if (running) {
         ::kill(writer, SIGKILL);
         ::waitpid(writer, &status, 0);
+    } else if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        std::fprintf(stderr, "the writer failed\n");
+        times.clear();
     }
     // Its pages go unwritten with it: the next round starts from a quiet disk.
     QFile::remove(writerFile);
@@ -280,6 +296,8 @@ struct Bench
 
 int main(int argc, char **argv)
 {
+    if (argc == 3 && std::strcmp(argv[1], "--write-gib") == 0)
+        return writeGiB(argv[2]);
     BenchMount::Home home;
     if (!home.isValid())
         return 1;

@@ -770,6 +770,9 @@ int VYRVault::saveLocked(IndexWriteBatch *batch, const std::function<void()> &un
     if (unlock)
         unlock();
     m_recordJournal.serialised();
+    // The fsyncs' notes of the generations the tree now holds go here,
+    // on the save's thread, not at the next fsync.
+    forgetJournaled();
     // Every folder index is written to its temporary file, then index.dat's;
     // when one fails, none is put in place and index.dat stays as it was.
     // All of them reach the disk in one sync below, with the content files

@@ -104,6 +104,10 @@ public:
     };
     void noteJournaled(const QUuid &id, const Journaled &state, quint64 ticket);
     bool journaledAlready(const QUuid &id, const Journaled &state, quint64 ticket);
+    // What was noted under tickets before the journal's current one is
+    // dropped, on the caller's thread (a save's, once it has moved the
+    // ticket on): thousands of them are no cost for the next fsync.
+    void forgetJournaled();
     // A child left a folder (deleted or moved away).
     void noteRemoval() { m_removalCount.fetch_add(1); }
     // Returns once every removal handed to the helper thread is done.

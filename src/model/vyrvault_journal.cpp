@@ -48,12 +48,28 @@ int VYRVault::appendForDrive(const VaultRecordJournal::Entry &entry, quint64 tic
 
 void VYRVault::noteJournaled(const QUuid &id, const Journaled &state, quint64 ticket)
 {
+    QHash<QUuid, Journaled> older; // freed after the lock is let go
     QMutexLocker locker(&m_journaledMutex);
-    if (ticket != m_journaledTicket) {
-        m_journaled.clear();
+    // Tickets only move on: an entry noted after a save moved past its
+    // ticket says nothing about the generation appends go to now.
+    if (ticket < m_journaledTicket)
+        return;
+    if (ticket > m_journaledTicket) {
+        older.swap(m_journaled);
         m_journaledTicket = ticket;
     }
     m_journaled.insert(id, state);
+}
+
+void VYRVault::forgetJournaled()
+{
+    const quint64 ticket = m_recordJournal.ticket();
+    QHash<QUuid, Journaled> older;
+    QMutexLocker locker(&m_journaledMutex);
+    if (ticket <= m_journaledTicket)
+        return;
+    older.swap(m_journaled);
+    m_journaledTicket = ticket;
 }
 
 bool VYRVault::journaledAlready(const QUuid &id, const Journaled &state, quint64 ticket)
