@@ -33,6 +33,7 @@
 #include <vector>
 
 #include <fcntl.h>
+#include <spawn.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <sys/wait.h>
@@ -276,16 +277,25 @@ double stress(const QString &root, int processes, int ops)
     QElapsedTimer t;
     t.start();
     std::vector<pid_t> children;
-    for (int p = 0; p < processes; ++p) {
-        const QString folder = root + QStringLiteral("/p%1").arg(p);
-        const pid_t pid = ::fork();
-        if (pid == 0)
-            ::_exit(stressChild(folder, 1000u + unsigned(p), ops));
-        if (pid < 0)
-            return -1;
-        children.push_back(pid);
-    }
     bool ok = true;
+    for (int p = 0; p < processes && ok; ++p) {
+        // Each one is this executable started afresh, never a fork of this
+        // process: the mount's server runs here, and a fork would have it
+        // copy every page it writes while the children live.
+        QByteArray folder = native(root + QStringLiteral("/p%1").arg(p));
+        QByteArray seed = QByteArray::number(1000u + unsigned(p));
+        QByteArray count = QByteArray::number(ops);
+        char self[] = "/proc/self/exe";
+        char role[] = "--stress-child";
+        char *const args[] = {self, role, folder.data(), seed.data(), count.data(), nullptr};
+        pid_t pid = -1;
+        if (::posix_spawn(&pid, self, nullptr, nullptr, args, environ) != 0) {
+            std::fprintf(stderr, "a stress process could not be started\n");
+            ok = false;
+        } else {
+            children.push_back(pid);
+        }
+    }
     for (pid_t pid : children) {
         int status = 0;
         if (::waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
@@ -313,6 +323,8 @@ void reportBaseline(const char *what, double mount, double baseline, const char 
 
 int main(int argc, char **argv)
 {
+    if (argc == 5 && qstrcmp(argv[1], "--stress-child") == 0)
+        return stressChild(QFile::decodeName(argv[2]), unsigned(QByteArray(argv[3]).toUInt()), QByteArray(argv[4]).toInt());
     BenchMount::Home home;
     if (!home.isValid())
         return 1;

@@ -13,6 +13,7 @@
 #include <QMutexLocker>
 #include <QSet>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstring>
@@ -76,21 +77,33 @@ bool syncTarget(SyncTarget &t)
     return r == 0;
 }
 
-void syncAll(std::vector<SyncTarget> &targets)
+// Small syncs that programs wait for, running now (AwaitedSync).
+std::atomic<int> g_awaited{0};
+
+// A long sync goes in waves of this many targets: a sync a program waits
+// for, issued meanwhile, queues behind one wave at most. Before each wave
+// it waits while such syncs run, for this long at most.
+constexpr size_t kWave = 64;
+constexpr int kYieldSteps = 100;
+constexpr useconds_t kYieldStepUs = 200;
+
+void syncWave(std::vector<SyncTarget> &targets, size_t from, size_t to)
 {
-    // The writing of every file starts first, so that the disk takes them
-    // together and one commit of the file system's journal serves all of
-    // them; each sync below then mostly waits for what is under way.
-    for (SyncTarget &t : targets) {
+    // The writing of every file of the wave starts first, so that the disk
+    // takes them together and one commit of the file system's journal
+    // serves all of them; each sync below then mostly waits for what is
+    // under way.
+    for (size_t i = from; i < to; ++i) {
+        SyncTarget &t = targets[i];
         if (t.fd >= 0 && !t.folder)
             ::sync_file_range(t.fd, 0, 0, SYNC_FILE_RANGE_WRITE);
     }
     // Many files are synced side by side: each waits for the disk alone.
     constexpr size_t kPerThread = 16;
-    const size_t threads = qBound<size_t>(1, targets.size() / kPerThread, 8);
-    std::atomic<size_t> next{0};
+    const size_t threads = qBound<size_t>(1, (to - from) / kPerThread, 8);
+    std::atomic<size_t> next{from};
     const auto share = [&] {
-        for (size_t i = next.fetch_add(1); i < targets.size(); i = next.fetch_add(1))
+        for (size_t i = next.fetch_add(1); i < to; i = next.fetch_add(1))
             targets[i].ok = syncTarget(targets[i]);
     };
     std::vector<std::thread> helpers;
@@ -100,6 +113,26 @@ void syncAll(std::vector<SyncTarget> &targets)
     for (std::thread &helper : helpers)
         helper.join();
 }
+
+void syncAll(std::vector<SyncTarget> &targets)
+{
+    const bool many = targets.size() > kWave;
+    for (size_t from = 0; from < targets.size(); from += kWave) {
+        for (int i = 0; many && i < kYieldSteps && g_awaited.load() > 0; ++i)
+            ::usleep(kYieldStepUs);
+        syncWave(targets, from, std::min(targets.size(), from + kWave));
+    }
+}
+}
+
+FileUtils::AwaitedSync::AwaitedSync()
+{
+    g_awaited.fetch_add(1);
+}
+
+FileUtils::AwaitedSync::~AwaitedSync()
+{
+    g_awaited.fetch_sub(1);
 }
 
 quint64 FileUtils::addPendingSync(const QString &path)

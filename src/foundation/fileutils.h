@@ -153,6 +153,17 @@ public:
     // the folders (fsync of the folder) on the disk, with every pending one
     // when withPending is set; nothing else of the disk is waited for.
     static bool syncFiles(const QStringList &files, const QStringList &folders, bool withPending = true);
+    // Held around a small sync that a program waits for (an fsync's entry
+    // in a vault's journal): a long sync of many files, a save's, gives it
+    // the disk between its waves instead of queueing it behind thousands
+    // of other files (each wave waits a bounded time only).
+    class AwaitedSync
+    {
+    public:
+        AwaitedSync();
+        ~AwaitedSync();
+        Q_DISABLE_COPY(AwaitedSync)
+    };
 
     // Creates the application's private temporary folder (mode 0700, owned
     // by this user, not a link) and remembers it.

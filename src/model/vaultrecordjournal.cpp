@@ -537,7 +537,11 @@ bool VaultRecordJournal::syncOnce(std::unique_lock<std::mutex> &lock)
     const quint64 target = m_written;
     const int fd = m_fd;
     lock.unlock();
-    const bool ok = syncData(fd);
+    bool ok;
+    {
+        const Brendle::FileUtils::AwaitedSync awaited;
+        ok = syncData(fd);
+    }
     lock.lock();
     m_syncing = false;
     if (ok)

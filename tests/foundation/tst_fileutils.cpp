@@ -99,6 +99,7 @@ private slots:
     void syncFiles_data();
     void syncFiles();
     void syncPendingBelowAFolder();
+    void longSyncReachesItsLastWave();
     void saveFileReplacesOrNames_data();
     void saveFileReplacesOrNames();
     void saveFileKilledLeavesNothing();
@@ -679,6 +680,24 @@ void TestFileUtils::syncFiles()
     QVERIFY(FileUtils::hasPendingSync());
     QVERIFY(FileUtils::syncFiles({path("kept.bin")}, {m_dir->path()}));
     QVERIFY(!FileUtils::hasPendingSync());
+}
+
+// A long sync goes in waves, each after a bounded wait while a sync that
+// a program waits for runs: the last wave is synced too (a FIFO there
+// cannot be, and says so), and one held up all along still ends.
+void TestFileUtils::longSyncReachesItsLastWave()
+{
+    QVERIFY(QDir().mkpath(path("many")));
+    QStringList files;
+    for (int i = 0; i < 300; ++i) {
+        files << path(QStringLiteral("many/%1.bin").arg(i));
+        QVERIFY(writeFile(files.last(), QByteArray::number(i)));
+    }
+    const QString fifo = path("many/fifo");
+    QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const FileUtils::AwaitedSync awaited;
+    QVERIFY(FileUtils::syncFiles(files, {path("many")}, false));
+    QVERIFY(!FileUtils::syncFiles(files + QStringList{fifo}, {}, false));
 }
 
 // A vault's drive, as it stops, syncs what it wrote below the vault's
