@@ -16,7 +16,9 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
+#include <limits>
 #include <thread>
 #include <vector>
 
@@ -77,15 +79,32 @@ bool syncTarget(SyncTarget &t)
     return r == 0;
 }
 
-// Small syncs that programs wait for, running now (AwaitedSync).
+// Small syncs that programs wait for (AwaitedSync): how many run now, and
+// when the last one ended (milliseconds of the steady clock).
 std::atomic<int> g_awaited{0};
+std::atomic<qint64> g_awaitedEnded{std::numeric_limits<qint64>::min() / 2};
 
-// A long sync goes in waves of this many targets: a sync a program waits
-// for, issued meanwhile, queues behind one wave at most. Before each wave
-// it waits while such syncs run, for this long at most.
+qint64 steadyMs()
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+// While programs wait for syncs of their own (one ran within the last
+// kAwaitedRecentMs), a long sync goes in waves of kWave targets: such a
+// sync queues behind one wave at most, and each wave first waits while one
+// runs, for kYieldSteps * kYieldStepUs at most. With nobody waiting, the
+// disk takes all of it at once.
+constexpr qint64 kAwaitedRecentMs = 1000;
 constexpr size_t kWave = 64;
 constexpr int kYieldSteps = 100;
 constexpr useconds_t kYieldStepUs = 200;
+
+bool awaitedRecently()
+{
+    return g_awaited.load() > 0 || steadyMs() - g_awaitedEnded.load() < kAwaitedRecentMs;
+}
 
 void syncWave(std::vector<SyncTarget> &targets, size_t from, size_t to)
 {
@@ -116,11 +135,15 @@ void syncWave(std::vector<SyncTarget> &targets, size_t from, size_t to)
 
 void syncAll(std::vector<SyncTarget> &targets)
 {
-    const bool many = targets.size() > kWave;
-    for (size_t from = 0; from < targets.size(); from += kWave) {
-        for (int i = 0; many && i < kYieldSteps && g_awaited.load() > 0; ++i)
-            ::usleep(kYieldStepUs);
-        syncWave(targets, from, std::min(targets.size(), from + kWave));
+    for (size_t from = 0; from < targets.size();) {
+        size_t to = targets.size();
+        if (to - from > kWave && awaitedRecently()) {
+            for (int i = 0; i < kYieldSteps && g_awaited.load() > 0; ++i)
+                ::usleep(kYieldStepUs);
+            to = from + kWave;
+        }
+        syncWave(targets, from, to);
+        from = to;
     }
 }
 }
@@ -132,6 +155,7 @@ FileUtils::AwaitedSync::AwaitedSync()
 
 FileUtils::AwaitedSync::~AwaitedSync()
 {
+    g_awaitedEnded.store(steadyMs());
     g_awaited.fetch_sub(1);
 }
 

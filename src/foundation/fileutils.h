@@ -154,9 +154,10 @@ public:
     // when withPending is set; nothing else of the disk is waited for.
     static bool syncFiles(const QStringList &files, const QStringList &folders, bool withPending = true);
     // Held around a small sync that a program waits for (an fsync's entry
-    // in a vault's journal): a long sync of many files, a save's, gives it
-    // the disk between its waves instead of queueing it behind thousands
-    // of other files (each wave waits a bounded time only).
+    // in a vault's journal): while such syncs come, a long sync of many
+    // files, a save's, goes in waves and gives them the disk between its
+    // waves instead of queueing them behind thousands of other files (each
+    // wave waits a bounded time only).
     class AwaitedSync
     {
     public:

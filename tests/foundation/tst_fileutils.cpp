@@ -682,9 +682,10 @@ void TestFileUtils::syncFiles()
     QVERIFY(!FileUtils::hasPendingSync());
 }
 
-// A long sync goes in waves, each after a bounded wait while a sync that
-// a program waits for runs: the last wave is synced too (a FIFO there
-// cannot be, and says so), and one held up all along still ends.
+// A long sync goes at once, or, while programs wait for syncs of their
+// own, in waves, each after a bounded wait while one runs: either way the
+// last file is synced too (a FIFO cannot be, and says so), and a sync held
+// up all along still ends.
 void TestFileUtils::longSyncReachesItsLastWave()
 {
     QVERIFY(QDir().mkpath(path("many")));
@@ -695,6 +696,8 @@ void TestFileUtils::longSyncReachesItsLastWave()
     }
     const QString fifo = path("many/fifo");
     QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    QVERIFY(FileUtils::syncFiles(files, {path("many")}, false));
+    QVERIFY(!FileUtils::syncFiles(files + QStringList{fifo}, {}, false));
     const FileUtils::AwaitedSync awaited;
     QVERIFY(FileUtils::syncFiles(files, {path("many")}, false));
     QVERIFY(!FileUtils::syncFiles(files + QStringList{fifo}, {}, false));
