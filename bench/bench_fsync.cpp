@@ -33,7 +33,6 @@
 
 #include <fcntl.h>
 #include <signal.h>
-#include <spawn.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -112,20 +111,10 @@ int writeGiB(const char *path)
     return 0;
 }
 
-// Another program writing 1 GiB to path: this executable started afresh
-// (never a fork of this process, whose every page would then be shared
-// with the child and copied at its next write: the mount's server runs
-// here, so only its side would pay for that). Its pid, or -1.
+// Another program writing 1 GiB to path. Its pid, or -1.
 pid_t startWriter(const QString &path)
 {
-    const QByteArray name = native(path);
-    char self[] = "/proc/self/exe";
-    char role[] = "--write-gib";
-    char *const args[] = {self, role, const_cast<char *>(name.constData()), nullptr};
-    pid_t pid = -1;
-    if (::posix_spawn(&pid, self, nullptr, nullptr, args, environ) != 0)
-        return -1;
-    return pid;
+    return BenchMount::spawnSelf({"--write-gib", native(path)});
 }
 
 // Seconds of each fsync in folder while the writer runs: at least samples

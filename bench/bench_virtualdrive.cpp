@@ -33,7 +33,6 @@
 #include <vector>
 
 #include <fcntl.h>
-#include <spawn.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <sys/wait.h>
@@ -279,17 +278,9 @@ double stress(const QString &root, int processes, int ops)
     std::vector<pid_t> children;
     bool ok = true;
     for (int p = 0; p < processes && ok; ++p) {
-        // Each one is this executable started afresh, never a fork of this
-        // process: the mount's server runs here, and a fork would have it
-        // copy every page it writes while the children live.
-        QByteArray folder = native(root + QStringLiteral("/p%1").arg(p));
-        QByteArray seed = QByteArray::number(1000u + unsigned(p));
-        QByteArray count = QByteArray::number(ops);
-        char self[] = "/proc/self/exe";
-        char role[] = "--stress-child";
-        char *const args[] = {self, role, folder.data(), seed.data(), count.data(), nullptr};
-        pid_t pid = -1;
-        if (::posix_spawn(&pid, self, nullptr, nullptr, args, environ) != 0) {
+        const pid_t pid = BenchMount::spawnSelf({"--stress-child", native(root + QStringLiteral("/p%1").arg(p)),
+                                                 QByteArray::number(1000u + unsigned(p)), QByteArray::number(ops)});
+        if (pid < 0) {
             std::fprintf(stderr, "a stress process could not be started\n");
             ok = false;
         } else {

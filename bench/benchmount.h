@@ -22,12 +22,34 @@
 #include <QUuid>
 
 #include <cstdio>
+#include <vector>
+
+#include <spawn.h>
+#include <unistd.h>
 
 namespace BenchMount {
 
 inline QByteArray native(const QString &path)
 {
     return QFile::encodeName(path);
+}
+
+// Another program for the mount to serve: this executable started afresh
+// with the arguments given (its main() tells the role by the first one),
+// never a fork of this process. The mount's server runs here: after a fork
+// it would copy every page it writes while the child lives, and only its
+// side of a comparison would pay for that. The child's pid, or -1.
+inline pid_t spawnSelf(QList<QByteArray> args)
+{
+    char self[] = "/proc/self/exe";
+    std::vector<char *> argv{self};
+    for (QByteArray &arg : args)
+        argv.push_back(arg.data());
+    argv.push_back(nullptr);
+    pid_t pid = -1;
+    if (::posix_spawn(&pid, self, nullptr, nullptr, argv.data(), environ) != 0)
+        return -1;
+    return pid;
 }
 
 // A temporary home for the run, made before the application object: HOME
