@@ -21,6 +21,7 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -240,7 +241,7 @@ int FileCipher::transformBlocks(QFileDevice &source, QFileDevice &target, qint64
 }
 
 int FileCipher::encryptFile(const QString &source, const QString &target, const QString &name,
-                            int cipherId, VYRKey *key)
+                            int cipherId, VYRKey *key, Written *written)
 {
     LOG_D << "encrypting" << source << "to" << target;
     Brendle::RegularFile in(source);
@@ -251,38 +252,49 @@ int FileCipher::encryptFile(const QString &source, const QString &target, const 
     // encrypted back, a synchronised file): it is written beside and put in
     // place only when complete. A write-protected target stays refused, and
     // so does anything that is not a regular file.
-    const QFileInfo targetInfo(target);
-    if (targetInfo.exists() && (!targetInfo.isFile() || !targetInfo.isWritable()))
+    const QByteArray targetName = QFile::encodeName(target);
+    struct stat existing;
+    if (::stat(targetName.constData(), &existing) == 0
+        && (!S_ISREG(existing.st_mode) || ::access(targetName.constData(), W_OK) != 0))
         throwCannotWrite(target);
     Brendle::SaveFile out(target);
     if (!out.open(QIODevice::WriteOnly))
         throwCannotWrite(target);
 
     char nonce[8];
-    if (!VYRCrypto::randomBytes(nonce, sizeof nonce)) {
+    if (!VYRCrypto::nonceBytes(nonce, sizeof nonce)) {
         LOG_E << "Could not create random bytes.";
         return 2;
     }
     // The header stores seconds since 1970: a UTC time gives the same bytes
-    // as the local one without asking the zone rules.
-    qint64 createdMsecs = 0, modifiedMsecs = 0;
+    // as the local one without asking the zone rules. The times are those of
+    // the file opened, whose content is the one encrypted.
+    Written facts;
+    facts.hasTimes = Brendle::FileUtils::timesSinceEpoch(in.handle(), &facts.createdMsecs, &facts.modifiedMsecs);
     const QDateTime created =
-        Brendle::FileUtils::timesSinceEpoch(source, &createdMsecs, &modifiedMsecs)
-            ? QDateTime::fromMSecsSinceEpoch(createdMsecs, Qt::UTC)
-            : QDateTime();
+        facts.hasTimes ? QDateTime::fromMSecsSinceEpoch(facts.createdMsecs, Qt::UTC) : QDateTime();
     if (!key || VYRCrypto::writeFileHeader(&out, nonce, created, name, cipherId, key) != 0) {
         LOG_E << "error during writeFileHeader";
         return 3;
     }
+    const qint64 contentStart = in.pos();
     const int result = transformBlocks(in, out, VYRCrypto::FileHeaderSize, nonce, cipherId, *key);
     if (result != ErrorCode::NoError)
         return result; // the save file discards what it has written
+    facts.plainSize = in.pos() - contentStart;
     in.close();
     // commit() does not see a failure of its own final flush: flush first.
-    if (!out.flush() || !out.commit()) {
+    if (!out.flush()) {
         LOG_E << "error writing file" << VYRLogger::item(target) << out.errorString();
         return ErrorCode::WriteError;
     }
+    facts.fileSize = out.pos();
+    if (!out.commit()) {
+        LOG_E << "error writing file" << VYRLogger::item(target) << out.errorString();
+        return ErrorCode::WriteError;
+    }
+    if (written)
+        *written = facts;
     return 0;
 }
 

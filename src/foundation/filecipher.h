@@ -16,12 +16,25 @@ class FileCipher
 public:
     static constexpr int BlockSize = 65536;
 
+    // What an encryption wrote: the plain bytes it took from the source, the
+    // size of the encrypted file, and the source's times as it was opened
+    // (hasTimes false when the file system gave none).
+    struct Written
+    {
+        qint64 plainSize = 0;
+        qint64 fileSize = 0;
+        bool hasTimes = false;
+        qint64 createdMsecs = 0;
+        qint64 modifiedMsecs = 0;
+    };
+
     // 0 success, 2 no random bytes, 3 header not written, 14 write failed,
     // 15 read failed. The target is replaced only by a complete file: after
     // a failure an existing target is left as it was. Throws VYRException
-    // (code 1) when a file cannot be opened.
+    // (code 1) when a file cannot be opened. written, when given, is filled
+    // on success.
     static int encryptFile(const QString &source, const QString &target, const QString &name,
-                           int cipherId, VYRKey *key);
+                           int cipherId, VYRKey *key, Written *written = nullptr);
     // 0 success, 2 header not valid, 14 write failed, 15 read failed; after
     // a failure no incomplete plain copy is left at the target. Throws
     // VYRException (code 1) when a file cannot be opened.

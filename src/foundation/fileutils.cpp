@@ -259,15 +259,31 @@ QDateTime fileTime(const QString &path, bool birth)
 }
 }
 
+namespace {
+void takeTimes(const struct statx &st, qint64 *createdMsecs, qint64 *modifiedMsecs)
+{
+    const statx_timestamp &b = (st.stx_mask & STATX_BTIME) ? st.stx_btime : st.stx_mtime;
+    *createdMsecs = qint64(b.tv_sec) * 1000 + b.tv_nsec / 1000000;
+    *modifiedMsecs = qint64(st.stx_mtime.tv_sec) * 1000 + st.stx_mtime.tv_nsec / 1000000;
+}
+}
+
 bool FileUtils::timesSinceEpoch(const QString &path, qint64 *createdMsecs, qint64 *modifiedMsecs)
 {
     struct statx st;
     const QByteArray name = QFile::encodeName(path);
     if (name.isEmpty() || ::statx(AT_FDCWD, name.constData(), 0, STATX_MTIME | STATX_BTIME, &st) != 0)
         return false;
-    const statx_timestamp &b = (st.stx_mask & STATX_BTIME) ? st.stx_btime : st.stx_mtime;
-    *createdMsecs = qint64(b.tv_sec) * 1000 + b.tv_nsec / 1000000;
-    *modifiedMsecs = qint64(st.stx_mtime.tv_sec) * 1000 + st.stx_mtime.tv_nsec / 1000000;
+    takeTimes(st, createdMsecs, modifiedMsecs);
+    return true;
+}
+
+bool FileUtils::timesSinceEpoch(int fd, qint64 *createdMsecs, qint64 *modifiedMsecs)
+{
+    struct statx st;
+    if (fd < 0 || ::statx(fd, "", AT_EMPTY_PATH, STATX_MTIME | STATX_BTIME, &st) != 0)
+        return false;
+    takeTimes(st, createdMsecs, modifiedMsecs);
     return true;
 }
 

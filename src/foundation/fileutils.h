@@ -86,6 +86,8 @@ public:
     // UTC, without a conversion to local time; false when the file cannot be
     // examined.
     static bool timesSinceEpoch(const QString &path, qint64 *createdMsecs, qint64 *modifiedMsecs);
+    // The same for an open file.
+    static bool timesSinceEpoch(int fd, qint64 *createdMsecs, qint64 *modifiedMsecs);
     static QDateTime lastModified(const QString &path);
     static qint64 fileSize(const QString &path);
     // Creates the folder with all missing parents. A folder made inside a

@@ -92,7 +92,7 @@ QByteArray RecordSeal::seal(const QByteArray &plain, const QByteArray &associate
         return QByteArray();
     QByteArray out(NonceSize + plain.size() + TagSize, Qt::Uninitialized);
     auto *bytes = reinterpret_cast<unsigned char *>(out.data());
-    if (!VYRCrypto::randomBytes(bytes, NonceSize))
+    if (!VYRCrypto::nonceBytes(bytes, NonceSize))
         return QByteArray();
     const std::lock_guard<std::mutex> lock(m_mutex);
     Contexts *c = contexts();

@@ -13,6 +13,8 @@
 #include <QtEndian>
 
 #include <atomic>
+
+#include <pthread.h>
 #ifdef __SSE2__
 #include <emmintrin.h>
 #endif
@@ -549,6 +551,77 @@ bool VYRCrypto::randomBytes(void *out, int len)
 void VYRCrypto::setRandomSource(RandomSource source)
 {
     g_randomSource.store(source);
+}
+
+namespace {
+// A reserve of random bytes per thread for values stored in the clear: one
+// call of the generator costs about as much as the rest of a small file's
+// header. Each byte is handed out once and wiped from the reserve. A forked
+// child starts a reserve of its own: a copy of the parent's would hand out
+// the bytes the parent hands out next.
+constexpr int kReserveBytes = 1024;
+constexpr int kLargestDraw = 64;
+std::atomic<unsigned> g_forkGeneration{0};
+
+struct Reserve
+{
+    unsigned char bytes[kReserveBytes];
+    int left = 0;
+    unsigned generation = 0;
+    ~Reserve() { OPENSSL_cleanse(bytes, sizeof bytes); }
+};
+
+void startReserveAfterFork()
+{
+    g_forkGeneration.fetch_add(1);
+}
+
+bool drawReserved(unsigned char *out, int len)
+{
+    static const bool watched = ::pthread_atfork(nullptr, nullptr, startReserveAfterFork) == 0;
+    if (!watched || len > kLargestDraw)
+        return RAND_bytes(out, len) == 1;
+    thread_local Reserve reserve;
+    const unsigned generation = g_forkGeneration.load();
+    if (reserve.generation != generation) {
+        OPENSSL_cleanse(reserve.bytes, sizeof reserve.bytes);
+        reserve.left = 0;
+        reserve.generation = generation;
+    }
+    if (reserve.left < len) {
+        if (RAND_bytes(reserve.bytes, kReserveBytes) != 1) {
+            reserve.left = 0;
+            return false;
+        }
+        reserve.left = kReserveBytes;
+    }
+    reserve.left -= len;
+    unsigned char *from = reserve.bytes + reserve.left;
+    std::memcpy(out, from, size_t(len));
+    OPENSSL_cleanse(from, size_t(len));
+    return true;
+}
+}
+
+bool VYRCrypto::nonceBytes(void *out, int len)
+{
+    if (len <= 0)
+        return true;
+    // A generator put in place by a test is asked for every value.
+    if (g_randomSource.load())
+        return randomBytes(out, len);
+    return drawReserved(static_cast<unsigned char *>(out), len);
+}
+
+QUuid VYRCrypto::randomUuid()
+{
+    unsigned char b[16];
+    if (!drawReserved(b, int(sizeof b)))
+        return QUuid::createUuid();
+    // A random (version 4, RFC 4122 variant) id, as QUuid::createUuid makes.
+    b[6] = (b[6] & 0x0f) | 0x40;
+    b[8] = (b[8] & 0x3f) | 0x80;
+    return QUuid::fromRfc4122(QByteArray::fromRawData(reinterpret_cast<const char *>(b), int(sizeof b)));
 }
 
 QString VYRCrypto::libraryVersion()

@@ -4,6 +4,7 @@
 #include <QDateTime>
 #include <QIODevice>
 #include <QString>
+#include <QUuid>
 #include <QtGlobal>
 
 class VYRKey;
@@ -67,6 +68,14 @@ public:
     using RandomSource = bool (*)(unsigned char *out, int len);
     // Replaces the generator (tests only); nullptr restores the system's.
     static void setRandomSource(RandomSource source);
+    // Random bytes for values stored in the clear beside what they serve
+    // (nonces, initialisation vectors), drawn from a reserve of the calling
+    // thread's: never key material. A source put in place by a test is
+    // asked each time.
+    static bool nonceBytes(void *out, int len);
+    // A new random item id from the same reserve; a test's source is not
+    // asked.
+    static QUuid randomUuid();
 
     // The 512-byte user-file header (vyrcryptoheader.cpp).
     static constexpr int FileHeaderSize = 512;

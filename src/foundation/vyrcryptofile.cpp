@@ -75,7 +75,7 @@ int VYRCryptoFile::openForWriting(OpenMode mode, int cipherId, VYRKey *key, int 
         return CannotOpen;
     }
     char nonce[8];
-    if (!VYRCrypto::randomBytes(nonce, sizeof nonce)) {
+    if (!VYRCrypto::nonceBytes(nonce, sizeof nonce)) {
         LOG_E << "Could not create random bytes.";
         return NoRandomBytes;
     }

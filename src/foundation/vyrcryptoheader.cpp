@@ -252,7 +252,7 @@ int VYRCrypto::readFileIV(QIODevice *device, char *ivBlock16)
 int VYRCrypto::generateIV(QByteArray *out)
 {
     unsigned char iv[16] = {};
-    if (!randomBytes(iv, 8)) {
+    if (!nonceBytes(iv, 8)) {
         LOG_E << "Could not create random bytes.";
         return 1;
     }

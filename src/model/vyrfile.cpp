@@ -182,19 +182,9 @@ void VYRFile::assignTimes(const QDateTime &created, const QDateTime &modified)
 
 void VYRFile::assignTimes(const StoredDateTime &created, const StoredDateTime &modified)
 {
-    // The item's own fields are set through its record reader, the one
-    // writer that may move a time back; the record carries everything else
-    // unchanged.
-    Brendle::IndexCodec::Record record;
-    record.name = getName();
-    record.id = getId();
-    record.size = storedSize();
-    record.diskSize = storedDiskSize();
-    record.created = created;
-    record.modified = modified;
-    QDataStream in(Brendle::IndexCodec::recordFields(record, 3));
-    Brendle::IndexCodec::setFormat(in);
-    VYRItem::deserialize(in, 3);
+    // The item's own fields are set as its record reader sets them, the one
+    // writer that may move a time back; everything else stays unchanged.
+    assignRecord(getName(), getId(), storedSize(), storedDiskSize(), created, modified, 0);
     invalidateHash();
     if (VYRItemContainer *parent = parentContainer()) {
         if (parent->createdBefore(created))
@@ -229,18 +219,21 @@ void VYRFile::encrypt(const QString &diskPath)
     vault->beforeContentChange(physical);
     // The cipher writes beside the physical file and renames over it only
     // after a complete write, so a failure keeps the old content.
-    const int result =
-        FileCipher::encryptFile(diskPath, physical, getVaultPath_imp(), vault->getCipherId(), &key);
+    FileCipher::Written written;
+    const int result = FileCipher::encryptFile(diskPath, physical, getVaultPath_imp(), vault->getCipherId(),
+                                               &key, &written);
     if (result != 0) {
         LOG_E << "encrypting" << VYRLogger::item(diskPath) << "into" << physical << "failed with" << result;
         throw VYRException(encryptFailureCode(result));
     }
 
-    setSize(Brendle::FileUtils::fileSize(diskPath));
-    setDiskSize(Brendle::FileUtils::fileSize(physical));
-    qint64 createdMsecs = 0, modifiedMsecs = 0;
-    if (Brendle::FileUtils::timesSinceEpoch(diskPath, &createdMsecs, &modifiedMsecs))
-        assignTimes(StoredDateTime::localFromEpoch(createdMsecs), StoredDateTime::localFromEpoch(modifiedMsecs));
+    // The sizes and times of what was encrypted, not of the source as it
+    // may be by now.
+    setSize(written.plainSize);
+    setDiskSize(written.fileSize);
+    if (written.hasTimes)
+        assignTimes(StoredDateTime::localFromEpoch(written.createdMsecs),
+                    StoredDateTime::localFromEpoch(written.modifiedMsecs));
     else
         assignTimes(QDateTime(), QDateTime());
     if (VYRItemContainer *parent = parentContainer())
@@ -350,7 +343,7 @@ void VYRFile::copyContentFrom(VYRFile *source)
         throw VYRException(QStringLiteral("cannot open file for write ") + to);
     }
     char targetNonce[16] = {};
-    if (!VYRCrypto::randomBytes(targetNonce, 8)) {
+    if (!VYRCrypto::nonceBytes(targetNonce, 8)) {
         LOG_E << "Could not create random bytes.";
         throw VYRException(ErrorCode::EncryptionError);
     }
@@ -454,7 +447,7 @@ bool VYRFile::open(QIODevice::OpenMode mode)
             makeVaultSubfolder(Brendle::FileUtils::absolutePath(physical));
         if (!device->open(mode))
             throwOpenFailure(physical);
-        if (!VYRCrypto::randomBytes(m_stream->nonce, 8)) {
+        if (!VYRCrypto::nonceBytes(m_stream->nonce, 8)) {
             LOG_E << "Could not create random bytes.";
             closeDevice();
             return false;

@@ -959,7 +959,7 @@ int reencryptVaultFile(const QString &sourcePhysical, int sourceCipherId, const 
         return ErrorCode::WriteError;
     }
     char nonce[8];
-    if (!VYRCrypto::randomBytes(nonce, sizeof nonce)) {
+    if (!VYRCrypto::nonceBytes(nonce, sizeof nonce)) {
         LOG_E << "Could not create random bytes.";
         return 2;
     }

@@ -3,6 +3,7 @@
 #include "indexcodec.h"
 #include "namelimit.h"
 #include "storeddata.h"
+#include "vyrcrypto.h"
 #include "vyrexception.h"
 #include "vyritemcontainer.h"
 #include "vyritemtrylocker.h"
@@ -16,7 +17,7 @@
 #include <vector>
 
 VYRItem::VYRItem(const QString &name)
-    : m_name(name), m_id(QUuid::createUuid())
+    : m_name(name), m_id(VYRCrypto::randomUuid())
 {
     m_created = StoredDateTime::currentLocal();
     m_modified = m_created;

@@ -1061,10 +1061,11 @@ void delay(int ms)
 
 bool makeVaultSubfolder(const QString &path)
 {
-    const QFileInfo info(path);
-    if (info.isDir() && !info.isSymLink())
+    // One look, not following a link: a link is never taken for the folder.
+    struct stat st;
+    if (::lstat(QFile::encodeName(path).constData(), &st) == 0 && S_ISDIR(st.st_mode))
         return true;
-    const QString vaultFolder = info.absolutePath();
+    const QString vaultFolder = Brendle::FileUtils::absolutePath(path);
     if (!QFileInfo(vaultFolder).isDir()) {
         LOG_E << "the vault folder is gone" << vaultFolder;
         return false;

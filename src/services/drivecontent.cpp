@@ -85,24 +85,6 @@ GrowthReservations &growthReservations()
     return r;
 }
 
-// Nonce bytes from the generator, drawn for many files at once: one call
-// of the generator costs about as much as the rest of a small file's
-// header. Each byte is handed out once.
-bool nonceBytes(char *out, int length)
-{
-    thread_local char pool[512];
-    thread_local int left = 0;
-    if (left < length) {
-        if (!VYRCrypto::randomBytes(pool, int(sizeof pool)))
-            return false;
-        left = int(sizeof pool);
-    }
-    left -= length;
-    std::memcpy(out, pool + left, size_t(length));
-    std::memset(pool + left, 0, size_t(length));
-    return true;
-}
-
 } // namespace
 
 int ioErrorResult(int err)
@@ -214,7 +196,7 @@ void cutBack(State *s, qint64 size)
 
 int writeHeaderWithNonce(State *s, char nonce[8])
 {
-    if (!nonceBytes(nonce, 8)) {
+    if (!VYRCrypto::nonceBytes(nonce, 8)) {
         qDebug() << "Could not create random bytes.";
         return DokanStatus::GeneralFailure;
     }

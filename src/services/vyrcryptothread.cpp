@@ -619,7 +619,7 @@ int VYRCryptoThread::encrypt(const QString &source, const QString &destination,
         return ErrorCode::WriteError;
     }
     char iv[16] = {};
-    if (!VYRCrypto::randomBytes(iv, 8)) {
+    if (!VYRCrypto::nonceBytes(iv, 8)) {
         LOG_E << "Could not create random bytes.";
         return ErrorCode::EncryptionError;
     }

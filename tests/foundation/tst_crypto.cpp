@@ -11,6 +11,8 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <mutex>
+#include <thread>
 #include <cstring>
 
 // An independent reference: single AES-128 blocks (ECB) and the formulas of
@@ -159,6 +161,8 @@ private slots:
     void randomKeyBlocksDiffer();
     void randomKeyIsRedrawn();
     void randomFailureEndsWithError();
+    void reservedDrawsAreUnique();
+    void forkedChildDrawsItsOwnNonces();
     void hexRoundTripAndCopies();
     void streamForm();
     void keyWrap();
@@ -361,6 +365,83 @@ void TestCrypto::randomFailureEndsWithError()
     QCOMPARE(waitpid(child, &status, 0), child);
     QVERIFY(WIFEXITED(status));
     QVERIFY(WEXITSTATUS(status) != 0);
+}
+
+// Nonces and ids come from a reserve per thread: every draw is new, also
+// across refills and threads; ids are random ones; a test's generator is
+// asked for nonces, never for ids.
+void TestCrypto::reservedDrawsAreUnique()
+{
+    QSet<QByteArray> nonces;
+    QSet<QUuid> ids;
+    std::mutex mutex;
+    auto draw = [&] {
+        for (int i = 0; i < 3000; ++i) {
+            char nonce[8];
+            QVERIFY(VYRCrypto::nonceBytes(nonce, 8));
+            const QUuid id = VYRCrypto::randomUuid();
+            QCOMPARE(id.version(), QUuid::Random);
+            QCOMPARE(id.variant(), QUuid::DCE);
+            const std::lock_guard<std::mutex> lock(mutex);
+            nonces.insert(QByteArray(nonce, 8));
+            ids.insert(id);
+        }
+    };
+    std::thread other(draw);
+    draw();
+    other.join();
+    QCOMPARE(nonces.size(), 6000);
+    QCOMPARE(ids.size(), 6000);
+
+    VYRCrypto::setRandomSource(failingSource);
+    char nonce[8];
+    QVERIFY(!VYRCrypto::nonceBytes(nonce, 8));
+    QVERIFY(!VYRCrypto::randomUuid().isNull());
+}
+
+// A child forked after the parent filled its reserve must not hand out the
+// bytes the parent hands out next: two files would share a keystream.
+void TestCrypto::forkedChildDrawsItsOwnNonces()
+{
+    constexpr int kDraws = 64;
+    char first[8];
+    QVERIFY(VYRCrypto::nonceBytes(first, 8));
+    int fds[2];
+    QCOMPARE(::pipe(fds), 0);
+    const pid_t child = fork();
+    QVERIFY(child >= 0);
+    if (child == 0) {
+        char drawn[kDraws * 8];
+        for (int i = 0; i < kDraws; ++i) {
+            if (!VYRCrypto::nonceBytes(drawn + 8 * i, 8))
+                _exit(2);
+        }
+        const bool sent = ::write(fds[1], drawn, sizeof drawn) == ssize_t(sizeof drawn);
+        _exit(sent ? 0 : 3);
+    }
+    ::close(fds[1]);
+    QSet<QByteArray> seen{QByteArray(first, 8)};
+    for (int i = 0; i < kDraws; ++i) {
+        char nonce[8];
+        QVERIFY(VYRCrypto::nonceBytes(nonce, 8));
+        seen.insert(QByteArray(nonce, 8));
+    }
+    char theirs[kDraws * 8];
+    qint64 got = 0;
+    while (got < qint64(sizeof theirs)) {
+        const ssize_t n = ::read(fds[0], theirs + got, sizeof theirs - size_t(got));
+        if (n <= 0)
+            break;
+        got += n;
+    }
+    ::close(fds[0]);
+    int status = 0;
+    QCOMPARE(waitpid(child, &status, 0), child);
+    QVERIFY(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    QCOMPARE(got, qint64(sizeof theirs));
+    for (int i = 0; i < kDraws; ++i)
+        seen.insert(QByteArray(theirs + 8 * i, 8));
+    QCOMPARE(seen.size(), 2 * kDraws + 1);
 }
 
 void TestCrypto::hexRoundTripAndCopies()
