@@ -183,6 +183,23 @@ struct Bench
     int folders = 600;
     int rounds = 2;
     bool failed = false;
+    // The mount's vaults, saved before each phase beside the writer.
+    std::vector<VYRVault *> vaults;
+
+    // Both sides at rest before a phase beside the writer: the mount's own
+    // saves of the files synced before (their content went into its
+    // journal) and every program's written pages on the disk, so that the
+    // phase shows what the writer does to an fsync, not what the phase
+    // before it left behind.
+    bool settle()
+    {
+        for (VYRVault *vault : vaults) {
+            if (vault->save() != 0)
+                return false;
+        }
+        ::sync();
+        return true;
+    }
 
     void run()
     {
@@ -253,6 +270,11 @@ struct Bench
             const QString sub = QStringLiteral("/writer%1").arg(r);
             const QString big = home + QStringLiteral("/writer.bin");
             const auto one = [&](const QString &folder, std::vector<double> &into) {
+                if (!settle()) {
+                    std::fprintf(stderr, "the mount's vaults could not be saved\n");
+                    failed = true;
+                    return;
+                }
                 const std::vector<double> t = fsyncsBesideWriter(folder, big, 50);
                 if (t.empty())
                     failed = true;
@@ -304,6 +326,7 @@ int main(int argc, char **argv)
         bench.rounds = qMax(1, QByteArray(argv[3]).toInt());
     VYRVault *empty = mountVault(QStringLiteral("Empty"), home.filePath(QStringLiteral("vault-empty")));
     VYRVault *crowded = mountVault(QStringLiteral("Crowded"), home.filePath(QStringLiteral("vault-crowded")));
+    bench.vaults = {empty, crowded};
     bench.empty = empty->getMountPath();
     bench.crowded = crowded->getMountPath();
     int result = 0;
