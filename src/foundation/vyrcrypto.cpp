@@ -79,6 +79,18 @@ const unsigned char *zeroBlocks()
     return zeros;
 }
 
+// A key setup may leave copies of the key in stack frames (registers
+// spilled across the library's call, locals it does not clear); they would
+// outlive a lock, and the thread too, in its cached stack. Called right
+// after the setup returns, this overwrites the stack below the caller.
+constexpr size_t kScrubBytes = 16384;
+
+__attribute__((noinline)) void scrubStackBelow()
+{
+    unsigned char area[kScrubBytes];
+    OPENSSL_cleanse(area, sizeof area);
+}
+
 // Cipher contexts of the calling thread, keyed with the K_0 they were last
 // set up with: the key schedule is computed once per thread and key, and no
 // context is ever used by two threads.
@@ -122,13 +134,10 @@ struct ThreadCiphers
     EVP_CIPHER_CTX *ecbFor(const unsigned char *k0)
     {
         if (!ecbReady || std::memcmp(ecbKey, k0, 16) != 0) {
-            if (EVP_EncryptInit_ex2(ecb.get(), aesEcb(), k0, nullptr, nullptr) != 1) {
-                LOG_F << "cannot set up AES";
-                std::abort();
-            }
+            setUp(ecb.get(), aesEcb(), ecbKey, k0, nullptr);
             EVP_CIPHER_CTX_set_padding(ecb.get(), 0);
-            std::memcpy(ecbKey, k0, 16);
             ecbReady = true;
+            scrubStackBelow();
         }
         return ecb.get();
     }
@@ -149,17 +158,31 @@ private:
     static EVP_CIPHER_CTX *counterMode(EVP_CIPHER_CTX *ctx, unsigned char *key, bool *ready,
                                        const unsigned char *k0, const unsigned char *iv)
     {
-        const bool rekey = !*ready || std::memcmp(key, k0, 16) != 0;
-        if (EVP_EncryptInit_ex2(ctx, rekey ? aesCtr() : nullptr, rekey ? k0 : nullptr, iv, nullptr)
-            != 1) {
+        if (*ready && std::memcmp(key, k0, 16) == 0) {
+            if (EVP_EncryptInit_ex2(ctx, nullptr, nullptr, iv, nullptr) != 1) {
+                LOG_F << "cannot set up AES";
+                std::abort();
+            }
+            return ctx;
+        }
+        setUp(ctx, aesCtr(), key, k0, iv);
+        *ready = true;
+        scrubStackBelow();
+        return ctx;
+    }
+
+    // A new key schedule, and k0 kept beside it. Never inlined: whatever the
+    // setup leaves of the key on the stack lies in this frame or below,
+    // where the caller's scrub reaches it.
+    __attribute__((noinline)) static void setUp(EVP_CIPHER_CTX *ctx, const EVP_CIPHER *cipher,
+                                                unsigned char *stored, const unsigned char *k0,
+                                                const unsigned char *iv)
+    {
+        if (EVP_EncryptInit_ex2(ctx, cipher, k0, iv, nullptr) != 1) {
             LOG_F << "cannot set up AES";
             std::abort();
         }
-        if (rekey) {
-            std::memcpy(key, k0, 16);
-            *ready = true;
-        }
-        return ctx;
+        std::memcpy(stored, k0, 16);
     }
 
 public:
