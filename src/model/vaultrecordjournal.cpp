@@ -20,6 +20,7 @@
 #include <cstring>
 #include <map>
 
+#include <cstdio>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -489,6 +490,29 @@ int makeGeneration(const Brendle::VaultLayout &layout, const Brendle::RecordSeal
     return fd;
 }
 
+// The file of a generation made ahead and never appended to, taken on by
+// the next generation: its header is rewritten for it, then the name moves
+// on. What follows the header is zeros on the disk already, so the first
+// fsync after an idle save finds its file ready. A kill before the rename
+// leaves a file whose header does not match its name: a load drops it and
+// the next durable save removes it; it holds no entry. The descriptor, or
+// -1 when it could not be done (closed then).
+int renumberGeneration(const Brendle::VaultLayout &layout, int fd, quint64 from, quint64 to, const QByteArray &base)
+{
+    const QByteArray h = header(to, base);
+    const QByteArray oldName = QFile::encodeName(layout.journalFile(from));
+    const QByteArray newName = QFile::encodeName(layout.journalFile(to));
+    bool ok = Brendle::FileUtils::writeAllAt(fd, h.constData(), h.size(), 0) && syncData(fd);
+    // Never over a file of that name (an outside one, say).
+    const bool renamed = ok && ::renameat2(AT_FDCWD, oldName.constData(), AT_FDCWD, newName.constData(), RENAME_NOREPLACE) == 0;
+    if (renamed && syncFolder(layout.folder()))
+        return fd;
+    if (renamed)
+        ::rename(newName.constData(), oldName.constData());
+    ::close(fd);
+    return -1;
+}
+
 // Room for a generation that follows one of `used` bytes.
 qint64 roomAfter(qint64 used)
 {
@@ -640,6 +664,17 @@ void VaultRecordJournal::beginFold()
     m_switching = true;
     // The entries written are synced first: their file may go at the end.
     m_changed.wait(lock, [this] { return !m_syncing && (m_broken || m_durable >= m_written); });
+    qint64 spareRoom = 0;
+    if (!inUse && !m_broken && m_fd >= 0 && m_sequence == 0) {
+        // Appends wait while the file is renumbered.
+        const int spare = m_fd;
+        const quint64 from = m_generation;
+        spareRoom = m_allocated;
+        m_fd = -1;
+        lock.unlock();
+        made = renumberGeneration(layout, spare, from, next, base);
+        lock.lock();
+    }
     closeFile();
     m_generation = next;
     m_digest = base;
@@ -649,7 +684,7 @@ void VaultRecordJournal::beginFold()
     ++m_ticket;
     if (made >= 0) {
         m_fd = made;
-        m_allocated = room;
+        m_allocated = spareRoom > 0 ? spareRoom : room;
         m_tail = HeaderSize;
     }
     m_switching = false;

@@ -14,6 +14,8 @@
 #include <QtEndian>
 #include <QtTest>
 
+#include <sys/stat.h>
+
 using Brendle::VaultLayout;
 
 namespace {
@@ -37,6 +39,12 @@ VaultRecordJournal::Entry entry(int n)
 }
 
 enum Damage { None, CutInLast, FlipInSecond, OtherGeneration, OtherIndex, OtherKey, Garbage, Oversize, NoHeader };
+
+ino_t inodeOf(const QString &path)
+{
+    struct stat st;
+    return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_ino : 0;
+}
 
 // Where the entries of a file start, and each entry's offset.
 QList<qint64> entryOffsets(const QByteArray &file)
@@ -249,10 +257,59 @@ void TestVaultRecordJournal::foldMovesToNextGeneration()
     QVERIFY(journal.noteSuccessor(digest('e')));
     journal.endFold(End::Durable, digest('e'), layout, key);
     QVERIFY(!QFile::exists(layout.journalFile(fourth)));
+
+    // Another fold with still no append: the next generation takes that
+    // unused file on, renamed and with a header of its own, so that the
+    // first fsync after an idle save makes no file.
+    const quint64 fifth = journal.generation();
+    const QString spare = layout.journalFile(fifth);
+    QVERIFY(QFile::exists(spare));
+    const ino_t spareInode = inodeOf(spare);
+    journal.beginFold();
+    journal.serialised();
+    const quint64 sixth = journal.generation();
+    QCOMPARE(sixth, fifth + 1);
+    QVERIFY(!QFile::exists(spare));
+    QCOMPARE(inodeOf(layout.journalFile(sixth)), spareInode);
+    // Had a kill come between its new header and the rename: a load drops
+    // the file under the old name, which holds no entry.
+    QVERIFY(QFile::copy(layout.journalFile(sixth), spare));
+    const VaultRecordJournal::Replay misnamed = VaultRecordJournal::read(layout, key, digest('e'));
+    QCOMPARE(misnamed.entries.size(), 0);
+    QCOMPARE(misnamed.dropped.size(), 1);
+    QVERIFY(misnamed.dropped.first().contains(spare));
+    QVERIFY(journal.noteSuccessor(digest('f')));
+    journal.endFold(End::Durable, digest('f'), layout, key);
+    QVERIFY(!QFile::exists(spare));
+    QCOMPARE(journal.append(entry(6)), 0);
+    QCOMPARE(inodeOf(layout.journalFile(sixth)), spareInode);
+    QCOMPARE(entriesOver('f'), 1);
+
+    // A name of the next generation taken already (not by the journal) is
+    // never replaced: that fold makes no file ahead.
+    journal.beginFold();
+    journal.serialised();
+    QVERIFY(journal.noteSuccessor(digest('g')));
+    journal.endFold(End::Durable, digest('g'), layout, key);
+    const quint64 seventh = journal.generation();
+    QVERIFY(QFile::exists(layout.journalFile(seventh)));
+    {
+        QFile outside(layout.journalFile(seventh + 1));
+        QVERIFY(outside.open(QIODevice::WriteOnly));
+        outside.write("not ours");
+    }
+    journal.beginFold();
+    journal.serialised();
+    QCOMPARE(journal.generation(), seventh + 1);
+    QCOMPARE(QFile(layout.journalFile(seventh + 1)).size(), qint64(8));
+    QVERIFY(journal.noteSuccessor(digest('h')));
+    journal.endFold(End::Durable, digest('h'), layout, key);
+
     journal.stop();
+    QFile::remove(layout.journalFile(seventh + 1));
     QVERIFY(!VaultRecordJournal::anyIn(layout));
     QVERIFY(!journal.usable());
-    QCOMPARE(journal.append(entry(6)), 1);
+    QCOMPARE(journal.append(entry(7)), 1);
 }
 
 void TestVaultRecordJournal::foldWithoutFileNamesSuccessorAtFirstAppend()
