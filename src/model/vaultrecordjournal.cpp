@@ -19,6 +19,7 @@
 #include <cerrno>
 #include <cstring>
 #include <map>
+#include <system_error>
 
 #include <cstdio>
 #include <fcntl.h>
@@ -47,6 +48,9 @@ constexpr qint64 kChunk = 1024 * 1024;
 // it took, within these bounds.
 constexpr qint64 kLeastAhead = kChunk;
 constexpr qint64 kMostAhead = 16 * kChunk;
+// Less room than this ahead of the appends: the next piece of zeros is
+// written beside them.
+constexpr qint64 kFillAhead = kChunk / 2;
 
 std::atomic<void (*)(int)> g_appendHook{nullptr};
 
@@ -258,6 +262,8 @@ bool readGeneration(const QString &path, quint64 generation, const Brendle::Reco
 
 VaultRecordJournal::~VaultRecordJournal()
 {
+    if (m_filler.joinable())
+        m_filler.join();
     closeFile();
 }
 
@@ -441,6 +447,7 @@ void VaultRecordJournal::closeFile()
     if (m_fd >= 0)
         ::close(m_fd);
     m_fd = -1;
+    ++m_fileSerial;
     m_tail = m_allocated = 0;
     m_sequence = 0;
 }
@@ -532,6 +539,41 @@ bool VaultRecordJournal::extendTo(qint64 end)
     return true;
 }
 
+void VaultRecordJournal::fillAhead()
+{
+    if (m_filling || m_fd < 0 || m_allocated - m_tail >= kFillAhead || m_allocated >= MaxFileBytes)
+        return;
+    // The thread of the last piece has ended its work by now: it cleared
+    // m_filling under the lock as its last step.
+    if (m_filler.joinable())
+        m_filler.join();
+    const int fd = ::dup(m_fd);
+    if (fd < 0)
+        return; // the appends fill it themselves then
+    const qint64 from = m_allocated;
+    const qint64 to = qMin(MaxFileBytes, from + kChunk);
+    const quint64 serial = m_fileSerial;
+    m_filling = true;
+    try {
+        m_filler = std::thread([this, fd, from, to, serial] {
+            if (auto hook = g_appendHook.load())
+                hook(2);
+            const bool ok = fillZeros(fd, from, to);
+            ::close(fd);
+            std::lock_guard<std::mutex> lock(m_mutex);
+            // A file given up meanwhile keeps what was written to it: zeros
+            // after its last entry, which a load reads as its end.
+            if (ok && serial == m_fileSerial && m_allocated == from)
+                m_allocated = to;
+            m_filling = false;
+            m_changed.notify_all();
+        });
+    } catch (const std::system_error &) {
+        ::close(fd);
+        m_filling = false;
+    }
+}
+
 bool VaultRecordJournal::openGeneration(std::unique_lock<std::mutex> &)
 {
     m_fd = makeGeneration(m_layout, *m_seal, m_generation, m_digest, m_successor, kLeastAhead);
@@ -600,8 +642,12 @@ int VaultRecordJournal::append(const Entry &entry, quint64 ticket)
     const QByteArray plain = encodeEntry(entry);
     if (plain.isEmpty() || plain.size() > MaxEntryBytes - Brendle::RecordSeal::Overhead)
         return 1;
+    const qint64 needed = EntryHeadSize + plain.size() + Brendle::RecordSeal::Overhead + EntryHeadSize;
     std::unique_lock<std::mutex> lock(m_mutex);
-    m_changed.wait(lock, [this] { return !m_switching && !m_serialising; });
+    // An entry that reaches past the zeros being written waits for them.
+    m_changed.wait(lock, [this, needed] {
+        return !m_switching && !m_serialising && !(m_filling && m_tail + needed > m_allocated);
+    });
     if (m_broken)
         return 1;
     if (ticket != 0 && ticket != m_ticket)
@@ -626,6 +672,7 @@ int VaultRecordJournal::append(const Entry &entry, quint64 ticket)
     m_tail = end;
     m_sequence = sequence;
     const quint64 written = ++m_written;
+    fillAhead();
     if (auto hook = g_appendHook.load())
         hook(0);
     if (!syncShared(lock, written))

@@ -9,6 +9,8 @@
 #include <QStringList>
 #include <QUuid>
 
+#include <thread>
+
 #include <condition_variable>
 #include <memory>
 #include <mutex>
@@ -127,13 +129,18 @@ public:
     static void removeAll(const Brendle::VaultLayout &layout);
     static bool anyIn(const Brendle::VaultLayout &layout);
 
-    // Called after an entry was written, before its sync (tests end the
-    // process there).
+    // Called after an entry was written, before its sync (stage 0), after
+    // the sync (1), and before a piece of zeros ahead is written (2): tests
+    // end the process or hold the writer there.
     static void setAppendHook(void (*hook)(int stage));
 
 private:
     bool openGeneration(std::unique_lock<std::mutex> &lock);
     bool extendTo(qint64 end);
+    // Under the lock: zeros for the next piece of the file written by a
+    // thread of their own when the room ahead of the appends runs short,
+    // so that no fsync waits for them.
+    void fillAhead();
     void closeFile();
     // Under the lock, with no sync running: one fdatasync of the file.
     bool syncOnce(std::unique_lock<std::mutex> &lock);
@@ -162,6 +169,11 @@ private:
     bool m_switching = false; // a save moves appends to the next generation
     bool m_preparing = false; // a save makes the next generation's file
     bool m_serialising = false; // between beginFold and serialised
+    // The zeros ahead being written (for the file of m_fileSerial, from
+    // m_allocated on); every closeFile moves the serial on.
+    std::thread m_filler;
+    bool m_filling = false;
+    quint64 m_fileSerial = 0;
     quint64 m_ticket = 1;
     bool m_broken = true;
 };

@@ -74,6 +74,7 @@ private slots:
     void successorMustAuthenticate();
     void appendsGoOnDuringTheSave();
     void appendsShareSyncs();
+    void appendsCrossThePiecesAhead();
     void sealKeepsNoStateBetweenRecords();
 };
 
@@ -454,6 +455,66 @@ void TestVaultRecordJournal::appendsGoOnDuringTheSave()
     // The generations left hold the appends since the last fold began.
     const auto replay = VaultRecordJournal::read(layout, key, digest(index));
     QVERIFY(replay.dropped.isEmpty());
+    journal.stop();
+}
+
+// Small files' entries from several threads over several megabytes: the
+// zeros ahead are written beside the appends, piece after piece, and every
+// entry answered is read back, also across a save that moves the appends
+// to the next file while a piece is being written.
+void TestVaultRecordJournal::appendsCrossThePiecesAhead()
+{
+    using End = VaultRecordJournal::FoldEnd;
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const VaultLayout layout(dir.path());
+    const VYRKey key = testKey('k');
+    VaultRecordJournal journal;
+    journal.start(layout, key, digest('a'), 0);
+    const auto large = [](int n) {
+        VaultRecordJournal::Entry e = entry(n);
+        e.contents.first().bytes = QByteArray(4608, char('A' + n % 26));
+        return e;
+    };
+    constexpr int kThreads = 3, kEach = 250;
+    std::atomic<int> failed{0};
+    const auto appendAll = [&](int base) {
+        std::vector<std::thread> threads;
+        for (int t = 0; t < kThreads; ++t)
+            threads.emplace_back([&, t] {
+                for (int i = 0; i < kEach; ++i) {
+                    if (journal.append(large(base + t * kEach + i)) != 0)
+                        ++failed;
+                }
+            });
+        return threads;
+    };
+    // The pieces are written slowly: appends that reach them wait.
+    VaultRecordJournal::setAppendHook([](int stage) {
+        if (stage == 2)
+            QThread::msleep(30);
+    });
+    for (std::thread &t : appendAll(0))
+        t.join();
+    VaultRecordJournal::setAppendHook(nullptr);
+    QCOMPARE(failed.load(), 0);
+    VaultRecordJournal::Replay replay = VaultRecordJournal::read(layout, key, digest('a'));
+    QVERIFY2(replay.dropped.isEmpty(), qPrintable(replay.dropped.join("; ")));
+    QCOMPARE(replay.entries.size(), kThreads * kEach);
+    QVERIFY(QFileInfo(layout.journalFile(journal.generation())).size() > 3 * 1024 * 1024);
+
+    std::vector<std::thread> during = appendAll(1000);
+    journal.beginFold();
+    journal.serialised();
+    QVERIFY(journal.noteSuccessor(digest('b')));
+    journal.endFold(End::Durable, digest('b'), layout, key);
+    for (std::thread &t : during)
+        t.join();
+    QCOMPARE(failed.load(), 0);
+    replay = VaultRecordJournal::read(layout, key, digest('b'));
+    QVERIFY2(replay.dropped.isEmpty(), qPrintable(replay.dropped.join("; ")));
+    QVERIFY(replay.entries.size() > 0);
+    QVERIFY(replay.entries.size() <= kThreads * kEach);
     journal.stop();
 }
 
