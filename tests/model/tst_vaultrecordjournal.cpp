@@ -481,7 +481,7 @@ void TestVaultRecordJournal::appendsCrossThePiecesAhead()
     const auto appendAll = [&](int base) {
         std::vector<std::thread> threads;
         for (int t = 0; t < kThreads; ++t)
-            threads.emplace_back([&, t] {
+            threads.emplace_back([&journal, &failed, large, base, t] {
                 for (int i = 0; i < kEach; ++i) {
                     if (journal.append(large(base + t * kEach + i)) != 0)
                         ++failed;
