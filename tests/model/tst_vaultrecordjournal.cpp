@@ -14,6 +14,9 @@
 #include <QtEndian>
 #include <QtTest>
 
+#include <csignal>
+
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 using Brendle::VaultLayout;
@@ -75,6 +78,7 @@ private slots:
     void appendsGoOnDuringTheSave();
     void appendsShareSyncs();
     void appendsCrossThePiecesAhead();
+    void fullDiskStopsTheAppends();
     void sealKeepsNoStateBetweenRecords();
 };
 
@@ -515,6 +519,49 @@ void TestVaultRecordJournal::appendsCrossThePiecesAhead()
     QVERIFY2(replay.dropped.isEmpty(), qPrintable(replay.dropped.join("; ")));
     QVERIFY(replay.entries.size() > 0);
     QVERIFY(replay.entries.size() <= kThreads * kEach);
+    journal.stop();
+}
+
+// The zeros ahead cannot be written (a file size limit stands in for a
+// full disk): the appends go on into the room there is, then fail, and
+// every entry answered is read back, none that was refused.
+void TestVaultRecordJournal::fullDiskStopsTheAppends()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const VaultLayout layout(dir.path());
+    const VYRKey key = testKey('k');
+    VaultRecordJournal journal;
+    journal.start(layout, key, digest('a'), 0);
+    const auto large = [](int n) {
+        VaultRecordJournal::Entry e = entry(n);
+        e.contents.first().bytes = QByteArray(4608, char('A' + n % 26));
+        return e;
+    };
+    QCOMPARE(journal.append(large(0)), 0);
+    rlimit old{};
+    QCOMPARE(::getrlimit(RLIMIT_FSIZE, &old), 0);
+    const auto oldSignal = ::signal(SIGXFSZ, SIG_IGN);
+    rlimit limited = old;
+    limited.rlim_cur = 1536 * 1024;
+    QCOMPARE(::setrlimit(RLIMIT_FSIZE, &limited), 0);
+    int answered = 1;
+    int refused = 0;
+    for (int i = 1; i < 400 && refused == 0; ++i) {
+        if (journal.append(large(i)) == 0)
+            ++answered;
+        else
+            ++refused;
+    }
+    ::setrlimit(RLIMIT_FSIZE, &old);
+    ::signal(SIGXFSZ, oldSignal);
+    QCOMPARE(refused, 1);
+    // The file of a megabyte holds about 200 such entries.
+    QVERIFY(answered > 150);
+    QVERIFY(!journal.usable());
+    QCOMPARE(journal.append(large(500)), 1);
+    const VaultRecordJournal::Replay replay = VaultRecordJournal::read(layout, key, digest('a'));
+    QCOMPARE(replay.entries.size(), answered);
     journal.stop();
 }
 
