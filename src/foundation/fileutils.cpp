@@ -83,7 +83,6 @@ bool splitPath(const QString &path, QByteArray *folder, QByteArray *name)
     return true;
 }
 
-
 // Overwrites the open regular file fd in place with a block of random bytes
 // (values 0 to 254) repeated, and waits until the bytes are on the disk.
 bool overwrite(int fd)

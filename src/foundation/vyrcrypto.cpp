@@ -14,7 +14,6 @@
 
 #include <atomic>
 
-#include <pthread.h>
 #ifdef __SSE2__
 #include <emmintrin.h>
 #endif
@@ -23,6 +22,8 @@
 #endif
 #include <cstring>
 #include <memory>
+
+#include <pthread.h>
 
 VYRCipherProps::VYRCipherProps(int id)
 {

@@ -1,7 +1,6 @@
 #include "vaultrecordjournal.h"
 
 #include "fileutils.h"
-
 #include "indexcodec.h"
 #include "storeddata.h"
 #include "vyrcrypto.h"
@@ -17,11 +16,11 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <map>
 #include <system_error>
 
-#include <cstdio>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>

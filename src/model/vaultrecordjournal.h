@@ -9,11 +9,10 @@
 #include <QStringList>
 #include <QUuid>
 
-#include <thread>
-
 #include <condition_variable>
 #include <memory>
 #include <mutex>
+#include <thread>
 
 class VYRKey;
 

@@ -11,9 +11,9 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cstring>
 #include <mutex>
 #include <thread>
-#include <cstring>
 
 // An independent reference: single AES-128 blocks (ECB) and the formulas of
 // the two keystream schemes, byte by byte.

@@ -41,6 +41,14 @@ VaultRecordJournal::Entry entry(int n)
     return e;
 }
 
+// An entry of a small file's whole contents, a few kilobytes.
+VaultRecordJournal::Entry largeEntry(int n)
+{
+    VaultRecordJournal::Entry e = entry(n);
+    e.contents.first().bytes = QByteArray(4608, char('A' + n % 26));
+    return e;
+}
+
 enum Damage { None, CutInLast, FlipInSecond, OtherGeneration, OtherIndex, OtherKey, Garbage, Oversize, NoHeader };
 
 ino_t inodeOf(const QString &path)
@@ -475,19 +483,14 @@ void TestVaultRecordJournal::appendsCrossThePiecesAhead()
     const VYRKey key = testKey('k');
     VaultRecordJournal journal;
     journal.start(layout, key, digest('a'), 0);
-    const auto large = [](int n) {
-        VaultRecordJournal::Entry e = entry(n);
-        e.contents.first().bytes = QByteArray(4608, char('A' + n % 26));
-        return e;
-    };
     constexpr int kThreads = 3, kEach = 250;
     std::atomic<int> failed{0};
     const auto appendAll = [&](int base) {
         std::vector<std::thread> threads;
         for (int t = 0; t < kThreads; ++t)
-            threads.emplace_back([&journal, &failed, large, base, t] {
+            threads.emplace_back([&journal, &failed, base, t] {
                 for (int i = 0; i < kEach; ++i) {
-                    if (journal.append(large(base + t * kEach + i)) != 0)
+                    if (journal.append(largeEntry(base + t * kEach + i)) != 0)
                         ++failed;
                 }
             });
@@ -533,12 +536,7 @@ void TestVaultRecordJournal::fullDiskStopsTheAppends()
     const VYRKey key = testKey('k');
     VaultRecordJournal journal;
     journal.start(layout, key, digest('a'), 0);
-    const auto large = [](int n) {
-        VaultRecordJournal::Entry e = entry(n);
-        e.contents.first().bytes = QByteArray(4608, char('A' + n % 26));
-        return e;
-    };
-    QCOMPARE(journal.append(large(0)), 0);
+    QCOMPARE(journal.append(largeEntry(0)), 0);
     rlimit old{};
     QCOMPARE(::getrlimit(RLIMIT_FSIZE, &old), 0);
     const auto oldSignal = ::signal(SIGXFSZ, SIG_IGN);
@@ -548,7 +546,7 @@ void TestVaultRecordJournal::fullDiskStopsTheAppends()
     int answered = 1;
     int refused = 0;
     for (int i = 1; i < 400 && refused == 0; ++i) {
-        if (journal.append(large(i)) == 0)
+        if (journal.append(largeEntry(i)) == 0)
             ++answered;
         else
             ++refused;
@@ -559,7 +557,7 @@ void TestVaultRecordJournal::fullDiskStopsTheAppends()
     // The file of a megabyte holds about 200 such entries.
     QVERIFY(answered > 150);
     QVERIFY(!journal.usable());
-    QCOMPARE(journal.append(large(500)), 1);
+    QCOMPARE(journal.append(largeEntry(500)), 1);
     const VaultRecordJournal::Replay replay = VaultRecordJournal::read(layout, key, digest('a'));
     QCOMPARE(replay.entries.size(), answered);
     journal.stop();
