@@ -153,6 +153,20 @@ std::vector<double> fsyncsBesideWriter(const QString &folder, const QString &wri
     return times;
 }
 
+// The disk's write cache emptied: sync(2) writes the block device's own
+// buffers (inode tables, bitmaps) after the cache flush it asks for and
+// leaves them to whichever fsync comes next. An fsync of a folder on that
+// disk ends with a flush of the cache, whatever the folder held.
+bool flushDisk(const QString &folder)
+{
+    const int fd = ::open(native(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool ok = ::fsync(fd) == 0;
+    ::close(fd);
+    return ok;
+}
+
 double percentile(std::vector<double> v, double p)
 {
     if (v.empty())
@@ -188,9 +202,9 @@ struct Bench
 
     // Both sides at rest before a phase beside the writer: the mount's own
     // saves of the files synced before (their content went into its
-    // journal) and every program's written pages on the disk, so that the
-    // phase shows what the writer does to an fsync, not what the phase
-    // before it left behind.
+    // journal), every program's written pages on the disk and the disk's
+    // cache flushed, so that the phase shows what the writer does to an
+    // fsync, not what the phase before it left behind.
     bool settle()
     {
         for (VYRVault *vault : vaults) {
@@ -198,7 +212,7 @@ struct Bench
                 return false;
         }
         ::sync();
-        return true;
+        return flushDisk(home);
     }
 
     void run()
