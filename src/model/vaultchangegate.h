@@ -34,7 +34,8 @@
 //     mount path, save error; it is held while the drive hears of a change),
 //     the writer-lock mutex, the index watch's mutex, the sync tables', the
 //     save scheduler's, the install journal's, the pending list's and the
-//     removal helper's, the gate's own two below.
+//     removal helper's, the departures' (VaultDepartures), the gate's own
+//     two below.
 // A change hold is taken before any item lock or save of the vault, so a
 // change that waits here holds nothing a freezer needs; a move hold before
 // the item locks of the move.

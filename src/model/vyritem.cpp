@@ -207,11 +207,13 @@ void VYRItem::serialize_imp(QDataStream &out, int version)
     Brendle::IndexCodec::writeRecord(out, record, version);
 }
 
-QByteArray VYRItem::storedRecord(int version) const
+QByteArray VYRItem::storedRecord(int version, QString *name) const
 {
     Brendle::IndexCodec::Record record;
     record.kind = className();
     record.name = getName();
+    if (name)
+        *name = record.name;
     record.id = m_id;
     record.size = m_size.load();
     record.diskSize = m_diskSize.load();

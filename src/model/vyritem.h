@@ -65,7 +65,7 @@ public:
     // The record as a folder index holds it, from the fields in memory
     // alone: a container gives the sizes it last stored and writes no
     // index of its own.
-    QByteArray storedRecord(int version) const;
+    QByteArray storedRecord(int version, QString *name = nullptr) const;
     // Reads the record fields after the kind and the parent path.
     virtual void deserialize(QDataStream &in, int version);
     // The same fields, read by the folder index reader's own parser.

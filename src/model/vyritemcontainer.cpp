@@ -299,11 +299,15 @@ void VYRItemContainer::markChildModified(const VYRItem *child)
 void VYRItemContainer::markChildRemoved()
 {
     countChange();
-    // The journal of record changes puts records back, never takes one
-    // out: until a save holds this removal, fsyncs save instead.
+}
+
+void VYRItemContainer::noteDeparture(const QString &name, const QUuid &item)
+{
+    // Noted before the name is free for another child, so that an fsync
+    // that finds the other one finds this too.
     if (VYRItemContainer *vault = getVaultContainer()) {
         if (VYRVault *v = vault->toVault())
-            v->noteRemoval();
+            v->noteDeparture(getId(), name, item);
     }
 }
 
@@ -416,6 +420,8 @@ void VYRItemContainer::nameIndexAdd(VYRItem *child)
 
 void VYRItemContainer::nameIndexRemove(VYRItem *child)
 {
+    // Every caller takes the child out of the folder.
+    noteDeparture(child->getName(), child->getId());
     std::lock_guard<std::mutex> guard(m_nameIndexMutex);
     if (!m_nameIndexValid)
         return;
@@ -438,6 +444,9 @@ void VYRItemContainer::nameIndexReset()
 
 void VYRItemContainer::childRenamed(VYRItem *child, const QString &oldName)
 {
+    // A child being made has no name before its first.
+    if (!oldName.isEmpty() && oldName.toCaseFolded() != child->getName().toCaseFolded())
+        noteDeparture(oldName, QUuid());
     std::lock_guard<std::mutex> guard(m_nameIndexMutex);
     if (!m_nameIndexValid)
         return;
@@ -796,6 +805,8 @@ void VYRItemContainer::deleteAllCollect(QStringList &paths)
     // otherwise stay behind on disk.
     if (ensureLoaded() != 0)
         LOG_E << "deleting" << getName() << "without reading its index; its files stay on disk";
+    for (VYRItem *child : qAsConst(m_children))
+        noteDeparture(child->getName(), child->getId());
     nameIndexReset();
     while (!m_children.isEmpty()) {
         VYRItem *child = m_children.takeFirst();

@@ -215,6 +215,9 @@ protected:
     void nameIndexAdd(VYRItem *child);
     void nameIndexRemove(VYRItem *child);
     void nameIndexReset();
+    // The child of that name leaves this folder (item: its id when the
+    // child itself leaves): the vault's journal hears of it.
+    void noteDeparture(const QString &name, const QUuid &item);
     // The vault's mounted drive learns of a change the program made.
     void notifyDrive(const QString &vaultPath) const;
     // After a load: a file whose content file has another size than its

@@ -718,12 +718,15 @@ int VYRVault::saveLocked(IndexWriteBatch *batch, const std::function<void()> &un
     // journal held up to now is in the indexes serialised from here on,
     // and what comes after holds over them as well as over the old ones.
     m_recordJournal.beginFold();
-    const quint64 removalsSeen = m_removalCount.load();
+    // Taken under the vault's lock, which no rename, move or deletion
+    // holds meanwhile: the departures up to here are in the tree serialised
+    // below.
+    const quint64 departuresSeen = m_departures.serial();
     QByteArray newDigest;
     bool journalFollows = false;
     auto endFold = qScopeGuard([&] {
         if (journalFollows)
-            m_journalBase.store(removalsSeen);
+            m_departures.settle(departuresSeen);
         m_recordJournal.endFold(journalFollows ? VaultRecordJournal::FoldEnd::NotDurable
                                                : VaultRecordJournal::FoldEnd::NothingInPlace,
                                 newDigest, files, m_key);
@@ -908,7 +911,7 @@ int VYRVault::saveLocked(IndexWriteBatch *batch, const std::function<void()> &un
     // still name.
     endFold.dismiss();
     if (journalFollows)
-        m_journalBase.store(removalsSeen);
+        m_departures.settle(departuresSeen);
     m_recordJournal.endFold(VaultRecordJournal::FoldEnd::Durable, newDigest, files, key);
     m_removals.removeSavedAway(serial, removeInBackground);
     m_schedule->clearSaving();

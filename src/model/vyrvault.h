@@ -2,6 +2,7 @@
 
 #include "syncfileinfo.h"
 #include "vaultchangegate.h"
+#include "vaultdepartures.h"
 #include "vaultinstalljournal.h"
 #include "vaultpendingremovals.h"
 #include "vaultrecordjournal.h"
@@ -85,8 +86,7 @@ public:
     // journal may take one now (false: save instead), with the ticket that
     // appendForDrive() then checks, so an entry built before a save took
     // the tree is not appended after it. appendForDrive: 0 on the disk,
-    // 2 the ticket moved on (build the entry again), -1 save instead,
-    // 1 failed.
+    // 2 the ticket moved on (build the entry again), 1 failed.
     bool journalAccepts(quint64 *ticket);
     // The generation appends go to; 0 while the journal is not in use.
     quint64 journalTicket();
@@ -108,8 +108,19 @@ public:
     // dropped, on the caller's thread (a save's, once it has moved the
     // ticket on): thousands of them are no cost for the next fsync.
     void forgetJournaled();
-    // A child left a folder (deleted or moved away).
-    void noteRemoval() { m_removalCount.fetch_add(1); }
+    // A child's name left a folder (deleted, moved away or renamed); item:
+    // its id when the child itself left the folder.
+    void noteDeparture(const QUuid &folder, const QString &name, const QUuid &item)
+    {
+        m_departures.note(folder, name, item);
+    }
+    // One of the records an entry would put into the folders meets a
+    // departure the indexes the journal follows do not hold: the fsync
+    // saves instead.
+    bool journalMeetsDeparture(const QList<VaultDepartures::Arrival> &arrivals) const
+    {
+        return m_departures.meets(arrivals);
+    }
     // Returns once every removal handed to the helper thread is done.
     void waitForRemovals();
     // Held by a change that moves an item between two folders, around its
@@ -405,12 +416,10 @@ private:
     VaultInstallJournal m_installJournal;
     // Record changes made durable by fsyncs between saves.
     VaultRecordJournal m_recordJournal;
-    std::atomic<quint64> m_removalCount{0};
+    VaultDepartures m_departures;
     QMutex m_journaledMutex;
     QHash<QUuid, Journaled> m_journaled; // of m_journaledTicket, under m_journaledMutex
     quint64 m_journaledTicket = 0;
-    // m_removalCount when the indexes the journal follows were serialised.
-    std::atomic<quint64> m_journalBase{0};
     std::atomic<int> m_version{CurrentVersion};
     std::atomic<int> m_upgradeTarget{0};
 

@@ -23,7 +23,7 @@ bool VYRVault::journalAccepts(quint64 *ticket)
     // read: only a target above it is an upgrade on its way.
     if (m_version.load() < 3 || m_upgradeTarget.load() > m_version.load() || !m_hasTree.load())
         return false;
-    if (m_removalCount.load() != m_journalBase.load() || !m_recordJournal.usable())
+    if (!m_recordJournal.usable())
         return false;
     *ticket = m_recordJournal.ticket();
     return true;
@@ -40,8 +40,6 @@ int VYRVault::appendForDrive(const VaultRecordJournal::Entry &entry, quint64 tic
 {
     // A copy of the folder may be running: the journal is the vault's too.
     const ChangeHold change(this);
-    if (m_removalCount.load() != m_journalBase.load())
-        return -1;
     const int r = m_recordJournal.append(entry, ticket);
     return r == 0 || r == 2 ? r : 1;
 }
@@ -169,6 +167,8 @@ void VYRVault::replayJournal(const QString &indexName)
         if (skipped)
             LOG_W << "journal of record changes:" << skipped << "entries did not apply whole";
     }
-    m_journalBase.store(m_removalCount.load());
+    // What the replay renamed is in the generations it read, which later
+    // ones follow.
+    m_departures.settle(m_departures.serial());
     m_recordJournal.start(vaultFiles, m_key, digest, replay.lastGeneration);
 }

@@ -164,16 +164,26 @@ int journalEntryForSync(Session *session, State *s, int handle, quint64 needed)
         if (c != vault || folders.size() > VaultRecordJournal::MaxChain)
             return kSaveInstead;
         const int version = vault->getVersion();
+        // The records the entry puts into folders, as they are named in it.
+        QList<VaultDepartures::Arrival> arrivals;
+        QString name;
         VYRItemContainer *parent = vault;
         for (int level = 0; level < folders.size(); ++level) {
             VYRItemContainer *folder = folders.at(level);
             entry.chain.append(folder->getId());
-            if (parent->savedCount() < parent->recordChangeCount(folder))
-                entry.upserts.append({level, folder->storedRecord(version)});
+            if (parent->savedCount() < parent->recordChangeCount(folder)) {
+                entry.upserts.append({level, folder->storedRecord(version, &name)});
+                arrivals.append({parent->getId(), name, folder->getId()});
+            }
             parent = folder;
         }
-        entry.upserts.append({int(folders.size()), s->item->storedRecord(version)});
+        entry.upserts.append({int(folders.size()), s->item->storedRecord(version, &name)});
+        arrivals.append({parent->getId(), name, s->item->getId()});
         id = s->item->getId();
+        // A name another child left since the last save, or an item that
+        // left a folder: the save writes both folders' indexes.
+        if (vault->journalMeetsDeparture(arrivals))
+            return kSaveInstead;
     }
     bool inlined = false;
     if (st.st_size >= VYRCrypto::FileHeaderSize && st.st_size <= VaultRecordJournal::MaxInlineContent) {

@@ -158,6 +158,8 @@ private slots:
     void killedAtEachStep();
     void cleanEndLeavesNoJournal();
     void overwriteThroughAnotherHandleIsSynced();
+    void departuresBeforeAnFsync_data();
+    void departuresBeforeAnFsync();
 
 private:
     QByteArray content(VYRVault *vault, const QString &path);
@@ -390,6 +392,134 @@ void TestDriveJournal::overwriteThroughAnotherHandleIsSynced()
         QVERIFY(VaultRecordJournal::anyIn(Brendle::VaultLayout(fifoDir.path())));
         fifo.unload();
     }
+    MountType.store(MountFolder);
+}
+
+namespace {
+bool writeFile(const QString &path, const QByteArray &data, bool sync)
+{
+    const int fd = ::open(native(path).constData(), O_CREAT | O_WRONLY | O_TRUNC | O_CLOEXEC, 0600);
+    const bool ok = fd >= 0 && ::write(fd, data.constData(), size_t(data.size())) == data.size()
+        && (!sync || ::fsync(fd) == 0);
+    if (fd >= 0)
+        ::close(fd);
+    return ok;
+}
+
+// Every folder of the tree below container: no two children share a name
+// (in any case), no item is there twice. The paths of the files, in *files.
+bool treeAgrees(VYRItemContainer *container, const QString &path, QSet<QUuid> *ids, QStringList *files)
+{
+    container->getCount(); // reads the folder's index
+    QSet<QString> names;
+    for (VYRItem *child : container->children()) {
+        if (names.contains(child->getName().toCaseFolded()) || ids->contains(child->getId())) {
+            qWarning() << "twice:" << path + QLatin1Char('/') + child->getName();
+            return false;
+        }
+        names << child->getName().toCaseFolded();
+        *ids << child->getId();
+        const QString childPath = path + QLatin1Char('/') + child->getName();
+        if (auto *sub = qobject_cast<VYRItemContainer *>(child)) {
+            if (!treeAgrees(sub, childPath, ids, files))
+                return false;
+        } else {
+            *files << childPath;
+        }
+    }
+    return true;
+}
+} // namespace
+
+void TestDriveJournal::departuresBeforeAnFsync_data()
+{
+    // What the saved vault holds, what is done through the mount after
+    // the save (no fsync of a folder), the file whose fsync follows (its
+    // new content written then), and whether that fsync leaves the
+    // indexes as they were (its entry journaled).
+    QTest::addColumn<QStringList>("saved");
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QString>("synced");
+    QTest::addColumn<bool>("journaled");
+    QTest::newRow("renamed in its folder, then synced") << QStringList{"/a"} << QStringList{"mv /a /b"} << "/b" << true;
+    QTest::newRow("renamed in its folder, the name taken again")
+        << QStringList{"/a"} << QStringList{"mv /a /b"} << "/a" << false;
+    QTest::newRow("moved to another folder") << QStringList{"/d1/x", "/d2/k"} << QStringList{"mv /d1/x /d2/x"}
+                                             << "/d2/x" << false;
+    QTest::newRow("a folder moved, a file in it synced")
+        << QStringList{"/p/d/x", "/q/k"} << QStringList{"mv /p/d /q/d"} << "/q/d/x" << false;
+    QTest::newRow("replaced by a rename") << QStringList{"/t"} << QStringList{"new /s", "mv /s /t"} << "/t" << false;
+    QTest::newRow("deleted, another file synced") << QStringList{"/gone", "/d/k"} << QStringList{"rm /gone"}
+                                                  << "/d/new" << true;
+    QTest::newRow("a folder removed and made again")
+        << QStringList{"/D/f"} << QStringList{"rm /D/f", "rmdir /D", "mkdir /D"} << "/D/g" << false;
+}
+
+// Names and items that left a folder since the last save: an fsync after
+// them is made durable without putting a name in a folder twice or an
+// item in two folders, whichever road it takes; one whose entry meets
+// none of them keeps to the journal. What the folder holds then (a kill
+// leaves it so) loads with the synced content, and every other file the
+// copy names decrypts.
+void TestDriveJournal::departuresBeforeAnFsync()
+{
+    QFETCH(QStringList, saved);
+    QFETCH(QStringList, steps);
+    QFETCH(QString, synced);
+    QFETCH(bool, journaled);
+    QTemporaryDir vaultDir;
+    QTemporaryDir copyDir;
+    MountType.store(MountFolder);
+    const QByteArray fresh = pattern(777, 77);
+    {
+        VYRVault vault(nullptr, QStringLiteral("Departures"), vaultDir.path(), 3, m_key);
+        vault.setVersion(3);
+        vault.setId(QUuid::createUuid());
+        QCOMPARE(vault.saveVaultVersion(), 0);
+        vault.setLoaded(true);
+        QCOMPARE(vault.save(), 0);
+        const QString mp = vault.getMountPath();
+        QVERIFY(!mp.isEmpty());
+        for (int i = 0; i < saved.size(); ++i) {
+            QVERIFY(QDir().mkpath(QFileInfo(mp + saved.at(i)).absolutePath()));
+            QVERIFY(writeFile(mp + saved.at(i), pattern(300 + i, i), false));
+        }
+        QCOMPARE(vault.save(), 0);
+        for (const QString &step : qAsConst(steps)) {
+            const QStringList w = step.split(QLatin1Char(' '));
+            const QByteArray a = native(mp + w.at(1));
+            if (w.at(0) == QLatin1String("mv"))
+                QVERIFY2(::rename(a.constData(), native(mp + w.at(2)).constData()) == 0, qPrintable(step));
+            else if (w.at(0) == QLatin1String("rm"))
+                QVERIFY2(::unlink(a.constData()) == 0, qPrintable(step));
+            else if (w.at(0) == QLatin1String("rmdir"))
+                QVERIFY2(::rmdir(a.constData()) == 0, qPrintable(step));
+            else if (w.at(0) == QLatin1String("mkdir"))
+                QVERIFY2(::mkdir(a.constData(), 0700) == 0, qPrintable(step));
+            else
+                QVERIFY(writeFile(mp + w.at(1), pattern(500, 50), false));
+        }
+        const QString index = Brendle::VaultLayout(vaultDir.path()).indexFile();
+        const QByteArray before = VaultRecordJournal::digestOf(index);
+        QVERIFY(writeFile(mp + synced, fresh, true));
+        if (journaled)
+            QCOMPARE(VaultRecordJournal::digestOf(index), before);
+        vault.waitForRemovals(); // a save's removals of what it left out
+        QVERIFY(copyFolder(vaultDir.path(), copyDir.path()));
+        vault.setLoaded(false);
+        vault.unload();
+    }
+    MountType.store(MountNone);
+    VYRVault back(nullptr, QString(), copyDir.path(), 3, m_key);
+    QCOMPARE(back.readVaultVersion(), 0);
+    QCOMPARE(back.load(), 0);
+    QSet<QUuid> ids;
+    QStringList files;
+    QVERIFY(treeAgrees(&back, QString(), &ids, &files));
+    QCOMPARE(content(&back, synced), fresh);
+    for (const QString &path : qAsConst(files))
+        QVERIFY2(!content(&back, path).startsWith('<'), qPrintable(path));
+    back.unload();
     MountType.store(MountFolder);
 }
 

@@ -2125,10 +2125,9 @@ void TestVirtualDrive::unmountEndsWithRequestsInFlight()
     if (withHandles)
         QCOMPARE(::pwrite(fds[0], "new", 3, 0), ssize_t(3));
     if (request == QLatin1String("fsync")) {
-        // A removal no save holds yet: the fsync saves rather than
-        // appending to the journal of record changes.
-        QVERIFY(writePath(mp + "/gone.txt", "x"));
-        QVERIFY(QFile::remove(mp + "/gone.txt"));
+        // Moved to another folder since the last save: the fsync saves
+        // rather than appending to the journal of record changes.
+        QVERIFY(QFile::rename(mp + "/d/f0.txt", mp + "/f0.txt"));
     }
     std::unique_ptr<VYRItemTryLocker> lock;
     if (!held.isEmpty()) {
