@@ -303,8 +303,11 @@ void VYRItemContainer::markChildRemoved()
 
 void VYRItemContainer::noteDeparture(const QString &name, const QUuid &item)
 {
-    // Noted before the name is free for another child, so that an fsync
-    // that finds the other one finds this too.
+    // Noted once the child is out of the list (or renamed), so that a save
+    // that takes the count after it serialises the tree without it; and
+    // while the folder is still held for writing (and, for a move, before
+    // the child shows in its new folder), so that an fsync that finds
+    // another child under the name, or this one elsewhere, finds this too.
     if (VYRItemContainer *vault = getVaultContainer()) {
         if (VYRVault *v = vault->toVault())
             v->noteDeparture(getId(), name, item);
@@ -420,8 +423,6 @@ void VYRItemContainer::nameIndexAdd(VYRItem *child)
 
 void VYRItemContainer::nameIndexRemove(VYRItem *child)
 {
-    // Every caller takes the child out of the folder.
-    noteDeparture(child->getName(), child->getId());
     std::lock_guard<std::mutex> guard(m_nameIndexMutex);
     if (!m_nameIndexValid)
         return;
@@ -444,31 +445,36 @@ void VYRItemContainer::nameIndexReset()
 
 void VYRItemContainer::childRenamed(VYRItem *child, const QString &oldName)
 {
-    // A child being made has no name before its first.
-    if (!oldName.isEmpty() && oldName.toCaseFolded() != child->getName().toCaseFolded())
-        noteDeparture(oldName, QUuid());
-    std::lock_guard<std::mutex> guard(m_nameIndexMutex);
-    if (!m_nameIndexValid)
-        return;
     const QString oldKey = oldName.toCaseFolded();
     const QString newKey = child->getName().toCaseFolded();
     if (oldKey == newKey)
         return;
-    const quint32 oldHash = ChildNameTable::hashOf(oldKey);
-    if (!m_nameIndex.holds(child, oldHash)) {
-        // Not in the table: a child still being made (not in the list yet),
-        // or a later one of two names that differ in case.
-        if (m_nameDuplicates > 0)
-            m_nameIndexValid = false;
-        return;
+    // Whether the old name was the child's in this folder: a child still
+    // being made left none behind. Unknown while the table is not built.
+    bool listed = true;
+    {
+        std::lock_guard<std::mutex> guard(m_nameIndexMutex);
+        if (m_nameIndexValid) {
+            const quint32 oldHash = ChildNameTable::hashOf(oldKey);
+            const quint32 newHash = ChildNameTable::hashOf(newKey);
+            if (!m_nameIndex.holds(child, oldHash)) {
+                // Not in the table: a child still being made (not in the
+                // list yet), or a later one of two names that differ in case.
+                listed = m_nameDuplicates > 0;
+                if (m_nameDuplicates > 0)
+                    m_nameIndexValid = false;
+            } else if (m_nameDuplicates > 0 || m_nameIndex.find(newKey, newHash)) {
+                m_nameIndexValid = false;
+            } else {
+                m_nameIndex.remove(child, oldHash);
+                m_nameIndex.insert(child, newHash);
+            }
+        }
     }
-    const quint32 newHash = ChildNameTable::hashOf(newKey);
-    if (m_nameDuplicates > 0 || m_nameIndex.find(newKey, newHash)) {
-        m_nameIndexValid = false;
-        return;
-    }
-    m_nameIndex.remove(child, oldHash);
-    m_nameIndex.insert(child, newHash);
+    // The rename holds the folder for writing, so no other child takes the
+    // old name before the journal hears that it left.
+    if (listed && !oldName.isEmpty())
+        noteDeparture(oldName, QUuid());
 }
 
 bool VYRItemContainer::descendantsFree(bool write, int timeoutMs, ItemLockOwner owner)
@@ -805,11 +811,10 @@ void VYRItemContainer::deleteAllCollect(QStringList &paths)
     // otherwise stay behind on disk.
     if (ensureLoaded() != 0)
         LOG_E << "deleting" << getName() << "without reading its index; its files stay on disk";
-    for (VYRItem *child : qAsConst(m_children))
-        noteDeparture(child->getName(), child->getId());
     nameIndexReset();
     while (!m_children.isEmpty()) {
         VYRItem *child = m_children.takeFirst();
+        noteDeparture(child->getName(), child->getId());
         if (auto *file = qobject_cast<VYRFile *>(child)) {
             paths << file->getFullPhysicalFileName_imp();
         } else if (auto *sub = qobject_cast<VYRItemContainer *>(child)) {
@@ -870,6 +875,7 @@ bool VYRItemContainer::deleteItem_imp(const QString &name)
     nameIndexRemove(child);
     const QString gonePath = child->getVaultPath_imp();
     m_children.removeOne(child);
+    noteDeparture(child->getName(), child->getId());
     delete child;
     markChildRemoved();
     removeCollected(this, paths);
@@ -916,8 +922,10 @@ void VYRItemContainer::removeChild(VYRItem *item)
 void VYRItemContainer::removeChild_imp(VYRItem *item)
 {
     nameIndexRemove(item);
-    if (m_children.removeOne(item))
+    if (m_children.removeOne(item)) {
+        noteDeparture(item->getName(), item->getId());
         markChildRemoved();
+    }
 }
 
 void VYRItemContainer::removeItem(const QString &name)
@@ -940,6 +948,7 @@ void VYRItemContainer::removeItemObject(VYRItem *item)
         sub->unloadChildren_imp();
     nameIndexRemove(item);
     m_children.removeOne(item);
+    noteDeparture(item->getName(), item->getId());
     delete item;
     markChildRemoved();
 }

@@ -215,8 +215,8 @@ protected:
     void nameIndexAdd(VYRItem *child);
     void nameIndexRemove(VYRItem *child);
     void nameIndexReset();
-    // The child of that name leaves this folder (item: its id when the
-    // child itself leaves): the vault's journal hears of it.
+    // The child of that name left this folder (item: its id when the
+    // child itself left): the vault's journal hears of it.
     void noteDeparture(const QString &name, const QUuid &item);
     // The vault's mounted drive learns of a change the program made.
     void notifyDrive(const QString &vaultPath) const;
