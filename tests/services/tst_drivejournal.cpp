@@ -441,6 +441,10 @@ void TestDriveJournal::departuresBeforeAnFsync_data()
     QTest::addColumn<QStringList>("steps");
     QTest::addColumn<QString>("synced");
     QTest::addColumn<bool>("journaled");
+    // A file being made leaves no name behind, not even the one it had
+    // before it was named.
+    QTest::newRow("new files, one named as new items start") << QStringList{"/d/k"} << QStringList{"new /n"}
+                                                            << "/file" << true;
     QTest::newRow("renamed in its folder, then synced") << QStringList{"/a"} << QStringList{"mv /a /b"} << "/b" << true;
     QTest::newRow("renamed in its folder, the name taken again")
         << QStringList{"/a"} << QStringList{"mv /a /b"} << "/a" << false;
