@@ -7,7 +7,7 @@
 // reference in the same run; without gocryptfs the rows against it say
 // "skipped".
 //
-// bench_fsync [files] [folders] [rounds]   (defaults: 2000, 600, 2)
+// bench_fsync [files] [folders] [rounds]   (defaults: 2000, 600, 3)
 //
 // The measuring runs on a thread of its own while the main thread runs the
 // event loop, as the application's does: the vaults' timed saves and their
@@ -195,7 +195,7 @@ struct Bench
     QString crowded; // mount of the vault with folders elsewhere
     int files = 2000;
     int folders = 600;
-    int rounds = 2;
+    int rounds = 3;
     bool failed = false;
     // The mount's vaults, saved before each phase beside the writer.
     std::vector<VYRVault *> vaults;
