@@ -718,9 +718,9 @@ int VYRVault::saveLocked(IndexWriteBatch *batch, const std::function<void()> &un
     // journal held up to now is in the indexes serialised from here on,
     // and what comes after holds over them as well as over the old ones.
     m_recordJournal.beginFold();
-    // Taken under the vault's lock, which no rename, move or deletion
-    // holds meanwhile: the departures up to here are in the tree serialised
-    // below.
+    // Each departure is counted after its change: those counted up to here
+    // are in the tree serialised below (a move between folders runs whole
+    // before or after it, held off by the move gate).
     const quint64 departuresSeen = m_departures.serial();
     QByteArray newDigest;
     bool journalFollows = false;
