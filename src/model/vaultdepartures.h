@@ -35,8 +35,9 @@ public:
     // The child of that name left the folder; item: its id when the child
     // itself left (not when it was only renamed in place).
     void note(const QUuid &folder, const QString &name, const QUuid &item);
-    // The count of departures noted so far: a save takes it while no
-    // change can run, before it serialises the tree.
+    // The count of departures noted so far. Each is noted after its
+    // change, so a save that takes it before it serialises the tree
+    // serialises all of them.
     quint64 serial() const;
     // The departures up to serial are in the indexes the journal follows.
     void settle(quint64 serial);
