@@ -78,6 +78,18 @@ double perFile(const QString &folder, int count)
     return 1000.0 * t.nsecsElapsed() / 1e9 / count;
 }
 
+// One fsync of a folder: its entries on the disk, and the disk's write
+// cache flushed whatever the folder held.
+bool syncFolder(const QString &folder)
+{
+    const int fd = ::open(native(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool ok = ::fsync(fd) == 0;
+    ::close(fd);
+    return ok;
+}
+
 // count empty folders below root, made durable by one fsync of root.
 bool makeFolders(const QString &root, int count)
 {
@@ -85,12 +97,7 @@ bool makeFolders(const QString &root, int count)
         if (::mkdir(native(root + QStringLiteral("/folder%1").arg(i)).constData(), 0700) != 0)
             return false;
     }
-    const int fd = ::open(native(root).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    const bool ok = ::fsync(fd) == 0;
-    ::close(fd);
-    return ok;
+    return syncFolder(root);
 }
 
 // What the other program does: writes 1 GiB in 1 MiB pieces to path and
@@ -153,20 +160,6 @@ std::vector<double> fsyncsBesideWriter(const QString &folder, const QString &wri
     return times;
 }
 
-// The disk's write cache emptied: sync(2) writes the block device's own
-// buffers (inode tables, bitmaps) after the cache flush it asks for and
-// leaves them to whichever fsync comes next. An fsync of a folder on that
-// disk ends with a flush of the cache, whatever the folder held.
-bool flushDisk(const QString &folder)
-{
-    const int fd = ::open(native(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    const bool ok = ::fsync(fd) == 0;
-    ::close(fd);
-    return ok;
-}
-
 double percentile(std::vector<double> v, double p)
 {
     if (v.empty())
@@ -212,7 +205,10 @@ struct Bench
                 return false;
         }
         ::sync();
-        return flushDisk(home);
+        // sync(2) writes the block device's own buffers (inode tables,
+        // bitmaps) after the cache flush it asks for: emptied here, not
+        // by whichever fsync comes next.
+        return syncFolder(home);
     }
 
     void run()

@@ -301,6 +301,15 @@ void VYRItemContainer::markChildRemoved()
     countChange();
 }
 
+bool VYRItemContainer::takeChildOut(VYRItem *child)
+{
+    nameIndexRemove(child);
+    if (!m_children.removeOne(child))
+        return false;
+    noteDeparture(child->getName(), child->getId());
+    return true;
+}
+
 void VYRItemContainer::noteDeparture(const QString &name, const QUuid &item)
 {
     // Noted once the child is out of the list (or renamed), so that a save
@@ -872,10 +881,8 @@ bool VYRItemContainer::deleteItem_imp(const QString &name)
         if (auto *file = qobject_cast<VYRFile *>(child))
             paths << file->getFullPhysicalFileName_imp();
     }
-    nameIndexRemove(child);
     const QString gonePath = child->getVaultPath_imp();
-    m_children.removeOne(child);
-    noteDeparture(child->getName(), child->getId());
+    takeChildOut(child);
     delete child;
     markChildRemoved();
     removeCollected(this, paths);
@@ -921,11 +928,8 @@ void VYRItemContainer::removeChild(VYRItem *item)
 
 void VYRItemContainer::removeChild_imp(VYRItem *item)
 {
-    nameIndexRemove(item);
-    if (m_children.removeOne(item)) {
-        noteDeparture(item->getName(), item->getId());
+    if (takeChildOut(item))
         markChildRemoved();
-    }
 }
 
 void VYRItemContainer::removeItem(const QString &name)
@@ -946,9 +950,7 @@ void VYRItemContainer::removeItemObject(VYRItem *item)
         return;
     if (auto *sub = qobject_cast<VYRItemContainer *>(item))
         sub->unloadChildren_imp();
-    nameIndexRemove(item);
-    m_children.removeOne(item);
-    noteDeparture(item->getName(), item->getId());
+    takeChildOut(item);
     delete item;
     markChildRemoved();
 }

@@ -215,6 +215,9 @@ protected:
     void nameIndexAdd(VYRItem *child);
     void nameIndexRemove(VYRItem *child);
     void nameIndexReset();
+    // The child out of the list and the name table, its departure noted;
+    // false when it was not a child. The object is left to the caller.
+    bool takeChildOut(VYRItem *child);
     // The child of that name left this folder (item: its id when the
     // child itself left): the vault's journal hears of it.
     void noteDeparture(const QString &name, const QUuid &item);

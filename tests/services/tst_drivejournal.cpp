@@ -59,13 +59,33 @@ int sizeOf(int i)
     return i % 3 == 2 ? 100 * 1024 + i : 300 + 97 * i;
 }
 
-bool writeSynced(const QString &path, const QByteArray &data)
+bool writeFile(const QString &path, const QByteArray &data, bool sync)
 {
     const int fd = ::open(native(path).constData(), O_CREAT | O_WRONLY | O_TRUNC | O_CLOEXEC, 0600);
-    const bool ok = fd >= 0 && ::write(fd, data.constData(), size_t(data.size())) == data.size() && ::fsync(fd) == 0;
+    const bool ok = fd >= 0 && ::write(fd, data.constData(), size_t(data.size())) == data.size()
+        && (!sync || ::fsync(fd) == 0);
     if (fd >= 0)
         ::close(fd);
     return ok;
+}
+
+bool writeSynced(const QString &path, const QByteArray &data)
+{
+    return writeFile(path, data, true);
+}
+
+// The vault, new: its version file written, saved and mounted; its mount
+// point, empty when one of the steps failed.
+QString mountNewVault(VYRVault &vault)
+{
+    vault.setVersion(3);
+    vault.setId(QUuid::createUuid());
+    if (vault.saveVaultVersion() != 0)
+        return QString();
+    vault.setLoaded(true);
+    if (vault.save() != 0)
+        return QString();
+    return vault.getMountPath();
 }
 
 bool syncFolder(const QString &path)
@@ -277,12 +297,7 @@ void TestDriveJournal::cleanEndLeavesNoJournal()
     MountType.store(MountFolder);
     {
         VYRVault vault(nullptr, QStringLiteral("Clean"), vaultDir.path(), 3, m_key);
-        vault.setVersion(3);
-        vault.setId(QUuid::createUuid());
-        QCOMPARE(vault.saveVaultVersion(), 0);
-        vault.setLoaded(true);
-        QCOMPARE(vault.save(), 0);
-        const QString mp = vault.getMountPath();
+        const QString mp = mountNewVault(vault);
         QVERIFY(!mp.isEmpty());
         for (int i = 0; i < 4; ++i)
             QVERIFY(writeSynced(mp + QStringLiteral("/c%1").arg(i), pattern(sizeOf(i), i)));
@@ -325,12 +340,7 @@ void TestDriveJournal::overwriteThroughAnotherHandleIsSynced()
     const QByteArray third = pattern(1000, 3);
     {
         VYRVault vault(nullptr, QStringLiteral("Handles"), vaultDir.path(), 3, m_key);
-        vault.setVersion(3);
-        vault.setId(QUuid::createUuid());
-        QCOMPARE(vault.saveVaultVersion(), 0);
-        vault.setLoaded(true);
-        QCOMPARE(vault.save(), 0);
-        const QString mp = vault.getMountPath();
+        const QString mp = mountNewVault(vault);
         QVERIFY(!mp.isEmpty());
         const QByteArray path = native(mp + QStringLiteral("/f"));
         const int a = ::open(path.constData(), O_CREAT | O_RDWR | O_CLOEXEC, 0600);
@@ -396,16 +406,6 @@ void TestDriveJournal::overwriteThroughAnotherHandleIsSynced()
 }
 
 namespace {
-bool writeFile(const QString &path, const QByteArray &data, bool sync)
-{
-    const int fd = ::open(native(path).constData(), O_CREAT | O_WRONLY | O_TRUNC | O_CLOEXEC, 0600);
-    const bool ok = fd >= 0 && ::write(fd, data.constData(), size_t(data.size())) == data.size()
-        && (!sync || ::fsync(fd) == 0);
-    if (fd >= 0)
-        ::close(fd);
-    return ok;
-}
-
 // Every folder of the tree below container: no two children share a name
 // (in any case), no item is there twice. The paths of the files, in *files.
 bool treeAgrees(VYRItemContainer *container, const QString &path, QSet<QUuid> *ids, QStringList *files)
@@ -477,12 +477,7 @@ void TestDriveJournal::departuresBeforeAnFsync()
     const QByteArray fresh = pattern(777, 77);
     {
         VYRVault vault(nullptr, QStringLiteral("Departures"), vaultDir.path(), 3, m_key);
-        vault.setVersion(3);
-        vault.setId(QUuid::createUuid());
-        QCOMPARE(vault.saveVaultVersion(), 0);
-        vault.setLoaded(true);
-        QCOMPARE(vault.save(), 0);
-        const QString mp = vault.getMountPath();
+        const QString mp = mountNewVault(vault);
         QVERIFY(!mp.isEmpty());
         for (int i = 0; i < saved.size(); ++i) {
             QVERIFY(QDir().mkpath(QFileInfo(mp + saved.at(i)).absolutePath()));
