@@ -388,6 +388,10 @@ PlainCopy::Result PlainCopy::decrypt(const QString &source, const QString &targe
         *options.sourceSize = size;
     if (size < kHeader)
         return fail(Failure::Header);
+    // A cut content file would come out as a shorter file that claims to
+    // be whole.
+    if (options.expectedPlainSize >= 0 && size - kHeader < options.expectedPlainSize)
+        return fail(Failure::Short);
     const bool serial = size - kHeader < kSerialLimit;
     HeadBuffer buffer;
     // No read past the size just seen: a content that fits comes whole with

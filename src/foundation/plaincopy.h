@@ -34,6 +34,7 @@ public:
         SourceMissing,    // no regular file at the source
         SourceUnreadable, // the source cannot be opened (errorNumber)
         Header,           // header short, damaged or of another cipher
+        Short,            // the content is shorter than the caller's record says
         TargetIsFolder,   // a folder has the target's name; it stays
         TargetUnwritable, // no part can be made beside the target (errorNumber)
         Content,          // moving the content failed: code is the transform's
@@ -84,6 +85,9 @@ public:
         // Set to the user file's size once it is open, before the first
         // block; may be null.
         qint64 *sourceSize = nullptr;
+        // The plain size the caller's record gives, or -1: a content
+        // shorter than that is damage, and nothing is written.
+        qint64 expectedPlainSize = -1;
     };
 
     struct Result

@@ -264,6 +264,7 @@ void VYRFile::decrypt(const QString &diskPath)
     options.correctTimeShift = true;
     // The user's old file goes only for a durable new one.
     options.syncBeforeReplace = true;
+    options.expectedPlainSize = getSize();
     const Brendle::PlainCopy::Result result = Brendle::PlainCopy::decrypt(physical, diskPath, options);
     using Failure = Brendle::PlainCopy::Failure;
     switch (result.failure) {
@@ -276,6 +277,10 @@ void VYRFile::decrypt(const QString &diskPath)
         throw VYRException(QStringLiteral("cannot open file for read ") + physical);
     case Failure::Header:
         LOG_E << "decrypting" << physical << "to" << VYRLogger::item(diskPath) << "failed: no valid header";
+        throw VYRException(ErrorCode::ReadError);
+    case Failure::Short:
+        LOG_E << "decrypting" << physical << "to" << VYRLogger::item(diskPath) << "failed: the content file holds"
+              << result.sourceSize << "bytes, fewer than its record's" << getSize();
         throw VYRException(ErrorCode::ReadError);
     case Failure::Content:
         LOG_E << "decrypting" << physical << "to" << VYRLogger::item(diskPath) << "failed with" << result.code;

@@ -574,7 +574,7 @@ int VYRCryptoThread::runDecrypt()
     // The item's times go onto the copy before it takes its name.
     qint64 modified = 0;
     const bool hasTime = file->getModifiedMSecs(&modified);
-    return decryptTo(file->getFullPhysicalFileName_imp(), entry.path, hasTime, modified);
+    return decryptTo(file->getFullPhysicalFileName_imp(), entry.path, hasTime, modified, file->getSize());
 }
 
 int VYRCryptoThread::transformContent(QFileDevice &in, QFileDevice &out, const char *iv,
@@ -651,11 +651,11 @@ int VYRCryptoThread::encrypt(const QString &source, const QString &destination,
 
 int VYRCryptoThread::decrypt(const QString &source, const QString &destination)
 {
-    return decryptTo(source, destination, false, 0);
+    return decryptTo(source, destination, false, 0, -1);
 }
 
 int VYRCryptoThread::decryptTo(const QString &source, const QString &destination, bool hasTime,
-                               qint64 modifiedMsecs)
+                               qint64 modifiedMsecs, qint64 expectedPlainSize)
 {
     LOG_D << "threaded decrypting" << source << "to" << destination;
     Brendle::PlainCopy::Options options;
@@ -666,6 +666,7 @@ int VYRCryptoThread::decryptTo(const QString &source, const QString &destination
     // A file the user agreed to replace goes only for a durable new one.
     options.syncBeforeReplace = true;
     options.folders = &m_folders;
+    options.expectedPlainSize = expectedPlainSize;
     qint64 total = 0;
     options.sourceSize = &total;
     options.started = [this] {
@@ -694,6 +695,10 @@ int VYRCryptoThread::decryptTo(const QString &source, const QString &destination
         return ErrorCode::AccessDenied;
     case Failure::Header:
         LOG_E << "Error during readFileHeader" << source;
+        return ErrorCode::ReadError;
+    case Failure::Short:
+        LOG_E << "the content file" << source << "holds" << done.sourceSize << "bytes, fewer than its record's"
+              << expectedPlainSize;
         return ErrorCode::ReadError;
     case Failure::TargetIsFolder:
         emit VYRCryptToError(tr("Cannot open file for write %1\nError: %2").arg(destination, tr("Is a folder")));

@@ -48,6 +48,8 @@ private slots:
     void failedReplaceKeepsOldContent_data();
     void failedReplaceKeepsOldContent();
     void missingFiles();
+    void shortenedContentIsDamage_data();
+    void shortenedContentIsDamage();
     void streamEdges();
     void writeStreamKeepsHeader();
     void copyEncryptsAgain_data();
@@ -389,6 +391,41 @@ void TestVaultFiles::missingFiles()
         QVERIFY(e.message().startsWith(QStringLiteral("cannot open file ")));
     }
     QVERIFY(!file->isOpen());
+}
+
+// A content file cut short on the disk is damage: the extraction fails and
+// leaves no shorter file under the user's name, nor in place of one there.
+void TestVaultFiles::shortenedContentIsDamage_data()
+{
+    QTest::addColumn<int>("size");
+    QTest::addColumn<bool>("replacing");
+    for (int size : {3000, 8 << 20})
+        for (bool replacing : {false, true})
+            QTest::addRow("%d bytes, %s", size, replacing ? "replacing" : "new") << size << replacing;
+}
+
+void TestVaultFiles::shortenedContentIsDamage()
+{
+    QFETCH(int, size);
+    QFETCH(bool, replacing);
+    VYRVault *vault = makeVault(1);
+    VYRFile *file = addEncrypted(vault, plainFile(QStringLiteral("big.bin"), pattern(size, 5)));
+    const QString physical = file->getFullPhysicalFileName_imp();
+    QVERIFY(::truncate(QFile::encodeName(physical).constData(), 512 + size / 2) == 0);
+    const QString out = m_dir->filePath(QStringLiteral("out.bin"));
+    if (replacing)
+        QVERIFY(writeAll(out, "the user's own"));
+    try {
+        file->decrypt(out);
+        QFAIL("no exception");
+    } catch (const VYRException &e) {
+        QCOMPARE(e.code(), int(ErrorCode::ReadError));
+    }
+    if (replacing)
+        QCOMPARE(readAll(out), QByteArray("the user's own"));
+    else
+        QVERIFY(!QFileInfo::exists(out));
+    QCOMPARE(entries(m_dir->path()).filter(QStringLiteral("out")), replacing ? QStringList{"out.bin"} : QStringList());
 }
 
 // ---- streaming

@@ -272,6 +272,7 @@ void TestCryptoThread::failures_data()
     QTest::newRow("extract, no item") << "no item" << int(ErrorCode::ItemNotFound);
     QTest::newRow("extract, damaged header") << "damaged" << int(ErrorCode::ReadError);
     QTest::newRow("extract, other cipher") << "other cipher" << int(ErrorCode::ReadError);
+    QTest::newRow("extract, content cut short") << "cut short" << int(ErrorCode::ReadError);
     QTest::newRow("extract, path climbs out") << "climbs" << int(ErrorCode::InvalidFileName);
     QTest::newRow("extract onto a folder") << "onto folder" << int(ErrorCode::WriteError);
 }
@@ -356,6 +357,8 @@ void TestCryptoThread::failures()
             bytes[9] = 3;
             QVERIFY(writeAll(existingPhysical, bytes));
         }
+        if (what == "cut short")
+            QVERIFY(writeAll(existingPhysical, existingBytes.left(existingBytes.size() - 1000)));
         if (what == "climbs")
             target = outFolder + QStringLiteral("/sub/../Report.txt");
         if (what == "onto folder") {
@@ -372,7 +375,8 @@ void TestCryptoThread::failures()
     if (code != 0)
         QCOMPARE(m_docs->getCount(), countBefore);
     QCOMPARE(m_docs->findChild(QStringLiteral("Report.txt")), static_cast<VYRItem *>(existing));
-    if (what != "no physical" && what != "physical folder" && what != "damaged" && what != "other cipher")
+    if (what != "no physical" && what != "physical folder" && what != "damaged" && what != "other cipher"
+        && what != "cut short")
         QCOMPARE(readAll(existingPhysical), existingBytes);
     QCOMPARE(readAll(out), QByteArray("keep me"));
     if (extracting && what != "onto folder")
