@@ -1,8 +1,16 @@
 #include "releasenote.h"
 
+#include <QHash>
+#include <QMutex>
+#include <QTextDocumentFragment>
 #include <QVector>
 
 namespace {
+
+bool isLetter(QChar c)
+{
+    return (c >= QLatin1Char('a') && c <= QLatin1Char('z')) || (c >= QLatin1Char('A') && c <= QLatin1Char('Z'));
+}
 
 bool isNameChar(QChar c)
 {
@@ -156,6 +164,38 @@ private:
     bool m_heading = false;
 };
 
+// What the named entity (letters and digits only) stands for, as the
+// rich-text reader of the toolkit knows them: the whole HTML table, not
+// only the basic few. Asked of one entity alone, the reader has nothing
+// else to read or load.
+bool namedEntity(const QString &name, QString *decoded)
+{
+    static QMutex mutex;
+    static QHash<QString, QString> known;
+    QMutexLocker locker(&mutex);
+    auto it = known.constFind(name);
+    if (it == known.constEnd()) {
+        for (const QChar c : name) {
+            if (!isNameChar(c))
+                return false;
+        }
+        const QString source = QLatin1Char('&') + name + QLatin1Char(';');
+        QString text = QTextDocumentFragment::fromHtml(source).toPlainText();
+        // An unknown name comes back as it went in.
+        if (text == source || text.isEmpty() || text.size() > 2)
+            text.clear();
+        // Bounded: a note names only so many different entities.
+        if (known.size() < 4096)
+            it = known.insert(name, text);
+        else
+            return !text.isEmpty() && (*decoded = text, true);
+    }
+    if (it->isEmpty())
+        return false;
+    *decoded = *it;
+    return true;
+}
+
 // The character an entity at text[at] ('&') stands for, and its length;
 // 0 when it is none.
 int entity(const QString &text, int at, QString *decoded)
@@ -167,15 +207,12 @@ int entity(const QString &text, int at, QString *decoded)
     if (end >= text.size() || text.at(end) != QLatin1Char(';'))
         return 0;
     const QString name = text.mid(at + 1, end - at - 1);
-    static const struct {
-        const char *name;
-        char16_t code;
-    } named[] = {{"amp", u'&'}, {"lt", u'<'}, {"gt", u'>'}, {"quot", u'"'}, {"apos", u'\''}, {"nbsp", u'\u00a0'}};
-    for (const auto &n : named) {
-        if (name == QLatin1String(n.name)) {
-            *decoded = QChar(n.code);
-            return end - at + 1;
-        }
+    if (!name.isEmpty() && isLetter(name.at(0))) {
+        QString known;
+        if (!namedEntity(name, &known))
+            return 0;
+        *decoded = known;
+        return end - at + 1;
     }
     if (name.size() < 2 || name.at(0) != QLatin1Char('#'))
         return 0;
@@ -222,7 +259,10 @@ QString ReleaseNote::toSafeHtml(const QString &note)
             continue;
         }
         const bool closing = next == QLatin1Char('/');
-        if (!closing && !isNameChar(next) && next != QLatin1Char('!') && next != QLatin1Char('?')) {
+        // A tag's name begins with a letter: "x<5" is text.
+        const bool opensTag = closing ? i + 2 < size && isLetter(note.at(i + 2))
+                                      : isLetter(next) || next == QLatin1Char('!') || next == QLatin1Char('?');
+        if (!opensTag) {
             text += c; // a "<" that opens no tag
             ++i;
             continue;
@@ -300,4 +340,52 @@ QString ReleaseNote::toSafeHtml(const QString &note)
     }
     flushText();
     return out.finish();
+}
+
+bool ReleaseNote::looksLikeMarkup(const QString &note)
+{
+    // A tag of the subset, a block the subset keeps the text of, or a
+    // comment, anywhere in the note: a first line of plain text or an
+    // unknown tag in front does not make the rest plain.
+    static const char *const names[] = {"p",  "br", "b",  "i",     "u",     "ul",  "ol",     "li",    "h1",
+                                        "h2", "h3", "h4", "h5",    "h6",    "em",  "strong", "div",   "html",
+                                        "body", "table", "tr", "td", "font", "a",  "span",   "img",   "head",
+                                        "pre", "hr", "center", "blockquote", "ins", "cite", "title", "style"};
+    const int size = note.size();
+    for (int i = note.indexOf(QLatin1Char('<')); i >= 0 && i + 1 < size; i = note.indexOf(QLatin1Char('<'), i + 1)) {
+        int at = i + 1;
+        if (note.at(at) == QLatin1Char('!'))
+            return note.midRef(at, 3) == QLatin1String("!--") || note.midRef(at, 8).compare(QLatin1String("!doctype"), Qt::CaseInsensitive) == 0;
+        if (note.at(at) == QLatin1Char('/'))
+            ++at;
+        const int start = at;
+        while (at < size && at - start <= 10 && isNameChar(note.at(at)))
+            ++at;
+        if (at == start || at >= size || !isLetter(note.at(start)))
+            continue;
+        const QChar after = note.at(at);
+        if (after != QLatin1Char('>') && after != QLatin1Char('/') && !after.isSpace())
+            continue;
+        const QString name = note.mid(start, at - start).toLower();
+        for (const char *known : names) {
+            if (name == QLatin1String(known))
+                return true;
+        }
+    }
+    return false;
+}
+
+QString ReleaseNote::shortened(const QString &note, int maxLength)
+{
+    if (note.size() <= maxLength)
+        return note;
+    // Cut at the last space of the kept part when there is one not too far
+    // back, never inside a surrogate pair, and marked as cut.
+    int cut = maxLength - 1;
+    if (cut > 0 && note.at(cut).isLowSurrogate())
+        --cut;
+    const int space = note.lastIndexOf(QLatin1Char(' '), cut);
+    if (space > 0 && cut - space < 200)
+        cut = space;
+    return note.left(cut) + QChar(0x2026);
 }

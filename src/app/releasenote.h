@@ -17,4 +17,11 @@ constexpr int MaxListItems = 500;
 // holds only the subset's tags.
 QString toSafeHtml(const QString &note);
 
+// Whether the note holds markup to be reduced, rather than plain text.
+bool looksLikeMarkup(const QString &note);
+
+// The note cut to at most maxLength characters, at a word where one is
+// near, with a mark where it was cut.
+QString shortened(const QString &note, int maxLength);
+
 } // namespace ReleaseNote

@@ -64,7 +64,7 @@ void UpdateAvailableDialog::setReleaseNotes(const QString &text)
 {
     // Laid out as given, nested tables or huge sizes would hold the window
     // for minutes or for ever.
-    if (Qt::mightBeRichText(text))
+    if (ReleaseNote::looksLikeMarkup(text))
         ui->txtReleaseNotes->setHtml(ReleaseNote::toSafeHtml(text));
     else
         ui->txtReleaseNotes->setPlainText(text);

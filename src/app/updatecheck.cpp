@@ -2,6 +2,7 @@
 
 #include "appinfo.h"
 #include "httphelper.h"
+#include "releasenote.h"
 #include "vyrlogger.h"
 #include "vyrsettings.h"
 
@@ -110,7 +111,7 @@ UpdateCheck::UpdateCheckResult UpdateCheck::interpret(int networkError, int http
         return NoUpdate;
     }
     if (offer) {
-        offer->releaseNote = firstText(document, QStringLiteral("ReleaseNote")).left(MaxReleaseNoteLength);
+        offer->releaseNote = ReleaseNote::shortened(firstText(document, QStringLiteral("ReleaseNote")), MaxReleaseNoteLength);
         offer->version = version;
         offer->url = firstText(document, QStringLiteral("url"));
     }

@@ -575,7 +575,7 @@ private slots:
             << 0 << 200 << QString("<a>").repeated(100000) + QString("</a>").repeated(100000) << 3 << "" << 0;
         QTest::newRow("long release note")
             << 0 << 200 << "<r><version>7.0</version><ReleaseNote>" + QString(200000, 'n') + "</ReleaseNote></r>"
-            << 0 << "7.0" << UpdateCheck::MaxReleaseNoteLength;
+            << 0 << "7.0" << UpdateCheck::MaxReleaseNoteLength; // cut, with its mark
     }
 
     void interpretation()
@@ -1103,6 +1103,11 @@ private slots:
             << "<p title=\"a>b\">Kept</p><b>cut <i title=\"x" << "<p>Kept</p><p><b>cut </b></p>";
         QTest::newRow("unbalanced closings") << "</b></ul></li></p>text</i>" << "<p>text</p>";
         QTest::newRow("a '<' of text") << "<b>1 < 2</b>" << "<p><b>1 &lt; 2</b></p>";
+        QTest::newRow("a '<' before a digit") << "<p>x<5 and y>3</p>" << "<p>x&lt;5 and y&gt;3</p>";
+        QTest::newRow("a '</' before no letter") << "<p>a</5 b</p>" << "<p>a&lt;/5 b</p>";
+        QTest::newRow("named entities beyond the basic six")
+            << "<p>caf&eacute; &copy; 2026 &mdash; &Uuml;ber&hellip; &notanentity; &amp;eacute;</p>"
+            << QString::fromUtf8("<p>caf\u00e9 \u00a9 2026 \u2014 \u00dcber\u2026 &amp;notanentity; &amp;eacute;</p>");
         QTest::newRow("items past the bound are paragraphs")
             << "<ul>" + QString("<li>x").repeated(ReleaseNote::MaxListItems + 2) + "</ul>"
             << "<ul>" + QString("<li>x</li>").repeated(ReleaseNote::MaxListItems) + "<p>x</p><p>x</p></ul>";
@@ -1114,6 +1119,48 @@ private slots:
     {
         QFETCH(QString, note);
         QTEST(ReleaseNote::toSafeHtml(note), "html");
+    }
+
+    // Markup anywhere in the note is read as markup; plain text with a '<'
+    // stays plain, and the dialog shows what each gives.
+    void releaseNoteKind_data()
+    {
+        QTest::addColumn<QString>("note");
+        QTest::addColumn<bool>("markup");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("plain") << "Faster saving. x<5 and y>3" << false << "Faster saving. x<5 and y>3";
+        QTest::newRow("first line plain") << "Version 7\n<ul><li>Faster</li></ul>" << true << "Version 7 \nFaster";
+        QTest::newRow("unknown tag first") << "<note>Hi</note><p>Faster <b>saving</b></p>" << true << "Hi\nFaster saving";
+        QTest::newRow("comment first") << "<!-- x --><p>Faster</p>" << true << "Faster";
+        QTest::newRow("a tag-like word") << "Use <Ctrl> and <5>" << false << "Use <Ctrl> and <5>";
+    }
+
+    void releaseNoteKind()
+    {
+        QFETCH(QString, note);
+        QFETCH(bool, markup);
+        QFETCH(QString, shown);
+        QCOMPARE(ReleaseNote::looksLikeMarkup(note), markup);
+        UpdateAvailableDialog dialog;
+        dialog.setReleaseNotes(note);
+        auto *edit = dialog.findChild<QTextEdit *>(QStringLiteral("txtReleaseNotes"));
+        QVERIFY(edit);
+        QCOMPARE(edit->toPlainText().replace(QChar(0x2029), QLatin1Char('\n')), shown);
+    }
+
+    // A long note is cut at a word, and marked as cut.
+    void releaseNoteShortened()
+    {
+        const int max = UpdateCheck::MaxReleaseNoteLength;
+        QCOMPARE(ReleaseNote::shortened(QStringLiteral("short note"), max), QStringLiteral("short note"));
+        const QString words = QStringLiteral("word ").repeated(max / 5 + 100);
+        const QString cut = ReleaseNote::shortened(words, max);
+        QVERIFY(cut.size() <= max);
+        QVERIFY(cut.endsWith(QStringLiteral("word") + QChar(0x2026)));
+        QVERIFY(words.startsWith(cut.chopped(1)));
+        const QString one = ReleaseNote::shortened(QString(max * 2, QLatin1Char('n')), max);
+        QCOMPARE(one.size(), max);
+        QVERIFY(one.endsWith(QChar(0x2026)));
     }
 
     void releaseNoteInBoundedTime_data()
