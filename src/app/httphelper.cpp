@@ -89,7 +89,16 @@ void HttpHelper::requestFinished(QNetworkReply *finished)
         m_error = QNetworkReply::UnknownContentError;
         m_errorText = tr("The answer of the server is larger than %1 KiB").arg(m_maxBody / 1024);
     } else if (m_error != QNetworkReply::NoError) {
+        // The toolkit's text names the whole address; its query may hold
+        // what the request carried (a problem report's data), which an
+        // error box has no reason to show.
         m_errorText = finished->errorString();
+        const QUrl url = finished->url();
+        const QString bare = url.toString(QUrl::RemoveQuery | QUrl::RemoveFragment | QUrl::RemoveUserInfo);
+        for (const QString &whole : {url.toString(), url.toDisplayString(), url.toString(QUrl::FullyEncoded)}) {
+            if (!url.query().isEmpty() && !whole.isEmpty())
+                m_errorText.replace(whole, bare);
+        }
     } else {
         QByteArray bytes = m_received;
         const int nul = bytes.indexOf('\0');

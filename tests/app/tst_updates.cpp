@@ -1874,6 +1874,14 @@ private slots:
         closed.close();
         ProblemReport::report(failure, QString(), answerer, down);
         QVERIFY(seen.last().startsWith(QStringLiteral("Send Report|Error sending report!\nConnection refused (1)")));
+
+        // A refusal of the server names the page, not the report's data.
+        m_server->setRoute(QStringLiteral("/software/reportproblem.php"), answer("broken", 500));
+        ProblemReport::report(failure, QString(), answerer, m_server->base());
+        QVERIFY2(seen.last().startsWith(QStringLiteral("Send Report|Error sending report!\n")), qPrintable(seen.last()));
+        QVERIFY2(seen.last().contains(QStringLiteral("/software/reportproblem.php")), qPrintable(seen.last()));
+        for (const QString &part : {QStringLiteral("condition"), QStringLiteral("container"), QStringLiteral("vyrfolder")})
+            QVERIFY2(!seen.last().contains(part), qPrintable(seen.last()));
     }
 };
 
