@@ -854,7 +854,19 @@ void VYRRegister::finishCreatePass()
         return;
     }
     journal.commit();
+    storeHint();
     creationFinished();
+}
+
+void VYRRegister::storeHint()
+{
+    // The hint goes to the disk with the vault list it belongs to: a run
+    // that ends before Finish keeps both.
+    if (!m_setup.settings)
+        return;
+    m_setup.settings->setValue(QStringLiteral("passwordhint"), ui->PasswordHint->text());
+    if (m_setup.settings->isModified() && m_setup.settings->write() != 0)
+        LOG_E << "cannot write the password hint to" << m_setup.settings->fileName();
 }
 
 void VYRRegister::creationFinished()

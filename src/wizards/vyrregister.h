@@ -147,6 +147,7 @@ private:
     bool writeVaultList(const QString &settingsFolder, SetupJournal *journal);
     bool rewriteListsAfterTakeOver(SetupJournal &journal);
     void creationFinished();
+    void storeHint();
 
     void addExistingVault();
     int askPasswordToLoadVault(const QString &folder, VYRKey *vaultKey, const QString &question);

@@ -147,6 +147,13 @@ void tst_FirstRunSetup::installTypes()
 
     w.next();
     QVERIFY2(w.warnings.isEmpty(), qPrintable(w.warnings.join("; ")));
+    // The hint is on the disk with the vault list, before Finish.
+    {
+        VYRSettings stored;
+        stored.setFileName(m_place->settings.fileName());
+        QCOMPARE(stored.read(), 0);
+        QCOMPARE(stored.value(QStringLiteral("passwordhint")).toString(), QStringLiteral("my hint"));
+    }
     if (onDrive && !runningFromFlash) {
         QCOMPARE(w.getCurrentPage(), int(VYRRegister::CopyPage));
         QCOMPARE(downloads.count(), 1);
