@@ -42,6 +42,9 @@ PackageAppCopier::PackageAppCopier(const QString &server, const QString &version
 
 QUrl PackageAppCopier::packageUrl() const
 {
+    // A build without an update server has no package to fetch.
+    if (m_server.isEmpty())
+        return QUrl();
     return QUrl(m_server + QStringLiteral("/brendle/%1/vyrbrendle_%2.bin").arg(m_version, m_version),
                 QUrl::TolerantMode);
 }

@@ -535,6 +535,16 @@ void VYRRegister::selectUSBNext()
     QTreeWidgetItem *row = ui->treeWidget->currentItem();
     if (flash && (!row || !driveRowChosen()))
         return;
+    // A drive set up from a computer needs the application package: without
+    // a server to fetch it from, that is said before anything is written.
+    const QUrl package = m_setup.appCopier ? m_setup.appCopier->packageUrl() : QUrl();
+    if (flash && !m_setup.runningFromFlash && (package.isEmpty() || package.isRelative())) {
+        LOG_I << "no update server is configured: no flash drive set up";
+        showInformation(QCoreApplication::translate(
+            "MainWindow", "This build has no update server, so it cannot download the application "
+                          "that a new flash drive needs."));
+        return;
+    }
 
     const QString home = m_setup.homeFolder;
     const QString data = m_setup.dataFolder;

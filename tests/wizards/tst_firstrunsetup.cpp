@@ -108,6 +108,8 @@ private slots:
     void folderWithVaultFilesIsRefused();
     void rejectLeavesNoUnfinishedSettings();
     void failedCopyIsShown();
+    void noServerNoDriveSetUp_data();
+    void noServerNoDriveSetUp();
 };
 
 void tst_FirstRunSetup::installTypes_data()
@@ -530,4 +532,37 @@ void tst_FirstRunSetup::failedCopyIsShown()
 }
 
 QTEST_MAIN(tst_FirstRunSetup)
+// Without an update server a drive gets no application: that is said when
+// the drive is chosen, and nothing is written to it. Run from the drive, it
+// has the application already.
+void tst_FirstRunSetup::noServerNoDriveSetUp_data()
+{
+    QTest::addColumn<int>("installType");
+    QTest::addColumn<bool>("runningFromFlash");
+    QTest::newRow("flash drive") << int(VYRRegister::InstallFlashDrive) << false;
+    QTest::newRow("both") << int(VYRRegister::InstallBoth) << false;
+    QTest::newRow("computer") << int(VYRRegister::InstallComputer) << false;
+    QTest::newRow("flash drive, run from it") << int(VYRRegister::InstallFlashDrive) << true;
+}
+
+void tst_FirstRunSetup::noServerNoDriveSetUp()
+{
+    QFETCH(int, installType);
+    QFETCH(bool, runningFromFlash);
+    m_place.reset(new WizardPlace);
+    QVERIFY(m_place->build(true, runningFromFlash));
+    m_place->copier.url = QUrl();
+    ScriptedRegister w(m_place->setup());
+    WizardSteps::acceptTerms(w);
+    WizardSteps::chooseTarget(w, installType);
+    const bool refused = installType != VYRRegister::InstallComputer && !runningFromFlash;
+    QCOMPARE(w.getCurrentPage(), int(refused ? VYRRegister::InstallPage : VYRRegister::PasswordPage));
+    QCOMPARE(w.informations.size(), refused ? 1 : 0);
+    if (refused) {
+        QVERIFY(w.informations.first().contains(QStringLiteral("no update server")));
+        QVERIFY(!QFileInfo::exists(m_place->driveSettings()));
+        QVERIFY(!QFileInfo::exists(m_place->localSettings() + "/config.dat"));
+    }
+}
+
 #include "tst_firstrunsetup.moc"

@@ -72,7 +72,9 @@ public:
     QStringList copiedTo;
     bool fail = false;
 
-    QUrl packageUrl() const override { return QUrl(QStringLiteral("https://127.0.0.1/brendle/package.bin")); }
+    // Empty: a build without an update server.
+    QUrl url = QUrl(QStringLiteral("https://127.0.0.1/brendle/package.bin"));
+    QUrl packageUrl() const override { return url; }
     bool copyApplication(const QString &driveRoot, const Progress &progress) override
     {
         copiedTo << driveRoot;
