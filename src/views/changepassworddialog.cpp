@@ -133,6 +133,19 @@ QString ChangePasswordDialog::changedText(const QStringList &stillOld)
                      "wrap a vault's key with a new password, use \"Set Vault Password\" in the vault's "
                      "properties.")
                       .arg(stillOld.join(QStringLiteral(", ")));
+    // The button is greyed until the option allows separate vault
+    // passwords: the way there, in the words of the menus as shown.
+    if (!stillOld.isEmpty()
+        && !VYRSettings::globalValue(VYRSettings::settingsKey(QStringLiteral("vaultpassword")), false).toBool()) {
+        QString options = QCoreApplication::translate("MainWindowClass", "Options...");
+        while (options.endsWith(QLatin1Char('.')) || options.endsWith(QChar(0x2026)))
+            options.chop(1);
+        text += QLatin1Char(' ')
+                + tr("It is offered once \"%1\" is ticked in %2 > %3, %4.")
+                      .arg(QCoreApplication::translate("OptionsDialog", "Enable separate vault password option"),
+                           QCoreApplication::translate("MainWindowClass", "Tools"), options,
+                           QCoreApplication::translate("OptionsDialog", "Advanced"));
+    }
     return text;
 }
 

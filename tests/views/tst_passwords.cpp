@@ -442,6 +442,14 @@ void TestPasswords::dialogRender()
     QVERIFY(changed.startsWith(QStringLiteral("Your password has been changed.")));
     QVERIFY(changed.contains(QStringLiteral("still open with the old password: Home, Work.")));
     QVERIFY(!ChangePasswordDialog::changedText({}).contains(QStringLiteral("old password")));
+    // The advised button is greyed until the option is ticked: the text says where it is.
+    VYRSettings::instance()->setValue(QStringLiteral("vaultpassword"), false);
+    QVERIFY(ChangePasswordDialog::changedText({QStringLiteral("Home")})
+                .endsWith(QStringLiteral("It is offered once \"Enable separate vault password option\" is ticked in "
+                                         "Tools > Options, Advanced.")));
+    VYRSettings::instance()->setValue(QStringLiteral("vaultpassword"), true);
+    QVERIFY(!ChangePasswordDialog::changedText({QStringLiteral("Home")}).contains(QStringLiteral("Advanced")));
+    VYRSettings::instance()->setValue(QStringLiteral("vaultpassword"), false);
     for (Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft}) {
         QApplication::setLayoutDirection(direction);
         QMessageBox box(QMessageBox::Information, dialog.windowTitle(), changed, QMessageBox::Ok);
