@@ -28,6 +28,7 @@
 #include "vyrsyncprogressdialog.h"
 #include "vyrsyncstatusdialog.h"
 #include "vyrvault.h"
+#include "shell.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -594,7 +595,7 @@ void MainWindow::on_actionSupport_Center_triggered()
     stopTimeOut();
     setCursor(Qt::WaitCursor);
     const QUrl page(AboutDialog::websiteUrl() + QStringLiteral("/brendle/support"));
-    const bool opened = QDesktopServices::openUrl(page);
+    const bool opened = Platform::hasWebBrowser() && QDesktopServices::openUrl(page);
     setCursor(Qt::ArrowCursor);
     if (!opened) {
         LOG_E << "no web browser opened the support page" << page.toString();

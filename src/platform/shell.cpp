@@ -160,15 +160,12 @@ bool setFileTimes(const QString &path, qint64 accessMs, qint64 modifiedMs, int *
     return true;
 }
 
-bool hasAssociatedProgram(const QString &path)
-{
-    QMimeDatabase database;
-    const QMimeType type = database.mimeTypeForFile(path);
-    if (!type.isValid())
-        return false;
-    QStringList names = QStringList(type.name()) + type.aliases() + type.allAncestors();
-    names.removeDuplicates();
+namespace {
 
+// Whether the desktop's associations name an installed program for one of
+// the MIME type names.
+bool hasProgramFor(const QStringList &names)
+{
     const QStringList applicationDirs = xdgApplicationDirs();
     QStringList listFiles;
     QStringList desktops = qEnvironmentVariable("XDG_CURRENT_DESKTOP").toLower().split(QLatin1Char(':'), Qt::SkipEmptyParts);
@@ -203,6 +200,37 @@ bool hasAssociatedProgram(const QString &path)
                     return true;
             }
         }
+    }
+    return false;
+}
+
+} // namespace
+
+bool hasAssociatedProgram(const QString &path)
+{
+    QMimeDatabase database;
+    const QMimeType type = database.mimeTypeForFile(path);
+    if (!type.isValid())
+        return false;
+    QStringList names = QStringList(type.name()) + type.aliases() + type.allAncestors();
+    names.removeDuplicates();
+    return hasProgramFor(names);
+}
+
+bool hasWebBrowser()
+{
+    if (!fileLauncherAvailable())
+        return false;
+    // What the launcher itself falls back on when no association names one.
+    if (!qEnvironmentVariable("BROWSER").trimmed().isEmpty())
+        return true;
+    if (hasProgramFor({QStringLiteral("x-scheme-handler/https"), QStringLiteral("x-scheme-handler/http")}))
+        return true;
+    for (const char *program : {"x-www-browser", "www-browser", "firefox", "firefox-esr", "chromium",
+                                "chromium-browser", "google-chrome", "epiphany", "konqueror", "falkon",
+                                "links2", "elinks", "links", "lynx", "w3m"}) {
+        if (!QStandardPaths::findExecutable(QString::fromLatin1(program)).isEmpty())
+            return true;
     }
     return false;
 }

@@ -40,6 +40,11 @@ bool hasAssociatedProgram(const QString &path);
 // Opens the file with its program through QDesktopServices; false when no
 // program handles the type or the desktop could not start it.
 bool openWithAssociatedProgram(const QString &path);
+// True when the desktop's launcher can show a web page: it is there, and it
+// finds a browser (an association for https or http addresses, $BROWSER, or
+// one of the browsers it falls back on). The launcher reports success once
+// it has started, whether or not a browser comes up.
+bool hasWebBrowser();
 // True when the desktop's launcher of files (xdg-open), through which
 // QDesktopServices starts programs, is on the search path.
 bool fileLauncherAvailable();

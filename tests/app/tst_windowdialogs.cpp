@@ -599,9 +599,16 @@ void TestWindowDialogs::supportPageWithoutBrowserSaysSo()
 
     UrlCatcher browser;
     QDesktopServices::setUrlHandler(QStringLiteral("https"), &browser, "open");
+    // A browser the desktop's launcher would find.
+    const QByteArray oldBrowser = qgetenv("BROWSER");
+    qputenv("BROWSER", "surf");
     f.seen.clear();
     f.window->form()->actionSupport_Center->trigger();
     QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+    if (oldBrowser.isEmpty())
+        qunsetenv("BROWSER");
+    else
+        qputenv("BROWSER", oldBrowser);
     QVERIFY(f.seen.isEmpty());
     QCOMPARE(browser.opened, QList<QUrl>{QUrl(page)});
 }
