@@ -70,7 +70,13 @@ int MirrorCreateDirectory(const QString &fileName, DokanFileInfo *info)
         }
         if (!folder->canAddFolder())
             return DokanStatus::AccessDenied;
-        folder->addFolder_imp(at.name);
+        VYRFolder *made = folder->addFolder_imp(at.name);
+        // A new folder is a change below its parent: the times move on up
+        // as they do for a new file.
+        const StoredDateTime now = StoredDateTime::currentLocal();
+        made->setCreated(now);
+        made->setModified(now);
+        folder->setModified(now);
         return childrenChanged(r.vault, at.folderPath);
     });
 }

@@ -177,6 +177,7 @@ private slots:
     void fileOperationsSurviveReload();
     void shellTools();
     void posixSemantics();
+    void timesAnswerWhatIsStored();
     void namesPastTheLimitStayOutOfListings();
     void concurrentOpens();
     void createsWaitForTheirLocks_data();
@@ -457,6 +458,60 @@ void TestVirtualDrive::shellTools()
     VYRVault *back = reload(vault);
     QVERIFY(back);
     QCOMPARE(describe(back), QStringList({"/moved.bin 1 1048576"}));
+}
+
+// A time set through the mount is kept to the millisecond, and every
+// answer from the set on is the stored time, not a finer one first; a new
+// folder is a change of its parent, whose time moves with it.
+void TestVirtualDrive::timesAnswerWhatIsStored()
+{
+    VYRVault *vault = makeVault(QStringLiteral("Times"));
+    QVERIFY(vault);
+    const QString mp = vault->getMountPath();
+    const time_t secs = 1600000000;
+    const struct timespec fine[2] = {{secs, 123456789}, {secs, 987654321}};
+    auto mtimeOf = [](const QString &path) {
+        struct stat st;
+        return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec
+                                                                    : qint64(-1);
+    };
+    const qint64 stored = qint64(secs) * 1000000000 + 987000000;
+
+    // By path.
+    QVERIFY(writePath(mp + "/by-path.txt", "x"));
+    settle();
+    QCOMPARE(::utimensat(AT_FDCWD, native(mp + "/by-path.txt").constData(), fine, 0), 0);
+    QCOMPARE(mtimeOf(mp + "/by-path.txt"), stored);
+
+    // Through the descriptor a copy writes and then stamps, as cp -a does.
+    {
+        const int fd = ::open(native(mp + "/copied.txt").constData(), O_CREAT | O_WRONLY | O_CLOEXEC, 0600);
+        QVERIFY(fd >= 0);
+        QCOMPARE(::write(fd, "copied", 6), ssize_t(6));
+        QCOMPARE(::futimens(fd, fine), 0);
+        struct stat st;
+        QCOMPARE(::fstat(fd, &st), 0);
+        QCOMPARE(qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec, stored);
+        ::close(fd);
+    }
+    settle();
+    QCOMPARE(mtimeOf(mp + "/copied.txt"), stored);
+    // After a save and with the kernel's cache of it gone, the same.
+    QVERIFY(vault->save() == 0);
+    QTest::qWait(1100);
+    QCOMPARE(mtimeOf(mp + "/by-path.txt"), stored);
+    QCOMPARE(mtimeOf(mp + "/copied.txt"), stored);
+
+    // A new folder moves its parent's time (forward only) and its own.
+    QVERIFY(QDir().mkdir(mp + "/parent"));
+    QCOMPARE(::utimensat(AT_FDCWD, native(mp + "/parent").constData(), fine, 0), 0);
+    settle();
+    QCOMPARE(mtimeOf(mp + "/parent"), stored);
+    const qint64 before = QDateTime::currentMSecsSinceEpoch() * 1000000 - 1000000000;
+    QVERIFY(QDir().mkdir(mp + "/parent/child"));
+    QVERIFY(mtimeOf(mp + "/parent") >= before);
+    QVERIFY(item(vault, "/parent")->getModified().toMSecsSinceEpoch() * 1000000 >= before);
+    QVERIFY(mtimeOf(mp + "/parent/child") >= before);
 }
 
 void TestVirtualDrive::posixSemantics()
