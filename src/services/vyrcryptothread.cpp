@@ -453,16 +453,17 @@ int VYRCryptoThread::runEncrypt()
 
     if (fileLocker && !created)
         vault->beforeContentChange(physical);
-    int code = fileLocker ? encrypt(entry.path, physical, headerName) : ErrorCode::Cancelled;
+    FileCipher::Written written;
+    int code = fileLocker ? encrypt(entry.path, physical, headerName, &written) : ErrorCode::Cancelled;
     if (code == 0) {
-        file->setSize(Brendle::FileUtils::fileSize(entry.path));
-        file->setDiskSize(Brendle::FileUtils::fileSize(physical));
-        // The times in their stored form: no zone look-up of the C library
-        // per file, whatever TZ says.
-        qint64 createdMsecs = 0, modifiedMsecs = 0;
-        if (Brendle::FileUtils::timesSinceEpoch(entry.path, &createdMsecs, &modifiedMsecs))
-            file->assignTimes(StoredDateTime::localFromEpoch(createdMsecs),
-                              StoredDateTime::localFromEpoch(modifiedMsecs));
+        // The sizes and times of what was encrypted, not of the source as
+        // it may be by now (a file still growing). The times in their
+        // stored form: no zone look-up of the C library per file.
+        file->setSize(written.plainSize);
+        file->setDiskSize(written.fileSize);
+        if (written.hasTimes)
+            file->assignTimes(StoredDateTime::localFromEpoch(written.createdMsecs),
+                              StoredDateTime::localFromEpoch(written.modifiedMsecs));
         else
             file->assignTimes(QDateTime(), QDateTime());
         if (!created) {
@@ -595,7 +596,7 @@ int VYRCryptoThread::transformContent(QFileDevice &in, QFileDevice &out, const c
 }
 
 int VYRCryptoThread::encrypt(const QString &source, const QString &destination,
-                             const QString &headerName)
+                             const QString &headerName, FileCipher::Written *written)
 {
     LOG_D << "threaded encrypting" << source << "to" << destination;
     QFile in;
@@ -624,12 +625,13 @@ int VYRCryptoThread::encrypt(const QString &source, const QString &destination,
         return ErrorCode::EncryptionError;
     }
     // The header stores seconds since 1970: a UTC time gives the bytes the
-    // local one would, without asking the zone rules.
-    qint64 createdMsecs = 0, modifiedMsecs = 0;
+    // local one would, without asking the zone rules. The times are those
+    // of the file as it was opened.
+    FileCipher::Written facts;
+    facts.hasTimes = Brendle::FileUtils::timesSinceEpoch(in.handle(), &facts.createdMsecs, &facts.modifiedMsecs);
     const QDateTime time = headerTime.isValid() ? headerTime
-                           : Brendle::FileUtils::timesSinceEpoch(source, &createdMsecs, &modifiedMsecs)
-                               ? QDateTime::fromMSecsSinceEpoch(createdMsecs, Qt::UTC)
-                               : QDateTime();
+                           : facts.hasTimes ? QDateTime::fromMSecsSinceEpoch(facts.createdMsecs, Qt::UTC)
+                                            : QDateTime();
     if (VYRCrypto::writeFileHeader(&out, iv, time, headerName, cipherId, &key) != 0) {
         LOG_E << "error during writeFileHeader";
         return ErrorCode::WriteError;
@@ -642,10 +644,22 @@ int VYRCryptoThread::encrypt(const QString &source, const QString &destination,
         out.cancelWriting();
         return moved;
     }
+    // What the content file holds: the bytes read, however many the source
+    // has grown or shrunk to meanwhile.
+    struct stat stored;
+    if (!out.flush() || ::fstat(out.handle(), &stored) != 0) {
+        LOG_E << "error writing file" << out.errorString();
+        out.cancelWriting();
+        return ErrorCode::WriteError;
+    }
+    facts.fileSize = stored.st_size;
+    facts.plainSize = facts.fileSize - VYRCrypto::FileHeaderSize;
     if (!out.commit()) {
         LOG_E << "error writing file" << out.errorString();
         return ErrorCode::WriteError;
     }
+    if (written)
+        *written = facts;
     return 0;
 }
 

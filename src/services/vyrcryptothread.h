@@ -1,5 +1,7 @@
 #pragma once
 
+#include "filecipher.h"
+
 #include "plaincopy.h"
 #include "utils.h"
 #include "vyrkey.h"
@@ -102,7 +104,9 @@ public:
     int cipherId = 0;
 
     // Streams one disk file into one physical vault file; a result code.
-    int encrypt(const QString &source, const QString &destination, const QString &headerName);
+    // written, when given, is filled with what was stored on success.
+    int encrypt(const QString &source, const QString &destination, const QString &headerName,
+                FileCipher::Written *written = nullptr);
     // Streams one physical vault file out to a disk file; a result code.
     int decrypt(const QString &source, const QString &destination);
 

@@ -13,6 +13,8 @@
 #include "testfiles.h"
 
 #include <QtTest>
+#include <atomic>
+#include <thread>
 #include <QTemporaryDir>
 
 #include <fcntl.h>
@@ -93,6 +95,7 @@ private slots:
     void listWorkersLetTheirFolderGo();
     void newContentIsSyncedBeforeTheIndex();
     void newItemJoinsItsFolderWhenComplete();
+    void growingSourceGetsTheRecordOfWhatWasStored();
 
 private:
     VYRVault *makeVault(int cipherId);
@@ -814,6 +817,44 @@ void TestCryptoThread::newItemJoinsItsFolderWhenComplete()
     QVERIFY(file);
     QCOMPARE(file->getSize(), qint64(3 << 20));
     QVERIFY(QFileInfo(file->getFullPhysicalFileName()).isFile());
+}
+
+// A source that grows while it is added: the record states the bytes the
+// content file holds, and its decryption gives exactly those.
+void TestCryptoThread::growingSourceGetsTheRecordOfWhatWasStored()
+{
+    const QString source = plain(QStringLiteral("growing.log"), pattern(8 << 20, 9));
+    std::atomic<bool> stop{false};
+    std::thread writer([&] {
+        const int fd = ::open(QFile::encodeName(source).constData(), O_WRONLY | O_APPEND | O_CLOEXEC);
+        const QByteArray line(4096, 'g');
+        while (fd >= 0 && !stop.load()) {
+            if (::write(fd, line.constData(), size_t(line.size())) != line.size())
+                break;
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        }
+        if (fd >= 0)
+            ::close(fd);
+    });
+    VYRCryptoThread t;
+    const int result = addFile(t, source, QStringLiteral("V1/Docs"));
+    // Still growing a moment after the add.
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    stop.store(true);
+    writer.join();
+    QCOMPARE(result, 0);
+    auto *file = qobject_cast<VYRFile *>(m_docs->findChild(QStringLiteral("growing.log")));
+    QVERIFY(file);
+    const qint64 stored = QFileInfo(file->getFullPhysicalFileName_imp()).size();
+    QCOMPARE(file->getDiskSize(), stored);
+    QCOMPARE(file->getSize(), stored - VYRCrypto::FileHeaderSize);
+    QVERIFY(file->getSize() < QFileInfo(source).size());
+    const QString out = m_dir->filePath(QStringLiteral("growing.out"));
+    QCOMPARE(extract(t, QStringLiteral("V1/Docs/growing.log"), out), 0);
+    QCOMPARE(QFileInfo(out).size(), file->getSize());
+    QFile whole(source);
+    QVERIFY(whole.open(QIODevice::ReadOnly));
+    QCOMPARE(readAll(out), whole.read(file->getSize()));
 }
 
 QTEST_GUILESS_MAIN(TestCryptoThread)
