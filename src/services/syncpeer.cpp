@@ -436,9 +436,11 @@ int SyncPeerStore::writeSyncDBList(const QString &path, VYRVault *vault, SyncSta
         QDataStream out(&payload, QIODevice::WriteOnly);
         setStreamFormat(out);
         out << quint32(keys.size());
-        // Reverse iteration order, as the files were always written.
+        // Reverse iteration order, as the files were always written. The
+        // value is the run's stamp of the pair; readers before it wrote 0
+        // and never read it.
         for (auto it = keys.crbegin(); it != keys.crend(); ++it)
-            out << *it << qint32(0);
+            out << *it << qint32(state.value(*it));
         if (out.status() != QDataStream::Ok) {
             LOG_E << "could not write syncfile" << path << "error=" << StateWriteFailed;
             return StateWriteFailed;

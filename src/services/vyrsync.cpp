@@ -16,7 +16,12 @@
 #include <QHash>
 #include <QMutexLocker>
 #include <algorithm>
+#include <cstring>
 #include <memory>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 QMutex syncMutex;
 
@@ -312,6 +317,102 @@ bool VYRSync::scanVaultFolder(const QString &prefix, SyncTable &v, SyncTable &d,
     return true;
 }
 
+qint32 VYRSync::pairStamp(const SyncFileInfo &vaultSide, const SyncFileInfo &diskSide)
+{
+    // A mix in which equal fields on the two sides do not cancel out (the
+    // toolkit's integer hashes combine by xor).
+    quint64 h = 0x9e3779b97f4a7c15ull;
+    for (const qint64 field : {vaultSide.modified.toMSecsSinceEpoch(), vaultSide.size,
+                               diskSide.modified.toMSecsSinceEpoch(), diskSide.size}) {
+        h ^= quint64(field);
+        h *= 0xbf58476d1ce4e5b9ull;
+        h ^= h >> 31;
+        h *= 0x94d049bb133111ebull;
+        h ^= h >> 29;
+    }
+    const qint32 stamp = qint32(quint32(h ^ (h >> 32)));
+    return stamp == NoStamp || stamp == NotInSync ? 2 : stamp;
+}
+
+qint32 VYRSync::nextStamp(const QString &key, const SyncFileInfo &record, const Changes &c)
+{
+    if (record.isFolder)
+        return NoStamp;
+    const auto known = c.stamps.constFind(key);
+    if (known != c.stamps.cend())
+        return *known;
+    // A copy leaves the other side with the copied side's time and size.
+    if (c.toDisk.contains(key) || c.toVault.contains(key))
+        return pairStamp(record, record);
+    return c.differing.contains(key) ? NotInSync : NoStamp;
+}
+
+bool VYRSync::sameContent(VYRVault *vault, const QString &vaultPath, const QString &diskPath)
+{
+    auto vaultLock = std::make_unique<VYRItemTryLocker>(vault, false, VYRLockTimeouts::standard());
+    VYRItem *item = findVaultItem(vault, vaultPath);
+    if (!item || item->className() != VYRFileClass)
+        return false;
+    VYRItemTryLocker fileLock(item, false, VYRLockTimeouts::standard());
+    vaultLock.reset();
+    if (!fileLock.ok())
+        return false;
+    auto *file = static_cast<VYRFile *>(item);
+    // Only a regular file is read: a link is not followed, a FIFO put in
+    // its place is not waited on.
+    const int fd = ::open(QFile::encodeName(diskPath).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    struct stat st;
+    if (fd < 0)
+        return false;
+    QFile disk;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)
+        || !disk.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return false;
+    }
+    try {
+        if (!file->open(QIODevice::ReadOnly))
+            return false;
+    } catch (const VYRException &) {
+        return false;
+    }
+    constexpr int kPiece = 256 * 1024;
+    QByteArray ours(kPiece, Qt::Uninitialized);
+    bool same = true;
+    for (;;) {
+        const qint64 n = file->read(ours.data(), kPiece);
+        if (n < 0) {
+            same = false;
+            break;
+        }
+        const QByteArray theirs = disk.read(kPiece);
+        if (theirs.size() != n || std::memcmp(theirs.constData(), ours.constData(), size_t(n)) != 0) {
+            same = false;
+            break;
+        }
+        if (n == 0)
+            break;
+    }
+    file->close();
+    return same;
+}
+
+bool VYRSync::compareContents(VYRVault *vault, const QString &vaultBase, const QString &diskBase,
+                              const SyncTable &v, Changes &c, const std::atomic<bool> *cancelFlag)
+{
+    for (auto it = c.toCompare.cbegin(); it != c.toCompare.cend(); ++it) {
+        if (cancelFlag && cancelFlag->load())
+            return false;
+        const auto vr = v.constFind(it.key());
+        if (vr != v.cend() && sameContent(vault, vaultBase + it.key(), diskBase + it.key()))
+            c.stamps.insert(it.key(), pairStamp(*vr, *it));
+        else
+            c.differing.insert(it.key(), *it);
+    }
+    c.toCompare.clear();
+    return true;
+}
+
 bool VYRSync::compare(const SyncTable &v, SyncTable d, const SyncState &s, Changes &out,
                       const std::atomic<bool> *cancelFlag)
 {
@@ -335,6 +436,18 @@ bool VYRSync::compare(const SyncTable &v, SyncTable d, const SyncState &s, Chang
                           << "v=" << timeText(vr.modified) << "d=" << timeText(di->modified);
                 } else if (vr.size != di->size) {
                     out.differing.insert(key, *di);
+                } else {
+                    // Both changed in one second to the same length looks
+                    // like no change: a pair the last run left with equal
+                    // times and no stamp, or with this stamp, is in sync;
+                    // any other is read.
+                    const qint32 stamp = pairStamp(vr, *di);
+                    const qint32 known = s.value(key, NoStamp);
+                    if (known == stamp
+                        || (known == NoStamp && vr.modified.toMSecsSinceEpoch() == di->modified.toMSecsSinceEpoch()))
+                        out.stamps.insert(key, stamp);
+                    else
+                        out.toCompare.insert(key, *di);
                 }
             }
             d.erase(di);
@@ -634,7 +747,7 @@ VYRSync::PeerOutcome VYRSync::syncPeer(VYRVault *vault, const SyncPeer &peer, co
     const QString vaultBase = withSlash(peer.vaultFolder);
 
     Changes c;
-    if (!compare(v, d, s, c, &cancel)) {
+    if (!compare(v, d, s, c, &cancel) || !compareContents(vault, vaultBase, diskBase, v, c, &cancel)) {
         result = 1;
         return PeerStop;
     }
@@ -800,9 +913,9 @@ VYRSync::PeerOutcome VYRSync::syncPeer(VYRVault *vault, const SyncPeer &peer, co
     SyncState next;
     for (auto it = v.cbegin(); it != v.cend(); ++it)
         if (!failed.contains(it.key()))
-            next.insert(it.key(), 0);
+            next.insert(it.key(), nextStamp(it.key(), *it, c));
     for (const QString &key : qAsConst(skipped))
-        next.insert(key, 0);
+        next.insert(key, s.value(key, NoStamp));
     // The state says what is on both sides: the vault's records of it (the
     // copies made into it, and changes not saved yet) reach the disk first.
     // Written the other way round, a kill in between would leave a state
@@ -944,7 +1057,8 @@ int VYRSync::scanVault(VYRVault *vault)
             continue;
         }
         Changes c;
-        if (!compare(v, d, s, c, &cancel))
+        if (!compare(v, d, s, c, &cancel)
+            || !compareContents(vault, withSlash(peer.vaultFolder), withSlash(peer.diskFolder), v, c, &cancel))
             return 1;
         const int sum = c.count();
         LOG_D << "toDisk" << c.toDisk.size() << "toVault" << c.toVault.size() << "delFromVault"

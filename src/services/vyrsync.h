@@ -47,6 +47,11 @@ public:
     {
         SyncTable toDisk, toVault, delFromDisk, delFromVault;
         SyncTable differing;
+        // Same second and size on both sides, but a change since the last
+        // run may hide there: the contents decide (the disk's records).
+        SyncTable toCompare;
+        // The stamps of pairs known to be in sync, kept in the next state.
+        QHash<QString, qint32> stamps;
         int count() const
         {
             return toDisk.size() + toVault.size() + delFromDisk.size() + delFromVault.size();
@@ -93,6 +98,22 @@ public:
                                 const QSet<QString> &collisions = QSet<QString>(),
                                 int maxLevel = Brendle::MaxFolderDepth,
                                 QStringList *tooDeep = nullptr);
+    // The stamp of a file's two sides as the state keeps it for a pair
+    // in sync: their times to the millisecond and their sizes (never 0,
+    // which older states hold).
+    static qint32 pairStamp(const SyncFileInfo &vaultSide, const SyncFileInfo &diskSide);
+    // What a state's value says besides a stamp: nothing (as every state
+    // an earlier version wrote), or that the two sides differed.
+    enum : qint32 { NoStamp = 0, NotInSync = 1 };
+    // The value the next state keeps for a file on both sides after a run
+    // (record: the vault's, after the copies).
+    static qint32 nextStamp(const QString &key, const SyncFileInfo &record, const Changes &c);
+    // Reads both sides of each pair in toCompare: equal contents are in
+    // sync (their stamps noted), others differ. False when cancelled.
+    static bool compareContents(VYRVault *vault, const QString &vaultBase, const QString &diskBase,
+                                const SyncTable &v, Changes &c, const std::atomic<bool> *cancelFlag);
+    // Whether the vault file and the disk file hold the same bytes.
+    static bool sameContent(VYRVault *vault, const QString &vaultPath, const QString &diskPath);
     // False when cancelled (tested per record).
     static bool compare(const SyncTable &v, SyncTable d, const SyncState &s, Changes &out,
                         const std::atomic<bool> *cancelFlag = nullptr);

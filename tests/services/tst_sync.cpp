@@ -241,6 +241,7 @@ void TestSync::newerSideWins_data()
     QTest::newRow("vault newer") << 50 << 100 << QByteArray("new vault") << QByteArray("new vault");
     QTest::newRow("equal seconds, sizes differ") << 70 << 70 << QByteArray("new vault") << QByteArray();
     QTest::newRow("equal seconds, equal sizes") << 70 << 70 << QByteArray("new vaul") << QByteArray();
+    QTest::newRow("equal seconds, equal contents") << 70 << 70 << QByteArray("new disk") << QByteArray("new disk");
 }
 
 void TestSync::newerSideWins()
@@ -256,17 +257,19 @@ void TestSync::newerSideWins()
     putVault(QStringLiteral("f.txt"), vaultText, kBase.addSecs(vaultShift));
     // Neither side is newer, but the sizes tell that they differ: not
     // synchronised, and said so by the scan and the run.
-    const bool differs = expected.isEmpty() && vaultText.size() != 8;
+    // Equal sizes too: the contents tell.
+    const bool differs = expected.isEmpty();
+    const bool same = diskShift == vaultShift && !differs;
     VYRSync scan;
     QCOMPARE(scan.scanVault(m_vault), 0);
-    QCOMPARE(m_vault->getSyncCount(), expected.isEmpty() && !differs ? 0 : 1);
+    QCOMPARE(m_vault->getSyncCount(), same ? 0 : 1);
     QStringList report;
     for (const VaultSyncTables::Line &line : m_vault->syncReport())
         report << line.text;
     if (differs) {
         QCOMPARE(report, QStringList({"Items that differ, dated the same on both sides (not copied):",
                                       "f.txt"}));
-    } else if (expected.isEmpty()) {
+    } else if (expected.isEmpty() || same) {
         QCOMPARE(report, QStringList({"Vault is synchronized"}));
     }
 
@@ -283,11 +286,16 @@ void TestSync::newerSideWins()
     QCOMPARE(finished.size(), 1);
     QCOMPARE(finished.first().at(1).toInt(), differs ? int(VYRSync::RunIncomplete) : 0);
     QCOMPARE(lines.filter(QStringLiteral("Not copied: f.txt differs")).size(), differs ? 1 : 0);
-    if (expected.isEmpty()) {
-        // Content is not compared: equal seconds copy nothing.
+    if (expected.isEmpty() || same) {
+        // Equal seconds copy nothing.
         QVERIFY(copies.isEmpty());
         QCOMPARE(readAll(disk("f.txt")), QByteArray("new disk"));
         QCOMPARE(vaultContent(QStringLiteral("f.txt")), vaultText);
+        // The run's state keeps what it found: the difference stays in the
+        // next scan, and so does the agreement.
+        VYRSync again;
+        QCOMPARE(again.scanVault(m_vault), 0);
+        QCOMPARE(m_vault->getSyncCount(), differs ? 1 : 0);
     } else {
         QCOMPARE(copies.size(), 1);
         QCOMPARE(readAll(disk("f.txt")), expected);

@@ -221,7 +221,7 @@ void TestSyncPeers::stateRoundTrip()
     SyncState state;
     state.insert(QStringLiteral("a.txt"), 0);
     state.insert(QStringLiteral("Sub"), 0);
-    state.insert(QStringLiteral("Sub/b.txt"), 7); // the value is never kept
+    state.insert(QStringLiteral("Sub/b.txt"), 7); // a run's stamp of the pair
     state.insert(QStringLiteral("Sub/Deeper/\u00e7 \u4e2d.bin"), 0);
     state.insert(QStringLiteral("..hidden.."), 0);
     for (int i = 0; i < 50; ++i)
@@ -233,16 +233,15 @@ void TestSyncPeers::stateRoundTrip()
     withInvalid.insert(QString(), 0);
     QCOMPARE(SyncPeerStore::writeSyncDBList(path, m_vault.data(), withInvalid), 0);
 
-    // Reverse iteration order, every value 0.
+    // Reverse iteration order, each value as given.
     QList<QPair<QString, qint32>> expected;
     for (auto it = state.cbegin(); it != state.cend(); ++it)
-        expected.prepend({it.key(), 0});
+        expected.prepend({it.key(), it.value()});
     QCOMPARE(payloadOf(path), statePayload(expected));
 
     SyncState back = {{QStringLiteral("stale"), 0}};
     QCOMPARE(SyncPeerStore::readSyncDBList(path, m_vault.data(), back), 0);
-    QCOMPARE(QSet<QString>(back.keyBegin(), back.keyEnd()),
-             QSet<QString>(state.keyBegin(), state.keyEnd()));
+    QCOMPARE(back, state);
 
     QCOMPARE(SyncPeerStore::writeSyncDBList(path, m_vault.data(), SyncState()), 0);
     QCOMPARE(payloadOf(path), be32(0));
