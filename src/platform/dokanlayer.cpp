@@ -215,6 +215,11 @@ int dokanMount(const DokanOptions &options, const DokanOperations &operations, D
     return DokanMainResult::Success;
 }
 
+namespace {
+// Bounds the threads of one mount however many changes wait at once.
+constexpr unsigned kMostRequestThreads = 160;
+} // namespace
+
 int dokanRunSession(DokanSession *session)
 {
     if (!session)
@@ -225,7 +230,10 @@ int dokanRunSession(DokanSession *session)
         return DokanMainResult::Error;
     struct fuse_loop_config *config = fuse_loop_cfg_create();
     const unsigned threads = s->options.threadCount == 0 ? 10u : std::min<unsigned>(s->options.threadCount, 64u);
-    fuse_loop_cfg_set_max_threads(config, threads);
+    // That many wait for requests; more are started while all are busy. A
+    // change held by a backup's freeze keeps its thread: reads and looks
+    // that change nothing find another one instead of waiting behind it.
+    fuse_loop_cfg_set_max_threads(config, std::max(threads, kMostRequestThreads));
     fuse_loop_cfg_set_idle_threads(config, threads);
     const int loopResult = fuse_loop_mt(s->loopFuse(), config);
     fuse_loop_cfg_destroy(config);

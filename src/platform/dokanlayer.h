@@ -129,7 +129,7 @@ quint64 dokanFileTimeFromUnix(qint64 seconds, qint64 nanoseconds);
 struct DokanOptions
 {
     quint16 version = 600;    // kept for the callers; not checked
-    quint16 threadCount = 0;  // request threads; 0 gives 10, at most 64
+    quint16 threadCount = 0;  // idle request threads; 0 gives 10, at most 64 (more start while all are busy)
     quint32 options = 0;      // DokanOption bits
     quint64 globalContext = 0; // the callers' global object (the vault)
     QString mountPoint;       // an existing, empty folder (absolute path)

@@ -259,23 +259,42 @@ void TestBackupDrive::frozenVaultServesReadersOnly()
     // folder in the kernel, as on any file system.
     QVERIFY(QDir().mkdir(mp + QStringLiteral("/sub")));
 
+    // More waiting changes than the drive keeps request threads for.
+    constexpr int kWriters = 12;
+    for (int i = 0; i < kWriters; ++i)
+        QVERIFY(QDir().mkdir(mp + QStringLiteral("/w%1").arg(i)));
+
     QVERIFY(vault->freezeChanges(5000));
     std::atomic<bool> read{false};
     std::atomic<bool> written{false};
+    std::atomic<int> othersWritten{0};
     QByteArray seen;
     QStringList listed;
+    std::thread writer([&] {
+        written.store(writeThrough(mp + QStringLiteral("/sub/new.bin"), data, false));
+    });
+    std::vector<std::thread> others;
+    for (int i = 0; i < kWriters; ++i)
+        others.emplace_back([&, i] {
+            if (writeThrough(mp + QStringLiteral("/w%1/new.bin").arg(i), data, false))
+                othersWritten.fetch_add(1);
+        });
+    // The writers are waiting by the time the reader starts.
+    QTest::qWait(300);
     std::thread reader([&] {
         seen = TestFiles::readAll(mp + QStringLiteral("/old.bin"));
         listed = QDir(mp).entryList(QDir::Files);
         read.store(true);
     });
-    std::thread writer([&] {
-        written.store(writeThrough(mp + QStringLiteral("/sub/new.bin"), data, false));
-    });
+    auto joinAll = [&] {
+        writer.join();
+        for (std::thread &t : others)
+            t.join();
+        reader.join();
+    };
     auto thaw = qScopeGuard([&] {
         vault->thawChanges();
-        writer.join();
-        reader.join();
+        joinAll();
     });
     QTRY_VERIFY_WITH_TIMEOUT(read.load(), 10000);
     QCOMPARE(seen, data);
@@ -283,11 +302,12 @@ void TestBackupDrive::frozenVaultServesReadersOnly()
     // However long the copy takes, the change does not come first.
     QTest::qWait(200);
     QVERIFY(!written.load());
+    QCOMPARE(othersWritten.load(), 0);
     thaw.dismiss();
     vault->thawChanges();
-    writer.join();
-    reader.join();
+    joinAll();
     QVERIFY(written.load());
+    QCOMPARE(othersWritten.load(), kWriters);
     QCOMPARE(TestFiles::readAll(mp + QStringLiteral("/sub/new.bin")), data);
     vault->unload();
     MountType.store(MountNone);
