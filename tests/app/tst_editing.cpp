@@ -1203,8 +1203,15 @@ void TestEditing::supportPageAndRepairWindow()
     m_window->showVaultPage();
     UrlCatcher catcher;
     QDesktopServices::setUrlHandler(QStringLiteral("https"), &catcher, "open");
+    // A browser the desktop's launcher would find.
+    const QByteArray oldBrowser = qgetenv("BROWSER");
+    qputenv("BROWSER", "surf");
     m_window->form()->actionSupport_Center->trigger();
     QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+    if (oldBrowser.isEmpty())
+        qunsetenv("BROWSER");
+    else
+        qputenv("BROWSER", oldBrowser);
     // The support page lies on the maker's site at a fixed path.
     QCOMPARE(catcher.urls.size(), 1);
     QCOMPARE(catcher.urls.first().path(), QStringLiteral("/brendle/support"));

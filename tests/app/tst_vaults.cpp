@@ -163,7 +163,9 @@ private slots:
     void putOffRepairKeepsTheFolder();
 
 private:
-    MainWindow *makeWindow();
+    // updateServer: where a new drive's package would come from (none: a
+    // build without one).
+    MainWindow *makeWindow(const QString &updateServer = QString());
     // A window logged in to the vault list, with the vault "Home" (holding
     // the folder "inside Home") in folder, base/vaults/Home by default.
     MainWindow *startWithVault(const QString &name = QStringLiteral("Home"), const QString &folder = QString());
@@ -351,9 +353,10 @@ void TestVaults::cleanup()
     VYRSettings::instance()->setFileName(QString());
 }
 
-MainWindow *TestVaults::makeWindow()
+MainWindow *TestVaults::makeWindow(const QString &updateServer)
 {
     MainWindow::Locations where;
+    where.updateServer = updateServer;
     where.dataLocation = m_base + QStringLiteral("/data");
     where.documentsLocation = m_base + QStringLiteral("/docs");
     where.applicationFilePath = m_base + QStringLiteral("/bin/vyrbrendle");
@@ -397,7 +400,9 @@ void TestVaults::firstRunOpensVaultPage_data()
 void TestVaults::firstRunOpensVaultPage()
 {
     QFETCH(bool, flash);
-    m_window = makeWindow();
+    // A drive needs a package, so a server to name it; the request is
+    // answered below from the package in place.
+    m_window = makeWindow(flash ? QStringLiteral("https://127.0.0.1:9") : QString());
     UpdateDownloader *downloader = m_window->packageDownloader();
     downloader->setWorkFolder(m_base + QStringLiteral("/updates"));
     // The checked package as the downloader leaves it: the updater is not
