@@ -22,6 +22,7 @@
 
 #include <atomic>
 #include <cstdio>
+#include <functional>
 
 #include <fcntl.h>
 #include <poll.h>
@@ -167,6 +168,23 @@ void killOnInstallWhenAnswered(int installed)
     if (installed == g_killAt)
         killWhenAnsweredDuringSave();
 }
+
+// What the next save does in its hook: once, from the save's own thread.
+std::function<void()> g_inSave;
+
+void runInSave()
+{
+    std::function<void()> work;
+    work.swap(g_inSave);
+    if (work)
+        work();
+}
+
+void runBeforeRenames(int installed)
+{
+    if (installed == 0)
+        runInSave();
+}
 } // namespace
 
 class TestDriveJournal : public QObject
@@ -180,6 +198,8 @@ private slots:
     void overwriteThroughAnotherHandleIsSynced();
     void departuresBeforeAnFsync_data();
     void departuresBeforeAnFsync();
+    void fsyncsOfOneFile_data();
+    void fsyncsOfOneFile();
 
 private:
     QByteArray content(VYRVault *vault, const QString &path);
@@ -519,6 +539,141 @@ void TestDriveJournal::departuresBeforeAnFsync()
     for (const QString &path : qAsConst(files))
         QVERIFY2(!content(&back, path).startsWith('<'), qPrintable(path));
     back.unload();
+    MountType.store(MountFolder);
+}
+
+void TestDriveJournal::fsyncsOfOneFile_data()
+{
+    // Done to one file through one handle, in order: "size N" (grown with
+    // new bytes, or cut), "over" (new bytes in place), "fsync", "save";
+    // "save: ..." runs its steps during the save, once its index.dat is in
+    // place; "killed in save: ..." runs them before the save puts anything
+    // in place and takes the vault folder there, as a kill leaves it.
+    // Otherwise the folder is taken after the last step.
+    QTest::addColumn<QStringList>("steps");
+    QTest::newRow("grown past what an entry holds")
+        << QStringList{"size 1000", "fsync", "size 103400", "fsync"};
+    QTest::newRow("cut and written again") << QStringList{"size 1000", "fsync", "size 0", "size 102400", "fsync"};
+    QTest::newRow("grown twice within what an entry holds, then past it")
+        << QStringList{"size 30000", "fsync", "size 65000", "fsync", "size 100000", "fsync"};
+    QTest::newRow("grown twice within what an entry holds")
+        << QStringList{"size 30000", "fsync", "size 65000", "fsync"};
+    // The fsync after the save needs no record: the entry during the save
+    // holds it.
+    QTest::newRow("synced during a save, written over in place after it")
+        << QStringList{"size 1000", "save: fsync", "over", "fsync"};
+    QTest::newRow("synced during a save, written over twice after it")
+        << QStringList{"size 1000", "save: fsync", "over", "fsync", "over", "fsync"};
+    QTest::newRow("a copy before the save's fold, the file grown past it during the fold")
+        << QStringList{"size 1000", "fsync", "killed in save: size 103400, fsync"};
+    QTest::newRow("a copy during the save, a save that folds it, written over")
+        << QStringList{"size 1000", "save: fsync", "save", "over", "fsync"};
+}
+
+// fsyncs of one file through the mount, some of its entries with a copy of
+// the bytes and some without: what the disk holds (a kill leaves it so)
+// loads with the bytes of the last fsync under a record of their size,
+// whatever older entries held, and keeps them through a save and a load.
+void TestDriveJournal::fsyncsOfOneFile()
+{
+    QFETCH(QStringList, steps);
+    QTemporaryDir vaultDir;
+    QTemporaryDir copyDir;
+    MountType.store(MountFolder);
+    QByteArray bytes; // what the file holds
+    QByteArray synced; // what it held at its last fsync
+    QByteArray taken;  // what it held when the folder was taken
+    bool copied = false;
+    int seed = 0;
+    {
+        VYRVault vault(nullptr, QStringLiteral("One file"), vaultDir.path(), 3, m_key);
+        const QString mp = mountNewVault(vault);
+        QVERIFY(!mp.isEmpty());
+        QVERIFY(QDir().mkpath(mp + QStringLiteral("/d")));
+        const int fd = ::open(native(mp + QStringLiteral("/d/f")).constData(), O_CREAT | O_RDWR | O_CLOEXEC, 0600);
+        QVERIFY(fd >= 0);
+        const auto step = [&](const QString &what) {
+            if (what.startsWith(QLatin1String("size "))) {
+                const int size = what.mid(5).toInt();
+                if (size > bytes.size()) {
+                    const QByteArray more = pattern(size - bytes.size(), ++seed);
+                    if (::pwrite(fd, more.constData(), size_t(more.size()), bytes.size()) != more.size())
+                        return false;
+                    bytes += more;
+                } else {
+                    if (::ftruncate(fd, size) != 0)
+                        return false;
+                    bytes.truncate(size);
+                }
+                return true;
+            }
+            if (what == QLatin1String("over")) {
+                bytes = pattern(bytes.size(), ++seed);
+                return ::pwrite(fd, bytes.constData(), size_t(bytes.size()), 0) == bytes.size();
+            }
+            if (what == QLatin1String("fsync")) {
+                synced = bytes;
+                return ::fsync(fd) == 0;
+            }
+            if (what == QLatin1String("save"))
+                return vault.save() == 0;
+            return false;
+        };
+        for (const QString &s : qAsConst(steps)) {
+            const int colon = s.indexOf(QLatin1Char(':'));
+            if (colon < 0) {
+                QVERIFY2(step(s), qPrintable(s));
+                continue;
+            }
+            const bool killed = s.startsWith(QLatin1String("killed"));
+            bool done = false;
+            g_inSave = [&] {
+                for (const QString &w : s.mid(colon + 1).split(QLatin1Char(','))) {
+                    if (!step(w.trimmed()))
+                        return;
+                }
+                if (killed) {
+                    taken = synced;
+                    copied = copyFolder(vaultDir.path(), copyDir.path());
+                }
+                done = !killed || copied;
+            };
+            if (killed)
+                IndexWriteBatch::setInstallStepHook(runBeforeRenames);
+            else
+                SaveDurability::setAfterInstallHook(runInSave);
+            const int saved = vault.save();
+            IndexWriteBatch::setInstallStepHook(nullptr);
+            SaveDurability::setAfterInstallHook(nullptr);
+            g_inSave = nullptr;
+            QVERIFY2(done, qPrintable(s));
+            QCOMPARE(saved, 0);
+            if (killed)
+                break;
+        }
+        if (!copied) {
+            taken = synced;
+            QVERIFY(copyFolder(vaultDir.path(), copyDir.path()));
+        }
+        ::close(fd);
+        vault.setLoaded(false);
+        vault.unload();
+    }
+    MountType.store(MountNone);
+    for (int load = 0; load < 2; ++load) {
+        VYRVault back(nullptr, QString(), copyDir.path(), 3, m_key);
+        QCOMPARE(back.readVaultVersion(), 0);
+        QCOMPARE(back.load(), 0);
+        {
+            std::unique_ptr<VYRItemTryLocker> locker(back.getItem(QStringLiteral("/d/f"), false, 1000));
+            QVERIFY(locker && locker->item());
+            QCOMPARE(locker->item()->getSize(), qint64(taken.size()));
+        }
+        QVERIFY(content(&back, QStringLiteral("/d/f")) == taken);
+        // Folded into the indexes, the same again at the next load.
+        QCOMPARE(back.save(), 0);
+        back.unload();
+    }
     MountType.store(MountFolder);
 }
 
