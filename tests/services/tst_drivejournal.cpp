@@ -169,21 +169,16 @@ void killOnInstallWhenAnswered(int installed)
         killWhenAnsweredDuringSave();
 }
 
-// What the next save does in its hook: once, from the save's own thread.
+// What the next save does before its renames: once, from its own thread.
 std::function<void()> g_inSave;
-
-void runInSave()
-{
-    std::function<void()> work;
-    work.swap(g_inSave);
-    if (work)
-        work();
-}
 
 void runBeforeRenames(int installed)
 {
+    std::function<void()> work;
     if (installed == 0)
-        runInSave();
+        work.swap(g_inSave);
+    if (work)
+        work();
 }
 } // namespace
 
@@ -546,10 +541,10 @@ void TestDriveJournal::fsyncsOfOneFile_data()
 {
     // Done to one file through one handle, in order: "size N" (grown with
     // new bytes, or cut), "over" (new bytes in place), "fsync", "save";
-    // "save: ..." runs its steps during the save, once its index.dat is in
-    // place; "killed in save: ..." runs them before the save puts anything
-    // in place and takes the vault folder there, as a kill leaves it.
-    // Otherwise the folder is taken after the last step.
+    // "save: ..." runs its steps during the save, once it has written its
+    // indexes, before it puts any in place; "killed in save: ..." then
+    // takes the vault folder, as a kill before the save named its renames
+    // leaves it. Otherwise the folder is taken after the last step.
     QTest::addColumn<QStringList>("steps");
     QTest::newRow("grown past what an entry holds")
         << QStringList{"size 1000", "fsync", "size 103400", "fsync"};
@@ -559,7 +554,8 @@ void TestDriveJournal::fsyncsOfOneFile_data()
     QTest::newRow("grown twice within what an entry holds")
         << QStringList{"size 30000", "fsync", "size 65000", "fsync"};
     // The fsync after the save needs no record: the entry during the save
-    // holds it.
+    // holds it, and the bytes written over it within the second change no
+    // time of the record.
     QTest::newRow("synced during a save, written over in place after it")
         << QStringList{"size 1000", "save: fsync", "over", "fsync"};
     QTest::newRow("synced during a save, written over twice after it")
@@ -634,17 +630,16 @@ void TestDriveJournal::fsyncsOfOneFile()
                 }
                 if (killed) {
                     taken = synced;
-                    copied = copyFolder(vaultDir.path(), copyDir.path());
+                    const Brendle::VaultLayout layout(copyDir.path());
+                    copied = copyFolder(vaultDir.path(), copyDir.path())
+                             && (!QFile::exists(layout.installJournalFile())
+                                 || QFile::remove(layout.installJournalFile()));
                 }
                 done = !killed || copied;
             };
-            if (killed)
-                IndexWriteBatch::setInstallStepHook(runBeforeRenames);
-            else
-                SaveDurability::setAfterInstallHook(runInSave);
+            IndexWriteBatch::setInstallStepHook(runBeforeRenames);
             const int saved = vault.save();
             IndexWriteBatch::setInstallStepHook(nullptr);
-            SaveDurability::setAfterInstallHook(nullptr);
             g_inSave = nullptr;
             QVERIFY2(done, qPrintable(s));
             QCOMPARE(saved, 0);
