@@ -420,6 +420,22 @@ void VaultRecordJournal::start(const Brendle::VaultLayout &layout, const VYRKey 
     m_serialising = false;
     ++m_ticket;
     m_broken = !m_seal->isValid() || indexDigest.size() != kDigestSize;
+    m_copies.clear();
+}
+
+bool VaultRecordJournal::holdsCopy(const QUuid &file) const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_copies.contains(file);
+}
+
+void VaultRecordJournal::holdCopies(const QList<QUuid> &files)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    // Below the generation appends go to: the next durable fold removes
+    // the generations they are in.
+    for (const QUuid &id : files)
+        m_copies.insert(id, {m_generation - 1, 0});
 }
 
 void VaultRecordJournal::stop()
@@ -636,7 +652,7 @@ bool VaultRecordJournal::syncShared(std::unique_lock<std::mutex> &lock, quint64 
     return true;
 }
 
-int VaultRecordJournal::append(const Entry &entry, quint64 ticket)
+int VaultRecordJournal::append(const Entry &entry, quint64 ticket, const QUuid &file)
 {
     const QByteArray plain = encodeEntry(entry);
     if (plain.isEmpty() || plain.size() > MaxEntryBytes - Brendle::RecordSeal::Overhead)
@@ -671,11 +687,24 @@ int VaultRecordJournal::append(const Entry &entry, quint64 ticket)
     m_tail = end;
     m_sequence = sequence;
     const quint64 written = ++m_written;
+    // A copy counts from its write on (a load may find it even when its
+    // sync fails); a cancel only once it is on the disk, and only of the
+    // copies written before it.
+    bool copied = false;
+    for (const Content &c : entry.contents) {
+        m_copies.insert(c.id, {m_generation, written});
+        copied = copied || c.id == file;
+    }
     fillAhead();
     if (auto hook = g_appendHook.load())
         hook(0);
     if (!syncShared(lock, written))
         return 1;
+    if (!file.isNull() && !copied) {
+        const auto it = m_copies.find(file);
+        if (it != m_copies.end() && it->written < written)
+            m_copies.erase(it);
+    }
     if (auto hook = g_appendHook.load())
         hook(1);
     return 0;
@@ -800,6 +829,12 @@ void VaultRecordJournal::endFold(FoldEnd end, const QByteArray &newDigest, const
             for (const auto &g : generations(m_layout)) {
                 if (g.first < keep)
                     QFile::remove(g.second);
+            }
+            for (auto it = m_copies.begin(); it != m_copies.end();) {
+                if (it->generation < keep)
+                    it = m_copies.erase(it);
+                else
+                    ++it;
             }
         }
     }

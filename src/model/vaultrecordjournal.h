@@ -4,6 +4,7 @@
 #include "vaultlayout.h"
 
 #include <QByteArray>
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -99,8 +100,20 @@ public:
     // 0 when the entry is on the disk; 2 when the ticket given has moved on
     // (0: any; the entry is to be built again); 1 when it could not be
     // written or synced (the journal is then unusable until a save). Waits
-    // while a save serialises the tree.
-    int append(const Entry &entry, quint64 ticket = 0);
+    // while a save serialises the tree. file: the file whose bytes the entry
+    // makes durable, by its copy among the contents or (none there) synced
+    // in its content file before: an entry without its copy cancels the
+    // copies before it, since a load writes back only the newest.
+    int append(const Entry &entry, quint64 ticket = 0, const QUuid &file = QUuid());
+
+    // Whether a generation still on the disk holds a copy of the file's
+    // bytes that no later entry cancels: a load would write it back over
+    // the content file, so an fsync of that file needs an entry of its own.
+    bool holdsCopy(const QUuid &file) const;
+    // The copies that the generations read at the load still hold (each
+    // the newest entry of its file there); they go with the next durable
+    // fold. After start().
+    void holdCopies(const QList<QUuid> &files);
 
     // A save, in three steps; appends go on throughout but while it
     // serialises the tree:
@@ -175,4 +188,13 @@ private:
     quint64 m_fileSerial = 0;
     quint64 m_ticket = 1;
     bool m_broken = true;
+    // The files whose newest entry holds a copy of their bytes: the
+    // generation of that entry and its count in m_written (0: read at the
+    // load).
+    struct HeldCopy
+    {
+        quint64 generation = 0;
+        quint64 written = 0;
+    };
+    QHash<QUuid, HeldCopy> m_copies;
 };

@@ -90,7 +90,12 @@ public:
     bool journalAccepts(quint64 *ticket);
     // The generation appends go to; 0 while the journal is not in use.
     quint64 journalTicket();
-    int appendForDrive(const VaultRecordJournal::Entry &entry, quint64 ticket);
+    // file: the item whose bytes the entry makes durable (its copy in the
+    // entry, or synced in its content file).
+    int appendForDrive(const VaultRecordJournal::Entry &entry, quint64 ticket, const QUuid &file);
+    // A generation still holds a copy of the item's bytes that a load would
+    // write back: its fsync needs an entry, a bare fdatasync is not enough.
+    bool journalHoldsCopy(const QUuid &file) const { return m_recordJournal.holdsCopy(file); }
     // What the journal holds of an item in the generation of ticket: its
     // record as of that change count, and its content file as it was
     // (size and time) when the entry was made. journaledAlready() is true

@@ -8,6 +8,7 @@
 #include "vyrlogger.h"
 
 #include <QFile>
+#include <QHash>
 #include <QSet>
 
 #include <cerrno>
@@ -36,11 +37,11 @@ quint64 VYRVault::journalTicket()
     return m_recordJournal.ticket();
 }
 
-int VYRVault::appendForDrive(const VaultRecordJournal::Entry &entry, quint64 ticket)
+int VYRVault::appendForDrive(const VaultRecordJournal::Entry &entry, quint64 ticket, const QUuid &file)
 {
     // A copy of the folder may be running: the journal is the vault's too.
     const ChangeHold change(this);
-    const int r = m_recordJournal.append(entry, ticket);
+    const int r = m_recordJournal.append(entry, ticket, file);
     return r == 0 || r == 2 ? r : 1;
 }
 
@@ -117,6 +118,7 @@ void VYRVault::replayJournal(const QString &indexName)
     const VaultRecordJournal::Replay replay = VaultRecordJournal::read(vaultFiles, m_key, digest);
     for (const QString &line : replay.dropped)
         LOG_W << "journal of record changes:" << line;
+    QList<QUuid> copies; // the files whose newest entry holds their bytes
     if (!replay.entries.isEmpty()) {
         LOG_D << "replaying" << replay.entries.size() << "journal entries";
         // Folders are read on demand as the entries reach them; the vault
@@ -125,6 +127,12 @@ void VYRVault::replayJournal(const QString &indexName)
         QStringList folders;
         int skipped = 0;
         const int version = m_version.load();
+        // The newest entry that names a file decides what its content file
+        // holds: that entry's copy of the bytes, or, without one, what the
+        // content file holds already (synced there after every older copy).
+        // Written back once every entry is read, so that no older copy goes
+        // over newer bytes, not even until a later entry is reached.
+        QHash<QUuid, QByteArray> newest;
         for (const VaultRecordJournal::Entry &entry : replay.entries) {
             VYRItemContainer *container = this;
             QSet<QUuid> named;
@@ -144,22 +152,30 @@ void VYRVault::replayJournal(const QString &indexName)
             }
             if (!container)
                 whole = false;
+            for (const QUuid &id : qAsConst(named))
+                newest[id] = QByteArray();
             for (const VaultRecordJournal::Content &c : entry.contents) {
                 // Only the content of a file the entry itself names.
-                if (!named.contains(c.id) || c.bytes.size() < VYRCrypto::FileHeaderSize)
-                    continue;
-                const QString path = vaultFiles.contentFile(c.id);
-                const QString folder = Brendle::FileUtils::absolutePath(path);
-                if (!makeVaultSubfolder(folder) || !restoreContent(path, c.bytes)) {
-                    LOG_E << "journal of record changes: cannot write back" << path << std::strerror(errno);
-                    whole = false;
-                    continue;
-                }
-                if (!folders.contains(folder))
-                    folders << folder;
+                if (named.contains(c.id) && c.bytes.size() >= VYRCrypto::FileHeaderSize)
+                    newest[c.id] = c.bytes;
             }
             if (!whole)
                 ++skipped;
+        }
+        for (auto it = newest.cbegin(); it != newest.cend(); ++it) {
+            const QByteArray &bytes = it.value();
+            if (bytes.isEmpty())
+                continue;
+            // Held until a save folds it, even when it cannot be written now.
+            copies << it.key();
+            const QString path = vaultFiles.contentFile(it.key());
+            const QString folder = Brendle::FileUtils::absolutePath(path);
+            if (!makeVaultSubfolder(folder) || !restoreContent(path, bytes)) {
+                LOG_E << "journal of record changes: cannot write back" << path << std::strerror(errno);
+                continue;
+            }
+            if (!folders.contains(folder))
+                folders << folder;
         }
         m_loaded.store(wasLoaded);
         if (!folders.isEmpty() && !Brendle::FileUtils::syncFiles(QStringList(), folders, false))
@@ -171,4 +187,5 @@ void VYRVault::replayJournal(const QString &indexName)
     // ones follow.
     m_departures.settle(m_departures.serial());
     m_recordJournal.start(vaultFiles, m_key, digest, replay.lastGeneration);
+    m_recordJournal.holdCopies(copies);
 }

@@ -35,6 +35,12 @@ struct SharedFile
     // since (a same-size overwrite within the clock's tick leaves size and
     // time as they were).
     std::atomic<quint64> writes{0};
+    // The fsyncs of the file, one at a time from the look at what the
+    // journal holds of it (or the read of its bytes) to their entry on the
+    // disk: a load writes back the newest copy, so the entries follow the
+    // order in which their bytes were read, and none holding older bytes
+    // lands after an fsync that needed no entry.
+    std::mutex syncing;
 };
 
 // All handles of one item share one hold of its lock (a write hold once any

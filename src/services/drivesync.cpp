@@ -204,7 +204,7 @@ int journalEntryForSync(Session *session, State *s, int handle, quint64 needed)
     }
     // A journal that cannot take the entry (a full disk, say) is left for
     // saves until the next one succeeds; the save says why it fails.
-    const int appended = vault->appendForDrive(entry, ticket);
+    const int appended = vault->appendForDrive(entry, ticket, id);
     if (appended == 2)
         return kBuildAgain;
     if (appended != 0)
@@ -251,7 +251,18 @@ int MirrorFlushFileBuffers(const QString &fileName, DokanFileInfo *info)
         needed = folder ? folder->recordChangeCount(s->item) : 0;
     }
     const bool recordPending = !folder || folder->savedCount() < needed;
-    if (!recordPending && !session->syncGroup().lastSaveFailed()) {
+    std::unique_lock<std::mutex> inOrder;
+    if (s->shared)
+        inOrder = std::unique_lock<std::mutex>(s->shared->syncing);
+    // A copy of the file's bytes that a generation still holds would be
+    // written back by a load over what this fsync makes durable: the file
+    // needs an entry of its own (its bytes as they are now, or none, which
+    // cancels the older copy), or a save that begins after now and so
+    // folds that generation away.
+    const bool copyHeld = session->vault()->journalHoldsCopy(s->item->getId());
+    if (!recordPending && !copyHeld && !session->syncGroup().lastSaveFailed()) {
+        if (inOrder.owns_lock())
+            inOrder.unlock();
         const int r = syncFileData(handle);
         if (r == DokanStatus::Success)
             s->synced = true;
@@ -265,6 +276,8 @@ int MirrorFlushFileBuffers(const QString &fileName, DokanFileInfo *info)
             return r;
         }
     }
+    if (inOrder.owns_lock())
+        inOrder.unlock();
     // The save syncs the content files written since the last one (this
     // one among them) before it puts an index in place: no sync of its own
     // then.
@@ -277,7 +290,7 @@ int MirrorFlushFileBuffers(const QString &fileName, DokanFileInfo *info)
         return folder && s->item->parentContainer() == folder && folder->savedCount() >= needed;
     };
     bool earlier = false;
-    int r = saveForSync(session, covered, &earlier);
+    int r = copyHeld ? saveForSync(session) : saveForSync(session, covered, &earlier);
     if (r == DokanStatus::Success && earlier)
         r = syncFileData(handle);
     if (r == DokanStatus::Success)

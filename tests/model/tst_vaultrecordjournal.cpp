@@ -81,6 +81,7 @@ private slots:
     void entryCodecRefusesDamage();
     void foldMovesToNextGeneration();
     void foldWithoutFileNamesSuccessorAtFirstAppend();
+    void copiesHeldUntilCancelledOrFolded();
     void successorMustAuthenticate_data();
     void successorMustAuthenticate();
     void appendsGoOnDuringTheSave();
@@ -355,6 +356,61 @@ void TestVaultRecordJournal::foldWithoutFileNamesSuccessorAtFirstAppend()
     QVERIFY(!VaultRecordJournal::anyIn(layout));
     QCOMPARE(journal.append(entry(1)), 0);
     QCOMPARE(VaultRecordJournal::read(layout, key, digest('c')).entries.size(), 1);
+}
+
+// What the journal says of a file's copies: held from the entry that
+// carries one until a later entry of the file without its bytes is on the
+// disk, or a durable fold removes the generation it is in; one read at the
+// load goes with the next durable fold.
+void TestVaultRecordJournal::copiesHeldUntilCancelledOrFolded()
+{
+    using End = VaultRecordJournal::FoldEnd;
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const VaultLayout layout(dir.path());
+    const VYRKey key = testKey('k');
+    VaultRecordJournal journal;
+    journal.start(layout, key, digest('a'), 3);
+    const QUuid replayed = QUuid::createUuid();
+    journal.holdCopies({replayed});
+    const VaultRecordJournal::Entry copy = entry(0);
+    const QUuid file = copy.contents.first().id;
+    VaultRecordJournal::Entry cancel = copy;
+    cancel.contents.clear();
+    QVERIFY(!journal.holdsCopy(file));
+    QCOMPARE(journal.append(copy, 0, file), 0);
+    QVERIFY(journal.holdsCopy(file));
+    // Another file's entry without bytes cancels nothing of this one.
+    QCOMPARE(journal.append(cancel, 0, QUuid::createUuid()), 0);
+    QVERIFY(journal.holdsCopy(file));
+    QCOMPARE(journal.append(cancel, 0, file), 0);
+    QVERIFY(!journal.holdsCopy(file));
+    QCOMPARE(journal.append(copy, 0, file), 0);
+
+    // A fold that put nothing in place removes nothing.
+    journal.beginFold();
+    journal.serialised();
+    journal.endFold(End::NothingInPlace, digest('b'), layout, key);
+    QVERIFY(journal.holdsCopy(file));
+    QVERIFY(journal.holdsCopy(replayed));
+    // A copy appended during a save is in the generation of its fold,
+    // which stays.
+    journal.beginFold();
+    journal.serialised();
+    VaultRecordJournal::Entry during = entry(1);
+    const QUuid later = during.contents.first().id;
+    QCOMPARE(journal.append(during, 0, later), 0);
+    QVERIFY(journal.noteSuccessor(digest('c')));
+    journal.endFold(End::Durable, digest('c'), layout, key);
+    QVERIFY(!journal.holdsCopy(file));
+    QVERIFY(!journal.holdsCopy(replayed));
+    QVERIFY(journal.holdsCopy(later));
+    journal.beginFold();
+    journal.serialised();
+    QVERIFY(journal.noteSuccessor(digest('d')));
+    journal.endFold(End::Durable, digest('d'), layout, key);
+    QVERIFY(!journal.holdsCopy(later));
+    journal.stop();
 }
 
 void TestVaultRecordJournal::successorMustAuthenticate_data()

@@ -18,10 +18,13 @@
 #include <QCoreApplication>
 #include <QDirIterator>
 #include <QProcess>
+#include <QRandomGenerator>
+#include <QStandardPaths>
 #include <QtTest>
 
 #include <atomic>
 #include <cstdio>
+#include <functional>
 
 #include <fcntl.h>
 #include <poll.h>
@@ -167,6 +170,18 @@ void killOnInstallWhenAnswered(int installed)
     if (installed == g_killAt)
         killWhenAnsweredDuringSave();
 }
+
+// What the next save does before its renames: once, from its own thread.
+std::function<void()> g_inSave;
+
+void runBeforeRenames(int installed)
+{
+    std::function<void()> work;
+    if (installed == 0)
+        work.swap(g_inSave);
+    if (work)
+        work();
+}
 } // namespace
 
 class TestDriveJournal : public QObject
@@ -180,6 +195,9 @@ private slots:
     void overwriteThroughAnotherHandleIsSynced();
     void departuresBeforeAnFsync_data();
     void departuresBeforeAnFsync();
+    void fsyncsOfOneFile_data();
+    void fsyncsOfOneFile();
+    void sqliteCommitsSurviveKills();
 
 private:
     QByteArray content(VYRVault *vault, const QString &path);
@@ -522,6 +540,343 @@ void TestDriveJournal::departuresBeforeAnFsync()
     MountType.store(MountFolder);
 }
 
+void TestDriveJournal::fsyncsOfOneFile_data()
+{
+    // Done to one file through one handle, in order: "size N" (grown with
+    // new bytes, or cut), "over" (new bytes in place), "fsync", "save";
+    // "save: ..." runs its steps during the save, once it has written its
+    // indexes, before it puts any in place; "killed in save: ..." then
+    // takes the vault folder, as a kill before the save named its renames
+    // leaves it. Otherwise the folder is taken after the last step.
+    QTest::addColumn<QStringList>("steps");
+    QTest::newRow("grown past what an entry holds")
+        << QStringList{"size 1000", "fsync", "size 103400", "fsync"};
+    QTest::newRow("cut and written again") << QStringList{"size 1000", "fsync", "size 0", "size 102400", "fsync"};
+    QTest::newRow("grown twice within what an entry holds, then past it")
+        << QStringList{"size 30000", "fsync", "size 65000", "fsync", "size 100000", "fsync"};
+    QTest::newRow("grown twice within what an entry holds")
+        << QStringList{"size 30000", "fsync", "size 65000", "fsync"};
+    // The fsync after the save needs no record: the entry during the save
+    // holds it, and the bytes written over it within the second change no
+    // time of the record.
+    QTest::newRow("synced during a save, written over in place after it")
+        << QStringList{"size 1000", "save: fsync", "over", "fsync"};
+    QTest::newRow("synced during a save, written over twice after it")
+        << QStringList{"size 1000", "save: fsync", "over", "fsync", "over", "fsync"};
+    QTest::newRow("a copy before the save's fold, the file grown past it during the fold")
+        << QStringList{"size 1000", "fsync", "killed in save: size 103400, fsync"};
+    QTest::newRow("a copy during the save, a save that folds it, written over")
+        << QStringList{"size 1000", "save: fsync", "save", "over", "fsync"};
+}
+
+// fsyncs of one file through the mount, some of its entries with a copy of
+// the bytes and some without: what the disk holds (a kill leaves it so)
+// loads with the bytes of the last fsync under a record of their size,
+// whatever older entries held, and keeps them through a save and a load.
+void TestDriveJournal::fsyncsOfOneFile()
+{
+    QFETCH(QStringList, steps);
+    QTemporaryDir vaultDir;
+    QTemporaryDir copyDir;
+    MountType.store(MountFolder);
+    QByteArray bytes; // what the file holds
+    QByteArray synced; // what it held at its last fsync
+    QByteArray taken;  // what it held when the folder was taken
+    bool copied = false;
+    int seed = 0;
+    {
+        VYRVault vault(nullptr, QStringLiteral("One file"), vaultDir.path(), 3, m_key);
+        const QString mp = mountNewVault(vault);
+        QVERIFY(!mp.isEmpty());
+        QVERIFY(QDir().mkpath(mp + QStringLiteral("/d")));
+        const int fd = ::open(native(mp + QStringLiteral("/d/f")).constData(), O_CREAT | O_RDWR | O_CLOEXEC, 0600);
+        QVERIFY(fd >= 0);
+        const auto step = [&](const QString &what) {
+            if (what.startsWith(QLatin1String("size "))) {
+                const int size = what.mid(5).toInt();
+                if (size > bytes.size()) {
+                    const QByteArray more = pattern(size - bytes.size(), ++seed);
+                    if (::pwrite(fd, more.constData(), size_t(more.size()), bytes.size()) != more.size())
+                        return false;
+                    bytes += more;
+                } else {
+                    if (::ftruncate(fd, size) != 0)
+                        return false;
+                    bytes.truncate(size);
+                }
+                return true;
+            }
+            if (what == QLatin1String("over")) {
+                bytes = pattern(bytes.size(), ++seed);
+                return ::pwrite(fd, bytes.constData(), size_t(bytes.size()), 0) == bytes.size();
+            }
+            if (what == QLatin1String("fsync")) {
+                synced = bytes;
+                return ::fsync(fd) == 0;
+            }
+            if (what == QLatin1String("save"))
+                return vault.save() == 0;
+            return false;
+        };
+        for (const QString &s : qAsConst(steps)) {
+            const int colon = s.indexOf(QLatin1Char(':'));
+            if (colon < 0) {
+                QVERIFY2(step(s), qPrintable(s));
+                continue;
+            }
+            const bool killed = s.startsWith(QLatin1String("killed"));
+            bool done = false;
+            g_inSave = [&] {
+                for (const QString &w : s.mid(colon + 1).split(QLatin1Char(','))) {
+                    if (!step(w.trimmed()))
+                        return;
+                }
+                if (killed) {
+                    taken = synced;
+                    const Brendle::VaultLayout layout(copyDir.path());
+                    copied = copyFolder(vaultDir.path(), copyDir.path())
+                             && (!QFile::exists(layout.installJournalFile())
+                                 || QFile::remove(layout.installJournalFile()));
+                }
+                done = !killed || copied;
+            };
+            IndexWriteBatch::setInstallStepHook(runBeforeRenames);
+            const int saved = vault.save();
+            IndexWriteBatch::setInstallStepHook(nullptr);
+            g_inSave = nullptr;
+            QVERIFY2(done, qPrintable(s));
+            QCOMPARE(saved, 0);
+            if (killed)
+                break;
+        }
+        if (!copied) {
+            taken = synced;
+            QVERIFY(copyFolder(vaultDir.path(), copyDir.path()));
+        }
+        ::close(fd);
+        vault.setLoaded(false);
+        vault.unload();
+    }
+    MountType.store(MountNone);
+    for (int load = 0; load < 2; ++load) {
+        VYRVault back(nullptr, QString(), copyDir.path(), 3, m_key);
+        QCOMPARE(back.readVaultVersion(), 0);
+        QCOMPARE(back.load(), 0);
+        {
+            std::unique_ptr<VYRItemTryLocker> locker(back.getItem(QStringLiteral("/d/f"), false, 1000));
+            QVERIFY(locker && locker->item());
+            QCOMPARE(locker->item()->getSize(), qint64(taken.size()));
+        }
+        QVERIFY(content(&back, QStringLiteral("/d/f")) == taken);
+        // Folded into the indexes, the same again at the next load.
+        QCOMPARE(back.save(), 0);
+        back.unload();
+    }
+    MountType.store(MountFolder);
+}
+
+namespace {
+// The lines a process wrote to its standard output until one starts with
+// prefix (that one included), or until it ended or 20 s passed.
+QList<QByteArray> linesUntil(QProcess &process, const QByteArray &prefix, QByteArray *pending)
+{
+    QList<QByteArray> lines;
+    QElapsedTimer waited;
+    waited.start();
+    for (;;) {
+        int eol;
+        while ((eol = pending->indexOf('\n')) >= 0) {
+            lines << pending->left(eol);
+            pending->remove(0, eol + 1);
+            if (lines.last().startsWith(prefix))
+                return lines;
+        }
+        if (waited.elapsed() > 20000 || process.state() == QProcess::NotRunning)
+            return lines;
+        process.waitForReadyRead(200);
+        *pending += process.readAllStandardOutput();
+    }
+}
+
+// Runs sqlite3 on a database; its standard output (null when it failed).
+QByteArray sqliteRun(const QString &sqlite, const QString &db, const QByteArray &script)
+{
+    QProcess p;
+    p.start(sqlite, {QStringLiteral("-bail"), QStringLiteral("-batch"), db});
+    if (!p.waitForStarted())
+        return QByteArray();
+    p.write(script);
+    p.closeWriteChannel();
+    if (!p.waitForFinished(30000)) {
+        p.kill();
+        p.waitForFinished();
+    }
+    const QByteArray out = p.readAllStandardOutput();
+    if (p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
+        qWarning() << "sqlite3:" << p.readAllStandardError();
+        return QByteArray();
+    }
+    return out;
+}
+} // namespace
+
+// A program's own durability through the mount: sqlite in WAL mode commits
+// row after row (each commit an fsync of its log, which it writes over in
+// place after each checkpoint) while the process that serves the mount is
+// killed at a random moment. Each round's vault folder, as the kill left
+// it, loads and the database holds every row whose commit was answered;
+// the next round's process loads the folder itself and goes on.
+void TestDriveJournal::sqliteCommitsSurviveKills()
+{
+    const QString sqlite = QStandardPaths::findExecutable(QStringLiteral("sqlite3"));
+    if (sqlite.isEmpty())
+        QSKIP("sqlite3 is not installed");
+    const quint32 seed = QRandomGenerator::global()->generate();
+    QRandomGenerator random(seed);
+    qInfo() << "random seed" << seed;
+    QTemporaryDir vaultDir;
+    QSet<int> committed;
+    constexpr int kRounds = 10;
+    for (int round = 0; round < kRounds; ++round) {
+        QTemporaryDir childTmp;
+        QProcess server;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("VYR_JOURNAL_CHILD", vaultDir.path());
+        env.insert("VYR_JOURNAL_STAGE", "serve");
+        env.insert("VYR_JOURNAL_KEY", QString::fromLatin1(m_key.bytes().toHex()));
+        // Its home, and the mount below it, go with this round.
+        env.insert("TMPDIR", childTmp.path());
+        server.setProcessEnvironment(env);
+        server.start(QCoreApplication::applicationFilePath(), QStringList());
+        QVERIFY(server.waitForStarted());
+        QByteArray pending;
+        const QList<QByteArray> started = linesUntil(server, "mount ", &pending);
+        QVERIFY2(!started.isEmpty() && started.last().startsWith("mount "), server.readAllStandardError().constData());
+        const QString mount = QString::fromLocal8Bit(started.last().mid(6));
+
+        QProcess db;
+        db.start(sqlite, {QStringLiteral("-bail"), QStringLiteral("-batch"), mount + QStringLiteral("/db")});
+        QVERIFY(db.waitForStarted());
+        db.write("PRAGMA journal_mode=WAL;\nPRAGMA synchronous=FULL;\nPRAGMA wal_autocheckpoint=16;\n"
+                 "CREATE TABLE IF NOT EXISTS t(n INTEGER PRIMARY KEY, pad BLOB);\n");
+        QByteArray answers;
+        const int commits = random.bounded(10, 160);
+        bool ended = false;
+        for (int i = 0; i < commits && !ended; ++i) {
+            const int n = round * 100000 + i;
+            const QByteArray insert = QStringLiteral("INSERT INTO t VALUES(%1, randomblob(%2));\nSELECT 'row %1';\n")
+                                          .arg(n)
+                                          .arg(random.bounded(100, 6000))
+                                          .toLatin1();
+            db.write(insert);
+            if (i + 1 == commits) {
+                // Killed while the commit may be on its way.
+                QThread::usleep(random.bounded(4000));
+                break;
+            }
+            const QByteArray row = "row " + QByteArray::number(n);
+            const QList<QByteArray> lines = linesUntil(db, row, &answers);
+            ended = lines.isEmpty() || lines.last() != row;
+            if (!ended)
+                committed << n;
+        }
+        ::kill(pid_t(server.processId()), SIGKILL);
+        QVERIFY(server.waitForFinished(20000));
+        ::umount2(native(mount).constData(), MNT_DETACH);
+        db.closeWriteChannel();
+        if (!db.waitForFinished(20000)) {
+            db.kill();
+            db.waitForFinished();
+        }
+        // The last commit, answered before the kill or not.
+        answers += db.readAllStandardOutput();
+        for (const QByteArray &line : answers.split('\n')) {
+            if (line.startsWith("row "))
+                committed << line.mid(4).toInt();
+        }
+        QVERIFY2(!ended, qPrintable(QStringLiteral("round %1: a commit failed before the kill: %2")
+                                        .arg(round)
+                                        .arg(QString::fromLocal8Bit(db.readAllStandardError()))));
+
+        // What the kill left, loaded afresh and mounted.
+        QTemporaryDir copyDir;
+        QVERIFY(copyFolder(vaultDir.path(), copyDir.path()));
+        VYRVault back(nullptr, QString(), copyDir.path(), 3, m_key);
+        QCOMPARE(back.readVaultVersion(), 0);
+        QCOMPARE(back.load(), 0);
+        const QString mp = back.getMountPath();
+        QVERIFY(!mp.isEmpty());
+        const QByteArray out = sqliteRun(sqlite, mp + QStringLiteral("/db"), "PRAGMA integrity_check;\nSELECT n FROM t;\n");
+        back.setLoaded(false);
+        back.unload();
+        QList<QByteArray> lines = out.split('\n');
+        QVERIFY2(!lines.isEmpty() && lines.first() == "ok", qPrintable(QStringLiteral("round %1 (seed %2): %3")
+                                                                       .arg(round)
+                                                                       .arg(seed)
+                                                                       .arg(QString::fromLocal8Bit(out))));
+        QSet<int> present;
+        for (const QByteArray &line : lines.mid(1)) {
+            if (!line.isEmpty())
+                present << line.toInt();
+        }
+        const QSet<int> missing = committed - present;
+        if (!missing.isEmpty()) {
+            QList<int> m = missing.values();
+            std::sort(m.begin(), m.end());
+            QList<int> p = present.values();
+            std::sort(p.begin(), p.end());
+            qWarning() << "missing" << m << "present" << p;
+        }
+        QVERIFY2(missing.isEmpty(), qPrintable(QStringLiteral("round %1 (seed %2): %3 of %4 committed rows missing")
+                                                   .arg(round)
+                                                   .arg(seed)
+                                                   .arg(missing.size())
+                                                   .arg(committed.size())));
+    }
+    qInfo() << committed.size() << "rows committed over" << kRounds << "rounds";
+}
+
+// In a child process, its application made: the vault of the folder
+// named, new or (when it has an index.dat and may be loaded) loaded,
+// mounted, its mount point said on the standard output; null when a step
+// failed.
+VYRVault *childVault(const QString &name, bool loadExisting, QByteArray *mountPoint)
+{
+    VYRLogger::setLevel(LogLevel::Error);
+    MountType.store(MountFolder);
+    DokanWorker::registerWithVaults();
+    const VYRKey key = VYRKey::fromBytes(QByteArray::fromHex(qgetenv("VYR_JOURNAL_KEY")));
+    const QString folder = qEnvironmentVariable("VYR_JOURNAL_CHILD");
+    auto *vault = new VYRVault(nullptr, name, folder, 3, key);
+    if (loadExisting && QFile::exists(Brendle::VaultLayout(folder).indexFile())) {
+        if (vault->readVaultVersion() != 0 || vault->load() != 0)
+            return nullptr;
+    } else {
+        vault->setVersion(3);
+        vault->setId(QUuid::createUuid());
+        vault->setLocationType(VaultLocationLocal);
+        vault->setLoaded(true);
+        if (vault->saveVaultVersion() != 0 || vault->save() != 0)
+            return nullptr;
+    }
+    *mountPoint = native(vault->getMountPath());
+    const QByteArray line = "\nmount " + *mountPoint + "\n";
+    if (mountPoint->isEmpty() || ::write(STDOUT_FILENO, line.constData(), size_t(line.size())) != line.size())
+        return nullptr;
+    return vault;
+}
+
+// Serves the vault of the folder named (made there first when there is
+// none) through a mount until it is killed.
+int serveChild(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    QByteArray mp;
+    if (!childVault(QStringLiteral("Served"), true, &mp))
+        return 2;
+    return app.exec();
+}
+
 // The child of killedAtEachStep: mounts a vault, syncs a folder and files
 // in it through the mount, saying so after each fsync, and is killed by
 // the hook of its stage.
@@ -573,23 +928,10 @@ int journalChild(int argc, char **argv)
         g_answers = answers[0];
     }
     QCoreApplication app(argc, argv);
-    VYRLogger::setLevel(LogLevel::Error);
-    MountType.store(MountFolder);
-    DokanWorker::registerWithVaults();
-    const VYRKey key = VYRKey::fromBytes(QByteArray::fromHex(qgetenv("VYR_JOURNAL_KEY")));
-    auto *vault = new VYRVault(nullptr, QStringLiteral("Killed"), qEnvironmentVariable("VYR_JOURNAL_CHILD"), 3, key);
-    vault->setVersion(3);
-    vault->setId(QUuid::createUuid());
-    vault->setLocationType(VaultLocationLocal);
-    vault->setLoaded(true);
-    if (vault->saveVaultVersion() != 0 || vault->save() != 0)
+    QByteArray mp;
+    VYRVault *vault = childVault(QStringLiteral("Killed"), false, &mp);
+    if (!vault)
         return 2;
-    const QByteArray mp = native(vault->getMountPath());
-    if (mp.isEmpty())
-        return 3;
-    const QByteArray line = "\nmount " + mp + "\n";
-    if (::write(STDOUT_FILENO, line.constData(), size_t(line.size())) != line.size())
-        return 4;
     if (stage == QLatin1String("append-written") || stage == QLatin1String("append-synced")) {
         g_killStage = stage == QLatin1String("append-written") ? 0 : 1;
         g_killAt = 5;
@@ -630,6 +972,8 @@ int main(int argc, char **argv)
     if (!home.isValid())
         return 1;
     g_home = home.dir();
+    if (qgetenv("VYR_JOURNAL_STAGE") == "serve")
+        return serveChild(argc, argv);
     if (qEnvironmentVariableIsSet("VYR_JOURNAL_CHILD"))
         return journalChild(argc, argv);
     return execDriveTest<QCoreApplication, TestDriveJournal>(argc, argv);
