@@ -624,11 +624,6 @@ void TestVaultWriterLock::cloneOnAShare()
                           QStringLiteral("mount --bind \"$0\" /proc/sys/kernel/random/boot_id && exec \"$@\""),
                           boot}),
              int(VaultWriterLock::Taken));
-    const VaultWriterLock::Holder clone = VaultWriterLock::holderOf(m_folder);
-    QVERIFY(clone.known);
-    QCOMPARE(clone.pid, child.processId());
-    QVERIFY(!clone.thisComputer);
-    QVERIFY(clone.thisMachineId && clone.thisHostName);
     if (!local) {
         VaultWriterLock::setFlockFunction(passesNoLocks);
         VaultWriterLock::setReachCheck(notLocal);
@@ -637,6 +632,11 @@ void TestVaultWriterLock::cloneOnAShare()
     VaultWriterLock lock;
     QCOMPARE(int(lock.acquire(m_folder)), int(VaultWriterLock::HeldElsewhere));
     QVERIFY(!lock.isHeld());
+    const VaultWriterLock::Holder clone = VaultWriterLock::holderOf(m_folder);
+    QVERIFY(clone.known);
+    QCOMPARE(clone.pid, child.processId());
+    QVERIFY(!clone.thisComputer);
+    QVERIFY(clone.thisMachineId && clone.thisHostName);
     // Gone: flock on a local file system shows it; a share cannot.
     killHolder(child);
     QCOMPARE(int(lock.acquire(m_folder)), int(local ? VaultWriterLock::Taken : VaultWriterLock::HeldElsewhere));
