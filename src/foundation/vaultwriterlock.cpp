@@ -602,7 +602,8 @@ VaultWriterLock::Holder VaultWriterLock::holderOf(const QString &folder)
     holder.computer = content.host;
     const Origin origin = originOf(content);
     holder.thisComputer = origin.thisRun;
-    holder.thisMachineId = origin.thisMachine && !origin.thisRun;
+    holder.thisMachineId = !origin.thisRun && !content.machine.isEmpty()
+                           && content.machine == QSysInfo::machineUniqueId();
     holder.thisHostName = origin.thisHost;
     return holder;
 }

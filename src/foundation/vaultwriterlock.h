@@ -58,8 +58,9 @@ public:
         bool thisComputer = false; // written on this computer in its current run
         QString computer;          // the host name written in it
         qint64 pid = 0;
-        // Not thisComputer, but this computer's machine id (of an earlier
-        // run): this computer before it restarted, or a copy of its system.
+        // Not thisComputer, but it names this computer's machine id: this
+        // computer before it restarted or was renamed, or a copy of its
+        // system.
         bool thisMachineId = false;
         bool thisHostName = false; // the host name is this computer's
     };
