@@ -57,6 +57,11 @@ bool notLocal(int)
     return false;
 }
 
+bool localFileSystem(int)
+{
+    return true;
+}
+
 // Starts a child that holds the lock of folder, through a wrapper (unshare,
 // setpriv) when one is given, and reads its answer: "held" or "refused",
 // after whatever it logs, and the result.
@@ -209,6 +214,8 @@ void TestVaultWriterLock::leftBehind()
     QFETCH(int, expected);
     QFETCH(bool, known);
     QFETCH(QString, computer);
+    // Whatever file system the temporary folder is on.
+    VaultWriterLock::setReachCheck(localFileSystem);
     const QString path = VaultWriterLock::lockPath(m_folder);
     QVERIFY(TestFiles::writeAll(path, content));
     VaultWriterLock lock;
@@ -624,10 +631,9 @@ void TestVaultWriterLock::cloneOnAShare()
                           QStringLiteral("mount --bind \"$0\" /proc/sys/kernel/random/boot_id && exec \"$@\""),
                           boot}),
              int(VaultWriterLock::Taken));
-    if (!local) {
+    VaultWriterLock::setReachCheck(local ? localFileSystem : notLocal);
+    if (!local)
         VaultWriterLock::setFlockFunction(passesNoLocks);
-        VaultWriterLock::setReachCheck(notLocal);
-    }
     // While it runs: never taken without asking.
     VaultWriterLock lock;
     QCOMPARE(int(lock.acquire(m_folder)), int(VaultWriterLock::HeldElsewhere));
@@ -668,6 +674,7 @@ void TestVaultWriterLock::unwritableLeftBehind_data()
 {
     QTest::addColumn<QString>("how");
     QTest::newRow("immutable") << "immutable";
+    QTest::newRow("read-only") << "read-only";
     // On a shared folder: the file of another account, the folder open to all.
     QTest::newRow("another account's") << "account";
 }
@@ -677,15 +684,17 @@ void TestVaultWriterLock::unwritableLeftBehind_data()
 void TestVaultWriterLock::unwritableLeftBehind()
 {
     QFETCH(QString, how);
-    if (::geteuid() != 0)
-        QSKIP("needs the superuser (an immutable file; a child as another account)");
+    if ((::geteuid() == 0) == (how == QLatin1String("read-only")))
+        QSKIP(::geteuid() == 0 ? "the superuser writes any file" : "needs the superuser");
     const QString path = VaultWriterLock::lockPath(m_folder);
     const QByteArray left = lockContent(finishedPid(), QSysInfo::machineHostName().toUtf8(),
                                         QSysInfo::machineUniqueId(), QSysInfo::bootUniqueId());
     QVERIFY(TestFiles::writeAll(path, left));
     QProcess child;
-    if (how == QLatin1String("immutable")) {
-        if (!TestFiles::setImmutable(path, true))
+    if (how != QLatin1String("account")) {
+        if (how == QLatin1String("read-only"))
+            QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner));
+        else if (!TestFiles::setImmutable(path, true))
             QSKIP("files cannot be made immutable here");
         VaultWriterLock lock;
         QCOMPARE(int(lock.acquire(m_folder)), int(VaultWriterLock::Unwritable));
@@ -694,8 +703,12 @@ void TestVaultWriterLock::unwritableLeftBehind()
         // Another instance is refused as well.
         QCOMPARE(startHolder(child, m_folder), int(VaultWriterLock::Unwritable));
         QCOMPARE(TestFiles::readAll(path), left);
+        child.closeWriteChannel();
+        QVERIFY(child.waitForFinished(30000));
         // Writable again: taken over.
-        QVERIFY(TestFiles::setImmutable(path, false));
+        if (how == QLatin1String("immutable"))
+            QVERIFY(TestFiles::setImmutable(path, false));
+        QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
         QCOMPARE(int(lock.renew()), int(VaultWriterLock::Taken));
         QVERIFY(lock.isOwn());
         return;
@@ -712,6 +725,8 @@ void TestVaultWriterLock::unwritableLeftBehind()
         QSKIP("a child cannot run as another account here");
     QCOMPARE(answer, int(VaultWriterLock::Unwritable));
     QCOMPARE(TestFiles::readAll(path), left);
+    child.closeWriteChannel();
+    QVERIFY(child.waitForFinished(30000));
 }
 
 int main(int argc, char **argv)
