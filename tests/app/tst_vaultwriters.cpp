@@ -501,8 +501,10 @@ void TestVaultWriters::unwritableLockLoadsReadOnly()
                             + QSysInfo::machineHostName().toUtf8() + "\n" + QSysInfo::machineUniqueId() + "\n"
                             + QSysInfo::bootUniqueId() + "\n";
     QVERIFY(TestFiles::writeAll(lock, left));
-    if (!TestFiles::setImmutable(lock, true))
-        QSKIP("files cannot be made immutable here");
+    // The superuser writes any file, but no immutable one.
+    const bool root = ::geteuid() == 0;
+    if (root ? !TestFiles::setImmutable(lock, true) : !QFile::setPermissions(lock, QFileDevice::ReadOwner))
+        QSKIP("the lock file cannot be made unwritable here");
 
     OtherInstance other;
     QVERIFY(other.start(holderData()));
@@ -527,7 +529,8 @@ void TestVaultWriters::unwritableLockLoadsReadOnly()
 
     // Writable again: this instance takes it over and saves; the other
     // is refused from then on.
-    QVERIFY(TestFiles::setImmutable(lock, false));
+    QVERIFY(root ? TestFiles::setImmutable(lock, false)
+                 : QFile::setPermissions(lock, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
     QCOMPARE(vault->save(), 0);
     QCOMPARE(Brendle::VaultWriterLock::holderOf(folder()).pid, QCoreApplication::applicationPid());
     QCOMPARE(other.ask(QStringLiteral("save")), QStringLiteral("saved 0"));
