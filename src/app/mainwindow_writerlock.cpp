@@ -38,9 +38,19 @@ int MainWindow::loadVaultHere(VYRVault *vault, const std::function<int()> &load,
                         QStringList() << QApplication::translate("MainWindowClass", "OK"));
             return result;
         }
-        const QString where = holder.known && !holder.computer.isEmpty()
-                                  ? tr("on the computer \"%1\"").arg(holder.computer)
-                                  : tr("on another computer");
+        QString where = holder.known && !holder.computer.isEmpty()
+                            ? tr("on the computer \"%1\"").arg(holder.computer)
+                            : tr("on another computer");
+        // A lock with this computer's machine id from another run: the
+        // question says what is the same and what differs.
+        if (holder.known && holder.thisMachineId && holder.thisHostName)
+            where = tr("on a computer with the name \"%1\" and the machine id of this one, started at another "
+                       "time (this computer before it restarted, or a copy of its system on another computer)")
+                        .arg(holder.computer);
+        else if (holder.known && holder.thisMachineId)
+            where = tr("on the computer \"%1\", which has the machine id of this one (this computer under an "
+                       "earlier name, or a copy of its system on another computer)")
+                        .arg(holder.computer);
         const int answer = showMessage(
             QMessageBox::Question, windowTitle(),
             tr("The vault \"%1\" is open %2, or was when the program there stopped. It may still be in use "
@@ -75,6 +85,16 @@ int MainWindow::loadVaultHere(VYRVault *vault, const std::function<int()> &load,
                        "keeps other copies of the program from writing the vault at the same time.\n\nChanges to "
                        "the vault are not saved until there is room on the disk again.")
                         .arg(vault->getName()),
+                    QStringList() << QApplication::translate("MainWindowClass", "OK"));
+    }
+    if (result == 0 && guard && vault->writerLockResult() == Brendle::VaultWriterLock::Unwritable) {
+        const QString lock = Brendle::VaultWriterLock::lockPath(QDir::cleanPath(vault->getPhysicalPath()));
+        showMessage(QMessageBox::Warning, windowTitle(),
+                    tr("The vault \"%1\" is open, but the file \"%2\" that keeps other copies of the program from "
+                       "writing the vault at the same time cannot be written: it was left there by a copy of the "
+                       "program that has ended, and is protected against changes or belongs to another user.\n\n"
+                       "Changes to the vault are not saved until that file can be written or is removed.")
+                        .arg(vault->getName(), QDir::toNativeSeparators(lock)),
                     QStringList() << QApplication::translate("MainWindowClass", "OK"));
     }
     return result;

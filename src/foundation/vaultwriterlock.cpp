@@ -11,12 +11,14 @@
 #include <QMutex>
 #include <QSysInfo>
 
+#include <atomic>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/vfs.h>
 #include <unistd.h>
 
 namespace Brendle {
@@ -126,22 +128,47 @@ bool parse(const QByteArray &bytes, Content *content)
     return true;
 }
 
-// Two clones of one system image share the machine id, and two computers
-// may share a host name: only both together make this computer.
-bool ofThisComputer(const Content &content)
+// Where a lock file was written, as far as this computer can tell.
+struct Origin
 {
-    if (content.host != QSysInfo::machineHostName())
-        return false;
+    // By this computer in the run it is in now: its processes are the ones
+    // seen here.
+    bool thisRun = false;
+    // With this machine id, by a run before this one: this computer before
+    // it restarted, or a copy of its system image (a cloned computer that
+    // kept the name, or got another) running elsewhere.
+    bool earlierRun = false;
+    bool thisMachine = false;
+    bool thisHost = false;
+};
+
+// Two clones of one system image share the machine id, and two computers
+// may share a host name, but a boot id is new at every start: the machine id
+// with the boot id make this computer, whatever its host name is now. Locks
+// without them (older builds, systems without the ids) go by the host name.
+Origin originOf(const Content &content)
+{
+    Origin origin;
+    origin.thisHost = content.host == QSysInfo::machineHostName();
     const QByteArray ownMachine = QSysInfo::machineUniqueId();
-    return content.machine.isEmpty() || ownMachine.isEmpty() || content.machine == ownMachine;
+    origin.thisMachine = content.machine.isEmpty() || ownMachine.isEmpty()
+                             ? origin.thisHost
+                             : content.machine == ownMachine;
+    if (!origin.thisMachine)
+        return origin;
+    const QByteArray ownBoot = QSysInfo::bootUniqueId();
+    if (content.boot.isEmpty() || ownBoot.isEmpty())
+        origin.thisRun = origin.thisHost;
+    else if (content.boot == ownBoot)
+        origin.thisRun = true;
+    else
+        origin.earlierRun = true;
+    return origin;
 }
 
-// For a lock of this computer: its process still runs.
+// For a lock of this computer's run: its process still runs.
 bool holderRuns(const Content &content)
 {
-    const QByteArray ownBoot = QSysInfo::bootUniqueId();
-    if (!content.boot.isEmpty() && !ownBoot.isEmpty() && content.boot != ownBoot)
-        return false; // written before this computer last started
     if (::kill(pid_t(content.pid), 0) != 0 && errno == ESRCH)
         return false;
     const QByteArray program = programOf(content.pid);
@@ -156,7 +183,82 @@ QByteArray ownContent()
            + QSysInfo::machineUniqueId() + '\n' + QSysInfo::bootUniqueId() + '\n';
 }
 
+std::atomic<VaultWriterLock::FlockFunction> g_flock{nullptr};
+std::atomic<VaultWriterLock::ReachCheck> g_reach{nullptr};
+
+enum class Flock {
+    Locked,      // this descriptor holds it now
+    Busy,        // another one holds it
+    Unsupported, // the file system takes no locks (a share without a lock manager)
+};
+
+Flock lockFile(int fd)
+{
+    const VaultWriterLock::FlockFunction function = g_flock.load();
+    int result;
+    do
+        result = function ? function(fd, LOCK_EX | LOCK_NB) : ::flock(fd, LOCK_EX | LOCK_NB);
+    while (result != 0 && errno == EINTR);
+    if (result == 0)
+        return Flock::Locked;
+    return errno == ENOLCK || errno == EOPNOTSUPP || errno == ENOTSUP ? Flock::Unsupported : Flock::Busy;
+}
+
+// Whether flock on the file is seen by every process that could hold it: on
+// a local file system, yes. A network share may pass locks to the server,
+// or keep them on each client; a FUSE file system may be either.
+bool reachesEveryHolder(int fd)
+{
+    if (const VaultWriterLock::ReachCheck check = g_reach.load())
+        return check(fd);
+    struct statfs fs;
+    if (::fstatfs(fd, &fs) != 0)
+        return false;
+    switch (quint32(fs.f_type)) {
+    case 0xEF53:     // ext2, ext3, ext4
+    case 0x58465342: // xfs
+    case 0x9123683E: // btrfs
+    case 0xF2F52010: // f2fs
+    case 0x2FC12FC1: // zfs
+    case 0xCA451A4E: // bcachefs
+    case 0x3153464A: // jfs
+    case 0x52654973: // reiserfs
+    case 0x3434:     // nilfs
+    case 0x01021994: // tmpfs
+    case 0x858458F6: // ramfs
+    case 0x794C7630: // overlayfs
+    case 0x4D44:     // vfat
+    case 0x2011BAB0: // exfat
+    case 0x7366746E: // ntfs3
+    case 0x482B:     // hfsplus
+        return true;
+    default:
+        return false;
+    }
+}
+
+// A lock left behind that may be taken over without asking: one of this
+// computer's run whose process is gone, or one of an earlier run where
+// flock showed that no process holds it.
+bool mayTakeOver(const Content &left, Flock flocked, int fd)
+{
+    const Origin origin = originOf(left);
+    if (origin.thisRun)
+        return left.pid == QCoreApplication::applicationPid() || !holderRuns(left);
+    return origin.earlierRun && flocked == Flock::Locked && reachesEveryHolder(fd);
+}
+
 } // namespace
+
+void VaultWriterLock::setFlockFunction(FlockFunction function)
+{
+    g_flock.store(function);
+}
+
+void VaultWriterLock::setReachCheck(ReachCheck check)
+{
+    g_reach.store(check);
+}
 
 struct VaultWriterLock::Shared
 {
@@ -264,8 +366,17 @@ int createLockFile(const QString &path, const QByteArray &content)
                       mode_t(FileUtils::creationModeIn(QFileInfo(path).absolutePath()) & 0644));
     if (fd < 0)
         return -1;
-    // Nobody else has it open yet.
-    ::flock(fd, LOCK_EX | LOCK_NB);
+    // Another process may look at it for a moment (and find it empty).
+    for (int tries = 0; lockFile(fd) == Flock::Busy; ++tries) {
+        if (tries == 50) {
+            if (pathIsFile(path, fd))
+                ::unlink(encoded(path).constData());
+            ::close(fd);
+            errno = EEXIST;
+            return -1;
+        }
+        ::usleep(2000);
+    }
     if (!writeFd(fd, content) || !pathIsFile(path, fd)) {
         const int error = errno;
         if (pathIsFile(path, fd))
@@ -281,6 +392,17 @@ VaultWriterLock::Result failedFor(const QString &folder, int error)
 {
     LOG_W << "the vault folder takes no lock file" << folder << ::strerror(error);
     return noRoom(error) ? VaultWriterLock::NoRoom : VaultWriterLock::NotPossible;
+}
+
+// A lock file that is free to take but cannot be written. In a folder that
+// takes writes the vault's own files still could be: that is no folder
+// without locks but one whose lock nobody can hold.
+VaultWriterLock::Result unwritable(const QString &folder, int error)
+{
+    if (error == EROFS || ::access(encoded(folder).constData(), W_OK) != 0)
+        return failedFor(folder, error);
+    LOG_W << "the lock file of the vault cannot be written" << VaultWriterLock::lockPath(folder) << ::strerror(error);
+    return VaultWriterLock::Unwritable;
 }
 
 } // namespace
@@ -314,18 +436,16 @@ VaultWriterLock::Result VaultWriterLock::acquire(const QString &folder)
             fd = openRegular(path, O_RDWR);
             if (fd < 0 && errno == ENOENT)
                 continue;
-            if (fd < 0) {
-                // A lock left in a folder that takes no writes: loaded
-                // without one, unless its holder still runs.
-                const int error = errno;
-                Content left;
-                RegularFile file(path);
-                if (!file.open(QIODevice::ReadOnly) || !parse(file.read(kMaxLockFileSize + 1), &left)
-                    || !ofThisComputer(left)
-                    || (left.pid != QCoreApplication::applicationPid() && holderRuns(left)))
-                    return heldBy(folder);
-                return failedFor(folder, error);
-            }
+            // One that cannot be written is judged as any other (read, and
+            // locked, through a read-only descriptor); it is only never
+            // taken.
+            const int writeError = fd < 0 ? errno : 0;
+            if (fd < 0)
+                fd = openRegular(path, O_RDONLY);
+            if (fd < 0 && errno == ENOENT)
+                continue;
+            if (fd < 0)
+                return heldBy(folder);
             struct stat st;
             if (::fstat(fd, &st) == 0) {
                 // This process's own: held for the folder under the name it
@@ -341,8 +461,10 @@ VaultWriterLock::Result VaultWriterLock::acquire(const QString &folder)
                 }
             }
             // A running holder keeps its file locked; so does one that is
-            // taking it over right now.
-            if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+            // taking it over right now. Where the file system takes no locks
+            // what the file names decides.
+            const Flock flocked = lockFile(fd);
+            if (flocked == Flock::Busy) {
                 ::close(fd);
                 return heldBy(folder);
             }
@@ -351,11 +473,13 @@ VaultWriterLock::Result VaultWriterLock::acquire(const QString &folder)
                 continue;
             }
             Content left;
-            const bool known = parse(readFd(fd), &left);
-            if (!known || !ofThisComputer(left)
-                || (left.pid != QCoreApplication::applicationPid() && holderRuns(left))) {
+            if (!parse(readFd(fd), &left) || !mayTakeOver(left, flocked, fd)) {
                 ::close(fd);
                 return heldBy(folder);
+            }
+            if (writeError != 0) {
+                ::close(fd);
+                return unwritable(folder, writeError);
             }
             // Taken over in place, under the file's lock: no second file,
             // which a full disk would not take, and no moment without a lock.
@@ -364,6 +488,12 @@ VaultWriterLock::Result VaultWriterLock::acquire(const QString &folder)
                 const int error = errno;
                 ::close(fd);
                 return failedFor(folder, error);
+            }
+            // Without flock two may take it over at once: the content that
+            // stays is the holder's.
+            if (flocked == Flock::Unsupported && readFd(fd) != content) {
+                ::close(fd);
+                return heldBy(folder);
             }
         }
         auto shared = std::make_shared<Shared>();
@@ -399,9 +529,15 @@ VaultWriterLock::Result VaultWriterLock::renew()
         // Put back from outside with this process's own content (a sync
         // client that deleted and restored it): nobody else's, so kept.
         fd = openRegular(m_shared->path, O_RDWR);
+        if (fd < 0 && errno != ENOENT) {
+            const int error = errno;
+            const Holder there = holderOf(folder);
+            if (there.known && there.thisComputer && there.pid == QCoreApplication::applicationPid())
+                return unwritable(folder, error);
+        }
         Content there;
-        if (fd < 0 || ::flock(fd, LOCK_EX | LOCK_NB) != 0 || !pathIsFile(m_shared->path, fd)
-            || !parse(readFd(fd), &there) || !ofThisComputer(there)
+        if (fd < 0 || lockFile(fd) == Flock::Busy || !pathIsFile(m_shared->path, fd)
+            || !parse(readFd(fd), &there) || !originOf(there).thisRun
             || there.pid != QCoreApplication::applicationPid() || !writeFd(fd, m_shared->content)) {
             if (fd >= 0)
                 ::close(fd);
@@ -464,7 +600,11 @@ VaultWriterLock::Holder VaultWriterLock::holderOf(const QString &folder)
     holder.known = true;
     holder.pid = content.pid;
     holder.computer = content.host;
-    holder.thisComputer = ofThisComputer(content);
+    const Origin origin = originOf(content);
+    holder.thisComputer = origin.thisRun;
+    holder.thisMachineId = !origin.thisRun && !content.machine.isEmpty()
+                           && content.machine == QSysInfo::machineUniqueId();
+    holder.thisHostName = origin.thisHost;
     return holder;
 }
 
@@ -472,7 +612,7 @@ bool VaultWriterLock::takeOver(const QString &folder, const Holder &shown)
 {
     const Holder now = holderOf(folder);
     if (now.known != shown.known || now.pid != shown.pid || now.computer != shown.computer
-        || now.thisComputer != shown.thisComputer) {
+        || now.thisComputer != shown.thisComputer || now.thisMachineId != shown.thisMachineId) {
         LOG_I << "the lock of the vault changed hands meanwhile" << folder;
         return false;
     }
@@ -488,8 +628,8 @@ bool VaultWriterLock::takeOver(const QString &folder, const Holder &shown)
         return kindOf(path) == 0;
     // Fails while the holder keeps the file locked, as a live process on a
     // file system that passes locks on does; what it names is read again
-    // under that lock.
-    bool same = ::flock(fd, LOCK_EX | LOCK_NB) == 0 && pathIsFile(path, fd);
+    // under that lock (or without, where the file system takes none).
+    bool same = lockFile(fd) != Flock::Busy && pathIsFile(path, fd);
     Content content;
     const bool known = same && parse(readFd(fd), &content);
     same = same && known == shown.known && (!known || (content.pid == shown.pid && content.host == shown.computer));

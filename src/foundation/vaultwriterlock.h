@@ -24,6 +24,15 @@ namespace Brendle {
 // seen from here and may still be working on the vault, so only the user can
 // decide to take it over (takeOver).
 //
+// "This computer" is its machine id in the run it is in now (its boot id):
+// a host name changed since the lock was written does not make it another.
+// A lock with this machine id from an earlier run is this computer before it
+// restarted, or a copy of its system running on another computer; it is
+// taken over only where flock reaches every process that could hold the
+// file (a local file system). On a share that passes no locks, or takes
+// none (ENOLCK), the holder's process is checked where it can be seen, and
+// the user is asked where it cannot.
+//
 // The holder keeps the file open and locked (flock) and knows it by its
 // device, inode and content: it removes only that file, and isOwn() tells
 // whether the file at the path is still the one it wrote.
@@ -38,15 +47,22 @@ public:
         HeldElsewhere,  // another computer holds it, or did when it stopped
         NotPossible,    // the folder takes no lock file (read-only, say)
         NoRoom,         // the disk has no room for the lock file's content
+        Unwritable,     // a lock left behind that cannot be written (immutable,
+                        // another account's) in a folder that takes writes
     };
 
     // Who holds a lock, as its file says.
     struct Holder
     {
         bool known = false;        // the file was there and readable
-        bool thisComputer = false; // written on this computer: host name and machine id match
+        bool thisComputer = false; // written on this computer in its current run
         QString computer;          // the host name written in it
         qint64 pid = 0;
+        // Not thisComputer, but it names this computer's machine id: this
+        // computer before it restarted or was renamed, or a copy of its
+        // system.
+        bool thisMachineId = false;
+        bool thisHostName = false; // the host name is this computer's
     };
 
     VaultWriterLock();
@@ -75,6 +91,15 @@ public:
     // while the file still names the holder the user was shown. The vault
     // then takes the lock in its next load.
     static bool takeOver(const QString &folder, const Holder &shown);
+
+    // For tests: flock on a lock file (::flock by default; a share that
+    // passes no locks answers 0, one that takes none ENOLCK), and whether
+    // its answer reaches every process that could hold the file (by
+    // default: the file system is a local one). nullptr restores either.
+    using FlockFunction = int (*)(int fd, int operation);
+    using ReachCheck = bool (*)(int fd);
+    static void setFlockFunction(FlockFunction function);
+    static void setReachCheck(ReachCheck check);
 
     struct Shared;
 

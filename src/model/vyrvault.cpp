@@ -1485,6 +1485,7 @@ bool VYRVault::takeWriterLock()
         // A folder that takes no lock file (read-only, say) is loaded
         // without one, as the settings folder is: its saves fail anyway.
     case Brendle::VaultWriterLock::NoRoom:
+    case Brendle::VaultWriterLock::Unwritable:
         // Loaded to be read; saves wait for the lock (confirmWriter).
         break;
     }

@@ -205,7 +205,8 @@ public:
     void setLoaded(bool loaded) override;
     bool holdsWriterLock() const;
     // How the writer lock was taken at the load (a VaultWriterLock::Result):
-    // NoRoom loads the vault without it, and its saves wait for it.
+    // NoRoom and Unwritable load the vault without it, and its saves wait
+    // for it.
     int writerLockResult() const;
 
     VYRVault *toVault() override { return this; }

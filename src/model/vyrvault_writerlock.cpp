@@ -82,6 +82,11 @@ bool VYRVault::confirmWriter()
                 refusal = tr("the disk is full: there is no room for the file that keeps other copies of the "
                              "program from writing the vault at the same time");
                 break;
+            case Brendle::VaultWriterLock::Unwritable:
+                refusal = tr("the file \"%1\" that keeps other copies of the program from writing the vault at "
+                             "the same time cannot be written")
+                              .arg(QDir::toNativeSeparators(Brendle::VaultWriterLock::lockPath(folder)));
+                break;
             case Brendle::VaultWriterLock::HeldHere:
             case Brendle::VaultWriterLock::HeldElsewhere: {
                 const Brendle::VaultWriterLock::Holder holder = Brendle::VaultWriterLock::holderOf(folder);

@@ -16,6 +16,7 @@
 #include <csignal>
 #include <iostream>
 #include <string>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -30,7 +31,8 @@ void reply(const QString &text)
 
 // The other instance: its own settings folder (a copy of the test's), the
 // same vault folder. It logs in, then does what the test writes to it, one
-// command a line: "add <name>" (a file into the vault), "lock", "exit".
+// command a line: "add <name>" (a file into the vault), "save", "lock",
+// "exit".
 int runHolder(int argc, char **argv)
 {
     QApplication app(argc, argv);
@@ -60,6 +62,9 @@ int runHolder(int argc, char **argv)
             const bool added = TestFiles::writeAll(source, command.toUtf8())
                                && window->encryptItems(QStringLiteral("Home"), {source});
             reply(QStringLiteral("added %1").arg(added ? 1 : 0));
+        } else if (command == QLatin1String("save")) {
+            VYRVault *home = WindowFixture::vaultNamed(QStringLiteral("Home"));
+            reply(QStringLiteral("saved %1").arg(home && home->save() == 0 ? 1 : 0));
         } else if (command == QLatin1String("lock")) {
             window->on_actionLock_triggered();
             reply(QStringLiteral("locked"));
@@ -75,14 +80,18 @@ int runHolder(int argc, char **argv)
 class OtherInstance
 {
 public:
-    bool start(const QString &data)
+    // Through a wrapper (unshare) when one is given.
+    bool start(const QString &data, const QStringList &wrapper = QStringList())
     {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QLatin1String(holderVariable), data);
         m_process.setProcessEnvironment(env);
         m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         m_process.setReadChannel(QProcess::StandardOutput);
-        m_process.start(QCoreApplication::applicationFilePath(), QStringList());
+        if (wrapper.isEmpty())
+            m_process.start(QCoreApplication::applicationFilePath(), QStringList());
+        else
+            m_process.start(wrapper.first(), wrapper.mid(1) << QCoreApplication::applicationFilePath());
         return m_process.waitForStarted(30000);
     }
     // The next reply, or an empty text when none came.
@@ -132,6 +141,44 @@ private:
     QProcess m_process;
 };
 
+// Whether a child may have namespaces of its own here.
+bool namespacesPossible()
+{
+    return ::geteuid() == 0
+           && QProcess::execute(QStringLiteral("unshare"),
+                                {QStringLiteral("--uts"), QStringLiteral("--mount"), QStringLiteral("true")})
+                  == 0;
+}
+
+// The other instance under another host name: this computer renamed while
+// it ran.
+QStringList renamedHost(const QString &name)
+{
+    return {QStringLiteral("unshare"), QStringLiteral("--uts"), QStringLiteral("--"), QStringLiteral("sh"),
+            QStringLiteral("-c"), QStringLiteral("hostname \"$0\" && exec \"$@\""), name};
+}
+
+// The other instance with another boot id and this host name and machine
+// id: a cloned computer that was not renamed.
+QStringList clonedComputer(const QString &bootFile)
+{
+    return {QStringLiteral("unshare"), QStringLiteral("--uts"), QStringLiteral("--mount"), QStringLiteral("--"),
+            QStringLiteral("sh"), QStringLiteral("-c"),
+            QStringLiteral("mount --bind \"$0\" /proc/sys/kernel/random/boot_id && exec \"$@\""), bootFile};
+}
+
+// A share whose locks stay on each client: flock answers, and a holder on
+// another computer is not seen.
+int passesNoLocks(int, int)
+{
+    return 0;
+}
+
+bool notLocal(int)
+{
+    return false;
+}
+
 QStringList treeOf(VYRItemContainer *container)
 {
     QStringList names;
@@ -158,6 +205,8 @@ private slots:
     void killedHolderIsTakenOver();
     void fullDiskLoadsWithoutWriting();
     void readOnlyFolderLoadsWithoutALock();
+    void unwritableLockLoadsReadOnly();
+    void cloneIsAskedAbout();
     void changedWhileOpen_data();
     void changedWhileOpen();
     void severalOpenThereAreToldInOneBox();
@@ -199,6 +248,9 @@ void TestVaultWriters::init()
 
 void TestVaultWriters::cleanup()
 {
+    Brendle::VaultWriterLock::setFlockFunction(nullptr);
+    Brendle::VaultWriterLock::setReachCheck(nullptr);
+    TestFiles::setImmutable(Brendle::VaultWriterLock::lockPath(folder()), false);
     f.inspect = nullptr;
     f.tearDown();
 }
@@ -324,24 +376,31 @@ void TestVaultWriters::severalOpenThereAreToldInOneBox()
 void TestVaultWriters::killedHolderIsTakenOver_data()
 {
     QTest::addColumn<bool>("fullDisk");
-    QTest::newRow("room on the disk") << false;
+    QTest::addColumn<bool>("renamed");
+    QTest::newRow("room on the disk") << false << false;
     // Taken over without a second file, which a full disk would not take.
-    QTest::newRow("full disk") << true;
+    QTest::newRow("full disk") << true << false;
+    // The host renamed since: still this computer, not another one.
+    QTest::newRow("host renamed since") << false << true;
 }
 
 void TestVaultWriters::killedHolderIsTakenOver()
 {
     QFETCH(bool, fullDisk);
+    QFETCH(bool, renamed);
     SmallDisk disk;
     if (fullDisk && !onSmallDisk(disk))
         QSKIP("a small tmpfs cannot be mounted here");
+    if (renamed && !namespacesPossible())
+        QSKIP("namespaces of its own cannot be had here");
     QVERIFY(prepare());
     OtherInstance other;
-    QVERIFY(other.start(holderData()));
+    QVERIFY(other.start(holderData(), renamed ? renamedHost(QStringLiteral("earlier-name")) : QStringList()));
     QCOMPARE(other.next(), QStringLiteral("loaded 1"));
     QCOMPARE(other.ask(QStringLiteral("add lost.txt")), QStringLiteral("added 1"));
     const Brendle::VaultWriterLock::Holder left = Brendle::VaultWriterLock::holderOf(folder());
     QVERIFY(left.known && left.thisComputer);
+    QCOMPARE(left.computer, renamed ? QStringLiteral("earlier-name") : QSysInfo::machineHostName());
     QVERIFY(left.pid != QCoreApplication::applicationPid());
     other.kill();
     QCOMPARE(Brendle::VaultWriterLock::holderOf(folder()).pid, left.pid);
@@ -425,6 +484,92 @@ void TestVaultWriters::readOnlyFolderLoadsWithoutALock()
     QVERIFY2(!vault->lastSaveError().contains(QStringLiteral("open")), qPrintable(vault->lastSaveError()));
     QVERIFY(vault->isModified());
     QVERIFY(disk.setReadOnly(false));
+}
+
+// A lock left by a process that is gone, which nobody can write: no
+// instance takes it, so none writes the vault; each is told why.
+void TestVaultWriters::unwritableLockLoadsReadOnly()
+{
+    QVERIFY(prepare());
+    const QString lock = Brendle::VaultWriterLock::lockPath(folder());
+    // A process that has ended.
+    const pid_t gone = ::fork();
+    if (gone == 0)
+        ::_exit(0);
+    QVERIFY(gone > 0 && ::waitpid(gone, nullptr, 0) == gone);
+    const QByteArray left = QByteArray::number(qint64(gone)) + "\nvyrbrendle\n"
+                            + QSysInfo::machineHostName().toUtf8() + "\n" + QSysInfo::machineUniqueId() + "\n"
+                            + QSysInfo::bootUniqueId() + "\n";
+    QVERIFY(TestFiles::writeAll(lock, left));
+    // The superuser writes any file, but no immutable one.
+    const bool root = ::geteuid() == 0;
+    if (root ? !TestFiles::setImmutable(lock, true) : !QFile::setPermissions(lock, QFileDevice::ReadOwner))
+        QSKIP("the lock file cannot be made unwritable here");
+
+    OtherInstance other;
+    QVERIFY(other.start(holderData()));
+    QCOMPARE(other.next(), QStringLiteral("loaded 1"));
+    QCOMPARE(other.ask(QStringLiteral("add theirs.txt")), QStringLiteral("added 1"));
+    QCOMPARE(other.ask(QStringLiteral("save")), QStringLiteral("saved 0"));
+
+    watchBoxes(QStringLiteral("vault-lock-unwritable"));
+    QVERIFY(login());
+    const QStringList told = f.seen.filter(QStringLiteral("cannot be written"));
+    QCOMPARE(told.size(), 1);
+    QVERIFY2(told.first().contains(QDir::toNativeSeparators(lock)), qPrintable(told.first()));
+    QVERIFY2(m_clipped.isEmpty(), qPrintable(m_clipped.join('\n')));
+    f.inspect = nullptr;
+    VYRVault *vault = WindowFixture::vaultNamed(QStringLiteral("Home"));
+    QVERIFY(vault && vault->isLoaded());
+    vault->addFolder(QStringLiteral("ours"));
+    QVERIFY(vault->save() != 0);
+    QVERIFY2(vault->lastSaveError().contains(QStringLiteral("cannot be written")), qPrintable(vault->lastSaveError()));
+    QVERIFY(vault->isModified());
+    QCOMPARE(TestFiles::readAll(lock), left);
+
+    // Writable again: this instance takes it over and saves; the other
+    // is refused from then on.
+    QVERIFY(root ? TestFiles::setImmutable(lock, false)
+                 : QFile::setPermissions(lock, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+    QCOMPARE(vault->save(), 0);
+    QCOMPARE(Brendle::VaultWriterLock::holderOf(folder()).pid, QCoreApplication::applicationPid());
+    QCOMPARE(other.ask(QStringLiteral("save")), QStringLiteral("saved 0"));
+    QVERIFY(other.finish());
+    f.window->on_actionLock_triggered();
+    QVERIFY(login());
+    QCOMPARE(treeOf(WindowFixture::vaultNamed(QStringLiteral("Home"))), QStringList({"inside Home", "ours"}));
+}
+
+// A cloned computer that was not renamed, on a share whose locks stay on
+// each client: its live lock is asked about, never taken over.
+void TestVaultWriters::cloneIsAskedAbout()
+{
+    if (!namespacesPossible())
+        QSKIP("namespaces of its own cannot be had here");
+    QVERIFY(prepare());
+    const QString boot = f.base + QStringLiteral("/boot_id");
+    QVERIFY(TestFiles::writeAll(boot, "11111111-2222-4333-8444-555555555555\n"));
+    OtherInstance other;
+    QVERIFY(other.start(holderData(), clonedComputer(boot)));
+    QCOMPARE(other.next(), QStringLiteral("loaded 1"));
+    Brendle::VaultWriterLock::setFlockFunction(passesNoLocks);
+    Brendle::VaultWriterLock::setReachCheck(notLocal);
+
+    f.rules << WindowFixture::Rule{QStringLiteral("may still be in use"), QStringLiteral("Cancel")};
+    watchBoxes(QStringLiteral("vault-open-on-a-clone"));
+    QVERIFY(login());
+    const QStringList asked = f.seen.filter(QStringLiteral("may still be in use"));
+    QCOMPARE(asked.size(), 1);
+    // It names what is the same and what differs.
+    QVERIFY2(asked.first().contains(QStringLiteral("\"%1\" and the machine id of this one, started at another time")
+                                        .arg(QSysInfo::machineHostName())),
+             qPrintable(asked.first()));
+    QVERIFY2(m_clipped.isEmpty(), qPrintable(m_clipped.join('\n')));
+    VYRVault *vault = WindowFixture::vaultNamed(QStringLiteral("Home"));
+    QVERIFY(vault && !vault->isLoaded());
+    // The clone still writes the vault.
+    QCOMPARE(other.ask(QStringLiteral("add theirs.txt")), QStringLiteral("added 1"));
+    QVERIFY(other.finish());
 }
 
 void TestVaultWriters::changedWhileOpen_data()

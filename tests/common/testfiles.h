@@ -29,4 +29,9 @@ QStringList readTree(const QString &base);
 // from the other end until call has returned (so a blocked reader or writer
 // is set free and the test can go on) and false is returned.
 bool returnsAtOnceOnFifo(const QString &path, const std::function<void()> &call, int ms = 2000);
+
+// Sets or clears the immutable attribute of a file (chattr +i), which keeps
+// even the superuser from writing, renaming or removing it; false where the
+// file system or the account cannot.
+bool setImmutable(const QString &path, bool immutable);
 }
