@@ -3,6 +3,7 @@
 #include "vyrvault.h"
 
 #include "fileutils.h"
+#include "journalplaces.h"
 #include "vaultrecordjournal.h"
 #include "vyrcrypto.h"
 #include "vyrlogger.h"
@@ -125,6 +126,7 @@ void VYRVault::replayJournal(const QString &indexName)
         QStringList folders;
         int skipped = 0;
         const int version = m_version.load();
+        JournalPlaces places(this);
         for (const VaultRecordJournal::Entry &entry : replay.entries) {
             VYRItemContainer *container = this;
             QSet<QUuid> named;
@@ -133,14 +135,14 @@ void VYRVault::replayJournal(const QString &indexName)
                 for (const VaultRecordJournal::Upsert &u : entry.upserts) {
                     if (u.level != level)
                         continue;
-                    VYRItem *item = container->upsertJournalRecord(u.record, version);
+                    VYRItem *item = container->upsertJournalRecord(u.record, version, places);
                     if (!item)
                         whole = false;
                     else if (item->className() == VYRFileClass)
                         named.insert(item->getId());
                 }
                 if (level < entry.chain.size())
-                    container = container->childFolderById(entry.chain.at(level));
+                    container = container->childFolderById(entry.chain.at(level), places);
             }
             if (!container)
                 whole = false;
