@@ -136,8 +136,13 @@ bool syncFolder(const QString &folder)
     return ok;
 }
 
-// The generations in the folder, by number.
-std::map<quint64, QString> generations(const Brendle::VaultLayout &layout)
+// A vault numbers its generations one a save from 1: never near this,
+// and the one after any of these still has a name (of 19 digits at most).
+constexpr quint64 kLastGeneration = 999999999999999999ull;
+
+// The generations in the folder, by number; names numbered past those a
+// vault gives, in *beyond.
+std::map<quint64, QString> generations(const Brendle::VaultLayout &layout, QStringList *beyond = nullptr)
 {
     std::map<quint64, QString> found;
     if (!layout.hasFolder())
@@ -146,8 +151,12 @@ std::map<quint64, QString> generations(const Brendle::VaultLayout &layout)
         QDir(layout.folder()).entryList({QStringLiteral("journal.*")}, QDir::Files | QDir::Hidden | QDir::System);
     for (const QString &name : names) {
         quint64 g = 0;
-        if (Brendle::VaultLayout::isJournalName(name, &g))
+        if (!Brendle::VaultLayout::isJournalName(name, &g))
+            continue;
+        if (g <= kLastGeneration)
             found[g] = layout.file(name);
+        else if (beyond)
+            beyond->append(layout.file(name));
     }
     return found;
 }
@@ -460,7 +469,13 @@ VaultRecordJournal::Replay VaultRecordJournal::read(const Brendle::VaultLayout &
     LoadBudget budget;
     int looked = 0;
     int read = 0;
-    for (const auto &g : generations(layout)) {
+    QStringList beyond;
+    const auto found = generations(layout, &beyond);
+    // Appends go on after the highest generation found: one numbered too
+    // high would have the next named as no generation is.
+    for (const QString &path : qAsConst(beyond))
+        replay.dropped.append(QStringLiteral("%1: numbered past the generations a vault makes; not read").arg(path));
+    for (const auto &g : found) {
         replay.lastGeneration = qMax(replay.lastGeneration, g.first);
         if (indexDigest.size() != kDigestSize) {
             replay.dropped.append(QStringLiteral("%1: index.dat could not be read").arg(g.second));

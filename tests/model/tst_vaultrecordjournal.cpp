@@ -81,6 +81,7 @@ private slots:
     void entryCodecRefusesDamage();
     void loadReadsWithinBounds_data();
     void loadReadsWithinBounds();
+    void generationNumberedTooHigh();
     void foldMovesToNextGeneration();
     void foldWithoutFileNamesSuccessorAtFirstAppend();
     void successorMustAuthenticate_data();
@@ -275,6 +276,30 @@ void TestVaultRecordJournal::loadReadsWithinBounds()
     const QStringList refused = replay.dropped.filter(reason);
     QCOMPARE(refused.size(), refusedCount);
     QCOMPARE(replay.dropped.size(), refused.size());
+}
+
+// A file named as the highest generation a name can hold: appends after it
+// would go to a file no load reads as a generation. It is left out, and
+// the journal goes on where a load finds it.
+void TestVaultRecordJournal::generationNumberedTooHigh()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const VaultLayout layout(dir.path());
+    const VYRKey key = testKey('k');
+    const QString high = layout.file(QStringLiteral("journal.9999999999999999999"));
+    QVERIFY(TestFiles::writeAll(high, QByteArray(VaultRecordJournal::HeaderSize, '\0')));
+    VaultRecordJournal::Replay replay = VaultRecordJournal::read(layout, key, digest('d'));
+    QCOMPARE(replay.lastGeneration, quint64(0));
+    QCOMPARE(replay.dropped.filter(high).size(), 1);
+    {
+        VaultRecordJournal journal;
+        journal.start(layout, key, digest('d'), replay.lastGeneration);
+        QCOMPARE(journal.append(entry(1)), 0);
+    }
+    replay = VaultRecordJournal::read(layout, key, digest('d'));
+    QCOMPARE(replay.entries.size(), 1);
+    QVERIFY(QFile::exists(high));
 }
 
 void TestVaultRecordJournal::foldMovesToNextGeneration()
