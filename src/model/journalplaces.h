@@ -27,6 +27,10 @@ public:
     void place(const QUuid &id, VYRItemContainer *holder);
 
 private:
+    // Every container of the tree that is loaded, or (load) every one,
+    // read as the walk reaches it.
+    void learnTree(bool load);
+
     VYRItemContainer *m_vault;
     QHash<QUuid, VYRItemContainer *> m_holders;
     QSet<const VYRItemContainer *> m_learned;

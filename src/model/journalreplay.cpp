@@ -13,12 +13,18 @@
 
 JournalPlaces::JournalPlaces(VYRItemContainer *vault) : m_vault(vault)
 {
-    // What is loaded already, level by level.
-    QList<VYRItemContainer *> level{vault};
+    learnTree(false);
+}
+
+void JournalPlaces::learnTree(bool load)
+{
+    QList<VYRItemContainer *> level{m_vault};
     while (!level.isEmpty()) {
         QList<VYRItemContainer *> next;
         for (VYRItemContainer *container : qAsConst(level)) {
-            if (!container->isLoaded())
+            // A folder that cannot be read says so itself; what it holds is
+            // not in the tree until it can.
+            if (load ? container->ensureLoaded() != 0 : !container->isLoaded())
                 continue;
             learn(container);
             for (VYRItem *child : container->children()) {
@@ -46,22 +52,7 @@ VYRItemContainer *JournalPlaces::holderOf(const QUuid &id)
     if (m_wholeTree)
         return nullptr;
     m_wholeTree = true;
-    QList<VYRItemContainer *> level{m_vault};
-    while (!level.isEmpty()) {
-        QList<VYRItemContainer *> next;
-        for (VYRItemContainer *container : qAsConst(level)) {
-            // A folder that cannot be read says so itself; what it holds is
-            // not in the tree until it can.
-            if (container->ensureLoaded() != 0)
-                continue;
-            learn(container);
-            for (VYRItem *child : container->children()) {
-                if (auto *sub = qobject_cast<VYRItemContainer *>(child))
-                    next.append(sub);
-            }
-        }
-        level.swap(next);
-    }
+    learnTree(true);
     return m_holders.value(id);
 }
 
