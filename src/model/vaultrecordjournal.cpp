@@ -489,8 +489,8 @@ VaultRecordJournal::Replay VaultRecordJournal::read(const Brendle::VaultLayout &
             continue;
         }
         ++looked;
-        // Only a generation that gave entries counts: files without any
-        // cost a header and an entry head each.
+        // Only a generation that gave entries counts: a file without any
+        // costs its header and its first entry.
         const bool wanted = read < MaxGenerations && !budget.spent;
         const int before = replay.entries.size();
         const GenerationRead r =

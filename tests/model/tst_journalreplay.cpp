@@ -150,6 +150,8 @@ void TestJournalReplay::replayKeepsTheTreeSound_data()
     QTest::newRow("a rename to another child's name in another case")
         << QStringList{"/Docs|file|A.txt|/Docs/other.txt"} << QStringList();
     QTest::newRow("an item of another folder") << QStringList{"/Docs|file|b.txt|/Sub/b.txt"} << QStringList();
+    QTest::newRow("an item of a folder no entry reaches")
+        << QStringList{"/Docs|file|c.txt|/Sub/Deep/c.txt"} << QStringList();
     QTest::newRow("a folder of another folder")
         << QStringList{"/Docs|folder|Deep|/Sub/Deep"} << QStringList();
     QTest::newRow("a folder moved below itself")
