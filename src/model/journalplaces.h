@@ -4,6 +4,7 @@
 #include <QSet>
 #include <QUuid>
 
+class VYRItem;
 class VYRItemContainer;
 
 // Where the items of a vault's tree are, for a replay of its journal of
@@ -23,8 +24,8 @@ public:
     // so the first item new to its folder has the whole tree read, once:
     // an id is looked for in every folder, not only the loaded ones.
     VYRItemContainer *holderOf(const QUuid &id);
-    // The item of that id is in holder from here on.
-    void place(const QUuid &id, VYRItemContainer *holder);
+    // The item is in holder from here on.
+    void place(VYRItem *item, VYRItemContainer *holder);
 
 private:
     // Every container of the tree that is loaded, or (load) every one,

@@ -56,9 +56,14 @@ VYRItemContainer *JournalPlaces::holderOf(const QUuid &id)
     return m_holders.value(id);
 }
 
-void JournalPlaces::place(const QUuid &id, VYRItemContainer *holder)
+void JournalPlaces::place(VYRItem *item, VYRItemContainer *holder)
 {
-    m_holders.insert(id, holder);
+    m_holders.insert(item->getId(), holder);
+    // A folder with an index of its own (a save that put some indexes in
+    // place and not the vault's) holds items not learned yet.
+    auto *folder = qobject_cast<VYRItemContainer *>(item);
+    if (folder && !folder->isLoaded())
+        m_wholeTree = false;
 }
 
 namespace {
@@ -127,7 +132,6 @@ VYRItem *VYRItemContainer::upsertJournalRecord(const QByteArray &bytes, int vers
     }
     item->assignRecord(r.name, r.id, r.size, r.diskSize, r.created, r.modified, r.hash);
     attachItem(item);
-    places.place(r.id, this);
     if (auto *folder = qobject_cast<VYRItemContainer *>(item)) {
         // A folder made after the last save has no index yet: it starts
         // empty and gets one at the next save.
@@ -137,6 +141,7 @@ VYRItem *VYRItemContainer::upsertJournalRecord(const QByteArray &bytes, int vers
             folder->markModified();
         }
     }
+    places.place(item, this);
     return item;
 }
 

@@ -80,6 +80,7 @@ private slots:
     void replayKeepsTheTreeSound_data();
     void replayKeepsTheTreeSound();
     void replayKeepsTheDepth();
+    void replayLearnsAFolderWithAnIndexOfItsOwn();
 
 private:
     QUuid idOf(const QString &path) const { return m_ids.value(path); }
@@ -258,6 +259,56 @@ void TestJournalReplay::replayKeepsTheDepth()
     QVERIFY(paths.contains(deepest + QStringLiteral("/leaf")));
     QVERIFY(paths.contains(deepest + QLatin1Char('/')));
     QCOMPARE(paths.size(), m_saved.size() + Brendle::MaxFolderDepth + 1);
+    vault.unload();
+}
+
+// A folder the journal brings back whose index is in place while the
+// vault's index.dat does not name it (a save that put some indexes in
+// place and not the vault's): what that index holds is in the tree, and a
+// later entry cannot put one of its items in another folder.
+void TestJournalReplay::replayLearnsAFolderWithAnIndexOfItsOwn()
+{
+    const Brendle::VaultLayout layout(m_folder);
+    QUuid goneId, itemId;
+    QByteArray goneIndex;
+    {
+        VYRVault vault(nullptr, QString(), m_folder, 1, m_key);
+        QCOMPARE(vault.readVaultVersion(), 0);
+        QCOMPARE(vault.load(), 0);
+        VYRFolder *gone = vault.addFolder(QStringLiteral("Gone"));
+        const QString source = m_dir->filePath(QStringLiteral("g"));
+        QVERIFY(TestFiles::writeAll(source, "g"));
+        VYRFile *file = gone->addFile(source);
+        QVERIFY(file);
+        file->encrypt(source);
+        goneId = gone->getId();
+        itemId = file->getId();
+        QCOMPARE(vault.save(), 0);
+        goneIndex = TestFiles::readAll(layout.folderIndexFile(goneId, 3));
+        QVERIFY(!goneIndex.isEmpty());
+        QVERIFY(vault.deleteItem(QStringLiteral("Gone")));
+        QCOMPARE(vault.save(), 0);
+        vault.waitForRemovals();
+        vault.unload();
+    }
+    QVERIFY(TestFiles::writeAll(layout.folderIndexFile(goneId, 3), goneIndex));
+    const QList<QUuid> docs{idOf(QStringLiteral("/Docs"))};
+    const QList<QUuid> sub{idOf(QStringLiteral("/Sub"))};
+    {
+        VaultRecordJournal writer;
+        writer.start(layout, m_key, VaultRecordJournal::digestOf(layout.indexFile()), 0);
+        QCOMPARE(writer.append(entryOf(sub, VYRFileClass, QStringLiteral("control"), QUuid::createUuid())), 0);
+        QCOMPARE(writer.append(entryOf(docs, VYRFolderClass, QStringLiteral("Gone"), goneId)), 0);
+        QCOMPARE(writer.append(entryOf(sub, VYRFileClass, QStringLiteral("g2"), itemId)), 0);
+    }
+    VYRVault vault(nullptr, QString(), m_folder, 1, m_key);
+    QCOMPARE(vault.readVaultVersion(), 0);
+    QCOMPARE(vault.load(), 0);
+    QSet<QUuid> ids;
+    QStringList paths;
+    QVERIFY(walk(&vault, QString(), &ids, &paths));
+    QVERIFY2(paths.contains(QStringLiteral("/Docs/Gone/g")), qPrintable(paths.join(' ')));
+    QVERIFY(!paths.contains(QStringLiteral("/Sub/g2")));
     vault.unload();
 }
 
