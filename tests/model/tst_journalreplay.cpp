@@ -84,6 +84,10 @@ private slots:
 
 private:
     QUuid idOf(const QString &path) const { return m_ids.value(path); }
+    // The entries as the journal over the vault's index.dat, then a load
+    // and every path of its tree in *paths; false when a step failed or
+    // the tree breaks a rule.
+    bool replayed(const Entries &entries, QStringList *paths);
 
     QScopedPointer<QTemporaryDir> m_dir;
     QString m_folder;
@@ -138,11 +142,32 @@ void TestJournalReplay::init()
     vault.unload();
 }
 
+bool TestJournalReplay::replayed(const Entries &entries, QStringList *paths)
+{
+    const Brendle::VaultLayout layout(m_folder);
+    {
+        VaultRecordJournal writer;
+        writer.start(layout, m_key, VaultRecordJournal::digestOf(layout.indexFile()), 0);
+        for (const VaultRecordJournal::Entry &e : entries) {
+            if (writer.append(e) != 0)
+                return false;
+        }
+    }
+    VYRVault vault(nullptr, QString(), m_folder, 1, m_key);
+    if (vault.readVaultVersion() != 0 || vault.load() != 0)
+        return false;
+    QSet<QUuid> ids;
+    const bool sound = walk(&vault, QString(), &ids, paths);
+    vault.unload();
+    return sound;
+}
+
 void TestJournalReplay::replayKeepsTheTreeSound_data()
 {
-    // Each row's entries, as (chain of saved folders, kind, name, id: a
-    // saved item's path, "new" for a fresh id, "new2" for a second one);
-    // then the paths the load shows besides the saved ones and the control.
+    // Each row's entries, as "folder|kind|name|id" (the folder a saved
+    // one, the id a saved item's path or "new" for one fresh id), after a
+    // control entry of a new file in /Sub; then what the load shows besides
+    // the saved paths and the control ("-": a saved path it no longer has).
     QTest::addColumn<QStringList>("entries");
     QTest::addColumn<QStringList>("added");
     const QString longName = QString(Brendle::MaxNameBytes + 1, QLatin1Char('x'));
@@ -204,20 +229,8 @@ void TestJournalReplay::replayKeepsTheTreeSound()
         QVERIFY(!id.isNull());
         journal << entryOf(chainOf(f[0]), kind, f[2], id);
     }
-    {
-        const Brendle::VaultLayout layout(m_folder);
-        VaultRecordJournal writer;
-        writer.start(layout, m_key, VaultRecordJournal::digestOf(layout.indexFile()), 0);
-        for (const VaultRecordJournal::Entry &e : qAsConst(journal))
-            QCOMPARE(writer.append(e), 0);
-    }
-
-    VYRVault vault(nullptr, QString(), m_folder, 1, m_key);
-    QCOMPARE(vault.readVaultVersion(), 0);
-    QCOMPARE(vault.load(), 0);
-    QSet<QUuid> ids;
     QStringList paths;
-    QVERIFY(walk(&vault, QString(), &ids, &paths));
+    QVERIFY(replayed(journal, &paths));
     QStringList expected = m_saved;
     expected << QStringLiteral("/Sub/control");
     for (const QString &path : qAsConst(added)) {
@@ -229,7 +242,6 @@ void TestJournalReplay::replayKeepsTheTreeSound()
     paths.sort();
     expected.sort();
     QCOMPARE(paths, expected);
-    vault.unload();
 }
 
 // One entry that makes folders as deep as folders go and one more below
@@ -243,23 +255,12 @@ void TestJournalReplay::replayKeepsTheDepth()
     }
     e.upserts.append({Brendle::MaxFolderDepth, recordOf(VYRFolderClass, QStringLiteral("below"), QUuid::createUuid())});
     e.upserts.append({Brendle::MaxFolderDepth, recordOf(VYRFileClass, QStringLiteral("leaf"), QUuid::createUuid())});
-    {
-        const Brendle::VaultLayout layout(m_folder);
-        VaultRecordJournal writer;
-        writer.start(layout, m_key, VaultRecordJournal::digestOf(layout.indexFile()), 0);
-        QCOMPARE(writer.append(e), 0);
-    }
-    VYRVault vault(nullptr, QString(), m_folder, 1, m_key);
-    QCOMPARE(vault.readVaultVersion(), 0);
-    QCOMPARE(vault.load(), 0);
-    QSet<QUuid> ids;
     QStringList paths;
-    QVERIFY(walk(&vault, QString(), &ids, &paths));
+    QVERIFY(replayed({e}, &paths));
     const QString deepest = QStringLiteral("/d").repeated(Brendle::MaxFolderDepth);
     QVERIFY(paths.contains(deepest + QStringLiteral("/leaf")));
     QVERIFY(paths.contains(deepest + QLatin1Char('/')));
     QCOMPARE(paths.size(), m_saved.size() + Brendle::MaxFolderDepth + 1);
-    vault.unload();
 }
 
 // A folder the journal brings back whose index is in place while the
@@ -294,22 +295,13 @@ void TestJournalReplay::replayLearnsAFolderWithAnIndexOfItsOwn()
     QVERIFY(TestFiles::writeAll(layout.folderIndexFile(goneId, 3), goneIndex));
     const QList<QUuid> docs{idOf(QStringLiteral("/Docs"))};
     const QList<QUuid> sub{idOf(QStringLiteral("/Sub"))};
-    {
-        VaultRecordJournal writer;
-        writer.start(layout, m_key, VaultRecordJournal::digestOf(layout.indexFile()), 0);
-        QCOMPARE(writer.append(entryOf(sub, VYRFileClass, QStringLiteral("control"), QUuid::createUuid())), 0);
-        QCOMPARE(writer.append(entryOf(docs, VYRFolderClass, QStringLiteral("Gone"), goneId)), 0);
-        QCOMPARE(writer.append(entryOf(sub, VYRFileClass, QStringLiteral("g2"), itemId)), 0);
-    }
-    VYRVault vault(nullptr, QString(), m_folder, 1, m_key);
-    QCOMPARE(vault.readVaultVersion(), 0);
-    QCOMPARE(vault.load(), 0);
-    QSet<QUuid> ids;
+    const Entries journal{entryOf(sub, VYRFileClass, QStringLiteral("control"), QUuid::createUuid()),
+                          entryOf(docs, VYRFolderClass, QStringLiteral("Gone"), goneId),
+                          entryOf(sub, VYRFileClass, QStringLiteral("g2"), itemId)};
     QStringList paths;
-    QVERIFY(walk(&vault, QString(), &ids, &paths));
+    QVERIFY(replayed(journal, &paths));
     QVERIFY2(paths.contains(QStringLiteral("/Docs/Gone/g")), qPrintable(paths.join(' ')));
     QVERIFY(!paths.contains(QStringLiteral("/Sub/g2")));
-    vault.unload();
 }
 
 QTEST_GUILESS_MAIN(TestJournalReplay)
