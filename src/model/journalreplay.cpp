@@ -2,6 +2,8 @@
 #include <QFileInfo>
 #include "fileutils.h"
 #include "indexcodec.h"
+#include "journalplaces.h"
+#include "namelimit.h"
 #include "storeddata.h"
 #include "treelimits.h"
 #include "vyrfile.h"
@@ -9,30 +11,121 @@
 #include "vyritemcontainer.h"
 #include "vyrlogger.h"
 
-VYRItem *VYRItemContainer::upsertJournalRecord(const QByteArray &bytes, int version)
+JournalPlaces::JournalPlaces(VYRItemContainer *vault) : m_vault(vault)
+{
+    learnTree(false);
+}
+
+void JournalPlaces::learnTree(bool load)
+{
+    QList<VYRItemContainer *> level{m_vault};
+    while (!level.isEmpty()) {
+        QList<VYRItemContainer *> next;
+        for (VYRItemContainer *container : qAsConst(level)) {
+            // A folder that cannot be read says so itself; what it holds is
+            // not in the tree until it can.
+            if (load ? container->ensureLoaded() != 0 : !container->isLoaded())
+                continue;
+            learn(container);
+            for (VYRItem *child : container->children()) {
+                if (auto *sub = qobject_cast<VYRItemContainer *>(child))
+                    next.append(sub);
+            }
+        }
+        level.swap(next);
+    }
+}
+
+void JournalPlaces::learn(VYRItemContainer *container)
+{
+    if (m_learned.contains(container))
+        return;
+    m_learned.insert(container);
+    for (VYRItem *child : container->children())
+        m_holders.insert(child->getId(), container);
+}
+
+VYRItemContainer *JournalPlaces::holderOf(const QUuid &id)
+{
+    if (VYRItemContainer *holder = m_holders.value(id))
+        return holder;
+    if (m_wholeTree)
+        return nullptr;
+    m_wholeTree = true;
+    learnTree(true);
+    return m_holders.value(id);
+}
+
+void JournalPlaces::place(VYRItem *item, VYRItemContainer *holder)
+{
+    m_holders.insert(item->getId(), holder);
+    // A folder with an index of its own (a save that put some indexes in
+    // place and not the vault's) holds items not learned yet.
+    auto *folder = qobject_cast<VYRItemContainer *>(item);
+    if (folder && !folder->isLoaded())
+        m_wholeTree = false;
+}
+
+namespace {
+// A record the replay does not apply, with the reason.
+VYRItem *leftOut(const VYRItemContainer *container, const QUuid &id, const char *reason)
+{
+    LOG_W << "journal of record changes: a record for folder" << container->getId().toString() << "left out:"
+          << reason << id.toString();
+    return nullptr;
+}
+} // namespace
+
+VYRItem *VYRItemContainer::upsertJournalRecord(const QByteArray &bytes, int version, JournalPlaces &places)
 {
     StoredBytesReader in(bytes.constData(), bytes.size());
     Brendle::IndexCodec::Record r;
-    if (!Brendle::IndexCodec::readRecord(in, version, &r) || !in.atEnd() || !isValidName(r.name) || r.id.isNull())
-        return nullptr;
+    if (!Brendle::IndexCodec::readRecord(in, version, &r) || !in.atEnd() || r.id.isNull())
+        return leftOut(this, r.id, "a damaged record");
+    if (!isValidName(r.name))
+        return leftOut(this, r.id, "an invalid name");
     if (ensureLoaded() != 0)
         return nullptr;
+    places.learn(this);
+    // A name the record gives is one given now (the drive serves no longer
+    // one), and no other child of the folder has it in any case.
+    const auto nameFault = [&](const VYRItem *self) -> const char * {
+        if (!Brendle::isValidName(r.name, Brendle::NameRules::Limit))
+            return "a name longer than a name may be";
+        const VYRItem *other = findLoadedChild(r.name);
+        return other && other != self ? "a name another child of the folder has" : nullptr;
+    };
     for (VYRItem *child : qAsConst(m_children)) {
         if (child->getId() != r.id)
             continue;
         if (child->className() != r.kind)
-            return nullptr;
+            return leftOut(this, r.id, "a record of another kind than its item");
         const QString oldName = child->getName();
+        if (oldName != r.name) {
+            if (const char *fault = nameFault(child))
+                return leftOut(this, r.id, fault);
+        }
         child->assignRecord(r.name, r.id, r.size, r.diskSize, r.created, r.modified, r.hash);
         if (oldName != r.name)
             childRenamed(child, oldName);
         markChildModified(child);
         return child;
     }
+    if (const char *fault = nameFault(nullptr))
+        return leftOut(this, r.id, fault);
+    // No folder goes below itself, nor an item into its own folder.
+    for (const VYRItem *above = this; above; above = above->parentContainer()) {
+        if (above->getId() == r.id)
+            return leftOut(this, r.id, "the id of the folder it would go in or of one above it");
+        if (above->className() == VYRVaultClass)
+            break;
+    }
+    if (places.holderOf(r.id))
+        return leftOut(this, r.id, "an item that is in another folder");
     VYRItem *item = nullptr;
     if (r.kind == VYRFolderClass) {
         if (folderLevel() >= Brendle::MaxFolderDepth)
-            return nullptr;
+            return leftOut(this, r.id, "a folder deeper than folders go");
         item = new VYRFolder(this, QStringLiteral("load"), VYRItem::FromRecord());
     } else {
         item = new VYRFile(this, VYRItem::FromRecord());
@@ -48,13 +141,15 @@ VYRItem *VYRItemContainer::upsertJournalRecord(const QByteArray &bytes, int vers
             folder->markModified();
         }
     }
+    places.place(item, this);
     return item;
 }
 
-VYRItemContainer *VYRItemContainer::childFolderById(const QUuid &id)
+VYRItemContainer *VYRItemContainer::childFolderById(const QUuid &id, JournalPlaces &places)
 {
     if (ensureLoaded() != 0)
         return nullptr;
+    places.learn(this);
     for (VYRItem *child : qAsConst(m_children)) {
         if (child->getId() == id && child->className() == VYRFolderClass)
             return static_cast<VYRItemContainer *>(child);

@@ -50,6 +50,10 @@ constexpr qint64 kMostAhead = 16 * kChunk;
 // Less room than this ahead of the appends: the next piece of zeros is
 // written beside them.
 constexpr qint64 kFillAhead = kChunk / 2;
+// The most zeros a generation holds after its last entry: a file made
+// ahead with the most room, or a piece written ahead while the file was
+// given up.
+constexpr qint64 kMostZerosAfter = kMostAhead + 2 * kChunk;
 
 std::atomic<void (*)(int)> g_appendHook{nullptr};
 
@@ -132,8 +136,13 @@ bool syncFolder(const QString &folder)
     return ok;
 }
 
-// The generations in the folder, by number.
-std::map<quint64, QString> generations(const Brendle::VaultLayout &layout)
+// A vault numbers its generations one a save from 1: never near this,
+// and the one after any of these still has a name (of 19 digits at most).
+constexpr quint64 kLastGeneration = 999999999999999999ull;
+
+// The generations in the folder, by number; names numbered past those a
+// vault gives, in *beyond.
+std::map<quint64, QString> generations(const Brendle::VaultLayout &layout, QStringList *beyond = nullptr)
 {
     std::map<quint64, QString> found;
     if (!layout.hasFolder())
@@ -142,8 +151,12 @@ std::map<quint64, QString> generations(const Brendle::VaultLayout &layout)
         QDir(layout.folder()).entryList({QStringLiteral("journal.*")}, QDir::Files | QDir::Hidden | QDir::System);
     for (const QString &name : names) {
         quint64 g = 0;
-        if (Brendle::VaultLayout::isJournalName(name, &g))
+        if (!Brendle::VaultLayout::isJournalName(name, &g))
+            continue;
+        if (g <= kLastGeneration)
             found[g] = layout.file(name);
+        else if (beyond)
+            beyond->append(layout.file(name));
     }
     return found;
 }
@@ -153,36 +166,69 @@ bool allZero(const QByteArray &bytes)
     return std::all_of(bytes.cbegin(), bytes.cend(), [](char c) { return c == 0; });
 }
 
-// The entries of one generation file in order, up to the first that does
-// not authenticate; false when the file does not follow the digest.
-bool readGeneration(const QString &path, quint64 generation, const Brendle::RecordSeal &seal,
-                    const QByteArray &digest, QList<VaultRecordJournal::Entry> *entries, QStringList *dropped)
+// What one load reads of the generations, against the bounds of a load.
+struct LoadBudget
+{
+    qint64 read = 0;
+    bool spent = false;
+
+    // Reads as FileUtils::readAllAt does, counting the bytes.
+    qint64 readAt(int fd, char *data, qint64 length, qint64 offset)
+    {
+        const qint64 n = Brendle::FileUtils::readAllAt(fd, data, length, offset);
+        if (n > 0)
+            read += n;
+        return n;
+    }
+    // Whether length bytes more stay within the bound of a load; once one
+    // does not, nothing more is read.
+    bool allows(qint64 length)
+    {
+        spent = spent || read + length > VaultRecordJournal::MaxLoadBytes;
+        return !spent;
+    }
+};
+
+// Where the bytes after offset that are not a hole start: a sparse file
+// is not read for its holes. size when there are none before it.
+qint64 nextData(int fd, qint64 offset, qint64 size)
+{
+    const off_t at = ::lseek(fd, offset, SEEK_DATA);
+    if (at < 0)
+        return errno == ENXIO ? size : offset;
+    return qMin<qint64>(qMax<qint64>(at, offset), size);
+}
+
+enum class GenerationRead { NotOurs, Refused, Read };
+
+// One generation file. NotOurs when it is no generation that follows the
+// digest; Refused when it follows the digest but entries are not wanted
+// (past the bounds of a load); else its entries in order, up to the first
+// that does not authenticate, within the budget.
+GenerationRead readGeneration(const QString &path, quint64 generation, const Brendle::RecordSeal &seal,
+                              const QByteArray &digest, bool wanted, LoadBudget *budget,
+                              QList<VaultRecordJournal::Entry> *entries, QStringList *dropped)
 {
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
         dropped->append(QStringLiteral("%1: cannot be read (%2)").arg(path, QString::fromLocal8Bit(strerror(errno))));
-        return false;
+        return GenerationRead::NotOurs;
     }
     struct stat st;
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(fd);
         dropped->append(QStringLiteral("%1: not a regular file").arg(path));
-        return false;
+        return GenerationRead::NotOurs;
     }
-    const qint64 size = qMin<qint64>(st.st_size, VaultRecordJournal::MaxFileBytes);
-    if (st.st_size > VaultRecordJournal::MaxFileBytes)
-        dropped->append(QStringLiteral("%1: longer than %2 bytes; the rest is not read")
-                            .arg(path)
-                            .arg(VaultRecordJournal::MaxFileBytes));
     QByteArray head(VaultRecordJournal::HeaderSize, '\0');
-    const qint64 headRead = Brendle::FileUtils::readAllAt(fd, head.data(), head.size(), 0);
+    const qint64 headRead = budget->readAt(fd, head.data(), head.size(), 0);
     const quint32 format = headRead >= kFirstHeaderSize ? qFromBigEndian<quint32>(head.constData() + 8) : 0;
     const qint64 headSize = format == kFirstFormat ? kFirstHeaderSize : VaultRecordJournal::HeaderSize;
     if (headRead < headSize || memcmp(head.constData(), kFileMagic, 8) != 0
         || (format != kFormat && format != kFirstFormat) || qFromBigEndian<quint64>(head.constData() + 16) != generation) {
         ::close(fd);
         dropped->append(QStringLiteral("%1: no journal header").arg(path));
-        return false;
+        return GenerationRead::NotOurs;
     }
     // The entries are sealed with the index.dat the generation started
     // from; a save that wrote another while appends went on named it as
@@ -199,14 +245,23 @@ bool readGeneration(const QString &path, quint64 generation, const Brendle::Reco
     if (!follows) {
         ::close(fd);
         dropped->append(QStringLiteral("%1: follows another index.dat").arg(path));
-        return false;
+        return GenerationRead::NotOurs;
     }
+    if (!wanted) {
+        ::close(fd);
+        return GenerationRead::Refused;
+    }
+    const qint64 size = qMin<qint64>(st.st_size, VaultRecordJournal::MaxFileBytes);
+    if (st.st_size > VaultRecordJournal::MaxFileBytes)
+        dropped->append(QStringLiteral("%1: longer than %2 bytes; the rest is not read")
+                            .arg(path)
+                            .arg(VaultRecordJournal::MaxFileBytes));
     qint64 offset = headSize;
     quint32 expected = 1;
     QString stop;
     while (offset + VaultRecordJournal::EntryHeadSize <= size) {
         QByteArray entryHeadBytes(VaultRecordJournal::EntryHeadSize, '\0');
-        if (Brendle::FileUtils::readAllAt(fd, entryHeadBytes.data(), entryHeadBytes.size(), offset) != entryHeadBytes.size()) {
+        if (budget->readAt(fd, entryHeadBytes.data(), entryHeadBytes.size(), offset) != entryHeadBytes.size()) {
             stop = QStringLiteral("cannot be read");
             break;
         }
@@ -224,8 +279,13 @@ bool readGeneration(const QString &path, quint64 generation, const Brendle::Reco
             stop = QStringLiteral("entry %1 has an impossible length %2").arg(expected).arg(length);
             break;
         }
+        if (!budget->allows(length)) {
+            stop = QStringLiteral("entry %1 is past the %2 bytes one load reads").arg(expected).arg(
+                VaultRecordJournal::MaxLoadBytes);
+            break;
+        }
         QByteArray sealed(int(length), Qt::Uninitialized);
-        if (Brendle::FileUtils::readAllAt(fd, sealed.data(), length, offset + VaultRecordJournal::EntryHeadSize) != qint64(length)) {
+        if (budget->readAt(fd, sealed.data(), length, offset + VaultRecordJournal::EntryHeadSize) != qint64(length)) {
             stop = QStringLiteral("entry %1 cannot be read").arg(expected);
             break;
         }
@@ -243,19 +303,31 @@ bool readGeneration(const QString &path, quint64 generation, const Brendle::Reco
         offset += VaultRecordJournal::EntryHeadSize + length;
         ++expected;
     }
-    if (stop.isEmpty() && offset < size) {
-        // Past the last entry there must be nothing but zeros.
-        QByteArray rest(int(qMin<qint64>(size - offset, 1 << 20)), '\0');
-        for (qint64 at = offset; at < size && stop.isEmpty(); at += rest.size()) {
-            const qint64 n = Brendle::FileUtils::readAllAt(fd, rest.data(), qMin<qint64>(rest.size(), size - at), at);
+    // Past the last entry there must be nothing but zeros, the room written
+    // ahead of the appends, which is never more than kMostZerosAfter: what
+    // lies beyond is not read (holes are not read at all). A generation
+    // without entries holds nothing whatever follows.
+    const qint64 zerosEnd = qMin(size, offset + kMostZerosAfter);
+    if (stop.isEmpty() && expected > 1) {
+        QByteArray rest(int(qMin<qint64>(kChunk, qMax<qint64>(zerosEnd - offset, 0))), '\0');
+        for (qint64 at = nextData(fd, offset, zerosEnd); at < zerosEnd && stop.isEmpty();) {
+            const qint64 n = budget->readAt(fd, rest.data(), qMin<qint64>(rest.size(), zerosEnd - at), at);
+            if (n <= 0)
+                break;
             if (!allZero(rest.left(int(n))))
                 stop = QStringLiteral("bytes after entry %1").arg(expected - 1);
+            at = nextData(fd, at + n, zerosEnd);
         }
     }
     ::close(fd);
     if (!stop.isEmpty())
         dropped->append(QStringLiteral("%1: %2; dropped from offset %3 on").arg(path, stop).arg(offset));
-    return true;
+    else if (size > zerosEnd)
+        dropped->append(QStringLiteral("%1: %2 bytes past its last entry, more than the room kept ahead of the "
+                                       "appends; not read")
+                            .arg(path)
+                            .arg(size - offset));
+    return GenerationRead::Read;
 }
 } // namespace
 
@@ -394,14 +466,47 @@ VaultRecordJournal::Replay VaultRecordJournal::read(const Brendle::VaultLayout &
 {
     Replay replay;
     const Brendle::RecordSeal seal(key);
-    for (const auto &g : generations(layout)) {
+    LoadBudget budget;
+    int looked = 0;
+    int read = 0;
+    QStringList beyond;
+    const auto found = generations(layout, &beyond);
+    // Appends go on after the highest generation found: one numbered too
+    // high would have the next named as no generation is.
+    for (const QString &path : qAsConst(beyond))
+        replay.dropped.append(QStringLiteral("%1: numbered past the generations a vault makes; not read").arg(path));
+    for (const auto &g : found) {
         replay.lastGeneration = qMax(replay.lastGeneration, g.first);
         if (indexDigest.size() != kDigestSize) {
             replay.dropped.append(QStringLiteral("%1: index.dat could not be read").arg(g.second));
             continue;
         }
-        readGeneration(g.second, g.first, seal, indexDigest, &replay.entries, &replay.dropped);
+        // A vault leaves a few generations; a folder that holds more was
+        // given them from outside, and a load does not wait for them.
+        if (looked == MaxGenerationFiles) {
+            replay.dropped.append(
+                QStringLiteral("%1: more than %2 journal files; not read").arg(g.second).arg(MaxGenerationFiles));
+            continue;
+        }
+        ++looked;
+        // Only a generation that gave entries counts: a file without any
+        // costs its header and its first entry.
+        const bool wanted = read < MaxGenerations && !budget.spent;
+        const int before = replay.entries.size();
+        const GenerationRead r =
+            readGeneration(g.second, g.first, seal, indexDigest, wanted, &budget, &replay.entries, &replay.dropped);
+        if (r == GenerationRead::Refused)
+            replay.dropped.append(budget.spent ? QStringLiteral("%1: past the %2 bytes one load reads; not read")
+                                                     .arg(g.second)
+                                                     .arg(MaxLoadBytes)
+                                               : QStringLiteral("%1: more than %2 generations follow index.dat; "
+                                                                "not read")
+                                                     .arg(g.second)
+                                                     .arg(MaxGenerations));
+        else if (replay.entries.size() > before)
+            ++read;
     }
+    replay.bytesRead = budget.read;
     return replay;
 }
 

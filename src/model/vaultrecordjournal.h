@@ -58,6 +58,7 @@ public:
         QList<Entry> entries;
         QStringList dropped;        // what was left out and why, for the log
         quint64 lastGeneration = 0; // the highest generation found
+        qint64 bytesRead = 0;       // of the generation files, headers included
     };
 
     // Bounds of what is written and read back.
@@ -68,6 +69,13 @@ public:
     static constexpr int MaxChain = 256;
     static constexpr int HeaderSize = 128;
     static constexpr int EntryHeadSize = 12;
+    // What one load reads: a vault leaves a few generations (the one a
+    // save began over, the save's own, one more per load killed before
+    // its first save), each within MaxFileBytes. What lies past these is
+    // left out with its reason.
+    static constexpr int MaxGenerations = 16;     // generations that gave entries
+    static constexpr int MaxGenerationFiles = 64; // files named as generations, looked at
+    static constexpr qint64 MaxLoadBytes = 2 * MaxFileBytes;
 
     VaultRecordJournal() = default;
     ~VaultRecordJournal();
@@ -77,7 +85,8 @@ public:
     static bool decodeEntry(const QByteArray &bytes, Entry *entry);
 
     // The generations in the folder that follow the index.dat of that
-    // digest, read in order; other generations are named in dropped.
+    // digest, read in order within the bounds of a load; other
+    // generations, and what lies past the bounds, are named in dropped.
     static Replay read(const Brendle::VaultLayout &layout, const VYRKey &key, const QByteArray &indexDigest);
     // The raw SHA-256 of a file (an index.dat); empty when it cannot be read.
     static QByteArray digestOf(const QString &path);

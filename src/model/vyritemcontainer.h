@@ -15,6 +15,7 @@
 #include <mutex>
 #include <vector>
 
+class JournalPlaces;
 class VYRFile;
 class VYRFolder;
 struct PendingIndexWrite;
@@ -160,10 +161,13 @@ public:
     // The journal of record changes read back at a load: the child of the
     // record's id takes its fields (a new child is made for an id not
     // there), and this folder is marked for its next save. The folder is
-    // loaded first. Null for a damaged record or a folder that cannot load.
-    VYRItem *upsertJournalRecord(const QByteArray &record, int version);
+    // loaded first. Null, with a log line, for a damaged record, a folder
+    // that cannot load, or a record that would break the tree's rules: a
+    // name twice in a folder (in any case), an item in two folders or in
+    // itself, a folder below itself or deeper than folders go.
+    VYRItem *upsertJournalRecord(const QByteArray &record, int version, JournalPlaces &places);
     // The loaded child folder of that id; null when there is none.
-    VYRItemContainer *childFolderById(const QUuid &id);
+    VYRItemContainer *childFolderById(const QUuid &id, JournalPlaces &places);
 
     // ---- Answered by the vault (the one container of kind 3); a plain
     // container answers the defaults. The index code asks these of the
@@ -280,6 +284,7 @@ protected:
 
 private:
     friend struct PendingIndexWrite;
+    friend class JournalPlaces;
     // Checks a record just read and enters it where it belongs (version 1:
     // the folder of its path). An equal child already there is kept instead.
     static VYRItem *placeReadItem(VYRItem *item, const QString &parentPath, int version,

@@ -3,6 +3,7 @@
 #include "vyrvault.h"
 
 #include "fileutils.h"
+#include "journalplaces.h"
 #include "vaultrecordjournal.h"
 #include "vyrcrypto.h"
 #include "vyrlogger.h"
@@ -133,6 +134,7 @@ void VYRVault::replayJournal(const QString &indexName)
         // Written back once every entry is read, so that no older copy goes
         // over newer bytes, not even until a later entry is reached.
         QHash<QUuid, QByteArray> newest;
+        JournalPlaces places(this);
         for (const VaultRecordJournal::Entry &entry : replay.entries) {
             VYRItemContainer *container = this;
             QSet<QUuid> named;
@@ -141,14 +143,14 @@ void VYRVault::replayJournal(const QString &indexName)
                 for (const VaultRecordJournal::Upsert &u : entry.upserts) {
                     if (u.level != level)
                         continue;
-                    VYRItem *item = container->upsertJournalRecord(u.record, version);
+                    VYRItem *item = container->upsertJournalRecord(u.record, version, places);
                     if (!item)
                         whole = false;
                     else if (item->className() == VYRFileClass)
                         named.insert(item->getId());
                 }
                 if (level < entry.chain.size())
-                    container = container->childFolderById(entry.chain.at(level));
+                    container = container->childFolderById(entry.chain.at(level), places);
             }
             if (!container)
                 whole = false;

@@ -79,6 +79,9 @@ private slots:
     void readBack_data();
     void readBack();
     void entryCodecRefusesDamage();
+    void loadReadsWithinBounds_data();
+    void loadReadsWithinBounds();
+    void generationNumberedTooHigh();
     void foldMovesToNextGeneration();
     void foldWithoutFileNamesSuccessorAtFirstAppend();
     void copiesHeldUntilCancelledOrFolded();
@@ -194,6 +197,110 @@ void TestVaultRecordJournal::entryCodecRefusesDamage()
     const int recordLength = 1 + 4 + 16 + 4 + 4;
     qToBigEndian<qint32>(0x7ffffff0, huge.data() + recordLength);
     QVERIFY(!VaultRecordJournal::decodeEntry(huge, &back));
+}
+
+void TestVaultRecordJournal::loadReadsWithinBounds_data()
+{
+    // Generation files from outside (a header that follows index.dat, as
+    // anyone who can read the folder can write, then nothing but a size),
+    // numbered before or after the vault's own generations of two entries
+    // each; how many of the own ones a load reads, and the most bytes.
+    QTest::addColumn<int>("outside");
+    QTest::addColumn<qint64>("outsideSize");
+    QTest::addColumn<bool>("outsideFirst");
+    QTest::addColumn<int>("own");
+    QTest::addColumn<int>("ownRead");
+    QTest::addColumn<QString>("reason");
+    QTest::addColumn<int>("refusedCount");
+    const qint64 gib = qint64(1) << 30;
+    const QString tooLong = QStringLiteral("past its last entry");
+    QTest::newRow("40 sparse files of 1 GiB before the vault's own") << 40 << gib << true << 2 << 2 << tooLong << 40;
+    QTest::newRow("40 sparse files of 1 GiB after the vault's own") << 40 << gib << false << 2 << 2 << tooLong << 40;
+    QTest::newRow("more generations with entries than a load reads")
+        << 0 << qint64(0) << false << VaultRecordJournal::MaxGenerations + 3 << VaultRecordJournal::MaxGenerations
+        << QStringLiteral("more than %1 generations follow").arg(VaultRecordJournal::MaxGenerations) << 3;
+    QTest::newRow("more files than a load looks at")
+        << VaultRecordJournal::MaxGenerationFiles + 6 << qint64(VaultRecordJournal::HeaderSize) << false << 2 << 2
+        << QStringLiteral("more than %1 journal files").arg(VaultRecordJournal::MaxGenerationFiles) << 8;
+}
+
+// What comes from outside costs a load a header and an entry head per
+// file, within a bound on the files; the vault's own generations are read
+// whole all the same, up to the bound on generations and bytes, and what
+// lies past a bound is named with its reason.
+void TestVaultRecordJournal::loadReadsWithinBounds()
+{
+    QFETCH(int, outside);
+    QFETCH(qint64, outsideSize);
+    QFETCH(bool, outsideFirst);
+    QFETCH(int, own);
+    QFETCH(int, ownRead);
+    QFETCH(QString, reason);
+    QFETCH(int, refusedCount);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const VaultLayout layout(dir.path());
+    const VYRKey key = testKey('k');
+    const quint64 firstOwn = outsideFirst ? quint64(outside) + 1 : 1;
+    QList<QByteArray> ownRecords;
+    {
+        VaultRecordJournal journal;
+        for (int g = 0; g < own; ++g) {
+            journal.start(layout, key, digest('d'), firstOwn + quint64(g) - 1);
+            for (int i = 0; i < 2; ++i) {
+                const VaultRecordJournal::Entry e = entry(g * 2 + i);
+                QCOMPARE(journal.append(e), 0);
+                ownRecords << e.upserts.first().record;
+            }
+        }
+    }
+    QByteArray header = TestFiles::readAll(layout.journalFile(firstOwn)).left(VaultRecordJournal::HeaderSize);
+    QCOMPARE(header.size(), int(VaultRecordJournal::HeaderSize));
+    const quint64 firstOutside = outsideFirst ? 1 : firstOwn + quint64(own);
+    for (int i = 0; i < outside; ++i) {
+        const quint64 g = firstOutside + quint64(i);
+        qToBigEndian<quint64>(g, header.data() + 16);
+        QFile f(layout.journalFile(g));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        QCOMPARE(f.write(header), qint64(header.size()));
+        QVERIFY(f.resize(outsideSize));
+    }
+
+    const VaultRecordJournal::Replay replay = VaultRecordJournal::read(layout, key, digest('d'));
+    QCOMPARE(replay.entries.size(), ownRead * 2);
+    for (int i = 0; i < replay.entries.size(); ++i)
+        QCOMPARE(replay.entries[i].upserts.first().record, ownRecords[i]);
+    QCOMPARE(replay.lastGeneration, qMax(firstOwn + quint64(own), firstOutside + quint64(outside)) - 1);
+    // The own generations (1 MiB each, zeros after their entries) and
+    // little more.
+    QVERIFY2(replay.bytesRead < qint64(own + 2) * 1024 * 1024, qPrintable(QString::number(replay.bytesRead)));
+    const QStringList refused = replay.dropped.filter(reason);
+    QCOMPARE(refused.size(), refusedCount);
+    QCOMPARE(replay.dropped.size(), refused.size());
+}
+
+// A file named as the highest generation a name can hold: appends after it
+// would go to a file no load reads as a generation. It is left out, and
+// the journal goes on where a load finds it.
+void TestVaultRecordJournal::generationNumberedTooHigh()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const VaultLayout layout(dir.path());
+    const VYRKey key = testKey('k');
+    const QString high = layout.file(QStringLiteral("journal.9999999999999999999"));
+    QVERIFY(TestFiles::writeAll(high, QByteArray(VaultRecordJournal::HeaderSize, '\0')));
+    VaultRecordJournal::Replay replay = VaultRecordJournal::read(layout, key, digest('d'));
+    QCOMPARE(replay.lastGeneration, quint64(0));
+    QCOMPARE(replay.dropped.filter(high).size(), 1);
+    {
+        VaultRecordJournal journal;
+        journal.start(layout, key, digest('d'), replay.lastGeneration);
+        QCOMPARE(journal.append(entry(1)), 0);
+    }
+    replay = VaultRecordJournal::read(layout, key, digest('d'));
+    QCOMPARE(replay.entries.size(), 1);
+    QVERIFY(QFile::exists(high));
 }
 
 void TestVaultRecordJournal::foldMovesToNextGeneration()
