@@ -83,6 +83,21 @@ bool returnsAtOnceOnFifo(const QString &path, const std::function<void()> &call,
     return atOnce;
 }
 
+bool copyAsKillLeaves(const QString &from, const QString &to)
+{
+    QDirIterator it(from, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString file = it.next();
+        const QString rel = QDir(from).relativeFilePath(file);
+        if (rel == QLatin1String("writer.lock"))
+            continue;
+        const QString target = QDir(to).filePath(rel);
+        if (!QDir().mkpath(QFileInfo(target).absolutePath()) || !QFile::copy(file, target))
+            return false;
+    }
+    return true;
+}
+
 bool makeTree(const QString &base, const QStringList &lines)
 {
     for (const QString &line : lines) {

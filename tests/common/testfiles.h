@@ -24,6 +24,11 @@ bool makeTree(const QString &base, const QStringList &lines);
 // lines in the form makeTree takes (a link is not followed).
 QStringList readTree(const QString &base);
 
+// The files below from copied below to as a kill of the process that has
+// the vault loaded leaves them: what is on the disk, the writer lock aside
+// (a kill frees it).
+bool copyAsKillLeaves(const QString &from, const QString &to);
+
 // Makes a FIFO at path (replacing a file there) and runs call on another
 // thread. True when call returned within ms; otherwise the FIFO is opened
 // from the other end until call has returned (so a blocked reader or writer
