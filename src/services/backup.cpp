@@ -102,6 +102,7 @@ bool writeWhole(const QString &path, const QByteArray &bytes)
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;
+    FileUtils::keepToOwner(file);
     if (file.write(bytes) != bytes.size()) {
         file.cancelWriting();
         return false;
@@ -204,7 +205,7 @@ public:
     {
         if (!m_lock->tryLock())
             return false;
-        m_made = ::mkdir(QFile::encodeName(m_path).constData(), 0777) == 0;
+        m_made = ::mkdir(QFile::encodeName(m_path).constData(), 0700) == 0;
         return m_made;
     }
     QString path() const { return m_path; }
@@ -490,6 +491,8 @@ int copyWhole(const QString &source, const QString &target, const std::function<
         *error = QStringLiteral("%1: %2").arg(target, out.errorString());
         return Backup::TargetUnwritable;
     }
+    // A backup's files and a restored vault's are the user's alone.
+    FileUtils::keepToOwner(out);
     QByteArray buffer(Backup::BufferSize, Qt::Uninitialized);
     qint64 total = 0;
     for (;;) {
@@ -1043,7 +1046,8 @@ int Backup::copyTree(const QString &source, const QString &target, QVector<Liste
                     return fail(CopyFailed, QStringLiteral("%1: folders nested more than %2 deep")
                                                 .arg(sourcePath)
                                                 .arg(Brendle::MaxFolderDepth));
-                if (!QDir().mkdir(targetPath) && !FileUtils::isRealDir(QFileInfo(targetPath)))
+                if (::mkdir(QFile::encodeName(targetPath).constData(), 0700) != 0
+                    && !FileUtils::isRealDir(QFileInfo(targetPath)))
                     return fail(CopyFailed, QStringLiteral("%1: the folder cannot be created").arg(targetPath));
                 pending.push_back({sourcePath, targetPath, folder.relative + name + QLatin1Char('/'),
                                    folder.depth + 1});

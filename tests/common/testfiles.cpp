@@ -98,6 +98,25 @@ bool copyAsKillLeaves(const QString &from, const QString &to)
     return true;
 }
 
+QStringList notOwnerOnly(const QString &folder, const QStringList &except)
+{
+    QStringList open;
+    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const QString rel = QDir(folder).relativeFilePath(path);
+        struct stat st {};
+        if (except.contains(rel) || ::lstat(QFile::encodeName(path).constData(), &st) != 0)
+            continue;
+        const unsigned mode = st.st_mode & 07777;
+        if (mode != (S_ISDIR(st.st_mode) ? 0700u : 0600u))
+            open << QString::number(mode, 8) + QLatin1Char(' ') + rel;
+    }
+    open.sort();
+    return open;
+}
+
 bool makeTree(const QString &base, const QStringList &lines)
 {
     for (const QString &line : lines) {

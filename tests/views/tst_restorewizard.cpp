@@ -31,6 +31,8 @@
 
 #include <csignal>
 #include <memory>
+
+#include <sys/stat.h>
 #include <unistd.h>
 
 using Brendle::FileUtils;
@@ -268,6 +270,11 @@ void TestRestoreWizard::vaultAndBackupPages()
 
 void TestRestoreWizard::backupDamageRestoreRoundTrip()
 {
+    struct Mask
+    {
+        mode_t old;
+        ~Mask() { ::umask(old); }
+    } mask{::umask(022)};
     VYRVault *a = listed(QStringLiteral("A"));
     const QMap<QString, QByteArray> original = VaultFixture::contents(a, scratch());
     QCOMPARE(original.size(), 3);
@@ -310,6 +317,12 @@ void TestRestoreWizard::backupDamageRestoreRoundTrip()
     QCOMPARE(m_root->vaultList().first().name, QStringLiteral("A"));
     QCOMPARE(m_root->vaultList().first().id, id);
     QCOMPARE(TestFiles::readAll(folder + "/0123456789abcdef0123456789abcdef.sync"), QByteArray("state"));
+    // The restored folder and what the restore made in it are the user's
+    // alone, though the vault folder was open to others before.
+    QCOMPARE(QFileInfo(folder).permissions() & (QFile::ReadOther | QFile::ReadGroup), QFile::Permissions());
+    const QStringList open = TestFiles::notOwnerOnly(
+        folder, {QStringLiteral("0123456789abcdef0123456789abcdef.sync"), QStringLiteral("writer.lock")});
+    QVERIFY2(open.isEmpty(), qPrintable(open.join(QLatin1Char('\n'))));
     QThreadPool::globalInstance()->waitForDone();
     QCOMPARE(hiddenBeside(folder), QStringList());
 
