@@ -917,6 +917,10 @@ Do you want to repair the vault now? You can also repair it later with &quot;Rep
 
 Möchten Sie den Tresor jetzt reparieren? Sie können ihn auch später mit „Tresor reparieren“ in den Eigenschaften des Tresors reparieren oder wenn der Tresor erneut geöffnet wird.</translation>
     </message>
+    <message>
+        <source>The folder %1 is not empty or belongs to another account, so its permissions were left as they are: other accounts on this computer may see which files the vault keeps there, but cannot read them.</source>
+        <translation>Der Ordner %1 ist nicht leer oder gehört einem anderen Konto, daher wurden seine Berechtigungen unverändert gelassen: Andere Konten auf diesem Computer können sehen, welche Dateien der Tresor dort ablegt, sie aber nicht lesen.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

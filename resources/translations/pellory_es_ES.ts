@@ -917,6 +917,10 @@ Do you want to repair the vault now? You can also repair it later with &quot;Rep
 
 ¿Desea reparar la caja fuerte ahora? También puede repararla más tarde con «Reparar caja fuerte» en las Propiedades de la caja fuerte, o cuando se vuelva a abrir la caja fuerte.</translation>
     </message>
+    <message>
+        <source>The folder %1 is not empty or belongs to another account, so its permissions were left as they are: other accounts on this computer may see which files the vault keeps there, but cannot read them.</source>
+        <translation>La carpeta %1 no está vacía o pertenece a otra cuenta, por lo que sus permisos se han dejado como estaban: otras cuentas de este equipo pueden ver qué archivos guarda allí la caja fuerte, pero no pueden leerlos.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -916,6 +916,10 @@ Do you want to repair the vault now? You can also repair it later with &quot;Rep
 
 今すぐ金庫を修復しますか? 後で金庫のプロパティの [金庫を修復] から修復することも、金庫を再度開いたときに修復することもできます。</translation>
     </message>
+    <message>
+        <source>The folder %1 is not empty or belongs to another account, so its permissions were left as they are: other accounts on this computer may see which files the vault keeps there, but cannot read them.</source>
+        <translation>フォルダー %1 は空でないか、別のアカウントのものであるため、アクセス許可はそのままにしました。このコンピューターの他のアカウントは、金庫がそこに保存しているファイルを見ることはできますが、読むことはできません。</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -917,6 +917,10 @@ Do you want to repair the vault now? You can also repair it later with &quot;Rep
 
 Pretende reparar o cofre agora? Também pode repará-lo mais tarde com &quot;Reparar cofre&quot; nas Propriedades do cofre, ou quando o cofre for aberto novamente.</translation>
     </message>
+    <message>
+        <source>The folder %1 is not empty or belongs to another account, so its permissions were left as they are: other accounts on this computer may see which files the vault keeps there, but cannot read them.</source>
+        <translation>A pasta %1 não está vazia ou pertence a outra conta, pelo que as suas permissões foram mantidas: outras contas deste computador podem ver que ficheiros o cofre guarda nela, mas não os podem ler.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -917,6 +917,10 @@ Do you want to repair the vault now? You can also repair it later with &quot;Rep
 
 Vill du reparera valvet nu? Du kan också reparera det senare med ”Reparera valv” i valvets Egenskaper, eller när valvet öppnas igen.</translation>
     </message>
+    <message>
+        <source>The folder %1 is not empty or belongs to another account, so its permissions were left as they are: other accounts on this computer may see which files the vault keeps there, but cannot read them.</source>
+        <translation>Mappen %1 är inte tom eller tillhör ett annat konto, så dess behörigheter lämnades som de var: andra konton på den här datorn kan se vilka filer valvet förvarar där, men kan inte läsa dem.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -917,6 +917,10 @@ Do you want to repair the vault now? You can also repair it later with &quot;Rep
 
 Kasayı şimdi onarmak istiyor musunuz? Kasayı daha sonra kasanın Özellikler bölümündeki &quot;Kasayı onar&quot; ile ya da kasa yeniden açıldığında da onarabilirsiniz.</translation>
     </message>
+    <message>
+        <source>The folder %1 is not empty or belongs to another account, so its permissions were left as they are: other accounts on this computer may see which files the vault keeps there, but cannot read them.</source>
+        <translation>%1 klasörü boş değil veya başka bir hesaba ait, bu nedenle izinleri olduğu gibi bırakıldı: bu bilgisayardaki diğer hesaplar kasanın orada hangi dosyaları tuttuğunu görebilir, ancak onları okuyamaz.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

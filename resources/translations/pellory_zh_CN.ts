@@ -916,6 +916,10 @@ Do you want to repair the vault now? You can also repair it later with &quot;Rep
 
 是否现在修复保险库?您也可以稍后通过保险库属性中的“修复保险库”进行修复,或在再次打开保险库时修复。</translation>
     </message>
+    <message>
+        <source>The folder %1 is not empty or belongs to another account, so its permissions were left as they are: other accounts on this computer may see which files the vault keeps there, but cannot read them.</source>
+        <translation>文件夹 %1 不为空或属于其他帐户,因此其权限保持不变:此计算机上的其他帐户可以看到保险库在其中保存了哪些文件,但无法读取它们。</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -916,6 +916,10 @@ Do you want to repair the vault now? You can also repair it later with &quot;Rep
 
 是否要立即修復保險庫?您也可以稍後透過保險庫內容中的「修復保險庫」進行修復,或在再次開啟保險庫時修復。</translation>
     </message>
+    <message>
+        <source>The folder %1 is not empty or belongs to another account, so its permissions were left as they are: other accounts on this computer may see which files the vault keeps there, but cannot read them.</source>
+        <translation>資料夾 %1 不是空的或屬於其他帳戶,因此其權限保持不變:此電腦上的其他帳戶可以看到保險庫在其中保存了哪些檔案,但無法讀取它們。</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
