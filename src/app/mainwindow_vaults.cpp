@@ -209,9 +209,10 @@ void MainWindow::newVault(int cipherId)
         // user's choice. The vault's own files are closed either way.
         if (!Brendle::FileUtils::closeEmptyFolder(folder))
             showMessage(QMessageBox::Information, windowTitle(),
-                        tr("The folder %1 is not empty or belongs to another account, so its permissions "
-                           "were left as they are: other accounts on this computer may see which files "
-                           "the vault keeps there, but cannot read them.")
+                        tr("The folder %1 stays open to other accounts on this computer: it holds other "
+                           "files, belongs to another account, or its drive keeps no permissions. They may "
+                           "see which files the vault keeps there; where the drive keeps permissions, they "
+                           "cannot read them.")
                             .arg(QDir::toNativeSeparators(folder)),
                         okButton());
         const VYRKey key;

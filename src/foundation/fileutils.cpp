@@ -884,7 +884,9 @@ bool FileUtils::closeEmptyFolder(const QString &path)
     // the user's choice.
     if (!QDir(path).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot).isEmpty())
         return false;
-    return ::fchmod(fd, 0700) == 0;
+    // A file system without modes of its own (FAT) may take the change
+    // and keep its mount's modes.
+    return ::fchmod(fd, 0700) == 0 && ::fstat(fd, &st) == 0 && (st.st_mode & 077) == 0;
 }
 
 bool FileUtils::setTempPath(const QString &path)

@@ -567,7 +567,7 @@ void TestVaults::createVault()
 
     if (leftOpen) {
         QCOMPARE(m_fx.seen.size(), 1);
-        QVERIFY2(m_fx.seen.first().contains("is not empty or belongs to another account"), qPrintable(m_fx.seen.first()));
+        QVERIFY2(m_fx.seen.first().contains("stays open to other accounts on this computer"), qPrintable(m_fx.seen.first()));
     } else {
         QVERIFY2(m_fx.seen.isEmpty(), qPrintable(m_fx.seen.join('|')));
     }
