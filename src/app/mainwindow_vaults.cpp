@@ -203,6 +203,18 @@ void MainWindow::newVault(int cipherId)
             startTimeOut();
             return;
         }
+        // A folder that existed (made in the folder dialog, say) is closed
+        // too when nothing is in it yet. One that holds other files, or is
+        // another account's, keeps its mode: who may list those is the
+        // user's choice. The vault's own files are closed either way.
+        if (!Brendle::FileUtils::closeEmptyFolder(folder))
+            showMessage(QMessageBox::Information, windowTitle(),
+                        tr("The folder %1 stays open to other accounts on this computer: it holds other "
+                           "files, belongs to another account, or its drive keeps no permissions. They may "
+                           "see which files the vault keeps there; where the drive keeps permissions, they "
+                           "cannot read them.")
+                            .arg(QDir::toNativeSeparators(folder)),
+                        okButton());
         const VYRKey key;
         vault = root->addVault(name, folder, cipherId, key);
         connectVaultSignals(vault);

@@ -362,10 +362,9 @@ unsigned FileUtils::userFileMode()
     return 0600;
 }
 
-void FileUtils::matchFolderPrivacy(QFileDevice &file, const QString &path)
+void FileUtils::keepToOwner(QFileDevice &file)
 {
-    if (isPrivateFolder(QFileInfo(path).absolutePath()))
-        file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 }
 
 bool RegularFile::open(OpenMode mode)
@@ -868,6 +867,26 @@ bool FileUtils::makePrivateFolder(const QString &path)
 bool FileUtils::makePrivatePath(const QString &path)
 {
     return makeMissingFolders(path, true);
+}
+
+bool FileUtils::closeEmptyFolder(const QString &path)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    FdCloser closer(fd);
+    struct stat st;
+    if (::fstat(fd, &st) != 0 || st.st_uid != ::geteuid())
+        return false;
+    if ((st.st_mode & 077) == 0)
+        return true;
+    // Other entries are the user's own business: who may list them stays
+    // the user's choice.
+    if (!QDir(path).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot).isEmpty())
+        return false;
+    // A file system without modes of its own (FAT) may take the change
+    // and keep its mount's modes.
+    return ::fchmod(fd, 0700) == 0 && ::fstat(fd, &st) == 0 && (st.st_mode & 077) == 0;
 }
 
 bool FileUtils::setTempPath(const QString &path)

@@ -99,9 +99,10 @@ public:
     // The mode for a new file in that folder: 0600 in a private folder,
     // else 0666 (then the umask applies).
     static unsigned creationModeIn(const QString &folder);
-    // For writers that create through Qt (QSaveFile): a file in a private
-    // folder is made 0600 (in place, before anything is written to it).
-    static void matchFolderPrivacy(QFileDevice &file, const QString &path);
+    // For writers that create through Qt (QSaveFile) in a vault folder: the
+    // file is made 0600 (in place, before anything is written to it),
+    // whatever the folder's mode and the umask.
+    static void keepToOwner(QFileDevice &file);
     // The mode the user's umask gives a new file (0666 without its bits),
     // read from /proc/self/status without changing the process's umask
     // (which other threads use); 0600 where it cannot be read.
@@ -178,6 +179,10 @@ public:
     // with mode 0700 (closed to other users); folders that exist keep their
     // mode.
     static bool makePrivatePath(const QString &path);
+    // An existing folder that is empty and this user's own (not a link) is
+    // closed to other users (0700); true when the folder is closed so now
+    // or was already, false (its mode left as it is) otherwise.
+    static bool closeEmptyFolder(const QString &path);
     static QString tempPath();
     // A folder name below the system temporary folder that belongs to this
     // user alone: the system temporary folder, "/", name, "-" and the user id.

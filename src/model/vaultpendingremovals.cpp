@@ -114,6 +114,7 @@ void VaultPendingRemovals::removeNow(const QStringList &due)
     }
     QSaveFile file(layout.pendingRemovalFile());
     if (file.open(QIODevice::WriteOnly)) {
+        Brendle::FileUtils::keepToOwner(file);
         file.write(journal.join(QLatin1Char('\n')).toLatin1() + '\n');
         if (!file.flush() || !file.commit())
             LOG_E << "could not write" << layout.pendingRemovalFile();

@@ -347,6 +347,7 @@ void VYRFile::copyContentFrom(VYRFile *source)
         LOG_E << "cannot open file for write" << to;
         throw VYRException(QStringLiteral("cannot open file for write ") + to);
     }
+    Brendle::FileUtils::keepToOwner(out);
     char targetNonce[16] = {};
     if (!VYRCrypto::nonceBytes(targetNonce, 8)) {
         LOG_E << "Could not create random bytes.";

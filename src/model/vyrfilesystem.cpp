@@ -958,6 +958,7 @@ int reencryptVaultFile(const QString &sourcePhysical, int sourceCipherId, const 
         LOG_E << "cannot open file for write" << targetPhysical;
         return ErrorCode::WriteError;
     }
+    Brendle::FileUtils::keepToOwner(out);
     char nonce[8];
     if (!VYRCrypto::nonceBytes(nonce, sizeof nonce)) {
         LOG_E << "Could not create random bytes.";

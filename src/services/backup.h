@@ -101,12 +101,15 @@ public:
     // has open is not copied (7).
     int vaultToFolder(VYRVault *vault, const QString &target, qint64 sourceSize);
     // Reads the index set of a copied vault folder (index.dat and the
-    // folder indexes it leads to) with the vault key: true when every
-    // record's content file and folder index is there, whole. why gets the
-    // first one missing otherwise. atFreeze holds the sizes of the vault's
-    // files (by path relative to its folder) when the copy's state was
-    // taken: a file that the copy lacks or holds at another size is the
-    // vault's own damage only when the vault had it just so then.
+    // folder indexes it leads to, and the journal's entries that follow
+    // that index.dat) with the vault key: true when every record's content
+    // file and folder index is there, whole (a file's newest record
+    // decides, and an entry that carries the bytes needs no content
+    // file). why gets the first one missing otherwise. atFreeze holds the
+    // sizes of the vault's files (by path relative to its folder) when the
+    // copy's state was taken: a file that the copy lacks or holds at
+    // another size is the vault's own damage only when the vault had it
+    // just so then.
     static bool holdsItsIndexes(const QString &folder, const VYRKey &vaultKey, QString *why = nullptr,
                                 const QHash<QString, qint64> *atFreeze = nullptr);
     // The sizes of the files of folder that a backup takes, by relative path.

@@ -248,7 +248,7 @@ bool openPhysical(State *s, const QString &physical, QIODevice::OpenMode mode)
 bool makeContentFolder(const QString &physical)
 {
     const QString folder = Brendle::FileUtils::absolutePath(physical);
-    return ::mkdir(QFile::encodeName(folder).constData(), 0777) == 0 || errno == EEXIST;
+    return ::mkdir(QFile::encodeName(folder).constData(), 0700) == 0 || errno == EEXIST;
 }
 
 bool openNewPhysical(State *s, const QString &physical)
@@ -258,13 +258,13 @@ bool openNewPhysical(State *s, const QString &physical)
     s->physical = physical;
     const QByteArray native = QFile::encodeName(physical);
     const int flags = O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
-    int handle = ::open(native.constData(), flags, 0666);
+    int handle = ::open(native.constData(), flags, 0600);
     if (handle < 0 && errno == ENOENT) {
         // Only the content folder itself: a vault folder that is gone is
         // never made again (ENOSPC and the like reach the program).
         if (!makeContentFolder(physical))
             return false;
-        handle = ::open(native.constData(), flags, 0666);
+        handle = ::open(native.constData(), flags, 0600);
     }
     if (handle < 0)
         return false;

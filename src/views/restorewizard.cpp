@@ -469,7 +469,8 @@ bool RestoreWizard::restore(QString &error)
     // Held for as long as the copy may lie beside the vault folder, so that
     // nobody takes it for a leftover meanwhile.
     BackupWorkLock stagingLock(Backup::restoreLockPath(staging));
-    if (!stagingLock.tryLock() || !FileUtils::makePath(staging)) {
+    // It becomes the vault folder: closed to other users.
+    if (!stagingLock.tryLock() || !FileUtils::makePrivateFolder(staging)) {
         error = tr("the folder %1 cannot be created").arg(staging);
         return false;
     }

@@ -181,6 +181,7 @@ bool RestoteItemDialog::replaceContent(const QString &versionPath, QString &erro
         error = out.errorString();
         return false;
     }
+    FileUtils::keepToOwner(out);
     const qint64 total = in.size();
     QByteArray buffer(kChunk, Qt::Uninitialized);
     qint64 copied = 0;

@@ -5,6 +5,7 @@
 // no journal behind.
 
 #include "drivetestmain.h"
+#include "testfiles.h"
 #include "filecipher.h"
 #include "indexcodec.h"
 #include "savedurability.h"
@@ -99,22 +100,6 @@ bool syncFolder(const QString &path)
     if (fd >= 0)
         ::close(fd);
     return ok;
-}
-
-// The files below from copied below to, the writer lock left out.
-bool copyFolder(const QString &from, const QString &to)
-{
-    QDirIterator it(from, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString file = it.next();
-        const QString rel = QDir(from).relativeFilePath(file);
-        if (rel == QLatin1String("writer.lock"))
-            continue;
-        const QString target = QDir(to).filePath(rel);
-        if (!QDir().mkpath(QFileInfo(target).absolutePath()) || !QFile::copy(file, target))
-            return false;
-    }
-    return true;
 }
 
 std::atomic<int> g_count{0};
@@ -393,11 +378,11 @@ void TestDriveJournal::overwriteThroughAnotherHandleIsSynced()
         QCOMPARE(::fsync(a), 0);
         QCOMPARE(::close(b), 0);
         // What the disk holds now, the writer lock aside (a kill frees it).
-        QVERIFY(copyFolder(vaultDir.path(), copyDir.path()));
+        QVERIFY(TestFiles::copyAsKillLeaves(vaultDir.path(), copyDir.path()));
         QVERIFY(VaultRecordJournal::anyIn(Brendle::VaultLayout(copyDir.path())));
         // A second copy with a FIFO where the content file was: the replay
         // neither waits on it nor puts anything in its place.
-        QVERIFY(copyFolder(copyDir.path(), fifoDir.path()));
+        QVERIFY(TestFiles::copyAsKillLeaves(copyDir.path(), fifoDir.path()));
         fifoPath = fifoDir.filePath(QDir(vaultDir.path()).relativeFilePath(physical));
         QVERIFY(QFile::remove(fifoPath));
         QCOMPARE(::mkfifo(native(fifoPath).constData(), 0600), 0);
@@ -524,7 +509,7 @@ void TestDriveJournal::departuresBeforeAnFsync()
         if (journaled)
             QCOMPARE(VaultRecordJournal::digestOf(index), before);
         vault.waitForRemovals(); // a save's removals of what it left out
-        QVERIFY(copyFolder(vaultDir.path(), copyDir.path()));
+        QVERIFY(TestFiles::copyAsKillLeaves(vaultDir.path(), copyDir.path()));
         vault.setLoaded(false);
         vault.unload();
     }
@@ -636,7 +621,7 @@ void TestDriveJournal::fsyncsOfOneFile()
                 if (killed) {
                     taken = synced;
                     const Brendle::VaultLayout layout(copyDir.path());
-                    copied = copyFolder(vaultDir.path(), copyDir.path())
+                    copied = TestFiles::copyAsKillLeaves(vaultDir.path(), copyDir.path())
                              && (!QFile::exists(layout.installJournalFile())
                                  || QFile::remove(layout.installJournalFile()));
                 }
@@ -653,7 +638,7 @@ void TestDriveJournal::fsyncsOfOneFile()
         }
         if (!copied) {
             taken = synced;
-            QVERIFY(copyFolder(vaultDir.path(), copyDir.path()));
+            QVERIFY(TestFiles::copyAsKillLeaves(vaultDir.path(), copyDir.path()));
         }
         ::close(fd);
         vault.setLoaded(false);
@@ -815,7 +800,7 @@ void TestDriveJournal::sqliteCommitsSurviveKills()
 
         // What the kill left, loaded afresh and mounted.
         QTemporaryDir copyDir;
-        QVERIFY(copyFolder(vaultDir.path(), copyDir.path()));
+        QVERIFY(TestFiles::copyAsKillLeaves(vaultDir.path(), copyDir.path()));
         VYRVault back(nullptr, QString(), copyDir.path(), 3, m_key);
         QCOMPARE(back.readVaultVersion(), 0);
         QCOMPARE(back.load(), 0);
@@ -895,7 +880,7 @@ void TestDriveJournal::atomicSavesSurviveKills()
         version = begun.load() + 1;
 
         QTemporaryDir copyDir;
-        QVERIFY(copyFolder(vaultDir.path(), copyDir.path()));
+        QVERIFY(TestFiles::copyAsKillLeaves(vaultDir.path(), copyDir.path()));
         MountType.store(MountNone);
         VYRVault back(nullptr, QString(), copyDir.path(), 3, m_key);
         QCOMPARE(back.readVaultVersion(), 0);
