@@ -724,7 +724,7 @@ bool TestRestoreWizard::crashedVault(const QString &folder, bool inlined, bool g
     *content = QDir(live->getPhysicalPath()).relativeFilePath(file->getFullPhysicalFileName());
     if (inlined)
         entry.contents.append({file->getId(), TestFiles::readAll(file->getFullPhysicalFileName())});
-    if (live->appendForDrive(entry, ticket) != 0 || !TestFiles::copyAsKillLeaves(live->getPhysicalPath(), folder))
+    if (live->appendForDrive(entry, ticket, file->getId()) != 0 || !TestFiles::copyAsKillLeaves(live->getPhysicalPath(), folder))
         return false;
     *expected = VaultFixture::contents(live.get(), scratch());
     *key = live->getKey();
