@@ -110,8 +110,17 @@ void MainWindow::discardVaultObject(VYRVault *vault)
         return;
     // Stops the heartbeat and the save timer before the object goes.
     vault->setLoaded(false);
+    forgetSelectedKeyOf(vault);
     VYRFileSystem::instance()->removeChild(vault);
     delete vault;
+}
+
+// A vault that leaves takes its key along: the selection's copy must not
+// keep it alive until the next lock.
+void MainWindow::forgetSelectedKeyOf(VYRVault *vault)
+{
+    if (selectedVaultKey == vault->getKey())
+        selectedVaultKey = VYRKey::fromBytes(QByteArray());
 }
 
 // ---- The "Add a Vault" entry -----------------------------------------------
@@ -452,6 +461,7 @@ void MainWindow::on_actionRemove_Vault_triggered()
         }
         if (selectedVault == vault)
             selectedVault = nullptr;
+        forgetSelectedKeyOf(vault);
         VYRFileSystem *root = VYRFileSystem::instance();
         // The vault object goes with its timers stopped (unload did that).
         root->removeItem(name);

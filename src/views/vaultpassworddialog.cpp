@@ -1,6 +1,7 @@
 #include "vaultpassworddialog.h"
 
 #include "passwordrules.h"
+#include "secretfield.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -93,8 +94,8 @@ bool VaultPasswordDialog::isOkEnabled() const
 
 void VaultPasswordDialog::clearPasswords()
 {
-    m_password->clear();
-    m_repeat->clear();
+    SecretField::wipe(m_password);
+    SecretField::wipe(m_repeat);
 }
 
 void VaultPasswordDialog::check()
