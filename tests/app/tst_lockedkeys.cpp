@@ -377,7 +377,7 @@ void TestLockedKeys::lockLeavesNoKey()
             const QList<QByteArray> words = child.readLine().trimmed().split(' ');
             if (words.value(0) == "locked")
                 locked = true;
-            else if (words.size() >= 3)
+            else if (words.size() >= 3 && (words.at(0) == "key" || words.at(0) == "text"))
                 secrets.append({words.mid(1, words.size() - 2).join(' '), QByteArray::fromHex(words.last()),
                                 words.at(0) == "key"});
         }
