@@ -10,6 +10,7 @@
 #include "drivenotifier.h"
 #include "fileutils.h"
 #include "mainwindowform.h"
+#include "memoryguard.h"
 #include "namelimit.h"
 #include "utils.h"
 #include "vaultlayout.h"
@@ -466,6 +467,9 @@ void MainWindow::on_actionRemove_Vault_triggered()
         // The vault object goes with its timers stopped (unload did that).
         root->removeItem(name);
         root->removeVaultItem(name);
+        // The threads' cipher caches may hold its key too; the others'
+        // keys are set up again at their next use.
+        MemoryGuard::forgetCachedKeys();
         onContainerModified(root);
         updateView(root);
     } catch (const VYRException &e) {

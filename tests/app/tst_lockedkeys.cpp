@@ -69,10 +69,11 @@ QString randomPassword(bool strong)
 {
     static const char letters[] = "abcdefghijkmnopqrstuvwxyz23456789";
     QString text;
-    text.reserve(32);
+    text.reserve(210);
     if (strong)
         text += QLatin1String("Qz");
-    for (int i = 0; i < 14; ++i)
+    // Long: a buffer of a size few others take stays as it was freed.
+    for (int i = 0; i < 200; ++i)
         text += QLatin1Char(letters[QRandomGenerator::global()->bounded(int(sizeof(letters) - 1))]);
     if (strong)
         text += QLatin1String("7#");
@@ -133,8 +134,8 @@ void changePassword(QDialog *dialog, const QString &current, const QString &next
 }
 
 // Logs in with a vault of its own, mounts it, writes through the mount,
-// does what the row asks, locks, and names the secrets it had. Then waits
-// for a line on stdin.
+// does what the row asks, locks, and names the secrets it had; says
+// "ready" for the scan and waits for a line on stdin.
 int lockChild(const QString &base, const QByteArray &row)
 {
     WindowFixture f;
@@ -146,10 +147,11 @@ int lockChild(const QString &base, const QByteArray &row)
     VYRVault *made = f.makeVault(QStringLiteral("Secret"), base + QStringLiteral("/vaults/secret"));
     if (!made)
         return 11;
-    sayKey("vault", made->getKey());
-    sayKey("master", masterKey);
-    sayText("password", login);
-    if (row == "disconnect") {
+    if (row != "disconnect") {
+        sayKey("vault", made->getKey());
+        sayKey("master", masterKey);
+        sayText("password", login);
+    } else {
         VYRVault *other = f.makeVault(QStringLiteral("Other"), base + QStringLiteral("/vaults/other"));
         if (!other)
             return 11;
@@ -180,21 +182,7 @@ int lockChild(const QString &base, const QByteArray &row)
             return 12;
     }
     f.start();
-    if (row == "failed login") {
-        QString wrong = randomPassword(false);
-        sayText("wrong", wrong);
-        f.attempt(SecretText::detachedCopy(wrong));
-        SecretText::wipe(wrong);
-        if (f.window->isUnlocked())
-            return 13;
-    }
-    if (row == "keyboard") {
-        whenDialog(f.window, [&login](QDialog *d) { typeOnKeypad(d, login); });
-        f.window->on_btnVirKeyBoard_clicked();
-        QTest::keyClick(f.window->form()->ledPassword, Qt::Key_Return);
-    } else {
-        f.attempt(SecretText::detachedCopy(login));
-    }
+    f.attempt(SecretText::detachedCopy(login));
     if (!f.window->isUnlocked())
         return 13;
     VYRVault *vault = WindowFixture::vaultNamed(QStringLiteral("Secret"));
@@ -242,23 +230,55 @@ int lockChild(const QString &base, const QByteArray &row)
             return 20;
     }
     if (row == "disconnect") {
+        // Its key is gone with it, not at the next lock: the scan runs now,
+        // while the other vault is open.
         VYRVault *other = WindowFixture::vaultNamed(QStringLiteral("Other"));
         if (!other)
             return 21;
-        f.window->enterContainer(other);
+        f.window->enterVault(other);
         f.rules << WindowFixture::Rule{QStringLiteral("remove the selected vault"), QStringLiteral("Yes")};
         f.window->on_actionRemove_Vault_triggered();
         if (WindowFixture::vaultNamed(QStringLiteral("Other")))
             return 21;
+    } else if (row == "inactivity") {
+        // Logged in anew, the last thing before the timer locks.
+        f.window->on_actionLock_triggered();
+        f.attempt(SecretText::detachedCopy(login));
+        if (!f.window->isUnlocked())
+            return 24;
+        f.window->inactivityTimerObject()->start(30);
+        for (int i = 0; i < 1000 && f.window->isUnlocked(); ++i)
+            QTest::qWait(10);
+    } else {
+        f.window->on_actionLock_triggered();
     }
-    SecretText::wipe(login);
-
-    f.window->on_actionLock_triggered();
     for (int i = 0; i < 20; ++i)
         QCoreApplication::processEvents();
-    if (dokanIsMountPoint(mount))
+    if (row != "disconnect" && (f.window->isUnlocked() || dokanIsMountPoint(mount)))
         return 18;
-    say("locked");
+    // What is typed on the login page of a locked window.
+    if (row == "failed login") {
+        QString wrong = randomPassword(false);
+        sayText("wrong", wrong);
+        f.attempt(SecretText::detachedCopy(wrong));
+        SecretText::wipe(wrong);
+        if (f.window->isUnlocked())
+            return 22;
+    }
+    if (row == "keyboard") {
+        whenDialog(f.window, [&login](QDialog *d) { typeOnKeypad(d, login); });
+        f.window->on_btnVirKeyBoard_clicked();
+        QTest::keyClick(f.window->form()->ledPassword, Qt::Key_Return);
+        if (!f.window->isUnlocked())
+            return 23;
+        f.window->on_actionLock_triggered();
+        for (int i = 0; i < 20; ++i)
+            QCoreApplication::processEvents();
+        if (f.window->isUnlocked())
+            return 23;
+    }
+    SecretText::wipe(login);
+    say("ready");
     char line[16];
     if (!std::fgets(line, sizeof line, stdin))
         return 19;
@@ -335,7 +355,8 @@ void TestLockedKeys::lockLeavesNoKey_data()
     QTest::addColumn<QByteArray>("row");
     // Each row names what the child does before the lock, besides logging
     // in and writing through the mount.
-    for (const char *row : {"write", "fsync", "copy", "password", "failed login", "keyboard", "disconnect"})
+    for (const char *row :
+         {"write", "fsync", "copy", "password", "inactivity", "failed login", "keyboard", "disconnect"})
         QTest::newRow(row) << QByteArray(row);
 }
 
@@ -369,14 +390,14 @@ void TestLockedKeys::lockLeavesNoKey()
         bool inBlocks;
     };
     QList<Secret> secrets;
-    bool locked = false;
-    while (!locked) {
+    bool ready = false;
+    while (!ready) {
         if (!child.canReadLine() && !child.waitForReadyRead(120000))
             break;
         while (child.canReadLine()) {
             const QList<QByteArray> words = child.readLine().trimmed().split(' ');
-            if (words.value(0) == "locked")
-                locked = true;
+            if (words.value(0) == "ready")
+                ready = true;
             else if (words.size() >= 3 && (words.at(0) == "key" || words.at(0) == "text"))
                 secrets.append({words.mid(1, words.size() - 2).join(' '), QByteArray::fromHex(words.last()),
                                 words.at(0) == "key"});
@@ -388,14 +409,14 @@ void TestLockedKeys::lockLeavesNoKey()
         if (!child.waitForFinished(60000))
             child.kill();
     };
-    if (!locked) {
+    if (!ready) {
         child.kill();
         child.waitForFinished();
         QFAIL(qPrintable(QStringLiteral("the child did not lock (exit %1): %2")
                              .arg(child.exitCode())
                              .arg(QString::fromLocal8Bit(child.readAllStandardError().right(3000)))));
     }
-    QVERIFY(secrets.size() >= 3);
+    QVERIFY(!secrets.isEmpty());
     for (const Secret &secret : qAsConst(secrets))
         QVERIFY2(secret.bytes.size() >= 16, secret.name.constData());
 
