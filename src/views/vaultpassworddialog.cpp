@@ -2,6 +2,7 @@
 
 #include "passwordrules.h"
 #include "secretfield.h"
+#include "secrettext.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -84,7 +85,8 @@ VaultPasswordDialog::~VaultPasswordDialog()
 
 QString VaultPasswordDialog::password() const
 {
-    return m_password->text();
+    // Clearing overwrites the field's text and whatever shares it.
+    return SecretText::detachedCopy(m_password->text());
 }
 
 bool VaultPasswordDialog::isOkEnabled() const
