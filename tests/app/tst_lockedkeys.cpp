@@ -366,8 +366,11 @@ void TestLockedKeys::lockLeavesNoKey()
 #ifdef __SANITIZE_THREAD__
     // Code built for the thread sanitizer leaves a copy of the first block
     // of the vault key deep in an idle thread's stack; the scan holds for
-    // the plain and the address-sanitizer builds.
-    QSKIP("not meaningful in the thread-sanitizer build");
+    // the plain and the address-sanitizer builds. The child's exit, with
+    // the drive's and the pool's threads ending, is still checked.
+    const bool scan = false;
+#else
+    const bool scan = true;
 #endif
     VYR_REQUIRE_FUSE();
     QTemporaryDir dir;
@@ -420,6 +423,14 @@ void TestLockedKeys::lockLeavesNoKey()
     for (const Secret &secret : qAsConst(secrets))
         QVERIFY2(secret.bytes.size() >= 16, secret.name.constData());
 
+    if (!scan) {
+        finish();
+        const QByteArray errors = child.readAllStandardError();
+        QVERIFY2(!errors.contains("ThreadSanitizer"), errors.right(6000).constData());
+        QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(child.exitCode(), 0);
+        return;
+    }
     const int mem = ::open(QByteArray("/proc/" + QByteArray::number(child.processId()) + "/mem").constData(),
                            O_RDONLY);
     if (mem < 0) {
