@@ -46,6 +46,10 @@ ChangePasswordDialog::ChangePasswordDialog(QWidget *parent)
 ChangePasswordDialog::~ChangePasswordDialog()
 {
     clearPasswords();
+    // The fields go after this dialog's own parts: the focus they lose
+    // while the window goes must not reach a slot of it.
+    for (QLineEdit *edit : {ui->lnePassword, ui->lneRePassword, ui->lneCurPwd})
+        edit->disconnect(this);
 }
 
 void ChangePasswordDialog::retranslateButtons()
