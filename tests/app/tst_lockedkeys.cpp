@@ -1,6 +1,9 @@
-// Keys after the lock, read from outside the process: a child logs in,
-// mounts its vault, locks and waits while this test reads its memory.
-// And a child that crashes while unlocked leaves no core image.
+// Keys and passwords after the lock, read from outside the process: a
+// child logs in, mounts its vault, does what a row names (an fsync through
+// the mount, a copy of vault items, a password change, a wrong password or
+// the on-screen keyboard at the login page, a vault removed), locks and
+// waits while this test reads its memory. And a child that crashes while
+// unlocked leaves no core image.
 
 #include "appglobals.h"
 #include "dokanlayer.h"
