@@ -5,6 +5,7 @@
 #include "backup.h"
 #include "fileutils.h"
 #include "mainwindowservices.h"
+#include "secretfield.h"
 #include "vaultlayout.h"
 #include "vyrcryptofile.h"
 #include "vyrdialog.h"
@@ -303,7 +304,7 @@ void RestoreWizard::restoreItemClicked(QTreeWidgetItem *item, int)
 void RestoreWizard::showPasswordPage()
 {
     showPage(PagePassword);
-    ui->ledPassword->clear();
+    SecretField::wipe(ui->ledPassword);
     ui->btnPasswordNext->setEnabled(false);
     ui->ledPassword->setFocus();
 }
@@ -335,7 +336,7 @@ void RestoreWizard::on_ledPassword_textEdited(const QString &text)
 void RestoreWizard::on_btnPasswordNext_clicked()
 {
     const VYRKey key(ui->ledPassword->text(), false);
-    ui->ledPassword->clear();
+    SecretField::wipe(ui->ledPassword);
     ui->btnPasswordNext->setEnabled(false);
     showPage(Backup::checkKey(backupFolder, key, restoreKey) == 0 ? PageConfirm : PageWrongPassword);
 }

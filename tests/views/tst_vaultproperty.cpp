@@ -3,6 +3,7 @@
 #include "fakemainwindow.h"
 #include "rendercheck.h"
 #include "scopedlanguage.h"
+#include "secrettext.h"
 #include "testfiles.h"
 #include "vaultpassworddialog.h"
 #include "vaultrepair.h"
@@ -465,8 +466,9 @@ void TestVaultProperty::ownPassword()
             input->reject();
             return;
         }
-        child<QLineEdit>(input, "lnePassword")->setText(typed);
-        child<QLineEdit>(input, "lneRePassword")->setText(repeated);
+        // Copies of their own: the dialog overwrites what shares its fields.
+        child<QLineEdit>(input, "lnePassword")->setText(SecretText::detachedCopy(typed));
+        child<QLineEdit>(input, "lneRePassword")->setText(SecretText::detachedCopy(repeated));
         QCOMPARE(input->isOkEnabled(), okEnabled);
         if (okEnabled)
             child<QDialogButtonBox>(input, "buttonBox")->button(QDialogButtonBox::Ok)->click();
