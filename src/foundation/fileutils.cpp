@@ -485,7 +485,7 @@ bool RegularFile::open(OpenMode mode)
             ::close(folderFd);
             errno = error;
         }
-        if (fd < 0 && errno == ELOOP)
+        if (fd < 0 && (errno == ELOOP || errno == ENOTDIR))
             LOG_E << "a link on the way, refused" << name;
     }
     if (fd < 0) {
@@ -670,7 +670,7 @@ bool FileUtils::replaceFileBelow(const QString &root, const QString &source, con
     QByteArray to;
     const int folderFd = openParentBelow(root, destination, &to);
     if (folderFd < 0) {
-        if (errno == ELOOP)
+        if (errno == ELOOP || errno == ENOTDIR)
             LOG_E << "a link on the way, not replaced" << destination;
         return false;
     }
@@ -784,7 +784,7 @@ bool SaveFile::open(OpenMode mode)
         QByteArray name;
         m_folderFd = FileUtils::openParentBelow(m_root, m_target, &name);
         if (m_folderFd < 0) {
-            if (errno == ELOOP)
+            if (errno == ELOOP || errno == ENOTDIR)
                 LOG_E << "a link on the way, refused" << m_target;
             setErrorString(QString::fromLocal8Bit(std::strerror(errno)));
             return false;
