@@ -293,6 +293,22 @@ int FileUtils::openParentBelow(const QString &root, const QString &path, QByteAr
     return openFolderBelow(root, QFile::decodeName(folder));
 }
 
+int FileUtils::openBelow(const QString &root, const QString &path, int flags, unsigned mode)
+{
+    QByteArray name;
+    const int folderFd = openParentBelow(root, path, &name);
+    if (folderFd < 0)
+        return -1;
+    int fd;
+    do {
+        fd = ::openat(folderFd, name.constData(), flags | O_NOFOLLOW, mode_t(mode));
+    } while (fd < 0 && errno == EINTR);
+    const int error = errno;
+    ::close(folderFd);
+    errno = error;
+    return fd;
+}
+
 QString FileUtils::fileName(const QString &path)
 {
     return QFileInfo(path).fileName();
@@ -475,16 +491,7 @@ bool RegularFile::open(OpenMode mode)
             fd = ::open(encoded.constData(), flags, creationMode);
         } while (fd < 0 && errno == EINTR);
     } else {
-        QByteArray last;
-        const int folderFd = FileUtils::openParentBelow(m_root, name, &last);
-        if (folderFd >= 0) {
-            do {
-                fd = ::openat(folderFd, last.constData(), flags | O_NOFOLLOW, creationMode);
-            } while (fd < 0 && errno == EINTR);
-            const int error = errno;
-            ::close(folderFd);
-            errno = error;
-        }
+        fd = FileUtils::openBelow(m_root, name, flags, creationMode);
         if (fd < 0 && (errno == ELOOP || errno == ENOTDIR))
             LOG_E << "a link on the way, refused" << name;
     }

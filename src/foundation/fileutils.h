@@ -218,6 +218,9 @@ public:
     // The folder that holds path, a file below root, opened the same way;
     // name receives the file's own name in it.
     static int openParentBelow(const QString &root, const QString &path, QByteArray *name);
+    // Opens path, a file below root, in its folder opened the same way, with
+    // O_NOFOLLOW added to flags (a link in the file's place fails as well).
+    static int openBelow(const QString &root, const QString &path, int flags, unsigned mode = 0);
 
     // Removal never follows a symbolic link and never enters another mounted
     // file system: a link is removed as a link, a mount point only by rmdir.

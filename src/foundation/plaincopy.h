@@ -84,6 +84,9 @@ public:
         // Set to the user file's size once it is open, before the first
         // block; may be null.
         qint64 *sourceSize = nullptr;
+        // The vault folder the source lies below, when it is a vault's
+        // content file: it is reached by FileUtils::openBelow.
+        QString sourceRoot;
     };
 
     struct Result

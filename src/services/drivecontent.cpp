@@ -272,26 +272,20 @@ bool openNewPhysical(State *s, const QString &physical)
     // The content folder is walked to from the vault folder for each new
     // file (a link planted in its place would take every new file outside);
     // writes go to the file's own descriptor and pay nothing for it.
-    QByteArray name;
-    int folder = Brendle::FileUtils::openParentBelow(vaultFolder, physical, &name);
-    if (folder < 0 && errno == ENOENT) {
+    const int flags = O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
+    int handle = Brendle::FileUtils::openBelow(vaultFolder, physical, flags, 0666);
+    if (handle < 0 && errno == ENOENT) {
         // Only the content folder itself: a vault folder that is gone is
         // never made again (ENOSPC and the like reach the program).
         if (!makeContentFolder(vaultFolder, physical))
             return false;
-        folder = Brendle::FileUtils::openParentBelow(vaultFolder, physical, &name);
+        handle = Brendle::FileUtils::openBelow(vaultFolder, physical, flags, 0666);
     }
-    if (folder < 0) {
+    if (handle < 0) {
         if (errno == ELOOP || errno == ENOTDIR)
             LOG_E << "a link in the vault folder, no file made" << physical;
         return false;
     }
-    const int handle = ::openat(folder, name.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-    const int err = errno;
-    ::close(folder);
-    errno = err;
-    if (handle < 0)
-        return false;
     s->newHandle = handle;
     return true;
 }

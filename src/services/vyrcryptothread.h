@@ -160,7 +160,9 @@ private:
     // Emits a new percentage at most every 100 ms; 100 always goes out.
     void reportProgress(qint64 position, qint64 total);
     // decrypt, with the copy's times set when hasTime.
-    int decryptTo(const QString &source, const QString &destination, bool hasTime, qint64 modifiedMsecs);
+    // sourceRoot: the vault folder a content file source lies below.
+    int decryptTo(const QString &source, const QString &destination, bool hasTime, qint64 modifiedMsecs,
+                  const QString &sourceRoot = QString());
     // The content after the header, with progress and cancel after each run
     // of blocks; the result codes of FileCipher::transformBlocks.
     int transformContent(QFileDevice &in, QFileDevice &out, const char *iv, qint64 total);
