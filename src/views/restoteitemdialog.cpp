@@ -24,6 +24,8 @@
 #include <limits>
 
 using Brendle::FileUtils;
+using Brendle::RegularFile;
+using Brendle::SaveFile;
 
 namespace {
 
@@ -167,7 +169,12 @@ void RestoteItemDialog::fail(const QString &text)
 
 bool RestoteItemDialog::replaceContent(const QString &versionPath, QString &error)
 {
-    QFile in(versionPath);
+    // Below the vault folder (a version beside its content file) nothing on
+    // the way may be a link planted there.
+    const QString root = vault->getPhysicalPath_imp();
+    RegularFile in(versionPath);
+    if (versionPath.startsWith(root + QLatin1Char('/')))
+        in.keepBelow(root);
     if (!in.open(QIODevice::ReadOnly)) {
         LOG_E << "failed open file" << versionPath << in.errorString();
         error = in.errorString();
@@ -175,7 +182,8 @@ bool RestoteItemDialog::replaceContent(const QString &versionPath, QString &erro
     }
     // The new content is written beside the physical file and takes its
     // place only when complete: a failed copy leaves the current content.
-    QSaveFile out(physicalPath);
+    SaveFile out(physicalPath);
+    out.keepBelow(root);
     if (!out.open(QIODevice::WriteOnly)) {
         LOG_E << "failed open file" << physicalPath << out.errorString();
         error = out.errorString();

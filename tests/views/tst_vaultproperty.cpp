@@ -1,5 +1,6 @@
 #include "appglobals.h"
 #include "dialogdriver.h"
+#include "fileutils.h"
 #include "fakemainwindow.h"
 #include "rendercheck.h"
 #include "scopedlanguage.h"
@@ -59,6 +60,7 @@ private slots:
     void repairCancelledOrLockedChangesNothing();
     void repairKeepsUnlistedEntries();
     void repairNeverHalfDone();
+    void repairFollowsNoPlantedLink();
 
     void infoTab_data();
     void infoTab();
@@ -253,6 +255,32 @@ void TestVaultProperty::repairRebuildsLostIndex()
         if (damage)
             break;
     }
+}
+
+// A vault folder that another account can write: its idx/ and a content
+// folder made links to folders outside. The repair reads, writes and
+// removes nothing there.
+void TestVaultProperty::repairFollowsNoPlantedLink()
+{
+    VYRFile *file = put(QStringLiteral("Docs/a.txt"), "alpha");
+    QVERIFY(file);
+    QVERIFY(put(QStringLiteral("b.txt"), "bravo"));
+    const QString bucket = Brendle::FileUtils::uuidToFileName(file->getId()).left(2);
+    reopen();
+    const QString outside = m_dir->filePath(QStringLiteral("other"));
+    QVERIFY(QDir().mkpath(outside));
+    for (const QString &name : {QStringLiteral("idx"), bucket}) {
+        QVERIFY(QDir().rename(m_folder + '/' + name, outside + '/' + name));
+        QVERIFY(QFile::link(outside + '/' + name, m_folder + '/' + name));
+    }
+    const QStringList before = TestFiles::readTree(outside);
+
+    VyrVaultProperty dialog(m_mw);
+    dialog.setVault(m_vault.get());
+    repair(&dialog);
+    QThreadPool::globalInstance()->waitForDone();
+    QCOMPARE(TestFiles::readTree(outside), before);
+    QVERIFY(QFileInfo(m_folder + QStringLiteral("/idx")).isSymLink());
 }
 
 void TestVaultProperty::repairOfLoadedVault()
