@@ -264,8 +264,15 @@ void TestVaultProperty::repairFollowsNoPlantedLink()
 {
     VYRFile *file = put(QStringLiteral("Docs/a.txt"), "alpha");
     QVERIFY(file);
-    QVERIFY(put(QStringLiteral("b.txt"), "bravo"));
     const QString bucket = Brendle::FileUtils::uuidToFileName(file->getId()).left(2);
+    // One file the walk finds (in a folder of its own, so its folder's
+    // index goes to idx/), in another content folder.
+    for (int i = 0;; ++i) {
+        VYRFile *other = put(QStringLiteral("Other/b%1.txt").arg(i), "bravo");
+        QVERIFY(other);
+        if (!Brendle::FileUtils::uuidToFileName(other->getId()).startsWith(bucket))
+            break;
+    }
     reopen();
     const QString outside = m_dir->filePath(QStringLiteral("other"));
     QVERIFY(QDir().mkpath(outside));
@@ -273,6 +280,8 @@ void TestVaultProperty::repairFollowsNoPlantedLink()
         QVERIFY(QDir().rename(m_folder + '/' + name, outside + '/' + name));
         QVERIFY(QFile::link(outside + '/' + name, m_folder + '/' + name));
     }
+    // Lost: the repair rebuilds it, and the folder indexes with it.
+    QVERIFY(QFile::remove(m_vault->getIndexFileName()));
     const QStringList before = TestFiles::readTree(outside);
 
     VyrVaultProperty dialog(m_mw);
