@@ -251,22 +251,18 @@ static bool componentsBelow(const QString &root, const QString &path, QByteArray
     return true;
 }
 
-int FileUtils::openFolderBelow(const QString &root, const QString &folder)
+// Opens root, then the first count of components one at a time below it,
+// never following a link.
+static int walkBelow(const QByteArray &rootName, const QList<QByteArray> &components, int count)
 {
-    QByteArray rootName;
-    QList<QByteArray> components;
-    if (!componentsBelow(root, folder, &rootName, &components))
-        return -1;
     int fd;
     do {
         fd = ::open(rootName.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     } while (fd < 0 && errno == EINTR);
-    for (const QByteArray &component : qAsConst(components)) {
-        if (fd < 0)
-            break;
+    for (int i = 0; i < count && fd >= 0; ++i) {
         int next;
         do {
-            next = ::openat(fd, component.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+            next = ::openat(fd, components.at(i).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
         } while (next < 0 && errno == EINTR);
         const int error = errno;
         ::close(fd);
@@ -276,21 +272,28 @@ int FileUtils::openFolderBelow(const QString &root, const QString &folder)
     return fd;
 }
 
+int FileUtils::openFolderBelow(const QString &root, const QString &folder)
+{
+    QByteArray rootName;
+    QList<QByteArray> components;
+    if (!componentsBelow(root, folder, &rootName, &components))
+        return -1;
+    return walkBelow(rootName, components, components.size());
+}
+
 int FileUtils::openParentBelow(const QString &root, const QString &path, QByteArray *name)
 {
-    QByteArray folder;
-    if (!splitPath(path, &folder, name))
-        return -1;
-    // The file itself must lie below root, not be root.
     QByteArray rootName;
     QList<QByteArray> components;
     if (!componentsBelow(root, path, &rootName, &components))
         return -1;
+    // The file itself must lie below root, not be root.
     if (components.isEmpty()) {
         errno = EXDEV;
         return -1;
     }
-    return openFolderBelow(root, QFile::decodeName(folder));
+    *name = components.last();
+    return walkBelow(rootName, components, components.size() - 1);
 }
 
 int FileUtils::openBelow(const QString &root, const QString &path, int flags, unsigned mode)
