@@ -37,6 +37,7 @@ public:
     void clear();
 
     struct Group;
+    struct ContentFolders;
 
 private:
     void dispatch();
@@ -44,6 +45,7 @@ private:
     void collect(bool run);
 
     int m_folder = -1;
+    std::unique_ptr<ContentFolders> m_contentFolders;
     std::atomic<int> m_running{0}; // groups being stat'ed by helpers
     std::vector<std::unique_ptr<Group>> m_groups;
     Group *m_open = nullptr;

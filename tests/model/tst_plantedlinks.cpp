@@ -106,6 +106,7 @@ void TestPlantedLinks::linkLeadsNowhere_data()
 {
     QTest::addColumn<QString>("road");
     QTest::newRow("load a folder's index (idx/ planted)") << "load";
+    QTest::newRow("load a folder's sizes (a content folder planted)") << "sizes";
     QTest::newRow("save a folder's index (idx/ planted)") << "save";
     QTest::newRow("add a file (every content folder planted)") << "add";
     QTest::newRow("extract a file (its content folder planted)") << "extract";
@@ -123,7 +124,8 @@ void TestPlantedLinks::linkLeadsNowhere()
     QVERIFY(file);
     QCOMPARE(vault->saveVaultVersion(), 0);
     QCOMPARE(vault->save(), 0);
-    const QString bucket = Brendle::FileUtils::uuidToFileName(file->getId()).left(2);
+    const QString hex = Brendle::FileUtils::uuidToFileName(file->getId());
+    const QString bucket = hex.left(2);
     const auto plantEveryBucket = [&] {
         for (int i = 0; i < 256; ++i) {
             const QString name = QStringLiteral("%1").arg(i, 2, 16, QLatin1Char('0'));
@@ -146,6 +148,23 @@ void TestPlantedLinks::linkLeadsNowhere()
         auto *again = qobject_cast<VYRItemContainer *>(back->findChild(QStringLiteral("Docs")));
         QVERIFY(again);
         done = again->load() == 0 && again->findChild(QStringLiteral("a.txt"));
+    } else if (road == "sizes") {
+        vault->unload();
+        QVERIFY(plant(bucket));
+        // Another vault's file of the same name, of another size.
+        const QString planted = outside() + QLatin1Char('/') + bucket + QLatin1Char('/') + hex;
+        QVERIFY(QFile::resize(planted, QFileInfo(planted).size() + 100));
+        before = readTree(outside());
+        auto *back = new VYRVault(nullptr, QString(), vaultFolder(), 3, m_key);
+        m_vaults << back;
+        QCOMPARE(back->readVaultVersion(), 0);
+        QCOMPARE(back->load(), 0);
+        auto *again = qobject_cast<VYRItemContainer *>(back->findChild(QStringLiteral("Docs")));
+        QVERIFY(again);
+        QCOMPARE(again->load(), 0);
+        auto *item = qobject_cast<VYRFile *>(again->findChild(QStringLiteral("a.txt")));
+        QVERIFY(item);
+        done = item->getSize() != 15;
     } else if (road == "save") {
         QVERIFY(plant(QStringLiteral("idx")));
         before = readTree(outside());
