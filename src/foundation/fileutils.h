@@ -25,7 +25,7 @@ public:
 
     // The file lies below the vault folder root: open() reaches it by
     // FileUtils::openFolderBelow and refuses a link as the file itself, so
-    // nothing planted below root leads outside it.
+    // nothing planted below root leads outside it (an empty root: by path).
     void keepBelow(const QString &root) { m_root = root; }
 
     bool open(OpenMode mode) override;
@@ -56,7 +56,8 @@ public:
 
     // The target lies below the vault folder root: its folder is reached by
     // FileUtils::openFolderBelow at open() and every later step works in
-    // that folder, so nothing planted below root leads outside it.
+    // that folder, so nothing planted below root leads outside it (an empty
+    // root: by path).
     void keepBelow(const QString &root) { m_root = root; }
     // Only WriteOnly (with or without Truncate) is supported.
     bool open(OpenMode mode) override;
