@@ -38,56 +38,11 @@ constexpr int kGroupSize = 8;
 constexpr int kNameSize = 36;
 }
 
-// The content folders of the vault folder, each opened from the vault
-// folder's descriptor on first use by whichever thread stats in it: a link
-// planted in a folder's place is never followed (its files are not looked
-// at), and a load stats in each folder without walking to it again.
-struct ContentSizeCheck::ContentFolders
-{
-    static constexpr int kUnopened = -2;
-
-    explicit ContentFolders(int vaultFolder) : vaultFolder(vaultFolder)
-    {
-        for (std::atomic<int> &fd : fds)
-            fd.store(kUnopened, std::memory_order_relaxed);
-    }
-    ~ContentFolders()
-    {
-        for (std::atomic<int> &fd : fds) {
-            if (fd.load(std::memory_order_relaxed) >= 0)
-                ::close(fd.load(std::memory_order_relaxed));
-        }
-    }
-    Q_DISABLE_COPY(ContentFolders)
-
-    // The folder of name ("ab/..."), or -1.
-    int of(const char *name)
-    {
-        const auto digit = [](char c) { return c <= '9' ? c - '0' : c - 'a' + 10; };
-        std::atomic<int> &slot = fds[digit(name[0]) * 16 + digit(name[1])];
-        int fd = slot.load(std::memory_order_acquire);
-        if (fd != kUnopened)
-            return fd;
-        const char folder[3] = {name[0], name[1], '\0'};
-        const int opened = ::openat(vaultFolder, folder, O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-        const int value = opened >= 0 ? opened : -1;
-        if (slot.compare_exchange_strong(fd, value, std::memory_order_acq_rel))
-            return value;
-        // Another thread opened it first.
-        if (opened >= 0)
-            ::close(opened);
-        return fd;
-    }
-
-    const int vaultFolder;
-    std::atomic<int> fds[256];
-};
-
 struct ContentSizeCheck::Group
 {
     enum State { Open, Queued, Running, Done };
     State state = Open; // changed under the helpers' mutex once queued
-    ContentFolders *folders = nullptr;
+    int folder = -1;
     std::atomic<int> *running = nullptr; // the owner's count of groups on helpers
     int count = 0;
     VYRFile *files[kGroupSize];
@@ -98,10 +53,8 @@ struct ContentSizeCheck::Group
     {
         for (int i = 0; i < count; ++i) {
             struct stat st;
-            const int folder = folders->of(names[i]);
             // A missing or header-less file is another fault; the record stays.
-            sizes[i] = folder >= 0 && ::fstatat(folder, names[i] + 3, &st, AT_SYMLINK_NOFOLLOW) == 0
-                               && S_ISREG(st.st_mode)
+            sizes[i] = ::fstatat(folder, names[i], &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode)
                                && st.st_size >= VYRCrypto::FileHeaderSize
                            ? qint64(st.st_size)
                            : -1;
@@ -281,8 +234,6 @@ ContentSizeCheck::ContentSizeCheck(const QString &vaultPath)
     if (!vaultPath.isEmpty())
         m_folder = ::open(QFile::encodeName(vaultPath).constData(),
                           O_PATH | O_DIRECTORY | O_CLOEXEC);
-    if (m_folder >= 0)
-        m_contentFolders.reset(new ContentFolders(m_folder));
 }
 
 ContentSizeCheck::~ContentSizeCheck()
@@ -299,7 +250,7 @@ void ContentSizeCheck::add(VYRFile *file)
     if (!m_open) {
         m_groups.emplace_back(new Group);
         m_open = m_groups.back().get();
-        m_open->folders = m_contentFolders.get();
+        m_open->folder = m_folder;
         m_open->running = &m_running;
     }
     contentName(file->getId(), m_open->names[m_open->count]);
@@ -336,6 +287,18 @@ void ContentSizeCheck::collect(bool run)
     helpers.wait(&m_running);
 }
 
+qint64 ContentSizeCheck::sizeBelow(const char *name) const
+{
+    const char folderName[3] = {name[0], name[1], '\0'};
+    const int folder = ::openat(m_folder, folderName, O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (folder < 0)
+        return -1;
+    struct stat st;
+    const bool ok = ::fstatat(folder, name + 3, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode);
+    ::close(folder);
+    return ok ? qint64(st.st_size) : -1;
+}
+
 bool ContentSizeCheck::apply()
 {
     collect(true);
@@ -347,6 +310,12 @@ bool ContentSizeCheck::apply()
             VYRFile *file = group->files[i];
             const qint64 plain = group->sizes[i] - VYRCrypto::FileHeaderSize;
             if (plain == file->storedSize())
+                continue;
+            // The stat above went through the content folder by its name (one
+            // call per file at each load); a size that changes a record is
+            // taken again from the folder opened without following a link,
+            // so a link planted in its place changes no record.
+            if (sizeBelow(group->names[i]) != group->sizes[i])
                 continue;
             LOG_W << "record size" << file->storedSize() << "differs from the content, taking"
                   << plain << file->getFullPhysicalFileName_imp();

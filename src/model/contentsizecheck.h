@@ -37,15 +37,16 @@ public:
     void clear();
 
     struct Group;
-    struct ContentFolders;
 
 private:
     void dispatch();
+    // The size of the content file name ("ab/<32 hex>") in its folder opened
+    // from the vault folder's descriptor, or -1.
+    qint64 sizeBelow(const char *name) const;
     // Every group stat'ed (run) or dropped, and none left on a helper.
     void collect(bool run);
 
     int m_folder = -1;
-    std::unique_ptr<ContentFolders> m_contentFolders;
     std::atomic<int> m_running{0}; // groups being stat'ed by helpers
     std::vector<std::unique_ptr<Group>> m_groups;
     Group *m_open = nullptr;
