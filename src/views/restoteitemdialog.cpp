@@ -21,7 +21,10 @@
 #include <QLocale>
 #include <QSaveFile>
 
+#include <cstring>
 #include <limits>
+
+#include <unistd.h>
 
 using Brendle::FileUtils;
 using Brendle::RegularFile;
@@ -228,6 +231,15 @@ bool RestoteItemDialog::replaceContent(const QString &versionPath, QString &erro
 
 QString RestoteItemDialog::keepCurrent(QString &error)
 {
+    // The copy below goes by path: its content folder must be one of the
+    // vault folder's own, not a link planted in its place.
+    const int folder = FileUtils::openFolderBelow(vault->getPhysicalPath_imp(), FileUtils::absolutePath(physicalPath));
+    if (folder < 0) {
+        LOG_E << "the content folder is not a folder of the vault" << physicalPath << std::strerror(errno);
+        error = tr("the current content could not be kept as a previous version");
+        return QString();
+    }
+    ::close(folder);
     const QFileInfo live(physicalPath);
     // Dated as the archive dates its versions: when their content was written.
     const QDateTime written = live.lastModified();
@@ -245,7 +257,7 @@ QString RestoteItemDialog::keepCurrent(QString &error)
         LOG_W << "cannot keep the modification time of" << path;
     // On the disk before the content it keeps is replaced.
     if (!FileUtils::syncFiles(QStringList{path}, QStringList{FileUtils::absolutePath(path)})) {
-        FileUtils::removeFile(path, false);
+        FileUtils::removeFileBelow(vault->getPhysicalPath_imp(), path, false);
         error = tr("the current content could not be kept as a previous version");
         return QString();
     }
