@@ -1202,7 +1202,7 @@ bool VYRItemContainer::adoptContentSizes(const QList<VYRItem *> &items, bool rec
 
 void VYRItemContainer::removeAfterSave(const QStringList &paths)
 {
-    Brendle::FileUtils::removeListDelayed(paths, false);
+    Brendle::FileUtils::removeListDelayedBelow(getPhysicalPath_imp(), paths, false);
 }
 
 VYRVault *VYRItemContainer::createVault_imp(const QString &name, const QString &, int,

@@ -477,9 +477,10 @@ bool isContentFile(const QString &folderName, const QString &name)
 // One file copied whole into a new file beside target that replaces it
 // only when complete. progress gets each piece's size.
 int copyWhole(const QString &source, const QString &target, const std::function<void(qint64)> &progress,
-              qint64 *copied, QString *error)
+              qint64 *copied, QString *error, const QString &sourceRoot)
 {
     Brendle::RegularFile in(source);
+    in.keepBelow(sourceRoot);
     if (!in.open(QIODevice::ReadOnly)) {
         LOG_E << "cannot open file for read" << source << in.errorString();
         *error = QStringLiteral("%1: %2").arg(source, in.errorString());
@@ -698,7 +699,8 @@ struct Backup::Frozen
         const QByteArray native = QFile::encodeName(f.source);
         if (::lstat(native.constData(), &now) != 0 || !sameFile(now, f.at)) {
             error = QStringLiteral("%1: changed after the backup took the vault's state").arg(f.source);
-        } else if (copyWhole(f.source, f.target, [this](qint64 n) { emit backup->progress(n); }, &copied, &error)
+        } else if (copyWhole(f.source, f.target, [this](qint64 n) { emit backup->progress(n); }, &copied, &error,
+                             f.source.left(f.source.size() - f.relative.size() - 1))
                    != Copied) {
             error = QStringLiteral("%1: cannot be copied (%2)").arg(f.source, error);
         } else if (::lstat(native.constData(), &now) != 0 || !sameFile(now, f.at)) {
@@ -1074,7 +1076,7 @@ int Backup::copyTree(const QString &source, const QString &target, QVector<Liste
                     continue;
                 }
             }
-            const int result = copy(sourcePath, targetPath);
+            const int result = copy(sourcePath, targetPath, source);
             if (result != Copied) {
                 // Named by the vault's file; the detail may name the copy.
                 m_error = m_error.isEmpty() ? QStringLiteral("%1: cannot be copied").arg(sourcePath)
@@ -1088,14 +1090,14 @@ int Backup::copyTree(const QString &source, const QString &target, QVector<Liste
     return Done;
 }
 
-int Backup::copy(const QString &source, const QString &target)
+int Backup::copy(const QString &source, const QString &target, const QString &sourceRoot)
 {
     m_error.clear();
     qint64 copied = 0;
     QString error;
     // An existing target (a restore over a vault file) is replaced only by
     // a complete copy.
-    const int result = copyWhole(source, target, [this](qint64 n) { emit progress(n); }, &copied, &error);
+    const int result = copyWhole(source, target, [this](qint64 n) { emit progress(n); }, &copied, &error, sourceRoot);
     if (result != Copied) {
         fail(0, error);
         return result;

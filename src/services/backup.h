@@ -126,7 +126,9 @@ public:
     int toFolder(const QString &source, const QString &target);
     // One file, checked: 0 done, 1 source not readable, 2 target not
     // writable. An existing target is replaced only by a complete copy.
-    int copy(const QString &source, const QString &target);
+    // sourceRoot: the folder the source lies below, reached by
+    // FileUtils::openFolderBelow (nothing planted below it is followed).
+    int copy(const QString &source, const QString &target, const QString &sourceRoot = QString());
 
     // Retention before a new backup: keeps the newest n - 1 complete backups
     // of the vault's backup folder (newest by the date in their names), but

@@ -72,6 +72,8 @@ private slots:
     void removeTopLevelLink_data();
     void removeTopLevelLink();
     void removeMissingOrWrongKind();
+    void walkBelowRootFollowsNoLink_data();
+    void walkBelowRootFollowsNoLink();
     void removeDelayedOnPool();
     void wipeOverwritesInPlace();
     void wipeRefusesLinksAndSpecialFiles();
@@ -196,6 +198,66 @@ void TestFileUtils::removeTopLevelLink()
         QVERIFY(remove(path("fileLink")));
         QVERIFY(!exists(path("fileLink")));
         QCOMPARE(readFile(path("file.txt")), QByteArray("precious file"));
+    }
+}
+
+void TestFileUtils::walkBelowRootFollowsNoLink_data()
+{
+    // The vault folder is reached through a link of the user's own ("vault"
+    // -> "real"); "ee" in it is a folder of its own or a link planted to
+    // "outside". Every step that opens, makes, replaces or removes a file
+    // in "ee" through the vault folder works in a folder of its own and
+    // changes nothing outside through a planted link.
+    QTest::addColumn<QString>("step");
+    QTest::addColumn<bool>("planted");
+    for (const char *step : {"read", "create", "save new", "save over", "replace", "remove", "remove deeper"}) {
+        QTest::newRow(qPrintable(QStringLiteral("%1, a folder").arg(step))) << step << false;
+        QTest::newRow(qPrintable(QStringLiteral("%1, a planted link").arg(step))) << step << true;
+    }
+}
+
+void TestFileUtils::walkBelowRootFollowsNoLink()
+{
+    QFETCH(QString, step);
+    QFETCH(bool, planted);
+    const QString hex = QStringLiteral("ee0123456789abcdef0123456789abcd");
+    const QStringList outside{"outside/" + hex + "=the other vault's", "outside/" + hex + ".tmp=temporary",
+                              "outside/sub/", "outside/sub/" + hex + "=deep"};
+    QStringList tree = outside;
+    tree << "real/" << "vault->real";
+    tree << (planted ? QStringList{"real/ee->../outside"}
+                     : QStringList{"real/ee/" + hex + "=the other vault's", "real/ee/" + hex + ".tmp=temporary",
+                                   "real/ee/sub/", "real/ee/sub/" + hex + "=deep"});
+    QVERIFY(TestFiles::makeTree(m_dir->path(), tree));
+    QStringList before = TestFiles::readTree(path("outside"));
+    const QString root = path("vault");
+    const QString file = root + "/ee/" + hex;
+
+    bool done = false;
+    if (step == "read") {
+        Brendle::RegularFile f(file);
+        f.keepBelow(root);
+        done = f.open(QIODevice::ReadOnly) && f.readAll() == "the other vault's";
+    } else if (step == "create") {
+        Brendle::RegularFile f(root + "/ee/" + hex.left(30) + "ff");
+        f.keepBelow(root);
+        done = f.open(QIODevice::WriteOnly) && f.write("new") == 3;
+    } else if (step == "save new" || step == "save over") {
+        Brendle::SaveFile f(step == "save new" ? root + "/ee/" + hex.left(30) + "ff" : file);
+        f.keepBelow(root);
+        done = f.open(QIODevice::WriteOnly) && f.write("new") == 3 && f.commit();
+    } else if (step == "replace") {
+        done = FileUtils::replaceFileBelow(root, file + ".tmp", file);
+    } else if (step == "remove") {
+        done = FileUtils::removeFileBelow(root, file, false);
+    } else {
+        done = FileUtils::removeFileBelow(root, root + "/ee/sub/" + hex, false);
+    }
+    QCOMPARE(done, !planted);
+    QCOMPARE(TestFiles::readTree(path("outside")), before);
+    if (planted) {
+        QVERIFY(QFileInfo(path("real/ee")).isSymLink());
+        QCOMPARE(errno == ELOOP || errno == ENOTDIR, true);
     }
 }
 

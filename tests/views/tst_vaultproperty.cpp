@@ -1,5 +1,6 @@
 #include "appglobals.h"
 #include "dialogdriver.h"
+#include "fileutils.h"
 #include "fakemainwindow.h"
 #include "rendercheck.h"
 #include "scopedlanguage.h"
@@ -60,6 +61,7 @@ private slots:
     void repairCancelledOrLockedChangesNothing();
     void repairKeepsUnlistedEntries();
     void repairNeverHalfDone();
+    void repairFollowsNoPlantedLink();
 
     void infoTab_data();
     void infoTab();
@@ -254,6 +256,41 @@ void TestVaultProperty::repairRebuildsLostIndex()
         if (damage)
             break;
     }
+}
+
+// A vault folder that another account can write: its idx/ and a content
+// folder made links to folders outside. The repair reads, writes and
+// removes nothing there.
+void TestVaultProperty::repairFollowsNoPlantedLink()
+{
+    VYRFile *file = put(QStringLiteral("Docs/a.txt"), "alpha");
+    QVERIFY(file);
+    const QString bucket = Brendle::FileUtils::uuidToFileName(file->getId()).left(2);
+    // One file the walk finds (in a folder of its own, so its folder's
+    // index goes to idx/), in another content folder.
+    for (int i = 0;; ++i) {
+        VYRFile *other = put(QStringLiteral("Other/b%1.txt").arg(i), "bravo");
+        QVERIFY(other);
+        if (!Brendle::FileUtils::uuidToFileName(other->getId()).startsWith(bucket))
+            break;
+    }
+    reopen();
+    const QString outside = m_dir->filePath(QStringLiteral("other"));
+    QVERIFY(QDir().mkpath(outside));
+    for (const QString &name : {QStringLiteral("idx"), bucket}) {
+        QVERIFY(QDir().rename(m_folder + '/' + name, outside + '/' + name));
+        QVERIFY(QFile::link(outside + '/' + name, m_folder + '/' + name));
+    }
+    // Lost: the repair rebuilds it, and the folder indexes with it.
+    QVERIFY(QFile::remove(m_vault->getIndexFileName()));
+    const QStringList before = TestFiles::readTree(outside);
+
+    VyrVaultProperty dialog(m_mw);
+    dialog.setVault(m_vault.get());
+    repair(&dialog);
+    QThreadPool::globalInstance()->waitForDone();
+    QCOMPARE(TestFiles::readTree(outside), before);
+    QVERIFY(QFileInfo(m_folder + QStringLiteral("/idx")).isSymLink());
 }
 
 void TestVaultProperty::repairOfLoadedVault()
