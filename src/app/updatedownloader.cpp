@@ -325,6 +325,7 @@ bool UpdateDownloader::begin(const QUrl &url)
     downloadCancelled = false;
     m_writeFailed = false;
     m_writeStoreFailed = false;
+    m_signatureTimer.stop();
     m_failure.clear();
     m_redirects = 0;
     m_phase = Phase::Content;
@@ -542,8 +543,8 @@ void UpdateDownloader::downloadFinished()
         return;
     }
     m_idleTimer.stop();
-    m_signatureTimer.stop();
     if (downloadCancelled) {
+        m_signatureTimer.stop();
         releaseFile(true);
         removeDownloads();
         reply->deleteLater();
@@ -571,9 +572,11 @@ void UpdateDownloader::downloadFinished()
         downloadUrl = target;
         downloadFile->resize(0);
         downloadFile->seek(0);
+        // The signature's time runs on through its redirects.
         startDownloadUpdate(downloadUrl);
         return;
     }
+    m_signatureTimer.stop();
 
     const QString errorText = m_writeFailed ? m_failure : reply->errorString();
     const bool failed = m_writeFailed || reply->error() != QNetworkReply::NoError;

@@ -1618,18 +1618,36 @@ private slots:
         QVERIFY(QFileInfo::exists(second + QStringLiteral("/liteUpdater/vyrbrendle.exe")));
     }
 
+    void signatureTrickle_data()
+    {
+        QTest::addColumn<bool>("redirected");
+        QTest::newRow("at its address") << false;
+        QTest::newRow("after a redirect") << true;
+    }
+
     // A signature that trickles in, each byte well within the idle wait
     // (one every 20 s against 30 s, here scaled down), is given up once the
-    // whole time a signature is given has passed.
+    // whole time a signature is given has passed, redirects included.
     void signatureTrickle()
     {
+        QFETCH(bool, redirected);
         const QByteArray package = goodPackage();
         servePackage(QStringLiteral("/pkg/trickle.pkg"), package, &m_vendor);
         HttpsServer::Route trickle = answer(m_vendor.signRelease(package, QStringLiteral("package"), AppInfo::versionNumber()));
         trickle.chunkSize = 1;
         trickle.chunkDelayMs = 400;
-        m_server->setRoute(QStringLiteral("/pkg/trickle.pkg.sig"), trickle);
-        auto h = harness(freshFolder(QStringLiteral("work-trickle")));
+        if (redirected) {
+            // The redirect itself takes a while.
+            HttpsServer::Route moved = redirect("/pkg/trickle.sig.moved");
+            moved.body = "moved";
+            moved.chunkSize = 1;
+            moved.chunkDelayMs = 300;
+            m_server->setRoute(QStringLiteral("/pkg/trickle.pkg.sig"), moved);
+            m_server->setRoute(QStringLiteral("/pkg/trickle.sig.moved"), trickle);
+        } else {
+            m_server->setRoute(QStringLiteral("/pkg/trickle.pkg.sig"), trickle);
+        }
+        auto h = harness(freshFolder(QStringLiteral("work-trickle-%1").arg(redirected)));
         h->downloader.setIdleTimeout(600);
         h->downloader.setSignatureTimeout(2000);
         QSignalSpy copy(&h->downloader, &UpdateDownloader::copyAppToFlash);
