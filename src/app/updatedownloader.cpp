@@ -367,6 +367,9 @@ bool UpdateDownloader::openTarget(const QString &name)
     int &fd = m_phase == Phase::Content ? m_contentFd : m_signatureFd;
     closeFd(&fd);
     fd = openUnnamed(m_workFolder);
+    // Taken away meanwhile (by hand; no other instance removes a held one).
+    if (fd < 0 && errno == ENOENT && Brendle::FileUtils::makePrivateFolder(m_workFolder))
+        fd = openUnnamed(m_workFolder);
     const QString reason = QString::fromLocal8Bit(std::strerror(errno));
     downloadFile = new QFile;
     // Unbuffered: every write reaches the file at once, and its failure is

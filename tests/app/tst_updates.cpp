@@ -1,6 +1,7 @@
 #include "appglobals.h"
 #include "appinfo.h"
 #include "fakeusbdrive.h"
+#include "fileutils.h"
 #include "foldercompressor.h"
 #include "httphelper.h"
 #include "httpsserver.h"
@@ -1616,6 +1617,68 @@ private slots:
         copies[0].reset();
         QVERIFY(!QFileInfo::exists(first));
         QVERIFY(QFileInfo::exists(second + QStringLiteral("/liteUpdater/vyrbrendle.exe")));
+    }
+
+    void downloadFolderCorners_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<bool>("whileDownloading");
+        QTest::newRow("removed between downloads") << "remove" << false;
+        QTest::newRow("made a link to another folder") << "link" << false;
+        QTest::newRow("made unwritable") << "unwritable" << false;
+        QTest::newRow("removed while downloading") << "remove" << true;
+    }
+
+    // The held download folder is changed from outside: the next download
+    // still lands in a private folder of its own, and nothing outside it
+    // changes.
+    void downloadFolderCorners()
+    {
+        QFETCH(QString, change);
+        QFETCH(bool, whileDownloading);
+        const Home home = freshHome(QStringLiteral("corners-") + QString::fromLatin1(QTest::currentDataTag()).replace(' ', '-'));
+        const QString outside = home.base + QStringLiteral("/outside");
+        QVERIFY(TestFiles::makeTree(outside, {QStringLiteral("kept.txt=kept")}));
+        const QByteArray package = goodPackage();
+        servePackage(QStringLiteral("/pkg/corner.pkg"), package, &m_vendor);
+        HttpsServer::Route slow = answer(package);
+        slow.chunkSize = package.size() / 5 + 1;
+        slow.chunkDelayMs = 100;
+        m_server->setRoute(QStringLiteral("/pkg/corner.pkg"), slow);
+        auto h = harness(QString());
+        QSignalSpy copy(&h->downloader, &UpdateDownloader::copyAppToFlash);
+        QSignalSpy progress(&h->downloader, &UpdateDownloader::updateDownloadProgress);
+        QSignalSpy ended(&h->downloader, &UpdateDownloader::downloadEnded);
+        auto alter = [&] {
+            const QByteArray folder = QFile::encodeName(h->downloader.workFolder());
+            if (change == QLatin1String("remove"))
+                return Brendle::FileUtils::removePath(h->downloader.workFolder(), false);
+            if (change == QLatin1String("link"))
+                return Brendle::FileUtils::removePath(h->downloader.workFolder(), false)
+                       && ::symlink(QFile::encodeName(outside).constData(), folder.constData()) == 0;
+            return ::chmod(folder.constData(), 0500) == 0;
+        };
+        h->downloader.downloadPackage(m_server->url(QStringLiteral("/pkg/corner.pkg")));
+        if (whileDownloading) {
+            QTRY_VERIFY_WITH_TIMEOUT(!progress.isEmpty(), 10000);
+            QVERIFY(alter());
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(ended.count(), 1, 20000);
+        if (!whileDownloading) {
+            QCOMPARE(copy.count(), 1);
+            QVERIFY(alter());
+            h->downloader.downloadPackage(m_server->url(QStringLiteral("/pkg/corner.pkg")));
+            QTRY_COMPARE_WITH_TIMEOUT(ended.count(), 2, 20000);
+        }
+        QVERIFY2(h->boxes.isEmpty(), qPrintable(h->boxes.value(0).text));
+        QCOMPARE(copy.count(), whileDownloading ? 1 : 2);
+        QCOMPARE(readBytes(h->downloader.updaterFolder() + QStringLiteral("/vyrbrendle.exe")),
+                 QByteArray("#!/bin/sh\necho app\n"));
+        struct stat st;
+        QCOMPARE(::lstat(QFile::encodeName(h->downloader.workFolder()).constData(), &st), 0);
+        QVERIFY(S_ISDIR(st.st_mode));
+        QCOMPARE(int(st.st_mode & 0777), 0700);
+        QCOMPARE(TestFiles::readTree(outside), QStringList{QStringLiteral("kept.txt=kept")});
     }
 
     void signatureTrickle_data()
