@@ -9,7 +9,6 @@
 #include "signaturecheck.h"
 #include "updatecheck.h"
 #include "vyrlogger.h"
-#include "windowsutils.h"
 
 #include <QApplication>
 #include <QCryptographicHash>
@@ -343,7 +342,8 @@ bool UpdateDownloader::begin(const QUrl &url)
         Brendle::FileUtils::removePath(m_workFolder, false);
     if (m_workFolder.isEmpty() || !Brendle::FileUtils::makePrivateFolder(m_workFolder)) {
         fail(QMessageBox::Information, mainTr("Unable to save the file %1: %2.")
-                                           .arg(m_workFolder, tr("the folder is not private")));
+                                           .arg(m_workFolder.isEmpty() ? defaultWorkBase() : m_workFolder,
+                                                tr("the folder is not private")));
         emit downloadEnded();
         return false;
     }
