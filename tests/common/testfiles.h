@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -23,6 +24,9 @@ bool makeTree(const QString &base, const QStringList &lines);
 // Everything below base, hidden entries and links included, as sorted
 // lines in the form makeTree takes (a link is not followed).
 QStringList readTree(const QString &base);
+// The SHA-256 of every regular file below base by its path there ("a/b"):
+// what the downloader's check of a package tells the copier of a drive.
+QHash<QString, QByteArray> fileDigests(const QString &base);
 
 // Makes a FIFO at path (replacing a file there) and runs call on another
 // thread. True when call returned within ms; otherwise the FIFO is opened

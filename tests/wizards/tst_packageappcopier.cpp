@@ -2,9 +2,7 @@
 #include "packageappcopier.h"
 #include "testfiles.h"
 
-#include <QCryptographicHash>
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -17,24 +15,6 @@ namespace {
 QString launcherLine()
 {
     return QStringLiteral("VYRBrendle=") + QString::fromUtf8(PackageAppCopier::launcherScript());
-}
-
-// What the downloader's check gives the copier: the SHA-256 of each regular
-// file of the unpacked package, by its path there.
-PackageAppCopier::Digests digestsOf(const QString &folder)
-{
-    PackageAppCopier::Digests digests;
-    QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::NoSymLinks, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        if (it.fileInfo().isSymLink())
-            continue;
-        QFile file(path);
-        if (file.open(QIODevice::ReadOnly))
-            digests.insert(QDir(folder).relativeFilePath(path),
-                           QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256));
-    }
-    return digests;
 }
 
 } // namespace
@@ -65,7 +45,7 @@ std::unique_ptr<PackageAppCopier> tst_PackageAppCopier::checkedCopier() const
 {
     auto copier = std::make_unique<PackageAppCopier>(QStringLiteral("https://127.0.0.1"), QStringLiteral("6.2.36"));
     copier->setPackageFolder(m_unpacked);
-    const PackageAppCopier::Digests digests = digestsOf(m_unpacked);
+    const PackageAppCopier::Digests digests = TestFiles::fileDigests(m_unpacked);
     copier->setPackageDigests([digests] { return digests; });
     return copier;
 }
