@@ -5,6 +5,7 @@
 #include "foldercompressor.h"
 #include "httphelper.h"
 #include "httpsserver.h"
+#include "instancefolder.h"
 #include "mainwindow.h"
 #include "mainwindowform.h"
 #include "modalanswerer.h"
@@ -1617,6 +1618,41 @@ private slots:
         copies[0].reset();
         QVERIFY(!QFileInfo::exists(first));
         QVERIFY(QFileInfo::exists(second + QStringLiteral("/liteUpdater/vyrbrendle.exe")));
+    }
+
+    void handedOverFilesStay_data()
+    {
+        QTest::addColumn<bool>("flash");
+        QTest::addColumn<bool>("starts");
+        QTest::newRow("installer opened by the desktop") << false << true;
+        QTest::newRow("updater started") << true << true;
+        QTest::newRow("updater that cannot start") << true << false;
+    }
+
+    // What is handed to another program stays for it after this instance
+    // has ended, until a later start; what was not handed over goes with
+    // the instance.
+    void handedOverFilesStay()
+    {
+        QFETCH(bool, flash);
+        QFETCH(bool, starts);
+        const Home home = freshHome(QStringLiteral("handed-over-") + QString::fromLatin1(QTest::currentDataTag()).replace(' ', '-'));
+        const QString path = flash ? QStringLiteral("/pkg/handed.pkg") : QStringLiteral("/handed-setup.run");
+        servePackage(path, flash ? goodPackage() : QByteArray("installer bytes"), &m_vendor,
+                     flash ? QStringLiteral("package") : QStringLiteral("installer"), QStringLiteral("6.3.0"));
+        auto h = harness(QString());
+        h->startResult = starts;
+        h->downloader.setRunningFromFlash(flash, QStringLiteral("/media/stick"));
+        h->downloader.downloadAndInstallUpdate(m_server->url(path).toString(), QStringLiteral("6.3.0"));
+        QCOMPARE(h->quits, starts ? 1 : 0);
+        const QString handed = flash ? h->downloader.updaterFolder() + QStringLiteral("/vyrbrendle.exe")
+                                     : h->downloader.downloadPath();
+        const QString folder = h->downloader.workFolder();
+        QVERIFY(QFileInfo::exists(handed));
+        h.reset();
+        QCOMPARE(QFileInfo::exists(handed), starts);
+        Brendle::InstanceFolder::removeLeftovers(UpdateDownloader::defaultWorkBase());
+        QVERIFY(!QFileInfo::exists(folder));
     }
 
     void downloadFolderCorners_data()
