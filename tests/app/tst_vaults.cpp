@@ -7,11 +7,13 @@
 #include "appvalues.h"
 #include "drivenotifier.h"
 #include "fakeusbdrive.h"
+#include "httpsserver.h"
 #include "mainwindow.h"
 #include "mainwindowform.h"
 #include "mountfolderguard.h"
 #include "rendercheck.h"
 #include "testfiles.h"
+#include "testkey.h"
 #include "filecipher.h"
 #include "vyrfile.h"
 #include "windowfixture.h"
@@ -406,12 +408,24 @@ void TestVaults::firstRunOpensVaultPage()
     m_window = makeWindow(flash ? QStringLiteral("https://127.0.0.1:9") : QString());
     UpdateDownloader *downloader = m_window->packageDownloader();
     downloader->setWorkFolder(m_base + QStringLiteral("/updates"));
-    // The checked package as the downloader leaves it: the updater is not
-    // for the drive.
-    QVERIFY(TestFiles::writeAll(downloader->updaterFolder() + QStringLiteral("/vyrbrendle.exe"), "app"));
-    QVERIFY(TestFiles::writeAll(downloader->updaterFolder() + QStringLiteral("/lib/core.so"), "lib"));
-    QVERIFY(TestFiles::writeAll(downloader->updaterFolder() + QLatin1Char('/') + UpdateDownloader::updaterName(),
-                                "updater"));
+    // The package, signed, from a server of the test: the updater in it is
+    // not for the drive.
+    QTemporaryDir certificates;
+    QString error;
+    if (!HttpsServer::makeCertificates(certificates.path(), &error))
+        QSKIP(qPrintable(QStringLiteral("no test certificates: ") + error));
+    QVERIFY(HttpsServer::trustAuthority(certificates.filePath(QStringLiteral("ca.pem"))));
+    HttpsServer server(certificates.filePath(QStringLiteral("server.pem")), certificates.filePath(QStringLiteral("server.key")));
+    QVERIFY(server.start());
+    const TestKey vendor;
+    const QByteArray package = TestPackage::build({{QStringLiteral("vyrbrendle.exe"), "app", {}},
+                                                   {QStringLiteral("lib/core.so"), "lib", {}},
+                                                   {UpdateDownloader::updaterName(), "updater", {}}});
+    HttpsServer::Route packageRoute;
+    packageRoute.body = package;
+    HttpsServer::Route signatureRoute;
+    signatureRoute.body = vendor.signRelease(package, QStringLiteral("package"), AppInfo::versionNumber());
+    downloader->setTrustedKeys({vendor.publicPem()});
 
     QList<QUrl> requested;
     bool wired = false;
@@ -428,12 +442,17 @@ void TestVaults::firstRunOpensVaultPage()
         w->findChild<QLineEdit *>(QStringLiteral("lneRePassword"))->setText(QLatin1String(kPassword));
         w->findChild<QLineEdit *>(QStringLiteral("PasswordHint"))->setText(QStringLiteral("my hint"));
         // The package request goes to the window's downloader; here it is
-        // answered from the package already in place.
+        // downloaded from the test's server instead.
         wired = QObject::disconnect(w, &VYRRegister::vyrDownload, downloader, &UpdateDownloader::downloadPackage);
-        QObject::connect(w, &VYRRegister::vyrDownload, window, [&](const QUrl &url) { requested << url; });
+        QObject::connect(w, &VYRRegister::vyrDownload, window, [&](const QUrl &url) {
+            requested << url;
+            server.setRoute(url.path(), packageRoute);
+            server.setRoute(url.path() + QStringLiteral(".sig"), signatureRoute);
+            downloader->downloadPackage(server.url(url.path()));
+        });
         click(w, "pushButtonNext");
-        if (w->getCurrentPage() == VYRRegister::CopyPage)
-            emit window->copyAppToFlash();
+        if (!QTest::qWaitFor([w] { return w->getCurrentPage() != VYRRegister::CopyPage; }, 20000))
+            return int(QDialog::Rejected);
         if (w->getCurrentPage() != VYRRegister::DonePage)
             return int(QDialog::Rejected);
         click(w, "pushButtonNext");

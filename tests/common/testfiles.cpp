@@ -1,5 +1,6 @@
 #include "testfiles.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -152,6 +153,20 @@ bool makeTree(const QString &base, const QStringList &lines)
         }
     }
     return true;
+}
+
+QHash<QString, QByteArray> fileDigests(const QString &base)
+{
+    QHash<QString, QByteArray> digests;
+    QDirIterator it(base, QDir::Files | QDir::Hidden | QDir::NoSymLinks, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        if (it.fileInfo().isSymLink())
+            continue;
+        digests.insert(QDir(base).relativeFilePath(path),
+                       QCryptographicHash::hash(readAll(path), QCryptographicHash::Sha256));
+    }
+    return digests;
 }
 
 QStringList readTree(const QString &base)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -23,6 +24,9 @@ bool makeTree(const QString &base, const QStringList &lines);
 // Everything below base, hidden entries and links included, as sorted
 // lines in the form makeTree takes (a link is not followed).
 QStringList readTree(const QString &base);
+// The SHA-256 of every regular file below base by its path there ("a/b"):
+// what the downloader's check of a package tells the copier of a drive.
+QHash<QString, QByteArray> fileDigests(const QString &base);
 
 // The files below from copied below to as a kill of the process that has
 // the vault loaded leaves them: what is on the disk, the writer lock aside
