@@ -1227,7 +1227,7 @@ QString Backup::restoreLockPath(const QString &restoreCopy)
     return restoreCopy + QStringLiteral(".lock");
 }
 
-void Backup::carryOver(const QString &from, const QString &into)
+void Backup::carryOver(const QString &from, const QString &into, const QSet<QString> *named)
 {
     QDirIterator it(from, QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
                     QDirIterator::Subdirectories);
@@ -1242,6 +1242,9 @@ void Backup::carryOver(const QString &from, const QString &into)
         // Its journal records changes over its own indexes, which the
         // restored ones replaced.
         if (Brendle::VaultLayout::isJournalName(relative))
+            continue;
+        if (named && Brendle::VaultLayout::isRemovableName(relative)
+            && !named->contains(relative.mid(relative.lastIndexOf(QLatin1Char('/')) + 1)))
             continue;
         const QString target = into + QLatin1Char('/') + relative;
         const QFileInfo info(target);

@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QObject>
 #include <QDateTime>
+#include <QSet>
 #include <QString>
 #include <QVector>
 #include <atomic>
@@ -192,7 +193,10 @@ public:
     bool isCancelled() const { return m_cancelled.load(); }
     // Moves the files of from that into lacks into the same places (the
     // files of a former vault folder that its restored copy does not hold).
-    static void carryOver(const QString &from, const QString &into);
+    // With named given, a content file or folder index goes only when its
+    // name (the item's id) is one of them: the restored tree's, so that no
+    // item made after the backup leaves its content behind in no index.
+    static void carryOver(const QString &from, const QString &into, const QSet<QString> *named = nullptr);
 
     // One file a backup's list names.
     struct Listed

@@ -590,8 +590,27 @@ bool RestoreWizard::restore(QString &error)
         oldVault = nullptr;
     }
     root->addVaultItem(newVault);
-    if (existed)
-        Backup::carryOver(staging, restoreFolder);
+    if (existed) {
+        // The former folder's other files stay with the vault; its content
+        // files and indexes only where the restored tree names their items.
+        QSet<QString> named;
+        bool complete = true;
+        try {
+            bool cancel = false;
+            complete = newVault->visitContainers(
+                [&named](VYRItemContainer *container) {
+                    named.insert(FileUtils::uuidToFileName(container->getId()));
+                    for (VYRItem *child : container->children())
+                        named.insert(FileUtils::uuidToFileName(child->getId()));
+                },
+                &cancel);
+        } catch (const VYRException &e) {
+            LOG_E << "the restored tree could not be read whole" << e.message();
+            complete = false;
+        }
+        // A tree not read whole names too few: everything is kept then.
+        Backup::carryOver(staging, restoreFolder, complete ? &named : nullptr);
+    }
     QFile::remove(restoreFolder + QLatin1Char('/') + Backup::RestoreMarker);
     if (existed)
         FileUtils::removeDelayed(staging, false);

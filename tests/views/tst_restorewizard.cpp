@@ -294,6 +294,12 @@ void TestRestoreWizard::backupDamageRestoreRoundTrip()
     auto *letter = qobject_cast<VYRFile *>(a->findChild(QStringLiteral("letter.txt")));
     QVERIFY(QFile::remove(letter->getFullPhysicalFileName()));
     QVERIFY(TestFiles::writeAll(folder + "/0123456789abcdef0123456789abcdef.sync", "state"));
+    // A file made after the backup: the restored indexes do not name it,
+    // and its content does not stay behind in the restored folder.
+    VYRFile *after = VaultFixture::put(a, QStringLiteral("after.txt"), TestFiles::pattern(5000, 4), scratch());
+    QVERIFY(after);
+    const QString afterContent = QDir(folder).relativeFilePath(after->getFullPhysicalFileName());
+    QVERIFY(QFileInfo::exists(folder + QLatin1Char('/') + afterContent));
 
     QPointer<Wizard> w(new Wizard);
     w->fillVaultList();
@@ -317,6 +323,7 @@ void TestRestoreWizard::backupDamageRestoreRoundTrip()
     QCOMPARE(m_root->vaultList().first().name, QStringLiteral("A"));
     QCOMPARE(m_root->vaultList().first().id, id);
     QCOMPARE(TestFiles::readAll(folder + "/0123456789abcdef0123456789abcdef.sync"), QByteArray("state"));
+    QVERIFY(!QFileInfo::exists(folder + QLatin1Char('/') + afterContent));
     // The restored folder and what the restore made in it are the user's
     // alone, though the vault folder was open to others before.
     QCOMPARE(QFileInfo(folder).permissions() & (QFile::ReadOther | QFile::ReadGroup), QFile::Permissions());
@@ -845,8 +852,9 @@ void TestRestoreWizard::killedRestoreLeavesAVault()
     const VYRKey key = a->getKey();
     QVERIFY(!backupOf(a, QStringLiteral("2020-01-01_10-00-00"), 1).isEmpty());
     const QMap<QString, QByteArray> backedUp = VaultFixture::contents(a, scratch());
-    // Added after the backup: the restored vault does not name it, but its
-    // content file stays.
+    // Added after the backup: a vault left as it was keeps its content
+    // file (a copy cleared after a kill hands the former folder's files on
+    // whole, as it cannot tell which the restored tree names).
     VYRFile *later = VaultFixture::put(a, QStringLiteral("later.txt"), "later", scratch());
     QVERIFY(later);
     const QString laterFile = later->getFullPhysicalFileName();
@@ -873,7 +881,8 @@ void TestRestoreWizard::killedRestoreLeavesAVault()
     QCOMPARE(again->load(), 0);
     const QMap<QString, QByteArray> found = VaultFixture::contents(again.data(), scratch());
     QVERIFY2(found == backedUp || found == current, qPrintable(QStringList(found.keys()).join(' ')));
-    QVERIFY(QFileInfo::exists(laterFile));
+    if (found == current)
+        QVERIFY(QFileInfo::exists(laterFile));
     again->unload();
 }
 
