@@ -400,13 +400,14 @@ VaultRecordJournal::Replay VaultRecordJournal::read(const Brendle::VaultLayout &
             replay.dropped.append(QStringLiteral("%1: index.dat could not be read").arg(g.second));
             continue;
         }
-        readGeneration(g.second, g.first, seal, indexDigest, &replay.entries, &replay.dropped);
+        if (readGeneration(g.second, g.first, seal, indexDigest, &replay.entries, &replay.dropped))
+            replay.read.append(g.first);
     }
     return replay;
 }
 
 void VaultRecordJournal::start(const Brendle::VaultLayout &layout, const VYRKey &key, const QByteArray &indexDigest,
-                               quint64 after)
+                               quint64 after, const QList<quint64> &read)
 {
     std::unique_lock<std::mutex> lock(m_mutex);
     m_changed.wait(lock, [this] { return !m_syncing && !m_switching && !m_preparing; });
@@ -416,6 +417,8 @@ void VaultRecordJournal::start(const Brendle::VaultLayout &layout, const VYRKey 
     m_digest = m_nextBase = indexDigest;
     m_successor.clear();
     m_generation = after + 1;
+    m_firstOwn = m_generation;
+    m_read = read;
     m_fold = 0;
     m_serialising = false;
     ++m_ticket;
@@ -780,6 +783,8 @@ void VaultRecordJournal::endFold(FoldEnd end, const QByteArray &newDigest, const
         m_seal.reset(new Brendle::RecordSeal(key));
         const auto found = generations(layout);
         m_generation = (found.empty() ? 0 : found.rbegin()->first) + 1;
+        m_firstOwn = m_generation;
+        m_read.clear();
         m_fold = m_generation;
         m_fd = -1;
     }
@@ -797,9 +802,16 @@ void VaultRecordJournal::endFold(FoldEnd end, const QByteArray &newDigest, const
         if (end == FoldEnd::Durable) {
             // What the older generations held is in the new indexes.
             const quint64 keep = m_fold != 0 ? m_fold : m_generation;
+            // Only what this journal started or read: a generation left
+            // unread (the load had no writer lock) still holds its changes,
+            // and a file that only looks like one is none of the vault's.
             for (const auto &g : generations(m_layout)) {
-                if (g.first < keep)
+                if (g.first >= keep)
+                    continue;
+                if (g.first >= m_firstOwn || m_read.removeAll(g.first) > 0)
                     QFile::remove(g.second);
+                else
+                    LOG_W << "journal of record changes: left alone, not read by this vault" << g.second;
             }
         }
     }

@@ -81,6 +81,7 @@ private slots:
     void entryCodecRefusesDamage();
     void foldMovesToNextGeneration();
     void foldWithoutFileNamesSuccessorAtFirstAppend();
+    void foldRemovesOnlyWhatItStartedOrRead();
     void successorMustAuthenticate_data();
     void successorMustAuthenticate();
     void appendsGoOnDuringTheSave();
@@ -355,6 +356,55 @@ void TestVaultRecordJournal::foldWithoutFileNamesSuccessorAtFirstAppend()
     QVERIFY(!VaultRecordJournal::anyIn(layout));
     QCOMPARE(journal.append(entry(1)), 0);
     QCOMPARE(VaultRecordJournal::read(layout, key, digest('c')).entries.size(), 1);
+}
+
+// A save's fold removes the generations its journal started or read; one
+// the load never replayed (it had no writer lock) keeps its entries, and
+// a file that is only named like a generation stays where it is.
+void TestVaultRecordJournal::foldRemovesOnlyWhatItStartedOrRead()
+{
+    using End = VaultRecordJournal::FoldEnd;
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const VaultLayout layout(dir.path());
+    const VYRKey key = testKey('k');
+    {
+        // A run killed with an entry on the disk.
+        VaultRecordJournal crashed;
+        crashed.start(layout, key, digest('a'), 0);
+        QCOMPARE(crashed.append(entry(0)), 0);
+        QCOMPARE(crashed.generation(), quint64(1));
+    }
+    QVERIFY(TestFiles::writeAll(layout.journalFile(2), "named like a generation"));
+    const auto fold = [&](VaultRecordJournal &journal, char to) {
+        journal.beginFold();
+        journal.serialised();
+        QVERIFY(journal.noteSuccessor(digest(to)));
+        journal.endFold(End::Durable, digest(to), layout, key);
+    };
+    {
+        // Never started: the load left the journal unread.
+        VaultRecordJournal unread;
+        fold(unread, 'b');
+        QVERIFY(QFile::exists(layout.journalFile(1)));
+        QVERIFY(QFile::exists(layout.journalFile(2)));
+        unread.stop();
+    }
+    QCOMPARE(VaultRecordJournal::read(layout, key, digest('a')).entries.size(), 1);
+    const VaultRecordJournal::Replay replay = VaultRecordJournal::read(layout, key, digest('a'));
+    QCOMPARE(replay.read, QList<quint64>{1});
+    VaultRecordJournal replayed;
+    replayed.start(layout, key, digest('a'), replay.lastGeneration, replay.read);
+    QCOMPARE(replayed.append(entry(1)), 0);
+    const quint64 own = replayed.generation();
+    fold(replayed, 'c');
+    QVERIFY(!QFile::exists(layout.journalFile(1)));
+    QVERIFY(QFile::exists(layout.journalFile(2)));
+    QCOMPARE(QFile(layout.journalFile(2)).size(), qint64(23));
+    fold(replayed, 'd');
+    QVERIFY(!QFile::exists(layout.journalFile(own)));
+    QVERIFY(QFile::exists(layout.journalFile(2)));
+    replayed.stop();
 }
 
 void TestVaultRecordJournal::successorMustAuthenticate_data()
