@@ -209,6 +209,10 @@ public:
     // each write); Check::Held also at the name of the file held (fsyncs
     // and changes that begin); the heartbeat looks at the whole lock.
     enum class WriterCheck { Interval, Held };
+    // How often a write has the whole lock looked at: no write that a
+    // program makes later than this after another instance took the lock
+    // over reaches a file.
+    static constexpr int WriterCheckMs = 250;
     bool writerLockStands(WriterCheck check);
     // The load had no writer lock and left what the journal of record
     // changes holds unread: changes fsynced before the program last stopped

@@ -14,11 +14,6 @@
 
 namespace {
 
-// How often the drive's writes have the whole lock looked at: a write that
-// a program makes right after another instance took the lock over reaches
-// no file later than this (an fsync or a change that begins looks at once).
-constexpr qint64 kWriterCheckMs = 250;
-
 qint64 monotonicMs()
 {
     struct timespec ts;
@@ -141,7 +136,7 @@ bool VYRVault::writerLockStands(WriterCheck check)
     if (m_writerLockLost.load())
         return false;
     const qint64 at = monotonicMs();
-    const bool due = at - m_writerLockCheckedMs.load(std::memory_order_relaxed) >= kWriterCheckMs;
+    const bool due = at - m_writerLockCheckedMs.load(std::memory_order_relaxed) >= WriterCheckMs;
     if (check == WriterCheck::Interval && !due)
         return m_writerLockStood.load(std::memory_order_relaxed);
     QString folder;
