@@ -154,12 +154,15 @@ bool VYRVault::writerLockStands(WriterCheck check)
         // The name and content of the file when due, else the file held
         // alone: a lock deleted or renamed over leaves it without a name.
         const bool stands = due ? m_writerLock.isOwn() : m_writerLock.isLinked();
+        // The answer before the time of the check: a write that finds the
+        // check done finds its answer too.
+        m_writerLockStood.store(stands);
+        if (!stands)
+            m_writerLockLost.store(true);
         if (due)
             m_writerLockCheckedMs.store(at);
-        m_writerLockStood.store(stands);
         if (stands)
             return true;
-        m_writerLockLost.store(true);
         folder = m_writerLock.folder();
     }
     // Whoever holds the folder now may have read the journal already and
