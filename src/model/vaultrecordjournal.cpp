@@ -153,11 +153,47 @@ bool allZero(const QByteArray &bytes)
     return std::all_of(bytes.cbegin(), bytes.cend(), [](char c) { return c == 0; });
 }
 
-// The entries of one generation file in order, up to the first that does
-// not authenticate; false when the file does not follow the digest.
-bool readGeneration(const QString &path, quint64 generation, const Brendle::RecordSeal &seal,
-                    const QByteArray &digest, QList<VaultRecordJournal::Entry> *entries, QStringList *dropped)
+// A generation that follows another index.dat (a save folded it, and a
+// kill came before it was removed) is still the vault's when what it holds
+// authenticates with the vault's key: its successor or its first entry.
+bool sealedByVault(int fd, const QByteArray &head, qint64 headSize, quint32 format, quint64 generation,
+                   const Brendle::RecordSeal &seal, qint64 size)
 {
+    const QByteArray base = head.mid(kBaseAt, kDigestSize);
+    QByteArray plain;
+    if (format == kFormat) {
+        const QByteArray successor = head.mid(kSuccessorAt, kDigestSize);
+        if (!allZero(successor)
+            && seal.open(head.mid(kSuccessorSealAt, Brendle::RecordSeal::Overhead),
+                         successorAssociated(generation, base, successor), &plain))
+            return true;
+    }
+    QByteArray entryHeadBytes(VaultRecordJournal::EntryHeadSize, '\0');
+    if (headSize + VaultRecordJournal::EntryHeadSize > size
+        || Brendle::FileUtils::readAllAt(fd, entryHeadBytes.data(), entryHeadBytes.size(), headSize)
+               != entryHeadBytes.size())
+        return false;
+    const quint32 length = qFromBigEndian<quint32>(entryHeadBytes.constData() + 8);
+    if (qFromBigEndian<quint32>(entryHeadBytes.constData()) != kEntryMagic
+        || qFromBigEndian<quint32>(entryHeadBytes.constData() + 4) != 1
+        || length < quint32(Brendle::RecordSeal::Overhead) || length > quint32(VaultRecordJournal::MaxEntryBytes)
+        || headSize + VaultRecordJournal::EntryHeadSize + qint64(length) > size)
+        return false;
+    QByteArray sealed(int(length), Qt::Uninitialized);
+    return Brendle::FileUtils::readAllAt(fd, sealed.data(), length, headSize + VaultRecordJournal::EntryHeadSize)
+               == qint64(length)
+           && seal.open(sealed, associated(entryHeadBytes, generation, base), &plain);
+}
+
+// The entries of one generation file in order, up to the first that does
+// not authenticate; false when the file does not follow the digest. *own:
+// the file is one of the vault's generations (it follows the digest, or
+// an older index.dat and authenticates).
+bool readGeneration(const QString &path, quint64 generation, const Brendle::RecordSeal &seal,
+                    const QByteArray &digest, QList<VaultRecordJournal::Entry> *entries, QStringList *dropped,
+                    bool *own)
+{
+    *own = false;
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
         dropped->append(QStringLiteral("%1: cannot be read (%2)").arg(path, QString::fromLocal8Bit(strerror(errno))));
@@ -197,10 +233,12 @@ bool readGeneration(const QString &path, quint64 generation, const Brendle::Reco
                                successorAssociated(generation, base, successor), &none);
     }
     if (!follows) {
+        *own = sealedByVault(fd, head, headSize, format, generation, seal, size);
         ::close(fd);
         dropped->append(QStringLiteral("%1: follows another index.dat").arg(path));
         return false;
     }
+    *own = true;
     qint64 offset = headSize;
     quint32 expected = 1;
     QString stop;
@@ -400,7 +438,9 @@ VaultRecordJournal::Replay VaultRecordJournal::read(const Brendle::VaultLayout &
             replay.dropped.append(QStringLiteral("%1: index.dat could not be read").arg(g.second));
             continue;
         }
-        if (readGeneration(g.second, g.first, seal, indexDigest, &replay.entries, &replay.dropped))
+        bool own = false;
+        readGeneration(g.second, g.first, seal, indexDigest, &replay.entries, &replay.dropped, &own);
+        if (own)
             replay.read.append(g.first);
     }
     return replay;

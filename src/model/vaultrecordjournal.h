@@ -57,7 +57,10 @@ public:
         QList<Entry> entries;
         QStringList dropped;        // what was left out and why, for the log
         quint64 lastGeneration = 0; // the highest generation found
-        QList<quint64> read;        // the generations that follow the index.dat
+        // The generations that read as the vault's own: those that follow
+        // the index.dat, and older ones whose successor or first entry
+        // authenticates (a save folded them; a kill kept them).
+        QList<quint64> read;
     };
 
     // Bounds of what is written and read back.
