@@ -9,6 +9,7 @@
 #include "indexcodec.h"
 #include "savedurability.h"
 #include "smalldisk.h"
+#include "testfiles.h"
 #include "vaultwriterlock.h"
 #include "vaultlayout.h"
 #include "vaultrecordjournal.h"
@@ -615,10 +616,15 @@ void TestDriveJournal::lostLockChangesNothing_data()
     // What a program does first through the mount once another instance
     // holds the vault.
     QTest::addColumn<QString>("first");
-    QTest::newRow("write") << "write";
-    QTest::newRow("truncate") << "truncate";
-    QTest::newRow("fsync") << "fsync";
-    QTest::newRow("open to truncate") << "open";
+    // The lock deleted and another instance holding the folder, or the
+    // lock file replaced by another computer's.
+    QTest::addColumn<bool>("replaced");
+    QTest::newRow("write") << "write" << false;
+    QTest::newRow("truncate") << "truncate" << false;
+    QTest::newRow("fsync") << "fsync" << false;
+    QTest::newRow("open to truncate") << "open" << false;
+    QTest::newRow("lock replaced, write") << "write" << true;
+    QTest::newRow("lock replaced, fsync") << "fsync" << true;
 }
 
 // A mounted vault whose writer lock is deleted from outside, and another
@@ -628,6 +634,7 @@ void TestDriveJournal::lostLockChangesNothing_data()
 void TestDriveJournal::lostLockChangesNothing()
 {
     QFETCH(QString, first);
+    QFETCH(bool, replaced);
     QTemporaryDir vaultDir;
     MountType.store(MountFolder);
     VYRVault vault(nullptr, QStringLiteral("Lost"), vaultDir.path(), 3, m_key);
@@ -649,19 +656,26 @@ void TestDriveJournal::lostLockChangesNothing()
     // A record change that an fsync makes durable through the journal.
     QCOMPARE(::pwrite(fd, "grown", 5, kept.size()), ssize_t(5));
 
-    QVERIFY(QFile::remove(Brendle::VaultWriterLock::lockPath(vaultDir.path())));
+    const QString lock = Brendle::VaultWriterLock::lockPath(vaultDir.path());
     QProcess holder;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("VYR_HOLDER_CHILD", vaultDir.path());
-    env.insert("VYR_JOURNAL_KEY", QString::fromLatin1(m_key.bytes().toHex()));
-    holder.setProcessEnvironment(env);
-    holder.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    holder.start(QCoreApplication::applicationFilePath(), QStringList());
-    QVERIFY(holder.waitForStarted());
-    QByteArray said;
-    while (!said.contains("loaded") && holder.waitForReadyRead(30000))
-        said += holder.readAllStandardOutput();
-    QVERIFY2(said.contains("loaded 1"), said.constData());
+    if (replaced) {
+        const QString foreign = lock + QStringLiteral(".new");
+        QVERIFY(TestFiles::writeAll(foreign, "4242\nvyrbrendle\nfar-away-laptop\n0123456789abcdef\n"));
+        QCOMPARE(::rename(native(foreign).constData(), native(lock).constData()), 0);
+    } else {
+        QVERIFY(QFile::remove(lock));
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("VYR_HOLDER_CHILD", vaultDir.path());
+        env.insert("VYR_JOURNAL_KEY", QString::fromLatin1(m_key.bytes().toHex()));
+        holder.setProcessEnvironment(env);
+        holder.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        holder.start(QCoreApplication::applicationFilePath(), QStringList());
+        QVERIFY(holder.waitForStarted());
+        QByteArray said;
+        while (!said.contains("loaded") && holder.waitForReadyRead(30000))
+            said += holder.readAllStandardOutput();
+        QVERIFY2(said.contains("loaded 1"), said.constData());
+    }
     const QMap<QString, QByteArray> before = filesBelow(vaultDir.path());
     // A write looks at the lock once in a while only.
     QThread::msleep(VYRVault::WriterCheckMs + 50);
@@ -687,12 +701,16 @@ void TestDriveJournal::lostLockChangesNothing()
     closer.fd = -1;
     QCOMPARE(vault.writerLockStands(VYRVault::WriterCheck::Held), false);
 
-    holder.write("exit\n");
-    holder.closeWriteChannel();
-    QVERIFY(holder.waitForFinished(30000));
-    QCOMPARE(holder.exitCode(), 0);
+    if (!replaced) {
+        holder.write("exit\n");
+        holder.closeWriteChannel();
+        QVERIFY(holder.waitForFinished(30000));
+        QCOMPARE(holder.exitCode(), 0);
+    }
     vault.setLoaded(false);
     vault.unload();
+    if (replaced)
+        QVERIFY(QFile::remove(lock));
     MountType.store(MountNone);
     VYRVault back(nullptr, QString(), vaultDir.path(), 3, m_key);
     QCOMPARE(back.readVaultVersion(), 0);
