@@ -205,13 +205,14 @@ public:
     // file deleted, renamed over or rewritten from outside: another
     // instance may hold the folder now) is lost for good: the drive stays
     // read-only until the vault is loaded again, and writerLockLost() says
-    // so once. Check::Interval looks at the lock once in a while only (for
-    // each write); Check::Held also at the name of the file held (fsyncs
-    // and changes that begin); the heartbeat looks at the whole lock.
+    // so once. Every WriterCheckMs at most the whole lock is looked at (its
+    // path, file and content); in between, Interval answers what the last
+    // look found (a write, which must not stat anything), and Held whether
+    // the file held still has a name (one fstat of its descriptor: an fsync,
+    // a truncation, a change that begins). The heartbeat looks too.
     enum class WriterCheck { Interval, Held };
-    // How often a write has the whole lock looked at: no write that a
-    // program makes later than this after another instance took the lock
-    // over reaches a file.
+    // No write that a program makes later than this after another instance
+    // took the lock over reaches a file.
     static constexpr int WriterCheckMs = 250;
     bool writerLockStands(WriterCheck check);
     // The load had no writer lock and left what the journal of record
