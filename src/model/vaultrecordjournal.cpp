@@ -457,8 +457,7 @@ void VaultRecordJournal::start(const Brendle::VaultLayout &layout, const VYRKey 
     m_digest = m_nextBase = indexDigest;
     m_successor.clear();
     m_generation = after + 1;
-    m_firstOwn = m_generation;
-    m_read = read;
+    m_known = read;
     m_fold = 0;
     m_serialising = false;
     ++m_ticket;
@@ -621,6 +620,7 @@ bool VaultRecordJournal::openGeneration(std::unique_lock<std::mutex> &)
     m_fd = makeGeneration(m_layout, *m_seal, m_generation, m_digest, m_successor, kLeastAhead);
     if (m_fd < 0)
         return false;
+    m_known.append(m_generation);
     m_allocated = kLeastAhead;
     m_tail = HeaderSize;
     m_sequence = 0;
@@ -772,6 +772,7 @@ void VaultRecordJournal::beginFold()
     m_serialising = true;
     ++m_ticket;
     if (made >= 0) {
+        m_known.append(next);
         m_fd = made;
         m_allocated = spareRoom > 0 ? spareRoom : room;
         m_tail = HeaderSize;
@@ -823,8 +824,7 @@ void VaultRecordJournal::endFold(FoldEnd end, const QByteArray &newDigest, const
         m_seal.reset(new Brendle::RecordSeal(key));
         const auto found = generations(layout);
         m_generation = (found.empty() ? 0 : found.rbegin()->first) + 1;
-        m_firstOwn = m_generation;
-        m_read.clear();
+        m_known.clear();
         m_fold = m_generation;
         m_fd = -1;
     }
@@ -848,7 +848,7 @@ void VaultRecordJournal::endFold(FoldEnd end, const QByteArray &newDigest, const
             for (const auto &g : generations(m_layout)) {
                 if (g.first >= keep)
                     continue;
-                if (g.first >= m_firstOwn || m_read.removeAll(g.first) > 0)
+                if (m_known.removeAll(g.first) > 0)
                     QFile::remove(g.second);
                 else
                     LOG_W << "journal of record changes: left alone, not read by this vault" << g.second;

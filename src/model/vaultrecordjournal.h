@@ -87,8 +87,8 @@ public:
 
     // Appends go to a new generation after `after`, following the index.dat
     // of the digest; the file is made at the first append. A fold removes
-    // the generations this journal started and those read (what a replay
-    // read); any other file named like one is left alone.
+    // the generations whose files this journal made and those read (what a
+    // replay read); any other file named like one is left alone.
     void start(const Brendle::VaultLayout &layout, const VYRKey &key, const QByteArray &indexDigest,
                quint64 after, const QList<quint64> &read = {});
     // No appends from here on (unusable() until the next start).
@@ -161,8 +161,9 @@ private:
     QByteArray m_nextBase;  // the one the next generation starts from
     quint64 m_generation = 0; // the generation appends go to
     quint64 m_fold = 0;       // the generation a save in progress moved them to
-    quint64 m_firstOwn = 0;   // this journal started the generations from here on
-    QList<quint64> m_read;    // and read these
+    // The generations whose files this journal made or a replay read: the
+    // only ones a fold removes.
+    QList<quint64> m_known;
     int m_fd = -1;
     qint64 m_tail = 0;      // where the next entry goes
     qint64 m_allocated = 0; // zero-filled up to here

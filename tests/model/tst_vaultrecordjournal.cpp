@@ -401,6 +401,8 @@ void TestVaultRecordJournal::foldRemovesOnlyWhatItStartedOrRead()
     replayed.start(layout, key, digest('a'), replay.lastGeneration, replay.read);
     QCOMPARE(replayed.append(entry(1)), 0);
     const quint64 own = replayed.generation();
+    // Put where the next generation would go: never taken, never removed.
+    QVERIFY(TestFiles::writeAll(layout.journalFile(own + 1), "named like a generation"));
     fold(replayed, 'c');
     QVERIFY(!QFile::exists(layout.journalFile(1)));
     QVERIFY(!QFile::exists(layout.journalFile(3)));
@@ -409,6 +411,7 @@ void TestVaultRecordJournal::foldRemovesOnlyWhatItStartedOrRead()
     fold(replayed, 'd');
     QVERIFY(!QFile::exists(layout.journalFile(own)));
     QVERIFY(QFile::exists(layout.journalFile(2)));
+    QCOMPARE(QFile(layout.journalFile(own + 1)).size(), qint64(23));
     replayed.stop();
 }
 
