@@ -248,6 +248,7 @@ public slots:
     // A save of a vault was refused as another writer holds it now, or the
     // disk has no room for its lock: the user is told, the changes stay.
     void vault_saveRefused(VYRVault *vault, const QString &reason);
+    void vault_writerLockLost(VYRVault *vault, const QString &reason);
     // Something was to be written through the drive into a folder whose
     // repair was put off: the user hears why it was refused, and may
     // repair now.

@@ -122,7 +122,9 @@ void MainWindow::connectVaultSignals(VYRVault *vault)
     // Queued: a save refused on the window's thread holds the vault's locks.
     connect(vault, &VYRVault::saveRefused, this, &MainWindow::vault_saveRefused,
             Qt::ConnectionType(Qt::QueuedConnection | Qt::UniqueConnection));
-    // From the drive's request threads.
+    // From the drive's request threads (and the heartbeat).
+    connect(vault, &VYRVault::writerLockLost, this, &MainWindow::vault_writerLockLost,
+            Qt::ConnectionType(Qt::QueuedConnection | Qt::UniqueConnection));
     connect(vault, &VYRVault::writeAwaitsRepair, this, &MainWindow::vault_writeAwaitsRepair,
             Qt::ConnectionType(Qt::QueuedConnection | Qt::UniqueConnection));
 }

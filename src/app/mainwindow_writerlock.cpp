@@ -97,7 +97,27 @@ int MainWindow::loadVaultHere(VYRVault *vault, const std::function<int()> &load,
                         .arg(vault->getName(), QDir::toNativeSeparators(lock)),
                     QStringList() << QApplication::translate("MainWindowClass", "OK"));
     }
+    if (result == 0 && guard && vault->journalNotShown()) {
+        showMessage(QMessageBox::Warning, windowTitle(),
+                    tr("The vault \"%1\" was not closed properly the last time, and it cannot be written here now. "
+                       "Changes made to it before that are not shown.\n\nThey are kept in the vault folder: "
+                       "close the vault and open it again once it can be written to see and keep them.")
+                        .arg(vault->getName()),
+                    QStringList() << QApplication::translate("MainWindowClass", "OK"));
+    }
     return result;
+}
+
+void MainWindow::vault_writerLockLost(VYRVault *vault, const QString &reason)
+{
+    if (!vault || !vault->isLoaded())
+        return;
+    showMessage(QMessageBox::Warning, windowTitle(),
+                tr("The vault %1 is no longer open for writing here.").arg(vault->getName()) + QStringLiteral("\n")
+                    + reason + QStringLiteral("\n\n")
+                    + tr("Its drive is read-only from now on: programs can still read its files, but nothing they "
+                         "change reaches the vault. Close the vault here."),
+                QStringList() << QApplication::translate("MainWindowClass", "OK"));
 }
 
 void MainWindow::vault_saveRefused(VYRVault *vault, const QString &reason)

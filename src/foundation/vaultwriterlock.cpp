@@ -573,6 +573,15 @@ bool VaultWriterLock::isOwn() const
     return m_shared->own();
 }
 
+bool VaultWriterLock::isLinked() const
+{
+    if (!m_shared)
+        return false;
+    QMutexLocker locker(&registryMutex());
+    struct stat st;
+    return ::fstat(m_shared->fd, &st) == 0 && st.st_nlink > 0;
+}
+
 void VaultWriterLock::release()
 {
     if (!m_shared)

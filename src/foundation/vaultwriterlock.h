@@ -77,6 +77,10 @@ public:
     // Held, and the file at the lock's path is still the one this holder
     // wrote (not deleted, replaced or rewritten from outside).
     bool isOwn() const;
+    // Held, and the file this holder keeps open still has a name: one
+    // fstat, no path looked up (for the checks on a write's road; a
+    // file deleted or renamed over from outside has none).
+    bool isLinked() const;
     // The folder last asked for, held or not.
     QString folder() const { return m_folder; }
     void release();

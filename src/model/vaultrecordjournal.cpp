@@ -199,16 +199,51 @@ qint64 nextData(int fd, qint64 offset, qint64 size)
     return qMin<qint64>(qMax<qint64>(at, offset), size);
 }
 
+// A generation that follows another index.dat (a save folded it, and a
+// kill came before it was removed) is still the vault's when what it holds
+// authenticates with the vault's key: its successor or its first entry.
+bool sealedByVault(int fd, const QByteArray &head, qint64 headSize, quint32 format, quint64 generation,
+                   const Brendle::RecordSeal &seal, qint64 size)
+{
+    const QByteArray base = head.mid(kBaseAt, kDigestSize);
+    QByteArray plain;
+    if (format == kFormat) {
+        const QByteArray successor = head.mid(kSuccessorAt, kDigestSize);
+        if (!allZero(successor)
+            && seal.open(head.mid(kSuccessorSealAt, Brendle::RecordSeal::Overhead),
+                         successorAssociated(generation, base, successor), &plain))
+            return true;
+    }
+    QByteArray entryHeadBytes(VaultRecordJournal::EntryHeadSize, '\0');
+    if (headSize + VaultRecordJournal::EntryHeadSize > size
+        || Brendle::FileUtils::readAllAt(fd, entryHeadBytes.data(), entryHeadBytes.size(), headSize)
+               != entryHeadBytes.size())
+        return false;
+    const quint32 length = qFromBigEndian<quint32>(entryHeadBytes.constData() + 8);
+    if (qFromBigEndian<quint32>(entryHeadBytes.constData()) != kEntryMagic
+        || qFromBigEndian<quint32>(entryHeadBytes.constData() + 4) != 1
+        || length < quint32(Brendle::RecordSeal::Overhead) || length > quint32(VaultRecordJournal::MaxEntryBytes)
+        || headSize + VaultRecordJournal::EntryHeadSize + qint64(length) > size)
+        return false;
+    QByteArray sealed(int(length), Qt::Uninitialized);
+    return Brendle::FileUtils::readAllAt(fd, sealed.data(), length, headSize + VaultRecordJournal::EntryHeadSize)
+               == qint64(length)
+           && seal.open(sealed, associated(entryHeadBytes, generation, base), &plain);
+}
+
 enum class GenerationRead { NotOurs, Refused, Read };
 
 // One generation file. NotOurs when it is no generation that follows the
 // digest; Refused when it follows the digest but entries are not wanted
 // (past the bounds of a load); else its entries in order, up to the first
-// that does not authenticate, within the budget.
+// that does not authenticate, within the budget. *own: the file is one of
+// the vault's generations that this load read (it follows the digest, or
+// an older index.dat and authenticates).
 GenerationRead readGeneration(const QString &path, quint64 generation, const Brendle::RecordSeal &seal,
                               const QByteArray &digest, bool wanted, LoadBudget *budget,
-                              QList<VaultRecordJournal::Entry> *entries, QStringList *dropped)
+                              QList<VaultRecordJournal::Entry> *entries, QStringList *dropped, bool *own)
 {
+    *own = false;
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
         dropped->append(QStringLiteral("%1: cannot be read (%2)").arg(path, QString::fromLocal8Bit(strerror(errno))));
@@ -243,14 +278,19 @@ GenerationRead readGeneration(const QString &path, quint64 generation, const Bre
                                successorAssociated(generation, base, successor), &none);
     }
     if (!follows) {
+        *own = sealedByVault(fd, head, headSize, format, generation, seal,
+                             qMin<qint64>(st.st_size, VaultRecordJournal::MaxFileBytes));
         ::close(fd);
         dropped->append(QStringLiteral("%1: follows another index.dat").arg(path));
         return GenerationRead::NotOurs;
     }
+    // A generation past the bounds is not read, and so not the fold's to
+    // remove.
     if (!wanted) {
         ::close(fd);
         return GenerationRead::Refused;
     }
+    *own = true;
     const qint64 size = qMin<qint64>(st.st_size, VaultRecordJournal::MaxFileBytes);
     if (st.st_size > VaultRecordJournal::MaxFileBytes)
         dropped->append(QStringLiteral("%1: longer than %2 bytes; the rest is not read")
@@ -493,8 +533,11 @@ VaultRecordJournal::Replay VaultRecordJournal::read(const Brendle::VaultLayout &
         // costs its header and its first entry.
         const bool wanted = read < MaxGenerations && !budget.spent;
         const int before = replay.entries.size();
-        const GenerationRead r =
-            readGeneration(g.second, g.first, seal, indexDigest, wanted, &budget, &replay.entries, &replay.dropped);
+        bool own = false;
+        const GenerationRead r = readGeneration(g.second, g.first, seal, indexDigest, wanted, &budget,
+                                                &replay.entries, &replay.dropped, &own);
+        if (own)
+            replay.read.append(g.first);
         if (r == GenerationRead::Refused)
             replay.dropped.append(budget.spent ? QStringLiteral("%1: past the %2 bytes one load reads; not read")
                                                      .arg(g.second)
@@ -511,7 +554,7 @@ VaultRecordJournal::Replay VaultRecordJournal::read(const Brendle::VaultLayout &
 }
 
 void VaultRecordJournal::start(const Brendle::VaultLayout &layout, const VYRKey &key, const QByteArray &indexDigest,
-                               quint64 after)
+                               quint64 after, const QList<quint64> &read)
 {
     std::unique_lock<std::mutex> lock(m_mutex);
     m_changed.wait(lock, [this] { return !m_syncing && !m_switching && !m_preparing; });
@@ -521,6 +564,7 @@ void VaultRecordJournal::start(const Brendle::VaultLayout &layout, const VYRKey 
     m_digest = m_nextBase = indexDigest;
     m_successor.clear();
     m_generation = after + 1;
+    m_known = read;
     m_fold = 0;
     m_serialising = false;
     ++m_ticket;
@@ -702,6 +746,7 @@ bool VaultRecordJournal::openGeneration(std::unique_lock<std::mutex> &)
     m_fd = makeGeneration(m_layout, *m_seal, m_generation, m_digest, m_successor, kLeastAhead);
     if (m_fd < 0)
         return false;
+    m_known.append(m_generation);
     m_allocated = kLeastAhead;
     m_tail = HeaderSize;
     m_sequence = 0;
@@ -866,6 +911,7 @@ void VaultRecordJournal::beginFold()
     m_serialising = true;
     ++m_ticket;
     if (made >= 0) {
+        m_known.append(next);
         m_fd = made;
         m_allocated = spareRoom > 0 ? spareRoom : room;
         m_tail = HeaderSize;
@@ -917,6 +963,7 @@ void VaultRecordJournal::endFold(FoldEnd end, const QByteArray &newDigest, const
         m_seal.reset(new Brendle::RecordSeal(key));
         const auto found = generations(layout);
         m_generation = (found.empty() ? 0 : found.rbegin()->first) + 1;
+        m_known.clear();
         m_fold = m_generation;
         m_fd = -1;
     }
@@ -934,9 +981,16 @@ void VaultRecordJournal::endFold(FoldEnd end, const QByteArray &newDigest, const
         if (end == FoldEnd::Durable) {
             // What the older generations held is in the new indexes.
             const quint64 keep = m_fold != 0 ? m_fold : m_generation;
+            // Only what this journal started or read: a generation left
+            // unread (the load had no writer lock) still holds its changes,
+            // and a file that only looks like one is none of the vault's.
             for (const auto &g : generations(m_layout)) {
-                if (g.first < keep)
+                if (g.first >= keep)
+                    continue;
+                if (m_known.removeAll(g.first) > 0)
                     QFile::remove(g.second);
+                else
+                    LOG_W << "journal of record changes: left alone, not read by this vault" << g.second;
             }
             for (auto it = m_copies.begin(); it != m_copies.end();) {
                 if (it->generation < keep)

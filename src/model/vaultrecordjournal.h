@@ -59,6 +59,10 @@ public:
         QStringList dropped;        // what was left out and why, for the log
         quint64 lastGeneration = 0; // the highest generation found
         qint64 bytesRead = 0;       // of the generation files, headers included
+        // The generations that read as the vault's own: those that follow
+        // the index.dat, and older ones whose successor or first entry
+        // authenticates (a save folded them; a kill kept them).
+        QList<quint64> read;
     };
 
     // Bounds of what is written and read back.
@@ -92,9 +96,11 @@ public:
     static QByteArray digestOf(const QString &path);
 
     // Appends go to a new generation after `after`, following the index.dat
-    // of the digest; the file is made at the first append.
+    // of the digest; the file is made at the first append. A fold removes
+    // the generations whose files this journal made and those read (what a
+    // replay read); any other file named like one is left alone.
     void start(const Brendle::VaultLayout &layout, const VYRKey &key, const QByteArray &indexDigest,
-               quint64 after);
+               quint64 after, const QList<quint64> &read = {});
     // No appends from here on (unusable() until the next start).
     void stop();
     bool usable() const;
@@ -177,6 +183,9 @@ private:
     QByteArray m_nextBase;  // the one the next generation starts from
     quint64 m_generation = 0; // the generation appends go to
     quint64 m_fold = 0;       // the generation a save in progress moved them to
+    // The generations whose files this journal made or a replay read: the
+    // only ones a fold removes.
+    QList<quint64> m_known;
     int m_fd = -1;
     qint64 m_tail = 0;      // where the next entry goes
     qint64 m_allocated = 0; // zero-filled up to here

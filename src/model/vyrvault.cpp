@@ -559,9 +559,18 @@ int VYRVault::load_imp()
         // and their files must stay.
         m_removals.clear();
     }
-    // Only under the writer lock: another process may be appending.
-    if (firstLoad && vaultVersion >= 3 && holdsWriterLock())
-        replayJournal(indexName);
+    // Only under the writer lock: another process may be appending. A
+    // load without it leaves the journal alone, and its saves wait for a
+    // load that replays it (confirmWriter).
+    if (firstLoad && vaultVersion >= 3) {
+        const bool replays = holdsWriterLock();
+        m_journalUnread.store(
+            !replays && !VaultRecordJournal::read(layout(), m_key, VaultRecordJournal::digestOf(indexName)).entries.isEmpty());
+        if (m_journalUnread.load())
+            LOG_W << "loaded without the writer lock: the journal of record changes is not replayed";
+        if (replays)
+            replayJournal(indexName);
+    }
     m_indexWatch->rememberOwnIndex(indexName);
     // What a save of this vault writes over (finished installs included).
     if (firstLoad)
@@ -1008,6 +1017,8 @@ void VYRVault::heartbeat()
         }
         if (damageFound)
             emit vaultDamaged(this);
+        // A lock lost while nothing goes through the drive is told too.
+        writerLockStands(WriterCheck::Interval);
 
         QString refreshText;
         bool saveDue = false;

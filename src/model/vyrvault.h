@@ -86,7 +86,8 @@ public:
     // journal may take one now (false: save instead), with the ticket that
     // appendForDrive() then checks, so an entry built before a save took
     // the tree is not appended after it. appendForDrive: 0 on the disk,
-    // 2 the ticket moved on (build the entry again), 1 failed.
+    // 2 the ticket moved on (build the entry again), 1 failed, 3 the vault
+    // no longer holds its writer lock (the fsync fails).
     bool journalAccepts(quint64 *ticket);
     // The generation appends go to; 0 while the journal is not in use.
     quint64 journalTicket();
@@ -204,6 +205,25 @@ public:
     // lock stay until unload().
     void setLoaded(bool loaded) override;
     bool holdsWriterLock() const;
+    // Whether the drive and the journal may still change the vault folder:
+    // only while this vault holds its writer lock. A lock found gone (its
+    // file deleted, renamed over or rewritten from outside: another
+    // instance may hold the folder now) is lost for good: the drive stays
+    // read-only until the vault is loaded again, and writerLockLost() says
+    // so once. Every WriterCheckMs at most the whole lock is looked at (its
+    // path, file and content); in between, Interval answers what the last
+    // look found (a write, which must not stat anything), and Held whether
+    // the file held still has a name (one fstat of its descriptor: an fsync,
+    // a truncation, a change that begins). The heartbeat looks too.
+    enum class WriterCheck { Interval, Held };
+    // No write that a program makes later than this after another instance
+    // took the lock over reaches a file.
+    static constexpr int WriterCheckMs = 250;
+    bool writerLockStands(WriterCheck check);
+    // The load had no writer lock and left what the journal of record
+    // changes holds unread: changes fsynced before the program last stopped
+    // are not shown, and saves wait for a load under the lock.
+    bool journalNotShown() const { return m_journalUnread.load(); }
     // How the writer lock was taken at the load (a VaultWriterLock::Result):
     // NoRoom and Unwritable load the vault without it, and its saves wait
     // for it.
@@ -357,6 +377,9 @@ signals:
     // A save was refused: another writer holds the vault now, its folder
     // was replaced, or the disk has no room for the lock. Once per reason.
     void saveRefused(VYRVault *vault, const QString &reason);
+    // The writer lock was lost while the vault was open: its drive is
+    // read-only from now on. Once per load.
+    void writerLockLost(VYRVault *vault, const QString &reason);
     // Something was to be written into a folder whose repair was put off;
     // folderPath as the window shows it ("Vault/Folder").
     void writeAwaitsRepair(VYRVault *vault, const QString &folderPath);
@@ -397,6 +420,15 @@ private:
     QString m_loadedFolderId;
     QString m_writtenIndexStamp;
     QString m_refusalTold;
+    // Set once the held lock was found gone; cleared by the next load.
+    std::atomic<bool> m_writerLockLost{false};
+    // When writerLockStands() last looked at the whole lock (monotonic ms).
+    std::atomic<qint64> m_writerLockCheckedMs{0};
+    std::atomic<bool> m_journalUnread{false};
+    // The last answer of writerLockStands() that looked at the lock.
+    std::atomic<bool> m_writerLockStood{false};
+    // Who holds the folder's lock now, for the user.
+    static QString holderText(const QString &folder);
     std::atomic<int> m_cipherId;
     std::atomic<int> m_fileSystemFlag{1};
     std::atomic<int> m_locationType{VaultLocationUndefined};

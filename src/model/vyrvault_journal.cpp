@@ -42,7 +42,14 @@ int VYRVault::appendForDrive(const VaultRecordJournal::Entry &entry, quint64 tic
 {
     // A copy of the folder may be running: the journal is the vault's too.
     const ChangeHold change(this);
+    // Only the writer of the folder appends. An entry on the disk counts
+    // only while the lock still stands after it: an instance that takes
+    // the lock later replays the journal later, and reads it.
+    if (!writerLockStands(WriterCheck::Held))
+        return 3;
     const int r = m_recordJournal.append(entry, ticket, file);
+    if (r == 0 && !writerLockStands(WriterCheck::Held))
+        return 3;
     return r == 0 || r == 2 ? r : 1;
 }
 
@@ -188,6 +195,6 @@ void VYRVault::replayJournal(const QString &indexName)
     // What the replay renamed is in the generations it read, which later
     // ones follow.
     m_departures.settle(m_departures.serial());
-    m_recordJournal.start(vaultFiles, m_key, digest, replay.lastGeneration);
+    m_recordJournal.start(vaultFiles, m_key, digest, replay.lastGeneration, replay.read);
     m_recordJournal.holdCopies(copies);
 }

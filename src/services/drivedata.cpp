@@ -2,6 +2,7 @@
 
 #include "drivecontent.h"
 #include "drivehandle.h"
+#include "drivesession.h"
 #include "driveopenitems.h"
 #include "vyrfile.h"
 #include "vyrlogger.h"
@@ -77,6 +78,9 @@ int MirrorWriteFile(const QString &, const void *buffer, quint32 numberOfBytesTo
         LOG_E << "error, seek failed during write file";
         return DokanStatus::FileInvalid;
     }
+    // The content file may be another instance's by now.
+    if (s->session && s->session->refuseWhenNotWriter(false))
+        return DokanStatus::WriteProtect;
     int err = 0;
     SharedFile *shared = s->shared.get();
     const qint64 end = offset + qint64(numberOfBytesToWrite);
@@ -131,6 +135,8 @@ int MirrorSetEndOfFile(const QString &, qint64 byteOffset, DokanFileInfo *info)
     LOG_D << "resize file" << s->name << "to" << byteOffset << "bytes";
     if (byteOffset < 0)
         return DokanStatus::InvalidParameter;
+    if (s->session && s->session->refuseWhenNotWriter(true))
+        return DokanStatus::WriteProtect;
     const int handle = fd(s);
     int err = 0;
     bool ok = handle >= 0 && s->write;

@@ -24,6 +24,14 @@ bool Session::refuseWhenFolderGone() const
     return true;
 }
 
+bool Session::refuseWhenNotWriter(bool atOnce) const
+{
+    if (m_vault->writerLockStands(atOnce ? VYRVault::WriterCheck::Held : VYRVault::WriterCheck::Interval))
+        return false;
+    LOG_D << "the vault holds no writer lock; the drive's change is refused";
+    return true;
+}
+
 Session *sessionOf(const DokanFileInfo *info)
 {
     if (!info || !info->dokanOptions)

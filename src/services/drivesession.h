@@ -31,6 +31,11 @@ public:
     bool folderGone() const;
     // The same, logged: a change of the drive is refused then.
     bool refuseWhenFolderGone() const;
+    // The drive changes the vault folder only while the vault holds its
+    // writer lock: true (a change is refused) otherwise. atOnce looks at the
+    // lock now (an fsync, a change that begins), else once in a while (a
+    // write through an open handle).
+    bool refuseWhenNotWriter(bool atOnce) const;
 
 private:
     VYRVault *const m_vault;
@@ -54,9 +59,13 @@ struct Request
     const QString path;
 
     bool isRoot() const { return path == QLatin1String("/"); }
-    // Whether the request may change the drive: it has a vault, and the
-    // vault's folder is still the one the drive mounted (logged when not).
-    bool mayChange() const { return session && !session->refuseWhenFolderGone(); }
+    // Whether the request may change the drive: it has a vault, the
+    // vault's folder is still the one the drive mounted and the vault still
+    // its writer (logged when not).
+    bool mayChange() const
+    {
+        return session && !session->refuseWhenFolderGone() && !session->refuseWhenNotWriter(true);
+    }
 };
 
 } // namespace Drive

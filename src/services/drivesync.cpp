@@ -207,6 +207,8 @@ int journalEntryForSync(Session *session, State *s, int handle, quint64 needed)
     const int appended = vault->appendForDrive(entry, ticket, id);
     if (appended == 2)
         return kBuildAgain;
+    if (appended == 3)
+        return DokanStatus::GeneralFailure;
     if (appended != 0)
         return kSaveInstead;
     vault->noteJournaled(itemId, state, ticket);
@@ -225,7 +227,7 @@ int MirrorFlushFileBuffers(const QString &fileName, DokanFileInfo *info)
     State *s = stateOf(info);
     Session *session = s ? s->session : sessionOf(info);
     // Nothing synced can reach the disk once the vault's folder is gone.
-    if (session && session->refuseWhenFolderGone())
+    if (session && (session->refuseWhenFolderGone() || session->refuseWhenNotWriter(true)))
         return DokanStatus::GeneralFailure;
     if (!s && info && info->isDirectory && session) {
         // A folder synced: its index (and those of new folders above it)
@@ -263,7 +265,11 @@ int MirrorFlushFileBuffers(const QString &fileName, DokanFileInfo *info)
     if (!recordPending && !copyHeld && !session->syncGroup().lastSaveFailed()) {
         if (inOrder.owns_lock())
             inOrder.unlock();
-        const int r = syncFileData(handle);
+        int r = syncFileData(handle);
+        // Synced bytes count only while the lock stood after them, as an
+        // entry of the journal does.
+        if (r == DokanStatus::Success && session->refuseWhenNotWriter(true))
+            r = DokanStatus::GeneralFailure;
         if (r == DokanStatus::Success)
             s->synced = true;
         return r;

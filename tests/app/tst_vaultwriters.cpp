@@ -5,6 +5,8 @@
 #include "rendercheck.h"
 #include "smalldisk.h"
 #include "testfiles.h"
+#include "vaultlayout.h"
+#include "vaultrecordjournal.h"
 #include "vaultwriterlock.h"
 #include "windowfixture.h"
 
@@ -207,6 +209,7 @@ private slots:
     void readOnlyFolderLoadsWithoutALock();
     void unwritableLockLoadsReadOnly();
     void cloneIsAskedAbout();
+    void journalNotReplayedIsTold();
     void changedWhileOpen_data();
     void changedWhileOpen();
     void severalOpenThereAreToldInOneBox();
@@ -572,6 +575,52 @@ void TestVaultWriters::cloneIsAskedAbout()
     QVERIFY(other.finish());
 }
 
+// A vault that stopped with changes in its journal, loaded from a folder
+// that cannot be written: the user is told that those changes are not
+// shown, and the next load that can write replays them.
+void TestVaultWriters::journalNotReplayedIsTold()
+{
+    SmallDisk disk;
+    if (!onSmallDisk(disk))
+        QSKIP("a small tmpfs cannot be mounted here");
+    QVERIFY(prepare());
+    QVERIFY(login());
+    VYRVault *vault = WindowFixture::vaultNamed(QStringLiteral("Home"));
+    QVERIFY(vault && vault->isLoaded());
+    const VYRKey key = vault->getKey();
+    f.window->on_actionLock_triggered();
+    const Brendle::VaultLayout layout(folder());
+    {
+        // What an fsync left when the program was killed.
+        VaultRecordJournal journal;
+        journal.start(layout, key, VaultRecordJournal::digestOf(layout.indexFile()), 0);
+        VaultRecordJournal::Entry entry;
+        entry.upserts.append({0, QByteArray("a record")});
+        QCOMPARE(journal.append(entry), 0);
+    }
+    QVERIFY(disk.setReadOnly(true));
+    f.seen.clear();
+    watchBoxes(QStringLiteral("vault-journal-not-shown"));
+    QVERIFY(login());
+    QCOMPARE(f.seen.filter(QStringLiteral("Changes made to it before that are not shown")).size(), 1);
+    QVERIFY2(m_clipped.isEmpty(), qPrintable(m_clipped.join('\n')));
+    f.inspect = nullptr;
+    vault = WindowFixture::vaultNamed(QStringLiteral("Home"));
+    QVERIFY(vault && vault->isLoaded() && vault->journalNotShown());
+    QVERIFY(disk.setReadOnly(false));
+    // Writable again, still not shown: no save folds the journal away.
+    vault->addFolder(QStringLiteral("ours"));
+    QVERIFY(vault->save() != 0);
+    QVERIFY(VaultRecordJournal::anyIn(layout));
+    f.rules << WindowFixture::Rule{QStringLiteral("could not be saved"), QStringLiteral("Discard Changes")};
+    f.window->on_actionLock_triggered();
+    f.seen.clear();
+    QVERIFY(login());
+    QVERIFY2(f.seen.isEmpty(), qPrintable(f.seen.join('|')));
+    vault = WindowFixture::vaultNamed(QStringLiteral("Home"));
+    QVERIFY(vault && vault->isLoaded() && !vault->journalNotShown());
+}
+
 void TestVaultWriters::changedWhileOpen_data()
 {
     QTest::addColumn<QString>("change");
@@ -625,7 +674,13 @@ void TestVaultWriters::changedWhileOpen()
     QVERIFY(vault->save() != 0);
     QVERIFY2(vault->lastSaveError().contains(refusal), qPrintable(vault->lastSaveError()));
     QVERIFY(vault->isModified());
-    QTRY_COMPARE(f.seen.filter(refusal).size(), 1);
+    QTRY_VERIFY(f.seen.filter(refusal).size() >= 1);
+    if (change == QLatin1String("foreign")) {
+        // The heartbeat tells of the lost lock, once.
+        QTRY_COMPARE(f.seen.filter(QStringLiteral("no longer open for writing here")).size(), 1);
+        QTest::qWait(2 * VaultSaveScheduler::HeartbeatMs);
+        QCOMPARE(f.seen.filter(QStringLiteral("no longer open for writing here")).size(), 1);
+    }
     QVERIFY2(m_clipped.isEmpty(), qPrintable(m_clipped.join('\n')));
     f.inspect = nullptr;
     QCOMPARE(TestFiles::readTree(folder()), before);

@@ -85,6 +85,7 @@ private slots:
     void foldMovesToNextGeneration();
     void foldWithoutFileNamesSuccessorAtFirstAppend();
     void copiesHeldUntilCancelledOrFolded();
+    void foldRemovesOnlyWhatItStartedOrRead();
     void successorMustAuthenticate_data();
     void successorMustAuthenticate();
     void appendsGoOnDuringTheSave();
@@ -518,6 +519,63 @@ void TestVaultRecordJournal::copiesHeldUntilCancelledOrFolded()
     journal.endFold(End::Durable, digest('d'), layout, key);
     QVERIFY(!journal.holdsCopy(later));
     journal.stop();
+}
+
+// A save's fold removes the generations its journal started or read; one
+// the load never replayed (it had no writer lock) keeps its entries, and
+// a file that is only named like a generation stays where it is.
+void TestVaultRecordJournal::foldRemovesOnlyWhatItStartedOrRead()
+{
+    using End = VaultRecordJournal::FoldEnd;
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const VaultLayout layout(dir.path());
+    const VYRKey key = testKey('k');
+    const auto appendTo = [&](const VYRKey &sealKey, char index, quint64 generation) {
+        VaultRecordJournal left;
+        left.start(layout, sealKey, digest(index), generation - 1);
+        QCOMPARE(left.append(entry(int(generation))), 0);
+    };
+    // A run killed with an entry on the disk; a generation of the vault
+    // that an older save folded (it follows an older index.dat); the same
+    // with another key; a file that only has the name.
+    appendTo(key, 'a', 1);
+    QVERIFY(TestFiles::writeAll(layout.journalFile(2), "named like a generation"));
+    appendTo(key, 'z', 3);
+    appendTo(testKey('o'), 'z', 4);
+    const auto fold = [&](VaultRecordJournal &journal, char to) {
+        journal.beginFold();
+        journal.serialised();
+        QVERIFY(journal.noteSuccessor(digest(to)));
+        journal.endFold(End::Durable, digest(to), layout, key);
+    };
+    {
+        // Never started: the load left the journal unread.
+        VaultRecordJournal unread;
+        fold(unread, 'b');
+        for (quint64 g = 1; g <= 4; ++g)
+            QVERIFY(QFile::exists(layout.journalFile(g)));
+        unread.stop();
+    }
+    QCOMPARE(VaultRecordJournal::read(layout, key, digest('a')).entries.size(), 1);
+    const VaultRecordJournal::Replay replay = VaultRecordJournal::read(layout, key, digest('a'));
+    QCOMPARE(replay.read, QList<quint64>({1, 3}));
+    VaultRecordJournal replayed;
+    replayed.start(layout, key, digest('a'), replay.lastGeneration, replay.read);
+    QCOMPARE(replayed.append(entry(1)), 0);
+    const quint64 own = replayed.generation();
+    // Put where the next generation would go: never taken, never removed.
+    QVERIFY(TestFiles::writeAll(layout.journalFile(own + 1), "named like a generation"));
+    fold(replayed, 'c');
+    QVERIFY(!QFile::exists(layout.journalFile(1)));
+    QVERIFY(!QFile::exists(layout.journalFile(3)));
+    QCOMPARE(QFile(layout.journalFile(2)).size(), qint64(23));
+    QVERIFY(QFile::exists(layout.journalFile(4)));
+    fold(replayed, 'd');
+    QVERIFY(!QFile::exists(layout.journalFile(own)));
+    QVERIFY(QFile::exists(layout.journalFile(2)));
+    QCOMPARE(QFile(layout.journalFile(own + 1)).size(), qint64(23));
+    replayed.stop();
 }
 
 void TestVaultRecordJournal::successorMustAuthenticate_data()

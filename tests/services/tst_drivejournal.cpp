@@ -9,6 +9,9 @@
 #include "filecipher.h"
 #include "indexcodec.h"
 #include "savedurability.h"
+#include "smalldisk.h"
+#include "testfiles.h"
+#include "vaultwriterlock.h"
 #include "vaultlayout.h"
 #include "vaultrecordjournal.h"
 #include "vyrfile.h"
@@ -26,6 +29,7 @@
 #include <atomic>
 #include <thread>
 #include <cstdio>
+#include <cstring>
 #include <functional>
 
 #include <fcntl.h>
@@ -185,6 +189,10 @@ private slots:
     void fsyncsOfOneFile();
     void sqliteCommitsSurviveKills();
     void atomicSavesSurviveKills();
+    void loadWithoutTheLockKeepsTheJournal_data();
+    void loadWithoutTheLockKeepsTheJournal();
+    void lostLockChangesNothing_data();
+    void lostLockChangesNothing();
 
 private:
     QByteArray content(VYRVault *vault, const QString &path);
@@ -662,6 +670,69 @@ void TestDriveJournal::fsyncsOfOneFile()
     MountType.store(MountFolder);
 }
 
+void TestDriveJournal::loadWithoutTheLockKeepsTheJournal_data()
+{
+    QTest::addColumn<bool>("readOnly");
+    QTest::newRow("full disk, no lock file") << false;
+    QTest::newRow("read-only folder made writable") << true;
+}
+
+// A vault folder as a kill leaves it, its fsynced files in the journal,
+// loaded where no writer lock can be had: once the folder can be written,
+// a save takes the lock but folds nothing the load did not replay; a
+// fresh load has every fsynced file.
+void TestDriveJournal::loadWithoutTheLockKeepsTheJournal()
+{
+    QFETCH(bool, readOnly);
+    QTemporaryDir vaultDir;
+    QTemporaryDir diskDir;
+    SmallDisk disk;
+    if (::geteuid() != 0 || !disk.mount(diskDir.path(), "8m"))
+        QSKIP("a small disk of its own needs the superuser");
+    const QString copy = diskDir.path() + QStringLiteral("/vault");
+    constexpr int synced = 5;
+    MountType.store(MountFolder);
+    {
+        VYRVault vault(nullptr, QStringLiteral("Crashed"), vaultDir.path(), 3, m_key);
+        const QString mp = mountNewVault(vault);
+        QVERIFY(!mp.isEmpty());
+        for (int i = 0; i < synced; ++i)
+            QVERIFY(writeSynced(mp + QStringLiteral("/s%1").arg(i), pattern(sizeOf(i), i)));
+        QVERIFY(TestFiles::copyAsKillLeaves(vaultDir.path(), copy));
+        vault.setLoaded(false);
+        vault.unload();
+    }
+    QVERIFY(VaultRecordJournal::anyIn(Brendle::VaultLayout(copy)));
+    MountType.store(MountNone);
+    {
+        VYRVault lockless(nullptr, QString(), copy, 3, m_key);
+        QCOMPARE(lockless.readVaultVersion(), 0);
+        QVERIFY(readOnly ? disk.setReadOnly(true) : disk.fill());
+        QCOMPARE(lockless.load(), 0);
+        QVERIFY(!lockless.holdsWriterLock());
+        QVERIFY(lockless.journalNotShown());
+        if (readOnly)
+            QVERIFY(disk.setReadOnly(false));
+        else
+            disk.empty();
+        lockless.markModified();
+        QVERIFY(lockless.save() != 0);
+        QVERIFY(!lockless.lastSaveError().isEmpty());
+        lockless.unload();
+    }
+    VYRVault fresh(nullptr, QString(), copy, 3, m_key);
+    QCOMPARE(fresh.readVaultVersion(), 0);
+    QCOMPARE(fresh.load(), 0);
+    QVERIFY(fresh.holdsWriterLock());
+    QVERIFY(!fresh.journalNotShown());
+    for (int i = 0; i < synced; ++i)
+        QCOMPARE(content(&fresh, QStringLiteral("/s%1").arg(i)), pattern(sizeOf(i), i));
+    QCOMPARE(fresh.save(), 0);
+    QVERIFY(!VaultRecordJournal::anyIn(Brendle::VaultLayout(copy)));
+    fresh.unload();
+    MountType.store(MountFolder);
+}
+
 namespace {
 // The lines a process wrote to its standard output until one starts with
 // prefix (that one included), or until it ended or 20 s passed.
@@ -945,6 +1016,151 @@ int serveChild(int argc, char **argv)
     return app.exec();
 }
 
+// The files below a folder and their bytes, the writer lock left out.
+QMap<QString, QByteArray> filesBelow(const QString &folder)
+{
+    QMap<QString, QByteArray> files;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        if (it.fileName() == Brendle::VaultWriterLock::FileName)
+            continue;
+        QFile file(path);
+        files.insert(QDir(folder).relativeFilePath(path), file.open(QIODevice::ReadOnly) ? file.readAll() : "<unreadable>");
+    }
+    return files;
+}
+} // namespace
+
+void TestDriveJournal::lostLockChangesNothing_data()
+{
+    // What a program does first through the mount once another instance
+    // holds the vault.
+    QTest::addColumn<QString>("first");
+    // The lock deleted and another instance holding the folder, or the
+    // lock file replaced by another computer's.
+    QTest::addColumn<bool>("replaced");
+    QTest::newRow("write") << "write" << false;
+    QTest::newRow("truncate") << "truncate" << false;
+    QTest::newRow("fsync") << "fsync" << false;
+    QTest::newRow("open to truncate") << "open" << false;
+    QTest::newRow("lock replaced, write") << "write" << true;
+    QTest::newRow("lock replaced, fsync") << "fsync" << true;
+}
+
+// A mounted vault whose writer lock is deleted from outside, and another
+// instance (a child process) loads the folder and holds it: whatever a
+// program does through the first instance's mount fails, and the holder's
+// files stay as they are.
+void TestDriveJournal::lostLockChangesNothing()
+{
+    QFETCH(QString, first);
+    QFETCH(bool, replaced);
+    QTemporaryDir vaultDir;
+    MountType.store(MountFolder);
+    VYRVault vault(nullptr, QStringLiteral("Lost"), vaultDir.path(), 3, m_key);
+    const QString mp = mountNewVault(vault);
+    QVERIFY(!mp.isEmpty());
+    // Only what the drive checks itself sees the loss.
+    vault.stopTimers();
+    const QByteArray kept = pattern(2000, 1);
+    QVERIFY(writeSynced(mp + QStringLiteral("/kept"), kept));
+    QVERIFY(writeSynced(mp + QStringLiteral("/large"), pattern(100 * 1024, 2)));
+    const int fd = ::open(native(mp + QStringLiteral("/kept")).constData(), O_RDWR | O_CLOEXEC);
+    QVERIFY(fd >= 0);
+    // Closed also when a check fails: an open file keeps the mount busy.
+    struct Close
+    {
+        int fd;
+        ~Close() { ::close(fd); }
+    } closer{fd};
+    // A record change that an fsync makes durable through the journal.
+    QCOMPARE(::pwrite(fd, "grown", 5, kept.size()), ssize_t(5));
+
+    const QString lock = Brendle::VaultWriterLock::lockPath(vaultDir.path());
+    QProcess holder;
+    if (replaced) {
+        const QString foreign = lock + QStringLiteral(".new");
+        QVERIFY(TestFiles::writeAll(foreign, "4242\nvyrbrendle\nfar-away-laptop\n0123456789abcdef\n"));
+        QCOMPARE(::rename(native(foreign).constData(), native(lock).constData()), 0);
+    } else {
+        QVERIFY(QFile::remove(lock));
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("VYR_HOLDER_CHILD", vaultDir.path());
+        env.insert("VYR_JOURNAL_KEY", QString::fromLatin1(m_key.bytes().toHex()));
+        holder.setProcessEnvironment(env);
+        holder.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        holder.start(QCoreApplication::applicationFilePath(), QStringList());
+        QVERIFY(holder.waitForStarted());
+        QByteArray said;
+        while (!said.contains("loaded") && holder.waitForReadyRead(30000))
+            said += holder.readAllStandardOutput();
+        QVERIFY2(said.contains("loaded 1"), said.constData());
+    }
+    const QMap<QString, QByteArray> before = filesBelow(vaultDir.path());
+    // A write looks at the lock once in a while only.
+    QThread::msleep(VYRVault::WriterCheckMs + 50);
+
+    const auto failed = [](int r) { return r == -1; };
+    const auto write = [&] { return failed(int(::pwrite(fd, "changed", 7, 0))); };
+    const auto truncate = [&] { return failed(::ftruncate(fd, 500)); };
+    const auto sync = [&] { return failed(::fsync(fd)); };
+    const auto open = [&] {
+        const int other = ::open(native(mp + QStringLiteral("/large")).constData(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+        if (other >= 0)
+            ::close(other);
+        return failed(other);
+    };
+    const QMap<QString, std::function<bool()>> steps{
+        {"write", write}, {"truncate", truncate}, {"fsync", sync}, {"open", open}};
+    QVERIFY2(steps.value(first)(), qPrintable(first));
+    for (auto it = steps.cbegin(); it != steps.cend(); ++it)
+        QVERIFY2(it.value()(), qPrintable(it.key()));
+    QVERIFY(failed(::open(native(mp + QStringLiteral("/new")).constData(), O_CREAT | O_WRONLY | O_CLOEXEC, 0600)));
+    QCOMPARE(filesBelow(vaultDir.path()), before);
+    ::close(fd);
+    closer.fd = -1;
+    QCOMPARE(vault.writerLockStands(VYRVault::WriterCheck::Held), false);
+
+    if (!replaced) {
+        holder.write("exit\n");
+        holder.closeWriteChannel();
+        QVERIFY(holder.waitForFinished(30000));
+        QCOMPARE(holder.exitCode(), 0);
+    }
+    vault.setLoaded(false);
+    vault.unload();
+    if (replaced)
+        QVERIFY(QFile::remove(lock));
+    MountType.store(MountNone);
+    VYRVault back(nullptr, QString(), vaultDir.path(), 3, m_key);
+    QCOMPARE(back.readVaultVersion(), 0);
+    QCOMPARE(back.load(), 0);
+    QCOMPARE(content(&back, QStringLiteral("/kept")), kept);
+    back.unload();
+    MountType.store(MountFolder);
+}
+
+// The other instance of lostLockChangesNothing: loads the vault folder,
+// says whether it holds the writer lock and holds it until told to exit.
+int holderChild(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    VYRLogger::setLevel(LogLevel::Error);
+    MountType.store(MountNone);
+    const VYRKey key = VYRKey::fromBytes(QByteArray::fromHex(qgetenv("VYR_JOURNAL_KEY")));
+    VYRVault vault(nullptr, QString(), qEnvironmentVariable("VYR_HOLDER_CHILD"), 3, key);
+    if (vault.readVaultVersion() != 0 || vault.load() != 0)
+        return 2;
+    std::printf("\nloaded %d\n", vault.holdsWriterLock() ? 1 : 0);
+    std::fflush(stdout);
+    char line[64];
+    while (std::fgets(line, sizeof line, stdin) && std::strncmp(line, "exit", 4) != 0) {
+    }
+    vault.unload();
+    return 0;
+}
+
 // The child of killedAtEachStep: mounts a vault, syncs a folder and files
 // in it through the mount, saying so after each fsync, and is killed by
 // the hook of its stage.
@@ -1044,6 +1260,8 @@ int main(int argc, char **argv)
         return serveChild(argc, argv);
     if (qEnvironmentVariableIsSet("VYR_JOURNAL_CHILD"))
         return journalChild(argc, argv);
+    if (qEnvironmentVariableIsSet("VYR_HOLDER_CHILD"))
+        return holderChild(argc, argv);
     return execDriveTest<QCoreApplication, TestDriveJournal>(argc, argv);
 }
 
