@@ -11,8 +11,11 @@ QString NegativeEntries::key(const QString &path) const
 // time, so none is forgotten while the kernel may still hold it.
 void NegativeEntries::pruneLocked(Clock::time_point now)
 {
+    // Once a lifetime, or when full, at most ten times a lifetime: a full
+    // table of live entries is not walked for every look-up.
     const Clock::time_point before = now - 2 * lifetime();
-    if (m_pruned > before && m_count < kCapacity)
+    const auto since = now - m_pruned;
+    if (since < lifetime() && (m_count < kCapacity || since < lifetime() / 10))
         return;
     m_pruned = now;
     for (auto it = m_entries.begin(); it != m_entries.end();) {
