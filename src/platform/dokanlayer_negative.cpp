@@ -85,6 +85,28 @@ bool NegativeEntries::made(const QString &path, bool exactSeen)
     return hiding;
 }
 
+bool NegativeEntries::changedBelow(const QString &folder)
+{
+    const Clock::time_point now = Clock::now();
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (m_count == 0)
+        return false;
+    pruneLocked(now);
+    const QString folded = key(folder);
+    const QString prefix = folded.endsWith(QLatin1Char('/')) ? folded : folded + QLatin1Char('/');
+    bool any = false;
+    for (auto it = m_entries.begin(); it != m_entries.end();) {
+        if (!it.key().startsWith(prefix)) {
+            ++it;
+            continue;
+        }
+        any = true;
+        m_count -= int(it.value().size());
+        it = m_entries.erase(it);
+    }
+    return any;
+}
+
 void NegativeEntries::folderMoved(const QString &from, const QString &to)
 {
     std::lock_guard<std::mutex> lock(m_mutex);

@@ -42,6 +42,9 @@ public:
     // may hold an entry that hides it (under another spelling, or any when
     // exactSeen), and those entries are forgotten.
     bool made(const QString &path, bool exactSeen);
+    // Anything below the folder may have changed (a folder read again from
+    // the disk): true when entries below it were kept, which are forgotten.
+    bool changedBelow(const QString &folder);
     // A folder moved through the mount: the entries below it move along
     // (the kernel keeps them with the folder).
     void folderMoved(const QString &from, const QString &to);

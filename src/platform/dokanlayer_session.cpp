@@ -291,7 +291,11 @@ bool DokanSession::mayKeepMissing()
 
 void DokanSession::nameMade(const QString &path, bool throughMount)
 {
-    if (!negatives.made(path, throughMount))
+    const bool hidden = negatives.made(path, throughMount);
+    // A notice from outside may be about a folder read again, whose names
+    // all may have changed.
+    const bool below = !throughMount && negatives.changedBelow(path);
+    if (!hidden && !below)
         return;
     // A notice that fails leaves names the kernel would keep for at most
     // the entries' lifetime; it is not expected once the first one went.

@@ -100,7 +100,8 @@ public:
     bool mayKeepMissing();
     // The name at path exists now: whatever the kernel keeps that may hide
     // it is dropped before this returns. throughMount: a request of this
-    // mount made it under this very spelling (the kernel knows that one).
+    // mount made it under this very spelling (the kernel knows that one);
+    // else the names kept below path are dropped too.
     void nameMade(const QString &path, bool throughMount);
 
     // The libfuse session: set once before the loop runs, read without a

@@ -861,6 +861,13 @@ void TestDokanLayer::missingNamesAreKeptUntilMade()
     m_fs->add(QStringLiteral("/renamed/inside.txt"), false, "1");
     dokanNotifyChanged(m_mountPoint, QStringLiteral("/renamed/inside.txt"));
     QCOMPARE(stat(QFile::encodeName(m(QStringLiteral("renamed/inside.txt"))).constData(), &st), 0);
+
+    // A notice of the folder alone (read again from the disk, say).
+    const QByteArray reread = QFile::encodeName(m(QStringLiteral("renamed/reread.txt")));
+    QCOMPARE(stat(reread.constData(), &st), -1);
+    m_fs->add(QStringLiteral("/renamed/reread.txt"), false, "1");
+    dokanNotifyChanged(m_mountPoint, QStringLiteral("/renamed"));
+    QCOMPARE(stat(reread.constData(), &st), 0);
 }
 
 void TestDokanLayer::staleMountOfACrashedProcessIsReplaced()

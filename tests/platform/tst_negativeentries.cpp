@@ -75,6 +75,15 @@ void TestNegativeEntries::entriesFollowAMovedFolder()
     QVERIFY(entries.made(QStringLiteral("/New/sub/y"), false));
     QVERIFY(entries.made(QStringLiteral("/older/z"), false));
     QCOMPARE(entries.size(), 0);
+
+    // A folder read again drops what lies below it, not beside it.
+    QVERIFY(entries.note(QStringLiteral("/a/b/c")));
+    QVERIFY(entries.note(QStringLiteral("/ab/c")));
+    QVERIFY(entries.changedBelow(QStringLiteral("/A")));
+    QCOMPARE(entries.size(), 1);
+    QVERIFY(!entries.changedBelow(QStringLiteral("/a")));
+    QVERIFY(entries.changedBelow(QStringLiteral("/")));
+    QCOMPARE(entries.size(), 0);
 }
 
 QTEST_GUILESS_MAIN(TestNegativeEntries)
