@@ -728,6 +728,8 @@ VYRFolder *VYRItemContainer::addFolder_imp(const QString &name)
     m_children.append(folder);
     nameIndexAdd(folder);
     markChildModified(folder);
+    // A mount may hold the name as missing.
+    notifyDrive(folder->getVaultPath_imp());
     return folder;
 }
 
@@ -771,6 +773,7 @@ void VYRItemContainer::attachItem(VYRItem *item)
     m_children.append(item);
     nameIndexAdd(item);
     markChildModified(item);
+    notifyDrive(item->getVaultPath_imp());
 }
 
 void VYRItemContainer::attachItemLocked(VYRItem *item)

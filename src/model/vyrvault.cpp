@@ -1158,6 +1158,8 @@ void VYRVault::indexFileChanged(const QString &path)
         return;
     owner->load();
     const QString folder = owner->getVaultPath_imp();
+    // The mount may keep names of the folder as missing.
+    notifyMountedChange(folder.isEmpty() ? QStringLiteral("/") : folder);
     requestRefresh_imp(folder.isEmpty() ? QStringLiteral("/") : folder, false);
     if (m_version.load() < 3)
         m_indexWatch->watchPath(path);

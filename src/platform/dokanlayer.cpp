@@ -150,6 +150,7 @@ int dokanMount(const DokanOptions &options, const DokanOperations &operations, D
             if (maxLength > 0)
                 s->nameMax = std::min<quint32>(maxLength, Brendle::MaxNameBytes);
             s->caseInsensitive = !(flags & DokanVolumeFlag::CaseSensitiveSearch);
+            s->negatives.setCaseInsensitive(s->caseInsensitive);
         }
     }
 
@@ -285,5 +286,7 @@ void dokanNotifyChanged(const QString &mountPoint, const QString &path)
     if (!s)
         return;
     s->changes.fetch_add(1);
+    // A name the window made may be one the kernel keeps as missing.
+    s->nameMade(path, false);
     s->invalidate(path.toUtf8());
 }

@@ -1,4 +1,5 @@
 #include "dokanlayer_ops.h"
+#include "fuserequest.h"
 
 #include <algorithm>
 #include <cstring>
@@ -17,8 +18,18 @@ int opGetattr(const char *path, struct stat *st, struct fuse_file_info *fi)
     Target t(s, path, fi);
     if (!t.valid())
         return -EINVAL;
+    // A look-up of a name that is missing may be answered with an entry the
+    // kernel keeps: noted first, so that a name made meanwhile drops it.
+    const bool lookup = !t.handle() && FuseRequest::servingLookup() && !isHiddenName(t.path());
+    const bool noted = lookup && s->mayKeepMissing() && s->negatives.note(t.path());
     DokanFileInformation inf;
     const int status = fileInformation(s, t.path(), t.handle(), &inf);
+    if (status == DokanStatus::FileNotFound || status == DokanStatus::PathNotFound) {
+        if (noted)
+            FuseRequest::keepMissing(int(NegativeEntries::lifetime().count()));
+    } else if (noted) {
+        s->negatives.found(t.path());
+    }
     if (status < 0)
         return toFuse(status);
     fillStat(inf, st);

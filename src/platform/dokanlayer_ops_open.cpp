@@ -46,6 +46,8 @@ int openHandle(const char *path, struct fuse_file_info *fi, quint32 disposition)
         s->handles.dropStamp(h->path);
     }
     registerHandle(s, h, fi);
+    if (disposition != DokanDisposition::OpenExisting && disposition != DokanDisposition::TruncateExisting)
+        s->nameMade(h->path, true);
     return 0;
 }
 

@@ -254,6 +254,7 @@ int opMkdir(const char *path, mode_t)
     if (status < 0)
         return toFuse(status);
     closeTransient(s, p, &info);
+    s->nameMade(p, true);
     return 0;
 }
 
@@ -330,8 +331,13 @@ int opRename(const char *from, const char *to, unsigned int flags)
     }
     status = guarded([&] { return s->ops.moveFile(oldPath, newPath, replace, &info); });
     closeTransient(s, status >= 0 ? newPath : oldPath, &info);
-    if (status >= 0)
+    if (status >= 0) {
         s->handles.renamed(oldPath, newPath);
+        // The kernel keeps what it holds below a folder with the folder.
+        if (sourceIsDir)
+            s->negatives.folderMoved(oldPath, newPath);
+        s->nameMade(newPath, true);
+    }
     return toFuse(status);
 }
 

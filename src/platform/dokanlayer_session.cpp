@@ -255,9 +255,58 @@ void DokanSession::invalidate(const QByteArray &path)
         fuse_invalidate_path(m_fuse, path.constData());
 }
 
+// The notice has no body: its code in the error field, unique 0.
+bool DokanSession::dropKernelEntries()
+{
+    constexpr int32_t kNotifyIncEpoch = 8; // FUSE_NOTIFY_INC_EPOCH, protocol 7.44
+    std::unique_lock<std::mutex> lock(m_fuseMutex, std::defer_lock);
+    if (!dokanInCallback())
+        lock.lock();
+    const int fd = m_deviceFd.load();
+    if (fd < 0)
+        return false;
+    struct
+    {
+        uint32_t len;
+        int32_t error;
+        uint64_t unique;
+    } notice{16, kNotifyIncEpoch, 0};
+    return ::write(fd, &notice, sizeof notice) == ssize_t(sizeof notice);
+}
+
+bool DokanSession::mayKeepMissing()
+{
+    const int known = m_epochs.load();
+    if (known != 0)
+        return known == 1;
+    // Nothing kept yet: the first notice costs the kernel only a
+    // revalidation of the names it holds, the one being asked for too (so
+    // that one is not kept).
+    const bool drops = dropKernelEntries();
+    m_epochs.store(drops ? 1 : 2);
+    if (!drops)
+        DokanLayer::layerLog(1, QStringLiteral("the kernel cannot drop kept names at once: missing names are asked for each time"));
+    return false;
+}
+
+void DokanSession::nameMade(const QString &path, bool throughMount)
+{
+    const bool hidden = negatives.made(path, throughMount);
+    // A notice from outside may be about a folder read again, whose names
+    // all may have changed.
+    const bool below = !throughMount && negatives.changedBelow(path);
+    if (!hidden && !below)
+        return;
+    // A notice that fails leaves names the kernel would keep for at most
+    // the entries' lifetime; it is not expected once the first one went.
+    if (!dropKernelEntries())
+        DokanLayer::layerLog(2, QStringLiteral("the kernel could not be told to drop the names it keeps"));
+}
+
 void DokanSession::destroyFuse()
 {
     std::lock_guard<std::mutex> lock(m_fuseMutex);
+    m_deviceFd.store(-1);
     // Before its memory can carry a new session's struct fuse.
     FuseRequest::removeSession(m_fuse);
     // Finds the connection gone after an unmount, or detaches a busy

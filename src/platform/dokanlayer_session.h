@@ -3,6 +3,7 @@
 #include "dokanlayer.h"
 #include "dokanlayer_fuse.h"
 #include "dokanlayer_handles.h"
+#include "dokanlayer_negative.h"
 #include "namelimit.h"
 
 #include <QByteArray>
@@ -88,10 +89,28 @@ public:
     std::atomic<quint64> changes{0};
     DokanLayer::HandleTable handles;
     DokanLayer::SessionLoop loop;
+    // Names answered as missing that the kernel keeps for a while.
+    DokanLayer::NegativeEntries negatives;
+
+    // Whether a missing name may be kept by the kernel: only where it can
+    // be told at once to drop such names without waiting for a lock of its
+    // own (it then revalidates every name it holds: the epoch of its
+    // entries, from Linux 6.16 on), also from a request that holds the
+    // folder's lock. Asked once, on a request thread.
+    bool mayKeepMissing();
+    // The name at path exists now: whatever the kernel keeps that may hide
+    // it is dropped before this returns. throughMount: a request of this
+    // mount made it under this very spelling (the kernel knows that one);
+    // else the names kept below path are dropped too.
+    void nameMade(const QString &path, bool throughMount);
 
     // The libfuse session: set once before the loop runs, read without a
     // lock by the loop's thread only, and freed by it after the loop.
-    void setFuse(struct fuse *f) { m_fuse = f; }
+    void setFuse(struct fuse *f)
+    {
+        m_fuse = f;
+        m_deviceFd.store(f ? fuse_session_fd(fuse_get_session(f)) : -1);
+    }
     struct fuse *loopFuse() const { return m_fuse; }
     // Tells the loop to end; detach: the mount was (or is about to be)
     // detached by us, so the path is no longer ours to unmount at the end.
@@ -107,7 +126,16 @@ public:
     void revoke();
 
 private:
+    // Tells the kernel to revalidate every name it holds; false where it
+    // cannot be told.
+    bool dropKernelEntries();
+
     std::mutex m_fuseMutex; // guards m_fuse (once the loop runs) and m_detached
+    // The device, for notices: set before the loop runs, -1 once it is
+    // closed. Read by request threads without the mutex (the device is
+    // closed only after the last request ended), by others under it.
+    std::atomic<int> m_deviceFd{-1};
+    std::atomic<int> m_epochs{0}; // 0 not asked yet, 1 the kernel has them, 2 not
     struct fuse *m_fuse = nullptr;
     bool m_detached = false; // lazily unmounted by us
 };

@@ -17,6 +17,7 @@ thread_local uint32_t t_opcode = 0;
 thread_local uint64_t t_unique = 0;
 thread_local uint64_t t_nodeId = 0;
 thread_local std::string t_renameTarget;
+thread_local int t_keepMissingMs = 0;
 
 // The handles open on each node of a session, as its replies told the kernel.
 struct Tracked
@@ -158,6 +159,7 @@ void note(const void *buffer, size_t length, void *session)
     t_unique = 0;
     t_nodeId = 0;
     t_renameTarget.clear();
+    t_keepMissingMs = 0;
     fuse_in_header header;
     if (length < sizeof header)
         return;
@@ -188,6 +190,7 @@ void clear()
     t_unique = 0;
     t_nodeId = 0;
     t_renameTarget.clear();
+    t_keepMissingMs = 0;
 }
 
 bool servingUnlink()
@@ -203,6 +206,16 @@ bool servingRename()
 const std::string &renameTargetName()
 {
     return t_renameTarget;
+}
+
+bool servingLookup()
+{
+    return t_opcode == FUSE_LOOKUP;
+}
+
+void keepMissing(int milliseconds)
+{
+    t_keepMissingMs = t_opcode == FUSE_LOOKUP ? std::max(0, milliseconds) : 0;
 }
 
 void addSession(void *session, HandleStat stat)
@@ -226,6 +239,17 @@ ssize_t reply(int fd, const struct iovec *iov, int count, void *session)
         && out.unique == t_unique;
     if (!ours)
         return ::writev(fd, iov, count);
+    if (t_opcode == FUSE_LOOKUP && out.error == -ENOENT && t_keepMissingMs > 0) {
+        // A node of 0 is the kernel's form of "no such name, for this long".
+        fuse_entry_out entry;
+        std::memset(&entry, 0, sizeof entry);
+        entry.entry_valid = uint64_t(t_keepMissingMs / 1000);
+        entry.entry_valid_nsec = uint32_t((t_keepMissingMs % 1000) * 1000000);
+        out.error = 0;
+        out.len = uint32_t(sizeof out + sizeof entry);
+        struct iovec answer[2] = {{&out, sizeof out}, {&entry, sizeof entry}};
+        return ::writev(fd, answer, 2);
+    }
     if (t_opcode == FUSE_GETATTR && out.error == -ESTALE) {
         fuse_attr_out attr;
         if (!statOfNode(session, t_nodeId, &attr))

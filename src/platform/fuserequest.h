@@ -26,6 +26,12 @@ bool servingUnlink();
 // way; the rename asked for is the one onto this last name.
 bool servingRename();
 const std::string &renameTargetName();
+// A look-up is being served (its path is the one libfuse asks about).
+bool servingLookup();
+// The answer "not found" to the look-up being served goes out as an entry
+// the kernel keeps for the time given (a negative entry) rather than as a
+// bare error, which it forgets at once.
+void keepMissing(int milliseconds);
 
 // The attributes of the open file behind a handle the kernel was given;
 // false unless it is the handle of an unlinked file.

@@ -18,6 +18,7 @@
 #include <stdio.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
+#include <sys/utsname.h>
 #include <unistd.h>
 
 // A small in-memory file system behind the callback table, with Windows
@@ -47,6 +48,7 @@ public:
     std::atomic<int> contextsOpened{0};
     std::atomic<int> contextsClosed{0};
     std::atomic<int> unmounts{0};
+    std::atomic<int> informationAsked{0};
 
     MemFs() { root->dir = true; }
 
@@ -247,6 +249,7 @@ int memGetFileInformation(const QString &path, DokanFileInformation *out, DokanF
 {
     MemFs *fs = fsOf(info);
     std::lock_guard<std::mutex> lock(fs->mutex);
+    fs->informationAsked.fetch_add(1);
     std::shared_ptr<MemNode> node = handleOf(info) ? handleOf(info)->node : fs->find(path);
     if (!node)
         return DokanStatus::FileNotFound;
@@ -412,6 +415,7 @@ private slots:
     void unlinkedOpenFileStaysReadable();
     void timesAndFreeSpace();
     void notifyChangedDropsCachedAttributes();
+    void missingNamesAreKeptUntilMade();
     void staleMountOfACrashedProcessIsReplaced();
     void busyUnmountFailsAndDeletesNothing();
     void shutdownReleasesOpenHandles();
@@ -796,6 +800,74 @@ void TestDokanLayer::notifyChangedDropsCachedAttributes()
     dokanNotifyChanged(m_mountPoint, QStringLiteral("/n.txt"));
     QCOMPARE(stat(native.constData(), &st), 0);
     QCOMPARE(qint64(st.st_size), qint64(9));
+}
+
+// Whether the running kernel can be told to drop every name it keeps at
+// once (Linux 6.16 and later): only then are missing names kept.
+static bool kernelDropsKeptNames()
+{
+    struct utsname u;
+    int major = 0, minor = 0;
+    return ::uname(&u) == 0 && std::sscanf(u.release, "%d.%d", &major, &minor) == 2
+        && (major > 6 || (major == 6 && minor >= 16));
+}
+
+// A name asked for and missing costs one request while the kernel keeps
+// the answer; a name made behind the kernel's back (and announced) or
+// through the mount shows at once all the same.
+void TestDokanLayer::missingNamesAreKeptUntilMade()
+{
+    struct stat st;
+    const QByteArray later = QFile::encodeName(m(QStringLiteral("later.txt")));
+    // The first missing name of a mount is never kept (the kernel is asked
+    // then whether it can drop kept names).
+    for (int i = 0; i < 2; ++i) {
+        QCOMPARE(stat(later.constData(), &st), -1);
+        QCOMPARE(errno, ENOENT);
+    }
+    const int asked = m_fs->informationAsked.load();
+    QCOMPARE(stat(later.constData(), &st), -1);
+    QCOMPARE(errno, ENOENT);
+    if (kernelDropsKeptNames())
+        QCOMPARE(m_fs->informationAsked.load(), asked);
+
+    m_fs->add(QStringLiteral("/later.txt"), false, "12345");
+    dokanNotifyChanged(m_mountPoint, QStringLiteral("/later.txt"));
+    QCOMPARE(stat(later.constData(), &st), 0);
+    QCOMPARE(qint64(st.st_size), qint64(5));
+
+    // Made through the mount: a file, a folder, a rename's new name.
+    const QByteArray made = QFile::encodeName(m(QStringLiteral("made.txt")));
+    const QByteArray folder = QFile::encodeName(m(QStringLiteral("folder")));
+    const QByteArray moved = QFile::encodeName(m(QStringLiteral("moved.txt")));
+    for (const QByteArray &name : {made, folder, moved})
+        QCOMPARE(stat(name.constData(), &st), -1);
+    const int fd = ::open(made.constData(), O_WRONLY | O_CREAT, 0600);
+    QVERIFY(fd >= 0);
+    ::close(fd);
+    QCOMPARE(stat(made.constData(), &st), 0);
+    QCOMPARE(::mkdir(folder.constData(), 0700), 0);
+    QCOMPARE(stat(folder.constData(), &st), 0);
+    QVERIFY(S_ISDIR(st.st_mode));
+    QCOMPARE(::rename(made.constData(), moved.constData()), 0);
+    QCOMPARE(stat(moved.constData(), &st), 0);
+    QCOMPARE(stat(made.constData(), &st), -1);
+
+    // Below a folder moved through the mount, then made behind the kernel's back.
+    const QByteArray inside = QFile::encodeName(m(QStringLiteral("folder/inside.txt")));
+    QCOMPARE(stat(inside.constData(), &st), -1);
+    const QByteArray renamedFolder = QFile::encodeName(m(QStringLiteral("renamed")));
+    QCOMPARE(::rename(folder.constData(), renamedFolder.constData()), 0);
+    m_fs->add(QStringLiteral("/renamed/inside.txt"), false, "1");
+    dokanNotifyChanged(m_mountPoint, QStringLiteral("/renamed/inside.txt"));
+    QCOMPARE(stat(QFile::encodeName(m(QStringLiteral("renamed/inside.txt"))).constData(), &st), 0);
+
+    // A notice of the folder alone (read again from the disk, say).
+    const QByteArray reread = QFile::encodeName(m(QStringLiteral("renamed/reread.txt")));
+    QCOMPARE(stat(reread.constData(), &st), -1);
+    m_fs->add(QStringLiteral("/renamed/reread.txt"), false, "1");
+    dokanNotifyChanged(m_mountPoint, QStringLiteral("/renamed"));
+    QCOMPARE(stat(reread.constData(), &st), 0);
 }
 
 void TestDokanLayer::staleMountOfACrashedProcessIsReplaced()

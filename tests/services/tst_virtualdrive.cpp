@@ -187,6 +187,7 @@ private slots:
     void savesDoNotBlockTheDrive();
     void fullDiskAnswersNoSpace();
     void programChangesReachTheMount();
+    void missingNamesShowOnceMade();
     void closeRacesUnlink();
     void fsyncMakesRecordsDurable();
     void fsyncedFilesSurviveAKillMidway();
@@ -1028,6 +1029,87 @@ void TestVirtualDrive::programChangesReachTheMount()
         QVERIFY(vault->deleteItem_imp(QStringLiteral("renamed.bin")));
     }
     QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(mp + "/renamed.bin"), 3000);
+}
+
+// Names the kernel keeps as missing show at once when they come to exist:
+// made in the program's window, through the mount in another case than
+// the one asked for, or by a rename; what the window changes in a file's
+// size and time shows at once too.
+void TestVirtualDrive::missingNamesShowOnceMade()
+{
+    VYRVault *vault = makeVault(QStringLiteral("Missing"));
+    QVERIFY(vault);
+    const QString mp = vault->getMountPath();
+    struct stat st;
+    const auto missing = [&](const QString &name) {
+        return ::stat(native(mp + QLatin1Char('/') + name).constData(), &st) != 0 && errno == ENOENT;
+    };
+    const auto present = [&](const QString &name) {
+        return ::stat(native(mp + QLatin1Char('/') + name).constData(), &st) == 0;
+    };
+    // The first missing name of a mount is not kept; any name made drops
+    // every kept one, so each is asked for right before it is made.
+    QVERIFY(missing("first"));
+
+    QVERIFY(missing("Folder"));
+    VYRFolder *folder = vault->addFolder(QStringLiteral("Folder"));
+    QVERIFY(folder);
+    QVERIFY(present("Folder"));
+    QVERIFY(S_ISDIR(st.st_mode));
+
+    QVERIFY(missing("Added.txt"));
+    QTemporaryDir plain;
+    const QString source = plain.filePath("Added.txt");
+    QVERIFY(writePath(source, "added"));
+    VYRFile *file = vault->addFile(source);
+    QVERIFY(file);
+    file->encrypt(source);
+    QVERIFY(present("Added.txt"));
+    QCOMPARE(qint64(st.st_size), qint64(5));
+
+    QVERIFY(missing("Folder/inner.txt"));
+    const QString innerSource = plain.filePath("inner.txt");
+    QVERIFY(writePath(innerSource, "in"));
+    VYRFile *inner = folder->addFile(innerSource);
+    QVERIFY(inner);
+    inner->encrypt(innerSource);
+    QVERIFY(present("Folder/inner.txt"));
+
+    // Through the mount, each in another case than the one asked for.
+    QVERIFY(missing("CASE.txt"));
+    QVERIFY(writePath(mp + "/case.txt", "c"));
+    QVERIFY(present("CASE.txt"));
+    QVERIFY(missing("lower"));
+    QCOMPARE(::mkdir(native(mp + "/LOWER").constData(), 0700), 0);
+    QVERIFY(present("lower"));
+    QVERIFY(S_ISDIR(st.st_mode));
+
+    // A rename onto a name asked for before, then stat of both names.
+    QVERIFY(missing("renamed.txt"));
+    QCOMPARE(::rename(native(mp + "/case.txt").constData(), native(mp + "/renamed.txt").constData()), 0);
+    QVERIFY(missing("case.txt"));
+    QVERIFY(present("renamed.txt"));
+    QCOMPARE(qint64(st.st_size), qint64(1));
+    // And onto a name asked for in another case.
+    QVERIFY(missing("Back.TXT"));
+    QCOMPARE(::rename(native(mp + "/renamed.txt").constData(), native(mp + "/back.txt").constData()), 0);
+    QVERIFY(missing("renamed.txt"));
+    QVERIFY(present("Back.TXT"));
+
+    // Size and time changed in the window.
+    QVERIFY(present("Added.txt"));
+    const QByteArray longer = pattern(3000, 8);
+    QVERIFY(writePath(source, longer));
+    struct timespec times[2] = {{1500000000, 0}, {1500000000, 0}};
+    QCOMPARE(::utimensat(AT_FDCWD, native(source).constData(), times, 0), 0);
+    {
+        VYRItemTryLocker locker(file, true, 1000);
+        file->encrypt(source);
+    }
+    QVERIFY(present("Added.txt"));
+    QCOMPARE(qint64(st.st_size), qint64(longer.size()));
+    QCOMPARE(qint64(st.st_mtim.tv_sec), qint64(1500000000));
+    QCOMPARE(readPath(mp + "/Added.txt"), longer);
 }
 
 // Handles closed on one thread while others unlink the same files and
