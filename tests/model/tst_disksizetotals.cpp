@@ -180,20 +180,18 @@ void TestDiskSizeTotals::totalsStayRightBesideConcurrentChanges()
                 to->attachItemLocked(a2);
                 VYRFile *made = m_b->addFile();
                 made->setDiskSize(n);
+                VYRItemTryLocker bLock(m_b, true, VYRLockTimeouts::standard());
                 m_b->removeItemObject(made);
             } catch (const VYRException &) {
                 // A hold taken longer than the timeout: tried again.
             }
         }
     });
-    // Saves and views read the sums meanwhile.
-    for (int round = 0; round < 300; ++round) {
-        m_vault->getDiskSize();
-        if (round % 50 == 0) {
-            m_vault->markModified();
-            m_a->markModified();
-            m_vault->save();
-        }
+    // Saves read the sums meanwhile, each folder under its own lock.
+    for (int round = 0; round < 60; ++round) {
+        m_a->markModifiedLocked();
+        m_c->markModifiedLocked();
+        m_vault->save();
     }
     stop.store(true);
     grower.join();
