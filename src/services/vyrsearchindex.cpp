@@ -9,6 +9,7 @@
 #include <QThread>
 
 #include <algorithm>
+#include <array>
 #include <limits>
 #include <malloc.h>
 #include <thread>
@@ -152,6 +153,51 @@ bool keyEqual(const SortKey &a, const SortKey &b)
 {
     return a.high == b.high && a.low == b.low;
 }
+
+// A run this long is sorted by the bytes of its keys, least significant
+// first, each pass stable, skipping a byte all keys share (names of plain
+// ASCII share half of them): time in proportion to the run, where a sort
+// by compares would grow by a log of it. Shorter runs go to std::sort.
+constexpr size_t kRadixRun = 4096;
+
+void sortKeys(SortKey *keys, size_t n, std::vector<SortKey> &spare)
+{
+    if (n < kRadixRun) {
+        std::sort(keys, keys + n, keyLess);
+        return;
+    }
+    const auto byteOf = [](const SortKey &k, int digit) {
+        const quint64 half = digit < 8 ? k.low : k.high;
+        return unsigned((half >> (8 * (digit % 8))) & 0xff);
+    };
+    std::vector<std::array<size_t, 256>> counts(16);
+    for (auto &c : counts)
+        c.fill(0);
+    for (size_t i = 0; i < n; ++i) {
+        for (int digit = 0; digit < 16; ++digit)
+            ++counts[size_t(digit)][byteOf(keys[i], digit)];
+    }
+    if (spare.size() < n)
+        spare.resize(n);
+    SortKey *from = keys;
+    SortKey *to = spare.data();
+    for (int digit = 0; digit < 16; ++digit) {
+        std::array<size_t, 256> &c = counts[size_t(digit)];
+        if (c[byteOf(from[0], digit)] == n)
+            continue;
+        size_t at = 0;
+        for (size_t &count : c) {
+            const size_t here = count;
+            count = at;
+            at += here;
+        }
+        for (size_t i = 0; i < n; ++i)
+            to[c[byteOf(from[i], digit)]++] = from[i];
+        std::swap(from, to);
+    }
+    if (from != keys)
+        std::copy(from, from + n, keys);
+}
 }
 
 void VYRSearchIndex::sortEntries()
@@ -189,12 +235,13 @@ void VYRSearchIndex::sortEntries()
         int depth;
     };
     std::vector<Run> runs{{0, keys.size(), 0}};
+    std::vector<SortKey> spare;
     while (!runs.empty()) {
         const Run run = runs.back();
         runs.pop_back();
         const auto first = keys.begin() + qptrdiff(run.begin);
         const auto last = keys.begin() + qptrdiff(run.end);
-        std::sort(first, last, keyLess);
+        sortKeys(keys.data() + run.begin, run.end - run.begin, spare);
         for (auto a = first; a != last;) {
             auto b = a + 1;
             bool longer = int(a->length) > run.depth + kKeyUnits;

@@ -290,6 +290,13 @@ void TestSearchIndex::sameResultsAsPrefixTable_data()
             shared << stem + tail << stem.left(common - 1) + tail;
     }
     QTest::newRow("shared prefixes") << shared;
+    // Long runs of keys are sorted by their bytes, not by compares.
+    QStringList many;
+    for (int n = 0; n < 6000; ++n) {
+        many << QStringLiteral("File %1.TXT").arg(n * 7919 % 6000)
+             << QString::fromUtf8("Ω%1 δ").arg(n % 300) << QString(n % 40 + 1, QChar('q'));
+    }
+    QTest::newRow("many names") << many;
 }
 
 void TestSearchIndex::sameResultsAsPrefixTable()
@@ -317,7 +324,10 @@ void TestSearchIndex::sameResultsAsPrefixTable()
 
     QStringList texts{"", "q", "file 2", QString(301, QChar('x')), QString(QChar(0xD83D)),
                       QString(26, QChar('p'))};
-    for (const QString &name : names) {
+    // Every prefix of every name, or of some names where there are many.
+    const int step = names.size() > 1000 ? 97 : 1;
+    for (int i = 0; i < names.size(); i += step) {
+        const QString &name = names.at(i);
         for (int n = 1; n <= name.size(); ++n)
             texts << name.left(n) << name.left(n).toUpper();
     }
