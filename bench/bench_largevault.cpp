@@ -32,7 +32,10 @@ namespace {
 constexpr int kFiles = 99;
 constexpr int kFoldersPerGroup = 100;
 constexpr int kSaveRounds = 9;
+// The smaller builds take a few milliseconds, which a busy machine moves
+// most: they are the references, and get more rounds.
 constexpr int kBuildRounds = 5;
+constexpr int kSmallBuildRounds = 15;
 constexpr double kSaveGrowthTarget = 3;   // 1 000 000 against 10 000
 constexpr double kBuildGrowthTarget = 12; // 1 000 000 against 100 000
 constexpr double kBuildTimeTarget = 1000; // ms at 1 000 000
@@ -109,7 +112,7 @@ Timing run(int items, const VYRKey &key)
     t.saveMs = median(saves);
 
     std::vector<double> builds;
-    for (int r = 0; r < kBuildRounds; ++r) {
+    for (int r = 0, rounds = items > 100000 ? kBuildRounds : kSmallBuildRounds; r < rounds; ++r) {
         VYRSearchIndex::instance()->truncateSearchIndex();
         QElapsedTimer timer;
         timer.start();

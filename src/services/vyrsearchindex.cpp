@@ -67,8 +67,16 @@ void VYRSearchIndex::addItems(const QList<VYRItem *> &items)
             }
         }
     }
-    for (VYRItem *item : items) {
-        if (item)
+    // The items lie all over the heap, and reading one waits for memory: the
+    // ones a few places ahead are asked for meanwhile.
+    constexpr int kAhead = 8;
+    for (int i = 0; i < items.size(); ++i) {
+        if (i + kAhead < items.size()) {
+            const char *ahead = reinterpret_cast<const char *>(items.at(i + kAhead));
+            for (size_t line = 0; line < sizeof(VYRItem); line += 64)
+                __builtin_prefetch(ahead + line);
+        }
+        if (VYRItem *item = items.at(i))
             enter(item);
     }
 }
