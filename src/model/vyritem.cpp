@@ -251,8 +251,10 @@ void VYRItem::assignRecord(const QString &name, const QUuid &id, qint64 size, qi
     }
     m_id = id;
     m_size.store(size);
-    m_diskSize.store(diskSize);
+    const bool diskChanged = m_diskSize.exchange(diskSize) != diskSize;
     m_hash.store(hash);
+    if (diskChanged)
+        diskSizeChanged();
 }
 
 QString VYRItem::getName() const
@@ -370,7 +372,17 @@ void VYRItem::setSize(qint64 size)
 
 void VYRItem::setDiskSize(qint64 size)
 {
-    m_diskSize.store(size);
+    if (m_diskSize.exchange(size) != size)
+        diskSizeChanged();
+}
+
+void VYRItem::diskSizeChanged()
+{
+    // Told after the change. A folder not loaded counts with its stored
+    // size, whatever its children say; its load tells the sums above.
+    VYRItemContainer *parent = m_parent.load();
+    if (parent && parent->isLoaded())
+        parent->diskSizesChanged();
 }
 
 void VYRItem::invalidateSize()

@@ -151,6 +151,8 @@ protected:
     void setSizeRaw(qint64 size) { m_size.store(size); }
     void clearSizeStale() { m_sizeStale.store(false); }
     static quint32 nameHash(const QString &name, quint32 seed);
+    // The sums of sizes on disk of the folders above go.
+    void diskSizeChanged();
 
     // Guards name and times: they are read without the item lock. One of a
     // fixed set of mutexes, chosen by the item's address: it is held only

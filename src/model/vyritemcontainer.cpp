@@ -93,7 +93,8 @@ void VYRItemContainer::requireLoaded()
 
 void VYRItemContainer::setLoaded(bool loaded)
 {
-    m_loaded.store(loaded);
+    if (m_loaded.exchange(loaded) != loaded)
+        diskSizesChanged();
 }
 
 // ---- sizes and hash
@@ -133,25 +134,7 @@ qint64 VYRItemContainer::calculateSize_imp()
 }
 
 namespace {
-thread_local quint64 t_recordPass = 0;
 thread_local const RecordParent *t_recordParent = nullptr;
-std::atomic<quint64> g_recordPasses{0};
-}
-
-RecordPass::RecordPass()
-    : m_outer(t_recordPass)
-{
-    t_recordPass = ++g_recordPasses;
-}
-
-RecordPass::~RecordPass()
-{
-    t_recordPass = m_outer;
-}
-
-quint64 RecordPass::current()
-{
-    return t_recordPass;
 }
 
 RecordParent::RecordParent(const VYRItemContainer *container, QString path)
@@ -174,39 +157,79 @@ const QString *RecordParent::pathOf(const VYRItemContainer *parent)
 
 qint64 VYRItemContainer::lockedSize(bool disk)
 {
+    // A folder whose sum is kept is not held: a save does not wait for one
+    // the drive is changing, whose change comes with the next save.
+    qint64 known = 0;
+    if (disk && knownDiskSize(&known))
+        return known;
     // The depth of the recursion is that of the tree, which is bounded.
     VYRItemTryLocker locker(this, false, VYRLockTimeouts::standard());
-    if (disk && !isLoaded())
-        return storedDiskSize();
-    const quint64 pass = disk ? RecordPass::current() : 0;
-    if (pass != 0) {
-        std::lock_guard<std::mutex> guard(fieldMutex());
-        if (m_diskSizePass == pass)
-            return m_passDiskSize;
+    if (disk)
+        return sumDiskSize(true);
+    bool sum = isSizeStale();
+    if (!sum) {
+        VYRItemContainer *vault = getVaultContainer();
+        sum = vault && vault->getVersion() < 2;
     }
-    if (!disk) {
-        bool sum = isSizeStale();
-        if (!sum) {
-            VYRItemContainer *vault = getVaultContainer();
-            sum = vault && vault->getVersion() < 2;
-        }
-        if (!sum || ensureLoaded() != 0)
-            return storedSize();
-    }
+    if (!sum || ensureLoaded() != 0)
+        return storedSize();
     qint64 total = 0;
     for (VYRItem *child : qAsConst(m_children)) {
         if (child->className() == VYRFolderClass)
-            total += static_cast<VYRItemContainer *>(child)->lockedSize(disk);
+            total += static_cast<VYRItemContainer *>(child)->lockedSize(false);
         else
-            total += disk ? child->getDiskSize_imp() : child->getSize_imp();
+            total += child->getSize_imp();
     }
-    if (!disk) {
-        storeSize(total);
-        clearSizeStale();
-    } else if (pass != 0) {
+    storeSize(total);
+    clearSizeStale();
+    return total;
+}
+
+void VYRItemContainer::diskSizesChanged()
+{
+    for (VYRItemContainer *c = this; c; c = c->parentContainer())
+        c->m_diskVersion.fetch_add(1);
+}
+
+bool VYRItemContainer::knownDiskSize(qint64 *size) const
+{
+    if (!isLoaded()) {
+        *size = storedDiskSize();
+        return true;
+    }
+    const quint64 version = m_diskVersion.load();
+    std::lock_guard<std::mutex> guard(fieldMutex());
+    if (m_diskTotalVersion != version)
+        return false;
+    *size = m_diskTotal;
+    return true;
+}
+
+qint64 VYRItemContainer::sumDiskSize(bool lockFolders)
+{
+    if (!isLoaded())
+        return storedDiskSize();
+    // Read before the children: a change after this point moves it on, and
+    // the sum made here is not taken for the one after the change.
+    const quint64 version = m_diskVersion.load();
+    {
         std::lock_guard<std::mutex> guard(fieldMutex());
-        m_diskSizePass = pass;
-        m_passDiskSize = total;
+        if (m_diskTotalVersion == version)
+            return m_diskTotal;
+    }
+    qint64 total = 0;
+    for (VYRItem *child : qAsConst(m_children)) {
+        if (lockFolders && child->className() == VYRFolderClass)
+            total += static_cast<VYRItemContainer *>(child)->lockedSize(true);
+        else
+            total += child->getDiskSize_imp();
+    }
+    // The root of vaults is summed each time: a vault's loaded state
+    // changes without telling it.
+    if (!isFileSystem()) {
+        std::lock_guard<std::mutex> guard(fieldMutex());
+        m_diskTotalVersion = version;
+        m_diskTotal = total;
     }
     return total;
 }
@@ -219,12 +242,8 @@ qint64 VYRItemContainer::getDiskSize()
 
 qint64 VYRItemContainer::getDiskSize_imp()
 {
-    if (!isLoaded())
-        return storedDiskSize();
-    qint64 total = 0;
-    for (VYRItem *child : qAsConst(m_children))
-        total += child->getDiskSize_imp();
-    return total;
+    qint64 known = 0;
+    return knownDiskSize(&known) ? known : sumDiskSize(false);
 }
 
 quint32 VYRItemContainer::calculateHash()
@@ -419,6 +438,7 @@ VYRItem *VYRItemContainer::findLoadedChild(const QString &name) const
 
 void VYRItemContainer::nameIndexAdd(VYRItem *child)
 {
+    diskSizesChanged();
     std::lock_guard<std::mutex> guard(m_nameIndexMutex);
     if (!m_nameIndexValid)
         return;
@@ -432,6 +452,7 @@ void VYRItemContainer::nameIndexAdd(VYRItem *child)
 
 void VYRItemContainer::nameIndexRemove(VYRItem *child)
 {
+    diskSizesChanged();
     std::lock_guard<std::mutex> guard(m_nameIndexMutex);
     if (!m_nameIndexValid)
         return;
@@ -447,6 +468,7 @@ void VYRItemContainer::nameIndexRemove(VYRItem *child)
 
 void VYRItemContainer::nameIndexReset()
 {
+    diskSizesChanged();
     std::lock_guard<std::mutex> guard(m_nameIndexMutex);
     m_nameIndexValid = false;
     m_nameIndex.clear();

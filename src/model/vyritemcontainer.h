@@ -196,6 +196,9 @@ public:
                                       int cipherId, const VYRKey &key);
 
     qint64 calculateSize_imp();
+    // A size on disk below this container changed, or its child list, or
+    // the loaded state of a child: the sums kept here and above go.
+    void diskSizesChanged();
     // The descendant probe without an exception: false when another owner
     // holds this container or a loaded item below it in a conflicting way.
     bool descendantsFree(bool write, int timeoutMs, ItemLockOwner owner);
@@ -214,7 +217,8 @@ public:
 protected:
     // The look-up of a name among the children in memory, case-insensitive:
     // the first child in list order with that name. Every change of the
-    // child list passes through the three below (or drops the whole table).
+    // child list passes through the three below (or drops the whole table),
+    // and so each tells the sums of sizes on disk (diskSizesChanged).
     VYRItem *findLoadedChild(const QString &name) const;
     void nameIndexAdd(VYRItem *child);
     void nameIndexRemove(VYRItem *child);
@@ -243,7 +247,8 @@ protected:
     qint64 recordSize() override { return lockedSize(false); }
     qint64 recordDiskSize() override { return lockedSize(true); }
     // getSize_imp (disk false) or getDiskSize_imp (disk true), with this
-    // container and every folder below read under its own lock.
+    // container and every folder below read under its own lock (for disk,
+    // those whose kept sum is not known).
     qint64 lockedSize(bool disk);
     // Writes this container's index when it must, under its read lock.
     int saveLocked();
@@ -277,10 +282,21 @@ protected:
     std::mutex m_saveMutex;
     std::atomic<int> m_lastSaveResult{0};
     std::shared_ptr<IndexFileState> m_indexState = std::make_shared<IndexFileState>();
-    // The size on disk summed by the record pass of that number, under
-    // fieldMutex().
-    quint64 m_diskSizePass = 0;
-    qint64 m_passDiskSize = 0;
+    // The sum of the children's sizes on disk, kept while none of them
+    // changes: every change of a child's size on disk, of the child list or
+    // of a loaded state moves m_diskVersion of the container and of each
+    // ancestor on, after the change, and a sum is kept with the version read
+    // before its children were. Under fieldMutex() but m_diskVersion.
+    std::atomic<quint64> m_diskVersion{1};
+    quint64 m_diskTotalVersion = 0;
+    qint64 m_diskTotal = 0;
+    // The size on disk when it is known without a look at the children: the
+    // stored one of a container not loaded, or the kept sum.
+    bool knownDiskSize(qint64 *size) const;
+    // The sum over the children, kept for the next time; the caller holds
+    // the container. With lockFolders each child folder that must be
+    // summed again is read under its own lock.
+    qint64 sumDiskSize(bool lockFolders);
 
 private:
     friend struct PendingIndexWrite;
@@ -297,26 +313,6 @@ private:
     mutable bool m_nameIndexValid = false;
     // Children whose folded name another child already has.
     mutable int m_nameDuplicates = 0;
-};
-
-// While one exists on a thread, the records serialised there take each
-// folder's size on disk once: a save writes a folder's size in its parent's
-// index and, as part of their sums, in every ancestor's, and summing the
-// whole subtree again for each would cost the save time in proportion to
-// the tree's depth times its size. A change during the pass counts again:
-// it moves the change count of every folder above it, which the save noted
-// before it wrote their records.
-class RecordPass
-{
-public:
-    RecordPass();
-    ~RecordPass();
-    Q_DISABLE_COPY(RecordPass)
-    // The pass running on this thread; 0 for none.
-    static quint64 current();
-
-private:
-    quint64 m_outer;
 };
 
 // While one exists on a thread, the records of a container's children

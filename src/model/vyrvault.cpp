@@ -758,7 +758,6 @@ int VYRVault::saveLocked(IndexWriteBatch *batch, const std::function<void()> &un
     bool ok = true;
     try {
         stream.reserve(m_children.size() * 160 + 256);
-        const RecordPass pass;
         const RecordParent parentPath(this, getFullPath_imp());
         QDataStream out(&stream, QIODevice::WriteOnly);
         Brendle::IndexCodec::setFormat(out);

@@ -73,6 +73,10 @@ private:
     // Enters the direct children of a container; false when its lock could
     // not be had in time (the container is skipped).
     bool addChildren(VYRItemContainer *container);
+    // addItem for several items at once.
+    void addItems(const QList<VYRItem *> &items);
+    // Enters one item; the stale entries of its address are gone.
+    void enter(VYRItem *item);
     friend void addChildrenToSearchIndex(VYRItemContainer *container);
 
     struct Entry
@@ -95,6 +99,9 @@ private:
     std::vector<QChar> m_names;
     std::vector<quint32> m_sorted;
     qint64 m_keyCount = 0;
+    // The sizes the last build reached, for the next one to reserve.
+    size_t m_lastEntries = 0;
+    size_t m_lastNames = 0;
     std::mutex m_mutex;
     // Entered items destroyed since the index was last emptied: a search
     // skips them (their memory may already hold another item).

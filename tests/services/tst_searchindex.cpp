@@ -32,6 +32,7 @@ private slots:
     void newOperationStopsRunningRebuild();
     void truncationEmptiesUntilNextRebuild();
     void deletedItemsDropOutOfResults();
+    void sameResultsAsPrefixTable_data();
     void sameResultsAsPrefixTable();
     void entryOfReusedAddressIsDropped();
 
@@ -265,9 +266,10 @@ void TestSearchIndex::deletedItemsDropOutOfResults()
 // The index answers as a table of every prefix of every lower-cased name
 // would (one key per prefix, none ending inside a surrogate pair; the most
 // recently entered first), for names of many scripts and lengths.
-void TestSearchIndex::sameResultsAsPrefixTable()
+void TestSearchIndex::sameResultsAsPrefixTable_data()
 {
-    const QStringList names{
+    QTest::addColumn<QStringList>("names");
+    QTest::newRow("scripts, cases, surrogates") << QStringList{
         "Report.doc", "report.DOC", "Rep", "r", "R", "Résumé.txt", "RÉSUMÉ.TXT", "resume",
         QString::fromUtf8("Straße"), "STRASSE", QString::fromUtf8("İstanbul"),
         QString::fromUtf8("ΣΊΣΥΦΟΣ"), QString::fromUtf8("σίσυφος"), QString::fromUtf8("Москва.pdf"),
@@ -275,6 +277,31 @@ void TestSearchIndex::sameResultsAsPrefixTable()
         QString::fromUtf8("😀 smile"), QString::fromUtf8("😀😁"), QString::fromUtf8("a😀"),
         QString::fromUtf8("𝔄𝔅 fraktur"), QString(300, QChar('x')), QString(299, QChar('X')) + "y",
         "file 1.txt", "file 10.txt", "file 1.txt", " leading space", "~tilde", "zz"};
+    // The sort orders names by eight units at a time: names that share
+    // their first 7 to 25 units, end where a step ends or one unit before
+    // or after it, and differ in a unit above 0x7fff.
+    QStringList shared;
+    for (const int common : {7, 8, 9, 15, 16, 17, 24, 25}) {
+        const QString stem = QString(common, QChar('p'));
+        for (const QString &tail : {QString(), QStringLiteral("a"), QStringLiteral("b"),
+                                    QStringLiteral("ab"), QStringLiteral("abcdefgh"),
+                                    QStringLiteral("abcdefghi"), QString(QChar(0xFF21)),
+                                    QString(QChar(0x7FFF)), QString(QChar(0x8000))})
+            shared << stem + tail << stem.left(common - 1) + tail;
+    }
+    QTest::newRow("shared prefixes") << shared;
+    // Long runs of keys are sorted by their bytes, not by compares.
+    QStringList many;
+    for (int n = 0; n < 6000; ++n) {
+        many << QStringLiteral("File %1.TXT").arg(n * 7919 % 6000)
+             << QString::fromUtf8("Ω%1 δ").arg(n % 300) << QString(n % 40 + 1, QChar('q'));
+    }
+    QTest::newRow("many names") << many;
+}
+
+void TestSearchIndex::sameResultsAsPrefixTable()
+{
+    QFETCH(QStringList, names);
     VYRSearchIndex *index = VYRSearchIndex::instance();
     index->clear();
     QMultiHash<QString, VYRItem *> table;
@@ -295,8 +322,12 @@ void TestSearchIndex::sameResultsAsPrefixTable()
     for (int n = 1; n <= names.first().size(); ++n)
         table.insert(names.first().toLower().left(n), items.first());
 
-    QStringList texts{"", "q", "file 2", QString(301, QChar('x')), QString(QChar(0xD83D))};
-    for (const QString &name : names) {
+    QStringList texts{"", "q", "file 2", QString(301, QChar('x')), QString(QChar(0xD83D)),
+                      QString(26, QChar('p'))};
+    // Every prefix of every name, or of some names where there are many.
+    const int step = names.size() > 1000 ? 97 : 1;
+    for (int i = 0; i < names.size(); i += step) {
+        const QString &name = names.at(i);
         for (int n = 1; n <= name.size(); ++n)
             texts << name.left(n) << name.left(n).toUpper();
     }
