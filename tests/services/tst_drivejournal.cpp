@@ -1016,6 +1016,7 @@ int serveChild(int argc, char **argv)
     return app.exec();
 }
 
+namespace {
 // The files below a folder and their bytes, the writer lock left out.
 QMap<QString, QByteArray> filesBelow(const QString &folder)
 {
