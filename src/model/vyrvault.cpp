@@ -662,6 +662,22 @@ int VYRVault::saveForDrive()
     return saveSerialised(true);
 }
 
+bool VYRVault::entriesDurable(const VYRItemContainer *folder) const
+{
+    // The counts first, the installs after: a save that moves a count on
+    // has cleared the mark before, and sets it again only once durable.
+    if (!folder || folder->isModified_imp())
+        return false;
+    const VYRItemContainer *c = folder;
+    while (c != this) {
+        const VYRItemContainer *parent = c->parentContainer();
+        if (!parent || parent->savedCount() < parent->recordChangeCount(c))
+            return false;
+        c = parent;
+    }
+    return m_installsDurable.load();
+}
+
 int VYRVault::saveSerialised(bool removeInBackground)
 {
     // Before the save's own locks: a copy of the folder may be running.
@@ -864,6 +880,10 @@ int VYRVault::saveLocked(IndexWriteBatch *batch, const std::function<void()> &un
         m_schedule->clearSaving();
         return ErrorCode::WriteError; // the batch takes its temporaries back
     }
+    // Renames of a save that did not reach the disk are made durable by
+    // the sync of their folders: the idx folder's when folder indexes go
+    // in place again.
+    const bool owedBefore = !m_installsDurable.exchange(false);
     if (batch && batch->install() != 0) {
         // A rename failed (not a full disk: everything was written). What
         // did not move stays marked; index.dat is written by the next save.
@@ -907,6 +927,8 @@ int VYRVault::saveLocked(IndexWriteBatch *batch, const std::function<void()> &un
         return ErrorCode::WriteError;
     }
     clearModifiedUpTo(serial);
+    if (!owedBefore || listed)
+        m_installsDurable.store(true);
     // The generations the new indexes hold go before the content they may
     // still name.
     endFold.dismiss();

@@ -81,6 +81,12 @@ public:
     // deleted before it are removed afterwards on a helper thread, so the
     // caller waits for the indexes alone.
     int saveForDrive();
+    // The entries of folder (its children's names) and its own record in
+    // the folders above it are on the disk as the last durable save left
+    // them: nothing below it changed since, and no save's renames wait for
+    // their sync. An fsync of such a folder has nothing to make durable.
+    // Called with the folder and its chain read-locked (no move of them).
+    bool entriesDurable(const VYRItemContainer *folder) const;
     // An fsync through the drive made durable by one entry of the journal
     // of record changes, without a save: journalAccepts() says whether the
     // journal may take one now (false: save instead), with the ticket that
@@ -405,6 +411,10 @@ private:
     QString m_physicalPath;
     VaultSyncTables m_syncTables;
     QString m_lastSaveError; // under m_fieldsMutex
+    // Cleared before a save puts its first index in place, set once its
+    // renames are on the disk: until then a folder's saved count may name
+    // an index that a crash of the machine would lose.
+    std::atomic<bool> m_installsDurable{true};
     // The tree is in memory: set when the vault is loaded, cleared when it is
     // unloaded. Saving without it would write an empty vault over the index.
     std::atomic<bool> m_hasTree{false};
