@@ -562,10 +562,9 @@ int VYRVault::load_imp()
     // Only under the writer lock: another process may be appending.
     if (firstLoad && vaultVersion >= 3 && holdsWriterLock())
         replayJournal(indexName);
-    m_indexWatch->rememberOwnIndex(indexName);
-    // What a save of this vault writes over (finished installs included).
-    if (firstLoad)
-        noteOwnSave(indexName);
+    // What a save of this vault writes over (finished installs included):
+    // the index as it loaded, not another writer's save read later.
+    m_indexWatch->rememberOwnIndex(indexName, firstLoad);
     addIndexWatcher_imp(indexName, this);
     if (vaultVersion >= 3) {
         makeVaultSubfolder(getIndexDirName());
@@ -913,7 +912,6 @@ int VYRVault::saveLocked(IndexWriteBatch *batch, const std::function<void()> &un
     if (listed)
         m_installJournal.clear(files);
     m_indexWatch->rememberOwnIndex(indexName);
-    noteOwnSave(indexName);
     addIndexWatcher_imp(indexName, this);
     if (version >= 3) {
         makeVaultSubfolder(getIndexDirName());
@@ -1151,9 +1149,17 @@ void VYRVault::indexFileChanged(const QString &path)
             return;
         auto scanning = qScopeGuard([this] { m_indexWatch->abandonScan(); });
         do {
-            if (!m_indexWatch->changedIn(path, this, now()).isEmpty()) {
+            // The files the notices name, not the folder: a save of this
+            // vault costs a look at the indexes it put in place.
+            const VaultIndexWatch::Noticed noticed = m_indexWatch->takeNoticed(path);
+            if (!noticed.whole && noticed.paths.isEmpty())
+                continue;
+            const quint64 before = m_indexWatch->generation();
+            const QStringList changed =
+                m_indexWatch->changedIn(VaultIndexWatch::readNoticed(path, noticed), before, path, this, now());
+            if (!changed.isEmpty()) {
                 VYRItemTryLocker locker(this, true, VYRLockTimeouts::standard());
-                rescanIndexDir(path);
+                rescanIndexDir(path, changed);
             }
         } while (m_indexWatch->endScan());
         scanning.dismiss();
@@ -1175,11 +1181,13 @@ void VYRVault::indexFileChanged(const QString &path)
     m_indexWatch->reenter(path, owner);
 }
 
-void VYRVault::rescanIndexDir(const QString &folder)
+void VYRVault::rescanIndexDir(const QString &folder, const QStringList &paths)
 {
     // Under the write lock no folder changes, but a save that serialised
     // before it may still put its files in place: those are no change.
-    const QStringList changed = m_indexWatch->changedIn(folder, this, now());
+    const quint64 before = m_indexWatch->generation();
+    const QStringList changed =
+        m_indexWatch->changedIn(VaultIndexWatch::readNames(paths), before, folder, this, now());
     for (const QString &path : changed) {
         VYRItemContainer *owner = m_indexWatch->owner(path);
         if (!owner || owner == this)

@@ -294,7 +294,7 @@ public:
     // Index files changed or lost outside the vault object.
     void indexChanged(const QString &path);
     void indexFileChanged(const QString &path);
-    void rescanIndexDir(const QString &folder);
+    void rescanIndexDir(const QString &folder, const QStringList &paths);
     QStringList damagedIndexPaths();
     // The folders of those indexes as item paths ("Vault/Folder"), for the user.
     QStringList damagedFolderPaths();
@@ -383,10 +383,10 @@ private:
     // One damaged folder of dropDamagedContainers, under the vault's write lock.
     void putOffFolderRepair_imp(VYRItemContainer *folder, const QString &indexPath);
     void releaseWriterLock();
-    // What a save writes over: the folder and index.dat as loaded or as
-    // the last save of this vault left them (under m_writerLockMutex).
+    // What a save writes over: the folder as loaded (under
+    // m_writerLockMutex); index.dat as loaded or as the last save of this
+    // vault left it is the index watch's own-index stamp.
     void noteWriterState(const QString &folder);
-    void noteOwnSave(const QString &indexName);
     // Before a save: this vault still holds the writer lock (taken again
     // when it had none or its file was deleted), in the folder it loaded,
     // over an index no other writer saved meanwhile. Otherwise the save is
@@ -401,7 +401,6 @@ private:
     mutable QMutex m_writerLockMutex;
     int m_writerLockResult = Brendle::VaultWriterLock::NotPossible;
     QString m_loadedFolderId;
-    QString m_writtenIndexStamp;
     QString m_refusalTold;
     std::atomic<int> m_cipherId;
     std::atomic<int> m_fileSystemFlag{1};

@@ -38,14 +38,7 @@ void VYRVault::noteWriterState(const QString &folder)
     if (m_hasTree.load())
         return;
     m_loadedFolderId = folderId(folder);
-    m_writtenIndexStamp = VaultIndexWatch::fileStamp(Brendle::VaultLayout(folder).indexFile());
     m_refusalTold.clear();
-}
-
-void VYRVault::noteOwnSave(const QString &indexName)
-{
-    QMutexLocker locker(&m_writerLockMutex);
-    m_writtenIndexStamp = VaultIndexWatch::fileStamp(indexName);
 }
 
 bool VYRVault::confirmWriter()
@@ -66,7 +59,7 @@ bool VYRVault::confirmWriter()
             case Brendle::VaultWriterLock::Taken:
                 // Without the lock another writer may have saved meanwhile:
                 // its index is not written over.
-                if (VaultIndexWatch::fileStamp(Brendle::VaultLayout(folder).indexFile()) != m_writtenIndexStamp) {
+                if (!m_indexWatch->isOursStill(Brendle::VaultLayout(folder).indexFile())) {
                     refusal = tr("another copy of the program saved the vault while this one had no lock on it");
                     m_writerLock.release();
                 } else {
