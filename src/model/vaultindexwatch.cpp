@@ -356,9 +356,14 @@ VYRItemContainer *VaultIndexWatch::owner(const QString &path) const
     return m_map.value(path).owner;
 }
 
-VaultIndexWatch::Stamp VaultIndexWatch::rememberOwnIndex(const QString &path, bool ours)
+VaultIndexWatch::Stamp VaultIndexWatch::rememberOwnIndex(const QString &path, bool ours, const Stamp *installed)
 {
-    const Stamp stamp = stampOf(path);
+    Stamp stamp = stampOf(path);
+    if (installed && installed->exists() && (stamp.device != installed->device || stamp.inode != installed->inode)) {
+        // Put in place before the watch was back on the file: told here.
+        stamp = *installed;
+        QMetaObject::invokeMethod(this, [this, path] { emit changed(path); }, Qt::QueuedConnection);
+    }
     QMutexLocker locker(&m_mutex);
     m_ownIndexStamp = stamp;
     m_ownIndexOurs = ours;

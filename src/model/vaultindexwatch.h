@@ -114,8 +114,10 @@ public:
 
     // index.dat as this vault just wrote or read it; ours: written by this
     // vault, or read as it loaded (a later reading of another writer's
-    // save is not). Returns the stamp taken.
-    Stamp rememberOwnIndex(const QString &path, bool ours = true);
+    // save is not). installed: the file this vault renamed into place; one
+    // found in its place since is another writer's, and stays a change.
+    // Returns the stamp taken.
+    Stamp rememberOwnIndex(const QString &path, bool ours = true, const Stamp *installed = nullptr);
     // index.dat still has that stamp.
     bool isOwnIndex(const QString &path) const;
     // index.dat is as this vault last wrote it or read it as it loaded

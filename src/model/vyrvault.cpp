@@ -894,6 +894,9 @@ int VYRVault::saveLocked(IndexWriteBatch *batch, const std::function<void()> &un
         return ErrorCode::WriteError;
     }
     removeIndexWatcher_imp(indexName);
+    // Another writer's index.dat put in place after this one is no save of
+    // this vault's.
+    const VaultIndexWatch::Stamp installed = VaultIndexWatch::stampOf(tempName);
     if (!Brendle::FileUtils::replaceFile(tempName, indexName)) {
         noteSaveError(indexWriteErrorText(0, qt_error_string(errno)));
         LOG_E << "rename" << tempName << "to" << indexName << "failed" << lastSaveError();
@@ -911,7 +914,7 @@ int VYRVault::saveLocked(IndexWriteBatch *batch, const std::function<void()> &un
     const bool durable = SaveDurability::afterInstall(installs);
     if (listed)
         m_installJournal.clear(files);
-    m_indexWatch->rememberOwnIndex(indexName);
+    m_indexWatch->rememberOwnIndex(indexName, true, &installed);
     addIndexWatcher_imp(indexName, this);
     if (version >= 3) {
         makeVaultSubfolder(getIndexDirName());
