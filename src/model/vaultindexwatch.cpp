@@ -253,6 +253,23 @@ VaultIndexWatch::Noticed VaultIndexWatch::takeNoticed(const QString &folder)
     return m_noticed.take(folder);
 }
 
+void VaultIndexWatch::noticeAgain(const QString &folder, const Noticed &noticed)
+{
+    QMutexLocker locker(&m_mutex);
+    Noticed &now = m_noticed[folder];
+    now.whole = now.whole || noticed.whole;
+    for (const QString &path : noticed.paths) {
+        if (now.whole)
+            break;
+        if (now.paths.size() >= kMaxNoticedNames) {
+            now.whole = true;
+            now.paths.clear();
+        } else if (!now.paths.contains(path)) {
+            now.paths.append(path);
+        }
+    }
+}
+
 VaultIndexWatch::Listing VaultIndexWatch::readNoticed(const QString &folder, const Noticed &noticed)
 {
     return noticed.whole ? readFolder(folder) : readNames(noticed.paths);

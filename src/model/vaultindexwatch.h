@@ -89,6 +89,8 @@ public:
         bool whole = false;
     };
     Noticed takeNoticed(const QString &folder);
+    // A take whose reading failed: looked at with the next notice.
+    void noticeAgain(const QString &folder, const Noticed &noticed);
     // The listing that answers a take: the named files, or the folder.
     static Listing readNoticed(const QString &folder, const Noticed &noticed);
 

@@ -1157,6 +1157,9 @@ void VYRVault::indexFileChanged(const QString &path)
             const VaultIndexWatch::Noticed noticed = m_indexWatch->takeNoticed(path);
             if (!noticed.whole && noticed.paths.isEmpty())
                 continue;
+            // A reading cut short (the lock not had) is done again with the
+            // next notice: what it named is not forgotten.
+            auto again = qScopeGuard([this, &path, &noticed] { m_indexWatch->noticeAgain(path, noticed); });
             const quint64 before = m_indexWatch->generation();
             const QStringList changed =
                 m_indexWatch->changedIn(VaultIndexWatch::readNoticed(path, noticed), before, path, this, now());
@@ -1164,6 +1167,7 @@ void VYRVault::indexFileChanged(const QString &path)
                 VYRItemTryLocker locker(this, true, VYRLockTimeouts::standard());
                 rescanIndexDir(path, changed);
             }
+            again.dismiss();
         } while (m_indexWatch->endScan());
         scanning.dismiss();
         return;

@@ -87,6 +87,9 @@ public:
     // their sync. An fsync of such a folder has nothing to make durable.
     // Called with the folder and its chain read-locked (no move of them).
     bool entriesDurable(const VYRItemContainer *folder) const;
+    // A folder index put in place by a save of the folder alone (an
+    // upgrade): durable only once a save of the vault syncs its folder.
+    void noteInstallOutsideSave() { m_installsDurable.store(false); }
     // An fsync through the drive made durable by one entry of the journal
     // of record changes, without a save: journalAccepts() says whether the
     // journal may take one now (false: save instead), with the ticket that
