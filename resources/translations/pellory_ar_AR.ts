@@ -921,6 +921,10 @@ Do you want to repair the vault now? You can also repair it later with &quot;Rep
 
 هل تريد إصلاح الخزنة الآن؟ يمكنك أيضًا إصلاحها لاحقًا باستخدام &quot;إصلاح الخزنة&quot; في خصائص الخزنة، أو عند فتح الخزنة مرة أخرى.</translation>
     </message>
+    <message>
+        <source>The folder %1 stays open to other accounts on this computer: it holds other files, belongs to another account, or its drive keeps no permissions. They may see which files the vault keeps there; where the drive keeps permissions, they cannot read them.</source>
+        <translation>يبقى المجلد %1 مفتوحًا للحسابات الأخرى على هذا الكمبيوتر: فهو يحتوي على ملفات أخرى، أو يخص حسابًا آخر، أو أن محركه لا يدعم الأذونات. يمكنها رؤية الملفات التي تحفظها الخزنة فيه؛ وحيث يدعم المحرك الأذونات، لا يمكنها قراءتها.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

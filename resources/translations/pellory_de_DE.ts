@@ -917,6 +917,10 @@ Do you want to repair the vault now? You can also repair it later with &quot;Rep
 
 Möchten Sie den Tresor jetzt reparieren? Sie können ihn auch später mit „Tresor reparieren“ in den Eigenschaften des Tresors reparieren oder wenn der Tresor erneut geöffnet wird.</translation>
     </message>
+    <message>
+        <source>The folder %1 stays open to other accounts on this computer: it holds other files, belongs to another account, or its drive keeps no permissions. They may see which files the vault keeps there; where the drive keeps permissions, they cannot read them.</source>
+        <translation>Der Ordner %1 bleibt für andere Konten auf diesem Computer offen: Er enthält andere Dateien, gehört einem anderen Konto, oder sein Laufwerk kennt keine Berechtigungen. Sie können sehen, welche Dateien der Tresor dort ablegt; wo das Laufwerk Berechtigungen kennt, können sie sie nicht lesen.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

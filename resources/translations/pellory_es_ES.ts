@@ -917,6 +917,10 @@ Do you want to repair the vault now? You can also repair it later with &quot;Rep
 
 ¿Desea reparar la caja fuerte ahora? También puede repararla más tarde con «Reparar caja fuerte» en las Propiedades de la caja fuerte, o cuando se vuelva a abrir la caja fuerte.</translation>
     </message>
+    <message>
+        <source>The folder %1 stays open to other accounts on this computer: it holds other files, belongs to another account, or its drive keeps no permissions. They may see which files the vault keeps there; where the drive keeps permissions, they cannot read them.</source>
+        <translation>La carpeta %1 sigue abierta a otras cuentas de este equipo: contiene otros archivos, pertenece a otra cuenta o su unidad no admite permisos. Pueden ver qué archivos guarda allí la caja fuerte; donde la unidad admite permisos, no pueden leerlos.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

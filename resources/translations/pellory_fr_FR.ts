@@ -917,6 +917,10 @@ Do you want to repair the vault now? You can also repair it later with &quot;Rep
 
 Voulez-vous réparer le coffre maintenant ? Vous pouvez aussi le réparer plus tard avec « Réparer le coffre » dans les Propriétés du coffre, ou lors de la prochaine ouverture du coffre.</translation>
     </message>
+    <message>
+        <source>The folder %1 stays open to other accounts on this computer: it holds other files, belongs to another account, or its drive keeps no permissions. They may see which files the vault keeps there; where the drive keeps permissions, they cannot read them.</source>
+        <translation>Le dossier %1 reste ouvert aux autres comptes de cet ordinateur : il contient d’autres fichiers, appartient à un autre compte ou son lecteur ne gère pas les autorisations. Ils peuvent voir quels fichiers le coffre y conserve ; là où le lecteur gère les autorisations, ils ne peuvent pas les lire.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -917,6 +917,10 @@ Do you want to repair the vault now? You can also repair it later with &quot;Rep
 
 Vuoi riparare la cassaforte ora? Puoi anche ripararla in seguito con &quot;Ripara cassaforte&quot; nelle Proprietà della cassaforte, oppure quando la cassaforte viene riaperta.</translation>
     </message>
+    <message>
+        <source>The folder %1 stays open to other accounts on this computer: it holds other files, belongs to another account, or its drive keeps no permissions. They may see which files the vault keeps there; where the drive keeps permissions, they cannot read them.</source>
+        <translation>La cartella %1 resta aperta agli altri account di questo computer: contiene altri file, appartiene a un altro account oppure la sua unità non gestisce i permessi. Possono vedere quali file la cassaforte vi conserva; dove l&apos;unità gestisce i permessi, non possono leggerli.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

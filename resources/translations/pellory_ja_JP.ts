@@ -916,6 +916,10 @@ Do you want to repair the vault now? You can also repair it later with &quot;Rep
 
 今すぐ金庫を修復しますか? 後で金庫のプロパティの [金庫を修復] から修復することも、金庫を再度開いたときに修復することもできます。</translation>
     </message>
+    <message>
+        <source>The folder %1 stays open to other accounts on this computer: it holds other files, belongs to another account, or its drive keeps no permissions. They may see which files the vault keeps there; where the drive keeps permissions, they cannot read them.</source>
+        <translation>フォルダー %1 は、このコンピューターの他のアカウントに対して開いたままです。他のファイルが入っているか、別のアカウントのものであるか、そのドライブがアクセス許可に対応していません。他のアカウントは金庫がそこに保存しているファイルを見ることができます。ドライブがアクセス許可に対応している場合、それらを読むことはできません。</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -916,6 +916,10 @@ Do you want to repair the vault now? You can also repair it later with &quot;Rep
 
 지금 금고를 복구하시겠습니까? 나중에 금고 속성의 &quot;금고 복구&quot;로 복구하거나 금고를 다시 열 때 복구할 수도 있습니다.</translation>
     </message>
+    <message>
+        <source>The folder %1 stays open to other accounts on this computer: it holds other files, belongs to another account, or its drive keeps no permissions. They may see which files the vault keeps there; where the drive keeps permissions, they cannot read them.</source>
+        <translation>폴더 %1은(는) 이 컴퓨터의 다른 계정에 열려 있습니다. 다른 파일이 들어 있거나, 다른 계정에 속해 있거나, 드라이브가 권한을 지원하지 않습니다. 다른 계정은 금고가 그곳에 보관하는 파일을 볼 수 있으며, 드라이브가 권한을 지원하는 경우에는 읽을 수 없습니다.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -917,6 +917,10 @@ Do you want to repair the vault now? You can also repair it later with &quot;Rep
 
 Wilt u de kluis nu repareren? U kunt hem ook later repareren met &quot;Kluis repareren&quot; in de Eigenschappen van de kluis, of wanneer de kluis opnieuw wordt geopend.</translation>
     </message>
+    <message>
+        <source>The folder %1 stays open to other accounts on this computer: it holds other files, belongs to another account, or its drive keeps no permissions. They may see which files the vault keeps there; where the drive keeps permissions, they cannot read them.</source>
+        <translation>De map %1 blijft open voor andere accounts op deze computer: hij bevat andere bestanden, hoort bij een ander account, of zijn station kent geen machtigingen. Zij kunnen zien welke bestanden de kluis daar bewaart; waar het station machtigingen kent, kunnen ze die niet lezen.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -917,6 +917,10 @@ Do you want to repair the vault now? You can also repair it later with &quot;Rep
 
 Pretende reparar o cofre agora? Também pode repará-lo mais tarde com &quot;Reparar cofre&quot; nas Propriedades do cofre, ou quando o cofre for aberto novamente.</translation>
     </message>
+    <message>
+        <source>The folder %1 stays open to other accounts on this computer: it holds other files, belongs to another account, or its drive keeps no permissions. They may see which files the vault keeps there; where the drive keeps permissions, they cannot read them.</source>
+        <translation>A pasta %1 continua aberta a outras contas deste computador: contém outros ficheiros, pertence a outra conta ou a sua unidade não suporta permissões. Podem ver que ficheiros o cofre guarda nela; onde a unidade suporta permissões, não os podem ler.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -917,6 +917,10 @@ Do you want to repair the vault now? You can also repair it later with &quot;Rep
 
 Vill du reparera valvet nu? Du kan också reparera det senare med ”Reparera valv” i valvets Egenskaper, eller när valvet öppnas igen.</translation>
     </message>
+    <message>
+        <source>The folder %1 stays open to other accounts on this computer: it holds other files, belongs to another account, or its drive keeps no permissions. They may see which files the vault keeps there; where the drive keeps permissions, they cannot read them.</source>
+        <translation>Mappen %1 förblir öppen för andra konton på den här datorn: den innehåller andra filer, tillhör ett annat konto eller så har dess enhet inga behörigheter. De kan se vilka filer valvet förvarar där; där enheten har behörigheter kan de inte läsa dem.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -917,6 +917,10 @@ Do you want to repair the vault now? You can also repair it later with &quot;Rep
 
 Kasayı şimdi onarmak istiyor musunuz? Kasayı daha sonra kasanın Özellikler bölümündeki &quot;Kasayı onar&quot; ile ya da kasa yeniden açıldığında da onarabilirsiniz.</translation>
     </message>
+    <message>
+        <source>The folder %1 stays open to other accounts on this computer: it holds other files, belongs to another account, or its drive keeps no permissions. They may see which files the vault keeps there; where the drive keeps permissions, they cannot read them.</source>
+        <translation>%1 klasörü bu bilgisayardaki diğer hesaplara açık kalıyor: başka dosyalar içeriyor, başka bir hesaba ait veya sürücüsü izinleri desteklemiyor. Kasanın orada hangi dosyaları tuttuğunu görebilirler; sürücünün izinleri desteklediği yerde onları okuyamazlar.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

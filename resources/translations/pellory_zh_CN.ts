@@ -916,6 +916,10 @@ Do you want to repair the vault now? You can also repair it later with &quot;Rep
 
 是否现在修复保险库?您也可以稍后通过保险库属性中的“修复保险库”进行修复,或在再次打开保险库时修复。</translation>
     </message>
+    <message>
+        <source>The folder %1 stays open to other accounts on this computer: it holds other files, belongs to another account, or its drive keeps no permissions. They may see which files the vault keeps there; where the drive keeps permissions, they cannot read them.</source>
+        <translation>文件夹 %1 对此计算机上的其他帐户仍然开放:它包含其他文件、属于其他帐户,或其驱动器不支持权限。他们可以看到保险库在其中保存了哪些文件;在驱动器支持权限的情况下,他们无法读取这些文件。</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

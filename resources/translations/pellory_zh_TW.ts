@@ -916,6 +916,10 @@ Do you want to repair the vault now? You can also repair it later with &quot;Rep
 
 是否要立即修復保險庫?您也可以稍後透過保險庫內容中的「修復保險庫」進行修復,或在再次開啟保險庫時修復。</translation>
     </message>
+    <message>
+        <source>The folder %1 stays open to other accounts on this computer: it holds other files, belongs to another account, or its drive keeps no permissions. They may see which files the vault keeps there; where the drive keeps permissions, they cannot read them.</source>
+        <translation>資料夾 %1 對此電腦上的其他帳戶仍然開放:它包含其他檔案、屬於其他帳戶,或其磁碟機不支援權限。他們可以看到保險庫在其中保存了哪些檔案;在磁碟機支援權限的情況下,他們無法讀取這些檔案。</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

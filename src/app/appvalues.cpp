@@ -15,5 +15,5 @@ QString archivePath;
 
 QString updatePackagePath()
 {
-    return UpdateDownloader::defaultWorkFolder();
+    return UpdateDownloader::defaultWorkBase();
 }

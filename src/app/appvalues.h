@@ -22,5 +22,6 @@ extern QString updateUrl;
 // id in braces, "/archive/".
 extern QString archivePath;
 
-// The private per-user folder into which downloaded packages are unpacked.
+// The private per-user folder below which each running instance keeps the
+// packages it downloads and unpacks, in a folder of its own.
 QString updatePackagePath();

@@ -340,10 +340,10 @@ int MainWindow::init()
     if (!lockFile->isLocked())
         LOG_W << "no lock file, error" << int(lockFile->error());
 
-    // Packages are unpacked into the private package folder only.
-    const QString packages = updatePackagePath();
-    if (QFileInfo::exists(packages))
-        Brendle::FileUtils::removePath(packages, false);
+    // Packages are unpacked into a private folder of the instance that
+    // downloaded them; those of instances that no longer run go now, those
+    // of running ones (another copy of the program) stay theirs.
+    Brendle::InstanceFolder::removeLeftovers(updatePackagePath());
 
     // Taken before the update check, which writes its date into config.dat
     // before it asks the server (a check that ends the process must not run

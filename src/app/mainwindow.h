@@ -431,6 +431,7 @@ private:
     void setUpVaultActions();
     // Takes a vault object out of the tree and deletes it, timers stopped.
     void discardVaultObject(VYRVault *vault);
+    void forgetSelectedKeyOf(VYRVault *vault);
     QString pickFolder(const QString &caption, const QString &start, bool mayCreate);
     static FolderChooser &folderChooser();
     Platform::DriveNotifier *m_driveNotifier = nullptr;

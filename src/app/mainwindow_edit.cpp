@@ -559,13 +559,14 @@ bool localFilesWereCut(const QMimeData *data)
     return data->data(QStringLiteral("application/x-kde-cutselection")).trimmed() == "1";
 }
 
-// Vault and key of an item's vault; false outside a vault.
-bool vaultKeyOf(VYRItem *item, QString *keyHex, int *cipherId)
+// Key and cipher of an item's vault; false outside a vault. The key is a
+// shared copy: no text of it is made, which would stay in freed memory.
+bool vaultKeyOf(VYRItem *item, VYRKey *key, int *cipherId)
 {
     VYRVault *vault = nullptr;
     if (!item || item->getVault(vault) != 0 || !vault)
         return false;
-    *keyHex = vault->getKey().toHex();
+    *key = vault->getKey();
     *cipherId = vault->getCipherId();
     return true;
 }
@@ -632,12 +633,12 @@ bool MainWindow::canPaste()
     if (!paths.isEmpty()) {
         // Encrypted files are copied as they are: every item must come from
         // a vault of the target vault's key and cipher.
-        QString targetKey;
+        VYRKey targetKey = VYRKey::fromBytes(QByteArray());
         int targetCipher = 0;
         if (!vaultKeyOf(target, &targetKey, &targetCipher))
             return false;
         for (const QString &path : paths) {
-            QString key;
+            VYRKey key = VYRKey::fromBytes(QByteArray());
             int cipher = 0;
             VYRItem *source = VYRFileSystem::instance()->getItemByPath(path);
             if (!vaultKeyOf(source, &key, &cipher) || key != targetKey || cipher != targetCipher)

@@ -66,6 +66,7 @@ int MainWindow::showFirstRunWizard()
     downloader->setRunningFromFlash(runningFromFlash, flashMountPoint);
     PackageAppCopier copier(locations().updateServer, AppInfo::versionNumber());
     copier.setPackageFolder(downloader->updaterFolder());
+    copier.setPackageDigests([downloader] { return downloader->unpackedDigests(); });
 
     VYRRegister::Setup setup;
     setup.homeFolder = QDir::homePath();

@@ -307,7 +307,7 @@ void MainWindow::forgetKeys()
 {
     VYRFileSystem::instance()->forgetKeys();
     masterKey = VYRKey();
-    selectedVaultKey = VYRKey();
+    selectedVaultKey = VYRKey::fromBytes(QByteArray());
     MemoryGuard::forgetCachedKeys();
 }
 

@@ -10,6 +10,7 @@
 #include "fileutils.h"
 #include "mainwindowform.h"
 #include "orvale_howto.h"
+#include "secretfield.h"
 #include "utils.h"
 #include "virkeypaddialog.h"
 #include "vyrarchive.h"
@@ -80,7 +81,8 @@ void MainWindow::on_ledPassword_returnPressed()
             forceLoginWait();
         ui->ledPassword->setFocus(Qt::OtherFocusReason);
     }
-    ui->ledPassword->setText(QString());
+    // The local copy shares the field's text: both are overwritten.
+    SecretField::wipe(ui->ledPassword);
     setCursor(Qt::ArrowCursor);
     if (r != 0)
         startTimeOut();
@@ -364,6 +366,8 @@ void MainWindow::on_btnVirKeyBoard_clicked()
 {
     Vir_KeyPad_Dialog keyPad(this);
     keyPad.setWindowTitle(windowTitle() + QApplication::translate("MainWindowClass", " - Virtual Keyboard"));
-    if (execDialog(&keyPad) == QDialog::Accepted)
+    if (execDialog(&keyPad) == QDialog::Accepted) {
+        SecretField::wipe(ui->ledPassword);
         ui->ledPassword->setText(keyPad.text());
+    }
 }

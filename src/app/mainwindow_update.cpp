@@ -169,7 +169,8 @@ UpdateDownloader *MainWindow::updateDownloader()
 {
     if (!m_downloader) {
         m_downloader = new UpdateDownloader(this);
-        m_downloader->setWorkFolder(updatePackagePath());
+        // A failure is told when a download would start.
+        m_downloader->useInstanceFolder(updatePackagePath());
         UpdateDownloader::Hooks hooks;
         hooks.message = [this](QMessageBox::Icon icon, const QString &title, const QString &text) {
             showMessage(icon, title, text, QStringList() << QApplication::translate("MainWindowClass", "OK"));
@@ -217,6 +218,7 @@ void MainWindow::on_actionNew_Flash_triggered()
     UpdateDownloader *downloader = updateDownloader();
     PackageAppCopier copier(locations().updateServer, AppInfo::versionNumber());
     copier.setPackageFolder(downloader->updaterFolder());
+    copier.setPackageDigests([downloader] { return downloader->unpackedDigests(); });
 
     NewDeviceWizard wizard(this);
     wizard.setWindowTitle(AppInfo::productName() + tr(" - New Flash Drive"));

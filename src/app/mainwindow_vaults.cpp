@@ -10,6 +10,7 @@
 #include "drivenotifier.h"
 #include "fileutils.h"
 #include "mainwindowform.h"
+#include "memoryguard.h"
 #include "namelimit.h"
 #include "utils.h"
 #include "vaultlayout.h"
@@ -110,8 +111,17 @@ void MainWindow::discardVaultObject(VYRVault *vault)
         return;
     // Stops the heartbeat and the save timer before the object goes.
     vault->setLoaded(false);
+    forgetSelectedKeyOf(vault);
     VYRFileSystem::instance()->removeChild(vault);
     delete vault;
+}
+
+// A vault that leaves takes its key along: the selection's copy must not
+// keep it alive until the next lock.
+void MainWindow::forgetSelectedKeyOf(VYRVault *vault)
+{
+    if (selectedVaultKey == vault->getKey())
+        selectedVaultKey = VYRKey::fromBytes(QByteArray());
 }
 
 // ---- The "Add a Vault" entry -----------------------------------------------
@@ -203,6 +213,18 @@ void MainWindow::newVault(int cipherId)
             startTimeOut();
             return;
         }
+        // A folder that existed (made in the folder dialog, say) is closed
+        // too when nothing is in it yet. One that holds other files, or is
+        // another account's, keeps its mode: who may list those is the
+        // user's choice. The vault's own files are closed either way.
+        if (!Brendle::FileUtils::closeEmptyFolder(folder))
+            showMessage(QMessageBox::Information, windowTitle(),
+                        tr("The folder %1 stays open to other accounts on this computer: it holds other "
+                           "files, belongs to another account, or its drive keeps no permissions. They may "
+                           "see which files the vault keeps there; where the drive keeps permissions, they "
+                           "cannot read them.")
+                            .arg(QDir::toNativeSeparators(folder)),
+                        okButton());
         const VYRKey key;
         vault = root->addVault(name, folder, cipherId, key);
         connectVaultSignals(vault);
@@ -452,10 +474,14 @@ void MainWindow::on_actionRemove_Vault_triggered()
         }
         if (selectedVault == vault)
             selectedVault = nullptr;
+        forgetSelectedKeyOf(vault);
         VYRFileSystem *root = VYRFileSystem::instance();
         // The vault object goes with its timers stopped (unload did that).
         root->removeItem(name);
         root->removeVaultItem(name);
+        // The threads' cipher caches may hold its key too; the others'
+        // keys are set up again at their next use.
+        MemoryGuard::forgetCachedKeys();
         onContainerModified(root);
         updateView(root);
     } catch (const VYRException &e) {

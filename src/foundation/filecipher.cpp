@@ -241,7 +241,7 @@ int FileCipher::transformBlocks(QFileDevice &source, QFileDevice &target, qint64
 }
 
 int FileCipher::encryptFile(const QString &source, const QString &target, const QString &name,
-                            int cipherId, VYRKey *key, Written *written)
+                            int cipherId, VYRKey *key, Written *written, const QString &targetRoot)
 {
     LOG_D << "encrypting" << source << "to" << target;
     Brendle::RegularFile in(source);
@@ -258,6 +258,8 @@ int FileCipher::encryptFile(const QString &source, const QString &target, const 
         && (!S_ISREG(existing.st_mode) || ::access(targetName.constData(), W_OK) != 0))
         throwCannotWrite(target);
     Brendle::SaveFile out(target);
+    if (!targetRoot.isEmpty())
+        out.keepBelow(targetRoot);
     if (!out.open(QIODevice::WriteOnly))
         throwCannotWrite(target);
 

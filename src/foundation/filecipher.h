@@ -32,9 +32,11 @@ public:
     // 15 read failed. The target is replaced only by a complete file: after
     // a failure an existing target is left as it was. Throws VYRException
     // (code 1) when a file cannot be opened. written, when given, is filled
-    // on success.
+    // on success. targetRoot: the vault folder the target lies below (see
+    // SaveFile::keepBelow).
     static int encryptFile(const QString &source, const QString &target, const QString &name,
-                           int cipherId, VYRKey *key, Written *written = nullptr);
+                           int cipherId, VYRKey *key, Written *written = nullptr,
+                           const QString &targetRoot = QString());
     // 0 success, 2 header not valid, 14 write failed, 15 read failed; after
     // a failure no incomplete plain copy is left at the target. Throws
     // VYRException (code 1) when a file cannot be opened.

@@ -230,6 +230,88 @@ bool removeTreeAt(int parentFd, const QByteArray &name, const QString &path, boo
 
 } // namespace
 
+// The components of path below root, root and path both made absolute and
+// clean; false (EXDEV) for a path that is not below root.
+static bool componentsBelow(const QString &root, const QString &path, QByteArray *rootName,
+                            QList<QByteArray> *components)
+{
+    const QString cleanRoot = QDir::cleanPath(QFileInfo(root).absoluteFilePath());
+    const QString cleanPath = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+    const QString prefix = cleanRoot.endsWith(QLatin1Char('/')) ? cleanRoot : cleanRoot + QLatin1Char('/');
+    if (root.isEmpty() || (cleanPath != cleanRoot && !cleanPath.startsWith(prefix))) {
+        errno = EXDEV;
+        return false;
+    }
+    *rootName = QFile::encodeName(cleanRoot);
+    components->clear();
+    if (cleanPath != cleanRoot) {
+        for (const QString &part : cleanPath.mid(prefix.size()).split(QLatin1Char('/')))
+            components->append(QFile::encodeName(part));
+    }
+    return true;
+}
+
+// Opens root, then the first count of components one at a time below it,
+// never following a link.
+static int walkBelow(const QByteArray &rootName, const QList<QByteArray> &components, int count)
+{
+    int fd;
+    do {
+        fd = ::open(rootName.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    } while (fd < 0 && errno == EINTR);
+    for (int i = 0; i < count && fd >= 0; ++i) {
+        int next;
+        do {
+            next = ::openat(fd, components.at(i).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        } while (next < 0 && errno == EINTR);
+        const int error = errno;
+        ::close(fd);
+        errno = error;
+        fd = next;
+    }
+    return fd;
+}
+
+int FileUtils::openFolderBelow(const QString &root, const QString &folder)
+{
+    QByteArray rootName;
+    QList<QByteArray> components;
+    if (!componentsBelow(root, folder, &rootName, &components))
+        return -1;
+    return walkBelow(rootName, components, components.size());
+}
+
+int FileUtils::openParentBelow(const QString &root, const QString &path, QByteArray *name)
+{
+    QByteArray rootName;
+    QList<QByteArray> components;
+    if (!componentsBelow(root, path, &rootName, &components))
+        return -1;
+    // The file itself must lie below root, not be root.
+    if (components.isEmpty()) {
+        errno = EXDEV;
+        return -1;
+    }
+    *name = components.last();
+    return walkBelow(rootName, components, components.size() - 1);
+}
+
+int FileUtils::openBelow(const QString &root, const QString &path, int flags, unsigned mode)
+{
+    QByteArray name;
+    const int folderFd = openParentBelow(root, path, &name);
+    if (folderFd < 0)
+        return -1;
+    int fd;
+    do {
+        fd = ::openat(folderFd, name.constData(), flags | O_NOFOLLOW, mode_t(mode));
+    } while (fd < 0 && errno == EINTR);
+    const int error = errno;
+    ::close(folderFd);
+    errno = error;
+    return fd;
+}
+
 QString FileUtils::fileName(const QString &path)
 {
     return QFileInfo(path).fileName();
@@ -362,10 +444,9 @@ unsigned FileUtils::userFileMode()
     return 0600;
 }
 
-void FileUtils::matchFolderPrivacy(QFileDevice &file, const QString &path)
+void FileUtils::keepToOwner(QFileDevice &file)
 {
-    if (isPrivateFolder(QFileInfo(path).absolutePath()))
-        file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 }
 
 bool RegularFile::open(OpenMode mode)
@@ -403,12 +484,19 @@ bool RegularFile::open(OpenMode mode)
         if (mode & Append)
             flags |= O_APPEND;
     }
-    const QByteArray encoded = QFile::encodeName(name);
+    const mode_t creationMode =
+        (flags & O_CREAT) ? mode_t(FileUtils::creationModeIn(QFileInfo(name).absolutePath())) : 0;
     int fd = -1;
-    do {
-        fd = ::open(encoded.constData(), flags,
-                    (flags & O_CREAT) ? mode_t(FileUtils::creationModeIn(QFileInfo(name).absolutePath())) : 0);
-    } while (fd < 0 && errno == EINTR);
+    if (m_root.isEmpty()) {
+        const QByteArray encoded = QFile::encodeName(name);
+        do {
+            fd = ::open(encoded.constData(), flags, creationMode);
+        } while (fd < 0 && errno == EINTR);
+    } else {
+        fd = FileUtils::openBelow(m_root, name, flags, creationMode);
+        if (fd < 0 && (errno == ELOOP || errno == ENOTDIR))
+            LOG_E << "a link on the way, refused" << name;
+    }
     if (fd < 0) {
         // ENXIO: a FIFO opened for writing with nobody reading it.
         setErrorString(errno == ENXIO ? QStringLiteral("not a regular file")
@@ -586,6 +674,30 @@ bool FileUtils::replaceFile(const QString &source, const QString &destination)
     return moved;
 }
 
+bool FileUtils::replaceFileBelow(const QString &root, const QString &source, const QString &destination)
+{
+    QByteArray to;
+    const int folderFd = openParentBelow(root, destination, &to);
+    if (folderFd < 0) {
+        if (errno == ELOOP || errno == ENOTDIR)
+            LOG_E << "a link on the way, not replaced" << destination;
+        return false;
+    }
+    FdCloser closer(folderFd);
+    if (absolutePath(source) != absolutePath(destination)) {
+        errno = EXDEV;
+        return false;
+    }
+    const QByteArray from = QFile::encodeName(fileName(source));
+    const int held = ::openat(folderFd, to.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    const bool moved = ::renameat(folderFd, from.constData(), folderFd, to.constData()) == 0;
+    const int error = errno;
+    if (held >= 0)
+        replacedFileCloser().close(held);
+    errno = error;
+    return moved;
+}
+
 bool FileUtils::moveFile(const QString &source, const QString &destination)
 {
     const QByteArray from = QFile::encodeName(source);
@@ -636,6 +748,23 @@ SaveFile::~SaveFile()
     discard();
 }
 
+int SaveFile::folder() const
+{
+    return m_folderFd >= 0 ? m_folderFd : AT_FDCWD;
+}
+
+QByteArray SaveFile::nameOf(const QString &path) const
+{
+    return QFile::encodeName(m_folderFd >= 0 ? FileUtils::fileName(path) : path);
+}
+
+void SaveFile::releaseFolder()
+{
+    if (m_folderFd >= 0)
+        ::close(m_folderFd);
+    m_folderFd = -1;
+}
+
 namespace {
 // The target's name with six random letters and digits appended.
 QString tempNameBeside(const QString &target)
@@ -660,14 +789,26 @@ bool SaveFile::open(OpenMode mode)
         return false;
     }
     const QString folder = FileUtils::absolutePath(m_target);
+    if (!m_root.isEmpty()) {
+        QByteArray name;
+        m_folderFd = FileUtils::openParentBelow(m_root, m_target, &name);
+        if (m_folderFd < 0) {
+            if (errno == ELOOP || errno == ENOTDIR)
+                LOG_E << "a link on the way, refused" << m_target;
+            setErrorString(QString::fromLocal8Bit(std::strerror(errno)));
+            return false;
+        }
+    }
     struct stat old;
-    if (::stat(QFile::encodeName(m_target).constData(), &old) == 0)
-        return openNamed(mode, int(old.st_mode & 07777));
+    // Below a root a link in the target's place is replaced, not followed.
+    if (::fstatat(this->folder(), nameOf(m_target).constData(), &old, m_folderFd >= 0 ? AT_SYMLINK_NOFOLLOW : 0)
+        == 0)
+        return openNamed(mode, S_ISLNK(old.st_mode) ? -1 : int(old.st_mode & 07777));
     if (errno == ENOENT && FileUtils::canLinkUnnamed()) {
         int fd;
         do {
-            fd = ::open(QFile::encodeName(folder).constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC,
-                        mode_t(FileUtils::creationModeIn(folder)));
+            fd = ::openat(this->folder(), m_folderFd >= 0 ? "." : QFile::encodeName(folder).constData(),
+                          O_TMPFILE | O_WRONLY | O_CLOEXEC, mode_t(FileUtils::creationModeIn(folder)));
         } while (fd < 0 && errno == EINTR);
         if (fd >= 0) {
             if (QFile::open(fd, mode, QFileDevice::AutoCloseHandle)) {
@@ -675,6 +816,7 @@ bool SaveFile::open(OpenMode mode)
                 return true;
             }
             ::close(fd);
+            releaseFolder();
             return false;
         }
         // A file system without unnamed files takes a named temporary.
@@ -686,13 +828,14 @@ bool SaveFile::openNamed(OpenMode mode, int oldMode)
 {
     for (int attempt = 0; attempt < 100; ++attempt) {
         const QString temp = tempNameBeside(m_target);
-        const QByteArray name = QFile::encodeName(temp);
-        const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC,
-                              mode_t(FileUtils::creationModeIn(FileUtils::absolutePath(m_target))));
+        const QByteArray name = nameOf(temp);
+        const int fd = ::openat(folder(), name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC,
+                                mode_t(FileUtils::creationModeIn(FileUtils::absolutePath(m_target))));
         if (fd < 0) {
             if (errno == EEXIST)
                 continue;
             setErrorString(QString::fromLocal8Bit(std::strerror(errno)));
+            releaseFolder();
             return false;
         }
         // A replaced file keeps its permissions.
@@ -701,13 +844,15 @@ bool SaveFile::openNamed(OpenMode mode, int oldMode)
         setFileName(temp);
         if (!QFile::open(fd, mode, QFileDevice::AutoCloseHandle)) {
             ::close(fd);
-            ::unlink(name.constData());
+            ::unlinkat(folder(), name.constData(), 0);
+            releaseFolder();
             return false;
         }
         m_temp = temp;
         return true;
     }
     setErrorString(QStringLiteral("no free temporary name"));
+    releaseFolder();
     return false;
 }
 
@@ -724,9 +869,14 @@ bool FileUtils::canLinkUnnamed()
 
 int FileUtils::linkUnnamed(int fd, const char *target)
 {
+    return linkUnnamed(fd, AT_FDCWD, target);
+}
+
+int FileUtils::linkUnnamed(int fd, int folderFd, const char *target)
+{
     // Once refused, /proc is asked at once for every later file.
     if (!g_linkByDescriptorRefused.load(std::memory_order_relaxed)) {
-        if (::linkat(fd, "", AT_FDCWD, target, AT_EMPTY_PATH) == 0)
+        if (::linkat(fd, "", folderFd, target, AT_EMPTY_PATH) == 0)
             return 0;
         if (errno != ENOENT && errno != EPERM && errno != EINVAL)
             return -1;
@@ -734,13 +884,13 @@ int FileUtils::linkUnnamed(int fd, const char *target)
     }
     char proc[48];
     std::snprintf(proc, sizeof proc, "/proc/self/fd/%d", fd);
-    return ::linkat(AT_FDCWD, proc, AT_FDCWD, target, AT_SYMLINK_FOLLOW);
+    return ::linkat(AT_FDCWD, proc, folderFd, target, AT_SYMLINK_FOLLOW);
 }
 
 bool SaveFile::linkUnnamed(bool *replacing)
 {
     *replacing = false;
-    if (FileUtils::linkUnnamed(handle(), QFile::encodeName(m_target).constData()) == 0)
+    if (FileUtils::linkUnnamed(handle(), folder(), nameOf(m_target).constData()) == 0)
         return true;
     if (errno != EEXIST)
         return false;
@@ -748,7 +898,7 @@ bool SaveFile::linkUnnamed(bool *replacing)
     // temporary would have replaced it.
     for (int attempt = 0; attempt < 100; ++attempt) {
         const QString temp = tempNameBeside(m_target);
-        if (FileUtils::linkUnnamed(handle(), QFile::encodeName(temp).constData()) == 0) {
+        if (FileUtils::linkUnnamed(handle(), folder(), nameOf(temp).constData()) == 0) {
             m_temp = temp;
             *replacing = true;
             return true;
@@ -764,7 +914,7 @@ bool SaveFile::commit()
 {
     if (!isOpen() || (m_temp.isEmpty() && !m_unnamed))
         return false;
-    const QByteArray target = QFile::encodeName(m_target);
+    const QByteArray target = nameOf(m_target);
     bool ok = flush() && error() == NoError;
     if (m_unnamed) {
         if (!ok) {
@@ -785,15 +935,17 @@ bool SaveFile::commit()
             QFile::close();
             if (error() != NoError) {
                 // The bytes may not all have reached the file: it is not kept.
-                ::unlink(target.constData());
+                ::unlinkat(folder(), target.constData(), 0);
+                releaseFolder();
                 return false;
             }
+            releaseFolder();
             return true;
         }
         // Linked beside the target: on to the rename over it.
     }
     struct stat st;
-    const bool replacing = ::lstat(target.constData(), &st) == 0;
+    const bool replacing = ::fstatat(folder(), target.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0;
     // The old content goes only for data already on the disk.
     if (ok && replacing)
         ok = ::fsync(handle()) == 0;
@@ -809,12 +961,13 @@ bool SaveFile::commit()
         FileUtils::addPendingFolder(FileUtils::absolutePath(m_target));
     else
         FileUtils::addPendingSync(m_target);
-    if (::rename(QFile::encodeName(m_temp).constData(), target.constData()) != 0) {
+    if (::renameat(folder(), nameOf(m_temp).constData(), folder(), target.constData()) != 0) {
         setErrorString(QString::fromLocal8Bit(std::strerror(errno)));
         discard();
         return false;
     }
     m_temp.clear();
+    releaseFolder();
     return true;
 }
 
@@ -830,9 +983,10 @@ void SaveFile::discard()
     if (isOpen())
         QFile::close();
     if (!m_temp.isEmpty()) {
-        ::unlink(QFile::encodeName(m_temp).constData());
+        ::unlinkat(folder(), nameOf(m_temp).constData(), 0);
         m_temp.clear();
     }
+    releaseFolder();
 }
 
 bool FileUtils::makePrivateFolder(const QString &path)
@@ -870,6 +1024,26 @@ bool FileUtils::makePrivatePath(const QString &path)
     return makeMissingFolders(path, true);
 }
 
+bool FileUtils::closeEmptyFolder(const QString &path)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    FdCloser closer(fd);
+    struct stat st;
+    if (::fstat(fd, &st) != 0 || st.st_uid != ::geteuid())
+        return false;
+    if ((st.st_mode & 077) == 0)
+        return true;
+    // Other entries are the user's own business: who may list them stays
+    // the user's choice.
+    if (!QDir(path).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot).isEmpty())
+        return false;
+    // A file system without modes of its own (FAT) may take the change
+    // and keep its mount's modes.
+    return ::fchmod(fd, 0700) == 0 && ::fstat(fd, &st) == 0 && (st.st_mode & 077) == 0;
+}
+
 bool FileUtils::setTempPath(const QString &path)
 {
     if (!makePrivateFolder(path))
@@ -891,6 +1065,23 @@ QString FileUtils::userTempPath(const QString &name)
            + QString::number(::geteuid());
 }
 
+// Removes name from the open folder folderFd: a folder with everything in
+// it, anything else as itself (a link as a link; only a regular file is
+// wiped).
+static bool removeEntryAt(int folderFd, const QByteArray &name, const QString &path, bool wipe)
+{
+    struct stat st;
+    if (::fstatat(folderFd, name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0)
+        return false;
+    if (S_ISDIR(st.st_mode)) {
+        struct stat folderStat;
+        return ::fstat(folderFd, &folderStat) == 0 && removeTreeAt(folderFd, name, path, wipe, folderStat.st_dev);
+    }
+    if (wipe && S_ISREG(st.st_mode))
+        return wipeAndUnlinkAt(folderFd, name.constData(), path);
+    return ::unlinkat(folderFd, name.constData(), 0) == 0;
+}
+
 bool FileUtils::removeFile(const QString &path, bool wipe)
 {
     LOG_D << "FileUtils::removeFile " << path;
@@ -907,10 +1098,31 @@ bool FileUtils::removeFile(const QString &path, bool wipe)
         return removeDir(path, false);
     if (S_ISDIR(st.st_mode))
         return removeDir(path, wipe);
-    // A link is removed as a link; only a regular file is wiped.
-    if (wipe && S_ISREG(st.st_mode))
-        return wipeAndUnlinkAt(folderFd, name.constData(), path);
-    return ::unlinkat(folderFd, name.constData(), 0) == 0;
+    return removeEntryAt(folderFd, name, path, wipe);
+}
+
+bool FileUtils::removeFileBelow(const QString &root, const QString &path, bool wipe)
+{
+    QByteArray name;
+    const int folderFd = openParentBelow(root, path, &name);
+    if (folderFd < 0) {
+        if (errno != ENOENT)
+            LOG_E << "not removed, its folder is not a folder of" << root << ":" << path << std::strerror(errno);
+        return false;
+    }
+    FdCloser closer(folderFd);
+    return removeEntryAt(folderFd, name, path, wipe);
+}
+
+void FileUtils::removeListBelow(const QString &root, const QStringList &paths, bool wipe)
+{
+    for (const QString &path : paths)
+        removeFileBelow(root, path, wipe);
+}
+
+void FileUtils::removeListDelayedBelow(const QString &root, const QStringList &paths, bool wipe)
+{
+    QThreadPool::globalInstance()->start([root, paths, wipe] { removeListBelow(root, paths, wipe); });
 }
 
 bool FileUtils::removeDir(const QString &path, bool wipe)

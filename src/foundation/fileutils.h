@@ -23,12 +23,18 @@ public:
     RegularFile() = default;
     explicit RegularFile(const QString &name, QObject *parent = nullptr) : QFile(name, parent) {}
 
+    // The file lies below the vault folder root: open() reaches it by
+    // FileUtils::openFolderBelow and refuses a link as the file itself, so
+    // nothing planted below root leads outside it (an empty root: by path).
+    void keepBelow(const QString &root) { m_root = root; }
+
     bool open(OpenMode mode) override;
     void close() override;
     QString fileName() const override;
 
 private:
     QString m_openedName; // the device opened from a descriptor has no name of its own
+    QString m_root;
 };
 
 // A file written beside its target under a temporary name and put in place
@@ -48,6 +54,11 @@ public:
     explicit SaveFile(const QString &target, QObject *parent = nullptr);
     ~SaveFile() override;
 
+    // The target lies below the vault folder root: its folder is reached by
+    // FileUtils::openFolderBelow at open() and every later step works in
+    // that folder, so nothing planted below root leads outside it (an empty
+    // root: by path).
+    void keepBelow(const QString &root) { m_root = root; }
     // Only WriteOnly (with or without Truncate) is supported.
     bool open(OpenMode mode) override;
     QString fileName() const override { return m_target; }
@@ -63,8 +74,15 @@ private:
     // Names the unnamed file: linked under the target, or, when a file took
     // the target's name meanwhile, linked beside it to be renamed over it.
     bool linkUnnamed(bool *replacing);
+    // The folder the names are taken in (AT_FDCWD without a root) and a
+    // name for path there (its own name, or the whole path).
+    int folder() const;
+    QByteArray nameOf(const QString &path) const;
+    void releaseFolder();
     QString m_target;
     QString m_temp;
+    QString m_root;
+    int m_folderFd = -1;
     bool m_unnamed = false;
 };
 
@@ -99,9 +117,10 @@ public:
     // The mode for a new file in that folder: 0600 in a private folder,
     // else 0666 (then the umask applies).
     static unsigned creationModeIn(const QString &folder);
-    // For writers that create through Qt (QSaveFile): a file in a private
-    // folder is made 0600 (in place, before anything is written to it).
-    static void matchFolderPrivacy(QFileDevice &file, const QString &path);
+    // For writers that create through Qt (QSaveFile) in a vault folder: the
+    // file is made 0600 (in place, before anything is written to it),
+    // whatever the folder's mode and the umask.
+    static void keepToOwner(QFileDevice &file);
     // The mode the user's umask gives a new file (0666 without its bits),
     // read from /proc/self/status without changing the process's umask
     // (which other threads use); 0600 where it cannot be read.
@@ -123,6 +142,10 @@ public:
     // block waits for a discard, and a rename frees them while it holds the
     // folder, so renames into one folder would wait for each other's.
     static bool replaceFile(const QString &source, const QString &destination);
+    // The same for a source and a destination in one folder below the vault
+    // folder root (a folder index and its temporary), reached by
+    // openFolderBelow; no copy across file systems.
+    static bool replaceFileBelow(const QString &root, const QString &source, const QString &destination);
 
     // Files whose data is not synced yet (SaveFile's targets, content files
     // written through the drive): each file, and the folder that names it,
@@ -149,6 +172,8 @@ public:
     // kernel lets the opener do so (from 6.10), else through its entry in
     // /proc; 0, or -1 with errno.
     static int linkUnnamed(int fd, const char *target);
+    // The same with target taken in the open folder folderFd.
+    static int linkUnnamed(int fd, int folderFd, const char *target);
     // Whether linkUnnamed() can name one (/proc is there).
     static bool canLinkUnnamed();
     // The data of each of the files (fdatasync) and the entries of each of
@@ -178,10 +203,30 @@ public:
     // with mode 0700 (closed to other users); folders that exist keep their
     // mode.
     static bool makePrivatePath(const QString &path);
+    // An existing folder that is empty and this user's own (not a link) is
+    // closed to other users (0700); true when the folder is closed so now
+    // or was already, false (its mode left as it is) otherwise.
+    static bool closeEmptyFolder(const QString &path);
     static QString tempPath();
     // A folder name below the system temporary folder that belongs to this
     // user alone: the system temporary folder, "/", name, "-" and the user id.
     static QString userTempPath(const QString &name);
+
+    // Below a vault folder nothing is followed: other accounts may write
+    // there (a shared or network folder) and plant a link to a folder
+    // outside. The vault folder itself is the user's choice and may be
+    // reached through links. Opens folder (root or a folder below it) by a
+    // walk from root's own descriptor, one component at a time with
+    // O_NOFOLLOW | O_DIRECTORY: a link or a non-folder on the way fails
+    // (ELOOP, ENOTDIR), a folder that is not below root with EXDEV. A
+    // descriptor to close, or -1 with errno.
+    static int openFolderBelow(const QString &root, const QString &folder);
+    // The folder that holds path, a file below root, opened the same way;
+    // name receives the file's own name in it.
+    static int openParentBelow(const QString &root, const QString &path, QByteArray *name);
+    // Opens path, a file below root, in its folder opened the same way, with
+    // O_NOFOLLOW added to flags (a link in the file's place fails as well).
+    static int openBelow(const QString &root, const QString &path, int flags, unsigned mode = 0);
 
     // Removal never follows a symbolic link and never enters another mounted
     // file system: a link is removed as a link, a mount point only by rmdir.
@@ -192,6 +237,13 @@ public:
     // Start the removal on the global thread pool and return at once.
     static void removeDelayed(const QString &path, bool wipe);
     static void removeListDelayed(const QStringList &paths, bool wipe);
+
+    // The same for files below a vault folder root: each file's folder is
+    // reached by openFolderBelow, so a link planted on the way is never
+    // followed (that file is not removed).
+    static bool removeFileBelow(const QString &root, const QString &path, bool wipe);
+    static void removeListBelow(const QString &root, const QStringList &paths, bool wipe);
+    static void removeListDelayedBelow(const QString &root, const QStringList &paths, bool wipe);
 
     // Overwrites a regular file's bytes in place with a block drawn from the
     // system's random source (values 0 to 254); the caller removes it. False

@@ -2,6 +2,7 @@
 
 #include "vyrlogger.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
 #include <QScopeGuard>
@@ -241,6 +242,30 @@ FolderCompressor::FolderCompressor(QObject *parent)
 {
 }
 
+bool FolderCompressor::prepareDestination(const QString &destinationFolder, QString *root)
+{
+    const QString destination = QDir::cleanPath(QDir(destinationFolder).absolutePath());
+    if (destination == QLatin1String("/") || !removeTree(destination) || !makeDestination(destination)) {
+        LOG_E << "cannot create destinationfolder" << destinationFolder;
+        return false;
+    }
+    *root = QFileInfo(destination).canonicalFilePath();
+    if (root->isEmpty()) {
+        LOG_E << "cannot create destinationfolder" << destinationFolder;
+        return false;
+    }
+    return true;
+}
+
+bool FolderCompressor::unpackFrom(QIODevice *package, const QString &root, Digests *digests)
+{
+    auto detach = qScopeGuard([this]() { dataStream.setDevice(nullptr); });
+    dataStream.setDevice(package);
+    dataStream.setVersion(QDataStream::Qt_5_9);
+    dataStream.setByteOrder(QDataStream::BigEndian);
+    return unpackRecords(root, digests);
+}
+
 bool FolderCompressor::decompressFolder(const QString &packagePath, const QString &destinationFolder)
 {
     LOG_D << "Unpacking" << packagePath << "size" << QFileInfo(packagePath).size();
@@ -248,30 +273,43 @@ bool FolderCompressor::decompressFolder(const QString &packagePath, const QStrin
         LOG_E << "cannot find file" << packagePath;
         return false;
     }
-    const QString destination = QDir::cleanPath(QDir(destinationFolder).absolutePath());
-    if (destination == QLatin1String("/") || !removeTree(destination) || !makeDestination(destination)) {
-        LOG_E << "cannot create destinationfolder" << destinationFolder;
+    QString root;
+    if (!prepareDestination(destinationFolder, &root))
         return false;
-    }
-    const QString root = QFileInfo(destination).canonicalFilePath();
-    if (root.isEmpty()) {
-        LOG_E << "cannot create destinationfolder" << destinationFolder;
-        return false;
-    }
-
     file.setFileName(packagePath);
     if (!file.open(QIODevice::ReadOnly)) {
         LOG_E << "cannot open sourcefile" << file.errorString();
         return false;
     }
-    auto closePackage = qScopeGuard([this]() {
-        dataStream.setDevice(nullptr);
-        file.close();
-    });
-    dataStream.setDevice(&file);
-    dataStream.setVersion(QDataStream::Qt_5_9);
-    dataStream.setByteOrder(QDataStream::BigEndian);
-    return unpackRecords(root);
+    auto closePackage = qScopeGuard([this]() { file.close(); });
+    return unpackFrom(&file, root, nullptr);
+}
+
+namespace {
+// The package at fd, from its first byte; the descriptor stays the caller's.
+bool openDescriptor(QFile *package, int fd)
+{
+    if (fd < 0 || ::lseek(fd, 0, SEEK_SET) != 0
+        || !package->open(fd, QIODevice::ReadOnly, QFileDevice::DontCloseHandle)) {
+        LOG_E << "cannot open sourcefile" << package->errorString();
+        return false;
+    }
+    return true;
+}
+} // namespace
+
+bool FolderCompressor::decompressFolder(int packageFd, const QString &destinationFolder, Digests *digests)
+{
+    if (digests)
+        digests->clear();
+    QString root;
+    if (!prepareDestination(destinationFolder, &root))
+        return false;
+    QFile package;
+    if (!openDescriptor(&package, packageFd))
+        return false;
+    LOG_D << "Unpacking a package of" << package.size() << "bytes";
+    return unpackFrom(&package, root, digests);
 }
 
 bool FolderCompressor::inspectPackage(const QString &packagePath, QStringList *paths, bool *hasLinks)
@@ -285,7 +323,22 @@ bool FolderCompressor::inspectPackage(const QString &packagePath, QStringList *p
         LOG_E << "cannot open sourcefile" << package.errorString();
         return false;
     }
-    QDataStream in(&package);
+    return inspectRecords(&package, paths, hasLinks);
+}
+
+bool FolderCompressor::inspectPackage(int packageFd, QStringList *paths, bool *hasLinks)
+{
+    if (paths)
+        paths->clear();
+    if (hasLinks)
+        *hasLinks = false;
+    QFile package;
+    return openDescriptor(&package, packageFd) && inspectRecords(&package, paths, hasLinks);
+}
+
+bool FolderCompressor::inspectRecords(QIODevice *package, QStringList *paths, bool *hasLinks)
+{
+    QDataStream in(package);
     in.setVersion(QDataStream::Qt_5_9);
     in.setByteOrder(QDataStream::BigEndian);
     while (!in.atEnd()) {
@@ -313,7 +366,7 @@ bool FolderCompressor::inspectPackage(const QString &packagePath, QStringList *p
     return true;
 }
 
-bool FolderCompressor::unpackRecords(const QString &destination)
+bool FolderCompressor::unpackRecords(const QString &destination, Digests *digests)
 {
     QList<QStringList> links;
     while (!dataStream.atEnd()) {
@@ -374,6 +427,9 @@ bool FolderCompressor::unpackRecords(const QString &destination)
         }
         if (!writeFile(target, content))
             return false;
+        if (digests)
+            digests->insert(components.join(QLatin1Char('/')),
+                            QCryptographicHash::hash(content, QCryptographicHash::Sha256));
     }
     // A link may have been made to lead out by a link that came after it.
     for (const QStringList &link : qAsConst(links)) {

@@ -94,6 +94,11 @@ void InstanceFolder::release()
     m_lock.reset();
 }
 
+void InstanceFolder::leave()
+{
+    m_path.clear();
+}
+
 void InstanceFolder::removeLeftovers(const QString &base)
 {
     const QString root = QDir::cleanPath(QFileInfo(base).absoluteFilePath());

@@ -31,6 +31,10 @@ public:
     void wipeContents() const;
     // Wipes and removes the folder, then releases its lock.
     void release();
+    // Keeps the folder when this object goes: what was handed to another
+    // program stays for it. The lock goes with this object (or the
+    // process), and a later start then removes the folder.
+    void leave();
 
     // The folders below base whose owner no longer runs, wiped and removed
     // with their lock files.

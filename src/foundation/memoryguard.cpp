@@ -24,10 +24,11 @@ struct FreeBlock
     FreeBlock *next;
 };
 
+// Never destroyed, as the cache list below: keys are given back at exit too.
 std::mutex &poolMutex()
 {
-    static std::mutex m;
-    return m;
+    static auto *m = new std::mutex;
+    return *m;
 }
 
 FreeBlock *g_free[kClasses] = {};
@@ -100,16 +101,18 @@ void release(void *block, std::size_t size) noexcept
 }
 
 namespace {
+// Never destroyed: threads that end after the static objects are gone (a
+// pool's workers at exit) still take their caches off the list.
 std::mutex &cacheListMutex()
 {
-    static std::mutex m;
-    return m;
+    static auto *m = new std::mutex;
+    return *m;
 }
 
 std::vector<KeyCache *> &cacheList()
 {
-    static std::vector<KeyCache *> list;
-    return list;
+    static auto *list = new std::vector<KeyCache *>;
+    return *list;
 }
 } // namespace
 

@@ -374,7 +374,9 @@ PlainCopy::Result PlainCopy::decrypt(const QString &source, const QString &targe
     // content. O_NONBLOCK keeps a FIFO or a device in its place from making
     // the open wait; for a regular file it means nothing.
     Descriptor in;
-    in.fd = openRetrying(QFile::encodeName(source).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    in.fd = options.sourceRoot.isEmpty()
+        ? openRetrying(QFile::encodeName(source).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK)
+        : FileUtils::openBelow(options.sourceRoot, source, O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (in.fd < 0)
         return fail(errno == ENOENT || errno == ENOTDIR ? Failure::SourceMissing : Failure::SourceUnreadable, errno);
     struct stat st;

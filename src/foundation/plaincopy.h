@@ -88,6 +88,9 @@ public:
         // The plain size the caller's record gives, or -1: a content
         // shorter than that is damage, and nothing is written.
         qint64 expectedPlainSize = -1;
+        // The vault folder the source lies below, when it is a vault's
+        // content file: it is reached by FileUtils::openBelow.
+        QString sourceRoot;
     };
 
     struct Result

@@ -25,19 +25,18 @@ void wipe(QByteArray &bytes)
 }
 } // namespace
 
-RecordSeal::RecordSeal(const VYRKey &vaultKey)
+RecordSeal::RecordSeal(const VYRKey &vaultKey) : m_key(VYRKey::fromBytes(QByteArray()))
 {
-    QByteArray vault = vaultKey.bytes();
     static const char label[] = "vault record journal seal v1";
     unsigned char out[EVP_MAX_MD_SIZE];
     unsigned int length = 0;
-    if (!vault.isEmpty()
-        && HMAC(EVP_sha256(), vault.constData(), vault.size(), reinterpret_cast<const unsigned char *>(label),
+    // HMAC reads the vault key where it lies: no copy of it is made.
+    if (vaultKey.length() > 0
+        && HMAC(EVP_sha256(), vaultKey.data(), vaultKey.length(), reinterpret_cast<const unsigned char *>(label),
                 sizeof(label) - 1, out, &length)
         && length == 32)
-        m_key = QByteArray(reinterpret_cast<const char *>(out), 32);
+        m_key = VYRKey::fromBytes(QByteArray::fromRawData(reinterpret_cast<const char *>(out), 32));
     OPENSSL_cleanse(out, sizeof(out));
-    wipe(vault);
 }
 
 struct RecordSeal::Contexts
@@ -51,7 +50,7 @@ RecordSeal::Contexts *RecordSeal::contexts() const
     if (m_contexts)
         return m_contexts.get();
     std::unique_ptr<Contexts> c(new Contexts);
-    const auto *key = reinterpret_cast<const unsigned char *>(m_key.constData());
+    const unsigned char *key = m_key.data();
     if (!c->encrypt || !c->decrypt
         || EVP_EncryptInit_ex(c->encrypt.get(), EVP_aes_256_gcm(), nullptr, nullptr, nullptr) != 1
         || EVP_CIPHER_CTX_ctrl(c->encrypt.get(), EVP_CTRL_GCM_SET_IVLEN, NonceSize, nullptr) != 1
@@ -64,24 +63,18 @@ RecordSeal::Contexts *RecordSeal::contexts() const
     return m_contexts.get();
 }
 
-RecordSeal::~RecordSeal()
-{
-    wipe(m_key);
-}
+// The key's bytes are overwritten by the last copy of it; the cipher
+// contexts overwrite their key schedules when they are freed.
+RecordSeal::~RecordSeal() = default;
 
-RecordSeal::RecordSeal(const RecordSeal &other) : m_key(other.m_key)
-{
-    m_key.detach();
-}
+RecordSeal::RecordSeal(const RecordSeal &other) : m_key(other.m_key) {}
 
 RecordSeal &RecordSeal::operator=(const RecordSeal &other)
 {
     if (this != &other) {
         const std::lock_guard<std::mutex> lock(m_mutex);
         m_contexts.reset(); // set up for the old key
-        wipe(m_key);
         m_key = other.m_key;
-        m_key.detach();
     }
     return *this;
 }

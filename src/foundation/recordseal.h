@@ -1,11 +1,11 @@
 #pragma once
 
+#include "vyrkey.h"
+
 #include <QByteArray>
 
 #include <memory>
 #include <mutex>
-
-class VYRKey;
 
 namespace Brendle {
 
@@ -26,7 +26,7 @@ public:
     static constexpr int TagSize = 16;
     static constexpr int Overhead = NonceSize + TagSize;
 
-    bool isValid() const { return m_key.size() == 32; }
+    bool isValid() const { return m_key.length() == 32; }
     // nonce, ciphertext, tag; empty when no random nonce could be had or
     // the cipher failed.
     QByteArray seal(const QByteArray &plain, const QByteArray &associated) const;
@@ -41,7 +41,8 @@ private:
     struct Contexts;
     Contexts *contexts() const;
 
-    QByteArray m_key;
+    // On the key pages, as the vault key it comes from; copies share it.
+    VYRKey m_key;
     mutable std::mutex m_mutex;
     mutable std::unique_ptr<Contexts> m_contexts;
 };

@@ -9,6 +9,7 @@
 #include <QFileInfo>
 
 #include <memory>
+#include <sys/stat.h>
 #include <openssl/evp.h>
 #include <openssl/pem.h>
 
@@ -94,6 +95,46 @@ Result verifyDetached(const QString &path, const QString &kind, const QString &v
         return Result::Unreadable;
     }
     const QByteArray signature = sigFile.read(SignatureSize + 1);
+    if (signature.size() != SignatureSize || trustedKeysPem.isEmpty())
+        return verifyOpened(-1, signature, kind, version, trustedKeysPem, detail);
+    Brendle::RegularFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        say(file.errorString());
+        return Result::Unreadable;
+    }
+    return verifyOpened(file.handle(), signature, kind, version, trustedKeysPem, detail);
+}
+
+QByteArray sha256Of(int fd)
+{
+    struct stat st;
+    if (fd < 0 || ::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))
+        return QByteArray();
+    QCryptographicHash digest(QCryptographicHash::Sha256);
+    QByteArray block(64 * 1024, Qt::Uninitialized);
+    qint64 hashed = 0;
+    for (;;) {
+        const qint64 n = Brendle::FileUtils::readAllAt(fd, block.data(), block.size(), hashed);
+        if (n < 0)
+            return QByteArray();
+        if (n == 0)
+            break;
+        digest.addData(block.constData(), int(n));
+        hashed += n;
+    }
+    // A file that grew or shrank while it was read has no one digest.
+    if (::fstat(fd, &st) != 0 || hashed != st.st_size)
+        return QByteArray();
+    return digest.result();
+}
+
+Result verifyOpened(int fd, const QByteArray &signature, const QString &kind, const QString &version,
+                    const QList<QByteArray> &trustedKeysPem, QString *detail)
+{
+    auto say = [detail](const QString &text) {
+        if (detail)
+            *detail = text;
+    };
     if (signature.size() != SignatureSize) {
         say(QStringLiteral("the signature file does not hold one Ed25519 signature"));
         return Result::NotTrusted;
@@ -102,25 +143,12 @@ Result verifyDetached(const QString &path, const QString &kind, const QString &v
         say(QStringLiteral("no trusted signing key is configured"));
         return Result::NotTrusted;
     }
-    Brendle::RegularFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        say(file.errorString());
-        return Result::Unreadable;
-    }
-    QCryptographicHash digest(QCryptographicHash::Sha256);
-    qint64 hashed = 0;
-    for (;;) {
-        const QByteArray block = file.read(64 * 1024);
-        if (block.isEmpty())
-            break;
-        digest.addData(block);
-        hashed += block.size();
-    }
-    if (file.error() != QFileDevice::NoError || hashed != file.size()) {
+    const QByteArray sha256 = sha256Of(fd);
+    if (sha256.isEmpty()) {
         say(QStringLiteral("the file could not be read whole"));
         return Result::Unreadable;
     }
-    const QByteArray signedText = statement(kind, version, digest.result());
+    const QByteArray signedText = statement(kind, version, sha256);
     if (signedText.isEmpty()) {
         say(QStringLiteral("no kind or version to check the file against"));
         return Result::NotTrusted;

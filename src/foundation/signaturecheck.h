@@ -44,6 +44,14 @@ QByteArray statement(const QString &kind, const QString &version, const QByteArr
 // anything. The file is read in blocks, never held whole.
 Result verifyDetached(const QString &path, const QString &kind, const QString &version,
                       const QList<QByteArray> &trustedKeysPem, QString *detail = nullptr);
+// The same check of the file open at fd against a signature already read:
+// the digest is taken from the descriptor, from its first byte to its end,
+// so what the caller goes on to read from it is what was checked.
+Result verifyOpened(int fd, const QByteArray &signature, const QString &kind, const QString &version,
+                    const QList<QByteArray> &trustedKeysPem, QString *detail = nullptr);
+// The SHA-256 of the regular file open at fd, read from its first byte to
+// its end (the offset of fd is left alone); empty when it cannot be read.
+QByteArray sha256Of(int fd);
 bool verifyBuffer(const QByteArray &data, const QByteArray &signature, const QByteArray &publicKeyPem);
 
 } // namespace SignatureCheck

@@ -71,6 +71,13 @@ QString VaultLayout::contentFile(const QUuid &id) const
     return m_folder + QLatin1Char('/') + name.left(2) + QLatin1Char('/') + name;
 }
 
+QString VaultLayout::folderOf(const QString &belowPath)
+{
+    const int file = belowPath.lastIndexOf(QLatin1Char('/'));
+    const int folder = file > 0 ? belowPath.lastIndexOf(QLatin1Char('/'), file - 1) : -1;
+    return folder > 0 ? belowPath.left(folder) : QString();
+}
+
 QString VaultLayout::folderIndexFile(const QUuid &id, int version) const
 {
     const QString name = hexName(id);

@@ -57,6 +57,10 @@ public:
 
     // The encrypted content of the item id: xx/<32 hex>, xx its first two.
     QString contentFile(const QUuid &id) const;
+    // The vault folder of a content file or a folder index path (each lies
+    // in a folder of its own in the vault folder): the root its folder is
+    // walked from (FileUtils::openFolderBelow).
+    static QString folderOf(const QString &belowPath);
     // The index of the folder id in a vault of that version: beside the
     // content files below version 3, in idx/ from version 3 on.
     QString folderIndexFile(const QUuid &id, int version) const;

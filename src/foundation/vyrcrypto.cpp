@@ -658,9 +658,11 @@ QString VYRCrypto::buildVersion()
     return QStringLiteral(OPENSSL_VERSION_TEXT);
 }
 
-QByteArray VYRCrypto::fileDigest(const QString &path, qint64 size)
+QByteArray VYRCrypto::fileDigest(const QString &path, qint64 size, const QString &root)
 {
     Brendle::RegularFile file(path);
+    if (!root.isEmpty())
+        file.keepBelow(root);
     if (!file.open(QIODevice::ReadOnly) || file.size() != size)
         return QByteArray();
     std::unique_ptr<EVP_MD_CTX, void (*)(EVP_MD_CTX *)> ctx(EVP_MD_CTX_new(), EVP_MD_CTX_free);

@@ -99,7 +99,8 @@ public:
 
     // SHA-256 of a regular file of exactly size bytes, as 64 lower-case hex
     // digits; empty when it is no such file or cannot be read whole.
-    static QByteArray fileDigest(const QString &path, qint64 size);
+    // root: the vault folder path lies below (RegularFile::keepBelow).
+    static QByteArray fileDigest(const QString &path, qint64 size, const QString &root = QString());
 
     // The OpenSSL library in use and the one the program was built with.
     static QString libraryVersion();

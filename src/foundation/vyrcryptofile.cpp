@@ -11,6 +11,8 @@
 #include <cstring>
 #include <vector>
 
+#include <sys/stat.h>
+
 namespace {
 
 constexpr qint64 kSmallWrite = 4096;   // QDataStream's primitives stay on the stack
@@ -81,6 +83,9 @@ int VYRCryptoFile::openForWriting(OpenMode mode, int cipherId, VYRKey *key, int 
     }
     if (!RegularFile::open(mode | QIODevice::Unbuffered))
         return CannotOpen;
+    // A container is its user's alone, whatever the mode of its folder (a
+    // vault folder that others may list) and the umask.
+    ::fchmod(handle(), 0600);
     if (!name.isEmpty()
         && VYRCrypto::writeFileHeader(this, nonce, QDateTime(), name, cipherId, key) != 0) {
         LOG_E << "error during writeFileHeader";

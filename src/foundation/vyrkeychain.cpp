@@ -68,7 +68,7 @@ int VYRKeyChain::write()
         LOG_E << "error writing keychain" << file.errorString();
         return 1;
     }
-    Brendle::FileUtils::matchFolderPrivacy(file, m_path);
+    Brendle::FileUtils::keepToOwner(file);
     QDataStream out(&file);
     prepare(out);
     out << CurrentVersion << m_entries;

@@ -31,7 +31,7 @@ void copyResourceIfMissing(const QString &resource, const QString &target)
         LOG_E << "cannot copy" << resource << "to" << target;
         return;
     }
-    QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+    QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner);
 }
 
 } // namespace

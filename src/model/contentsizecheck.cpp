@@ -54,7 +54,7 @@ struct ContentSizeCheck::Group
         for (int i = 0; i < count; ++i) {
             struct stat st;
             // A missing or header-less file is another fault; the record stays.
-            sizes[i] = ::fstatat(folder, names[i], &st, 0) == 0 && S_ISREG(st.st_mode)
+            sizes[i] = ::fstatat(folder, names[i], &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode)
                                && st.st_size >= VYRCrypto::FileHeaderSize
                            ? qint64(st.st_size)
                            : -1;
@@ -287,6 +287,18 @@ void ContentSizeCheck::collect(bool run)
     helpers.wait(&m_running);
 }
 
+qint64 ContentSizeCheck::sizeBelow(const char *name) const
+{
+    const char folderName[3] = {name[0], name[1], '\0'};
+    const int folder = ::openat(m_folder, folderName, O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (folder < 0)
+        return -1;
+    struct stat st;
+    const bool ok = ::fstatat(folder, name + 3, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode);
+    ::close(folder);
+    return ok ? qint64(st.st_size) : -1;
+}
+
 bool ContentSizeCheck::apply()
 {
     collect(true);
@@ -298,6 +310,12 @@ bool ContentSizeCheck::apply()
             VYRFile *file = group->files[i];
             const qint64 plain = group->sizes[i] - VYRCrypto::FileHeaderSize;
             if (plain == file->storedSize())
+                continue;
+            // The stat above went through the content folder by its name (one
+            // call per file at each load); a size that changes a record is
+            // taken again from the folder opened without following a link,
+            // so a link planted in its place changes no record.
+            if (sizeBelow(group->names[i]) != group->sizes[i])
                 continue;
             LOG_W << "record size" << file->storedSize() << "differs from the content, taking"
                   << plain << file->getFullPhysicalFileName_imp();

@@ -40,6 +40,9 @@ public:
 
 private:
     void dispatch();
+    // The size of the content file name ("ab/<32 hex>") in its folder opened
+    // from the vault folder's descriptor, or -1.
+    qint64 sizeBelow(const char *name) const;
     // Every group stat'ed (run) or dropped, and none left on a helper.
     void collect(bool run);
 

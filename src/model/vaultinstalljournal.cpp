@@ -70,7 +70,7 @@ bool VaultInstallJournal::write(const Brendle::VaultLayout &layout, const QList<
             LOG_E << "unexpected index name" << install.first << install.second;
             return false;
         }
-        const QByteArray digest = VYRCrypto::fileDigest(install.first, size);
+        const QByteArray digest = VYRCrypto::fileDigest(install.first, size, layout.folder());
         if (digest.isEmpty()) {
             LOG_E << "cannot read" << install.first;
             return false;
@@ -184,9 +184,9 @@ void VaultInstallJournal::finish(const Brendle::VaultLayout &layout)
                 pending.append({layout.file(relative), layout.file(target)});
             continue;
         }
-        if (present && VYRCrypto::fileDigest(layout.file(relative), size) == digest)
+        if (present && VYRCrypto::fileDigest(layout.file(relative), size, layout.folder()) == digest)
             pending.append({layout.file(relative), layout.file(target)});
-        else if (VYRCrypto::fileDigest(layout.file(target), size) == digest)
+        else if (VYRCrypto::fileDigest(layout.file(target), size, layout.folder()) == digest)
             ++placed;
         else
             ++lost;
@@ -203,7 +203,7 @@ void VaultInstallJournal::finish(const Brendle::VaultLayout &layout)
         LOG_E << lost << "index files of an interrupted save are missing";
     int finished = 0;
     for (const Entry &entry : qAsConst(pending)) {
-        if (Brendle::FileUtils::moveFile(entry.temporary, entry.target))
+        if (Brendle::FileUtils::replaceFileBelow(layout.folder(), entry.temporary, entry.target))
             ++finished;
         else
             LOG_E << "rename" << entry.temporary << "to" << entry.target << "failed";

@@ -114,13 +114,14 @@ void VaultPendingRemovals::removeNow(const QStringList &due)
     }
     QSaveFile file(layout.pendingRemovalFile());
     if (file.open(QIODevice::WriteOnly)) {
+        Brendle::FileUtils::keepToOwner(file);
         file.write(journal.join(QLatin1Char('\n')).toLatin1() + '\n');
         if (!file.flush() || !file.commit())
             LOG_E << "could not write" << layout.pendingRemovalFile();
     }
     for (const QString &path : qAsConst(due))
         m_beforeRemoval(path);
-    Brendle::FileUtils::removeList(due, false);
+    Brendle::FileUtils::removeListBelow(layout.folder(), due, false);
     QFile::remove(layout.pendingRemovalFile());
 }
 
@@ -131,7 +132,8 @@ void VaultPendingRemovals::finishInterrupted()
     Brendle::RegularFile journal(layout.pendingRemovalFile());
     if (!journal.open(QIODevice::ReadOnly))
         return;
-    // Every name is checked: the file lies in a folder others may write.
+    // Every name is checked: the file lies in a folder others may write
+    // (and the removal follows no link they planted on the way).
     const QList<QByteArray> lines = journal.read(16 << 20).split('\n');
     journal.close();
     QStringList due;
@@ -143,6 +145,6 @@ void VaultPendingRemovals::finishInterrupted()
             LOG_E << "pending removal ignored:" << relative;
     }
     LOG_I << "finishing" << due.size() << "removals of a save that was interrupted";
-    Brendle::FileUtils::removeList(due, false);
+    Brendle::FileUtils::removeListBelow(layout.folder(), due, false);
     QFile::remove(layout.pendingRemovalFile());
 }

@@ -554,6 +554,9 @@ void VaultRecordJournal::stop()
     if (unused)
         QFile::remove(m_layout.journalFile(m_generation));
     m_broken = true;
+    // The seal's key opens and forges the entries on the disk: it goes with
+    // the vault key (a load starts with a new one).
+    m_seal.reset();
 }
 
 bool VaultRecordJournal::usable() const

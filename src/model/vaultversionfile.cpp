@@ -50,7 +50,7 @@ int VaultVersionFile::write(const Brendle::VaultLayout &layout, const Fields &fi
         LOG_E << "Cannot write version file" << fileName << "error" << file.errorString();
         return 1;
     }
-    Brendle::FileUtils::matchFolderPrivacy(file, fileName);
+    Brendle::FileUtils::keepToOwner(file);
     QDataStream out(&file);
     out.setVersion(QDataStream::Qt_5_9);
     out.setByteOrder(QDataStream::BigEndian);

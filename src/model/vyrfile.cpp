@@ -221,7 +221,7 @@ void VYRFile::encrypt(const QString &diskPath)
     // after a complete write, so a failure keeps the old content.
     FileCipher::Written written;
     const int result = FileCipher::encryptFile(diskPath, physical, getVaultPath_imp(), vault->getCipherId(),
-                                               &key, &written);
+                                               &key, &written, vault->getPhysicalPath_imp());
     if (result != 0) {
         LOG_E << "encrypting" << VYRLogger::item(diskPath) << "into" << physical << "failed with" << result;
         throw VYRException(encryptFailureCode(result));
@@ -265,6 +265,7 @@ void VYRFile::decrypt(const QString &diskPath)
     // The user's old file goes only for a durable new one.
     options.syncBeforeReplace = true;
     options.expectedPlainSize = getSize();
+    options.sourceRoot = vault->getPhysicalPath_imp();
     const Brendle::PlainCopy::Result result = Brendle::PlainCopy::decrypt(physical, diskPath, options);
     using Failure = Brendle::PlainCopy::Failure;
     switch (result.failure) {
@@ -321,6 +322,7 @@ void VYRFile::copyContentFrom(VYRFile *source)
         return;
 
     Brendle::RegularFile in(from);
+    in.keepBelow(sourceVault->getPhysicalPath_imp());
     if (!in.open(QIODevice::ReadOnly)) {
         LOG_E << "cannot open file for read" << from;
         throw VYRException(QStringLiteral("Encrypted file doesn't exist."));
@@ -342,11 +344,13 @@ void VYRFile::copyContentFrom(VYRFile *source)
     if (!makeVaultSubfolder(Brendle::FileUtils::absolutePath(to)))
         LOG_E << "cannot create the folder of" << to;
     targetVault->beforeContentChange(to);
-    QSaveFile out(to);
+    Brendle::SaveFile out(to);
+    out.keepBelow(targetVault->getPhysicalPath_imp());
     if (!out.open(QIODevice::WriteOnly)) {
         LOG_E << "cannot open file for write" << to;
         throw VYRException(QStringLiteral("cannot open file for write ") + to);
     }
+    Brendle::FileUtils::keepToOwner(out);
     char targetNonce[16] = {};
     if (!VYRCrypto::nonceBytes(targetNonce, 8)) {
         LOG_E << "Could not create random bytes.";
@@ -434,7 +438,7 @@ bool VYRFile::open(QIODevice::OpenMode mode)
         m_stream.reset(new Stream);
     std::fill(std::begin(m_stream->nonce), std::end(m_stream->nonce), 0);
     m_stream->bytesStreamed = 0;
-    QFile *device = &m_stream->device;
+    Brendle::RegularFile *device = &m_stream->device;
 
     VYRVault *vault = nullptr;
     if (getVault(vault) != 0 || !vault) {
@@ -443,6 +447,7 @@ bool VYRFile::open(QIODevice::OpenMode mode)
     }
     const QString physical = getFullPhysicalFileName_imp();
     device->setFileName(physical);
+    device->keepBelow(vault->getPhysicalPath_imp());
     m_stream->key.reset(new VYRKey(vault->getKey()));
     m_stream->cipherId = vault->getCipherId();
 

@@ -752,7 +752,7 @@ void undoMoveIntoVault(VYRItem *item, VYRItem *replaced, VYRItemContainer *oldPa
               << "its copies go with the next save of" << newVault->getName();
         newVault->removeAfterSave(taken);
     } else {
-        Brendle::FileUtils::removeList(taken, false);
+        Brendle::FileUtils::removeListBelow(newVault->getPhysicalPath_imp(), taken, false);
     }
 }
 } // namespace
@@ -783,7 +783,7 @@ bool VYRFileSystem::moveItemData(VYRItem *item, VYRItemContainer *target, QStrin
                                          targetVault->getKey());
         if (r != 0) {
             LOG_E << "could not move the content of" << file->getName() << "result" << r;
-            Brendle::FileUtils::removeList(written, false);
+            Brendle::FileUtils::removeListBelow(targetFolder, written, false);
             written.clear();
             return false;
         }
@@ -874,7 +874,7 @@ bool VYRFileSystem::moveItem(const QString &itemPath, const QString &targetPath)
     } catch (...) {
         if (replaced)
             target->attachItemLocked(replaced);
-        Brendle::FileUtils::removeList(written, false);
+        Brendle::FileUtils::removeListBelow(newVault->getPhysicalPath_imp(), written, false);
         throw;
     }
     target->attachItemLocked(item);
@@ -937,6 +937,7 @@ int reencryptVaultFile(const QString &sourcePhysical, int sourceCipherId, const 
                        int targetCipherId, const VYRKey &targetKey)
 {
     Brendle::RegularFile in(sourcePhysical);
+    in.keepBelow(Brendle::VaultLayout::folderOf(sourcePhysical));
     if (!in.open(QIODevice::ReadOnly)) {
         LOG_E << "cannot open file for read" << sourcePhysical;
         return ErrorCode::ReadError;
@@ -953,11 +954,13 @@ int reencryptVaultFile(const QString &sourcePhysical, int sourceCipherId, const 
         LOG_E << "cannot create the folder of" << targetPhysical;
         return ErrorCode::WriteError;
     }
-    QSaveFile out(targetPhysical);
+    Brendle::SaveFile out(targetPhysical);
+    out.keepBelow(Brendle::VaultLayout::folderOf(targetPhysical));
     if (!out.open(QIODevice::WriteOnly)) {
         LOG_E << "cannot open file for write" << targetPhysical;
         return ErrorCode::WriteError;
     }
+    Brendle::FileUtils::keepToOwner(out);
     char nonce[8];
     if (!VYRCrypto::nonceBytes(nonce, sizeof nonce)) {
         LOG_E << "Could not create random bytes.";

@@ -190,7 +190,8 @@ struct IndexWriteBatch::Data
             if (writes[i].state->alive)
                 writes[i].fail(nullptr);
             else
-                QFile::remove(writes[i].tmpPath);
+                Brendle::FileUtils::removeFileBelow(Brendle::VaultLayout::folderOf(writes[i].tmpPath),
+                                                    writes[i].tmpPath, false);
             written[i] = 3;
         }
     }
@@ -346,7 +347,7 @@ int PendingIndexWrite::fail(VYRCryptoFile *file) const
 {
     if (file)
         file->close();
-    QFile::remove(tmpPath);
+    Brendle::FileUtils::removeFileBelow(Brendle::VaultLayout::folderOf(tmpPath), tmpPath, false);
     container->m_lastSaveResult.store(1);
     // The folder and its ancestors stay marked for the next save.
     container->markModified();
@@ -364,7 +365,7 @@ int PendingIndexWrite::write() const
         std::lock_guard<std::mutex> guard(state->mutex);
         if (state->alive)
             return fail(nullptr);
-        QFile::remove(tmpPath);
+        Brendle::FileUtils::removeFileBelow(Brendle::VaultLayout::folderOf(tmpPath), tmpPath, false);
         return 0;
     }
     return install();
@@ -378,6 +379,7 @@ int PendingIndexWrite::writeTemporary(bool sync) const
     if (!state->alive)
         return 2;
     VYRCryptoFile file(tmpPath);
+    file.keepBelow(Brendle::VaultLayout::folderOf(tmpPath));
     VYRKey fileKey = key;
     const int r = file.open(QIODevice::WriteOnly | QIODevice::Truncate, cipherId, &fileKey, version, headerName);
     if (r != 0) {
@@ -407,11 +409,11 @@ int PendingIndexWrite::install() const
     std::lock_guard<std::mutex> guard(state->mutex);
     if (!state->alive) {
         // Deleted after its index was written: no file for it.
-        QFile::remove(tmpPath);
+        Brendle::FileUtils::removeFileBelow(Brendle::VaultLayout::folderOf(tmpPath), tmpPath, false);
         return 2;
     }
     vault->removeIndexWatcher_imp(indexPath);
-    if (!Brendle::FileUtils::replaceFile(tmpPath, indexPath)) {
+    if (!Brendle::FileUtils::replaceFileBelow(vault->getPhysicalPath_imp(), tmpPath, indexPath)) {
         error = indexWriteErrorText(0, qt_error_string(errno));
         LOG_E << "rename" << tmpPath << "to" << indexPath << "failed" << error;
         if (QFileInfo::exists(watchPath))
@@ -528,6 +530,7 @@ int VYRItemContainer::load_imp()
     }
     const QString indexPath = calculateIndexPath(vault, false);
     VYRCryptoFile file(indexPath);
+    file.keepBelow(vault->getPhysicalPath_imp());
     int cipherId = vault->getCipherId();
     int headerVersion = 0;
     VYRKey key = vault->getKey();
@@ -801,8 +804,9 @@ void upgradeFolderIndex(VYRItemContainer *container)
         return;
     }
     if (oldPath != container->getIndexFilePhysicalName(true)) {
-        if (VYRItemContainer *vault = container->getVaultContainer())
+        if (VYRItemContainer *vault = container->getVaultContainer()) {
             vault->removeIndexWatcher_imp(oldPath);
-        Brendle::FileUtils::removeDelayed(oldPath, false);
+            Brendle::FileUtils::removeListDelayedBelow(vault->getPhysicalPath_imp(), {oldPath}, false);
+        }
     }
 }

@@ -1092,10 +1092,10 @@ bool makeVaultSubfolder(const QString &path)
         LOG_E << "the vault folder is gone" << vaultFolder;
         return false;
     }
-    // Closed to others when the vault folder is. Another thread may make it at
-    // the same moment; a vault folder gone meanwhile is not made again.
-    const mode_t mode = Brendle::FileUtils::isPrivateFolder(vaultFolder) ? 0700 : 0777;
-    return ::mkdir(QFile::encodeName(path).constData(), mode) == 0 || QFileInfo(path).isDir();
+    // Closed to others whatever the vault folder's own mode: what is made in
+    // it then is closed too. Another thread may make it at the same moment;
+    // a vault folder gone meanwhile is not made again.
+    return ::mkdir(QFile::encodeName(path).constData(), 0700) == 0 || QFileInfo(path).isDir();
 }
 
 QList<VYRItem *> expandItemList(const QList<VYRItem *> &items, const QString &basePath,
@@ -1202,7 +1202,7 @@ bool VYRItemContainer::adoptContentSizes(const QList<VYRItem *> &items, bool rec
 
 void VYRItemContainer::removeAfterSave(const QStringList &paths)
 {
-    Brendle::FileUtils::removeListDelayed(paths, false);
+    Brendle::FileUtils::removeListDelayedBelow(getPhysicalPath_imp(), paths, false);
 }
 
 VYRVault *VYRItemContainer::createVault_imp(const QString &name, const QString &, int,

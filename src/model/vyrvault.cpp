@@ -981,7 +981,7 @@ void VYRVault::finishRemovalsAndTemporaries()
     const QString idx = vaultFiles.indexFolder();
     for (const QString &name : QDir(idx).entryList(files)) {
         if (Brendle::VaultLayout::isOwnTemporary(name, true))
-            QFile::remove(idx + QLatin1Char('/') + name);
+            Brendle::FileUtils::removeFileBelow(vaultFiles.folder(), idx + QLatin1Char('/') + name, false);
     }
 }
 
@@ -1346,7 +1346,7 @@ int VYRVault::upgradeVault()
         return 1;
     }
     m_indexWatch->watchPath(getIndexDirName());
-    Brendle::FileUtils::removeListDelayed(oldFiles, false);
+    Brendle::FileUtils::removeListDelayedBelow(getPhysicalPath_imp(), oldFiles, false);
     return 0;
 }
 

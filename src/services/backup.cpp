@@ -7,6 +7,7 @@
 #include "storeddata.h"
 #include "treelimits.h"
 #include "vaultlayout.h"
+#include "vaultrecordjournal.h"
 #include "vaultwriterlock.h"
 #include "vyrcrypto.h"
 #include "vyrcryptofile.h"
@@ -76,8 +77,13 @@ bool isWriterLockName(const QString &name)
     return name == lock || name.startsWith(lock + QLatin1Char('.'));
 }
 
+// The journal's generations hold what fsyncs made durable since the last
+// save: a vault left by a crash and not loaded since holds those changes
+// nowhere else, and its backup replays them at its first load.
 bool isCopiedName(const QString &name)
 {
+    if (Brendle::VaultLayout::isJournalName(name))
+        return true;
     const QString suffix = QFileInfo(name).suffix();
     return (suffix.isEmpty() || suffix.compare(QLatin1String("dat"), Qt::CaseInsensitive) == 0)
            && name.compare(kInfoFileName, Qt::CaseInsensitive) != 0;
@@ -96,6 +102,7 @@ bool writeWhole(const QString &path, const QByteArray &bytes)
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;
+    FileUtils::keepToOwner(file);
     if (file.write(bytes) != bytes.size()) {
         file.cancelWriting();
         return false;
@@ -198,7 +205,7 @@ public:
     {
         if (!m_lock->tryLock())
             return false;
-        m_made = ::mkdir(QFile::encodeName(m_path).constData(), 0777) == 0;
+        m_made = ::mkdir(QFile::encodeName(m_path).constData(), 0700) == 0;
         return m_made;
     }
     QString path() const { return m_path; }
@@ -470,9 +477,10 @@ bool isContentFile(const QString &folderName, const QString &name)
 // One file copied whole into a new file beside target that replaces it
 // only when complete. progress gets each piece's size.
 int copyWhole(const QString &source, const QString &target, const std::function<void(qint64)> &progress,
-              qint64 *copied, QString *error)
+              qint64 *copied, QString *error, const QString &sourceRoot)
 {
     Brendle::RegularFile in(source);
+    in.keepBelow(sourceRoot);
     if (!in.open(QIODevice::ReadOnly)) {
         LOG_E << "cannot open file for read" << source << in.errorString();
         *error = QStringLiteral("%1: %2").arg(source, in.errorString());
@@ -484,6 +492,8 @@ int copyWhole(const QString &source, const QString &target, const std::function<
         *error = QStringLiteral("%1: %2").arg(target, out.errorString());
         return Backup::TargetUnwritable;
     }
+    // A backup's files and a restored vault's are the user's alone.
+    FileUtils::keepToOwner(out);
     QByteArray buffer(Backup::BufferSize, Qt::Uninitialized);
     qint64 total = 0;
     for (;;) {
@@ -547,6 +557,25 @@ bool Backup::holdsItsIndexes(const QString &folder, const VYRKey &vaultKey, QStr
     const Brendle::VaultLayout layout(folder);
     if (!readIndexPayload(layout.indexFile(), vaultKey, false, &cipherId, &version, &payload, &reason))
         return asInSource(layout.indexFile()) || failed(reason);
+    // The files whose newest record is in the journal: its first load puts
+    // that record back, and the file's bytes come from the entry (-1) or
+    // from its content file, which must then be whole at that size.
+    QHash<QUuid, qint64> journaled;
+    if (VaultRecordJournal::anyIn(layout)) {
+        const VaultRecordJournal::Replay replay =
+            VaultRecordJournal::read(layout, vaultKey, VaultRecordJournal::digestOf(layout.indexFile()));
+        for (const VaultRecordJournal::Entry &entry : replay.entries) {
+            QSet<QUuid> inlined;
+            for (const VaultRecordJournal::Content &c : entry.contents)
+                inlined.insert(c.id);
+            for (const VaultRecordJournal::Upsert &u : entry.upserts) {
+                StoredBytesReader in(u.record.constData(), u.record.size());
+                Brendle::IndexCodec::Record r;
+                if (Brendle::IndexCodec::readRecord(in, version, &r) && r.kind == VYRFileClass)
+                    journaled.insert(r.id, inlined.contains(r.id) ? -1 : r.size);
+            }
+        }
+    }
     QVector<IndexRecord> records;
     {
         StoredBytesReader in(payload.constData(), payload.size());
@@ -566,6 +595,8 @@ bool Backup::holdsItsIndexes(const QString &folder, const VYRKey &vaultKey, QStr
     const auto take = [&](const QVector<IndexRecord> &list, int depth) -> bool {
         for (const IndexRecord &record : list) {
             if (record.kind == VYRFileClass) {
+                if (journaled.contains(record.id))
+                    continue;
                 const QString content = layout.contentFile(record.id);
                 if (!isRegularOfSize(content, record.size + VYRCrypto::FileHeaderSize) && !asInSource(content)) {
                     reason = QStringLiteral("%1: the content file of a record is missing or not whole").arg(content);
@@ -608,6 +639,13 @@ bool Backup::holdsItsIndexes(const QString &folder, const VYRKey &vaultKey, QStr
         if (!take(records, next.depth))
             return failed(reason);
     }
+    for (auto it = journaled.cbegin(); it != journaled.cend(); ++it) {
+        const QString content = layout.contentFile(it.key());
+        if (it.value() >= 0 && !isRegularOfSize(content, it.value() + VYRCrypto::FileHeaderSize)
+            && !asInSource(content))
+            return failed(QStringLiteral("%1: the content file of a journaled record is missing or not whole")
+                              .arg(content));
+    }
     return true;
 }
 
@@ -640,6 +678,9 @@ struct Backup::Frozen
         QString error;
     };
     bool deferContent = false;
+    // False when the journal holds nothing that the indexes do not (a
+    // save has just folded it in): its generations are left out.
+    bool withJournal = true;
     std::vector<File> files; // fixed once the freeze ends
     QHash<QString, int> bySource;
     QHash<QString, qint64> sizes;
@@ -658,7 +699,8 @@ struct Backup::Frozen
         const QByteArray native = QFile::encodeName(f.source);
         if (::lstat(native.constData(), &now) != 0 || !sameFile(now, f.at)) {
             error = QStringLiteral("%1: changed after the backup took the vault's state").arg(f.source);
-        } else if (copyWhole(f.source, f.target, [this](qint64 n) { emit backup->progress(n); }, &copied, &error)
+        } else if (copyWhole(f.source, f.target, [this](qint64 n) { emit backup->progress(n); }, &copied, &error,
+                             f.source.left(f.source.size() - f.relative.size() - 1))
                    != Copied) {
             error = QStringLiteral("%1: cannot be copied (%2)").arg(f.source, error);
         } else if (::lstat(native.constData(), &now) != 0 || !sameFile(now, f.at)) {
@@ -861,6 +903,11 @@ int Backup::makeBackup(const QString &source, const QString &target, const QStri
         frozen->backup = this;
         // Folder indexes of older vaults lie among the content files.
         frozen->deferContent = vault->getVersion() >= 3;
+        const Brendle::VaultLayout files(source);
+        frozen->withJournal = VaultRecordJournal::anyIn(files)
+                              && !VaultRecordJournal::read(files, vaultKey,
+                                                           VaultRecordJournal::digestOf(files.indexFile()))
+                                      .entries.isEmpty();
     }
     const int copied = copyTree(source, work.path(), &listed, excluded, frozen.get());
     if (copied != Done) {
@@ -1001,13 +1048,15 @@ int Backup::copyTree(const QString &source, const QString &target, QVector<Liste
                     return fail(CopyFailed, QStringLiteral("%1: folders nested more than %2 deep")
                                                 .arg(sourcePath)
                                                 .arg(Brendle::MaxFolderDepth));
-                if (!QDir().mkdir(targetPath) && !FileUtils::isRealDir(QFileInfo(targetPath)))
+                if (::mkdir(QFile::encodeName(targetPath).constData(), 0700) != 0
+                    && !FileUtils::isRealDir(QFileInfo(targetPath)))
                     return fail(CopyFailed, QStringLiteral("%1: the folder cannot be created").arg(targetPath));
                 pending.push_back({sourcePath, targetPath, folder.relative + name + QLatin1Char('/'),
                                    folder.depth + 1});
                 continue;
             }
-            if (!isCopiedName(name) || (folder.depth == 0 && isWriterLockName(name))) {
+            if (!isCopiedName(name) || (folder.depth == 0 && isWriterLockName(name))
+                || (frozen && !frozen->withJournal && Brendle::VaultLayout::isJournalName(name))) {
                 LOG_D << "skipping" << name;
                 emit progress(S_ISREG(st.st_mode) ? qint64(st.st_size) : 0);
                 continue;
@@ -1027,7 +1076,7 @@ int Backup::copyTree(const QString &source, const QString &target, QVector<Liste
                     continue;
                 }
             }
-            const int result = copy(sourcePath, targetPath);
+            const int result = copy(sourcePath, targetPath, source);
             if (result != Copied) {
                 // Named by the vault's file; the detail may name the copy.
                 m_error = m_error.isEmpty() ? QStringLiteral("%1: cannot be copied").arg(sourcePath)
@@ -1041,14 +1090,14 @@ int Backup::copyTree(const QString &source, const QString &target, QVector<Liste
     return Done;
 }
 
-int Backup::copy(const QString &source, const QString &target)
+int Backup::copy(const QString &source, const QString &target, const QString &sourceRoot)
 {
     m_error.clear();
     qint64 copied = 0;
     QString error;
     // An existing target (a restore over a vault file) is replaced only by
     // a complete copy.
-    const int result = copyWhole(source, target, [this](qint64 n) { emit progress(n); }, &copied, &error);
+    const int result = copyWhole(source, target, [this](qint64 n) { emit progress(n); }, &copied, &error, sourceRoot);
     if (result != Copied) {
         fail(0, error);
         return result;
@@ -1178,7 +1227,7 @@ QString Backup::restoreLockPath(const QString &restoreCopy)
     return restoreCopy + QStringLiteral(".lock");
 }
 
-void Backup::carryOver(const QString &from, const QString &into)
+void Backup::carryOver(const QString &from, const QString &into, const QSet<QString> *named)
 {
     QDirIterator it(from, QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
                     QDirIterator::Subdirectories);
@@ -1189,6 +1238,13 @@ void Backup::carryOver(const QString &from, const QString &into)
         // The former folder's writer lock is no file of the vault: the
         // restored vault is locked by whoever loads it.
         if (relative == RestoreMarker || isWriterLockName(relative))
+            continue;
+        // Its journal records changes over its own indexes, which the
+        // restored ones replaced.
+        if (Brendle::VaultLayout::isJournalName(relative))
+            continue;
+        if (named && Brendle::VaultLayout::isRemovableName(relative)
+            && !named->contains(relative.mid(relative.lastIndexOf(QLatin1Char('/')) + 1)))
             continue;
         const QString target = into + QLatin1Char('/') + relative;
         const QFileInfo info(target);

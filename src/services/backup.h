@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QObject>
 #include <QDateTime>
+#include <QSet>
 #include <QString>
 #include <QVector>
 #include <atomic>
@@ -101,12 +102,15 @@ public:
     // has open is not copied (7).
     int vaultToFolder(VYRVault *vault, const QString &target, qint64 sourceSize);
     // Reads the index set of a copied vault folder (index.dat and the
-    // folder indexes it leads to) with the vault key: true when every
-    // record's content file and folder index is there, whole. why gets the
-    // first one missing otherwise. atFreeze holds the sizes of the vault's
-    // files (by path relative to its folder) when the copy's state was
-    // taken: a file that the copy lacks or holds at another size is the
-    // vault's own damage only when the vault had it just so then.
+    // folder indexes it leads to, and the journal's entries that follow
+    // that index.dat) with the vault key: true when every record's content
+    // file and folder index is there, whole (a file's newest record
+    // decides, and an entry that carries the bytes needs no content
+    // file). why gets the first one missing otherwise. atFreeze holds the
+    // sizes of the vault's files (by path relative to its folder) when the
+    // copy's state was taken: a file that the copy lacks or holds at
+    // another size is the vault's own damage only when the vault had it
+    // just so then.
     static bool holdsItsIndexes(const QString &folder, const VYRKey &vaultKey, QString *why = nullptr,
                                 const QHash<QString, qint64> *atFreeze = nullptr);
     // The sizes of the files of folder that a backup takes, by relative path.
@@ -123,7 +127,9 @@ public:
     int toFolder(const QString &source, const QString &target);
     // One file, checked: 0 done, 1 source not readable, 2 target not
     // writable. An existing target is replaced only by a complete copy.
-    int copy(const QString &source, const QString &target);
+    // sourceRoot: the folder the source lies below, reached by
+    // FileUtils::openFolderBelow (nothing planted below it is followed).
+    int copy(const QString &source, const QString &target, const QString &sourceRoot = QString());
 
     // Retention before a new backup: keeps the newest n - 1 complete backups
     // of the vault's backup folder (newest by the date in their names), but
@@ -187,7 +193,10 @@ public:
     bool isCancelled() const { return m_cancelled.load(); }
     // Moves the files of from that into lacks into the same places (the
     // files of a former vault folder that its restored copy does not hold).
-    static void carryOver(const QString &from, const QString &into);
+    // With named given, a content file or folder index goes only when its
+    // name (the item's id) is one of them: the restored tree's, so that no
+    // item made after the backup leaves its content behind in no index.
+    static void carryOver(const QString &from, const QString &into, const QSet<QString> *named = nullptr);
 
     // One file a backup's list names.
     struct Listed

@@ -236,7 +236,9 @@ bool openPhysical(State *s, const QString &physical, QIODevice::OpenMode mode)
     if (physical.isEmpty())
         return false;
     s->physical = physical;
-    s->file.reset(new Brendle::RegularFile(physical));
+    auto *file = new Brendle::RegularFile(physical);
+    file->keepBelow(s->vault->getPhysicalPath_imp());
+    s->file.reset(file);
     if (!s->file->open(mode))
         return false;
     // Programs mostly read files from start to end; the larger read-ahead of
@@ -245,10 +247,20 @@ bool openPhysical(State *s, const QString &physical, QIODevice::OpenMode mode)
     return true;
 }
 
-bool makeContentFolder(const QString &physical)
+bool makeContentFolder(const QString &vaultFolder, const QString &physical)
 {
-    const QString folder = Brendle::FileUtils::absolutePath(physical);
-    return ::mkdir(QFile::encodeName(folder).constData(), 0777) == 0 || errno == EEXIST;
+    // Made in the vault folder's own descriptor: a vault folder that is gone
+    // is never made again, and a link in the folder's place is left for the
+    // walk to refuse.
+    const int root = Brendle::FileUtils::openFolderBelow(vaultFolder, vaultFolder);
+    if (root < 0)
+        return false;
+    const QByteArray folder = QFile::encodeName(Brendle::FileUtils::fileName(Brendle::FileUtils::absolutePath(physical)));
+    const bool made = ::mkdirat(root, folder.constData(), 0700) == 0 || errno == EEXIST;
+    const int err = errno;
+    ::close(root);
+    errno = err;
+    return made;
 }
 
 bool openNewPhysical(State *s, const QString &physical)
@@ -256,18 +268,24 @@ bool openNewPhysical(State *s, const QString &physical)
     if (physical.isEmpty())
         return false;
     s->physical = physical;
-    const QByteArray native = QFile::encodeName(physical);
+    const QString vaultFolder = s->vault->getPhysicalPath_imp();
+    // The content folder is walked to from the vault folder for each new
+    // file (a link planted in its place would take every new file outside);
+    // writes go to the file's own descriptor and pay nothing for it.
     const int flags = O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
-    int handle = ::open(native.constData(), flags, 0666);
+    int handle = Brendle::FileUtils::openBelow(vaultFolder, physical, flags, 0600);
     if (handle < 0 && errno == ENOENT) {
         // Only the content folder itself: a vault folder that is gone is
         // never made again (ENOSPC and the like reach the program).
-        if (!makeContentFolder(physical))
+        if (!makeContentFolder(vaultFolder, physical))
             return false;
-        handle = ::open(native.constData(), flags, 0666);
+        handle = Brendle::FileUtils::openBelow(vaultFolder, physical, flags, 0600);
     }
-    if (handle < 0)
+    if (handle < 0) {
+        if (errno == ELOOP || errno == ENOTDIR)
+            LOG_E << "a link in the vault folder, no file made" << physical;
         return false;
+    }
     s->newHandle = handle;
     return true;
 }

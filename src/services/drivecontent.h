@@ -71,7 +71,7 @@ int writeNewHeader(State *s);
 // The physical file of an existing item, checked to be a regular file.
 bool openPhysical(State *s, const QString &physical, QIODevice::OpenMode mode);
 // The two-digit folder of a content file, inside the vault's folder.
-bool makeContentFolder(const QString &physical);
+bool makeContentFolder(const QString &vaultFolder, const QString &physical);
 // The physical file of a new item: its name is the item's new id, so it is
 // created exclusively (never a link or another program's file), and its
 // folder is made only when it is missing.

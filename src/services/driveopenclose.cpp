@@ -7,6 +7,7 @@
 #include "driveopenitems.h"
 #include "drivesession.h"
 #include "drivepaths.h"
+#include "fileutils.h"
 #include "storeddata.h"
 #include "vyrfile.h"
 #include "vyrlogger.h"
@@ -151,7 +152,7 @@ int MirrorCreateFile(const QString &fileName, quint32 accessMode, quint32 shareM
                 } else if ((made = writeHeaderWithNonce(state.get(), newNonce))
                            != DokanStatus::Success) {
                     closePhysical(state.get());
-                    ::unlink(QFile::encodeName(physical).constData());
+                    Brendle::FileUtils::removeFileBelow(vault->getPhysicalPath_imp(), physical, false);
                 }
                 if (made != DokanStatus::Success) {
                     delete file;
@@ -189,7 +190,7 @@ int MirrorCreateFile(const QString &fileName, quint32 accessMode, quint32 shareM
     // made here; any other open of a missing one meets damage.
     const bool rewrite = mode & QIODevice::Truncate;
     if (!physical.isEmpty() && rewrite && !created)
-        makeContentFolder(physical);
+        makeContentFolder(vault->getPhysicalPath_imp(), physical);
     // A backup still copying the vault's files gets this one first.
     if (!created && !physical.isEmpty() && (rewrite || state->write))
         vault->beforeContentChange(physical);

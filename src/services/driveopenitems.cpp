@@ -1,6 +1,7 @@
 #include "driveopenitems.h"
 
 #include "fileutils.h"
+#include "vaultlayout.h"
 #include "vyrfile.h"
 #include "vyrlogger.h"
 #include "vyrvault.h"
@@ -88,7 +89,7 @@ void OpenItems::unregisterOpen(VYRItem *item)
         if (!physical.isEmpty()) {
             if (vault)
                 vault->beforeContentChange(physical);
-            Brendle::FileUtils::removeFile(physical, false);
+            Brendle::FileUtils::removeFileBelow(Brendle::VaultLayout::folderOf(physical), physical, false);
         }
         delete item;
     }

@@ -105,8 +105,6 @@ int writeContainer(const QString &path, VYRVault *vault, const QByteArray &paylo
         QFile::remove(tempPath);
         return r;
     }
-    if (target.exists())
-        file.setPermissions(QFile(path).permissions());
     bool ok = file.write(payload) == payload.size() && file.flush()
               && ::fsync(file.handle()) == 0;
     if (!ok)

@@ -1,6 +1,7 @@
 #include "vyrarchive.h"
 
 #include "fileutils.h"
+#include "vaultlayout.h"
 #include "vyrexception.h"
 #include "vyritemcontainer.h"
 #include "vyritemtrylocker.h"
@@ -426,7 +427,7 @@ int VYRArchive::rotate(const QString &path, const QString &vaultName, bool newSt
                 continue;
             const QString victim = folder + QLatin1Char('/') + entry;
             LOG_D << "archive: removing old version" << victim;
-            if (!Brendle::FileUtils::removeFile(victim, false)) {
+            if (!Brendle::FileUtils::removeFileBelow(Brendle::VaultLayout::folderOf(victim), victim, false)) {
                 LOG_E << "archive: cannot remove old version" << victim;
             }
         }

@@ -3,6 +3,7 @@
 #include "filecipher.h"
 #include "plaincopy.h"
 #include "fileutils.h"
+#include "vaultlayout.h"
 #include "vyrcrypto.h"
 #include "vyrexception.h"
 #include "vyrfile.h"
@@ -478,7 +479,7 @@ int VYRCryptoThread::runEncrypt()
         }
         // Cancelled, or the name was taken while the content was written.
         code = relock ? int(ErrorCode::FileExists) : int(ErrorCode::Cancelled);
-        ::unlink(QFile::encodeName(physical).constData());
+        Brendle::FileUtils::removeFileBelow(vaultFolder, physical, false);
     }
     // A replaced item keeps its old content; a new one was never seen.
     if (created) {
@@ -575,7 +576,8 @@ int VYRCryptoThread::runDecrypt()
     // The item's times go onto the copy before it takes its name.
     qint64 modified = 0;
     const bool hasTime = file->getModifiedMSecs(&modified);
-    return decryptTo(file->getFullPhysicalFileName_imp(), entry.path, hasTime, modified, file->getSize());
+    return decryptTo(file->getFullPhysicalFileName_imp(), entry.path, hasTime, modified, file->getSize(),
+                     vault->getPhysicalPath_imp());
 }
 
 int VYRCryptoThread::transformContent(QFileDevice &in, QFileDevice &out, const char *iv,
@@ -611,6 +613,7 @@ int VYRCryptoThread::encrypt(const QString &source, const QString &destination,
     // reaches the disk with the vault's next save, before the index that
     // names it (one sync for many files in place of one each).
     Brendle::SaveFile out(destination);
+    out.keepBelow(Brendle::VaultLayout::folderOf(destination));
     struct stat old;
     const bool inTheWay = ::lstat(QFile::encodeName(destination).constData(), &old) == 0 && !S_ISREG(old.st_mode);
     if (inTheWay || !out.open(QIODevice::WriteOnly)) {
@@ -669,7 +672,7 @@ int VYRCryptoThread::decrypt(const QString &source, const QString &destination)
 }
 
 int VYRCryptoThread::decryptTo(const QString &source, const QString &destination, bool hasTime,
-                               qint64 modifiedMsecs, qint64 expectedPlainSize)
+                               qint64 modifiedMsecs, qint64 expectedPlainSize, const QString &sourceRoot)
 {
     LOG_D << "threaded decrypting" << source << "to" << destination;
     Brendle::PlainCopy::Options options;
@@ -681,6 +684,7 @@ int VYRCryptoThread::decryptTo(const QString &source, const QString &destination
     options.syncBeforeReplace = true;
     options.folders = &m_folders;
     options.expectedPlainSize = expectedPlainSize;
+    options.sourceRoot = sourceRoot;
     qint64 total = 0;
     options.sourceSize = &total;
     options.started = [this] {

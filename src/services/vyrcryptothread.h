@@ -164,9 +164,10 @@ private:
     // Emits a new percentage at most every 100 ms; 100 always goes out.
     void reportProgress(qint64 position, qint64 total);
     // decrypt, with the copy's times set when hasTime.
-    // expectedPlainSize: the record's plain size, or -1 where none is known.
+    // expectedPlainSize: the record's plain size, or -1 where none is known;
+    // sourceRoot: the vault folder a content file source lies below.
     int decryptTo(const QString &source, const QString &destination, bool hasTime, qint64 modifiedMsecs,
-                  qint64 expectedPlainSize);
+                  qint64 expectedPlainSize, const QString &sourceRoot = QString());
     // The content after the header, with progress and cancel after each run
     // of blocks; the result codes of FileCipher::transformBlocks.
     int transformContent(QFileDevice &in, QFileDevice &out, const char *iv, qint64 total);

@@ -7,6 +7,7 @@
 #include "appglobals.h"
 #include "mainwindowservices.h"
 #include "passwordrules.h"
+#include "secretfield.h"
 #include "virkeypaddialog.h"
 #include "vyrfilesystem.h"
 #include "vyrlogger.h"
@@ -45,6 +46,10 @@ ChangePasswordDialog::ChangePasswordDialog(QWidget *parent)
 ChangePasswordDialog::~ChangePasswordDialog()
 {
     clearPasswords();
+    // The fields go after this dialog's own parts: the focus they lose
+    // while the window goes must not reach a slot of it.
+    for (QLineEdit *edit : {ui->lnePassword, ui->lneRePassword, ui->lneCurPwd})
+        edit->disconnect(this);
 }
 
 void ChangePasswordDialog::retranslateButtons()
@@ -79,7 +84,7 @@ bool ChangePasswordDialog::savePasswordHint()
 void ChangePasswordDialog::clearPasswords()
 {
     for (QLineEdit *edit : {ui->lneCurPwd, ui->lnePassword, ui->lneRePassword})
-        edit->clear();
+        SecretField::wipe(edit);
 }
 
 QString ChangePasswordDialog::wrongPasswordText()
@@ -205,7 +210,7 @@ void ChangePasswordDialog::checkPassword()
     const bool ascii = !passwordHasNonAscii(p);
     if (!ascii) {
         // Clearing runs this check again through the change signal.
-        ui->lnePassword->clear();
+        SecretField::wipe(ui->lnePassword);
         QMessageBox box(QMessageBox::Warning, mainWindow ? mainWindow->windowTitle() : QString(),
                         QCoreApplication::translate("MainWindowClass", "Please use English characters"),
                         QMessageBox::Ok, this);
@@ -222,8 +227,10 @@ void ChangePasswordDialog::fillFromKeypad(QLineEdit *edit)
     keypad.setWindowTitle(windowTitle()
                           + QCoreApplication::translate("MainWindowClass", " - Virtual Keyboard"));
     connect(&keypad, &Vir_KeyPad_Dialog::userAction, this, &VYRDialog::On_UserAction);
-    if (execModal(&keypad) == QDialog::Accepted)
+    if (execModal(&keypad) == QDialog::Accepted) {
+        SecretField::wipe(edit);
         edit->setText(keypad.text());
+    }
     emit userAction();
 }
 

@@ -5,6 +5,7 @@
 #include "backup.h"
 #include "fileutils.h"
 #include "mainwindowservices.h"
+#include "secretfield.h"
 #include "vaultlayout.h"
 #include "vyrcryptofile.h"
 #include "vyrdialog.h"
@@ -303,7 +304,7 @@ void RestoreWizard::restoreItemClicked(QTreeWidgetItem *item, int)
 void RestoreWizard::showPasswordPage()
 {
     showPage(PagePassword);
-    ui->ledPassword->clear();
+    SecretField::wipe(ui->ledPassword);
     ui->btnPasswordNext->setEnabled(false);
     ui->ledPassword->setFocus();
 }
@@ -335,7 +336,7 @@ void RestoreWizard::on_ledPassword_textEdited(const QString &text)
 void RestoreWizard::on_btnPasswordNext_clicked()
 {
     const VYRKey key(ui->ledPassword->text(), false);
-    ui->ledPassword->clear();
+    SecretField::wipe(ui->ledPassword);
     ui->btnPasswordNext->setEnabled(false);
     showPage(Backup::checkKey(backupFolder, key, restoreKey) == 0 ? PageConfirm : PageWrongPassword);
 }
@@ -469,7 +470,8 @@ bool RestoreWizard::restore(QString &error)
     // Held for as long as the copy may lie beside the vault folder, so that
     // nobody takes it for a leftover meanwhile.
     BackupWorkLock stagingLock(Backup::restoreLockPath(staging));
-    if (!stagingLock.tryLock() || !FileUtils::makePath(staging)) {
+    // It becomes the vault folder: closed to other users.
+    if (!stagingLock.tryLock() || !FileUtils::makePrivateFolder(staging)) {
         error = tr("the folder %1 cannot be created").arg(staging);
         return false;
     }
@@ -588,8 +590,27 @@ bool RestoreWizard::restore(QString &error)
         oldVault = nullptr;
     }
     root->addVaultItem(newVault);
-    if (existed)
-        Backup::carryOver(staging, restoreFolder);
+    if (existed) {
+        // The former folder's other files stay with the vault; its content
+        // files and indexes only where the restored tree names their items.
+        QSet<QString> named;
+        bool complete = true;
+        try {
+            bool cancel = false;
+            complete = newVault->visitContainers(
+                [&named](VYRItemContainer *container) {
+                    named.insert(FileUtils::uuidToFileName(container->getId()));
+                    for (VYRItem *child : container->children())
+                        named.insert(FileUtils::uuidToFileName(child->getId()));
+                },
+                &cancel);
+        } catch (const VYRException &e) {
+            LOG_E << "the restored tree could not be read whole" << e.message();
+            complete = false;
+        }
+        // A tree not read whole names too few: everything is kept then.
+        Backup::carryOver(staging, restoreFolder, complete ? &named : nullptr);
+    }
     QFile::remove(restoreFolder + QLatin1Char('/') + Backup::RestoreMarker);
     if (existed)
         FileUtils::removeDelayed(staging, false);

@@ -21,9 +21,14 @@
 #include <QLocale>
 #include <QSaveFile>
 
+#include <cstring>
 #include <limits>
 
+#include <unistd.h>
+
 using Brendle::FileUtils;
+using Brendle::RegularFile;
+using Brendle::SaveFile;
 
 namespace {
 
@@ -167,7 +172,12 @@ void RestoteItemDialog::fail(const QString &text)
 
 bool RestoteItemDialog::replaceContent(const QString &versionPath, QString &error)
 {
-    QFile in(versionPath);
+    // Below the vault folder (a version beside its content file) nothing on
+    // the way may be a link planted there.
+    const QString root = vault->getPhysicalPath_imp();
+    RegularFile in(versionPath);
+    if (versionPath.startsWith(root + QLatin1Char('/')))
+        in.keepBelow(root);
     if (!in.open(QIODevice::ReadOnly)) {
         LOG_E << "failed open file" << versionPath << in.errorString();
         error = in.errorString();
@@ -175,12 +185,14 @@ bool RestoteItemDialog::replaceContent(const QString &versionPath, QString &erro
     }
     // The new content is written beside the physical file and takes its
     // place only when complete: a failed copy leaves the current content.
-    QSaveFile out(physicalPath);
+    SaveFile out(physicalPath);
+    out.keepBelow(root);
     if (!out.open(QIODevice::WriteOnly)) {
         LOG_E << "failed open file" << physicalPath << out.errorString();
         error = out.errorString();
         return false;
     }
+    FileUtils::keepToOwner(out);
     const qint64 total = in.size();
     QByteArray buffer(kChunk, Qt::Uninitialized);
     qint64 copied = 0;
@@ -220,6 +232,15 @@ bool RestoteItemDialog::replaceContent(const QString &versionPath, QString &erro
 
 QString RestoteItemDialog::keepCurrent(QString &error)
 {
+    // The copy below goes by path: its content folder must be one of the
+    // vault folder's own, not a link planted in its place.
+    const int folder = FileUtils::openFolderBelow(vault->getPhysicalPath_imp(), FileUtils::absolutePath(physicalPath));
+    if (folder < 0) {
+        LOG_E << "the content folder is not a folder of the vault" << physicalPath << std::strerror(errno);
+        error = tr("the current content could not be kept as a previous version");
+        return QString();
+    }
+    ::close(folder);
     const QFileInfo live(physicalPath);
     // Dated as the archive dates its versions: when their content was written.
     const QDateTime written = live.lastModified();
@@ -237,7 +258,7 @@ QString RestoteItemDialog::keepCurrent(QString &error)
         LOG_W << "cannot keep the modification time of" << path;
     // On the disk before the content it keeps is replaced.
     if (!FileUtils::syncFiles(QStringList{path}, QStringList{FileUtils::absolutePath(path)})) {
-        FileUtils::removeFile(path, false);
+        FileUtils::removeFileBelow(vault->getPhysicalPath_imp(), path, false);
         error = tr("the current content could not be kept as a previous version");
         return QString();
     }

@@ -1,6 +1,8 @@
 #include "vaultpassworddialog.h"
 
 #include "passwordrules.h"
+#include "secretfield.h"
+#include "secrettext.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -83,7 +85,8 @@ VaultPasswordDialog::~VaultPasswordDialog()
 
 QString VaultPasswordDialog::password() const
 {
-    return m_password->text();
+    // Clearing overwrites the field's text and whatever shares it.
+    return SecretText::detachedCopy(m_password->text());
 }
 
 bool VaultPasswordDialog::isOkEnabled() const
@@ -93,8 +96,8 @@ bool VaultPasswordDialog::isOkEnabled() const
 
 void VaultPasswordDialog::clearPasswords()
 {
-    m_password->clear();
-    m_repeat->clear();
+    SecretField::wipe(m_password);
+    SecretField::wipe(m_repeat);
 }
 
 void VaultPasswordDialog::check()

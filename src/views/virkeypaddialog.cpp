@@ -2,6 +2,8 @@
 
 #include "ui_virkeypaddialog.h"
 
+#include "secretfield.h"
+#include "secrettext.h"
 #include "vyrdialog.h"
 #include "vyrlogger.h"
 #include "vyrsettings.h"
@@ -140,7 +142,7 @@ Vir_KeyPad_Dialog::Vir_KeyPad_Dialog(QWidget *parent)
 
 Vir_KeyPad_Dialog::~Vir_KeyPad_Dialog()
 {
-    ui->lineEdit->clear();
+    SecretField::wipe(ui->lineEdit);
     VYRSettings *settings = VYRSettings::instance();
     settings->setValue(QLatin1String(VkeySetting), ui->slide_SecureLevel->value());
     if (settings->isModified() && settings->write() != 0)
@@ -175,7 +177,8 @@ QList<PushButton *> Vir_KeyPad_Dialog::specialKeys() const { return keysOf(m_spe
 
 QString Vir_KeyPad_Dialog::text() const
 {
-    return ui->lineEdit->text();
+    // The field is overwritten when the dialog goes.
+    return SecretText::detachedCopy(ui->lineEdit->text());
 }
 
 void Vir_KeyPad_Dialog::shuffleKeys()
@@ -203,7 +206,7 @@ void Vir_KeyPad_Dialog::on_slide_SecureLevel_valueChanged(int)
 
 void Vir_KeyPad_Dialog::on_brnReset_clicked()
 {
-    ui->lineEdit->clear();
+    SecretField::wipe(ui->lineEdit);
     shuffleKeys();
 }
 
@@ -215,9 +218,9 @@ void Vir_KeyPad_Dialog::on_btnShift_clicked()
 
 void Vir_KeyPad_Dialog::on_btnBackSpace_clicked()
 {
-    QString t = ui->lineEdit->text();
-    t.chop(1);
-    ui->lineEdit->setText(t);
+    QString typed = ui->lineEdit->text();
+    ui->lineEdit->setText(typed.left(typed.size() - 1));
+    SecretText::wipe(typed);
     shuffleKeys();
 }
 
@@ -230,14 +233,18 @@ void Vir_KeyPad_Dialog::on_checkBox_stateChanged(int state)
 void Vir_KeyPad_Dialog::on_buttonClicked(QAbstractButton *button)
 {
     const QChar typed = static_cast<PushButton *>(button)->character();
-    if (!typed.isNull())
-        ui->lineEdit->setText(ui->lineEdit->text() + typed);
+    if (!typed.isNull()) {
+        // The shorter text the field held goes overwritten.
+        QString before = ui->lineEdit->text();
+        ui->lineEdit->setText(before + typed);
+        SecretText::wipe(before);
+    }
     shuffleKeys();
 }
 
 void Vir_KeyPad_Dialog::reject()
 {
-    ui->lineEdit->clear();
+    SecretField::wipe(ui->lineEdit);
     QDialog::reject();
 }
 

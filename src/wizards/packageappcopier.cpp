@@ -7,6 +7,11 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <QCryptographicHash>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -64,10 +69,24 @@ void PackageAppCopier::setFailure(const QString &text)
         m_error = text;
 }
 
+QString PackageAppCopier::packagePathOf(const QString &source) const
+{
+    QString folder = m_packageFolder;
+    if (!folder.endsWith(QLatin1Char('/')))
+        folder += QLatin1Char('/');
+    return source.startsWith(folder) ? source.mid(folder.size()) : QString();
+}
+
 bool PackageAppCopier::addFile(const QString &source, const QString &target)
 {
+    const QByteArray sha256 = m_digests.value(packagePathOf(source));
+    if (sha256.isEmpty()) {
+        LOG_W << "not copied, it is no file of the checked package:" << source;
+        return true;
+    }
     copySources << source;
     copyTargets << target;
+    copyDigests << sha256;
     QCoreApplication::processEvents();
     if (existsAtAll(target) && !isRealFolder(target) && !QFile::remove(target)) {
         LOG_E << "error removing" << target;
@@ -115,6 +134,8 @@ bool PackageAppCopier::copyApplication(const QString &driveRoot, const Progress 
     m_error.clear();
     copySources.clear();
     copyTargets.clear();
+    copyDigests.clear();
+    m_digests = m_digestSource ? m_digestSource() : Digests();
     copiedBytes = 0;
     totalBytes = 0;
     m_progress = progress;
@@ -124,7 +145,7 @@ bool PackageAppCopier::copyApplication(const QString &driveRoot, const Progress 
         root += QLatin1Char('/');
     const QString unpacked = m_packageFolder;
     const QString executable = unpacked + QLatin1Char('/') + packageExecutableName();
-    if (unpacked.isEmpty() || !isRealFile(executable)) {
+    if (unpacked.isEmpty() || !isRealFile(executable) || !m_digests.contains(packageExecutableName())) {
         LOG_E << "error opening" << executable << "the unpacked package holds no application";
         m_error = tr("The downloaded package holds no application.");
         return false;
@@ -135,7 +156,7 @@ bool PackageAppCopier::copyApplication(const QString &driveRoot, const Progress 
     if (isRealFolder(bundle))
         ok = collect(bundle, root) && ok;
     const QString launcher = unpacked + QLatin1Char('/') + launcherName();
-    const bool packageHasLauncher = isRealFile(launcher);
+    const bool packageHasLauncher = isRealFile(launcher) && m_digests.contains(launcherName());
     if (packageHasLauncher)
         ok = addFile(launcher, root + launcherName()) && ok;
 
@@ -145,7 +166,7 @@ bool PackageAppCopier::copyApplication(const QString &driveRoot, const Progress 
         m_progress(0, totalBytes);
 
     for (int i = 0; i < copySources.size(); ++i) {
-        if (copyFile(copySources.at(i), copyTargets.at(i)) != 0)
+        if (copyFile(copySources.at(i), copyTargets.at(i), copyDigests.at(i)) != 0)
             ok = false;
         QCoreApplication::processEvents();
     }
@@ -179,14 +200,26 @@ bool PackageAppCopier::writeLauncher(const QString &target)
     return true;
 }
 
-int PackageAppCopier::copyFile(const QString &source, const QString &target)
+int PackageAppCopier::copyFile(const QString &source, const QString &target, const QByteArray &sha256)
 {
     if (existsAtAll(target) && !isRealFolder(target))
         QFile::remove(target);
-    QFile in(source);
-    if (!isRealFile(source) || !in.open(QIODevice::ReadOnly)) {
-        LOG_E << "error opening" << source << in.errorString();
-        setFailure(tr("Error opening %1: %2").arg(QDir::toNativeSeparators(source), in.errorString()));
+    // Opened once, never through a link; what is hashed is what is written.
+    QFile in;
+    const int sourceFd = ::open(QFile::encodeName(source).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    QString why;
+    struct stat st;
+    if (sourceFd < 0)
+        why = QString::fromLocal8Bit(std::strerror(errno));
+    else if (::fstat(sourceFd, &st) != 0 || !S_ISREG(st.st_mode))
+        why = tr("not a regular file");
+    if (!why.isEmpty() || !in.open(sourceFd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        if (sourceFd >= 0 && !in.isOpen())
+            ::close(sourceFd);
+        if (why.isEmpty())
+            why = in.errorString();
+        LOG_E << "error opening" << source << why;
+        setFailure(tr("Error opening %1: %2").arg(QDir::toNativeSeparators(source), why));
         return 1;
     }
     QFile out(target);
@@ -196,6 +229,7 @@ int PackageAppCopier::copyFile(const QString &source, const QString &target)
         return 2;
     }
     int result = 0;
+    QCryptographicHash digest(QCryptographicHash::Sha256);
     char buffer[kBlockSize];
     while (!in.atEnd()) {
         const qint64 count = in.read(buffer, kBlockSize);
@@ -219,10 +253,17 @@ int PackageAppCopier::copyFile(const QString &source, const QString &target)
             result = 4;
             break;
         }
+        digest.addData(buffer, int(count));
         copiedBytes += count;
         if (m_progress)
             m_progress(copiedBytes, totalBytes);
         QCoreApplication::processEvents();
+    }
+    if (result == 0 && !sha256.isEmpty() && digest.result() != sha256) {
+        LOG_E << "not copied, it changed after the package was checked:" << source;
+        setFailure(tr("Error reading %1: %2")
+                       .arg(QDir::toNativeSeparators(source), tr("it is not the file of the checked package")));
+        result = 5;
     }
     // The user pulls the drive once told it is ready: the bytes must be on it.
     if (result == 0 && ::fsync(out.handle()) != 0) {

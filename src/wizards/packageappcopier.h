@@ -3,7 +3,10 @@
 #include "flashappcopier.h"
 
 #include <QCoreApplication>
+#include <QHash>
 #include <QStringList>
+
+#include <functional>
 
 // Copies the application out of the package the downloader unpacked and
 // verified into the drive's root folder:
@@ -14,6 +17,9 @@
 // name is written, so that "sh VYRBrendle" starts the application from a
 // drive whose file system keeps no executable bit. Hidden entries and
 // symbolic links in the unpacked folder are never copied nor followed.
+// Only the files of the checked package are copied, each only as the bytes
+// the package held: every byte copied is hashed on its way, and a file whose
+// bytes are not the package's is not left on the drive.
 class PackageAppCopier : public FlashAppCopier
 {
     Q_DECLARE_TR_FUNCTIONS(PackageAppCopier)
@@ -25,6 +31,11 @@ public:
     // updater folder).
     void setPackageFolder(const QString &folder) { m_packageFolder = folder; }
     QString packageFolder() const { return m_packageFolder; }
+    // The SHA-256 of each file of the checked package by its path in the
+    // package folder, asked for when the copy starts (the package is checked
+    // and unpacked after the copier is made).
+    using Digests = QHash<QString, QByteArray>;
+    void setPackageDigests(const std::function<Digests()> &digests) { m_digestSource = digests; }
 
     QUrl packageUrl() const override;
     bool copyApplication(const QString &driveRoot, const Progress &progress) override;
@@ -32,8 +43,9 @@ public:
     void removePackage() override;
 
     // 0 copied, 1 opening the source failed, 2 opening the target failed,
-    // 3 a read failed, 4 a write failed. A failed target is removed.
-    int copyFile(const QString &source, const QString &target);
+    // 3 a read failed, 4 a write failed, 5 the bytes read are not those of
+    // sha256 (when given). A failed target is removed.
+    int copyFile(const QString &source, const QString &target, const QByteArray &sha256 = QByteArray());
 
     static QString packageExecutableName() { return QStringLiteral("vyrbrendle.exe"); }
     static QString executableName() { return QStringLiteral("VYRBrendle.exe"); }
@@ -44,6 +56,7 @@ public:
 private:
     bool collect(const QString &source, const QString &targetFolder);
     bool addFile(const QString &source, const QString &target);
+    QString packagePathOf(const QString &source) const;
     bool writeLauncher(const QString &target);
     void setFailure(const QString &text);
 
@@ -53,6 +66,9 @@ private:
     QString m_error;
     QStringList copySources;
     QStringList copyTargets;
+    QList<QByteArray> copyDigests;
+    std::function<Digests()> m_digestSource;
+    Digests m_digests;
     qint64 copiedBytes = 0;
     qint64 totalBytes = 0;
     Progress m_progress;

@@ -682,6 +682,9 @@ bool VYRRegister::makeVaultFolder(const QString &folder, SetupJournal &journal)
 {
     if (!journal.makeFolder(folder, true))
         return false;
+    // A folder left from before, still empty, is closed as a new one is.
+    if (!Brendle::FileUtils::closeEmptyFolder(folder))
+        LOG_W << "the vault folder is not empty or not this user's: its mode is left as it is" << folder;
     // Someone else's vault is refused further on: nothing is added to it.
     if (!VYRVault::folderHoldsVaultFiles(folder))
         Utils::setFolderIcon(folder);

@@ -1,17 +1,30 @@
-// Keys after the lock, read from outside the process: a child logs in,
-// mounts its vault, locks and waits while this test reads its memory.
-// And a child that crashes while unlocked leaves no core image.
+// Keys and passwords after the lock, read from outside the process: a
+// child logs in, mounts its vault, does what a row names (an fsync through
+// the mount, a copy of vault items, a password change, a wrong password or
+// the on-screen keyboard at the login page, a vault removed), locks and
+// waits while this test reads its memory. And a child that crashes while
+// unlocked leaves no core image.
 
 #include "appglobals.h"
 #include "dokanlayer.h"
 #include "dokanworker.h"
 #include "drivetestmain.h"
 #include "memoryguard.h"
+#include "secrettext.h"
+#include "virkeypaddialog.h"
 #include "windowfixture.h"
 
 #include <QApplication>
+#include <QDialogButtonBox>
+#include <QLineEdit>
 #include <QProcess>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
+#include <QTimer>
+
+#include <openssl/crypto.h>
+#include <openssl/evp.h>
+#include <openssl/hmac.h>
 
 #include <csignal>
 #include <cstdio>
@@ -25,12 +38,9 @@ namespace {
 
 const char kChildVariable[] = "VYR_LOCKED_KEYS_CHILD";
 
-QByteArray hexOf(const VYRKey &key)
-{
-    // No copy of the raw bytes: the scan must find only the program's own.
-    return QByteArray::fromRawData(reinterpret_cast<const char *>(key.data()), VYRKey::Size).toHex();
-}
-
+// What the scan looks for, as the child names it: "key NAME HEX" (each
+// 16-byte block of a key on its own) or "text NAME HEX" (the UTF-16 bytes
+// of a text, whole).
 void say(const QByteArray &line)
 {
     std::fputs(line.constData(), stdout);
@@ -38,19 +48,134 @@ void say(const QByteArray &line)
     std::fflush(stdout);
 }
 
+void sayKey(const QByteArray &name, const unsigned char *bytes, int size)
+{
+    // No copy of the raw bytes: the scan must find only the program's own.
+    say("key " + name + ' ' + QByteArray::fromRawData(reinterpret_cast<const char *>(bytes), size).toHex());
+}
+
+void sayKey(const QByteArray &name, const VYRKey &key)
+{
+    sayKey(name, key.data(), VYRKey::Size);
+}
+
+void sayText(const QByteArray &name, const QString &text)
+{
+    say("text " + name + ' '
+        + QByteArray::fromRawData(reinterpret_cast<const char *>(text.constData()), text.size() * 2).toHex());
+}
+
+// Made at run time, so that no copy lies in the program's files. Strong
+// ones pass the change dialog's rules; the others are typed on the
+// keyboard's letter and digit keys.
+QString randomPassword(bool strong)
+{
+    static const char letters[] = "abcdefghijkmnopqrstuvwxyz23456789";
+    QString text;
+    text.reserve(210);
+    if (strong)
+        text += QLatin1String("Qz");
+    // Long: a buffer of a size few others take stays as it was freed.
+    for (int i = 0; i < 200; ++i)
+        text += QLatin1Char(letters[QRandomGenerator::global()->bounded(int(sizeof(letters) - 1))]);
+    if (strong)
+        text += QLatin1String("7#");
+    return text;
+}
+
+// Runs handle on the next modal dialog that is not a message box.
+void whenDialog(QObject *owner, const std::function<void(QDialog *)> &handle)
+{
+    auto *timer = new QTimer(owner);
+    timer->setInterval(5);
+    QObject::connect(timer, &QTimer::timeout, owner, [timer, handle] {
+        auto *modal = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        if (!modal || qobject_cast<QMessageBox *>(modal) || !modal->isVisible())
+            return;
+        timer->stop();
+        timer->deleteLater();
+        handle(modal);
+    });
+    timer->start();
+}
+
+// Types text on the on-screen keyboard (one mistyped key taken back) and
+// accepts it.
+void typeOnKeypad(QDialog *dialog, const QString &text)
+{
+    auto *keypad = qobject_cast<Vir_KeyPad_Dialog *>(dialog);
+    if (!keypad)
+        return;
+    auto press = [keypad](QChar c) {
+        for (PushButton *key : keypad->digitKeys() + keypad->letterKeys()) {
+            if (key->character() == c) {
+                key->click();
+                return;
+            }
+        }
+    };
+    for (int i = 0; i < text.size(); ++i) {
+        if (i == 3) {
+            press(QLatin1Char('x'));
+            keypad->findChild<QPushButton *>(QStringLiteral("btnBackSpace"))->click();
+        }
+        press(text.at(i));
+    }
+    keypad->accept();
+}
+
+// Fills the change dialog with the current and a new password and accepts.
+void changePassword(QDialog *dialog, const QString &current, const QString &next)
+{
+    auto field = [dialog](const char *name) { return dialog->findChild<QLineEdit *>(QLatin1String(name)); };
+    // Copies of their own: the dialog overwrites what its fields share.
+    field("lneCurPwd")->setText(SecretText::detachedCopy(current));
+    field("lnePassword")->setText(SecretText::detachedCopy(next));
+    field("lneRePassword")->setText(SecretText::detachedCopy(next));
+    if (auto *box = dialog->findChild<QDialogButtonBox *>())
+        box->button(QDialogButtonBox::Ok)->click();
+}
+
 // Logs in with a vault of its own, mounts it, writes through the mount,
-// locks, and names the keys it had. Then waits for a line on stdin.
-int lockChild(const QString &base)
+// does what the row asks, locks, and names the secrets it had; says
+// "ready" for the scan and waits for a line on stdin.
+int lockChild(const QString &base, const QByteArray &row)
 {
     WindowFixture f;
     f.setUpOnce();
     if (!f.setUp(base))
         return 10;
+    QString login = randomPassword(false);
+    masterKey = VYRKey(login, false);
     VYRVault *made = f.makeVault(QStringLiteral("Secret"), base + QStringLiteral("/vaults/secret"));
     if (!made)
         return 11;
-    say("vault " + hexOf(made->getKey()));
-    say("master " + hexOf(masterKey));
+    if (row != "disconnect") {
+        sayKey("vault", made->getKey());
+        sayKey("master", masterKey);
+        sayText("password", login);
+    } else {
+        VYRVault *other = f.makeVault(QStringLiteral("Other"), base + QStringLiteral("/vaults/other"));
+        if (!other)
+            return 11;
+        sayKey("removed", other->getKey());
+    }
+    if (row == "fsync") {
+        static const char label[] = "vault record journal seal v1";
+        unsigned char journal[EVP_MAX_MD_SIZE];
+        unsigned int length = 0;
+        if (!HMAC(EVP_sha256(), made->getKey().data(), VYRKey::Size, reinterpret_cast<const unsigned char *>(label),
+                  sizeof(label) - 1, journal, &length)
+            || length != 32)
+            return 11;
+        sayKey("journal", journal, 32);
+        OPENSSL_cleanse(journal, sizeof journal);
+    }
+    if (row == "copy") {
+        QString hex = made->getKey().toHex();
+        sayText("hex", hex);
+        SecretText::wipe(hex);
+    }
     {
         VYRSettings store;
         store.setFileName(f.settingsDir() + QStringLiteral("/config.dat"));
@@ -60,7 +185,7 @@ int lockChild(const QString &base)
             return 12;
     }
     f.start();
-    f.attempt(WindowFixture::password());
+    f.attempt(SecretText::detachedCopy(login));
     if (!f.window->isUnlocked())
         return 13;
     VYRVault *vault = WindowFixture::vaultNamed(QStringLiteral("Secret"));
@@ -72,18 +197,91 @@ int lockChild(const QString &base)
     QFile file(mount + QStringLiteral("/note.txt"));
     if (!file.open(QIODevice::WriteOnly) || file.write(QByteArray(100000, 'n')) != 100000)
         return 16;
+    // Through the drive, an fsync seals an entry in the vault's journal.
+    if (row == "fsync" && (!file.flush() || ::fsync(file.handle()) != 0))
+        return 16;
     file.close();
     QFile back(mount + QStringLiteral("/note.txt"));
     if (!back.open(QIODevice::ReadOnly) || back.readAll().size() != 100000)
         return 17;
     back.close();
 
-    f.window->on_actionLock_triggered();
+    if (row == "copy") {
+        // The window's own items on the clipboard: every selection
+        // compares the keys of the vaults involved.
+        f.window->enterContainer(vault);
+        Ui_MainWindowClass *ui = f.window->form();
+        QAbstractItemView *view = ui->vyrViewStackedWidget->currentIndex() == 1
+                                      ? static_cast<QAbstractItemView *>(ui->listView)
+                                      : static_cast<QAbstractItemView *>(ui->treeView);
+        QAbstractItemModel *model = view->model();
+        for (int i = 0; i < model->rowCount(); ++i)
+            view->selectionModel()->select(model->index(i, 0),
+                                           QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        ui->actionCopyItem->trigger();
+        f.window->enterContainer(vault->getFolderByPath(QStringLiteral("inside Secret")));
+        f.window->canPaste();
+    }
+    if (row == "password") {
+        QString next = randomPassword(true);
+        sayText("new password", next);
+        whenDialog(f.window, [&login, &next](QDialog *d) { changePassword(d, login, next); });
+        f.window->on_actionChange_Password_triggered();
+        const bool changed = masterKey == VYRKey(next, false);
+        SecretText::wipe(next);
+        if (!changed)
+            return 20;
+    }
+    if (row == "disconnect") {
+        // Its key is gone with it, not at the next lock: the scan runs now,
+        // while the other vault is open.
+        VYRVault *other = WindowFixture::vaultNamed(QStringLiteral("Other"));
+        if (!other)
+            return 21;
+        f.window->enterVault(other);
+        f.rules << WindowFixture::Rule{QStringLiteral("remove the selected vault"), QStringLiteral("Yes")};
+        f.window->on_actionRemove_Vault_triggered();
+        if (WindowFixture::vaultNamed(QStringLiteral("Other")))
+            return 21;
+    } else if (row == "inactivity") {
+        // Logged in anew, the last thing before the timer locks.
+        f.window->on_actionLock_triggered();
+        f.attempt(SecretText::detachedCopy(login));
+        if (!f.window->isUnlocked())
+            return 24;
+        f.window->inactivityTimerObject()->start(30);
+        for (int i = 0; i < 1000 && f.window->isUnlocked(); ++i)
+            QTest::qWait(10);
+    } else {
+        f.window->on_actionLock_triggered();
+    }
     for (int i = 0; i < 20; ++i)
         QCoreApplication::processEvents();
-    if (dokanIsMountPoint(mount))
+    if (row != "disconnect" && (f.window->isUnlocked() || dokanIsMountPoint(mount)))
         return 18;
-    say("locked");
+    // What is typed on the login page of a locked window.
+    if (row == "failed login") {
+        QString wrong = randomPassword(false);
+        sayText("wrong", wrong);
+        f.attempt(SecretText::detachedCopy(wrong));
+        SecretText::wipe(wrong);
+        if (f.window->isUnlocked())
+            return 22;
+    }
+    if (row == "keyboard") {
+        whenDialog(f.window, [&login](QDialog *d) { typeOnKeypad(d, login); });
+        f.window->on_btnVirKeyBoard_clicked();
+        QTest::keyClick(f.window->form()->ledPassword, Qt::Key_Return);
+        if (!f.window->isUnlocked())
+            return 23;
+        f.window->on_actionLock_triggered();
+        for (int i = 0; i < 20; ++i)
+            QCoreApplication::processEvents();
+        if (f.window->isUnlocked())
+            return 23;
+    }
+    SecretText::wipe(login);
+    say("ready");
     char line[16];
     if (!std::fgets(line, sizeof line, stdin))
         return 19;
@@ -149,18 +347,33 @@ class TestLockedKeys : public QObject
 {
     Q_OBJECT
 private slots:
+    void lockLeavesNoKey_data();
     void lockLeavesNoKey();
     void crashLeavesNoCore();
     void keyPagesStayOutOfDumps();
 };
 
+void TestLockedKeys::lockLeavesNoKey_data()
+{
+    QTest::addColumn<QByteArray>("row");
+    // Each row names what the child does before the lock, besides logging
+    // in and writing through the mount.
+    for (const char *row :
+         {"write", "fsync", "copy", "password", "inactivity", "failed login", "keyboard", "disconnect"})
+        QTest::newRow(row) << QByteArray(row);
+}
+
 void TestLockedKeys::lockLeavesNoKey()
 {
+    QFETCH(QByteArray, row);
 #ifdef __SANITIZE_THREAD__
     // Code built for the thread sanitizer leaves a copy of the first block
     // of the vault key deep in an idle thread's stack; the scan holds for
-    // the plain and the address-sanitizer builds.
-    QSKIP("not meaningful in the thread-sanitizer build");
+    // the plain and the address-sanitizer builds. The child's exit, with
+    // the drive's and the pool's threads ending, is still checked.
+    const bool scan = false;
+#else
+    const bool scan = true;
 #endif
     VYR_REQUIRE_FUSE();
     QTemporaryDir dir;
@@ -168,6 +381,7 @@ void TestLockedKeys::lockLeavesNoKey()
     QProcess child;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QString::fromLatin1(kChildVariable), QStringLiteral("lock"));
+    env.insert(QStringLiteral("VYR_LOCKED_KEYS_ROW"), QString::fromLatin1(row));
     env.insert(QStringLiteral("HOME"), dir.path());
     env.insert(QStringLiteral("VYR_CHILD_BASE"), dir.path() + QStringLiteral("/home"));
     child.setProcessEnvironment(env);
@@ -175,17 +389,24 @@ void TestLockedKeys::lockLeavesNoKey()
     child.start(QCoreApplication::applicationFilePath(), QStringList());
     QVERIFY(child.waitForStarted());
 
-    QMap<QByteArray, QByteArray> keys;
-    bool locked = false;
-    while (!locked) {
+    struct Secret
+    {
+        QByteArray name;
+        QByteArray bytes;
+        bool inBlocks;
+    };
+    QList<Secret> secrets;
+    bool ready = false;
+    while (!ready) {
         if (!child.canReadLine() && !child.waitForReadyRead(120000))
             break;
         while (child.canReadLine()) {
             const QList<QByteArray> words = child.readLine().trimmed().split(' ');
-            if (words.value(0) == "locked")
-                locked = true;
-            else if (words.size() == 2)
-                keys.insert(words.at(0), QByteArray::fromHex(words.at(1)));
+            if (words.value(0) == "ready")
+                ready = true;
+            else if (words.size() >= 3 && (words.at(0) == "key" || words.at(0) == "text"))
+                secrets.append({words.mid(1, words.size() - 2).join(' '), QByteArray::fromHex(words.last()),
+                                words.at(0) == "key"});
         }
     }
     auto finish = [&child] {
@@ -194,17 +415,25 @@ void TestLockedKeys::lockLeavesNoKey()
         if (!child.waitForFinished(60000))
             child.kill();
     };
-    if (!locked) {
+    if (!ready) {
         child.kill();
         child.waitForFinished();
         QFAIL(qPrintable(QStringLiteral("the child did not lock (exit %1): %2")
                              .arg(child.exitCode())
                              .arg(QString::fromLocal8Bit(child.readAllStandardError().right(3000)))));
     }
-    QCOMPARE(keys.size(), 2);
-    QCOMPARE(keys.value("vault").size(), VYRKey::Size);
-    QCOMPARE(keys.value("master").size(), VYRKey::Size);
+    QVERIFY(!secrets.isEmpty());
+    for (const Secret &secret : qAsConst(secrets))
+        QVERIFY2(secret.bytes.size() >= 16, secret.name.constData());
 
+    if (!scan) {
+        finish();
+        const QByteArray errors = child.readAllStandardError();
+        QVERIFY2(!errors.contains("ThreadSanitizer"), errors.right(6000).constData());
+        QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(child.exitCode(), 0);
+        return;
+    }
     const int mem = ::open(QByteArray("/proc/" + QByteArray::number(child.processId()) + "/mem").constData(),
                            O_RDONLY);
     if (mem < 0) {
@@ -222,12 +451,13 @@ void TestLockedKeys::lockLeavesNoKey()
         if (n <= 0)
             continue;
         const QByteArray bytes = QByteArray::fromRawData(buffer.constData(), int(n));
-        for (auto k = keys.constBegin(); k != keys.constEnd(); ++k) {
-            for (int block = 0; block < 8; ++block) {
-                const QByteArray part = k.value().mid(16 * block, 16);
+        for (const Secret &secret : qAsConst(secrets)) {
+            const int parts = secret.inBlocks ? secret.bytes.size() / 16 : 1;
+            for (int block = 0; block < parts; ++block) {
+                const QByteArray part = secret.inBlocks ? secret.bytes.mid(16 * block, 16) : secret.bytes;
                 for (int at = bytes.indexOf(part); at >= 0; at = bytes.indexOf(part, at + 1))
                     found << QStringLiteral("%1 block %2 at %3 in %4 (%5 KiB from %6)")
-                                 .arg(QString::fromLatin1(k.key()))
+                                 .arg(QString::fromLatin1(secret.name))
                                  .arg(block)
                                  .arg(r.from + quint64(at), 0, 16)
                                  .arg(QString::fromLatin1(r.name))
@@ -310,7 +540,7 @@ int main(int argc, char **argv)
         return crashChild();
     if (mode == "lock") {
         QApplication app(argc, argv);
-        const int r = lockChild(qEnvironmentVariable("VYR_CHILD_BASE"));
+        const int r = lockChild(qEnvironmentVariable("VYR_CHILD_BASE"), qgetenv("VYR_LOCKED_KEYS_ROW"));
         if (r != 0)
             DokanWorker::unmountAll();
         return r;

@@ -51,6 +51,8 @@ private:
         f->downloader.setWorkFolder(m_dir.filePath(name + QStringLiteral("-work")));
         f->copier = std::make_unique<PackageAppCopier>(m_server->base(), AppInfo::versionNumber());
         f->copier->setPackageFolder(f->downloader.updaterFolder());
+        UpdateDownloader *checked = &f->downloader;
+        f->copier->setPackageDigests([checked] { return checked->unpackedDigests(); });
         f->wizard.setAppCopier(f->copier.get());
         f->wizard.setLocalSettingsFolder(m_dir.filePath(name + QStringLiteral("-settings")));
         QDir().mkpath(m_dir.filePath(name + QStringLiteral("-settings")));

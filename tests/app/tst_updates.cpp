@@ -1,9 +1,11 @@
 #include "appglobals.h"
 #include "appinfo.h"
 #include "fakeusbdrive.h"
+#include "fileutils.h"
 #include "foldercompressor.h"
 #include "httphelper.h"
 #include "httpsserver.h"
+#include "instancefolder.h"
 #include "mainwindow.h"
 #include "mainwindowform.h"
 #include "modalanswerer.h"
@@ -244,8 +246,12 @@ private:
         QStringList opened;
         int quits = 0;
         bool startResult = true;
+        // Run right after the signature check, and at each box.
+        std::function<void()> checked;
+        std::function<void(const QString &text)> onMessage;
     };
 
+    // Without work, the downloader takes the folder the program's own would.
     std::unique_ptr<Harness> harness(const QString &work, bool realStart = false)
     {
         auto h = std::make_unique<Harness>();
@@ -253,6 +259,12 @@ private:
         UpdateDownloader::Hooks hooks;
         hooks.message = [raw](QMessageBox::Icon icon, const QString &title, const QString &text) {
             raw->boxes.append({icon, title, text});
+            if (raw->onMessage)
+                raw->onMessage(text);
+        };
+        hooks.checked = [raw] {
+            if (raw->checked)
+                raw->checked();
         };
         if (!realStart)
             hooks.startDetached = [raw](const QString &program, const QStringList &arguments) {
@@ -266,7 +278,8 @@ private:
         hooks.quit = [raw] { ++raw->quits; };
         h->downloader.setHooks(hooks);
         h->downloader.setTrustedKeys({m_vendor.publicPem()});
-        h->downloader.setWorkFolder(work);
+        if (!work.isEmpty())
+            h->downloader.setWorkFolder(work);
         return h;
     }
 
@@ -1265,18 +1278,21 @@ private slots:
         QSignalSpy copy(&h->downloader, &UpdateDownloader::copyAppToFlash);
         QSignalSpy failed(&h->downloader, &UpdateDownloader::downloadFail);
         QStringList presentWhenCopied;
+        QStringList workWhenCopied;
         connect(&h->downloader, &UpdateDownloader::copyAppToFlash, this, [&] {
             presentWhenCopied = QDir(h->downloader.updaterFolder()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot);
-            presentWhenCopied << (QFile::exists(h->downloader.downloadPath()) ? "package" : "");
+            workWhenCopied = QDir(h->downloader.workFolder()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System
+                                                                        | QDir::NoDotAndDotDot);
         });
         h->downloader.downloadPackage(m_server->url(QStringLiteral("/pkg/app.pkg")));
         QVERIFY(waitEnd(h->downloader));
         QCOMPARE(copy.count(), 1);
         QCOMPARE(failed.count(), 0);
         QVERIFY(h->boxes.isEmpty());
-        // The copy runs while the package is still there; it goes afterwards.
+        // The copy runs on the unpacked files; the package itself has no
+        // name anybody could open.
         QVERIFY(presentWhenCopied.contains(QStringLiteral("vyrbrendle.exe")));
-        QVERIFY(presentWhenCopied.contains(QStringLiteral("package")));
+        QCOMPARE(workWhenCopied, QStringList{QStringLiteral("liteUpdater")});
         QVERIFY(!QFile::exists(h->downloader.downloadPath()));
         QCOMPARE(readBytes(h->downloader.updaterFolder() + QStringLiteral("/vyrbrendle.exe")),
                  QByteArray("#!/bin/sh\necho app\n"));
@@ -1431,7 +1447,8 @@ private slots:
     void updateFromFlashStartsTheCheckedUpdater()
     {
         const QString marker = m_dir.filePath(QStringLiteral("updater-ran"));
-        const QByteArray updater = "#!/bin/sh\necho \"$@\" > '" + QFile::encodeName(marker) + "'\n";
+        const QByteArray updater = "#!/bin/sh\npwd > '" + QFile::encodeName(marker) + ".dir'\necho \"$@\" > '"
+                                   + QFile::encodeName(marker) + "'\n";
         servePackage(QStringLiteral("/pkg/update.pkg"), goodPackage(updater), &m_vendor, QStringLiteral("package"),
                      QStringLiteral("6.3.0"));
         auto h = harness(freshFolder(QStringLiteral("work-flash")), true);
@@ -1443,12 +1460,13 @@ private slots:
         QCOMPARE(h->boxes.size(), 1);
         QCOMPARE(h->boxes.first().text, QStringLiteral("The application will now apply the update and restart."));
         QCOMPARE(h->quits, 1);
-        const QString started = h->downloader.updaterFolder() + QStringLiteral("/vyrbrendleliteupgrade.exe");
-        struct stat st;
-        QCOMPARE(::stat(QFile::encodeName(started).constData(), &st), 0);
-        QCOMPARE(int(st.st_mode & 0777), 0700);
         QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(marker) && !readBytes(marker).isEmpty(), 10000);
         QCOMPARE(readBytes(marker), QFile::encodeName(drive) + '\n');
+        // It works in its folder, beside the unpacked application, which
+        // stays for it after this instance has ended.
+        QCOMPARE(readBytes(marker + QStringLiteral(".dir")).trimmed(),
+                 QFile::encodeName(QFileInfo(h->downloader.updaterFolder()).canonicalFilePath()));
+        QVERIFY(QFile::exists(h->downloader.updaterFolder() + QStringLiteral("/vyrbrendle.exe")));
     }
 
     void updaterThatCannotStartKeepsTheApplication()
@@ -1508,7 +1526,8 @@ private slots:
             QVERIFY(h->boxes.isEmpty());
             struct stat st;
             QCOMPARE(::stat(QFile::encodeName(h->downloader.downloadPath()).constData(), &st), 0);
-            QCOMPARE(int(st.st_mode & 0777), 0700);
+            // Runnable, and not to be changed without a chmod that shows.
+            QCOMPARE(int(st.st_mode & 0777), 0500);
             return;
         }
         QVERIFY(h->opened.isEmpty());
@@ -1520,6 +1539,275 @@ private slots:
         QVERIFY(h->downloader.downloadPath().isEmpty() || !QFile::exists(h->downloader.downloadPath()));
         if (!UpdateCheck::isNewer(offered, AppInfo::versionNumber()))
             QVERIFY(m_server->requests().isEmpty());
+    }
+
+    void swappedAfterTheCheck_data()
+    {
+        QTest::addColumn<QString>("mode");
+        QTest::newRow("package for a new drive") << "package";
+        QTest::newRow("update of a flash-drive copy") << "flash";
+        QTest::newRow("installer of an installed copy") << "installer";
+    }
+
+    // Another process of the user puts an unsigned file in the download's
+    // place right after the check (and, on a flash drive, an updater of its
+    // own in the unpacked folder while the last box is up): what is
+    // unpacked, run or handed to the desktop is still what was checked.
+    void swappedAfterTheCheck()
+    {
+        QFETCH(QString, mode);
+        const QString tag = QString::fromLatin1(QTest::currentDataTag()).replace(' ', '-');
+        const QString marker = m_dir.filePath(QStringLiteral("swap-ran-") + tag);
+        auto updaterSaying = [&marker](const QByteArray &word) {
+            return "#!/bin/sh\necho " + word + " > '" + QFile::encodeName(marker) + "'\n";
+        };
+        const bool installer = mode == QLatin1String("installer");
+        const QByteArray genuine = installer ? QByteArray("the signed installer") : goodPackage(updaterSaying("genuine"));
+        QByteArray planted("an unsigned installer");
+        if (!installer)
+            planted = TestPackage::build({{QStringLiteral("vyrbrendleliteupgrade.exe"), updaterSaying("planted"), {}},
+                                          {QStringLiteral("vyrbrendle.exe"), "planted app", {}}});
+        const bool package = mode == QLatin1String("package");
+        const QString path = QStringLiteral("/swap/") + tag + QStringLiteral(".bin");
+        servePackage(path, genuine, &m_vendor, installer ? QStringLiteral("installer") : QStringLiteral("package"),
+                     package ? AppInfo::versionNumber() : QStringLiteral("6.3.0"));
+        auto h = harness(freshFolder(QStringLiteral("work-swap-") + tag), mode == QLatin1String("flash"));
+        // In one rename, as a swap is done: there is never no file there.
+        auto swapIn = [](const QString &target, const QByteArray &bytes) {
+            const QString prepared = target + QStringLiteral(".planted");
+            return TestFiles::writeAll(prepared, bytes) && ::chmod(QFile::encodeName(prepared).constData(), 0700) == 0
+                   && ::rename(QFile::encodeName(prepared).constData(), QFile::encodeName(target).constData()) == 0;
+        };
+        int swaps = 0;
+        h->checked = [&] { swaps += swapIn(h->downloader.downloadPath(), planted); };
+        h->onMessage = [&](const QString &) {
+            if (mode == QLatin1String("flash"))
+                swaps += swapIn(h->downloader.updaterFolder() + QStringLiteral("/vyrbrendleliteupgrade.exe"),
+                                updaterSaying("planted after unpacking"));
+        };
+        QSignalSpy copy(&h->downloader, &UpdateDownloader::copyAppToFlash);
+        if (package) {
+            h->downloader.downloadPackage(m_server->url(path));
+            QVERIFY(waitEnd(h->downloader));
+        } else {
+            h->downloader.setRunningFromFlash(!installer, m_dir.filePath(QStringLiteral("stick")));
+            h->downloader.downloadAndInstallUpdate(m_server->url(path).toString(), QStringLiteral("6.3.0"));
+        }
+        QCOMPARE(swaps, mode == QLatin1String("flash") ? 2 : 1);
+        if (package) {
+            QCOMPARE(copy.count(), 1);
+            QCOMPARE(readBytes(h->downloader.updaterFolder() + QStringLiteral("/vyrbrendle.exe")),
+                     QByteArray("#!/bin/sh\necho app\n"));
+        } else if (installer) {
+            QCOMPARE(h->opened, QStringList{h->downloader.downloadPath()});
+            QCOMPARE(readBytes(h->downloader.downloadPath()), genuine);
+        } else {
+            QCOMPARE(h->quits, 1);
+            QTRY_VERIFY_WITH_TIMEOUT(!readBytes(marker).isEmpty(), 10000);
+            QCOMPARE(readBytes(marker), QByteArray("genuine\n"));
+        }
+    }
+
+    // Two copies of the program of one user (the installed one and a flash
+    // drive's) download at once, and the program starts once more meanwhile:
+    // each download stays its own copy's, and the start removes only the
+    // folder of an instance that no longer runs.
+    void twoInstancesDownloadAtOnce()
+    {
+        const Home home = freshHome(QStringLiteral("two-instances"));
+        const QString base = UpdateDownloader::defaultWorkBase();
+        QVERIFY(base.startsWith(home.base));
+        const QStringList paths{QStringLiteral("/pkg/first.pkg"), QStringLiteral("/pkg/second.pkg")};
+        std::vector<std::unique_ptr<Harness>> copies;
+        std::vector<std::unique_ptr<QSignalSpy>> copied, ended, progress;
+        for (const QString &path : paths) {
+            const QByteArray package = goodPackage("#!/bin/sh\necho " + path.toUtf8() + "\n");
+            servePackage(path, package, &m_vendor);
+            HttpsServer::Route slow = answer(package);
+            slow.chunkSize = package.size() / 10 + 1;
+            slow.chunkDelayMs = 150;
+            m_server->setRoute(path, slow);
+            copies.push_back(harness(QString()));
+            UpdateDownloader *downloader = &copies.back()->downloader;
+            copied.push_back(std::make_unique<QSignalSpy>(downloader, &UpdateDownloader::copyAppToFlash));
+            ended.push_back(std::make_unique<QSignalSpy>(downloader, &UpdateDownloader::downloadEnded));
+            progress.push_back(std::make_unique<QSignalSpy>(downloader, &UpdateDownloader::updateDownloadProgress));
+            downloader->downloadPackage(m_server->url(path));
+        }
+        const QString first = copies[0]->downloader.workFolder();
+        const QString second = copies[1]->downloader.workFolder();
+        QVERIFY(first.startsWith(base + QLatin1Char('/')));
+        QVERIFY(second.startsWith(base + QLatin1Char('/')));
+        QVERIFY(first != second);
+        // Left by an instance that no longer runs.
+        const QString abandoned = base + QStringLiteral("/run-0123456789abcdef");
+        QVERIFY(TestFiles::makeTree(abandoned, {QStringLiteral("liteUpdater/vyrbrendle.exe=old")}));
+        QTRY_VERIFY_WITH_TIMEOUT(!progress[0]->isEmpty() && !progress[1]->isEmpty(), 10000);
+        QVERIFY(ended[0]->isEmpty() && ended[1]->isEmpty());
+
+        QVERIFY(QDir().mkpath(home.settings()));
+        MainWindow::setDelayFunction([](int) { QCoreApplication::processEvents(); });
+        MainWindow::setMessageAnswerer([](QMessageBox *box) { box->reject(); });
+        MainWindow::setFirstRunWizard([](VYRRegister *) { return int(QDialog::Rejected); });
+        std::unique_ptr<MainWindow> w = window(home, QString());
+        QCOMPARE(w->init(), 1);
+        endWindow(w, true);
+        QVERIFY(!QFileInfo::exists(abandoned));
+
+        QTRY_VERIFY_WITH_TIMEOUT(ended[0]->count() == 1 && ended[1]->count() == 1, 20000);
+        for (int i = 0; i < 2; ++i) {
+            QVERIFY2(copies[i]->boxes.isEmpty(), qPrintable(copies[i]->boxes.value(0).text));
+            QCOMPARE(copied[i]->count(), 1);
+            QCOMPARE(readBytes(copies[i]->downloader.updaterFolder() + QStringLiteral("/vyrbrendleliteupgrade.exe")),
+                     "#!/bin/sh\necho " + paths[i].toUtf8() + "\n");
+        }
+        // An instance that ends takes its folder, and only its own.
+        copies[0].reset();
+        QVERIFY(!QFileInfo::exists(first));
+        QVERIFY(QFileInfo::exists(second + QStringLiteral("/liteUpdater/vyrbrendle.exe")));
+    }
+
+    void handedOverFilesStay_data()
+    {
+        QTest::addColumn<bool>("flash");
+        QTest::addColumn<bool>("starts");
+        QTest::newRow("installer opened by the desktop") << false << true;
+        QTest::newRow("updater started") << true << true;
+        QTest::newRow("updater that cannot start") << true << false;
+    }
+
+    // What is handed to another program stays for it after this instance
+    // has ended, until a later start; what was not handed over goes with
+    // the instance.
+    void handedOverFilesStay()
+    {
+        QFETCH(bool, flash);
+        QFETCH(bool, starts);
+        const Home home = freshHome(QStringLiteral("handed-over-") + QString::fromLatin1(QTest::currentDataTag()).replace(' ', '-'));
+        const QString path = flash ? QStringLiteral("/pkg/handed.pkg") : QStringLiteral("/handed-setup.run");
+        servePackage(path, flash ? goodPackage() : QByteArray("installer bytes"), &m_vendor,
+                     flash ? QStringLiteral("package") : QStringLiteral("installer"), QStringLiteral("6.3.0"));
+        auto h = harness(QString());
+        h->startResult = starts;
+        h->downloader.setRunningFromFlash(flash, QStringLiteral("/media/stick"));
+        h->downloader.downloadAndInstallUpdate(m_server->url(path).toString(), QStringLiteral("6.3.0"));
+        QCOMPARE(h->quits, starts ? 1 : 0);
+        const QString handed = flash ? h->downloader.updaterFolder() + QStringLiteral("/vyrbrendle.exe")
+                                     : h->downloader.downloadPath();
+        const QString folder = h->downloader.workFolder();
+        QVERIFY(QFileInfo::exists(handed));
+        h.reset();
+        QCOMPARE(QFileInfo::exists(handed), starts);
+        Brendle::InstanceFolder::removeLeftovers(UpdateDownloader::defaultWorkBase());
+        QVERIFY(!QFileInfo::exists(folder));
+    }
+
+    void downloadFolderCorners_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<bool>("whileDownloading");
+        QTest::newRow("removed between downloads") << "remove" << false;
+        QTest::newRow("made a link to another folder") << "link" << false;
+        QTest::newRow("made unwritable") << "unwritable" << false;
+        QTest::newRow("removed while downloading") << "remove" << true;
+    }
+
+    // The held download folder is changed from outside: the next download
+    // still lands in a private folder of its own, and nothing outside it
+    // changes.
+    void downloadFolderCorners()
+    {
+        QFETCH(QString, change);
+        QFETCH(bool, whileDownloading);
+        const Home home = freshHome(QStringLiteral("corners-") + QString::fromLatin1(QTest::currentDataTag()).replace(' ', '-'));
+        const QString outside = home.base + QStringLiteral("/outside");
+        QVERIFY(TestFiles::makeTree(outside, {QStringLiteral("kept.txt=kept")}));
+        const QByteArray package = goodPackage();
+        servePackage(QStringLiteral("/pkg/corner.pkg"), package, &m_vendor);
+        HttpsServer::Route slow = answer(package);
+        slow.chunkSize = package.size() / 5 + 1;
+        slow.chunkDelayMs = 100;
+        m_server->setRoute(QStringLiteral("/pkg/corner.pkg"), slow);
+        auto h = harness(QString());
+        QSignalSpy copy(&h->downloader, &UpdateDownloader::copyAppToFlash);
+        QSignalSpy progress(&h->downloader, &UpdateDownloader::updateDownloadProgress);
+        QSignalSpy ended(&h->downloader, &UpdateDownloader::downloadEnded);
+        auto alter = [&] {
+            const QByteArray folder = QFile::encodeName(h->downloader.workFolder());
+            if (change == QLatin1String("remove"))
+                return Brendle::FileUtils::removePath(h->downloader.workFolder(), false);
+            if (change == QLatin1String("link"))
+                return Brendle::FileUtils::removePath(h->downloader.workFolder(), false)
+                       && ::symlink(QFile::encodeName(outside).constData(), folder.constData()) == 0;
+            return ::chmod(folder.constData(), 0500) == 0;
+        };
+        h->downloader.downloadPackage(m_server->url(QStringLiteral("/pkg/corner.pkg")));
+        if (whileDownloading) {
+            QTRY_VERIFY_WITH_TIMEOUT(!progress.isEmpty(), 10000);
+            QVERIFY(alter());
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(ended.count(), 1, 20000);
+        if (!whileDownloading) {
+            QCOMPARE(copy.count(), 1);
+            QVERIFY(alter());
+            h->downloader.downloadPackage(m_server->url(QStringLiteral("/pkg/corner.pkg")));
+            QTRY_COMPARE_WITH_TIMEOUT(ended.count(), 2, 20000);
+        }
+        QVERIFY2(h->boxes.isEmpty(), qPrintable(h->boxes.value(0).text));
+        QCOMPARE(copy.count(), whileDownloading ? 1 : 2);
+        QCOMPARE(readBytes(h->downloader.updaterFolder() + QStringLiteral("/vyrbrendle.exe")),
+                 QByteArray("#!/bin/sh\necho app\n"));
+        struct stat st;
+        QCOMPARE(::lstat(QFile::encodeName(h->downloader.workFolder()).constData(), &st), 0);
+        QVERIFY(S_ISDIR(st.st_mode));
+        QCOMPARE(int(st.st_mode & 0777), 0700);
+        QCOMPARE(TestFiles::readTree(outside), QStringList{QStringLiteral("kept.txt=kept")});
+    }
+
+    void signatureTrickle_data()
+    {
+        QTest::addColumn<bool>("redirected");
+        QTest::newRow("at its address") << false;
+        QTest::newRow("after a redirect") << true;
+    }
+
+    // A signature that trickles in, each byte well within the idle wait
+    // (one every 20 s against 30 s, here scaled down), is given up once the
+    // whole time a signature is given has passed, redirects included.
+    void signatureTrickle()
+    {
+        QFETCH(bool, redirected);
+        const QByteArray package = goodPackage();
+        servePackage(QStringLiteral("/pkg/trickle.pkg"), package, &m_vendor);
+        HttpsServer::Route trickle = answer(m_vendor.signRelease(package, QStringLiteral("package"), AppInfo::versionNumber()));
+        trickle.chunkSize = 1;
+        trickle.chunkDelayMs = 400;
+        if (redirected) {
+            // The redirect itself takes a while.
+            HttpsServer::Route moved = redirect("/pkg/trickle.sig.moved");
+            moved.body = "moved";
+            moved.chunkSize = 1;
+            moved.chunkDelayMs = 300;
+            m_server->setRoute(QStringLiteral("/pkg/trickle.pkg.sig"), moved);
+            m_server->setRoute(QStringLiteral("/pkg/trickle.sig.moved"), trickle);
+        } else {
+            m_server->setRoute(QStringLiteral("/pkg/trickle.pkg.sig"), trickle);
+        }
+        auto h = harness(freshFolder(QStringLiteral("work-trickle-%1").arg(redirected)));
+        h->downloader.setIdleTimeout(600);
+        h->downloader.setSignatureTimeout(2000);
+        QSignalSpy copy(&h->downloader, &UpdateDownloader::copyAppToFlash);
+        QSignalSpy failed(&h->downloader, &UpdateDownloader::downloadFail);
+        QElapsedTimer clock;
+        clock.start();
+        h->downloader.downloadPackage(m_server->url(QStringLiteral("/pkg/trickle.pkg")));
+        QVERIFY(waitEnd(h->downloader));
+        QVERIFY(clock.elapsed() >= 1900);
+        QVERIFY2(clock.elapsed() < 10000, qPrintable(QString::number(clock.elapsed())));
+        QCOMPARE(copy.count(), 0);
+        QCOMPARE(failed.count(), 1);
+        QCOMPARE(failed.first().first().toString(), QStringLiteral("Download signature failed."));
+        QCOMPARE(h->boxes.size(), 1);
     }
 
     // Far larger than what a download holds in memory at a time: it comes

@@ -7,11 +7,13 @@
 #include "appvalues.h"
 #include "drivenotifier.h"
 #include "fakeusbdrive.h"
+#include "httpsserver.h"
 #include "mainwindow.h"
 #include "mainwindowform.h"
 #include "mountfolderguard.h"
 #include "rendercheck.h"
 #include "testfiles.h"
+#include "testkey.h"
 #include "filecipher.h"
 #include "vyrfile.h"
 #include "windowfixture.h"
@@ -48,6 +50,7 @@
 #include <fcntl.h>
 #include <linux/fs.h>
 #include <sys/ioctl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -405,12 +408,24 @@ void TestVaults::firstRunOpensVaultPage()
     m_window = makeWindow(flash ? QStringLiteral("https://127.0.0.1:9") : QString());
     UpdateDownloader *downloader = m_window->packageDownloader();
     downloader->setWorkFolder(m_base + QStringLiteral("/updates"));
-    // The checked package as the downloader leaves it: the updater is not
-    // for the drive.
-    QVERIFY(TestFiles::writeAll(downloader->updaterFolder() + QStringLiteral("/vyrbrendle.exe"), "app"));
-    QVERIFY(TestFiles::writeAll(downloader->updaterFolder() + QStringLiteral("/lib/core.so"), "lib"));
-    QVERIFY(TestFiles::writeAll(downloader->updaterFolder() + QLatin1Char('/') + UpdateDownloader::updaterName(),
-                                "updater"));
+    // The package, signed, from a server of the test: the updater in it is
+    // not for the drive.
+    QTemporaryDir certificates;
+    QString error;
+    if (!HttpsServer::makeCertificates(certificates.path(), &error))
+        QSKIP(qPrintable(QStringLiteral("no test certificates: ") + error));
+    QVERIFY(HttpsServer::trustAuthority(certificates.filePath(QStringLiteral("ca.pem"))));
+    HttpsServer server(certificates.filePath(QStringLiteral("server.pem")), certificates.filePath(QStringLiteral("server.key")));
+    QVERIFY(server.start());
+    const TestKey vendor;
+    const QByteArray package = TestPackage::build({{QStringLiteral("vyrbrendle.exe"), "app", {}},
+                                                   {QStringLiteral("lib/core.so"), "lib", {}},
+                                                   {UpdateDownloader::updaterName(), "updater", {}}});
+    HttpsServer::Route packageRoute;
+    packageRoute.body = package;
+    HttpsServer::Route signatureRoute;
+    signatureRoute.body = vendor.signRelease(package, QStringLiteral("package"), AppInfo::versionNumber());
+    downloader->setTrustedKeys({vendor.publicPem()});
 
     QList<QUrl> requested;
     bool wired = false;
@@ -427,12 +442,17 @@ void TestVaults::firstRunOpensVaultPage()
         w->findChild<QLineEdit *>(QStringLiteral("lneRePassword"))->setText(QLatin1String(kPassword));
         w->findChild<QLineEdit *>(QStringLiteral("PasswordHint"))->setText(QStringLiteral("my hint"));
         // The package request goes to the window's downloader; here it is
-        // answered from the package already in place.
+        // downloaded from the test's server instead.
         wired = QObject::disconnect(w, &VYRRegister::vyrDownload, downloader, &UpdateDownloader::downloadPackage);
-        QObject::connect(w, &VYRRegister::vyrDownload, window, [&](const QUrl &url) { requested << url; });
+        QObject::connect(w, &VYRRegister::vyrDownload, window, [&](const QUrl &url) {
+            requested << url;
+            server.setRoute(url.path(), packageRoute);
+            server.setRoute(url.path() + QStringLiteral(".sig"), signatureRoute);
+            downloader->downloadPackage(server.url(url.path()));
+        });
         click(w, "pushButtonNext");
-        if (w->getCurrentPage() == VYRRegister::CopyPage)
-            emit window->copyAppToFlash();
+        if (!QTest::qWaitFor([w] { return w->getCurrentPage() != VYRRegister::CopyPage; }, 20000))
+            return int(QDialog::Rejected);
         if (w->getCurrentPage() != VYRRegister::DonePage)
             return int(QDialog::Rejected);
         click(w, "pushButtonNext");
@@ -495,25 +515,32 @@ void TestVaults::createVault_data()
     QTest::addColumn<QStringList>("before"); // files made first (makeTree lines)
     QTest::addColumn<bool>("frozen");
     QTest::addColumn<QString>("refusal"); // empty: the vault is made
+    // The vault is made and the user told that the folder stays as it was.
+    QTest::addColumn<bool>("leftOpen");
 
     const QString holds = QStringLiteral("The selected folder already contains a vault.");
-    QTest::newRow("new folder") << "docs/Work" << QStringList() << false << QString();
+    QTest::newRow("new folder") << "docs/Work" << QStringList() << false << QString() << false;
+    // As the folder dialog's own "Create New Folder" leaves it.
+    QTest::newRow("existing empty folder") << "docs/Made" << QStringList{"docs/Made/"} << false << QString()
+                                           << false;
     QTest::newRow("folder with other files") << "docs/Papers" << QStringList{"docs/Papers/letter.txt=dear"}
-                                             << false << QString();
-    QTest::newRow("holds index.dat") << "docs/Old" << QStringList{"docs/Old/index.dat=old"} << false << holds;
-    QTest::newRow("holds version.dat") << "docs/Old" << QStringList{"docs/Old/version.dat=old"} << false << holds;
+                                             << false << QString() << true;
+    QTest::newRow("holds index.dat") << "docs/Old" << QStringList{"docs/Old/index.dat=old"} << false << holds << false;
+    QTest::newRow("holds version.dat") << "docs/Old" << QStringList{"docs/Old/version.dat=old"} << false << holds << false;
     QTest::newRow("holds keychain.dat") << "docs/Old" << QStringList{"docs/Old/keychain.dat=old"} << false
-                                        << holds;
+                                        << holds << false;
     QTest::newRow("name of a vault, other case")
         << "docs/home" << QStringList() << false
-        << "A Vault with the name you specified already exists. Specify a different vault name and try again.";
+        << "A Vault with the name you specified already exists. Specify a different vault name and try again."
+        << false;
     QTest::newRow("root folder, no name") << "/" << QStringList() << false
-                                          << "Please choose a folder with a name for the new vault.";
+                                          << "Please choose a folder with a name for the new vault." << false;
     QTest::newRow("below a file") << "docs/note.txt/Vault" << QStringList{"docs/note.txt=x"} << false
-                                  << "could not be created";
+                                  << "could not be created" << false;
     QTest::newRow("folder refuses writes") << "docs/Frozen" << QStringList{"docs/Frozen/"} << true
-                                           << "Unable to write vault structure. This program cannot continue.";
-    QTest::newRow("cancelled") << QString() << QStringList() << false << QString();
+                                           << "Unable to write vault structure. This program cannot continue."
+                                           << false;
+    QTest::newRow("cancelled") << QString() << QStringList() << false << QString() << false;
 }
 
 void TestVaults::createVault()
@@ -522,6 +549,12 @@ void TestVaults::createVault()
     QFETCH(QStringList, before);
     QFETCH(bool, frozen);
     QFETCH(QString, refusal);
+    QFETCH(bool, leftOpen);
+    struct Mask
+    {
+        mode_t old;
+        ~Mask() { ::umask(old); }
+    } mask{::umask(022)};
     MainWindow *w = startWithVault();
     QVERIFY(w);
     QVERIFY(TestFiles::makeTree(m_base, before));
@@ -556,7 +589,12 @@ void TestVaults::createVault()
         return;
     }
 
-    QVERIFY2(m_fx.seen.isEmpty(), qPrintable(m_fx.seen.join('|')));
+    if (leftOpen) {
+        QCOMPARE(m_fx.seen.size(), 1);
+        QVERIFY2(m_fx.seen.first().contains("stays open to other accounts on this computer"), qPrintable(m_fx.seen.first()));
+    } else {
+        QVERIFY2(m_fx.seen.isEmpty(), qPrintable(m_fx.seen.join('|')));
+    }
     const QString name = QFileInfo(path).fileName();
     QCOMPARE(vaultNames(), QStringList() << "Home" << name);
     auto *vault = WindowFixture::vaultNamed(name);
@@ -564,8 +602,16 @@ void TestVaults::createVault()
     QCOMPARE(vault->getCipherId(), w->encryptionMethod);
     for (const char *file : {"index.dat", "version.dat", "keychain.dat", "vault.ico", "desktop.ini"})
         QVERIFY2(QFileInfo::exists(path + QLatin1Char('/') + QLatin1String(file)), file);
-    if (before.size() == 1)
+    if (leftOpen)
         QCOMPARE(TestFiles::readAll(path + QStringLiteral("/letter.txt")), QByteArray("dear"));
+    // The folder is closed unless it held the user's other files; what the
+    // vault made in it is closed either way.
+    struct stat st {};
+    QCOMPARE(::stat(QFile::encodeName(path).constData(), &st), 0);
+    QCOMPARE(int(st.st_mode & 07777), leftOpen ? 0755 : 0700);
+    const QStringList open =
+        TestFiles::notOwnerOnly(path, {QStringLiteral("letter.txt"), QStringLiteral("writer.lock")});
+    QVERIFY2(open.isEmpty(), qPrintable(open.join(QLatin1Char('\n'))));
     // The key file holds the vault's key wrapped with the password key.
     VYRKey wrapped;
     QCOMPARE(VYRKeyChain(path + QStringLiteral("/keychain.dat")).getKey(QString(), &wrapped), 0);

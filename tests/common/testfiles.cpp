@@ -1,5 +1,6 @@
 #include "testfiles.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -100,6 +101,40 @@ bool setImmutable(const QString &path, bool immutable)
     return done;
 }
 
+bool copyAsKillLeaves(const QString &from, const QString &to)
+{
+    QDirIterator it(from, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString file = it.next();
+        const QString rel = QDir(from).relativeFilePath(file);
+        if (rel == QLatin1String("writer.lock"))
+            continue;
+        const QString target = QDir(to).filePath(rel);
+        if (!QDir().mkpath(QFileInfo(target).absolutePath()) || !QFile::copy(file, target))
+            return false;
+    }
+    return true;
+}
+
+QStringList notOwnerOnly(const QString &folder, const QStringList &except)
+{
+    QStringList open;
+    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const QString rel = QDir(folder).relativeFilePath(path);
+        struct stat st {};
+        if (except.contains(rel) || ::lstat(QFile::encodeName(path).constData(), &st) != 0)
+            continue;
+        const unsigned mode = st.st_mode & 07777;
+        if (mode != (S_ISDIR(st.st_mode) ? 0700u : 0600u))
+            open << QString::number(mode, 8) + QLatin1Char(' ') + rel;
+    }
+    open.sort();
+    return open;
+}
+
 bool makeTree(const QString &base, const QStringList &lines)
 {
     for (const QString &line : lines) {
@@ -118,6 +153,20 @@ bool makeTree(const QString &base, const QStringList &lines)
         }
     }
     return true;
+}
+
+QHash<QString, QByteArray> fileDigests(const QString &base)
+{
+    QHash<QString, QByteArray> digests;
+    QDirIterator it(base, QDir::Files | QDir::Hidden | QDir::NoSymLinks, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        if (it.fileInfo().isSymLink())
+            continue;
+        digests.insert(QDir(base).relativeFilePath(path),
+                       QCryptographicHash::hash(readAll(path), QCryptographicHash::Sha256));
+    }
+    return digests;
 }
 
 QStringList readTree(const QString &base)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -23,6 +24,19 @@ bool makeTree(const QString &base, const QStringList &lines);
 // Everything below base, hidden entries and links included, as sorted
 // lines in the form makeTree takes (a link is not followed).
 QStringList readTree(const QString &base);
+// The SHA-256 of every regular file below base by its path there ("a/b"):
+// what the downloader's check of a package tells the copier of a drive.
+QHash<QString, QByteArray> fileDigests(const QString &base);
+
+// The files below from copied below to as a kill of the process that has
+// the vault loaded leaves them: what is on the disk, the writer lock aside
+// (a kill frees it).
+bool copyAsKillLeaves(const QString &from, const QString &to);
+
+// The entries below folder that are not its user's alone as the program
+// makes them in a vault (a file not 0600, a folder not 0700), each as
+// "<octal mode> <relative path>"; except: relative paths left out.
+QStringList notOwnerOnly(const QString &folder, const QStringList &except = QStringList());
 
 // Makes a FIFO at path (replacing a file there) and runs call on another
 // thread. True when call returned within ms; otherwise the FIFO is opened

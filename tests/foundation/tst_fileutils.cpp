@@ -1,5 +1,6 @@
 #include "fileutils.h"
 #include "faultydevice.h"
+#include "testfiles.h"
 
 #include <QAtomicInt>
 #include <QDir>
@@ -63,12 +64,16 @@ private slots:
 
     void privateFolderKeepsItsFilesPrivate_data();
     void privateFolderKeepsItsFilesPrivate();
+    void emptyFolderIsClosed_data();
+    void emptyFolderIsClosed();
 
     void removeTree_data();
     void removeTree();
     void removeTopLevelLink_data();
     void removeTopLevelLink();
     void removeMissingOrWrongKind();
+    void walkBelowRootFollowsNoLink_data();
+    void walkBelowRootFollowsNoLink();
     void removeDelayedOnPool();
     void wipeOverwritesInPlace();
     void wipeRefusesLinksAndSpecialFiles();
@@ -193,6 +198,66 @@ void TestFileUtils::removeTopLevelLink()
         QVERIFY(remove(path("fileLink")));
         QVERIFY(!exists(path("fileLink")));
         QCOMPARE(readFile(path("file.txt")), QByteArray("precious file"));
+    }
+}
+
+void TestFileUtils::walkBelowRootFollowsNoLink_data()
+{
+    // The vault folder is reached through a link of the user's own ("vault"
+    // -> "real"); "ee" in it is a folder of its own or a link planted to
+    // "outside". Every step that opens, makes, replaces or removes a file
+    // in "ee" through the vault folder works in a folder of its own and
+    // changes nothing outside through a planted link.
+    QTest::addColumn<QString>("step");
+    QTest::addColumn<bool>("planted");
+    for (const char *step : {"read", "create", "save new", "save over", "replace", "remove", "remove deeper"}) {
+        QTest::newRow(qPrintable(QStringLiteral("%1, a folder").arg(step))) << step << false;
+        QTest::newRow(qPrintable(QStringLiteral("%1, a planted link").arg(step))) << step << true;
+    }
+}
+
+void TestFileUtils::walkBelowRootFollowsNoLink()
+{
+    QFETCH(QString, step);
+    QFETCH(bool, planted);
+    const QString hex = QStringLiteral("ee0123456789abcdef0123456789abcd");
+    const QStringList outside{"outside/" + hex + "=the other vault's", "outside/" + hex + ".tmp=temporary",
+                              "outside/sub/", "outside/sub/" + hex + "=deep"};
+    QStringList tree = outside;
+    tree << "real/" << "vault->real";
+    tree << (planted ? QStringList{"real/ee->../outside"}
+                     : QStringList{"real/ee/" + hex + "=the other vault's", "real/ee/" + hex + ".tmp=temporary",
+                                   "real/ee/sub/", "real/ee/sub/" + hex + "=deep"});
+    QVERIFY(TestFiles::makeTree(m_dir->path(), tree));
+    QStringList before = TestFiles::readTree(path("outside"));
+    const QString root = path("vault");
+    const QString file = root + "/ee/" + hex;
+
+    bool done = false;
+    if (step == "read") {
+        Brendle::RegularFile f(file);
+        f.keepBelow(root);
+        done = f.open(QIODevice::ReadOnly) && f.readAll() == "the other vault's";
+    } else if (step == "create") {
+        Brendle::RegularFile f(root + "/ee/" + hex.left(30) + "ff");
+        f.keepBelow(root);
+        done = f.open(QIODevice::WriteOnly) && f.write("new") == 3;
+    } else if (step == "save new" || step == "save over") {
+        Brendle::SaveFile f(step == "save new" ? root + "/ee/" + hex.left(30) + "ff" : file);
+        f.keepBelow(root);
+        done = f.open(QIODevice::WriteOnly) && f.write("new") == 3 && f.commit();
+    } else if (step == "replace") {
+        done = FileUtils::replaceFileBelow(root, file + ".tmp", file);
+    } else if (step == "remove") {
+        done = FileUtils::removeFileBelow(root, file, false);
+    } else {
+        done = FileUtils::removeFileBelow(root, root + "/ee/sub/" + hex, false);
+    }
+    QCOMPARE(done, !planted);
+    QCOMPARE(TestFiles::readTree(path("outside")), before);
+    if (planted) {
+        QVERIFY(QFileInfo(path("real/ee")).isSymLink());
+        QCOMPARE(errno == ELOOP || errno == ENOTDIR, true);
     }
 }
 
@@ -830,12 +895,13 @@ void TestFileUtils::privateFolderKeepsItsFilesPrivate()
     QVERIFY(saved.commit());
     QCOMPARE(modeOf(folder + QStringLiteral("/version.dat")), fileMode);
 
+    // A vault's files written through Qt are the user's alone in any folder.
     QSaveFile qtSaved(folder + QStringLiteral("/keychain.dat"));
     QVERIFY(qtSaved.open(QIODevice::WriteOnly));
-    Brendle::FileUtils::matchFolderPrivacy(qtSaved, folder + QStringLiteral("/keychain.dat"));
+    Brendle::FileUtils::keepToOwner(qtSaved);
     qtSaved.write("k");
     QVERIFY(qtSaved.commit());
-    QCOMPARE(modeOf(folder + QStringLiteral("/keychain.dat")), fileMode);
+    QCOMPARE(modeOf(folder + QStringLiteral("/keychain.dat")), 0600);
 
     QVERIFY(Brendle::FileUtils::makePath(folder + QStringLiteral("/ab/cd")));
     QCOMPARE(modeOf(folder + QStringLiteral("/ab")), subfolderMode);
@@ -843,6 +909,44 @@ void TestFileUtils::privateFolderKeepsItsFilesPrivate()
     // A folder that exists keeps its mode.
     QCOMPARE(modeOf(folder), folderMode);
     QCOMPARE(int(Brendle::FileUtils::userFileMode()), 0644);
+}
+
+void TestFileUtils::emptyFolderIsClosed_data()
+{
+    QTest::addColumn<QStringList>("tree"); // below the temporary folder
+    QTest::addColumn<int>("mode");          // of "v" before
+    QTest::addColumn<bool>("closed");
+    QTest::addColumn<int>("after");         // of "v", or of what the link names
+    QTest::newRow("empty") << QStringList{"v/"} << 0755 << true << 0700;
+    QTest::newRow("empty, open to all") << QStringList{"v/"} << 0777 << true << 0700;
+    QTest::newRow("closed already") << QStringList{"v/"} << 0700 << true << 0700;
+    QTest::newRow("holds a file") << QStringList{"v/letter.txt=dear"} << 0755 << false << 0755;
+    QTest::newRow("holds a hidden folder") << QStringList{"v/.git/"} << 0755 << false << 0755;
+    QTest::newRow("a link to an empty folder") << QStringList{"t/", "v->t"} << 0755 << false << 0755;
+    QTest::newRow("missing") << QStringList() << 0 << false << -1;
+    // Made another account's below (this test as root, else skipped).
+    QTest::newRow("another account's") << QStringList{"v/"} << 0755 << false << 0755;
+}
+
+// Only an empty folder of this user's own is closed; one that holds the
+// user's other files, or is a link, keeps its mode.
+void TestFileUtils::emptyFolderIsClosed()
+{
+    QFETCH(QStringList, tree);
+    QFETCH(int, mode);
+    QFETCH(bool, closed);
+    QFETCH(int, after);
+    QTemporaryDir dir;
+    QVERIFY(TestFiles::makeTree(dir.path(), tree));
+    const QString v = dir.filePath(QStringLiteral("v"));
+    if (mode)
+        QCOMPARE(::chmod(QFile::encodeName(v).constData(), mode_t(mode)), 0);
+    if (QByteArray(QTest::currentDataTag()) == "another account's"
+        && ::chown(QFile::encodeName(v).constData(), ::geteuid() + 1, gid_t(-1)) != 0)
+        QSKIP("no way to give a folder to another account here");
+    QCOMPARE(Brendle::FileUtils::closeEmptyFolder(v), closed);
+    struct stat st {};
+    QCOMPARE(::stat(QFile::encodeName(v).constData(), &st) == 0 ? int(st.st_mode & 07777) : -1, after);
 }
 
 namespace {

@@ -68,6 +68,7 @@ void TestVaultLayout::relativeOf_data()
     QTest::addColumn<QString>("relative");
     QTest::addColumn<bool>("hasFolder");
     QTest::newRow("below") << "/v" << "/v/idx/" + kHex << "idx/" + kHex << true;
+    QTest::newRow("a content file") << "/a/v" << "/a/v/" + kHex.left(2) + "/" + kHex << kHex.left(2) + "/" + kHex << true;
     QTest::newRow("the folder itself") << "/v" << "/v" << QString() << true;
     QTest::newRow("a sibling with the same start") << "/v" << "/vx/index.dat" << QString() << true;
     QTest::newRow("elsewhere") << "/v" << "/w/index.dat" << QString() << true;
@@ -84,6 +85,9 @@ void TestVaultLayout::relativeOf()
     const VaultLayout v(folder);
     QCOMPARE(v.relativeOf(path), relative);
     QCOMPARE(v.hasFolder(), hasFolder);
+    // A content file or a folder index names its vault folder two levels up.
+    if (relative.count(QLatin1Char('/')) == 1)
+        QCOMPARE(VaultLayout::folderOf(path), folder);
 }
 
 void TestVaultLayout::ownNames_data()

@@ -72,6 +72,7 @@ private slots:
 
     void roundTrip_data();
     void roundTrip();
+    void privateVaultStaysPrivate_data();
     void privateVaultStaysPrivate();
     void saveOfNewFilesIsQuietAndSynced();
     void unsyncableContentKeepsTheIndexes();
@@ -177,33 +178,40 @@ void TestVault::fill(VYRVault *vault)
     makeFile(deep, QStringLiteral("b.bin"), 0);
 }
 
-// Everything a save writes below a folder closed to others stays closed: the
-// content folders and idx/ as well as the files in them.
+void TestVault::privateVaultStaysPrivate_data()
+{
+    QTest::addColumn<int>("folderMode");
+    QTest::addColumn<int>("umask");
+    QTest::newRow("closed folder") << 0700 << 022;
+    // An older vault's folder, or one the user chose that others may list.
+    QTest::newRow("open folder") << 0755 << 022;
+    QTest::newRow("open folder, no umask") << 0755 << 0;
+}
+
+// Everything a save writes below a vault folder is the user's alone, in a
+// folder closed to others or not: the content folders and idx/ (0700) as
+// well as the files in them (0600).
 void TestVault::privateVaultStaysPrivate()
 {
+    QFETCH(int, folderMode);
+    QFETCH(int, umask);
     const QString folder = m_dir->filePath(QStringLiteral("vault1"));
     QVERIFY(QDir().mkpath(folder));
-    QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
-    const mode_t oldMask = ::umask(022);
+    QCOMPARE(::chmod(QFile::encodeName(folder).constData(), mode_t(folderMode)), 0);
+    const mode_t oldMask = ::umask(mode_t(umask));
     QScopedPointer<VYRVault> vault(makeVault(1, 3));
     fill(vault.data());
     QCOMPARE(vault->saveVaultVersion(), 0);
     QCOMPARE(vault->save(), 0);
     ::umask(oldMask);
 
-    QStringList open;
-    QDirIterator it(folder, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
     int folders = 0;
-    while (it.hasNext()) {
-        const QString path = it.next();
-        struct stat st {};
-        QCOMPARE(::lstat(QFile::encodeName(path).constData(), &st), 0);
-        if (S_ISDIR(st.st_mode))
-            ++folders;
-        if (st.st_mode & 077)
-            open << QStringLiteral("%1 %2").arg(st.st_mode & 07777, 0, 8).arg(path.mid(folder.size()));
-    }
+    QDirIterator it(folder, QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
+    for (; it.hasNext(); it.next())
+        ++folders;
     QVERIFY(folders >= 2); // idx/ and at least one content folder
+    // The lock's mode is the lock's own concern.
+    const QStringList open = TestFiles::notOwnerOnly(folder, {QStringLiteral("writer.lock")});
     QVERIFY2(open.isEmpty(), qPrintable(open.join(QLatin1Char('\n'))));
 }
 

@@ -6,6 +6,7 @@
 #include "vaultlayout.h"
 #include "vaultpendingremovals.h"
 
+#include <QDir>
 #include <QMutex>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -28,6 +29,8 @@ private slots:
     void removeSavedAway();
     void finishInterrupted_data();
     void finishInterrupted();
+    void plantedLinkLeadsNowhere_data();
+    void plantedLinkLeadsNowhere();
 };
 
 void TestVaultPendingRemovals::removeSavedAway_data()
@@ -107,6 +110,43 @@ void TestVaultPendingRemovals::finishInterrupted()
     removals.finishInterrupted();
     for (const QString &name : listed)
         QCOMPARE(QFile::exists(layout.file(name)), !expectGone.contains(name));
+    QVERIFY(!QFile::exists(layout.pendingRemovalFile()));
+}
+
+void TestVaultPendingRemovals::plantedLinkLeadsNowhere_data()
+{
+    // Another account that writes the vault folder made a folder of it a
+    // link to another vault of the user's and listed that vault's file.
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<bool>("interrupted");
+    for (const char *folder : {"ee", "idx"}) {
+        QTest::newRow(qPrintable(QStringLiteral("%1, at the next load").arg(folder))) << folder << true;
+        QTest::newRow(qPrintable(QStringLiteral("%1, after a save").arg(folder))) << folder << false;
+    }
+}
+
+void TestVaultPendingRemovals::plantedLinkLeadsNowhere()
+{
+    QFETCH(QString, folder);
+    QFETCH(bool, interrupted);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString hex = QStringLiteral("ee") + idOf(1).toString(QUuid::Id128).mid(2);
+    const VaultLayout layout(dir.path() + QStringLiteral("/v"));
+    const QString other = dir.path() + QStringLiteral("/other/") + folder;
+    QVERIFY(writeAll(other + '/' + hex, "the other vault's"));
+    QVERIFY(QDir().mkpath(layout.folder()));
+    QVERIFY(QFile::link(other, layout.file(folder)));
+    const QString listed = folder + '/' + hex;
+    VaultPendingRemovals removals([&] { return layout; }, [](const QString &) {});
+    if (interrupted) {
+        QVERIFY(writeAll(layout.pendingRemovalFile(), listed.toLatin1() + '\n'));
+        removals.finishInterrupted();
+    } else {
+        removals.add({layout.file(listed)}, 1);
+        removals.removeSavedAway(1, false);
+    }
+    QCOMPARE(TestFiles::readAll(other + '/' + hex), QByteArray("the other vault's"));
     QVERIFY(!QFile::exists(layout.pendingRemovalFile()));
 }
 

@@ -1202,6 +1202,8 @@ void TestBackup::writerLockStaysBehind()
     QVERIFY(writeAll(former + "/keychain.dat", "kept"));
     for (const QString &lock : locks)
         QVERIFY(writeAll(former + "/" + lock, "12345\nhost\n"));
+    // Nor its journal, which follows the indexes the restore replaced.
+    QVERIFY(writeAll(former + "/journal.3", "changes over the former indexes"));
     Backup::carryOver(former, restored);
     QCOMPARE(filesBelow(restored), (QStringList{"ab/writer.lock.dat", "index.dat", "keychain.dat"}));
 }

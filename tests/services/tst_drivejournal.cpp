@@ -5,6 +5,7 @@
 // no journal behind.
 
 #include "drivetestmain.h"
+#include "testfiles.h"
 #include "filecipher.h"
 #include "indexcodec.h"
 #include "savedurability.h"
@@ -24,6 +25,7 @@
 #include <QtTest>
 
 #include <atomic>
+#include <thread>
 #include <cstdio>
 #include <functional>
 
@@ -99,22 +101,6 @@ bool syncFolder(const QString &path)
     if (fd >= 0)
         ::close(fd);
     return ok;
-}
-
-// The files below from copied below to, the writer lock left out.
-bool copyFolder(const QString &from, const QString &to)
-{
-    QDirIterator it(from, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString file = it.next();
-        const QString rel = QDir(from).relativeFilePath(file);
-        if (rel == QLatin1String("writer.lock"))
-            continue;
-        const QString target = QDir(to).filePath(rel);
-        if (!QDir().mkpath(QFileInfo(target).absolutePath()) || !QFile::copy(file, target))
-            return false;
-    }
-    return true;
 }
 
 std::atomic<int> g_count{0};
@@ -201,6 +187,7 @@ private slots:
     void folderFsync_data();
     void folderFsync();
     void sqliteCommitsSurviveKills();
+    void atomicSavesSurviveKills();
 
 private:
     QByteArray content(VYRVault *vault, const QString &path);
@@ -394,11 +381,11 @@ void TestDriveJournal::overwriteThroughAnotherHandleIsSynced()
         QCOMPARE(::fsync(a), 0);
         QCOMPARE(::close(b), 0);
         // What the disk holds now, the writer lock aside (a kill frees it).
-        QVERIFY(copyFolder(vaultDir.path(), copyDir.path()));
+        QVERIFY(TestFiles::copyAsKillLeaves(vaultDir.path(), copyDir.path()));
         QVERIFY(VaultRecordJournal::anyIn(Brendle::VaultLayout(copyDir.path())));
         // A second copy with a FIFO where the content file was: the replay
         // neither waits on it nor puts anything in its place.
-        QVERIFY(copyFolder(copyDir.path(), fifoDir.path()));
+        QVERIFY(TestFiles::copyAsKillLeaves(copyDir.path(), fifoDir.path()));
         fifoPath = fifoDir.filePath(QDir(vaultDir.path()).relativeFilePath(physical));
         QVERIFY(QFile::remove(fifoPath));
         QCOMPARE(::mkfifo(native(fifoPath).constData(), 0600), 0);
@@ -525,7 +512,7 @@ void TestDriveJournal::departuresBeforeAnFsync()
         if (journaled)
             QCOMPARE(VaultRecordJournal::digestOf(index), before);
         vault.waitForRemovals(); // a save's removals of what it left out
-        QVERIFY(copyFolder(vaultDir.path(), copyDir.path()));
+        QVERIFY(TestFiles::copyAsKillLeaves(vaultDir.path(), copyDir.path()));
         vault.setLoaded(false);
         vault.unload();
     }
@@ -736,7 +723,7 @@ void TestDriveJournal::fsyncsOfOneFile()
                 if (killed) {
                     taken = synced;
                     const Brendle::VaultLayout layout(copyDir.path());
-                    copied = copyFolder(vaultDir.path(), copyDir.path())
+                    copied = TestFiles::copyAsKillLeaves(vaultDir.path(), copyDir.path())
                              && (!QFile::exists(layout.installJournalFile())
                                  || QFile::remove(layout.installJournalFile()));
                 }
@@ -753,7 +740,7 @@ void TestDriveJournal::fsyncsOfOneFile()
         }
         if (!copied) {
             taken = synced;
-            QVERIFY(copyFolder(vaultDir.path(), copyDir.path()));
+            QVERIFY(TestFiles::copyAsKillLeaves(vaultDir.path(), copyDir.path()));
         }
         ::close(fd);
         vault.setLoaded(false);
@@ -800,6 +787,29 @@ QList<QByteArray> linesUntil(QProcess &process, const QByteArray &prefix, QByteA
     }
 }
 
+// Starts a process that serves the vault of vaultDir through a mount below
+// home (made there first when there is none); the mount point, empty when
+// it did not come up.
+QString startServing(QProcess &server, const QString &vaultDir, const QString &home, const VYRKey &key)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("VYR_JOURNAL_CHILD", vaultDir);
+    env.insert("VYR_JOURNAL_STAGE", "serve");
+    env.insert("VYR_JOURNAL_KEY", QString::fromLatin1(key.bytes().toHex()));
+    env.insert("TMPDIR", home);
+    server.setProcessEnvironment(env);
+    server.start(QCoreApplication::applicationFilePath(), QStringList());
+    if (!server.waitForStarted())
+        return QString();
+    QByteArray pending;
+    const QList<QByteArray> started = linesUntil(server, "mount ", &pending);
+    if (started.isEmpty() || !started.last().startsWith("mount ")) {
+        qWarning() << server.readAllStandardError();
+        return QString();
+    }
+    return QString::fromLocal8Bit(started.last().mid(6));
+}
+
 // Runs sqlite3 on a database; its standard output (null when it failed).
 QByteArray sqliteRun(const QString &sqlite, const QString &db, const QByteArray &script)
 {
@@ -840,21 +850,11 @@ void TestDriveJournal::sqliteCommitsSurviveKills()
     QSet<int> committed;
     constexpr int kRounds = 10;
     for (int round = 0; round < kRounds; ++round) {
+        // Its home, and the mount below it, go with this round.
         QTemporaryDir childTmp;
         QProcess server;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("VYR_JOURNAL_CHILD", vaultDir.path());
-        env.insert("VYR_JOURNAL_STAGE", "serve");
-        env.insert("VYR_JOURNAL_KEY", QString::fromLatin1(m_key.bytes().toHex()));
-        // Its home, and the mount below it, go with this round.
-        env.insert("TMPDIR", childTmp.path());
-        server.setProcessEnvironment(env);
-        server.start(QCoreApplication::applicationFilePath(), QStringList());
-        QVERIFY(server.waitForStarted());
-        QByteArray pending;
-        const QList<QByteArray> started = linesUntil(server, "mount ", &pending);
-        QVERIFY2(!started.isEmpty() && started.last().startsWith("mount "), server.readAllStandardError().constData());
-        const QString mount = QString::fromLocal8Bit(started.last().mid(6));
+        const QString mount = startServing(server, vaultDir.path(), childTmp.path(), m_key);
+        QVERIFY(!mount.isEmpty());
 
         QProcess db;
         db.start(sqlite, {QStringLiteral("-bail"), QStringLiteral("-batch"), mount + QStringLiteral("/db")});
@@ -902,7 +902,7 @@ void TestDriveJournal::sqliteCommitsSurviveKills()
 
         // What the kill left, loaded afresh and mounted.
         QTemporaryDir copyDir;
-        QVERIFY(copyFolder(vaultDir.path(), copyDir.path()));
+        QVERIFY(TestFiles::copyAsKillLeaves(vaultDir.path(), copyDir.path()));
         VYRVault back(nullptr, QString(), copyDir.path(), 3, m_key);
         QCOMPARE(back.readVaultVersion(), 0);
         QCOMPARE(back.load(), 0);
@@ -936,6 +936,74 @@ void TestDriveJournal::sqliteCommitsSurviveKills()
                                                    .arg(committed.size())));
     }
     qInfo() << committed.size() << "rows committed over" << kRounds << "rounds";
+}
+
+// The safe save of editors and package managers: a new copy written under
+// a temporary name and synced, renamed over the document, the folder synced;
+// the process that serves the mount is killed at a random moment, round
+// after round on one vault folder. The document loads whole, as the last
+// save answered or one begun after it, never an older one.
+void TestDriveJournal::atomicSavesSurviveKills()
+{
+    const quint32 seed = QRandomGenerator::global()->generate();
+    QRandomGenerator random(seed);
+    qInfo() << "random seed" << seed;
+    QTemporaryDir vaultDir;
+    auto document = [](int version) { return pattern(200 + (version * 7919) % 150000, version); };
+    int answered = -1;
+    int version = 0;
+    constexpr int kRounds = 10;
+    for (int round = 0; round < kRounds; ++round) {
+        QTemporaryDir childTmp;
+        QProcess server;
+        const QString mount = startServing(server, vaultDir.path(), childTmp.path(), m_key);
+        QVERIFY(!mount.isEmpty());
+        std::atomic<bool> stop{false};
+        std::atomic<int> lastAnswered{answered};
+        std::atomic<int> begun{answered};
+        std::thread saver([&, first = version] {
+            for (int v = first; !stop.load(); ++v) {
+                begun.store(v);
+                const QString temp = mount + QStringLiteral("/doc.txt.tmp");
+                if (!writeSynced(temp, document(v))
+                    || ::rename(native(temp).constData(), native(mount + QStringLiteral("/doc.txt")).constData()) != 0
+                    || !syncFolder(mount))
+                    return;
+                lastAnswered.store(v);
+            }
+        });
+        QThread::msleep(random.bounded(50, 600));
+        ::kill(pid_t(server.processId()), SIGKILL);
+        QVERIFY(server.waitForFinished(20000));
+        stop.store(true);
+        ::umount2(native(mount).constData(), MNT_DETACH);
+        saver.join();
+        answered = lastAnswered.load();
+        version = begun.load() + 1;
+
+        QTemporaryDir copyDir;
+        QVERIFY(TestFiles::copyAsKillLeaves(vaultDir.path(), copyDir.path()));
+        MountType.store(MountNone);
+        VYRVault back(nullptr, QString(), copyDir.path(), 3, m_key);
+        QCOMPARE(back.readVaultVersion(), 0);
+        QCOMPARE(back.load(), 0);
+        if (answered >= 0) {
+            const QByteArray loaded = content(&back, QStringLiteral("/doc.txt"));
+            bool found = false;
+            for (int v = answered; v <= begun.load() && !found; ++v)
+                found = loaded == document(v);
+            QVERIFY2(found, qPrintable(QStringLiteral("round %1 (seed %2): the document is not the one of save %3 "
+                                                      "or a later one (%4 bytes)")
+                                           .arg(round)
+                                           .arg(seed)
+                                           .arg(answered)
+                                           .arg(loaded.size())));
+        }
+        back.unload();
+        MountType.store(MountFolder);
+    }
+    QVERIFY2(answered > 0, "no save was answered");
+    qInfo() << answered + 1 << "saves answered over" << kRounds << "rounds";
 }
 
 // In a child process, its application made: the vault of the folder

@@ -41,6 +41,7 @@ private slots:
     void openedCopyFollowsTheRestore_data();
     void openedCopyFollowsTheRestore();
     void failedRestoreChangesNothing();
+    void plantedLinkLeadsNowhere();
     void cancelRejects();
     void rendering();
 
@@ -355,6 +356,32 @@ void TestPreviousVersion::failedRestoreChangesNothing()
     QCOMPARE(VaultFixture::content(m_file, scratch()), QByteArray("the current text"));
     QCOMPARE(m_file->storedSize(), size);
     QCOMPARE(TestFiles::entries(folder), before);
+    delete dialog.data();
+}
+
+// A vault folder that another account can write: the content folder made
+// a link to a folder outside after the versions were listed. The restore
+// fails and nothing in the linked folder changes.
+void TestPreviousVersion::plantedLinkLeadsNowhere()
+{
+    QVERIFY(!keepVersion(m_file, "the first draft", 1).isEmpty());
+    VaultFixture::put(m_vault, QStringLiteral("Docs/report.txt"), "the current text", scratch());
+    const QString folder = QFileInfo(m_file->getFullPhysicalFileName()).absolutePath();
+
+    QPointer<RestoteItemDialog> dialog(new RestoteItemDialog);
+    dialog->fillRevisions(m_vault, m_file);
+    dialog->show();
+    const QString outside = m_dir->filePath(QStringLiteral("other"));
+    QVERIFY(QDir().mkpath(outside));
+    const QString moved = outside + QLatin1Char('/') + QFileInfo(folder).fileName();
+    QVERIFY(QDir().rename(folder, moved));
+    QVERIFY(QFile::link(moved, folder));
+    const QStringList before = TestFiles::readTree(outside);
+    ModalAnswerer answerer;
+    button(dialog, "btnRestore")->click();
+    QCOMPARE(answerer.texts().size(), 1);
+    QVERIFY(answerer.texts().first().startsWith(QStringLiteral("The previous version could not be restored")));
+    QCOMPARE(TestFiles::readTree(outside), before);
     delete dialog.data();
 }
 

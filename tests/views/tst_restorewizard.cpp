@@ -8,6 +8,8 @@
 #include "scopedlanguage.h"
 #include "restorewizard.h"
 #include "vaultfixture.h"
+#include "vaultlayout.h"
+#include "vaultrecordjournal.h"
 #include "vyrfile.h"
 #include "vyrfilesystem.h"
 #include "vyritemtrylocker.h"
@@ -28,6 +30,9 @@
 #include <QSemaphore>
 
 #include <csignal>
+#include <memory>
+
+#include <sys/stat.h>
 #include <unistd.h>
 
 using Brendle::FileUtils;
@@ -108,6 +113,10 @@ private slots:
     void rendering_data();
     void rendering();
     void onlyWholeBackupsAreOffered();
+    void crashedVaultBackupHoldsItsJournal_data();
+    void crashedVaultBackupHoldsItsJournal();
+    void journaledFilesAreChecked_data();
+    void journaledFilesAreChecked();
     void killedRestoreLeavesAVault_data();
     void killedRestoreLeavesAVault();
 
@@ -122,6 +131,8 @@ private:
     // Page 0 to the confirmation page for the vault entry and the first backup row.
     void walkToConfirm(Wizard *w, const QString &entry);
     QStringList hiddenBeside(const QString &folder);
+    bool crashedVault(const QString &folder, bool inlined, bool grown, bool removed,
+                      QMap<QString, QByteArray> *expected, VYRKey *key, QString *content);
 
     QScopedPointer<QTemporaryDir> m_dir;
     QScopedPointer<FakeMainWindow> m_main;
@@ -259,6 +270,11 @@ void TestRestoreWizard::vaultAndBackupPages()
 
 void TestRestoreWizard::backupDamageRestoreRoundTrip()
 {
+    struct Mask
+    {
+        mode_t old;
+        ~Mask() { ::umask(old); }
+    } mask{::umask(022)};
     VYRVault *a = listed(QStringLiteral("A"));
     const QMap<QString, QByteArray> original = VaultFixture::contents(a, scratch());
     QCOMPARE(original.size(), 3);
@@ -278,6 +294,12 @@ void TestRestoreWizard::backupDamageRestoreRoundTrip()
     auto *letter = qobject_cast<VYRFile *>(a->findChild(QStringLiteral("letter.txt")));
     QVERIFY(QFile::remove(letter->getFullPhysicalFileName()));
     QVERIFY(TestFiles::writeAll(folder + "/0123456789abcdef0123456789abcdef.sync", "state"));
+    // A file made after the backup: the restored indexes do not name it,
+    // and its content does not stay behind in the restored folder.
+    VYRFile *after = VaultFixture::put(a, QStringLiteral("after.txt"), TestFiles::pattern(5000, 4), scratch());
+    QVERIFY(after);
+    const QString afterContent = QDir(folder).relativeFilePath(after->getFullPhysicalFileName());
+    QVERIFY(QFileInfo::exists(folder + QLatin1Char('/') + afterContent));
 
     QPointer<Wizard> w(new Wizard);
     w->fillVaultList();
@@ -301,6 +323,13 @@ void TestRestoreWizard::backupDamageRestoreRoundTrip()
     QCOMPARE(m_root->vaultList().first().name, QStringLiteral("A"));
     QCOMPARE(m_root->vaultList().first().id, id);
     QCOMPARE(TestFiles::readAll(folder + "/0123456789abcdef0123456789abcdef.sync"), QByteArray("state"));
+    QVERIFY(!QFileInfo::exists(folder + QLatin1Char('/') + afterContent));
+    // The restored folder and what the restore made in it are the user's
+    // alone, though the vault folder was open to others before.
+    QCOMPARE(QFileInfo(folder).permissions() & (QFile::ReadOther | QFile::ReadGroup), QFile::Permissions());
+    const QStringList open = TestFiles::notOwnerOnly(
+        folder, {QStringLiteral("0123456789abcdef0123456789abcdef.sync"), QStringLiteral("writer.lock")});
+    QVERIFY2(open.isEmpty(), qPrintable(open.join(QLatin1Char('\n'))));
     QThreadPool::globalInstance()->waitForDone();
     QCOMPARE(hiddenBeside(folder), QStringList());
 
@@ -677,6 +706,137 @@ void TestRestoreWizard::onlyWholeBackupsAreOffered()
     delete w.data();
 }
 
+// The folder of a vault "C" killed right after an fsync that its journal
+// made durable: "kept.txt" saved, "synced.txt" (3000 bytes; 1000 bytes saved
+// before when grown) only in the journal's entry, which carries its bytes
+// when inlined; removed: its content file is not in the folder.
+// *expected: every file with its content; *content: the synced file's
+// content file, relative to the folder.
+bool TestRestoreWizard::crashedVault(const QString &folder, bool inlined, bool grown, bool removed,
+                                     QMap<QString, QByteArray> *expected, VYRKey *key, QString *content)
+{
+    std::unique_ptr<VYRVault> live(VaultFixture::make(nullptr, QStringLiteral("C"), m_dir->filePath(QStringLiteral("live"))));
+    if (!VaultFixture::put(live.get(), QStringLiteral("kept.txt"), "saved", scratch())
+        || (grown && !VaultFixture::put(live.get(), QStringLiteral("synced.txt"), TestFiles::pattern(1000, 8), scratch()))
+        || !VaultFixture::save(live.get()))
+        return false;
+    VYRFile *file = VaultFixture::put(live.get(), QStringLiteral("synced.txt"), TestFiles::pattern(3000, 9), scratch());
+    const quint64 ticket = live->journalTicket();
+    if (!file || ticket == 0)
+        return false;
+    // As the drive makes an fsync durable: the file's record in an entry,
+    // with its bytes when the file is small.
+    VaultRecordJournal::Entry entry;
+    entry.upserts.append({0, file->storedRecord(live->getVersion())});
+    *content = QDir(live->getPhysicalPath()).relativeFilePath(file->getFullPhysicalFileName());
+    if (inlined)
+        entry.contents.append({file->getId(), TestFiles::readAll(file->getFullPhysicalFileName())});
+    if (live->appendForDrive(entry, ticket, file->getId()) != 0 || !TestFiles::copyAsKillLeaves(live->getPhysicalPath(), folder))
+        return false;
+    *expected = VaultFixture::contents(live.get(), scratch());
+    *key = live->getKey();
+    live->unload();
+    return VaultRecordJournal::anyIn(Brendle::VaultLayout(folder))
+           && (!removed || QFile::remove(folder + QLatin1Char('/') + *content));
+}
+
+void TestRestoreWizard::crashedVaultBackupHoldsItsJournal_data()
+{
+    // The entry carries the file's bytes, and only it has them (the content
+    // file did not reach the disk).
+    QTest::addColumn<bool>("inlined");
+    // Loaded before the backup: the load replays the journal, the backup's
+    // save folds it into the indexes, and the backup holds no generation.
+    QTest::addColumn<bool>("loaded");
+    QTest::newRow("content in its file") << false << false;
+    QTest::newRow("content in the entry alone") << true << false;
+    QTest::newRow("loaded, content in its file") << false << true;
+    QTest::newRow("loaded, content in the entry alone") << true << true;
+}
+
+// A vault killed with an fsync in its journal, listed and not loaded since,
+// backed up through the dialog and restored by the wizard: the synced file
+// is there.
+void TestRestoreWizard::crashedVaultBackupHoldsItsJournal()
+{
+    QFETCH(bool, inlined);
+    QFETCH(bool, loaded);
+    const QString folder = m_dir->filePath(QStringLiteral("vaults/C"));
+    QMap<QString, QByteArray> expected;
+    VYRKey key;
+    QString content;
+    QVERIFY(crashedVault(folder, inlined, false, inlined, &expected, &key, &content));
+    QCOMPARE(expected.value(QStringLiteral("synced.txt")), TestFiles::pattern(3000, 9));
+    VYRVault *crashed = m_root->addVault(QStringLiteral("C"), folder, 1, key);
+    QCOMPARE(crashed->readVaultVersion(), 0);
+    m_root->addVaultItem(crashed);
+    if (loaded)
+        QCOMPARE(crashed->load(), 0);
+    {
+        auto *dialog = new BackupDialog;
+        dialog->addVaultItem(crashed, true);
+        ModalAnswerer answerer;
+        dialog->findChild<QPushButton *>(QStringLiteral("btnBackup"))->click();
+        QCOMPARE(answerer.texts(), QStringList{QStringLiteral("Backup completed successfully.")});
+    }
+    const QString backups = backupPath + QLatin1Char('/') + crashed->getId().toString();
+    const QStringList made = QDir(backups).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    QCOMPARE(made.size(), 1);
+    QCOMPARE(VaultRecordJournal::anyIn(Brendle::VaultLayout(backups + QLatin1Char('/') + made.first())), !loaded);
+    // The vault folder is lost: the backup is all there is.
+    if (loaded)
+        crashed->unload();
+    QVERIFY(QDir(folder).removeRecursively());
+    QPointer<Wizard> w(new Wizard);
+    w->fillVaultList();
+    walkToConfirm(w, QStringLiteral("C"));
+    button(w, "btnRestore")->click();
+    QCOMPARE(w->failures, QStringList());
+    QCOMPARE(page(w), int(RestoreWizard::PageDone));
+    auto *restored = qobject_cast<VYRVault *>(m_root->findChild(QStringLiteral("C")));
+    QVERIFY(restored);
+    QCOMPARE(VaultFixture::contents(restored, scratch()), expected);
+    // What the restore saved loads alike.
+    VYRVault again(nullptr, QStringLiteral("C"), folder, 1, key);
+    QCOMPARE(again.readVaultVersion(), 0);
+    QCOMPARE(again.load(), 0);
+    QCOMPARE(VaultFixture::contents(&again, scratch()), expected);
+    again.unload();
+    delete w.data();
+}
+
+void TestRestoreWizard::journaledFilesAreChecked_data()
+{
+    QTest::addColumn<bool>("grown");   // saved smaller before the fsync
+    QTest::addColumn<bool>("inlined"); // the entry carries the bytes
+    QTest::addColumn<bool>("removed"); // the content file is not in the copy
+    QTest::addColumn<bool>("holds");
+    QTest::newRow("new file") << false << false << false << true;
+    QTest::newRow("grown since the save") << true << false << false << true;
+    QTest::newRow("content file missing") << false << false << true << false;
+    QTest::newRow("grown, content file missing") << true << false << true << false;
+    QTest::newRow("content file missing, bytes in the entry") << false << true << true << true;
+}
+
+// A backup's own check reads the journal it holds: the newest record of a
+// file decides the size its content file must have, unless the entry
+// carries the bytes.
+void TestRestoreWizard::journaledFilesAreChecked()
+{
+    QFETCH(bool, grown);
+    QFETCH(bool, inlined);
+    QFETCH(bool, removed);
+    QFETCH(bool, holds);
+    const QString folder = m_dir->filePath(QStringLiteral("copy"));
+    QMap<QString, QByteArray> expected;
+    VYRKey key;
+    QString content;
+    QVERIFY(crashedVault(folder, inlined, grown, removed, &expected, &key, &content));
+    QString why;
+    QCOMPARE(Backup::holdsItsIndexes(folder, key, &why), holds);
+    QCOMPARE(why.contains(content.section(QLatin1Char('/'), -1)), !holds);
+}
+
 void TestRestoreWizard::killedRestoreLeavesAVault_data()
 {
     QTest::addColumn<int>("k"); // the child dies at this progress report of the copy
@@ -692,8 +852,9 @@ void TestRestoreWizard::killedRestoreLeavesAVault()
     const VYRKey key = a->getKey();
     QVERIFY(!backupOf(a, QStringLiteral("2020-01-01_10-00-00"), 1).isEmpty());
     const QMap<QString, QByteArray> backedUp = VaultFixture::contents(a, scratch());
-    // Added after the backup: the restored vault does not name it, but its
-    // content file stays.
+    // Added after the backup: a vault left as it was keeps its content
+    // file (a copy cleared after a kill hands the former folder's files on
+    // whole, as it cannot tell which the restored tree names).
     VYRFile *later = VaultFixture::put(a, QStringLiteral("later.txt"), "later", scratch());
     QVERIFY(later);
     const QString laterFile = later->getFullPhysicalFileName();
@@ -720,7 +881,8 @@ void TestRestoreWizard::killedRestoreLeavesAVault()
     QCOMPARE(again->load(), 0);
     const QMap<QString, QByteArray> found = VaultFixture::contents(again.data(), scratch());
     QVERIFY2(found == backedUp || found == current, qPrintable(QStringList(found.keys()).join(' ')));
-    QVERIFY(QFileInfo::exists(laterFile));
+    if (found == current)
+        QVERIFY(QFileInfo::exists(laterFile));
     again->unload();
 }
 

@@ -1,8 +1,10 @@
 #include "appglobals.h"
 #include "dialogdriver.h"
+#include "fileutils.h"
 #include "fakemainwindow.h"
 #include "rendercheck.h"
 #include "scopedlanguage.h"
+#include "secrettext.h"
 #include "testfiles.h"
 #include "vaultpassworddialog.h"
 #include "vaultrepair.h"
@@ -59,6 +61,7 @@ private slots:
     void repairCancelledOrLockedChangesNothing();
     void repairKeepsUnlistedEntries();
     void repairNeverHalfDone();
+    void repairFollowsNoPlantedLink();
 
     void infoTab_data();
     void infoTab();
@@ -253,6 +256,41 @@ void TestVaultProperty::repairRebuildsLostIndex()
         if (damage)
             break;
     }
+}
+
+// A vault folder that another account can write: its idx/ and a content
+// folder made links to folders outside. The repair reads, writes and
+// removes nothing there.
+void TestVaultProperty::repairFollowsNoPlantedLink()
+{
+    VYRFile *file = put(QStringLiteral("Docs/a.txt"), "alpha");
+    QVERIFY(file);
+    const QString bucket = Brendle::FileUtils::uuidToFileName(file->getId()).left(2);
+    // One file the walk finds (in a folder of its own, so its folder's
+    // index goes to idx/), in another content folder.
+    for (int i = 0;; ++i) {
+        VYRFile *other = put(QStringLiteral("Other/b%1.txt").arg(i), "bravo");
+        QVERIFY(other);
+        if (!Brendle::FileUtils::uuidToFileName(other->getId()).startsWith(bucket))
+            break;
+    }
+    reopen();
+    const QString outside = m_dir->filePath(QStringLiteral("other"));
+    QVERIFY(QDir().mkpath(outside));
+    for (const QString &name : {QStringLiteral("idx"), bucket}) {
+        QVERIFY(QDir().rename(m_folder + '/' + name, outside + '/' + name));
+        QVERIFY(QFile::link(outside + '/' + name, m_folder + '/' + name));
+    }
+    // Lost: the repair rebuilds it, and the folder indexes with it.
+    QVERIFY(QFile::remove(m_vault->getIndexFileName()));
+    const QStringList before = TestFiles::readTree(outside);
+
+    VyrVaultProperty dialog(m_mw);
+    dialog.setVault(m_vault.get());
+    repair(&dialog);
+    QThreadPool::globalInstance()->waitForDone();
+    QCOMPARE(TestFiles::readTree(outside), before);
+    QVERIFY(QFileInfo(m_folder + QStringLiteral("/idx")).isSymLink());
 }
 
 void TestVaultProperty::repairOfLoadedVault()
@@ -465,8 +503,9 @@ void TestVaultProperty::ownPassword()
             input->reject();
             return;
         }
-        child<QLineEdit>(input, "lnePassword")->setText(typed);
-        child<QLineEdit>(input, "lneRePassword")->setText(repeated);
+        // Copies of their own: the dialog overwrites what shares its fields.
+        child<QLineEdit>(input, "lnePassword")->setText(SecretText::detachedCopy(typed));
+        child<QLineEdit>(input, "lneRePassword")->setText(SecretText::detachedCopy(repeated));
         QCOMPARE(input->isOkEnabled(), okEnabled);
         if (okEnabled)
             child<QDialogButtonBox>(input, "buttonBox")->button(QDialogButtonBox::Ok)->click();

@@ -60,6 +60,8 @@ void tst_NewDeviceWizard::init()
                                              QStringLiteral("VYRBrendle.app/lib=library")}));
     m_copier.reset(new PackageAppCopier(QStringLiteral("https://127.0.0.1:1"), QStringLiteral("6.2.36")));
     m_copier->setPackageFolder(m_unpacked);
+    // The package as the downloader checked it: what lies there when the copy starts.
+    m_copier->setPackageDigests([this] { return TestFiles::fileDigests(m_unpacked); });
 }
 
 void tst_NewDeviceWizard::cleanup()

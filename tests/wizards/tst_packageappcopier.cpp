@@ -30,11 +30,25 @@ private slots:
     void replacesTargetsWithoutFollowingLinks();
     void fullDriveFailsAndCanBeRetried();
     void missingApplicationFails();
+    void onlyTheCheckedBytesAreCopied_data();
+    void onlyTheCheckedBytesAreCopied();
 
 private:
     QScopedPointer<QTemporaryDir> m_dir;
     QString m_unpacked, m_drive, m_outside;
+    // A copier of the package in m_unpacked, with the digests of the files
+    // there now.
+    std::unique_ptr<PackageAppCopier> checkedCopier() const;
 };
+
+std::unique_ptr<PackageAppCopier> tst_PackageAppCopier::checkedCopier() const
+{
+    auto copier = std::make_unique<PackageAppCopier>(QStringLiteral("https://127.0.0.1"), QStringLiteral("6.2.36"));
+    copier->setPackageFolder(m_unpacked);
+    const PackageAppCopier::Digests digests = TestFiles::fileDigests(m_unpacked);
+    copier->setPackageDigests([digests] { return digests; });
+    return copier;
+}
 
 void tst_PackageAppCopier::init()
 {
@@ -98,8 +112,8 @@ void tst_PackageAppCopier::copiesWhatThePackageHolds()
     drive.sort();
     QVERIFY(TestFiles::makeTree(m_unpacked, package));
 
-    PackageAppCopier copier(QStringLiteral("https://127.0.0.1"), QStringLiteral("6.2.36"));
-    copier.setPackageFolder(m_unpacked);
+    const std::unique_ptr<PackageAppCopier> checked = checkedCopier();
+    PackageAppCopier &copier = *checked;
     QList<QPair<qint64, qint64>> progress;
     QVERIFY2(copier.copyApplication(m_drive + QLatin1Char('/'),
                                     [&](qint64 done, qint64 total) { progress << qMakePair(done, total); }),
@@ -128,8 +142,8 @@ void tst_PackageAppCopier::replacesTargetsWithoutFollowingLinks()
     QVERIFY(TestFiles::makeTree(m_drive, {QStringLiteral("VYRBrendle.exe->") + m_outside + QStringLiteral("/secret.txt"),
                                QStringLiteral("VYRBrendle.app/lib=old lib"),
                                QStringLiteral("VYRBrendle=old start")}));
-    PackageAppCopier copier(QStringLiteral("https://127.0.0.1"), QStringLiteral("6.2.36"));
-    copier.setPackageFolder(m_unpacked);
+    const std::unique_ptr<PackageAppCopier> checked = checkedCopier();
+    PackageAppCopier &copier = *checked;
     QVERIFY2(copier.copyApplication(m_drive, {}), qPrintable(copier.errorString()));
     QStringList expected{launcherLine(), QStringLiteral("VYRBrendle.app/"), QStringLiteral("VYRBrendle.app/lib=new lib"),
                          QStringLiteral("VYRBrendle.exe=new app")};
@@ -143,8 +157,8 @@ void tst_PackageAppCopier::fullDriveFailsAndCanBeRetried()
     const QByteArray big = TestFiles::pattern(300 * 1024, 7);
     QVERIFY(TestFiles::writeAll(m_unpacked + QStringLiteral("/vyrbrendle.exe"), big));
     QVERIFY(TestFiles::makeTree(m_unpacked, {QStringLiteral("VYRBrendle.app/small=s")}));
-    PackageAppCopier copier(QStringLiteral("https://127.0.0.1"), QStringLiteral("6.2.36"));
-    copier.setPackageFolder(m_unpacked);
+    const std::unique_ptr<PackageAppCopier> checked = checkedCopier();
+    PackageAppCopier &copier = *checked;
     {
         ScopedFileSizeLimit limit(100 * 1024);
         QVERIFY(limit.isActive());
@@ -163,11 +177,46 @@ void tst_PackageAppCopier::fullDriveFailsAndCanBeRetried()
 void tst_PackageAppCopier::missingApplicationFails()
 {
     QVERIFY(TestFiles::makeTree(m_unpacked, {QStringLiteral("vyrbrendle.exe->") + m_outside + QStringLiteral("/secret.txt")}));
-    PackageAppCopier copier(QStringLiteral("https://127.0.0.1"), QStringLiteral("6.2.36"));
-    copier.setPackageFolder(m_unpacked);
+    const std::unique_ptr<PackageAppCopier> checked = checkedCopier();
+    PackageAppCopier &copier = *checked;
     QVERIFY(!copier.copyApplication(m_drive, {}));
     QVERIFY(!copier.errorString().isEmpty());
     QCOMPARE(TestFiles::readTree(m_drive), QStringList());
+}
+
+void tst_PackageAppCopier::onlyTheCheckedBytesAreCopied_data()
+{
+    QTest::addColumn<QStringList>("after"); // written into the unpacked package after its check
+    QTest::addColumn<bool>("copied");
+    QTest::addColumn<QStringList>("drive");
+    const QString bundle = QStringLiteral("VYRBrendle.app/");
+    const QString lib = QStringLiteral("VYRBrendle.app/lib=lib");
+    const QString app = QStringLiteral("VYRBrendle.exe=app");
+    QTest::newRow("the application replaced") << QStringList{QStringLiteral("vyrbrendle.exe=swapped")} << false
+                                              << QStringList{launcherLine(), bundle, lib};
+    QTest::newRow("a file of the bundle replaced") << QStringList{QStringLiteral("VYRBrendle.app/lib=swapped")} << false
+                                                   << QStringList{launcherLine(), bundle, app};
+    QTest::newRow("a file planted in the bundle") << QStringList{QStringLiteral("VYRBrendle.app/planted=x")} << true
+                                                  << QStringList{launcherLine(), bundle, lib, app};
+    QTest::newRow("a start file planted") << QStringList{QStringLiteral("VYRBrendle=planted")} << true
+                                          << QStringList{launcherLine(), bundle, lib, app};
+}
+
+// Another process of the user changes the unpacked package after its check:
+// what reaches the drive is what was checked, or nothing.
+void tst_PackageAppCopier::onlyTheCheckedBytesAreCopied()
+{
+    QFETCH(QStringList, after);
+    QFETCH(bool, copied);
+    QFETCH(QStringList, drive);
+    drive.sort();
+    QVERIFY(TestFiles::makeTree(m_unpacked, {QStringLiteral("vyrbrendle.exe=app"), QStringLiteral("VYRBrendle.app/lib=lib")}));
+    const std::unique_ptr<PackageAppCopier> copier = checkedCopier();
+    QVERIFY(TestFiles::makeTree(m_unpacked, after));
+    QCOMPARE(copier->copyApplication(m_drive, {}), copied);
+    QCOMPARE(TestFiles::readTree(m_drive), drive);
+    if (!copied)
+        QVERIFY2(copier->errorString().contains(QStringLiteral("checked package")), qPrintable(copier->errorString()));
 }
 
 QTEST_MAIN(tst_PackageAppCopier)
