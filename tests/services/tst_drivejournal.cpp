@@ -593,7 +593,7 @@ void TestDriveJournal::folderFsync()
         QVERIFY(syncFolder(mp + QStringLiteral("/d")));
         QCOMPARE(VaultIndexWatch::stampOf(index) == before, atOnce);
         vault.waitForRemovals();
-        QVERIFY(copyFolder(vaultDir.path(), copyDir.path()));
+        QVERIFY(TestFiles::copyAsKillLeaves(vaultDir.path(), copyDir.path()));
         // Asked again with nothing new since: at once.
         const VaultIndexWatch::Stamp after = VaultIndexWatch::stampOf(index);
         QVERIFY(syncFolder(mp + QStringLiteral("/d")));
