@@ -565,6 +565,10 @@ int VYRVault::load_imp()
     // What a save of this vault writes over (finished installs included):
     // the index as it loaded, not another writer's save read later.
     m_indexWatch->rememberOwnIndex(indexName, firstLoad);
+    // What an earlier process put in place may not have reached the disk
+    // before it ended: the next save syncs the folder of the indexes.
+    if (firstLoad)
+        m_installsDurable.store(false);
     addIndexWatcher_imp(indexName, this);
     if (vaultVersion >= 3) {
         makeVaultSubfolder(getIndexDirName());
@@ -881,7 +885,7 @@ int VYRVault::saveLocked(IndexWriteBatch *batch, const std::function<void()> &un
     }
     // Renames of a save that did not reach the disk are made durable by
     // the sync of their folders: the idx folder's when folder indexes go
-    // in place again.
+    // in place again, or on its own below.
     const bool owedBefore = !m_installsDurable.exchange(false);
     if (batch && batch->install() != 0) {
         // A rename failed (not a full disk: everything was written). What
@@ -928,7 +932,8 @@ int VYRVault::saveLocked(IndexWriteBatch *batch, const std::function<void()> &un
         return ErrorCode::WriteError;
     }
     clearModifiedUpTo(serial);
-    if (!owedBefore || listed)
+    if (!owedBefore || listed
+        || (version >= 3 && Brendle::FileUtils::syncFiles(QStringList(), {files.indexFolder()}, false)))
         m_installsDurable.store(true);
     // The generations the new indexes hold go before the content they may
     // still name.
