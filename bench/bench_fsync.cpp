@@ -3,9 +3,10 @@
 // create, write 4 KiB and fsync of many files in a vault with no other
 // folder and in one with 600 folders elsewhere; then single fsyncs while
 // another program writes 1 GiB to the same disk without syncing (the 90th
-// percentile and the slowest of them). Every figure is a ratio against its
-// reference in the same run; without gocryptfs the rows against it say
-// "skipped".
+// percentile and the slowest of them); last, the fsync of a folder with
+// nothing new since the last save against one of the plain disk. Every
+// figure is a ratio against its reference in the same run; without
+// gocryptfs the rows against it say "skipped".
 //
 // bench_fsync [files] [folders] [rounds]   (defaults: 2000, 600, 3)
 //
@@ -169,12 +170,13 @@ double percentile(std::vector<double> v, double p)
     return v[i];
 }
 
-void row(const char *what, double mount, double baseline, const char *unit, double target)
+void row(const char *what, double mount, double baseline, const char *unit, double target,
+         const char *against = "gocryptfs")
 {
     std::printf("%-48s mount %9.2f %s", what, mount, unit);
     if (baseline > 0) {
         const double ratio = mount / baseline;
-        std::printf("   gocryptfs %9.2f %s   ratio %.2f   target <= %.2f %s\n", baseline, unit, ratio, target,
+        std::printf("   %s %9.2f %s   ratio %.2f   target <= %.2f %s\n", against, baseline, unit, ratio, target,
                     ratio <= target ? "met" : "NOT met");
     } else {
         std::printf("   gocryptfs skipped (not installed or not mounted)\n");
@@ -310,6 +312,43 @@ struct Bench
             go.mounted ? 1000 * percentile(theirs, 0.9) : 0, "ms", 1.0);
         row("fsync beside a 1 GiB writer, slowest", 1000 * percentile(mine, 1.0),
             go.mounted ? 1000 * percentile(theirs, 1.0) : 0, "ms", 1.0);
+        unchangedFolder();
+    }
+
+    // The fsync of a folder with nothing new since the vault's last save,
+    // in the crowded vault, against a folder of the plain disk below: the
+    // median of 200 per round, the best round.
+    void unchangedFolder()
+    {
+        const QString mineFolder = crowded + QStringLiteral("/synced0");
+        const QString plainFolder = home + QStringLiteral("/plain-unchanged");
+        if (!QDir().mkpath(plainFolder) || !settle()) {
+            failed = true;
+            return;
+        }
+        const auto median = [this](const QString &folder) {
+            std::vector<double> t;
+            QElapsedTimer clock;
+            for (int i = 0; i < 200; ++i) {
+                clock.start();
+                if (!syncFolder(folder)) {
+                    failed = true;
+                    return -1.0;
+                }
+                t.push_back(double(clock.nsecsElapsed()) / 1e6);
+            }
+            return percentile(t, 0.5);
+        };
+        double m = 1e9, p = 1e9;
+        for (int r = 0; r < std::max(rounds, 5) && !failed; ++r) {
+            m = std::min(m, median(mineFolder));
+            p = std::min(p, median(plainFolder));
+        }
+        if (failed) {
+            std::fprintf(stderr, "a folder fsync failed\n");
+            return;
+        }
+        row("fsync of a folder with nothing new, median", m, p, "ms", 2.0, "plain disk");
     }
 };
 

@@ -5,14 +5,15 @@
 #include "vyrlogger.h"
 
 #include <QFile>
-#include <QFileInfo>
 #include <QFileSystemWatcher>
+#include <QSocketNotifier>
 #include <QThread>
 
 #include <algorithm>
 #include <cerrno>
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/inotify.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -20,6 +21,14 @@ namespace {
 // More entries than any vault's folder of indexes holds: a folder filled
 // by someone else is read no further.
 constexpr int kMaxFolderEntries = 1 << 20;
+// More names than a burst of saves notices: beyond them the folder is
+// read whole instead.
+constexpr int kMaxNoticedNames = 4096;
+// What changes a folder's entries or the files in it, and the watch's end.
+constexpr quint32 kFolderEvents = IN_CREATE | IN_MOVED_TO | IN_MOVED_FROM | IN_DELETE | IN_CLOSE_WRITE | IN_MODIFY
+    | IN_ATTRIB | IN_DELETE_SELF | IN_MOVE_SELF | IN_ONLYDIR | IN_DONT_FOLLOW | IN_EXCL_UNLINK;
+
+std::atomic<quint64> g_folderReadings{0};
 
 VaultIndexWatch::Stamp stampFrom(const struct stat &st)
 {
@@ -30,6 +39,8 @@ VaultIndexWatch::Stamp stampFrom(const struct stat &st)
     s.size = qint64(st.st_size);
     s.seconds = qint64(st.st_mtim.tv_sec);
     s.nanoseconds = qint64(st.st_mtim.tv_nsec);
+    s.changeSeconds = qint64(st.st_ctim.tv_sec);
+    s.changeNanoseconds = qint64(st.st_ctim.tv_nsec);
     return s;
 }
 }
@@ -42,13 +53,107 @@ VaultIndexWatch::VaultIndexWatch(QObject *vault)
     // saves are told once, after the first of them.
     m_folderNotice.setSingleShot(true);
     m_folderNotice.setInterval(kFolderNoticeMs);
-    connect(m_watcher, &QFileSystemWatcher::directoryChanged, this, &VaultIndexWatch::folderNoticed);
+    m_events = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    if (m_events >= 0) {
+        m_eventsReady = new QSocketNotifier(m_events, QSocketNotifier::Read, this);
+        connect(m_eventsReady, &QSocketNotifier::activated, this, &VaultIndexWatch::readEvents);
+    } else {
+        LOG_E << "the folders of the indexes cannot be watched" << qt_error_string(errno);
+    }
     connect(&m_folderNotice, &QTimer::timeout, this, [this] {
         const QSet<QString> folders = std::move(m_noticedFolders);
         m_noticedFolders.clear();
         for (const QString &folder : folders)
             emit changed(folder);
     });
+}
+
+void VaultIndexWatch::readEvents()
+{
+    alignas(struct inotify_event) char buffer[16 * 1024];
+    for (;;) {
+        const ssize_t n = ::read(m_events, buffer, sizeof(buffer));
+        if (n <= 0)
+            return;
+        for (ssize_t at = 0; at + ssize_t(sizeof(struct inotify_event)) <= n;) {
+            const auto *e = reinterpret_cast<const struct inotify_event *>(buffer + at);
+            at += ssize_t(sizeof(struct inotify_event)) + e->len;
+            if (e->mask & IN_Q_OVERFLOW) {
+                // Events were lost: every watched folder is read whole.
+                {
+                    QMutexLocker locker(&m_mutex);
+                    for (const QString &folder : m_folderWatches.keys())
+                        m_noticed[folder].whole = true;
+                }
+                for (const QString &folder : m_folderWatches.keys())
+                    folderNoticed(folder);
+                continue;
+            }
+            const QString folder = m_folderOf.value(e->wd);
+            if (folder.isEmpty())
+                continue;
+            if (e->mask & (IN_DELETE_SELF | IN_MOVE_SELF | IN_IGNORED | IN_UNMOUNT)) {
+                // The folder went (or went elsewhere): watched again when a
+                // save makes it anew, and read whole then.
+                if (!(e->mask & IN_IGNORED))
+                    ::inotify_rm_watch(m_events, e->wd);
+                m_folderOf.remove(e->wd);
+                m_folderWatches.remove(folder);
+                {
+                    QMutexLocker locker(&m_mutex);
+                    m_noticed[folder].whole = true;
+                }
+                folderNoticed(folder);
+                continue;
+            }
+            if (e->len > 0) {
+                const QLatin1String name(e->name);
+                // Temporaries, journals and foreign names are no change of
+                // an index; the notice still goes out.
+                if (Brendle::VaultLayout::isFolderIndexName(name)) {
+                    QMutexLocker locker(&m_mutex);
+                    Noticed &noticed = m_noticed[folder];
+                    const QString path = folder + QLatin1Char('/') + name;
+                    if (!noticed.whole && !noticed.paths.contains(path)) {
+                        if (noticed.paths.size() >= kMaxNoticedNames) {
+                            noticed.whole = true;
+                            noticed.paths.clear();
+                        } else {
+                            noticed.paths.append(path);
+                        }
+                    }
+                }
+            }
+            folderNoticed(folder);
+        }
+    }
+}
+
+void VaultIndexWatch::watchFolder(const QString &folder)
+{
+    if (m_events < 0 || m_folderWatches.contains(folder))
+        return;
+    const int wd = ::inotify_add_watch(m_events, QFile::encodeName(folder).constData(), kFolderEvents);
+    if (wd < 0) {
+        LOG_E << "cannot watch the folder of the indexes" << folder << qt_error_string(errno);
+        return;
+    }
+    // One folder at two paths shares a watch: the later path is told.
+    const QString before = m_folderOf.value(wd);
+    if (!before.isEmpty())
+        m_folderWatches.remove(before);
+    m_folderOf.insert(wd, folder);
+    m_folderWatches.insert(folder, wd);
+}
+
+void VaultIndexWatch::unwatchFolder(const QString &folder)
+{
+    auto it = m_folderWatches.find(folder);
+    if (it == m_folderWatches.end())
+        return;
+    ::inotify_rm_watch(m_events, it.value());
+    m_folderOf.remove(it.value());
+    m_folderWatches.erase(it);
 }
 
 void VaultIndexWatch::folderNoticed(const QString &folder)
@@ -71,7 +176,8 @@ bool VaultIndexWatch::Stamp::isFolder() const
 bool VaultIndexWatch::Stamp::operator==(const Stamp &o) const
 {
     return device == o.device && inode == o.inode && type == o.type && size == o.size && seconds == o.seconds
-        && nanoseconds == o.nanoseconds;
+        && nanoseconds == o.nanoseconds && changeSeconds == o.changeSeconds
+        && changeNanoseconds == o.changeNanoseconds;
 }
 
 VaultIndexWatch::Stamp VaultIndexWatch::stampOf(const QString &path)
@@ -84,6 +190,7 @@ VaultIndexWatch::Stamp VaultIndexWatch::stampOf(const QString &path)
 
 VaultIndexWatch::Listing VaultIndexWatch::readFolder(const QString &folder)
 {
+    g_folderReadings.fetch_add(1);
     Listing listing;
     const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0)
@@ -123,27 +230,66 @@ VaultIndexWatch::Listing VaultIndexWatch::readFolder(const QString &folder)
     return listing;
 }
 
-VaultIndexWatch::~VaultIndexWatch() = default;
-
-QString VaultIndexWatch::fileStamp(const QString &path)
+VaultIndexWatch::Listing VaultIndexWatch::readNames(const QStringList &paths)
 {
-    struct stat st;
-    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
-        return QString();
-    return QStringLiteral("%1:%2:%3.%4:%5")
-        .arg(st.st_dev)
-        .arg(st.st_ino)
-        .arg(st.st_mtim.tv_sec)
-        .arg(st.st_mtim.tv_nsec)
-        .arg(st.st_size);
+    Listing listing;
+    for (const QString &path : paths) {
+        listing.looked.insert(path);
+        const Stamp stamp = stampOf(path);
+        if (stamp.exists())
+            listing.files.insert(path, stamp);
+    }
+    return listing;
+}
+
+quint64 VaultIndexWatch::folderReadings()
+{
+    return g_folderReadings.load();
+}
+
+VaultIndexWatch::Noticed VaultIndexWatch::takeNoticed(const QString &folder)
+{
+    QMutexLocker locker(&m_mutex);
+    return m_noticed.take(folder);
+}
+
+void VaultIndexWatch::noticeAgain(const QString &folder, const Noticed &noticed)
+{
+    QMutexLocker locker(&m_mutex);
+    Noticed &now = m_noticed[folder];
+    now.whole = now.whole || noticed.whole;
+    for (const QString &path : noticed.paths) {
+        if (now.whole)
+            break;
+        if (now.paths.size() >= kMaxNoticedNames) {
+            now.whole = true;
+            now.paths.clear();
+        } else if (!now.paths.contains(path)) {
+            now.paths.append(path);
+        }
+    }
+}
+
+VaultIndexWatch::Listing VaultIndexWatch::readNoticed(const QString &folder, const Noticed &noticed)
+{
+    return noticed.whole ? readFolder(folder) : readNames(noticed.paths);
+}
+
+VaultIndexWatch::~VaultIndexWatch()
+{
+    delete m_eventsReady;
+    if (m_events >= 0)
+        ::close(m_events);
 }
 
 void VaultIndexWatch::watchPath(const QString &path)
 {
     // Saves and loads run on the pool.
     auto add = [this, path] {
-        if (!m_watcher->files().contains(path) && !m_watcher->directories().contains(path)
-            && QFileInfo::exists(path))
+        const Stamp stamp = stampOf(path);
+        if (stamp.isFolder())
+            watchFolder(path);
+        else if (stamp.isRegular() && !m_watcher->files().contains(path))
             m_watcher->addPath(path);
     };
     if (QThread::currentThread() == thread())
@@ -154,10 +300,16 @@ void VaultIndexWatch::watchPath(const QString &path)
 
 void VaultIndexWatch::unwatchPath(const QString &path)
 {
+    auto remove = [this, path] {
+        if (m_folderWatches.contains(path))
+            unwatchFolder(path);
+        else
+            m_watcher->removePath(path);
+    };
     if (QThread::currentThread() == thread())
-        m_watcher->removePath(path);
+        remove();
     else
-        QMetaObject::invokeMethod(this, [this, path] { m_watcher->removePath(path); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, remove, Qt::QueuedConnection);
 }
 
 bool VaultIndexWatch::add(const QString &path, VYRItemContainer *owner, bool watchFile)
@@ -221,11 +373,25 @@ VYRItemContainer *VaultIndexWatch::owner(const QString &path) const
     return m_map.value(path).owner;
 }
 
-void VaultIndexWatch::rememberOwnIndex(const QString &path)
+VaultIndexWatch::Stamp VaultIndexWatch::rememberOwnIndex(const QString &path, bool ours, const Stamp *installed)
+{
+    Stamp stamp = stampOf(path);
+    if (installed && installed->exists() && (stamp.device != installed->device || stamp.inode != installed->inode)) {
+        // Put in place before the watch was back on the file: told here.
+        stamp = *installed;
+        QMetaObject::invokeMethod(this, [this, path] { emit changed(path); }, Qt::QueuedConnection);
+    }
+    QMutexLocker locker(&m_mutex);
+    m_ownIndexStamp = stamp;
+    m_ownIndexOurs = ours;
+    return stamp;
+}
+
+bool VaultIndexWatch::isOursStill(const QString &path) const
 {
     const Stamp stamp = stampOf(path);
     QMutexLocker locker(&m_mutex);
-    m_ownIndexStamp = stamp;
+    return m_ownIndexOurs && stamp == m_ownIndexStamp;
 }
 
 bool VaultIndexWatch::isOwnIndex(const QString &path) const
@@ -287,7 +453,7 @@ QStringList VaultIndexWatch::changedIn(const Listing &listing, quint64 before, c
             continue;
         auto found = listing.files.constFind(it.key());
         if (found == listing.files.cend()) {
-            if (listing.complete)
+            if (listing.complete || listing.looked.contains(it.key()))
                 noteMissingLocked(it.key(), now);
         } else if (!found->isRegular()) {
             // A link, FIFO or folder is no index: never read, awaited as a
@@ -377,6 +543,9 @@ QStringList VaultIndexWatch::sweep(qint64 now, qint64 lostMs, bool *damageFound)
         // which no container owns, is back as a folder.
         const Stamp stamp = found.value(entry.path);
         if (stamp.isRegular() || (stamp.isFolder() && !m_map.contains(entry.path))) {
+            // The folder back: what is in it now is read whole.
+            if (stamp.isFolder())
+                m_noticed[entry.path].whole = true;
             reappeared.append(entry.path);
             m_changed.removeAt(i);
         } else if (now - entry.since > lostMs) {

@@ -11,6 +11,7 @@
 #include <atomic>
 
 class QFileSystemWatcher;
+class QSocketNotifier;
 class VYRItemContainer;
 
 // The index files of a loaded vault and what became of them: which
@@ -27,18 +28,17 @@ class VYRItemContainer;
 // (the vault drops its tree before its children go).
 //
 // Each file in the map keeps its state as the vault last wrote or read it,
-// so a notice is compared against that state: the vault's own saves, most
-// of the notices, cost one reading of the folder and no lock a save needs.
+// so a notice is compared against that state. A watched folder tells the
+// names that changed in it: a notice costs one look at each folder index
+// it names, never a reading of the folder, so the vault's own saves, most
+// of the notices, cost a look at the files they put in place and no lock a
+// save needs. Only a watch that lost events or its folder reads it whole.
 class VaultIndexWatch : public QObject
 {
     Q_OBJECT
 public:
     explicit VaultIndexWatch(QObject *vault);
     ~VaultIndexWatch() override;
-
-    // Device, inode, time and size of a file: a replaced file is a new
-    // inode, one written in place has a new time. Empty when it is gone.
-    static QString fileStamp(const QString &path);
 
     // A file as one look without following a link found it: a file put
     // in its place is another inode, one written in place has another
@@ -51,6 +51,10 @@ public:
         qint64 size = 0;
         qint64 seconds = 0;
         qint64 nanoseconds = 0;
+        // The change of the inode itself: no program sets it, so a file
+        // written in place with its size and time put back still differs.
+        qint64 changeSeconds = 0;
+        qint64 changeNanoseconds = 0;
 
         bool exists() const { return type != 0; }
         bool isRegular() const;
@@ -62,15 +66,36 @@ public:
 
     // One reading of a folder: the stamp of each folder index in it, by
     // path. Incomplete when the folder could not be read to its end (or
-    // holds more entries than are ever read).
+    // holds more entries than are ever read); looked: the paths of a look
+    // at named files (one not in files is gone).
     struct Listing
     {
         QHash<QString, Stamp> files;
+        QSet<QString> looked;
         bool complete = false;
     };
     static Listing readFolder(const QString &folder);
+    // One look at each of paths, as a listing of them.
+    static Listing readNames(const QStringList &paths);
+    // The readings of a whole folder so far, in this process.
+    static quint64 folderReadings();
 
-    // The watch on a file or folder (from any thread).
+    // The folder indexes of folder the watch was told of since the last
+    // take; whole: events were lost, or the folder itself went or came
+    // back, so only a reading of the whole folder tells what changed.
+    struct Noticed
+    {
+        QStringList paths;
+        bool whole = false;
+    };
+    Noticed takeNoticed(const QString &folder);
+    // A take whose reading failed: looked at with the next notice.
+    void noticeAgain(const QString &folder, const Noticed &noticed);
+    // The listing that answers a take: the named files, or the folder.
+    static Listing readNoticed(const QString &folder, const Noticed &noticed);
+
+    // The watch on a file or folder (from any thread). A link is never
+    // watched, nor what it leads to.
     void watchPath(const QString &path);
     void unwatchPath(const QString &path);
 
@@ -89,10 +114,17 @@ public:
     void reenter(const QString &path, VYRItemContainer *owner);
     VYRItemContainer *owner(const QString &path) const;
 
-    // index.dat as this vault just wrote or read it.
-    void rememberOwnIndex(const QString &path);
+    // index.dat as this vault just wrote or read it; ours: written by this
+    // vault, or read as it loaded (a later reading of another writer's
+    // save is not). installed: the file this vault renamed into place; one
+    // found in its place since is another writer's, and stays a change.
+    // Returns the stamp taken.
+    Stamp rememberOwnIndex(const QString &path, bool ours = true, const Stamp *installed = nullptr);
     // index.dat still has that stamp.
     bool isOwnIndex(const QString &path) const;
+    // index.dat is as this vault last wrote it or read it as it loaded
+    // (both absent counts): no other writer saved over it since.
+    bool isOursStill(const QString &path) const;
     // True when an index file is as the vault last wrote or read it (or
     // no container owns it, or the vault entered it again while this
     // looked: its own save). vault is the owner of index.dat.
@@ -163,8 +195,16 @@ private:
     bool awaited(const QString &path) const; // under m_mutex
     void noteMissingLocked(const QString &path, qint64 now);
     void folderNoticed(const QString &folder);
+    // The events of the watched folders (the watch's thread).
+    void readEvents();
+    void watchFolder(const QString &folder);
+    void unwatchFolder(const QString &folder);
 
-    QFileSystemWatcher *m_watcher;
+    QFileSystemWatcher *m_watcher; // files (below version 3)
+    int m_events = -1;             // the folders' watch
+    QSocketNotifier *m_eventsReady = nullptr;
+    QHash<int, QString> m_folderOf;      // watch -> folder, the watch's thread only
+    QHash<QString, int> m_folderWatches; // folder -> watch, the watch's thread only
     QTimer m_folderNotice;
     QSet<QString> m_noticedFolders; // the watch's thread only
     std::atomic<int> m_scan{0};     // 0 idle, 1 reading, 2 reading and noticed again
@@ -175,5 +215,7 @@ private:
     QStringList m_damaged;
     QSet<QString> m_postponed;
     QSet<QString> m_postponedWritesTold;
+    QHash<QString, Noticed> m_noticed; // by folder
     Stamp m_ownIndexStamp;
+    bool m_ownIndexOurs = true; // m_ownIndexStamp is of our write or first reading
 };

@@ -505,6 +505,10 @@ int VYRItemContainer::save_imp()
         t_batch->push_back(std::move(w));
         return result;
     }
+    // Put in place outside a save of the vault: no sync of the idx folder
+    // follows, so no fsync of a folder relies on it before a save's does.
+    if (VYRVault *v = vault->toVault())
+        v->noteInstallOutsideSave();
     return w.write() != 0 ? 1 : result;
 }
 

@@ -571,10 +571,13 @@ int VYRVault::load_imp()
         if (replays)
             replayJournal(indexName);
     }
-    m_indexWatch->rememberOwnIndex(indexName);
-    // What a save of this vault writes over (finished installs included).
+    // What a save of this vault writes over (finished installs included):
+    // the index as it loaded, not another writer's save read later.
+    m_indexWatch->rememberOwnIndex(indexName, firstLoad);
+    // What an earlier process put in place may not have reached the disk
+    // before it ended: the next save syncs the folder of the indexes.
     if (firstLoad)
-        noteOwnSave(indexName);
+        m_installsDurable.store(false);
     addIndexWatcher_imp(indexName, this);
     if (vaultVersion >= 3) {
         makeVaultSubfolder(getIndexDirName());
@@ -669,6 +672,22 @@ void VYRVault::noteSaveError(const QString &reason)
 int VYRVault::saveForDrive()
 {
     return saveSerialised(true);
+}
+
+bool VYRVault::entriesDurable(const VYRItemContainer *folder) const
+{
+    // The counts first, the installs after: a save that moves a count on
+    // has cleared the mark before, and sets it again only once durable.
+    if (!folder || folder->isModified_imp())
+        return false;
+    const VYRItemContainer *c = folder;
+    while (c != this) {
+        const VYRItemContainer *parent = c->parentContainer();
+        if (!parent || parent->savedCount() < parent->recordChangeCount(c))
+            return false;
+        c = parent;
+    }
+    return m_installsDurable.load();
 }
 
 int VYRVault::saveSerialised(bool removeInBackground)
@@ -872,6 +891,10 @@ int VYRVault::saveLocked(IndexWriteBatch *batch, const std::function<void()> &un
         m_schedule->clearSaving();
         return ErrorCode::WriteError; // the batch takes its temporaries back
     }
+    // Renames of a save that did not reach the disk are made durable by
+    // the sync of their folders: the idx folder's when folder indexes go
+    // in place again, or on its own below.
+    const bool owedBefore = !m_installsDurable.exchange(false);
     if (batch && batch->install() != 0) {
         // A rename failed (not a full disk: everything was written). What
         // did not move stays marked; index.dat is written by the next save.
@@ -883,6 +906,9 @@ int VYRVault::saveLocked(IndexWriteBatch *batch, const std::function<void()> &un
         return ErrorCode::WriteError;
     }
     removeIndexWatcher_imp(indexName);
+    // Another writer's index.dat put in place after this one is no save of
+    // this vault's.
+    const VaultIndexWatch::Stamp installed = VaultIndexWatch::stampOf(tempName);
     if (!Brendle::FileUtils::replaceFile(tempName, indexName)) {
         noteSaveError(indexWriteErrorText(0, qt_error_string(errno)));
         LOG_E << "rename" << tempName << "to" << indexName << "failed" << lastSaveError();
@@ -900,8 +926,7 @@ int VYRVault::saveLocked(IndexWriteBatch *batch, const std::function<void()> &un
     const bool durable = SaveDurability::afterInstall(installs);
     if (listed)
         m_installJournal.clear(files);
-    m_indexWatch->rememberOwnIndex(indexName);
-    noteOwnSave(indexName);
+    m_indexWatch->rememberOwnIndex(indexName, true, &installed);
     addIndexWatcher_imp(indexName, this);
     if (version >= 3) {
         makeVaultSubfolder(getIndexDirName());
@@ -915,6 +940,9 @@ int VYRVault::saveLocked(IndexWriteBatch *batch, const std::function<void()> &un
         return ErrorCode::WriteError;
     }
     clearModifiedUpTo(serial);
+    if (!owedBefore || listed
+        || (version >= 3 && Brendle::FileUtils::syncFiles(QStringList(), {files.indexFolder()}, false)))
+        m_installsDurable.store(true);
     // The generations the new indexes hold go before the content they may
     // still name.
     endFold.dismiss();
@@ -1139,10 +1167,22 @@ void VYRVault::indexFileChanged(const QString &path)
             return;
         auto scanning = qScopeGuard([this] { m_indexWatch->abandonScan(); });
         do {
-            if (!m_indexWatch->changedIn(path, this, now()).isEmpty()) {
+            // The files the notices name, not the folder: a save of this
+            // vault costs a look at the indexes it put in place.
+            const VaultIndexWatch::Noticed noticed = m_indexWatch->takeNoticed(path);
+            if (!noticed.whole && noticed.paths.isEmpty())
+                continue;
+            // A reading cut short (the lock not had) is done again with the
+            // next notice: what it named is not forgotten.
+            auto again = qScopeGuard([this, &path, &noticed] { m_indexWatch->noticeAgain(path, noticed); });
+            const quint64 before = m_indexWatch->generation();
+            const QStringList changed =
+                m_indexWatch->changedIn(VaultIndexWatch::readNoticed(path, noticed), before, path, this, now());
+            if (!changed.isEmpty()) {
                 VYRItemTryLocker locker(this, true, VYRLockTimeouts::standard());
-                rescanIndexDir(path);
+                rescanIndexDir(path, changed);
             }
+            again.dismiss();
         } while (m_indexWatch->endScan());
         scanning.dismiss();
         return;
@@ -1165,11 +1205,13 @@ void VYRVault::indexFileChanged(const QString &path)
     m_indexWatch->reenter(path, owner);
 }
 
-void VYRVault::rescanIndexDir(const QString &folder)
+void VYRVault::rescanIndexDir(const QString &folder, const QStringList &paths)
 {
     // Under the write lock no folder changes, but a save that serialised
     // before it may still put its files in place: those are no change.
-    const QStringList changed = m_indexWatch->changedIn(folder, this, now());
+    const quint64 before = m_indexWatch->generation();
+    const QStringList changed =
+        m_indexWatch->changedIn(VaultIndexWatch::readNames(paths), before, folder, this, now());
     for (const QString &path : changed) {
         VYRItemContainer *owner = m_indexWatch->owner(path);
         if (!owner || owner == this)

@@ -81,6 +81,15 @@ public:
     // deleted before it are removed afterwards on a helper thread, so the
     // caller waits for the indexes alone.
     int saveForDrive();
+    // The entries of folder (its children's names) and its own record in
+    // the folders above it are on the disk as the last durable save left
+    // them: nothing below it changed since, and no save's renames wait for
+    // their sync. An fsync of such a folder has nothing to make durable.
+    // Called with the folder and its chain read-locked (no move of them).
+    bool entriesDurable(const VYRItemContainer *folder) const;
+    // A folder index put in place by a save of the folder alone (an
+    // upgrade): durable only once a save of the vault syncs its folder.
+    void noteInstallOutsideSave() { m_installsDurable.store(false); }
     // An fsync through the drive made durable by one entry of the journal
     // of record changes, without a save: journalAccepts() says whether the
     // journal may take one now (false: save instead), with the ticket that
@@ -308,7 +317,7 @@ public:
     // Index files changed or lost outside the vault object.
     void indexChanged(const QString &path);
     void indexFileChanged(const QString &path);
-    void rescanIndexDir(const QString &folder);
+    void rescanIndexDir(const QString &folder, const QStringList &paths);
     QStringList damagedIndexPaths();
     // The folders of those indexes as item paths ("Vault/Folder"), for the user.
     QStringList damagedFolderPaths();
@@ -400,10 +409,10 @@ private:
     // One damaged folder of dropDamagedContainers, under the vault's write lock.
     void putOffFolderRepair_imp(VYRItemContainer *folder, const QString &indexPath);
     void releaseWriterLock();
-    // What a save writes over: the folder and index.dat as loaded or as
-    // the last save of this vault left them (under m_writerLockMutex).
+    // What a save writes over: the folder as loaded (under
+    // m_writerLockMutex); index.dat as loaded or as the last save of this
+    // vault left it is the index watch's own-index stamp.
     void noteWriterState(const QString &folder);
-    void noteOwnSave(const QString &indexName);
     // Before a save: this vault still holds the writer lock (taken again
     // when it had none or its file was deleted), in the folder it loaded,
     // over an index no other writer saved meanwhile. Otherwise the save is
@@ -418,7 +427,6 @@ private:
     mutable QMutex m_writerLockMutex;
     int m_writerLockResult = Brendle::VaultWriterLock::NotPossible;
     QString m_loadedFolderId;
-    QString m_writtenIndexStamp;
     QString m_refusalTold;
     // Set once the held lock was found gone; cleared by the next load.
     std::atomic<bool> m_writerLockLost{false};
@@ -437,6 +445,10 @@ private:
     QString m_physicalPath;
     VaultSyncTables m_syncTables;
     QString m_lastSaveError; // under m_fieldsMutex
+    // Cleared before a save puts its first index in place, set once its
+    // renames are on the disk: until then a folder's saved count may name
+    // an index that a crash of the machine would lose.
+    std::atomic<bool> m_installsDurable{true};
     // The tree is in memory: set when the vault is loaded, cleared when it is
     // unloaded. Saving without it would write an empty vault over the index.
     std::atomic<bool> m_hasTree{false};

@@ -48,14 +48,7 @@ void VYRVault::noteWriterState(const QString &folder)
     m_writerLockLost.store(false);
     m_writerLockCheckedMs.store(0);
     m_loadedFolderId = folderId(folder);
-    m_writtenIndexStamp = VaultIndexWatch::fileStamp(Brendle::VaultLayout(folder).indexFile());
     m_refusalTold.clear();
-}
-
-void VYRVault::noteOwnSave(const QString &indexName)
-{
-    QMutexLocker locker(&m_writerLockMutex);
-    m_writtenIndexStamp = VaultIndexWatch::fileStamp(indexName);
 }
 
 bool VYRVault::confirmWriter()
@@ -76,7 +69,7 @@ bool VYRVault::confirmWriter()
             case Brendle::VaultWriterLock::Taken:
                 // Without the lock another writer may have saved meanwhile:
                 // its index is not written over.
-                if (VaultIndexWatch::fileStamp(Brendle::VaultLayout(folder).indexFile()) != m_writtenIndexStamp) {
+                if (!m_indexWatch->isOursStill(Brendle::VaultLayout(folder).indexFile())) {
                     refusal = tr("another copy of the program saved the vault while this one had no lock on it");
                     m_writerLock.release();
                 } else if (m_journalUnread.load()) {

@@ -104,6 +104,21 @@ int saveForSync(Session *session, const std::function<bool()> &covered = {}, boo
     }
 }
 
+// The folder's entries as the last durable save left them (false when a
+// lock is busy: the save road answers then).
+bool folderEntriesDurable(Session *session, const QString &path)
+{
+    VYRVault *vault = session->vault();
+    try {
+        LockChain held;
+        const VYRItemContainer *folder = lockFolder(vault, path, false, ItemLockOwner::currentThread(), held);
+        return folder && vault->entriesDurable(folder);
+    } catch (const Busy &) {
+    } catch (const VYRException &) {
+    }
+    return false;
+}
+
 // The fsync of a file whose record is not on the disk yet, made durable
 // by one entry of the vault's journal: the file's record and those of new
 // folders above it, and a small file's bytes as they are now (then the
@@ -231,7 +246,10 @@ int MirrorFlushFileBuffers(const QString &fileName, DokanFileInfo *info)
         return DokanStatus::GeneralFailure;
     if (!s && info && info->isDirectory && session) {
         // A folder synced: its index (and those of new folders above it)
-        // reaches the disk, as a directory's entries do on fsync.
+        // reaches the disk, as a directory's entries do on fsync. One with
+        // nothing new since the last durable save is answered at once.
+        if (folderEntriesDurable(session, dokanPathToQString(fileName)))
+            return DokanStatus::Success;
         return saveForSync(session);
     }
     const int handle = s ? fd(s) : -1;

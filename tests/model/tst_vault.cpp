@@ -10,6 +10,8 @@
 #include "vyritemtrylocker.h"
 #include "vyrlogger.h"
 #include "vyrvault.h"
+#include "savedurability.h"
+#include "vaultindexwatch.h"
 
 #include <QtTest>
 #include <QThreadPool>
@@ -20,6 +22,7 @@
 #include <sys/stat.h>
 
 #include <atomic>
+#include <functional>
 #include <condition_variable>
 #include <mutex>
 #include <thread>
@@ -97,6 +100,8 @@ private slots:
     void indexChangedOutsideIsReloaded();
     void outsideIndexCorners_data();
     void outsideIndexCorners();
+    void ownSavesAreNotReadAgain_data();
+    void ownSavesAreNotReadAgain();
     void ownIndexWritesNeedNoLock();
     void noFolderNoFiles();
     void canDeleteAndUnload();
@@ -1065,6 +1070,85 @@ void TestVault::outsideIndexCorners()
         QVERIFY(has("a.pdf"));
         QVERIFY(QFile::remove(index));
     }
+}
+
+namespace {
+// What the next save does after its renames, once.
+std::function<void()> g_afterRenames;
+void runAfterRenames()
+{
+    std::function<void()> work;
+    work.swap(g_afterRenames);
+    if (work)
+        work();
+}
+}
+
+void TestVault::ownSavesAreNotReadAgain_data()
+{
+    QTest::addColumn<int>("version");
+    QTest::addColumn<QString>("folder"); // where the other instance adds folders
+    QTest::newRow("v3, folder index") << 3 << "/Docs";
+    QTest::newRow("v2, index.dat") << 2 << "/";
+}
+
+// The vault's own saves are no change to it: no reading of the folder of the
+// indexes, no folder loaded again. Another instance's save of the same
+// folder is seen all the same, whether it lands between two saves of this
+// one or in the middle of one, after its renames.
+void TestVault::ownSavesAreNotReadAgain()
+{
+    QFETCH(int, version);
+    QFETCH(QString, folder);
+    QScopedPointer<VYRVault> a(makeVault(3, version));
+    fill(a.data());
+    QCOMPARE(a->saveVaultVersion(), 0);
+    QCOMPARE(a->save(), 0);
+    QTest::qWait(4 * VaultIndexWatch::kFolderNoticeMs);
+    const quint64 readings = VaultIndexWatch::folderReadings();
+    VYRItemContainer *docs = a->getContainerByPath("/Docs");
+    for (int i = 0; i < 10; ++i) {
+        a->addFolder(QStringLiteral("own %1").arg(i));
+        if (version >= 3)
+            docs->addFolder(QStringLiteral("own %1").arg(i));
+        QCOMPARE(a->save(), 0);
+        QTest::qWait(i % 3 == 0 ? 2 * VaultIndexWatch::kFolderNoticeMs : 5);
+    }
+    docs->addFolder(QStringLiteral("unsaved"));
+    QTest::qWait(8 * VaultIndexWatch::kFolderNoticeMs);
+    QVERIFY(docs->findChild(QStringLiteral("unsaved")));
+    QCOMPARE(VaultIndexWatch::folderReadings(), readings);
+    QCOMPARE(a->save(), 0);
+
+    const auto otherSaves = [&](const QString &name) {
+        QScopedPointer<VYRVault> b(reopen(a.data(), m_key));
+        QCOMPARE(b->readVaultVersion(), 0);
+        QCOMPARE(b->load(), 0);
+        VYRItemContainer *target = b->getContainerByPath(folder);
+        QVERIFY(target);
+        target->addFolder(name);
+        QCOMPARE(b->save(), 0);
+    };
+    const auto has = [&](const QString &name) {
+        VYRItemContainer *target = a->getContainerByPath(folder);
+        return target && target->findChild(name) != nullptr;
+    };
+    QTest::qWait(4 * VaultIndexWatch::kFolderNoticeMs);
+    otherSaves(QStringLiteral("from b between"));
+    QTRY_VERIFY_WITH_TIMEOUT(has(QStringLiteral("from b between")), 5000);
+
+    // In the middle of a save of this vault that changes another folder.
+    QTest::qWait(4 * VaultIndexWatch::kFolderNoticeMs);
+    SaveDurability::setAfterInstallHook(&runAfterRenames);
+    g_afterRenames = [&] { otherSaves(QStringLiteral("from b during")); };
+    a->getContainerByPath("/Empty")->addFolder(QStringLiteral("own, last"));
+    const int saved = a->save();
+    SaveDurability::setAfterInstallHook(nullptr);
+    QCOMPARE(saved, 0);
+    QTRY_VERIFY_WITH_TIMEOUT(has(QStringLiteral("from b during")), 5000);
+    QVERIFY(has(QStringLiteral("from b between")));
+    if (version >= 3)
+        QCOMPARE(VaultIndexWatch::folderReadings(), readings);
 }
 
 // The vault's own index writes are told apart from outside changes without

@@ -11,6 +11,7 @@
 #include <QtTest>
 
 #include <atomic>
+#include <functional>
 #include <thread>
 #include <vector>
 
@@ -63,6 +64,7 @@ private slots:
     void ownInstallsWhileReadingAreNoChange();
     void readingsOneAtATime();
     void watcherReports();
+    void noticesNameTheirFiles();
 };
 
 void TestVaultIndexWatch::sweep_data()
@@ -204,6 +206,7 @@ void TestVaultIndexWatch::outsideChanges_data()
     QTest::newRow("A rewritten in place, other size") << "in place" << "A" << "";
     QTest::newRow("A rewritten in place, same size, older time") << "in place older" << "A" << "";
     QTest::newRow("A touched with an older time") << "touch older" << "A" << "";
+    QTest::newRow("A rewritten in place, same size, its time put back") << "in place same time" << "A" << "";
     QTest::newRow("B renamed onto A") << "rename B onto A" << "A" << "B";
     QTest::newRow("A renamed to another name") << "rename A away" << "" << "A";
     QTest::newRow("A removed") << "remove A" << "" << "A";
@@ -248,6 +251,13 @@ void TestVaultIndexWatch::outsideChanges()
     } else if (action == "in place older") {
         QVERIFY(rewriteInPlace(a, QByteArray(600, 'z')));
         QVERIFY(setTime(a, 1000000000));
+    } else if (action == "in place same time") {
+        struct stat before {};
+        QCOMPARE(::stat(na.constData(), &before), 0);
+        QTest::qWait(20); // another change time, whatever the file system's clock step
+        QVERIFY(rewriteInPlace(a, QByteArray(600, 'z')));
+        const struct timespec times[2] = {before.st_atim, before.st_mtim};
+        QCOMPARE(::utimensat(AT_FDCWD, na.constData(), times, 0), 0);
     } else if (action == "touch older") {
         QVERIFY(setTime(a, 1000000000));
     } else if (action == "rename B onto A") {
@@ -409,6 +419,93 @@ void TestVaultIndexWatch::watcherReports()
     QVERIFY(changed.wait(5000));
     QTest::qWait(4 * VaultIndexWatch::kFolderNoticeMs);
     QCOMPARE(changed.count(), 1);
+    watch.unwatchPath(idx);
+}
+
+// The watch of the idx folder names the indexes that changed: a save that
+// puts its own indexes in place is looked at file by file, with no reading
+// of the folder, and another program's file is seen among them, written
+// during the save or right after it, however alike it looks. Only a watch
+// whose folder went reads the folder whole.
+void TestVaultIndexWatch::noticesNameTheirFiles()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    VYRFolder vault(nullptr, QStringLiteral("vault"));
+    VYRFolder folderA(nullptr, QStringLiteral("a"));
+    VYRFolder folderB(nullptr, QStringLiteral("b"));
+    const QString idx = dir.filePath(QStringLiteral("idx"));
+    const QString a = idx + QLatin1Char('/') + kHexA;
+    const QString b = idx + QLatin1Char('/') + kHexB;
+    QVERIFY(QDir().mkpath(idx));
+    QVERIFY(replaceWith(a, QByteArray(600, 'a')));
+    QVERIFY(replaceWith(b, QByteArray(700, 'b')));
+    VaultIndexWatch watch(nullptr);
+    QVERIFY(watch.add(a, &folderA, false));
+    QVERIFY(watch.add(b, &folderB, false));
+    QSignalSpy notices(&watch, &VaultIndexWatch::changed);
+    watch.watchPath(idx);
+    const quint64 readings = VaultIndexWatch::folderReadings();
+    // What the vault does on a notice: the named files, compared.
+    const auto serve = [&](VaultIndexWatch::Noticed *noticed) {
+        notices.clear();
+        const bool told = notices.wait(5000);
+        *noticed = watch.takeNoticed(idx);
+        noticed->paths.sort();
+        const quint64 before = watch.generation();
+        QStringList changed = watch.changedIn(VaultIndexWatch::readNoticed(idx, *noticed), before, idx, &vault, 0);
+        changed.sort();
+        return told ? changed : QStringList{QStringLiteral("no notice")};
+    };
+    const auto ownSave = [&](const QByteArray &bytes, const std::function<void()> &meanwhile) {
+        QVERIFY(watch.remove(a, false));
+        QVERIFY(replaceWith(a, bytes));
+        if (meanwhile)
+            meanwhile();
+        QVERIFY(watch.add(a, &folderA, false));
+    };
+    VaultIndexWatch::Noticed noticed;
+
+    ownSave(QByteArray(800, 'c'), {});
+    QCOMPARE(serve(&noticed), QStringList());
+    QCOMPARE(noticed.paths, QStringList{a});
+    QVERIFY(!noticed.whole);
+
+    // B written in place during the save, its size and time put back.
+    struct stat st {};
+    QCOMPARE(::stat(QFile::encodeName(b).constData(), &st), 0);
+    ownSave(QByteArray(900, 'd'), [&] {
+        QVERIFY(rewriteInPlace(b, QByteArray(700, 'z')));
+        const struct timespec times[2] = {st.st_atim, st.st_mtim};
+        QCOMPARE(::utimensat(AT_FDCWD, QFile::encodeName(b).constData(), times, 0), 0);
+    });
+    QCOMPARE(serve(&noticed), QStringList{b});
+    QCOMPARE(noticed.paths, (QStringList{a, b}));
+    watch.reenter(b, &folderB); // read again by its folder
+
+    // Replaced right after the save, the same size.
+    ownSave(QByteArray(1000, 'e'), {});
+    QVERIFY(replaceWith(b, QByteArray(700, 'y')));
+    QCOMPARE(serve(&noticed), QStringList{b});
+    watch.reenter(b, &folderB);
+    // Removed: awaited as missing.
+    QVERIFY(QFile::remove(b));
+    QCOMPARE(serve(&noticed), QStringList());
+    bool damageFound = false;
+    watch.sweep(100000, 5000, &damageFound);
+    QVERIFY(damageFound);
+    QCOMPARE(VaultIndexWatch::folderReadings(), readings);
+
+    // The folder itself gone and back: read whole.
+    const QString aside = dir.filePath(QStringLiteral("aside"));
+    QCOMPARE(::rename(QFile::encodeName(idx).constData(), QFile::encodeName(aside).constData()), 0);
+    QVERIFY(notices.wait(5000));
+    QCOMPARE(::rename(QFile::encodeName(aside).constData(), QFile::encodeName(idx).constData()), 0);
+    QVERIFY(watch.takeNoticed(idx).whole);
+    watch.watchPath(idx);
+    QVERIFY(replaceWith(a, QByteArray(5, 'x')));
+    QCOMPARE(serve(&noticed), QStringList{a});
+    QVERIFY(!noticed.whole);
     watch.unwatchPath(idx);
 }
 

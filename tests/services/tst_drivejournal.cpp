@@ -10,7 +10,7 @@
 #include "indexcodec.h"
 #include "savedurability.h"
 #include "smalldisk.h"
-#include "testfiles.h"
+#include "vaultindexwatch.h"
 #include "vaultwriterlock.h"
 #include "vaultlayout.h"
 #include "vaultrecordjournal.h"
@@ -187,6 +187,8 @@ private slots:
     void departuresBeforeAnFsync();
     void fsyncsOfOneFile_data();
     void fsyncsOfOneFile();
+    void folderFsync_data();
+    void folderFsync();
     void sqliteCommitsSurviveKills();
     void atomicSavesSurviveKills();
     void loadWithoutTheLockKeepsTheJournal_data();
@@ -529,6 +531,105 @@ void TestDriveJournal::departuresBeforeAnFsync()
     QStringList files;
     QVERIFY(treeAgrees(&back, QString(), &ids, &files));
     QCOMPARE(content(&back, synced), fresh);
+    for (const QString &path : qAsConst(files))
+        QVERIFY2(!content(&back, path).startsWith('<'), qPrintable(path));
+    back.unload();
+    MountType.store(MountFolder);
+}
+
+void TestDriveJournal::folderFsync_data()
+{
+    // Done through the mount after a save of /d/a, /d/b and /e/c (no fsync
+    // of a file), then an fsync of /d: the names /d holds then, and
+    // whether that fsync leaves index.dat as it was (answered at once).
+    QTest::addColumn<QString>("step");
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<bool>("atOnce");
+    QTest::newRow("nothing") << "" << QStringList{"a", "b"} << true;
+    QTest::newRow("a create") << "new /d/n" << QStringList{"a", "b", "n"} << false;
+    QTest::newRow("a rename") << "mv /d/a /d/z" << QStringList{"b", "z"} << false;
+    QTest::newRow("a rename over another") << "mv /d/a /d/b" << QStringList{"b"} << false;
+    QTest::newRow("an unlink") << "rm /d/a" << QStringList{"b"} << false;
+    QTest::newRow("a folder made") << "mkdir /d/s" << QStringList{"a", "b", "s"} << false;
+    // Every change through the mount marks the whole vault for its save,
+    // so the folders' records in index.dat are written again.
+    QTest::newRow("a change in another folder") << "new /e/n" << QStringList{"a", "b"} << false;
+    QTest::newRow("a move out of another folder") << "mv /e/c /d/c" << QStringList{"a", "b", "c"} << false;
+}
+
+// What an fsync of a folder answers is on the disk when it answers: a
+// copy of the vault folder (as a kill leaves it) loads with the folder's
+// names as they were then. One with nothing new since the last save
+// writes nothing.
+void TestDriveJournal::folderFsync()
+{
+    QFETCH(QString, step);
+    QFETCH(QStringList, names);
+    QFETCH(bool, atOnce);
+    QTemporaryDir vaultDir;
+    QTemporaryDir copyDir;
+    MountType.store(MountFolder);
+    {
+        VYRVault vault(nullptr, QStringLiteral("Folders"), vaultDir.path(), 3, m_key);
+        const QString mp = mountNewVault(vault);
+        QVERIFY(!mp.isEmpty());
+        QVERIFY(QDir().mkpath(mp + QStringLiteral("/d")) && QDir().mkpath(mp + QStringLiteral("/e")));
+        for (const char *name : {"/d/a", "/d/b", "/e/c"})
+            QVERIFY(writeFile(mp + QLatin1String(name), pattern(300, name[3]), false));
+        // The kernel tells of a close after close() returned: saved once
+        // the last of them has come.
+        for (int i = 0; i < 3; ++i) {
+            QTest::qWait(50);
+            QCOMPARE(vault.save(), 0);
+        }
+        QVERIFY(!vault.isModified());
+        const QStringList w = step.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        if (!w.isEmpty()) {
+            const QByteArray a = native(mp + w.at(1));
+            if (w.at(0) == QLatin1String("mv"))
+                QVERIFY2(::rename(a.constData(), native(mp + w.at(2)).constData()) == 0, qPrintable(step));
+            else if (w.at(0) == QLatin1String("rm"))
+                QVERIFY2(::unlink(a.constData()) == 0, qPrintable(step));
+            else if (w.at(0) == QLatin1String("mkdir"))
+                QVERIFY2(::mkdir(a.constData(), 0700) == 0, qPrintable(step));
+            else
+                QVERIFY(writeFile(mp + w.at(1), pattern(500, 50), false));
+        }
+        const QString index = Brendle::VaultLayout(vaultDir.path()).indexFile();
+        const VaultIndexWatch::Stamp before = VaultIndexWatch::stampOf(index);
+        QVERIFY(syncFolder(mp + QStringLiteral("/d")));
+        QCOMPARE(VaultIndexWatch::stampOf(index) == before, atOnce);
+        vault.waitForRemovals();
+        QVERIFY(TestFiles::copyAsKillLeaves(vaultDir.path(), copyDir.path()));
+        // Asked again with nothing new since: at once.
+        const VaultIndexWatch::Stamp after = VaultIndexWatch::stampOf(index);
+        QVERIFY(syncFolder(mp + QStringLiteral("/d")));
+        QCOMPARE(VaultIndexWatch::stampOf(index), after);
+        vault.setLoaded(false);
+        vault.unload();
+    }
+    MountType.store(MountNone);
+    VYRVault back(nullptr, QString(), copyDir.path(), 3, m_key);
+    QCOMPARE(back.readVaultVersion(), 0);
+    QCOMPARE(back.load(), 0);
+    QSet<QUuid> ids;
+    QStringList files;
+    QVERIFY(treeAgrees(&back, QString(), &ids, &files));
+    QStringList found;
+    for (const QString &path : qAsConst(files)) {
+        if (path.startsWith(QLatin1String("/d/")))
+            found << path.mid(3);
+    }
+    std::unique_ptr<VYRItemTryLocker> d(back.getItem(QStringLiteral("/d"), false, 1000));
+    auto *folder = d ? qobject_cast<VYRItemContainer *>(d->item()) : nullptr;
+    QVERIFY(folder);
+    for (VYRItem *child : folder->children()) {
+        if (qobject_cast<VYRItemContainer *>(child))
+            found << child->getName();
+    }
+    d.reset();
+    found.sort();
+    QCOMPARE(found, names);
     for (const QString &path : qAsConst(files))
         QVERIFY2(!content(&back, path).startsWith('<'), qPrintable(path));
     back.unload();
