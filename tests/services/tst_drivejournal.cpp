@@ -601,7 +601,12 @@ void TestDriveJournal::folderFsync()
         QCOMPARE(VaultIndexWatch::stampOf(index) == before, atOnce);
         vault.waitForRemovals();
         QVERIFY(TestFiles::copyAsKillLeaves(vaultDir.path(), copyDir.path()));
-        // Asked again with nothing new since: at once.
+        // Asked again with nothing new since: at once. The close of a file
+        // made by the step may reach the drive after the first fsync (the
+        // kernel tells of it after close() returned), so one more fsync
+        // takes what that close brought first.
+        QTest::qWait(100);
+        QVERIFY(syncFolder(mp + QStringLiteral("/d")));
         const VaultIndexWatch::Stamp after = VaultIndexWatch::stampOf(index);
         QVERIFY(syncFolder(mp + QStringLiteral("/d")));
         QCOMPARE(VaultIndexWatch::stampOf(index), after);
