@@ -248,6 +248,9 @@ void TestJournalReplay::replayKeepsTheTreeSound()
 // the deepest: that one is left out, a file there is not.
 void TestJournalReplay::replayKeepsTheDepth()
 {
+#if defined(__SANITIZE_THREAD__)
+    QSKIP("a save of a tree this deep holds more nested locks than the thread checker follows");
+#endif
     VaultRecordJournal::Entry e;
     for (int level = 0; level < Brendle::MaxFolderDepth; ++level) {
         e.chain << QUuid::createUuid();
