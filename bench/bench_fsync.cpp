@@ -313,6 +313,87 @@ struct Bench
         row("fsync beside a 1 GiB writer, slowest", 1000 * percentile(mine, 1.0),
             go.mounted ? 1000 * percentile(theirs, 1.0) : 0, "ms", 1.0);
         unchangedFolder();
+        saveRoads(go.mounted ? goCrowded : QString());
+    }
+
+    // What editors, git and package managers do to keep a document whole,
+    // in a folder of the crowded vault and of gocryptfs: the safe save (a
+    // temporary written and synced, renamed over the document, the folder
+    // synced), the folder's fsync within it, and the backup save (the
+    // document renamed to a~, written anew and synced). Medians of 200 per
+    // round, the median round of at least 5.
+    void saveRoads(const QString &theirs)
+    {
+        struct Times
+        {
+            std::vector<double> safe, folder, backup;
+        };
+        const auto measure = [this](const QString &folder, Times *out) {
+            if (!QDir().mkpath(folder)) {
+                failed = true;
+                return;
+            }
+            const QByteArray doc = QFile::encodeName(folder + QStringLiteral("/doc.txt"));
+            const QByteArray temp = QFile::encodeName(folder + QStringLiteral("/doc.txt.tmp"));
+            const QByteArray old = QFile::encodeName(folder + QStringLiteral("/doc.txt~"));
+            const QByteArray data(4096, 'd');
+            std::vector<double> safe, dir, backup;
+            QElapsedTimer clock;
+            for (int i = 0; i < 200 && !failed; ++i) {
+                clock.start();
+                const int fd = ::open(temp.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+                const bool wrote = fd >= 0 && ::write(fd, data.constData(), size_t(data.size())) == data.size()
+                                   && ::fsync(fd) == 0;
+                if (fd >= 0)
+                    ::close(fd);
+                if (!wrote || ::rename(temp.constData(), doc.constData()) != 0) {
+                    failed = true;
+                    break;
+                }
+                const qint64 beforeDir = clock.nsecsElapsed();
+                if (!syncFolder(folder)) {
+                    failed = true;
+                    break;
+                }
+                const qint64 end = clock.nsecsElapsed();
+                safe.push_back(double(end) / 1e6);
+                dir.push_back(double(end - beforeDir) / 1e6);
+            }
+            for (int i = 0; i < 200 && !failed; ++i) {
+                clock.start();
+                if (::rename(doc.constData(), old.constData()) != 0) {
+                    failed = true;
+                    break;
+                }
+                const int fd = ::open(doc.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+                const bool wrote = fd >= 0 && ::write(fd, data.constData(), size_t(data.size())) == data.size()
+                                   && ::fsync(fd) == 0;
+                if (fd >= 0)
+                    ::close(fd);
+                if (!wrote) {
+                    failed = true;
+                    break;
+                }
+                backup.push_back(double(clock.nsecsElapsed()) / 1e6);
+            }
+            out->safe.push_back(percentile(safe, 0.5));
+            out->folder.push_back(percentile(dir, 0.5));
+            out->backup.push_back(percentile(backup, 0.5));
+        };
+        Times mine, go;
+        for (int r = 0; r < std::max(rounds, 5) && !failed; ++r) {
+            measure(crowded + QStringLiteral("/saves"), &mine);
+            if (!theirs.isEmpty())
+                measure(theirs + QStringLiteral("/saves"), &go);
+        }
+        if (failed) {
+            std::fprintf(stderr, "a save of a document failed\n");
+            return;
+        }
+        const auto mid = [](const std::vector<double> &v) { return v.empty() ? 0.0 : percentile(v, 0.5); };
+        row("safe save (temp, fsync, rename, fsync folder)", mid(mine.safe), mid(go.safe), "ms", 1.2);
+        row("  its fsync of the folder", mid(mine.folder), mid(go.folder), "ms", 1.2);
+        row("backup save (a to a~, write a, fsync a)", mid(mine.backup), mid(go.backup), "ms", 1.2);
     }
 
     // The fsync of a folder with nothing new since the vault's last save,

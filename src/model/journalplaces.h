@@ -26,6 +26,8 @@ public:
     VYRItemContainer *holderOf(const QUuid &id);
     // The item is in holder from here on.
     void place(VYRItem *item, VYRItemContainer *holder);
+    // The item is in no folder from here on.
+    void forget(const QUuid &id) { m_holders.remove(id); }
 
 private:
     // Every container of the tree that is loaded, or (load) every one,

@@ -76,7 +76,8 @@ VYRItem *leftOut(const VYRItemContainer *container, const QUuid &id, const char 
 }
 } // namespace
 
-VYRItem *VYRItemContainer::upsertJournalRecord(const QByteArray &bytes, int version, JournalPlaces &places)
+VYRItem *VYRItemContainer::upsertJournalRecord(const QByteArray &bytes, int version, JournalPlaces &places,
+                                               QHash<QUuid, VYRItem *> *arriving)
 {
     StoredBytesReader in(bytes.constData(), bytes.size());
     Brendle::IndexCodec::Record r;
@@ -120,6 +121,25 @@ VYRItem *VYRItemContainer::upsertJournalRecord(const QByteArray &bytes, int vers
         if (above->className() == VYRVaultClass)
             break;
     }
+    if (VYRItem *moving = arriving ? arriving->value(r.id) : nullptr) {
+        if (moving->className() != r.kind)
+            return leftOut(this, r.id, "a record of another kind than its item");
+        if (const char *fault = nameFault(nullptr))
+            return leftOut(this, r.id, fault);
+        // No folder goes below itself.
+        for (const VYRItem *above = this; above; above = above->parentContainer()) {
+            if (above == moving)
+                return leftOut(this, r.id, "a move of a folder below itself");
+            if (above->className() == VYRVaultClass)
+                break;
+        }
+        arriving->remove(r.id);
+        moving->assignRecord(r.name, r.id, r.size, r.diskSize, r.created, r.modified, r.hash);
+        attachItem(moving);
+        markChildModified(moving);
+        places.place(moving, this);
+        return moving;
+    }
     if (places.holderOf(r.id))
         return leftOut(this, r.id, "an item that is in another folder");
     VYRItem *item = nullptr;
@@ -153,6 +173,48 @@ VYRItemContainer *VYRItemContainer::childFolderById(const QUuid &id, JournalPlac
     for (VYRItem *child : qAsConst(m_children)) {
         if (child->getId() == id && child->className() == VYRFolderClass)
             return static_cast<VYRItemContainer *>(child);
+    }
+    return nullptr;
+}
+
+bool VYRItemContainer::removeJournalItem(const QUuid &id, JournalPlaces &places)
+{
+    if (ensureLoaded() != 0)
+        return false;
+    places.learn(this);
+    VYRItem *child = nullptr;
+    for (VYRItem *c : qAsConst(m_children)) {
+        if (c->getId() == id) {
+            child = c;
+            break;
+        }
+    }
+    if (!child) {
+        // Replayed over indexes that hold the removal already.
+        if (places.holderOf(id))
+            return leftOut(this, id, "a removal of an item that is in another folder") != nullptr;
+        return true;
+    }
+    if (auto *folder = qobject_cast<VYRItemContainer *>(child)) {
+        // A folder goes through the drive only once empty: one that holds
+        // items here holds what an entry left out, and keeps it.
+        if (folder->ensureLoaded() != 0 || folder->getCount_imp() != 0)
+            return leftOut(this, id, "a removal of a folder that holds items") != nullptr;
+    }
+    places.forget(id);
+    return deleteItem_imp(child->getName());
+}
+
+VYRItem *VYRItemContainer::takeJournalItem(const QUuid &id, JournalPlaces &places)
+{
+    if (ensureLoaded() != 0)
+        return nullptr;
+    for (VYRItem *c : qAsConst(m_children)) {
+        if (c->getId() != id)
+            continue;
+        removeChild_imp(c);
+        places.forget(id);
+        return c;
     }
     return nullptr;
 }

@@ -61,3 +61,15 @@ bool VaultDepartures::meets(const QList<Arrival> &arrivals) const
     }
     return false;
 }
+
+void VaultDepartures::noteUnjournaled()
+{
+    QMutexLocker lock(&m_mutex);
+    m_unjournaled = ++m_serial;
+}
+
+bool VaultDepartures::unjournaledSettled() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_unjournaled <= m_settled;
+}

@@ -43,6 +43,11 @@ public:
     void settle(quint64 serial);
     // One of the records meets a departure the indexes do not hold yet.
     bool meets(const QList<Arrival> &arrivals) const;
+    // A change the journal does not hold: counted as a departure is, and
+    // settled by the save that serialises it.
+    void noteUnjournaled();
+    // No change since the last settle that the journal does not hold.
+    bool unjournaledSettled() const;
 
 private:
     static QPair<QUuid, QString> key(const QUuid &folder, const QString &name);
@@ -51,6 +56,7 @@ private:
     quint64 m_serial = 0;
     quint64 m_settled = 0;
     quint64 m_overflow = 0; // the last departure not kept (past MaxKept)
+    quint64 m_unjournaled = 0; // the last change the journal does not hold
     QHash<QPair<QUuid, QString>, quint64> m_names;
     QHash<QUuid, quint64> m_items;
 };

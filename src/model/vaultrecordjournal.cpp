@@ -34,7 +34,11 @@ constexpr quint32 kFormat = 2;
 constexpr quint32 kFirstFormat = 1;
 constexpr int kFirstHeaderSize = 64;
 constexpr quint32 kEntryMagic = 0x56524a45;
+// 1: a chain, upserts and content copies (an fsync's); 2: also a change
+// of the tree as it happened, with removals, moves and written files.
 constexpr quint8 kEntryKind = 1;
+constexpr quint8 kChangeKind = 2;
+constexpr int kBootIdSize = 16;
 constexpr int kDigestSize = 32;
 constexpr int kBaseAt = 24;
 constexpr int kSuccessorAt = kBaseAt + kDigestSize;
@@ -388,7 +392,14 @@ QByteArray VaultRecordJournal::encodeEntry(const Entry &entry)
     QByteArray bytes;
     QDataStream out(&bytes, QIODevice::WriteOnly);
     Brendle::IndexCodec::setFormat(out);
-    out << kEntryKind << qint32(entry.chain.size());
+    // An fsync's entry keeps the first kind, byte for byte.
+    const quint8 kind = entry.change || !entry.removals.isEmpty() || !entry.moves.isEmpty() || !entry.written.isEmpty()
+                            ? kChangeKind
+                            : kEntryKind;
+    if (entry.upserts.size() > MaxUpserts || entry.removals.size() > MaxUpserts || entry.moves.size() > MaxUpserts
+        || entry.written.size() > MaxUpserts || entry.chain.size() > MaxChain)
+        return QByteArray();
+    out << kind << qint32(entry.chain.size());
     for (const QUuid &id : entry.chain)
         out << id;
     out << qint32(entry.upserts.size());
@@ -397,6 +408,20 @@ QByteArray VaultRecordJournal::encodeEntry(const Entry &entry)
     out << qint32(entry.contents.size());
     for (const Content &c : entry.contents)
         out << c.id << c.bytes;
+    if (kind == kChangeKind) {
+        out << quint8(entry.change ? 1 : 0) << qint32(entry.removals.size());
+        for (const QUuid &id : entry.removals)
+            out << id;
+        out << qint32(entry.moves.size());
+        for (const Move &m : entry.moves)
+            out << m.id << m.from;
+        out << qint32(entry.written.size());
+        for (const QUuid &id : entry.written)
+            out << id;
+        QByteArray boot = entry.boot.left(kBootIdSize);
+        boot.append(QByteArray(kBootIdSize - boot.size(), '\0'));
+        out.writeRawData(boot.constData(), kBootIdSize);
+    }
     return out.status() == QDataStream::Ok ? bytes : QByteArray();
 }
 
@@ -458,7 +483,7 @@ bool VaultRecordJournal::decodeEntry(const QByteArray &bytes, Entry *entry)
     EntryReader in(bytes);
     const quint8 kind = in.byte();
     const qint32 chain = in.int32();
-    if (!in.ok() || kind != kEntryKind || chain < 0 || chain > MaxChain)
+    if (!in.ok() || (kind != kEntryKind && kind != kChangeKind) || chain < 0 || chain > MaxChain)
         return false;
     Entry e;
     for (qint32 i = 0; i < chain; ++i) {
@@ -488,6 +513,43 @@ bool VaultRecordJournal::decodeEntry(const QByteArray &bytes, Entry *entry)
         if (!in.ok() || c.id.isNull())
             return false;
         e.contents.append(c);
+    }
+    if (kind == kChangeKind) {
+        const quint8 flags = in.byte();
+        if (!in.ok() || flags > 1)
+            return false;
+        e.change = flags == 1;
+        const auto ids = [&in](QList<QUuid> *out) {
+            const qint32 n = in.int32();
+            if (!in.ok() || n < 0 || n > MaxUpserts)
+                return false;
+            for (qint32 i = 0; i < n; ++i) {
+                const QUuid id = in.uuid();
+                if (!in.ok() || id.isNull())
+                    return false;
+                out->append(id);
+            }
+            return true;
+        };
+        if (!ids(&e.removals))
+            return false;
+        const qint32 moves = in.int32();
+        if (!in.ok() || moves < 0 || moves > MaxUpserts)
+            return false;
+        for (qint32 i = 0; i < moves; ++i) {
+            Move m;
+            m.id = in.uuid();
+            m.from = in.uuid();
+            if (!in.ok() || m.id.isNull() || m.from.isNull())
+                return false;
+            e.moves.append(m);
+        }
+        if (!ids(&e.written))
+            return false;
+        for (int i = 0; i < kBootIdSize; ++i)
+            e.boot.append(char(in.byte()));
+        if (!in.ok())
+            return false;
     }
     if (!in.atEnd())
         return false;
@@ -570,6 +632,7 @@ void VaultRecordJournal::start(const Brendle::VaultLayout &layout, const VYRKey 
     ++m_ticket;
     m_broken = !m_seal->isValid() || indexDigest.size() != kDigestSize;
     m_copies.clear();
+    m_copiesWritten.clear();
 }
 
 bool VaultRecordJournal::holdsCopy(const QUuid &file) const
@@ -805,24 +868,29 @@ bool VaultRecordJournal::syncShared(std::unique_lock<std::mutex> &lock, quint64 
     return true;
 }
 
-int VaultRecordJournal::append(const Entry &entry, quint64 ticket, const QUuid &file)
+quint64 VaultRecordJournal::write(const Entry &entry, quint64 ticket, bool waitForTree, bool *moved)
 {
+    if (moved)
+        *moved = false;
     const QByteArray plain = encodeEntry(entry);
     if (plain.isEmpty() || plain.size() > MaxEntryBytes - Brendle::RecordSeal::Overhead)
-        return 1;
+        return 0;
     const qint64 needed = EntryHeadSize + plain.size() + Brendle::RecordSeal::Overhead + EntryHeadSize;
     std::unique_lock<std::mutex> lock(m_mutex);
     // An entry that reaches past the zeros being written waits for them.
-    m_changed.wait(lock, [this, needed] {
-        return !m_switching && !m_serialising && !(m_filling && m_tail + needed > m_allocated);
+    m_changed.wait(lock, [this, needed, waitForTree] {
+        return !m_switching && !(waitForTree && m_serialising) && !(m_filling && m_tail + needed > m_allocated);
     });
     if (m_broken)
-        return 1;
-    if (ticket != 0 && ticket != m_ticket)
-        return 2;
+        return 0;
+    if (ticket != 0 && ticket != m_ticket) {
+        if (moved)
+            *moved = true;
+        return 0;
+    }
     if (m_fd < 0 && !openGeneration(lock)) {
         m_broken = true;
-        return 1;
+        return 0;
     }
     const quint32 sequence = m_sequence + 1;
     const quint32 length = quint32(plain.size() + Brendle::RecordSeal::Overhead);
@@ -835,28 +903,87 @@ int VaultRecordJournal::append(const Entry &entry, quint64 ticket, const QUuid &
         || !Brendle::FileUtils::writeAllAt(m_fd, (head + sealed).constData(), EntryHeadSize + sealed.size(), m_tail)) {
         LOG_E << "cannot append to the journal" << m_layout.journalFile(m_generation) << strerror(errno);
         m_broken = true;
-        return 1;
+        return 0;
     }
     m_tail = end;
     m_sequence = sequence;
     const quint64 written = ++m_written;
     // A copy counts from its write on (a load may find it even when its
-    // sync fails); a cancel only once it is on the disk, and only of the
-    // copies written before it.
-    bool copied = false;
+    // sync fails).
     for (const Content &c : entry.contents) {
         m_copies.insert(c.id, {m_generation, written});
-        copied = copied || c.id == file;
+        m_copiesWritten.remove(c.id);
     }
     fillAhead();
     if (auto hook = g_appendHook.load())
         hook(0);
+    return written;
+}
+
+bool VaultRecordJournal::syncUpTo(quint64 written)
+{
+    std::unique_lock<std::mutex> lock(m_mutex);
+    return syncShared(lock, written);
+}
+
+quint64 VaultRecordJournal::writtenCount() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_written;
+}
+
+bool VaultRecordJournal::takeCopyWritten(const QUuid &file)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (!m_copies.contains(file) || m_copiesWritten.contains(file))
+        return false;
+    m_copiesWritten.insert(file);
+    return true;
+}
+
+void VaultRecordJournal::breakUntilSave()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_broken = true;
+}
+
+QByteArray VaultRecordJournal::bootId()
+{
+    static const QByteArray id = [] {
+        QFile f(QStringLiteral("/proc/sys/kernel/random/boot_id"));
+        if (!f.open(QIODevice::ReadOnly))
+            return QByteArray();
+        const QUuid uuid(QString::fromLatin1(f.read(64).trimmed()));
+        return uuid.isNull() ? QByteArray() : uuid.toRfc4122();
+    }();
+    return id;
+}
+
+int VaultRecordJournal::append(const Entry &entry, quint64 ticket, const QUuid &file)
+{
+    bool moved = false;
+    const quint64 written = write(entry, ticket, true, &moved);
+    if (written == 0)
+        return moved ? 2 : 1;
+    bool copied = false;
+    for (const Content &c : entry.contents)
+        copied = copied || c.id == file;
+    return finish(written, file, copied);
+}
+
+int VaultRecordJournal::finish(quint64 written, const QUuid &file, bool copied)
+{
+    std::unique_lock<std::mutex> lock(m_mutex);
     if (!syncShared(lock, written))
         return 1;
+    // A cancel counts only once it is on the disk, and only of the copies
+    // written before it.
     if (!file.isNull() && !copied) {
         const auto it = m_copies.find(file);
-        if (it != m_copies.end() && it->written < written)
+        if (it != m_copies.end() && it->written < written) {
             m_copies.erase(it);
+            m_copiesWritten.remove(file);
+        }
     }
     if (auto hook = g_appendHook.load())
         hook(1);
@@ -993,8 +1120,10 @@ void VaultRecordJournal::endFold(FoldEnd end, const QByteArray &newDigest, const
                     LOG_W << "journal of record changes: left alone, not read by this vault" << g.second;
             }
             for (auto it = m_copies.begin(); it != m_copies.end();) {
-                if (it->generation < keep)
+                if (it->generation < keep) {
+                    m_copiesWritten.remove(it.key());
                     it = m_copies.erase(it);
+                }
                 else
                     ++it;
             }

@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QHash>
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QUuid>
@@ -47,11 +48,31 @@ public:
         QUuid id;
         QByteArray bytes;
     };
+    // An item that moved into the entry's folder from another one (named
+    // by its id), its record among the upserts at the entry's last level.
+    struct Move
+    {
+        QUuid id;
+        QUuid from;
+    };
     struct Entry
     {
         QList<QUuid> chain; // folder ids from the vault's child down
         QList<Upsert> upserts;
         QList<Content> contents;
+        // A change of the tree as it happened (not an fsync's): it says
+        // nothing of what a content file holds, and its removals and moves
+        // apply in the entry's last folder before its upserts.
+        bool change = false;
+        QList<QUuid> removals;
+        QList<Move> moves;
+        // Files written after a copy of their bytes went into an entry: the
+        // content file holds newer bytes than the copy, unsynced. A load in
+        // the same boot of the machine keeps the content file (no crash lost
+        // the page cache since); after a reboot the copy, which was synced,
+        // is written back.
+        QList<QUuid> written;
+        QByteArray boot; // the machine's boot id when the entry was written
     };
     struct Replay
     {
@@ -120,6 +141,30 @@ public:
     // in its content file before: an entry without its copy cancels the
     // copies before it, since a load writes back only the newest.
     int append(const Entry &entry, quint64 ticket = 0, const QUuid &file = QUuid());
+    // The two halves of an append: the entry written, not synced (0 when it
+    // could not be: the journal is then unusable until a save; with a
+    // ticket, *moved set when it has moved on), then the entries written up
+    // to that count synced. A change of the tree written as it happens
+    // does not wait for a save that serialises the tree (its caller holds
+    // item locks the save may want): it is written to the generation the
+    // save moved appends to, and replays over either index.dat.
+    quint64 write(const Entry &entry, quint64 ticket, bool waitForTree, bool *moved = nullptr);
+    bool syncUpTo(quint64 written);
+    // The second half of append() for an entry write() wrote: synced, and
+    // the file's older copies cancelled when the entry holds none of it
+    // (copied false). 0, or 1.
+    int finish(quint64 written, const QUuid &file, bool copied);
+    // The count of entries written so far, and whether all are on the disk.
+    quint64 writtenCount() const;
+    // The file's bytes change while a generation holds a copy of them: true
+    // once per copy, when the change is to be written into an entry's
+    // `written` list.
+    bool takeCopyWritten(const QUuid &file);
+    // The journal takes no entry until the next durable save: a change it
+    // could not take would leave the entries after it replayed without it.
+    void breakUntilSave();
+    // The machine's boot id, read once (empty when it cannot be read).
+    static QByteArray bootId();
 
     // Whether a generation still on the disk holds a copy of the file's
     // bytes that no later entry cancels: a load would write it back over
@@ -215,4 +260,6 @@ private:
         quint64 written = 0;
     };
     QHash<QUuid, HeldCopy> m_copies;
+    // Copies whose file was written since (an entry says so already).
+    QSet<QUuid> m_copiesWritten;
 };

@@ -350,7 +350,7 @@ int PendingIndexWrite::fail(VYRCryptoFile *file) const
     Brendle::FileUtils::removeFileBelow(Brendle::VaultLayout::folderOf(tmpPath), tmpPath, false);
     container->m_lastSaveResult.store(1);
     // The folder and its ancestors stay marked for the next save.
-    container->markModified();
+    container->markModified(false);
     return 1;
 }
 
@@ -490,7 +490,7 @@ int VYRItemContainer::save_imp()
                 && static_cast<VYRItemContainer *>(child)->lastSaveResult() != 0) {
                 // The child stays marked, and so does this folder (its
                 // change count moved on).
-                static_cast<VYRItemContainer *>(child)->markModified();
+                static_cast<VYRItemContainer *>(child)->markModified(false);
                 result = 1;
             }
         }
@@ -686,7 +686,7 @@ int VYRItemContainer::load_imp()
     m_savedSerial.store(m_changeSerial.load());
     if (sizesChanged) {
         invalidateSize();
-        markModified(); // the index is written again with the true sizes
+        markModified(false); // the index is written again with the true sizes
     }
     return 0;
 }
@@ -784,7 +784,7 @@ VYRItem *VYRItemContainer::placeReadItem(VYRItem *item, const QString &parentPat
         if (VYRItem *existing = target->findEqualChild(item)) {
             target->m_children.removeOne(existing);
             target->nameIndexReset();
-            target->markModified();
+            target->markModified(false);
             discard(item);
             item = existing;
         }
@@ -797,7 +797,7 @@ VYRItem *VYRItemContainer::placeReadItem(VYRItem *item, const QString &parentPat
 void upgradeFolderIndex(VYRItemContainer *container)
 {
     const QString oldPath = container->getIndexFilePhysicalName(false);
-    container->markModified();
+    container->markModified(false);
     if (container->save_imp() != 0) {
         // The old index stays where the vault still reads it.
         LOG_E << "could not upgrade the index of" << container->getName();

@@ -289,20 +289,26 @@ bool VYRItemContainer::isModified()
     return isModified_imp();
 }
 
-quint64 VYRItemContainer::countChange()
+quint64 VYRItemContainer::countChange(bool treeChange)
 {
     const quint64 serial = m_changeSerial.fetch_add(1) + 1;
     setHash(0);
+    VYRVault *vault = toVault();
     for (VYRItemContainer *c = parentContainer(); c; c = c->parentContainer()) {
         c->m_changeSerial.fetch_add(1);
         c->setHash(0);
+        if (!vault)
+            vault = c->toVault();
     }
+    // The journal hears of every change, so it knows which it holds.
+    if (vault && treeChange)
+        vault->noteChangeCounted();
     return serial;
 }
 
-void VYRItemContainer::markModified()
+void VYRItemContainer::markModified(bool treeChange)
 {
-    const quint64 serial = countChange();
+    const quint64 serial = countChange(treeChange);
     std::lock_guard<std::mutex> guard(fieldMutex());
     m_wholeChange = qMax(m_wholeChange, serial);
 }
@@ -1216,7 +1222,7 @@ bool VYRItemContainer::adoptContentSizes(const QList<VYRItem *> &items, bool rec
             if (auto *sub = qobject_cast<VYRItemContainer *>(item)) {
                 if (sub->isLoaded() && adoptContentSizes(sub->m_children, true)) {
                     sub->invalidateSize();
-                    sub->markModified();
+                    sub->markModified(false);
                     subChanged = true;
                 }
             }

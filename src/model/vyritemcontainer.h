@@ -80,7 +80,11 @@ public:
     bool isModified_imp() const { return m_changeSerial.load() != m_savedSerial.load(); }
     // A change of the container (and so of its ancestors) whose part is
     // not known: every child's record may have changed.
-    void markModified();
+    // treeChange false: marked again for the next save (a save that failed,
+    // sizes taken from the content files at a load, a save asked for), with
+    // nothing changed in the tree that the journal of record changes would
+    // have to hold.
+    void markModified(bool treeChange = true);
     // A change that touched child's record alone (added, changed, renamed,
     // moved in), called after the change.
     void markChildModified(const VYRItem *child);
@@ -165,7 +169,16 @@ public:
     // that cannot load, or a record that would break the tree's rules: a
     // name twice in a folder (in any case), an item in two folders or in
     // itself, a folder below itself or deeper than folders go.
-    VYRItem *upsertJournalRecord(const QByteArray &record, int version, JournalPlaces &places);
+    // arriving: items an entry moved out of other folders, by id; one
+    // whose record this is comes in here.
+    VYRItem *upsertJournalRecord(const QByteArray &record, int version, JournalPlaces &places,
+                                 QHash<QUuid, VYRItem *> *arriving = nullptr);
+    // A child removed by an entry (false when the entry cannot apply: the
+    // item is in another folder, or a folder that still holds items); an
+    // id no folder holds was removed already.
+    bool removeJournalItem(const QUuid &id, JournalPlaces &places);
+    // The child taken out of this folder for a move, kept whole.
+    VYRItem *takeJournalItem(const QUuid &id, JournalPlaces &places);
     // The loaded child folder of that id; null when there is none.
     VYRItemContainer *childFolderById(const QUuid &id, JournalPlaces &places);
 
@@ -275,7 +288,7 @@ protected:
     void forgetSavedChanges(quint64 count);
     // Moves the change count of this container and its ancestors on; the
     // count it reached here.
-    quint64 countChange();
+    quint64 countChange(bool treeChange = true);
     mutable std::mutex m_indexTimeMutex;
     QDateTime m_indexTime;
     std::recursive_mutex m_loadMutex;

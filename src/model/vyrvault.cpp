@@ -552,7 +552,7 @@ int VYRVault::load_imp()
     clearModified_imp();
     if (adoptContentSizes(m_children, headerVersion < 2)) {
         invalidateSize();
-        markModified(); // the index is written again with the true sizes
+        markModified(false); // the index is written again with the true sizes
     }
     {
         // The tree now is the one on disk: deletions not saved are undone,
@@ -935,7 +935,7 @@ int VYRVault::saveLocked(IndexWriteBatch *batch, const std::function<void()> &un
     if (!durable) {
         // Written again by the next save; nothing is removed meanwhile.
         noteSaveError(indexWriteErrorText(0, qt_error_string(errno)));
-        markModified();
+        markModified(false);
         m_schedule->clearSaving();
         return ErrorCode::WriteError;
     }
@@ -1004,6 +1004,15 @@ void VYRVault::setSaveNeeded()
 {
     VYRItemTryLocker locker(this, true, VYRLockTimeouts::standard());
     setSaveNeeded_imp();
+}
+
+void VYRVault::saveSoon_imp()
+{
+    // The change itself was counted where it was made (and the journal
+    // holds it).
+    markModified(false);
+    m_schedule->markRefreshPending();
+    m_schedule->noteChange();
 }
 
 void VYRVault::setSaveNeeded_imp()
@@ -1332,7 +1341,7 @@ int VYRVault::upgradeVault()
             if (container == this || !ok)
                 return;
             const QString oldName = container->getIndexFilePhysicalName(false);
-            container->markModified();
+            container->markModified(false);
             if (container->save_imp() != 0) {
                 ok = false;
                 return;

@@ -103,9 +103,17 @@ public:
     // file: the item whose bytes the entry makes durable (its copy in the
     // entry, or synced in its content file).
     int appendForDrive(const VaultRecordJournal::Entry &entry, quint64 ticket, const QUuid &file);
+    // appendForDrive in two halves: the entry written under journalOrder()
+    // (the count written, 0 when it could not be; *moved when the ticket
+    // moved on), then synced without it (0, 1 failed, 3 the vault no longer
+    // holds its writer lock).
+    quint64 writeForDrive(const VaultRecordJournal::Entry &entry, quint64 ticket, bool *moved);
+    int finishForDrive(quint64 written, const QUuid &file, bool copied);
     // A generation still holds a copy of the item's bytes that a load would
     // write back: its fsync needs an entry, a bare fdatasync is not enough.
     bool journalHoldsCopy(const QUuid &file) const { return m_recordJournal.holdsCopy(file); }
+    // True once per held copy, when the file's bytes first change after it.
+    bool journalCopyWritten(const QUuid &file) { return m_recordJournal.takeCopyWritten(file); }
     // What the journal holds of an item in the generation of ticket: its
     // record as of that change count, and its content file as it was
     // (size and time) when the entry was made. journaledAlready() is true
@@ -125,10 +133,82 @@ public:
     void forgetJournaled();
     // A child's name left a folder (deleted, moved away or renamed); item:
     // its id when the child itself left the folder.
-    void noteDeparture(const QUuid &folder, const QString &name, const QUuid &item)
+    // Inside a journaled change of this vault on the thread, the change's
+    // own entry says it instead.
+    void noteDeparture(const QUuid &folder, const QString &name, const QUuid &item);
+
+    // A change of the tree through the drive, written into the journal of
+    // record changes as it happens, without a sync, so that a kill of the
+    // program loses none of it. Made on the drive's thread before the
+    // change; commit() runs while the folders it changed are still held,
+    // so the entries stand in the order of the changes they record. The
+    // records are read at commit() under the journal's order mutex, which
+    // an fsync's entry takes too: every entry holds the records as they are
+    // when it is written. Whatever the tree counts as changed while one is
+    // open and is not committed (a failure on the way, a journal that is
+    // not in use), and any change made with none open (the window's),
+    // leaves the journal to saves until the next durable one: an entry
+    // after it would replay without it. One open on the thread already
+    // takes the operations of one made inside it.
+    class JournaledChange
     {
-        m_departures.note(folder, name, item);
-    }
+    public:
+        explicit JournaledChange(VYRVault *vault);
+        ~JournaledChange();
+        Q_DISABLE_COPY(JournaledChange)
+        // The item's record, in the folder that holds it at commit().
+        void upsert(VYRItem *item);
+        // The item of that id left the folder (deleted, or replaced).
+        void removed(VYRItemContainer *folder, const QUuid &id);
+        // The item came into the folder that holds it from another one.
+        void moved(VYRItem *item, VYRItemContainer *from);
+        // The file's bytes changed while a generation holds a copy of them.
+        void written(VYRItem *item);
+        // What the change counted is a file's size alone, which a load
+        // takes from its content file: no entry is needed.
+        void sizeFromContent();
+        // False when the change could not be written (it then waits for a
+        // save, as every change did before the journal).
+        bool commit();
+
+    private:
+        friend class VYRVault;
+        void fail();
+        enum class Kind { Upsert, Removed, Moved, Written };
+        struct Op
+        {
+            Kind kind;
+            VYRItem *item;
+            VYRItemContainer *folder;
+            QUuid id;
+        };
+        struct Departure
+        {
+            QUuid folder;
+            QString name;
+            QUuid item;
+        };
+        JournaledChange *outer() const;
+        VYRVault *m_vault;
+        bool m_active = false;
+        bool m_done = false;
+        bool m_sizeOnly = false;
+        int m_counted = 0;
+        QList<Op> m_ops;
+        QList<Departure> m_departures;
+    };
+    // The tree counted a change below the vault.
+    void noteChangeCounted();
+    // Every change since the last durable save is in the journal, and the
+    // journal takes entries: a folder's entries are durable once the
+    // entries written so far are synced.
+    bool journalCoversTree() const;
+    // The entries written so far synced: 0, 1 failed, 3 the vault no longer
+    // holds its writer lock.
+    int syncJournal();
+    // Held while an entry is built from the tree and written: taken after
+    // item locks and the drive's tree mutex, before the journal's monitor.
+    std::mutex &journalOrder() { return m_journalOrder; }
     // One of the records an entry would put into the folders meets a
     // departure the indexes the journal follows do not hold: the fsync
     // saves instead.
@@ -309,6 +389,8 @@ public:
 
     // Saving and refreshing.
     void setSaveNeeded();
+    // A save asked for by the drive after a change it journaled.
+    void saveSoon_imp();
     void setSaveNeeded_imp();
     void requestRefresh(const QString &folderPath, bool force);
     void requestRefresh_imp(const QString &folderPath, bool force);
@@ -404,6 +486,9 @@ private:
     // At the first load: puts back what the journal holds beyond index.dat
     // and opens it for appends.
     void replayJournal(const QString &indexName);
+    // A content file of no bytes, with its header, made in place of a
+    // missing one.
+    bool writeEmptyContent(const QString &path, const QString &name);
     // Takes the writer lock of the folder; false when another process holds it.
     bool takeWriterLock();
     // One damaged folder of dropDamagedContainers, under the vault's write lock.
@@ -467,6 +552,7 @@ private:
     // Record changes made durable by fsyncs between saves.
     VaultRecordJournal m_recordJournal;
     VaultDepartures m_departures;
+    std::mutex m_journalOrder;
     QMutex m_journaledMutex;
     QHash<QUuid, Journaled> m_journaled; // of m_journaledTicket, under m_journaledMutex
     quint64 m_journaledTicket = 0;

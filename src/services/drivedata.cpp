@@ -117,10 +117,11 @@ int MirrorWriteFile(const QString &, const void *buffer, quint32 numberOfBytesTo
         growing.unlock();
     else
         inside.unlock();
+    noteWritten(s);
     touch(s);
     // The folder's index records the size: it must be written again.
     if (grew)
-        noteChange(s, false);
+        noteGrowth(s);
     return DokanStatus::Success;
 }
 
@@ -177,6 +178,7 @@ int MirrorSetEndOfFile(const QString &, qint64 byteOffset, DokanFileInfo *info)
         s->item->setSize(byteOffset);
         s->shared->size = byteOffset;
     }
+    noteWritten(s);
     touch(s);
     noteChange(s, true);
     return DokanStatus::Success;

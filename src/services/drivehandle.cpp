@@ -72,18 +72,42 @@ void noteChange(State *s, bool refresh)
 {
     QString folderPath;
     {
+        // The record goes into the journal as it is now: a kill keeps it.
+        VYRVault::JournaledChange change(s->vault);
         std::lock_guard<std::mutex> lock(s->session->openItems().treeMutex());
         VYRItemContainer *folder = s->item->parentContainer();
         if (!folder)
             return;
         folder->markChildModified(s->item);
+        change.upsert(s->item);
+        change.commit();
         if (refresh)
             folderPath = vaultFolderPath(s->item);
     }
     if (refresh) {
         s->vault->requestRefresh_imp(folderPath, false);
-        s->vault->setSaveNeeded_imp();
+        s->vault->saveSoon_imp();
     }
+}
+
+void noteGrowth(State *s)
+{
+    VYRVault::JournaledChange change(s->vault);
+    std::lock_guard<std::mutex> lock(s->session->openItems().treeMutex());
+    if (VYRItemContainer *folder = s->item->parentContainer())
+        folder->markChildModified(s->item);
+    change.sizeFromContent();
+    change.commit();
+}
+
+void noteWritten(State *s)
+{
+    if (!s->vault->journalCopyWritten(s->item->getId()))
+        return;
+    VYRVault::JournaledChange change(s->vault);
+    std::lock_guard<std::mutex> lock(s->session->openItems().treeMutex());
+    change.written(s->item);
+    change.commit();
 }
 
 void noteUnsynced(State *s)

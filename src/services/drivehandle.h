@@ -69,6 +69,14 @@ int openHandleCount();
 // save writes its index with the item's new size and times; and, when
 // asked, the views of that folder for a refresh.
 void noteChange(State *s, bool refresh);
+// A write moved the file's end: its folder's index records the size. The
+// journal takes no entry for it, as a load takes a record's size from its
+// content file (a kill keeps the bytes written).
+void noteGrowth(State *s);
+// The file's bytes changed: a copy of them that the journal holds (from an
+// fsync) is older than the content file from here on, and an entry says so
+// once per copy.
+void noteWritten(State *s);
 // The handle's item was written: modified now (the clock read at most once
 // a second).
 void touch(State *s);

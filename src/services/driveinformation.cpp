@@ -94,7 +94,7 @@ int MirrorSetFileTime(const QString &fileName, const quint64 *creationTime, cons
         apply(s->item);
         s->timeSet = true;
         noteChange(s, false);
-        s->vault->setSaveNeeded_imp();
+        s->vault->saveSoon_imp();
         return DokanStatus::Success;
     }
     if (!r.vault)
@@ -109,11 +109,14 @@ int MirrorSetFileTime(const QString &fileName, const quint64 *creationTime, cons
         if (item == r.vault)
             return DokanStatus::Success;
         Locker itemLock = tryLock(item, true);
+        VYRVault::JournaledChange change(r.vault);
         apply(item);
         if (VYRItemContainer *folder = item->parentContainer())
             folder->markChildModified(item);
+        change.upsert(item);
+        change.commit();
         refreshParent(r.vault, item);
-        r.vault->setSaveNeeded_imp();
+        r.vault->saveSoon_imp();
         return DokanStatus::Success;
     });
 }

@@ -59,7 +59,7 @@ void refreshParent(VYRVault *vault, VYRItem *item)
 int childrenChanged(VYRVault *vault, const QString &folderPath)
 {
     vault->requestRefresh_imp(folderPath, false);
-    vault->setSaveNeeded_imp();
+    vault->saveSoon_imp();
     return DokanStatus::Success;
 }
 

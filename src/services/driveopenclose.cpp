@@ -158,7 +158,12 @@ int MirrorCreateFile(const QString &fileName, quint32 accessMode, quint32 shareM
                     delete file;
                     return made;
                 }
-                folder->attachItem(file);
+                {
+                    VYRVault::JournaledChange change(vault);
+                    folder->attachItem(file);
+                    change.upsert(file);
+                    change.commit();
+                }
                 // The folder is held by the same owner, so this cannot wait.
                 state->shared = session->openItems().registerOpen(file, true, owner);
                 state->item = file;
@@ -183,7 +188,7 @@ int MirrorCreateFile(const QString &fileName, quint32 accessMode, quint32 shareM
     state->name = item->getName();
     if (created) {
         refreshParent(vault, item);
-        vault->setSaveNeeded_imp();
+        vault->saveSoon_imp();
     }
     const QString physical = item->getFullPhysicalFileName_imp();
     // Only a file written anew from its start may get its content file
@@ -316,8 +321,12 @@ int MirrorCloseFile(const QString &fileName, DokanFileInfo *info)
                     folderLock = tryLock(folder, true);
                 }
                 if (folder->children().contains(item)) {
+                    VYRVault::JournaledChange change(vault);
+                    const QUuid id = item->getId();
                     session->openItems().detachIfOpen(folder, item, vault);
-                    vault->setSaveNeeded_imp();
+                    change.removed(folder, id);
+                    change.commit();
+                    vault->saveSoon_imp();
                 }
                 return 0;
             });

@@ -58,7 +58,9 @@ bool OpenItems::detachIfOpen(VYRItemContainer *folder, VYRItem *item, VYRVault *
     it->second.vault = vault;
     it->second.detached = true;
     folder->removeChild_imp(item);
-    // The old folder may go before the last handle: the vault outlives them all.
+    // The old folder may go before the last handle: the vault outlives them
+    // all. Marked, so that nothing records it there.
+    item->setMarkedForDeletion(true);
     item->setParentContainer(vault);
     return true;
 }

@@ -168,10 +168,30 @@ int journalEntryForSync(Session *session, State *s, int handle, quint64 needed)
         return kSaveInstead;
     if (accepted != ticket)
         return kBuildAgain;
-    VaultRecordJournal::Entry entry;
-    QUuid id;
+    const QUuid id = itemId;
+    // A small file's bytes go into the entry; a larger one's reach the disk
+    // first, with its folder's entry (the file may be new).
+    QByteArray bytes;
+    bool inlined = false;
+    if (st.st_size >= VYRCrypto::FileHeaderSize && st.st_size <= VaultRecordJournal::MaxInlineContent) {
+        bytes.resize(int(st.st_size));
+        inlined = ::pread(handle, bytes.data(), size_t(bytes.size()), 0) == st.st_size;
+    }
+    if (!inlined) {
+        const int r = syncFileData(handle);
+        if (r != DokanStatus::Success)
+            return r;
+        if (!Brendle::FileUtils::syncFiles(QStringList(), {Brendle::FileUtils::absolutePath(s->physical)}, false))
+            return DokanStatus::GeneralFailure;
+    }
+    quint64 written = 0;
     {
+        // Built and written in one hold of the order mutex, which the
+        // drive's changes take too: the entry holds the records as they
+        // are when it lands among theirs.
         std::lock_guard<std::mutex> lock(session->openItems().treeMutex());
+        std::lock_guard<std::mutex> order(vault->journalOrder());
+        VaultRecordJournal::Entry entry;
         QList<VYRItemContainer *> folders;
         VYRItemContainer *c = s->item->parentContainer();
         for (; c && !c->isVault(); c = c->parentContainer())
@@ -194,34 +214,23 @@ int journalEntryForSync(Session *session, State *s, int handle, quint64 needed)
         }
         entry.upserts.append({int(folders.size()), s->item->storedRecord(version, &name)});
         arrivals.append({parent->getId(), name, s->item->getId()});
-        id = s->item->getId();
+        if (inlined)
+            entry.contents.append({id, bytes});
         // A name another child left since the last save, or an item that
-        // left a folder: the save writes both folders' indexes.
+        // left a folder, that the journal does not hold: the save writes
+        // both folders' indexes.
         if (vault->journalMeetsDeparture(arrivals))
             return kSaveInstead;
-    }
-    bool inlined = false;
-    if (st.st_size >= VYRCrypto::FileHeaderSize && st.st_size <= VaultRecordJournal::MaxInlineContent) {
-        QByteArray bytes(int(st.st_size), Qt::Uninitialized);
-        if (::pread(handle, bytes.data(), size_t(bytes.size()), 0) == st.st_size) {
-            entry.contents.append({id, bytes});
-            inlined = true;
-        }
-    }
-    if (!inlined) {
-        // The content reaches the disk first, with its folder's entry (the
-        // file may be new).
-        const int r = syncFileData(handle);
-        if (r != DokanStatus::Success)
-            return r;
-        if (!Brendle::FileUtils::syncFiles(QStringList(), {Brendle::FileUtils::absolutePath(s->physical)}, false))
-            return DokanStatus::GeneralFailure;
+        bool moved = false;
+        written = vault->writeForDrive(entry, ticket, &moved);
+        if (moved)
+            return kBuildAgain;
     }
     // A journal that cannot take the entry (a full disk, say) is left for
     // saves until the next one succeeds; the save says why it fails.
-    const int appended = vault->appendForDrive(entry, ticket, id);
-    if (appended == 2)
-        return kBuildAgain;
+    if (written == 0)
+        return kSaveInstead;
+    const int appended = vault->finishForDrive(written, id, inlined);
     if (appended == 3)
         return DokanStatus::GeneralFailure;
     if (appended != 0)
@@ -250,6 +259,15 @@ int MirrorFlushFileBuffers(const QString &fileName, DokanFileInfo *info)
         // nothing new since the last durable save is answered at once.
         if (folderEntriesDurable(session, dokanPathToQString(fileName)))
             return DokanStatus::Success;
+        // Every change through the drive is in the journal as it happens:
+        // the entries written so far synced make the folder's durable.
+        if (session->vault()->journalCoversTree()) {
+            const int r = session->vault()->syncJournal();
+            if (r == 0)
+                return DokanStatus::Success;
+            if (r == 3)
+                return DokanStatus::GeneralFailure;
+        }
         return saveForSync(session);
     }
     const int handle = s ? fd(s) : -1;
@@ -270,6 +288,9 @@ int MirrorFlushFileBuffers(const QString &fileName, DokanFileInfo *info)
         folder = s->item->parentContainer();
         needed = folder ? folder->recordChangeCount(s->item) : 0;
     }
+    // Deleted while open: no record to make durable, only the bytes.
+    if (s->item->isMarkedForDeletion())
+        return syncFileData(handle);
     const bool recordPending = !folder || folder->savedCount() < needed;
     std::unique_lock<std::mutex> inOrder;
     if (s->shared)

@@ -70,6 +70,7 @@ int MirrorCreateDirectory(const QString &fileName, DokanFileInfo *info)
         }
         if (!folder->canAddFolder())
             return DokanStatus::AccessDenied;
+        VYRVault::JournaledChange change(r.vault);
         VYRFolder *made = folder->addFolder_imp(at.name);
         // A new folder is a change below its parent: the times move on up
         // as they do for a new file.
@@ -77,6 +78,8 @@ int MirrorCreateDirectory(const QString &fileName, DokanFileInfo *info)
         made->setCreated(now);
         made->setModified(now);
         folder->setModified(now);
+        change.upsert(made);
+        change.commit();
         return childrenChanged(r.vault, at.folderPath);
     });
 }
@@ -100,8 +103,14 @@ int removeNamed(const Request &r, int kind, const char *notFound, F &&remove)
         }
         if (item->className() != kind)
             return kind == VYRFileClass ? DokanStatus::IsADirectory : DokanStatus::NotADirectory;
+        VYRVault::JournaledChange change(r.vault);
+        const QUuid id = item->getId();
         const int removed = remove(folder, item);
-        return removed == DokanStatus::Success ? childrenChanged(r.vault, at.folderPath) : removed;
+        if (removed != DokanStatus::Success)
+            return removed;
+        change.removed(folder, id);
+        change.commit();
+        return childrenChanged(r.vault, at.folderPath);
     });
 }
 } // namespace
@@ -280,6 +289,8 @@ int MirrorMoveFile(const QString &existingFileName, const QString &newFileName, 
         if (!validName)
             return DokanStatus::InvalidName;
         VYRItem *target = newFolder->findChild(newName);
+        // Written into the journal while both folders are held.
+        VYRVault::JournaledChange change(vault);
 
         if (target == item) {
             // The same item under another spelling: a change of case only.
@@ -287,6 +298,8 @@ int MirrorMoveFile(const QString &existingFileName, const QString &newFileName, 
             if (item->getName() != newName) {
                 item->setName_imp(newName);
                 oldFolder->markChildModified(item);
+                change.upsert(item);
+                change.commit();
             }
             return childrenChanged(vault, oldFolderPath);
         }
@@ -322,11 +335,17 @@ int MirrorMoveFile(const QString &existingFileName, const QString &newFileName, 
                     throw Busy{};
                 if (sub->getCount_imp() != 0)
                     return DokanStatus::DirNotEmpty;
+                const QUuid id = target->getId();
                 newFolder->deleteItem_imp(target->getName());
-            } else if (!session->openItems().detachIfOpen(newFolder, target, vault)) {
-                // The replaced file goes with its physical file.
-                tryLock(target, true);
-                newFolder->deleteItem_imp(target->getName());
+                change.removed(newFolder, id);
+            } else {
+                const QUuid id = target->getId();
+                if (!session->openItems().detachIfOpen(newFolder, target, vault)) {
+                    // The replaced file goes with its physical file.
+                    tryLock(target, true);
+                    newFolder->deleteItem_imp(target->getName());
+                }
+                change.removed(newFolder, id);
             }
             vault->requestRefresh_imp(newFolderPath, false);
         }
@@ -334,6 +353,7 @@ int MirrorMoveFile(const QString &existingFileName, const QString &newFileName, 
             LOG_D << "rename in same dir" << "oldname" << oldName << "newname" << newName;
             item->setName_imp(newName);
             oldFolder->markChildModified(item);
+            change.upsert(item);
             vault->requestRefresh_imp(oldFolderPath, false);
         } else {
             LOG_D << "move over folders" << "from" + oldFolderPath + "file" + oldName
@@ -347,10 +367,12 @@ int MirrorMoveFile(const QString &existingFileName, const QString &newFileName, 
                 item->setName_imp(newName);
                 newFolder->attachItem(item);
             }
+            change.moved(item, oldFolder);
             vault->requestRefresh_imp(oldFolderPath, false);
             vault->requestRefresh_imp(newFolderPath, false);
         }
-        vault->setSaveNeeded_imp();
+        change.commit();
+        vault->saveSoon_imp();
         return DokanStatus::Success;
     });
 }

@@ -27,6 +27,7 @@
 #include <QtTest>
 
 #include <atomic>
+#include <mutex>
 #include <thread>
 #include <cstdio>
 #include <cstring>
@@ -191,6 +192,8 @@ private slots:
     void folderFsync();
     void sqliteCommitsSurviveKills();
     void atomicSavesSurviveKills();
+    void treeChangesSurviveKills();
+    void gitCommitsSurviveKills();
     void loadWithoutTheLockKeepsTheJournal_data();
     void loadWithoutTheLockKeepsTheJournal();
     void lostLockChangesNothing_data();
@@ -1079,6 +1082,326 @@ void TestDriveJournal::atomicSavesSurviveKills()
     }
     QVERIFY2(answered > 0, "no save was answered");
     qInfo() << answered + 1 << "saves answered over" << kRounds << "rounds";
+}
+
+namespace {
+// The files (path: bytes) and folders (path: "<dir>") below a folder.
+QMap<QString, QByteArray> treeBelow(const QString &folder)
+{
+    QMap<QString, QByteArray> tree;
+    QDirIterator it(folder, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const QString rel = QDir(folder).relativeFilePath(path);
+        if (it.fileInfo().isDir()) {
+            tree.insert(rel, "<dir>");
+        } else {
+            QFile file(path);
+            tree.insert(rel, file.open(QIODevice::ReadOnly) ? file.readAll() : "<unreadable>");
+        }
+    }
+    return tree;
+}
+
+QString describe(const QMap<QString, QByteArray> &tree)
+{
+    QStringList parts;
+    for (auto it = tree.cbegin(); it != tree.cend(); ++it)
+        parts << it.key() + QLatin1Char('=') + (it.value() == "<dir>" ? QStringLiteral("dir") : QString::number(it.value().size()));
+    return parts.join(QLatin1Char(' '));
+}
+} // namespace
+
+// A program's changes of the tree without a single fsync (creates, writes,
+// renames in place and over other files, moves between folders, removals,
+// new and removed folders) while the process that serves the mount is
+// killed at a random moment: the next load finds the tree exactly as the
+// loop left it, but for the one call in flight.
+void TestDriveJournal::treeChangesSurviveKills()
+{
+    const quint32 seed = QRandomGenerator::global()->generate();
+    QRandomGenerator random(seed);
+    qInfo() << "random seed" << seed;
+    QTemporaryDir vaultDir;
+    QMap<QString, QByteArray> expected; // what the loop's answered calls left
+    int serial = 0;
+    constexpr int kRounds = 10;
+    for (int round = 0; round < kRounds; ++round) {
+        QTemporaryDir childTmp;
+        QProcess server;
+        const QString mount = startServing(server, vaultDir.path(), childTmp.path(), m_key);
+        QVERIFY(!mount.isEmpty());
+        std::atomic<bool> stop{false};
+        // The state before the call in flight and, once it has been
+        // answered, after it: the kill leaves one of the two.
+        QMap<QString, QByteArray> before = expected;
+        QMap<QString, QByteArray> after = expected;
+        QList<QMap<QString, QByteArray>> inFlight; // further states the call may leave
+        std::mutex stateMutex;
+        std::thread loop([&, opSeed = random.generate()] {
+            QRandomGenerator ops(opSeed);
+            QMap<QString, QByteArray> tree = expected;
+            auto files = [&tree] {
+                QStringList out;
+                for (auto it = tree.cbegin(); it != tree.cend(); ++it)
+                    if (it.value() != "<dir>")
+                        out << it.key();
+                return out;
+            };
+            auto dirs = [&tree] {
+                QStringList out{QString()};
+                for (auto it = tree.cbegin(); it != tree.cend(); ++it)
+                    if (it.value() == "<dir>")
+                        out << it.key();
+                return out;
+            };
+            auto in = [](const QString &dir, const QString &name) { return dir.isEmpty() ? name : dir + '/' + name; };
+            auto full = [&mount](const QString &rel) { return native(mount + '/' + rel); };
+            while (!stop.load()) {
+                QMap<QString, QByteArray> next = tree;
+                QList<QMap<QString, QByteArray>> partial;
+                const QStringList fs = files();
+                const QStringList ds = dirs();
+                const int kind = ops.bounded(10);
+                bool ok = true;
+                std::function<bool()> call;
+                if (kind <= 2 || fs.size() < 3) {
+                    // A new file, written with one call.
+                    const QString rel = in(ds.at(ops.bounded(ds.size())), QStringLiteral("f%1").arg(++serial));
+                    const QByteArray bytes = pattern(ops.bounded(0, 9000), serial);
+                    next.insert(rel, bytes);
+                    QMap<QString, QByteArray> empty = tree;
+                    empty.insert(rel, QByteArray());
+                    partial << empty;
+                    call = [=] {
+                        const int fd = ::open(full(rel).constData(), O_WRONLY | O_CREAT | O_EXCL, 0600);
+                        if (fd < 0)
+                            return false;
+                        const bool wrote = ::write(fd, bytes.constData(), size_t(bytes.size())) == bytes.size();
+                        return ::close(fd) == 0 && wrote;
+                    };
+                } else if (kind == 3) {
+                    // Appended to.
+                    const QString rel = fs.at(ops.bounded(fs.size()));
+                    const QByteArray more = pattern(ops.bounded(1, 5000), ++serial);
+                    next[rel] = tree.value(rel) + more;
+                    call = [=] {
+                        const int fd = ::open(full(rel).constData(), O_WRONLY | O_APPEND);
+                        if (fd < 0)
+                            return false;
+                        const bool wrote = ::write(fd, more.constData(), size_t(more.size())) == more.size();
+                        return ::close(fd) == 0 && wrote;
+                    };
+                } else if (kind <= 5) {
+                    // Renamed, in its folder or into another, over a file
+                    // there or to a new name.
+                    const QString from = fs.at(ops.bounded(fs.size()));
+                    QString to;
+                    if (ops.bounded(2) == 0) {
+                        to = fs.at(ops.bounded(fs.size()));
+                    } else {
+                        to = in(ds.at(ops.bounded(ds.size())), QStringLiteral("r%1").arg(++serial));
+                    }
+                    if (to == from)
+                        continue;
+                    next.insert(to, next.take(from));
+                    call = [=] { return ::rename(full(from).constData(), full(to).constData()) == 0; };
+                } else if (kind == 6) {
+                    const QString rel = fs.at(ops.bounded(fs.size()));
+                    next.remove(rel);
+                    call = [=] { return ::unlink(full(rel).constData()) == 0; };
+                } else if (kind == 7) {
+                    if (ds.size() > 6)
+                        continue;
+                    const QString rel = in(ds.at(ops.bounded(ds.size())), QStringLiteral("d%1").arg(++serial));
+                    next.insert(rel, "<dir>");
+                    call = [=] { return ::mkdir(full(rel).constData(), 0700) == 0; };
+                } else if (kind == 8) {
+                    // An empty folder removed, or a folder moved.
+                    QStringList empty;
+                    for (const QString &d : ds) {
+                        bool has = d.isEmpty();
+                        for (auto it = tree.cbegin(); it != tree.cend() && !has; ++it)
+                            has = it.key().startsWith(d + '/');
+                        if (!has)
+                            empty << d;
+                    }
+                    if (empty.isEmpty())
+                        continue;
+                    const QString rel = empty.at(ops.bounded(empty.size()));
+                    next.remove(rel);
+                    call = [=] { return ::rmdir(full(rel).constData()) == 0; };
+                } else {
+                    if (ds.size() < 2)
+                        continue;
+                    const QString from = ds.at(1 + ops.bounded(ds.size() - 1));
+                    const QString into = ds.at(ops.bounded(ds.size()));
+                    if (into == from || into.startsWith(from + '/'))
+                        continue;
+                    const QString to = in(into, QStringLiteral("m%1").arg(++serial));
+                    next.clear();
+                    for (auto it = tree.cbegin(); it != tree.cend(); ++it) {
+                        if (it.key() == from || it.key().startsWith(from + '/'))
+                            next.insert(to + it.key().mid(from.size()), it.value());
+                        else
+                            next.insert(it.key(), it.value());
+                    }
+                    call = [=] { return ::rename(full(from).constData(), full(to).constData()) == 0; };
+                }
+                {
+                    std::lock_guard<std::mutex> lock(stateMutex);
+                    before = tree;
+                    after = next;
+                    inFlight = partial;
+                }
+                ok = call();
+                if (!ok || stop.load())
+                    return;
+                tree = next;
+                std::lock_guard<std::mutex> lock(stateMutex);
+                before = after = tree;
+                inFlight.clear();
+            }
+        });
+        QThread::msleep(random.bounded(100, 900));
+        ::kill(pid_t(server.processId()), SIGKILL);
+        QVERIFY(server.waitForFinished(20000));
+        stop.store(true);
+        ::umount2(native(mount).constData(), MNT_DETACH);
+        loop.join();
+
+        QTemporaryDir copyDir;
+        QVERIFY(TestFiles::copyAsKillLeaves(vaultDir.path(), copyDir.path()));
+        VYRVault back(nullptr, QString(), copyDir.path(), 3, m_key);
+        QCOMPARE(back.readVaultVersion(), 0);
+        QCOMPARE(back.load(), 0);
+        const QString mp = back.getMountPath();
+        QVERIFY(!mp.isEmpty());
+        const QMap<QString, QByteArray> found = treeBelow(mp);
+        back.setLoaded(false);
+        back.unload();
+        std::lock_guard<std::mutex> lock(stateMutex);
+        const bool right = found == before || found == after || inFlight.contains(found);
+        QVERIFY2(right, qPrintable(QStringLiteral("round %1 (seed %2):\nfound  %3\nbefore %4\nafter  %5")
+                                       .arg(round)
+                                       .arg(seed)
+                                       .arg(describe(found), describe(before), describe(after))));
+        // The next round goes on from what the load found.
+        expected = found;
+    }
+    qInfo() << serial << "calls over" << kRounds << "rounds";
+}
+
+namespace {
+// Runs git in a work tree; its exit code (-1 when it did not end), its
+// standard output in *out.
+int gitRun(const QString &git, const QString &dir, const QStringList &args, QByteArray *out = nullptr)
+{
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("GIT_CONFIG_NOSYSTEM", "1");
+    env.insert("GIT_AUTHOR_NAME", "t");
+    env.insert("GIT_AUTHOR_EMAIL", "t@example.org");
+    env.insert("GIT_COMMITTER_NAME", "t");
+    env.insert("GIT_COMMITTER_EMAIL", "t@example.org");
+    p.setProcessEnvironment(env);
+    p.setWorkingDirectory(dir);
+    p.start(git, args);
+    if (!p.waitForStarted())
+        return -1;
+    if (!p.waitForFinished(60000)) {
+        p.kill();
+        p.waitForFinished();
+        return -1;
+    }
+    if (out)
+        *out = p.readAllStandardOutput() + p.readAllStandardError();
+    return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+}
+} // namespace
+
+// git with its default settings (no fsync of its own but for its objects'
+// packs) commits in a loop while the process that serves the mount is
+// killed at a random moment: the repository the next load finds passes
+// git fsck and holds every commit that was answered; what the commit in
+// flight left (its lock files) is all that may stand in the next one's way.
+void TestDriveJournal::gitCommitsSurviveKills()
+{
+    const QString git = QStandardPaths::findExecutable(QStringLiteral("git"));
+    if (git.isEmpty())
+        QSKIP("git is not installed");
+    const quint32 seed = QRandomGenerator::global()->generate();
+    QRandomGenerator random(seed);
+    qInfo() << "random seed" << seed;
+    QTemporaryDir vaultDir;
+    int answered = 0;
+    constexpr int kRounds = 10;
+    for (int round = 0; round < kRounds; ++round) {
+        QTemporaryDir childTmp;
+        QProcess server;
+        const QString mount = startServing(server, vaultDir.path(), childTmp.path(), m_key);
+        QVERIFY(!mount.isEmpty());
+        const QString repo = mount + QStringLiteral("/repo");
+        if (round == 0) {
+            QVERIFY(QDir().mkpath(repo));
+            QCOMPARE(gitRun(git, repo, {"init", "-q"}), 0);
+        }
+        // Locks a commit in flight at the last kill left.
+        for (const char *lock : {"/.git/index.lock", "/.git/refs/heads/master.lock", "/.git/refs/heads/main.lock",
+                                 "/.git/HEAD.lock"})
+            QFile::remove(repo + QLatin1String(lock));
+        std::atomic<bool> stop{false};
+        std::atomic<int> done{answered};
+        std::thread loop([&, first = answered] {
+            for (int n = first; !stop.load(); ++n) {
+                QFile f(repo + QStringLiteral("/file%1.txt").arg(n % 7));
+                if (!f.open(QIODevice::WriteOnly | QIODevice::Append))
+                    return;
+                f.write(pattern(200 + n % 900, n).toHex() + '\n');
+                f.close();
+                if (gitRun(git, repo, {"add", "-A"}) != 0
+                    || gitRun(git, repo, {"commit", "-q", "-m", QStringLiteral("c%1").arg(n)}) != 0)
+                    return;
+                done.store(n + 1);
+            }
+        });
+        QThread::msleep(random.bounded(300, 2500));
+        ::kill(pid_t(server.processId()), SIGKILL);
+        QVERIFY(server.waitForFinished(20000));
+        stop.store(true);
+        ::umount2(native(mount).constData(), MNT_DETACH);
+        loop.join();
+        answered = done.load();
+
+        QTemporaryDir copyDir;
+        QVERIFY(TestFiles::copyAsKillLeaves(vaultDir.path(), copyDir.path()));
+        VYRVault back(nullptr, QString(), copyDir.path(), 3, m_key);
+        QCOMPARE(back.readVaultVersion(), 0);
+        QCOMPARE(back.load(), 0);
+        const QString mp = back.getMountPath();
+        QVERIFY(!mp.isEmpty());
+        QByteArray fsck, log;
+        const int fsckExit = gitRun(git, mp + QStringLiteral("/repo"), {"fsck", "--no-progress"}, &fsck);
+        const int logExit = answered > 0 ? gitRun(git, mp + QStringLiteral("/repo"), {"log", "--format=%s"}, &log) : 0;
+        back.setLoaded(false);
+        back.unload();
+        QVERIFY2(fsckExit == 0, qPrintable(QStringLiteral("round %1 (seed %2): git fsck: %3")
+                                               .arg(round)
+                                               .arg(seed)
+                                               .arg(QString::fromLocal8Bit(fsck))));
+        if (answered > 0) {
+            QCOMPARE(logExit, 0);
+            const QList<QByteArray> subjects = log.trimmed().split('\n');
+            QVERIFY2(subjects.size() >= answered,
+                     qPrintable(QStringLiteral("round %1 (seed %2): %3 commits found, %4 answered")
+                                    .arg(round)
+                                    .arg(seed)
+                                    .arg(subjects.size())
+                                    .arg(answered)));
+        }
+    }
+    QVERIFY2(answered > 0, "no commit was answered");
+    qInfo() << answered << "commits answered over" << kRounds << "rounds";
 }
 
 // In a child process, its application made: the vault of the folder
