@@ -915,8 +915,6 @@ quint64 VaultRecordJournal::write(const Entry &entry, quint64 ticket, bool waitF
         m_copiesWritten.remove(c.id);
     }
     fillAhead();
-    if (auto hook = g_appendHook.load())
-        hook(0);
     return written;
 }
 
@@ -974,6 +972,8 @@ int VaultRecordJournal::append(const Entry &entry, quint64 ticket, const QUuid &
 int VaultRecordJournal::finish(quint64 written, const QUuid &file, bool copied)
 {
     std::unique_lock<std::mutex> lock(m_mutex);
+    if (auto hook = g_appendHook.load())
+        hook(0);
     if (!syncShared(lock, written))
         return 1;
     // A cancel counts only once it is on the disk, and only of the copies
@@ -1017,8 +1017,12 @@ void VaultRecordJournal::beginFold()
         m_changed.notify_all();
     }
     m_switching = true;
-    // The entries written are synced first: their file may go at the end.
-    m_changed.wait(lock, [this] { return !m_syncing && (m_broken || m_durable >= m_written); });
+    // The entries written are synced first: their file may go at the end,
+    // and no entry of the next generation may reach the disk before them
+    // (a crash would replay it without them). Changes are written without
+    // a sync of their own, so the fold syncs what they left.
+    syncShared(lock, m_written);
+    m_changed.wait(lock, [this] { return !m_syncing; });
     qint64 spareRoom = 0;
     if (!inUse && !m_broken && m_fd >= 0 && m_sequence == 0) {
         // Appends wait while the file is renumbered.

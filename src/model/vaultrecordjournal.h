@@ -201,7 +201,7 @@ public:
     static void removeAll(const Brendle::VaultLayout &layout);
     static bool anyIn(const Brendle::VaultLayout &layout);
 
-    // Called after an entry was written, before its sync (stage 0), after
+    // Called after an fsync's entry was written, before its sync (stage 0), after
     // the sync (1), and before a piece of zeros ahead is written (2): tests
     // end the process or hold the writer there.
     static void setAppendHook(void (*hook)(int stage));

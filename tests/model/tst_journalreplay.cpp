@@ -80,6 +80,10 @@ private slots:
     void replayKeepsTheTreeSound_data();
     void replayKeepsTheTreeSound();
     void replayKeepsTheDepth();
+    void changesReplay_data();
+    void changesReplay();
+    void writesAfterACopy_data();
+    void writesAfterACopy();
     void replayLearnsAFolderWithAnIndexOfItsOwn();
 
 private:
@@ -242,6 +246,125 @@ void TestJournalReplay::replayKeepsTheTreeSound()
     paths.sort();
     expected.sort();
     QCOMPARE(paths, expected);
+}
+
+void TestJournalReplay::changesReplay_data()
+{
+    // Entries of changes of the tree as they happened, as
+    // "remove|folder|id", "move|folder|kind|name|id|from" (into folder from
+    // the folder from) and "over|folder|kind|name|id|replaced" (a rename
+    // over the item replaced); ids are saved paths or "new". Then what the
+    // load shows besides the saved paths ("-": a saved path it no longer
+    // has). An entry that would break the tree is left out whole.
+    QTest::addColumn<QStringList>("entries");
+    QTest::addColumn<QStringList>("changed");
+    QTest::newRow("a removal") << QStringList{"remove|/Docs|/Docs/a.txt"} << QStringList{"-/Docs/a.txt"};
+    QTest::newRow("a removal replayed over an index that holds it")
+        << QStringList{"remove|/Docs|/Docs/a.txt", "remove|/Docs|/Docs/a.txt"} << QStringList{"-/Docs/a.txt"};
+    QTest::newRow("a removal of a folder that holds items") << QStringList{"remove||/Sub"} << QStringList();
+    QTest::newRow("a removal of an item of another folder")
+        << QStringList{"remove|/Docs|/Sub/b.txt"} << QStringList();
+    QTest::newRow("a rename over another file")
+        << QStringList{"over|/Docs|file|other.txt|/Docs/a.txt|/Docs/other.txt"} << QStringList{"-/Docs/a.txt"};
+    QTest::newRow("a move between folders")
+        << QStringList{"move|/Sub|file|a2.txt|/Docs/a.txt|/Docs"} << QStringList{"-/Docs/a.txt", "/Sub/a2.txt"};
+    QTest::newRow("a folder moved with what it holds")
+        << QStringList{"move|/Docs|folder|Deep|/Sub/Deep|/Sub"}
+        << QStringList{"-/Sub/Deep/", "-/Sub/Deep/c.txt", "/Docs/Deep/", "/Docs/Deep/c.txt"};
+    QTest::newRow("a move replayed over an index that holds it")
+        << QStringList{"move|/Sub|file|a2.txt|/Docs/a.txt|/Docs", "move|/Sub|file|a2.txt|/Docs/a.txt|/Docs"}
+        << QStringList{"-/Docs/a.txt", "/Sub/a2.txt"};
+    QTest::newRow("a move from a folder that does not hold the item")
+        << QStringList{"move|/Sub|file|a2.txt|/Docs/a.txt|/Sub/Deep"} << QStringList();
+    QTest::newRow("a move to a name the folder has") << QStringList{"move|/Sub|file|B.TXT|/Docs/a.txt|/Docs"}
+                                                    << QStringList();
+    QTest::newRow("a folder moved below itself")
+        << QStringList{"move|/Sub/Deep|folder|Sub|/Sub|"} << QStringList();
+}
+
+void TestJournalReplay::changesReplay()
+{
+    QFETCH(QStringList, entries);
+    QFETCH(QStringList, changed);
+    const auto chainOf = [&](const QString &path) {
+        QList<QUuid> chain;
+        const QStringList parts = path.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+        for (int i = 0; i < parts.size(); ++i)
+            chain << idOf(QLatin1Char('/') + QStringList(parts.mid(0, i + 1)).join(QLatin1Char('/')));
+        return chain;
+    };
+    Entries journal;
+    for (const QString &line : qAsConst(entries)) {
+        const QStringList f = line.split(QLatin1Char('|'));
+        VaultRecordJournal::Entry e;
+        if (f[0] == QLatin1String("remove")) {
+            e.chain = chainOf(f[1]);
+            e.removals << idOf(f[2]);
+        } else {
+            QCOMPARE(f.size(), 6);
+            const int kind = f[2] == QLatin1String("folder") ? VYRFolderClass : VYRFileClass;
+            e = entryOf(chainOf(f[1]), kind, f[3], idOf(f[4]));
+            if (f[0] == QLatin1String("move"))
+                e.moves.append({idOf(f[4]), idOf(f[5])});
+            else
+                e.removals << idOf(f[5]);
+        }
+        e.change = true;
+        journal << e;
+    }
+    QStringList paths;
+    QVERIFY(replayed(journal, &paths));
+    QStringList expected = m_saved;
+    for (const QString &path : qAsConst(changed)) {
+        if (path.startsWith(QLatin1Char('-')))
+            expected.removeAll(path.mid(1));
+        else
+            expected << path;
+    }
+    paths.sort();
+    expected.sort();
+    QCOMPARE(paths, expected);
+}
+
+void TestJournalReplay::writesAfterACopy_data()
+{
+    // An fsync's entry holds a copy of a file's bytes; the file was written
+    // after it, and a change entry says so. In the boot that wrote them the
+    // content file's newer bytes stay (the kill kept the page cache); after
+    // a reboot the copy, which was synced, goes back.
+    QTest::addColumn<bool>("sameBoot");
+    QTest::addColumn<bool>("copyBack");
+    QTest::newRow("the same boot") << true << false;
+    QTest::newRow("another boot") << false << true;
+}
+
+void TestJournalReplay::writesAfterACopy()
+{
+    QFETCH(bool, sameBoot);
+    QFETCH(bool, copyBack);
+    if (sameBoot && VaultRecordJournal::bootId().isEmpty())
+        QSKIP("the machine's boot id cannot be read");
+    const Brendle::VaultLayout layout(m_folder);
+    const QUuid id = idOf(QStringLiteral("/Docs/a.txt"));
+    const QString contentFile = layout.contentFile(id);
+    QFile f(contentFile);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QByteArray now = f.readAll();
+    f.close();
+    QByteArray copy = now;
+    copy[copy.size() - 1] = char(copy.at(copy.size() - 1) ^ 0x55);
+    VaultRecordJournal::Entry fsynced = entryOf({idOf(QStringLiteral("/Docs"))}, VYRFileClass,
+                                                QStringLiteral("a.txt"), id);
+    fsynced.contents.append({id, copy});
+    VaultRecordJournal::Entry written = entryOf({idOf(QStringLiteral("/Docs"))}, VYRFileClass,
+                                                QStringLiteral("a.txt"), id);
+    written.change = true;
+    written.written << id;
+    written.boot = sameBoot ? VaultRecordJournal::bootId() : QByteArray(16, '\x7f');
+    QStringList paths;
+    QVERIFY(replayed({fsynced, written}, &paths));
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), copyBack ? copy : now);
 }
 
 // One entry that makes folders as deep as folders go and one more below

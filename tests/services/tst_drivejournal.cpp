@@ -190,6 +190,7 @@ private slots:
     void fsyncsOfOneFile();
     void folderFsync_data();
     void folderFsync();
+    void sqliteCommitsSurviveKills_data();
     void sqliteCommitsSurviveKills();
     void atomicSavesSurviveKills();
     void treeChangesSurviveKills();
@@ -543,32 +544,28 @@ void TestDriveJournal::departuresBeforeAnFsync()
 void TestDriveJournal::folderFsync_data()
 {
     // Done through the mount after a save of /d/a, /d/b and /e/c (no fsync
-    // of a file), then an fsync of /d: the names /d holds then, and
-    // whether that fsync leaves index.dat as it was (answered at once).
+    // of a file), then an fsync of /d: the names /d holds then. The change
+    // is in the journal as it was made; the fsync syncs the journal, and
+    // no index is written (index.dat stays as it was).
     QTest::addColumn<QString>("step");
     QTest::addColumn<QStringList>("names");
-    QTest::addColumn<bool>("atOnce");
-    QTest::newRow("nothing") << "" << QStringList{"a", "b"} << true;
-    QTest::newRow("a create") << "new /d/n" << QStringList{"a", "b", "n"} << false;
-    QTest::newRow("a rename") << "mv /d/a /d/z" << QStringList{"b", "z"} << false;
-    QTest::newRow("a rename over another") << "mv /d/a /d/b" << QStringList{"b"} << false;
-    QTest::newRow("an unlink") << "rm /d/a" << QStringList{"b"} << false;
-    QTest::newRow("a folder made") << "mkdir /d/s" << QStringList{"a", "b", "s"} << false;
-    // Every change through the mount marks the whole vault for its save,
-    // so the folders' records in index.dat are written again.
-    QTest::newRow("a change in another folder") << "new /e/n" << QStringList{"a", "b"} << false;
-    QTest::newRow("a move out of another folder") << "mv /e/c /d/c" << QStringList{"a", "b", "c"} << false;
+    QTest::newRow("nothing") << "" << QStringList{"a", "b"};
+    QTest::newRow("a create") << "new /d/n" << QStringList{"a", "b", "n"};
+    QTest::newRow("a rename") << "mv /d/a /d/z" << QStringList{"b", "z"};
+    QTest::newRow("a rename over another") << "mv /d/a /d/b" << QStringList{"b"};
+    QTest::newRow("an unlink") << "rm /d/a" << QStringList{"b"};
+    QTest::newRow("a folder made") << "mkdir /d/s" << QStringList{"a", "b", "s"};
+    QTest::newRow("a change in another folder") << "new /e/n" << QStringList{"a", "b"};
+    QTest::newRow("a move out of another folder") << "mv /e/c /d/c" << QStringList{"a", "b", "c"};
 }
 
 // What an fsync of a folder answers is on the disk when it answers: a
 // copy of the vault folder (as a kill leaves it) loads with the folder's
-// names as they were then. One with nothing new since the last save
-// writes nothing.
+// names as they were then, from the journal; no save is needed for it.
 void TestDriveJournal::folderFsync()
 {
     QFETCH(QString, step);
     QFETCH(QStringList, names);
-    QFETCH(bool, atOnce);
     QTemporaryDir vaultDir;
     QTemporaryDir copyDir;
     MountType.store(MountFolder);
@@ -601,7 +598,7 @@ void TestDriveJournal::folderFsync()
         const QString index = Brendle::VaultLayout(vaultDir.path()).indexFile();
         const VaultIndexWatch::Stamp before = VaultIndexWatch::stampOf(index);
         QVERIFY(syncFolder(mp + QStringLiteral("/d")));
-        QCOMPARE(VaultIndexWatch::stampOf(index) == before, atOnce);
+        QVERIFY(VaultIndexWatch::stampOf(index) == before);
         vault.waitForRemovals();
         QVERIFY(TestFiles::copyAsKillLeaves(vaultDir.path(), copyDir.path()));
         // Asked again with nothing new since: at once. The close of a file
@@ -916,8 +913,19 @@ QByteArray sqliteRun(const QString &sqlite, const QString &db, const QByteArray 
 // killed at a random moment. Each round's vault folder, as the kill left
 // it, loads and the database holds every row whose commit was answered;
 // the next round's process loads the folder itself and goes on.
+void TestDriveJournal::sqliteCommitsSurviveKills_data()
+{
+    QTest::addColumn<QByteArray>("mode");
+    // The log written over in place after each checkpoint; the rollback
+    // journal made, synced and deleted (or emptied) for each commit, the
+    // database's folder synced after it.
+    QTest::newRow("wal") << QByteArray("PRAGMA journal_mode=WAL;\nPRAGMA wal_autocheckpoint=16;\n");
+    QTest::newRow("rollback") << QByteArray("PRAGMA journal_mode=DELETE;\n");
+}
+
 void TestDriveJournal::sqliteCommitsSurviveKills()
 {
+    QFETCH(QByteArray, mode);
     const QString sqlite = QStandardPaths::findExecutable(QStringLiteral("sqlite3"));
     if (sqlite.isEmpty())
         QSKIP("sqlite3 is not installed");
@@ -937,8 +945,7 @@ void TestDriveJournal::sqliteCommitsSurviveKills()
         QProcess db;
         db.start(sqlite, {QStringLiteral("-bail"), QStringLiteral("-batch"), mount + QStringLiteral("/db")});
         QVERIFY(db.waitForStarted());
-        db.write("PRAGMA journal_mode=WAL;\nPRAGMA synchronous=FULL;\nPRAGMA wal_autocheckpoint=16;\n"
-                 "CREATE TABLE IF NOT EXISTS t(n INTEGER PRIMARY KEY, pad BLOB);\n");
+        db.write(mode + "PRAGMA synchronous=FULL;\nCREATE TABLE IF NOT EXISTS t(n INTEGER PRIMARY KEY, pad BLOB);\n");
         QByteArray answers;
         const int commits = random.bounded(10, 160);
         bool ended = false;

@@ -1369,9 +1369,11 @@ void TestVirtualDrive::namesShapedLikeHiddenNamesAreOrdinary()
     QCOMPARE(content(back, "/.fuse_hidden0000000c00000003"), QByteArray("held"));
 }
 
-// Files deleted through the mount lose their content files once a sync of
-// their folder has written its index without them. The removal runs after
-// the fsync has answered; an unload waits for it.
+// Files deleted through the mount lose their content files once a save
+// has written their folder's index without them (a sync of the folder
+// makes the deletion durable in the journal; a load that could not read
+// the journal must still find the content of every file its indexes
+// list). The removal runs after the save; an unload waits for it.
 void TestVirtualDrive::syncedDeletionsFreeTheirFiles()
 {
     VYRVault *vault = makeVault(QStringLiteral("Deletions"));
@@ -1394,6 +1396,8 @@ void TestVirtualDrive::syncedDeletionsFreeTheirFiles()
     QCOMPARE(::unlink(native(mp + "/d0.txt").constData()), 0);
     QCOMPARE(::unlink(native(mp + "/d1.txt").constData()), 0);
     QVERIFY(syncPath(mp, true));
+    QVERIFY(QFileInfo::exists(physical.at(0)));
+    QCOMPARE(vault->save(), 0);
     vault->waitForRemovals();
     QVERIFY(!QFileInfo::exists(physical.at(0)));
     QVERIFY(!QFileInfo::exists(physical.at(1)));
@@ -2261,10 +2265,15 @@ void TestVirtualDrive::unmountEndsWithRequestsInFlight()
     // Written now, synced below: the fsync has a record to save.
     if (withHandles)
         QCOMPARE(::pwrite(fds[0], "new", 3, 0), ssize_t(3));
+    int folderFd = -1;
     if (request == QLatin1String("fsync")) {
-        // Moved to another folder since the last save: the fsync saves
-        // rather than appending to the journal of record changes.
-        QVERIFY(QFile::rename(mp + "/d/f0.txt", mp + "/f0.txt"));
+        // A folder made in the window since the last save (the journal does
+        // not hold it): an fsync of the vault's top folder saves rather
+        // than syncing the journal.
+        QVERIFY(vault->addFolder(QStringLiteral("w")));
+        folderFd = ::open(native(mp).constData(), O_RDONLY | O_DIRECTORY);
+        QVERIFY(folderFd >= 0);
+        fds.push_back(folderFd);
     }
     std::unique_ptr<VYRItemTryLocker> lock;
     if (!held.isEmpty()) {
@@ -2299,7 +2308,7 @@ void TestVirtualDrive::unmountEndsWithRequestsInFlight()
             if (request == QLatin1String("unlink")) {
                 ::unlink(unlinkPath.constData());
             } else if (request == QLatin1String("fsync")) {
-                ::fsync(fds[0]);
+                ::fsync(folderFd);
             } else {
                 std::vector<char> buffer(4096, char('a' + t));
                 for (qint64 n = 0; !stop.load(); ++n) {
