@@ -501,6 +501,9 @@ void VYRVault::replayJournal(const QString &indexName)
             const QByteArray &bytes = it.value();
             if (bytes.isEmpty())
                 continue;
+            // A file a later entry removed keeps no content file.
+            if (!places.holderOf(it.key()))
+                continue;
             // Held until a save folds it, even when it cannot be written now.
             copies << it.key();
             const QString path = vaultFiles.contentFile(it.key());
