@@ -41,8 +41,8 @@
 //     process-wide registry of writer locks and the index watch's mutex
 //     taken under it;
 //  9. leaves, never two at once: the vault's fields mutex (physical path,
-//     mount path, save error; it is held while the drive hears of a change),
-//     the index watch's mutex, the sync tables', the save scheduler's, the
+//     mount path, save error, the drive's worker; a change notice takes the
+//     worker under it and calls it outside), the index watch's mutex, the sync tables', the save scheduler's, the
 //     install journal's, the pending list's and the removal helper's, the
 //     departures' (VaultDepartures), the journal's notes of what fsyncs
 //     appended (m_journaledMutex), the items' field stripes
