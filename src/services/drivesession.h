@@ -19,8 +19,9 @@
 //     move between two folders). A request that changes a content file
 //     tells the vault's content guard before it takes any of 5 to 8;
 //  4. item locks, one try each (drivelocks.h): a request never waits for
-//     one while it holds another. The holds of open handles (OpenItems)
-//     last from open to close and are taken the same way;
+//     one while it holds another. The holds of open files (OpenItems) are
+//     taken the same way and belong to the handles, from open to close; a
+//     save, which read-locks folders only, never waits for them;
 //  5. SharedFile::syncing, the fsyncs of one file one at a time: held
 //     across the look at what the journal has of the file and the append
 //     (which waits while a save serialises the tree, and takes the
@@ -45,8 +46,9 @@
 // The platform's own mutexes (its registry's, a session's libfuse mutex,
 // its handle table's) lie below all of these. A change notice from the
 // program (dokanNotifyChanged) takes them and then waits in the kernel,
-// which may wait for the requests in flight: it is sent holding no lock a
-// request may wait for.
+// which may wait for the requests in flight: it is sent holding none of
+// the mutexes above, and an item lock its sender holds keeps a request
+// waiting only until that request's time-out.
 
 // One mount of a vault as its operations see it. The options' global
 // context of the mount points at it, so every operation finds the state of
