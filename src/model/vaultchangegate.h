@@ -28,14 +28,27 @@
 //  4. the move gate (a move, or a save that serialises);
 //  5. item locks (VYRItemTryLocker: tries under the global item mutex and
 //     backs off, so they never wait while holding one another);
-//  6. the run of removals (VaultPendingRemovals), then the content guard's
+//  6. the record journal's monitor (VaultRecordJournal), a wait: an append
+//     waits there while a save serialises the tree (from beginFold to
+//     serialised(), the save holding 2 to 5 and taking each folder's read
+//     lock meanwhile). An appender holds no save mutex, no folder's write
+//     lock (the save would wait for it until its time-out and fail) and no
+//     leaf. Its mutex is held around the journal file's own work only: its
+//     syncs run outside it, and nothing else is taken under it;
+//  7. the run of removals (VaultPendingRemovals), then the content guard's
 //     mutex (a removal tells the guard of each file);
-//  7. leaves, never two at once: the vault's fields mutex (physical path,
-//     mount path, save error; it is held while the drive hears of a change),
-//     the writer-lock mutex, the index watch's mutex, the sync tables', the
-//     save scheduler's, the install journal's, the pending list's and the
-//     removal helper's, the departures' (VaultDepartures), the gate's own
-//     two below.
+//  8. the writer-lock mutex: held across the lock file's disk work, with the
+//     process-wide registry of writer locks and the index watch's mutex
+//     taken under it;
+//  9. leaves, never two at once: the vault's fields mutex (physical path,
+//     mount path, save error, the drive's worker; a change notice takes the
+//     worker under it and calls it outside), the index watch's mutex, the sync tables', the save scheduler's, the
+//     install journal's, the pending list's and the removal helper's, the
+//     departures' (VaultDepartures), the journal's notes of what fsyncs
+//     appended (m_journaledMutex), the items' field stripes
+//     (VYRItem::fieldMutex()), the gate's own two below.
+// The drive's requests take their own locks around these; their order is
+// written in drivesession.h.
 // A change hold is taken before any item lock or save of the vault, so a
 // change that waits here holds nothing a freezer needs; a move hold before
 // the item locks of the move.

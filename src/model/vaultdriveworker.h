@@ -20,6 +20,9 @@ public:
     virtual int unmount() = 0;
     // The program itself changed, added or removed the item at this vault
     // path: whatever the system cached of it through the mount is dropped.
+    // From any thread, beside other notices, with no lock of the vault held;
+    // the vault unmounts and releases the worker only once every notice
+    // that reached it has returned.
     virtual void itemChanged(const QString &vaultPath) { (void)vaultPath; }
     // Releases the worker once its loop has ended.
     virtual void release() { delete this; }

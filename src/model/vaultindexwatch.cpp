@@ -347,6 +347,12 @@ bool VaultIndexWatch::remove(const QString &path, bool unwatchFile)
     QMutexLocker locker(&m_mutex);
     if (!m_map.contains(path))
         return false;
+    // Under the mutex, unlike add's watch: a watch is ended by what the
+    // watcher knows of it (its descriptor), never by looking the path up,
+    // so this touches no disk and takes no lock of ours; off the watch's
+    // thread it is only queued. And an add that looks for the path after
+    // this finds it gone only once its watch's end is done or queued, so
+    // the watch that add asks for comes after that end.
     if (unwatchFile)
         unwatchPath(path);
     m_map.remove(path);

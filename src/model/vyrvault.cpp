@@ -232,11 +232,33 @@ void VYRVault::setMountPath(const QString &path)
 
 void VYRVault::notifyMountedChange(const QString &vaultPath)
 {
-    // Under the mutex the worker cannot be released (unmounting takes it out
-    // under the same mutex first).
+    VaultDriveWorker *worker = nullptr;
+    {
+        QMutexLocker fields(&m_fieldsMutex);
+        worker = m_driveWorker;
+        if (!worker)
+            return;
+        ++m_driveNotices;
+    }
+    const auto left = qScopeGuard([this] {
+        QMutexLocker fields(&m_fieldsMutex);
+        if (--m_driveNotices == 0)
+            m_driveNoticesEnded.wakeAll();
+    });
+    // Counted, the worker stays until this returns.
+    worker->itemChanged(vaultPath);
+}
+
+VaultDriveWorker *VYRVault::takeDriveWorker()
+{
     QMutexLocker fields(&m_fieldsMutex);
-    if (m_driveWorker)
-        m_driveWorker->itemChanged(vaultPath);
+    VaultDriveWorker *worker = m_driveWorker;
+    m_driveWorker = nullptr;
+    // The wait lets go of the mutex: the requests a notice may wait for in
+    // the kernel go on meanwhile.
+    while (worker && m_driveNotices > 0)
+        m_driveNoticesEnded.wait(&m_fieldsMutex);
+    return worker;
 }
 
 bool VYRVault::isMounted()
@@ -1432,12 +1454,10 @@ void VYRVault::startDrive()
     const int r = mode == MountFolder ? worker->mountDir(this) : worker->mountDisk(this);
     if (r != 0) {
         LOG_E << "dokan failed to start";
-        // A failed mount is not reported as mounted.
-        {
-            QMutexLocker fields(&m_fieldsMutex);
-            m_driveWorker = nullptr;
-        }
-        worker->release();
+        // A failed mount is not reported as mounted. A notice may have
+        // reached the worker meanwhile; an unload may have taken it out.
+        if (VaultDriveWorker *taken = takeDriveWorker())
+            taken->release();
     } else {
         LOG_D << "dokan started succesful";
     }
@@ -1452,12 +1472,7 @@ void VYRVault::stopDrive()
 {
     int state = int(LoadState::Loaded);
     m_loadState.compare_exchange_strong(state, int(LoadState::Unloading));
-    VaultDriveWorker *worker = nullptr;
-    {
-        QMutexLocker fields(&m_fieldsMutex);
-        worker = m_driveWorker;
-        m_driveWorker = nullptr;
-    }
+    VaultDriveWorker *worker = takeDriveWorker();
     if (!worker)
         return;
     LOG_D << "stopping dokan";

@@ -20,6 +20,7 @@
 #include <QPointer>
 #include <QReadWriteLock>
 #include <QSet>
+#include <QWaitCondition>
 
 #include <atomic>
 #include <memory>
@@ -525,7 +526,17 @@ private:
     std::atomic<int> m_cipherId;
     std::atomic<int> m_fileSystemFlag{1};
     std::atomic<int> m_locationType{VaultLocationUndefined};
+    // The drive's worker, under m_fieldsMutex. A change notice takes it
+    // under the mutex and calls it outside: the notice goes on through the
+    // platform into the kernel, which may wait for the mount's requests in
+    // flight, and those take this mutex. The worker is taken out to be let
+    // go only once no notice is in it (takeDriveWorker).
     VaultDriveWorker *m_driveWorker = nullptr;
+    int m_driveNotices = 0; // notices in the worker now, under m_fieldsMutex
+    QWaitCondition m_driveNoticesEnded;
+    // Takes the worker out (null: none) once the notices in it have left;
+    // those that begin meanwhile find none.
+    VaultDriveWorker *takeDriveWorker();
     QString m_mountPath;
     QString m_physicalPath;
     VaultSyncTables m_syncTables;
