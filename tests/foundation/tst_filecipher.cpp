@@ -1,5 +1,6 @@
 #include "faultydevice.h"
 #include "filecipher.h"
+#include "plaincopy.h"
 #include "vyrcrypto.h"
 #include "vyrexception.h"
 #include "vyrkey.h"
@@ -147,6 +148,8 @@ private slots:
     void pipelineStops();
     void unevenStages_data();
     void unevenStages();
+    void plainCopyTargetKnownAbsent_data();
+    void plainCopyTargetKnownAbsent();
 
 private:
     QString path(const QString &name) const { return m_dir.filePath(name); }
@@ -444,6 +447,49 @@ void TestFileCipher::unevenStages()
     target.close();
     RefFileScheme ref(m_key, 1);
     QVERIFY(ref.apply(readFile(targetPath), 512, nonce) == content.mid(512));
+}
+
+void TestFileCipher::plainCopyTargetKnownAbsent_data()
+{
+    QTest::addColumn<bool>("fileThere");
+    QTest::addColumn<bool>("knownAbsent");
+    QTest::newRow("nothing there") << false << false;
+    QTest::newRow("nothing there, as planned") << false << true;
+    QTest::newRow("a file there, replaced") << true << false;
+    QTest::newRow("a file came since the plan") << true << true;
+}
+
+// A target the caller found missing is not looked at again; a file that
+// came there since stays as it is, never replaced by the copy.
+void TestFileCipher::plainCopyTargetKnownAbsent()
+{
+    QFETCH(bool, fileThere);
+    QFETCH(bool, knownAbsent);
+    const QByteArray plain = randomBytes(3000, 9);
+    const QString source = path(QStringLiteral("absent.plain"));
+    const QString encrypted = path(QStringLiteral("absent.enc"));
+    const QString target = path(QStringLiteral("absent.out"));
+    QVERIFY(writeFile(source, plain));
+    QCOMPARE(FileCipher::encryptFile(source, encrypted, QStringLiteral("a"), 1, &m_key), 0);
+    QFile::remove(target);
+    if (fileThere)
+        QVERIFY(writeFile(target, "came meanwhile"));
+    Brendle::PlainCopy::Options options;
+    options.cipherId = 1;
+    options.key = &m_key;
+    options.knownAbsent = knownAbsent;
+    const Brendle::PlainCopy::Result result = Brendle::PlainCopy::decrypt(encrypted, target, options);
+    // Where no unnamed part can be made, a named one replaces the target.
+    const bool kept = fileThere && knownAbsent && Brendle::PlainCopy::unnamedPartsAvailable();
+    if (kept) {
+        QCOMPARE(int(result.failure), int(Brendle::PlainCopy::Failure::TargetTaken));
+        QCOMPARE(readFile(target), QByteArray("came meanwhile"));
+    } else {
+        QVERIFY(result.ok());
+        QVERIFY(readFile(target) == plain);
+    }
+    // No part is left beside the target.
+    QCOMPARE(QDir(m_dir.path()).entryList({QStringLiteral(".absent*")}, QDir::Files | QDir::Hidden).size(), 0);
 }
 
 QTEST_GUILESS_MAIN(TestFileCipher)
