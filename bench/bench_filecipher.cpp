@@ -13,8 +13,10 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <vector>
 
 namespace {
 
@@ -23,17 +25,20 @@ using BenchCopy::savedCopy;
 
 constexpr qint64 kSize = qint64(256) << 20;
 
-double bestSeconds(const std::function<bool()> &run, int rounds = 3)
+double seconds(const std::function<bool()> &run)
 {
-    double best = 1e9;
-    for (int i = 0; i < rounds; ++i) {
-        QElapsedTimer t;
-        t.start();
-        if (!run())
-            return -1;
-        best = qMin(best, t.nsecsElapsed() / 1e9);
-    }
-    return best;
+    QElapsedTimer t;
+    t.start();
+    if (!run())
+        return -1;
+    return t.nsecsElapsed() / 1e9;
+}
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const size_t n = values.size();
+    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
 } // namespace
@@ -57,8 +62,9 @@ int main()
     VYRKey key;
 
     // Rounds alternate between the contenders so that page-cache and
-    // write-back effects fall on all of them alike; the best round counts.
-    constexpr int kRounds = 7;
+    // write-back effects fall on all of them alike; each row is the median
+    // of its rounds, and each ratio the median of the rounds' ratios.
+    constexpr int kRounds = 11;
     enum { Plain, Saved, Enc1, Dec1, Enc4, Dec4, Count };
     const char *names[Count] = {"plain copy", "plain copy, save file", "id 1 encryptFile",
                                 "id 1 decryptFile", "id 4 encryptFile", "id 4 decryptFile"};
@@ -71,9 +77,7 @@ int main()
         [&] { return FileCipher::encryptFile(source, encrypted, QStringLiteral("/b"), 4, &key) == 0; },
         [&] { return FileCipher::decryptFile(encrypted, decrypted, 4, key) == 0; },
     };
-    double best[Count];
-    for (double &b : best)
-        b = 1e9;
+    std::vector<double> times[Count];
     for (int round = 0; round < kRounds; ++round) {
         for (int i = 0; i < Count; ++i) {
             // Every contender writes a new file onto a quiet disk: no
@@ -83,29 +87,37 @@ int main()
             else
                 QFile::remove(decrypted);
             ::sync();
-            const double t = bestSeconds(runs[i], 1);
+            const double t = seconds(runs[i]);
             if (t < 0) {
                 std::fprintf(stderr, "%s failed\n", names[i]);
                 return 1;
             }
-            best[i] = qMin(best[i], t);
+            times[i].push_back(t);
         }
     }
+    // The median of the rounds' ratios of contender i to reference r.
+    const auto ratio = [&](int i, int r) {
+        std::vector<double> ratios;
+        for (int round = 0; round < kRounds; ++round)
+            ratios.push_back(times[i][size_t(round)] / times[r][size_t(round)]);
+        return median(ratios);
+    };
 
     const double mib = kSize / 1048576.0;
-    std::printf("256 MiB in %s, best of %d rounds\n", qPrintable(dir.path()), kRounds);
+    std::printf("256 MiB in %s, medians of %d rounds\n", qPrintable(dir.path()), kRounds);
     for (int i = 0; i < Count; ++i) {
         // Encryption writes through a save file, so it is also set against
         // the copy that does the same.
         const bool encrypting = i == Enc1 || i == Enc4;
-        std::printf("%-24s %6.3f s %6.0f MiB/s  ratio %.2f to the plain copy", names[i], best[i],
-                    mib / best[i], best[i] / best[Plain]);
+        const double t = median(times[i]);
+        std::printf("%-24s %6.3f s %6.0f MiB/s  ratio %.2f to the plain copy", names[i], t, mib / t,
+                    ratio(i, Plain));
         if (encrypting)
-            std::printf(", %.2f to the save-file copy", best[i] / best[Saved]);
+            std::printf(", %.2f to the save-file copy", ratio(i, Saved));
         std::printf("\n");
     }
-    const double decrypt = best[Dec1] / best[Plain];
-    const double encrypt = best[Enc1] / best[Saved];
+    const double decrypt = ratio(Dec1, Plain);
+    const double encrypt = ratio(Enc1, Saved);
     std::printf("decryptFile id 1, 256 MiB, to the plain copy: %.2f (target at most 1.30): %s\n",
                 decrypt, decrypt <= 1.3 ? "met" : "MISSED");
     std::printf("encryptFile id 1, 256 MiB, to the save-file copy: %.2f (target at most 1.30): %s\n",

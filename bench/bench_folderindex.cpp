@@ -1,6 +1,7 @@
 // Saving and loading folder index trees of two sizes, and loading against
 // reading and decrypting the same index bytes with the container scheme
-// alone.
+// alone. Every file record has its content file, of the size the record
+// gives, as in a vault: a load looks at each of them.
 #include "../tests/model/modeltestvault.h"
 #include "vyrcrypto.h"
 #include "vyrcryptofile.h"
@@ -15,9 +16,16 @@
 #include <QTextStream>
 #include <QThreadPool>
 
+#include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <ctime>
 #include <memory>
+#include <vector>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 constexpr int kCipher = 3;
@@ -44,6 +52,33 @@ int loadAll(VYRItemContainer *c)
             ++n;
     }
     return n;
+}
+
+// A content file of the record's disk size for every file below c (sparse:
+// only its size is looked at). False when one could not be made.
+bool makeContentFiles(const QString &root, VYRItemContainer *c)
+{
+    for (int d = 0; d < 256; ++d) {
+        const QByteArray folder = QFile::encodeName(root + QStringLiteral("/%1").arg(d, 2, 16, QLatin1Char('0')));
+        if (::mkdir(folder.constData(), 0700) != 0 && errno != EEXIST)
+            return false;
+    }
+    for (VYRItem *item : c->children()) {
+        if (item->className() == VYRFolderClass) {
+            if (!makeContentFiles(root, static_cast<VYRItemContainer *>(item)))
+                return false;
+            continue;
+        }
+        auto *file = static_cast<VYRFile *>(item);
+        const QByteArray name = QFile::encodeName(file->getFullPhysicalFileName_imp());
+        const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+        const bool ok = fd >= 0 && ::ftruncate(fd, off_t(file->getDiskSize_imp())) == 0;
+        if (fd >= 0)
+            ::close(fd);
+        if (!ok)
+            return false;
+    }
+    return true;
 }
 
 // Reads every index file and decrypts its payload, nothing more.
@@ -110,10 +145,18 @@ qint64 parseOnly(const QString &root, const VYRKey &key)
     return records;
 }
 
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const size_t n = values.size();
+    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+// Each figure the median of its rounds.
 Result run(int folders, int filesPerFolder, int rounds)
 {
     Result best;
-    best.saveMs = best.loadMs = best.rawMs = best.parseMs = 1e300;
+    std::vector<double> saves, loads, raws, parses;
     for (int round = 0; round < rounds; ++round) {
         QTemporaryDir dir;
         const QString root = dir.filePath(QStringLiteral("vault"));
@@ -138,6 +181,8 @@ Result run(int folders, int filesPerFolder, int rounds)
                     file->assignTimes(created, created.addSecs(60));
                 }
             }
+            if (!makeContentFiles(root, &vault))
+                qFatal("cannot make the content files");
             QElapsedTimer t;
             t.start();
             // As the vault saves: every index serialised, then written
@@ -145,20 +190,20 @@ Result run(int folders, int filesPerFolder, int rounds)
             IndexWriteBatch batch;
             if (vault.save() != 0 || batch.commit() != 0)
                 qFatal("save failed");
-            best.saveMs = qMin(best.saveMs, t.nsecsElapsed() / 1e6);
+            saves.push_back(t.nsecsElapsed() / 1e6);
         }
         QThreadPool::globalInstance()->waitForDone();
         {
             QElapsedTimer t;
             t.start();
             best.bytes = readAndDecrypt(root, key);
-            best.rawMs = qMin(best.rawMs, t.nsecsElapsed() / 1e6);
+            raws.push_back(t.nsecsElapsed() / 1e6);
         }
         {
             QElapsedTimer t;
             t.start();
             parseOnly(root, key);
-            best.parseMs = qMin(best.parseMs, t.nsecsElapsed() / 1e6);
+            parses.push_back(t.nsecsElapsed() / 1e6);
         }
         {
             TestVault vault(QStringLiteral("V"), root, 3, kCipher, key);
@@ -167,9 +212,13 @@ Result run(int folders, int filesPerFolder, int rounds)
             QElapsedTimer t;
             t.start();
             best.files = loadAll(&vault);
-            best.loadMs = qMin(best.loadMs, t.nsecsElapsed() / 1e6);
+            loads.push_back(t.nsecsElapsed() / 1e6);
         }
     }
+    best.saveMs = median(saves);
+    best.loadMs = median(loads);
+    best.rawMs = median(raws);
+    best.parseMs = median(parses);
     return best;
 }
 

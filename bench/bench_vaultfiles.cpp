@@ -21,6 +21,7 @@
 
 #include <ctime>
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <vector>
@@ -33,7 +34,7 @@ using BenchCopy::savedCopy;
 constexpr qint64 kLargeSize = qint64(256) << 20;
 constexpr int kSmallCount = 2000;
 constexpr int kSmallSize = 4096;
-constexpr int kRounds = 3;
+constexpr int kRounds = 5;
 
 QStringList makeSmall(const QString &folder)
 {
@@ -219,25 +220,27 @@ int main(int argc, char **argv)
     {
         const char *name;
         std::function<bool()> run;
-        double best;
+        double best; // the median, once every round has run
+        std::vector<double> rounds;
     };
     // One table per data set: 0 plain copy, 1 save-file copy, then adding and
     // extracting with cipher ids 1 and 4.
     auto table = [&](const QStringList &sources) {
         return std::vector<Contender>{
-            {"plain copy", [&, sources] { return copyAll(sources, false); }, 1e9},
-            {"plain copy, save file", [&, sources] { return copyAll(sources, true); }, 1e9},
-            {"id 1 add", [&, sources] { return vault1.add(sources); }, 1e9},
-            {"id 1 extract", [&] { return extractAll(vault1); }, 1e9},
-            {"id 4 add", [&, sources] { return vault4.add(sources); }, 1e9},
-            {"id 4 extract", [&] { return extractAll(vault4); }, 1e9},
+            {"plain copy", [&, sources] { return copyAll(sources, false); }, 1e9, {}},
+            {"plain copy, save file", [&, sources] { return copyAll(sources, true); }, 1e9, {}},
+            {"id 1 add", [&, sources] { return vault1.add(sources); }, 1e9, {}},
+            {"id 1 extract", [&] { return extractAll(vault1); }, 1e9, {}},
+            {"id 4 add", [&, sources] { return vault4.add(sources); }, 1e9, {}},
+            {"id 4 extract", [&] { return extractAll(vault4); }, 1e9, {}},
         };
     };
     std::vector<Contender> largeRuns = table(QStringList{large});
     std::vector<Contender> smallRuns = table(small);
 
     // Rounds alternate between the contenders so that page-cache and
-    // write-back effects fall on all of them alike; the best round counts.
+    // write-back effects fall on all of them alike; the median of the
+    // rounds counts.
     for (std::vector<Contender> *runs : {&largeRuns, &smallRuns}) {
         for (int round = 0; round < kRounds; ++round) {
             for (Contender &c : *runs) {
@@ -255,20 +258,35 @@ int main(int argc, char **argv)
                     std::fprintf(stderr, "%s failed\n", c.name);
                     return 1;
                 }
-                c.best = qMin(c.best, t.nsecsElapsed() / 1e9);
+                c.rounds.push_back(t.nsecsElapsed() / 1e9);
             }
         }
     }
 
-    auto print = [](const char *title, const std::vector<Contender> &runs, double mib) {
-        std::printf("%s, best of %d rounds\n", title, kRounds);
+    for (std::vector<Contender> *runs : {&largeRuns, &smallRuns}) {
+        for (Contender &c : *runs) {
+            std::vector<double> r = c.rounds;
+            std::sort(r.begin(), r.end());
+            c.best = r.size() % 2 ? r[r.size() / 2] : (r[r.size() / 2 - 1] + r[r.size() / 2]) / 2;
+        }
+    }
+    // The median of the rounds' ratios of contender i to reference ref.
+    auto ratio = [](const std::vector<Contender> &runs, size_t i, size_t ref) {
+        std::vector<double> r;
+        for (size_t k = 0; k < runs[i].rounds.size(); ++k)
+            r.push_back(runs[i].rounds[k] / runs[ref].rounds[k]);
+        std::sort(r.begin(), r.end());
+        return r.size() % 2 ? r[r.size() / 2] : (r[r.size() / 2 - 1] + r[r.size() / 2]) / 2;
+    };
+    auto print = [&ratio](const char *title, const std::vector<Contender> &runs, double mib) {
+        std::printf("%s, medians of %d rounds\n", title, kRounds);
         for (size_t i = 0; i < runs.size(); ++i) {
             const Contender &c = runs[i];
             std::printf("  %-24s %7.3f s %7.0f MiB/s  ratio %.2f to the plain copy", c.name, c.best,
-                        mib / c.best, c.best / runs[0].best);
+                        mib / c.best, ratio(runs, i, 0));
             // Adding writes through a save file, as the second baseline does.
             if (i == 2 || i == 4)
-                std::printf(", %.2f to the save-file copy", c.best / runs[1].best);
+                std::printf(", %.2f to the save-file copy", ratio(runs, i, 1));
             std::printf("\n");
         }
     };
@@ -280,10 +298,10 @@ int main(int argc, char **argv)
     vault4.dropAll();
     const bool smallMet = smallAddAndSaveRows(small, copyFolder, vault1);
 
-    const double addRatio = largeRuns[2].best / largeRuns[1].best;
-    const double extractRatio = largeRuns[3].best / largeRuns[0].best;
+    const double addRatio = ratio(largeRuns, 2, 1);
+    const double extractRatio = ratio(largeRuns, 3, 0);
     // What the cipher id costs per file, the rest of adding being the same.
-    const double smallId4 = smallRuns[4].best / smallRuns[2].best;
+    const double smallId4 = ratio(smallRuns, 4, 2);
     std::printf("vault file extract id 1, 256 MiB, to the plain copy: %.2f (target at most 1.30): %s\n",
                 extractRatio, extractRatio <= 1.3 ? "met" : "MISSED");
     std::printf("vault file add id 1, 256 MiB, to the save-file copy: %.2f (target at most 1.30): %s\n",

@@ -4,9 +4,12 @@
 // stat of each of them, through a mounted vault (FUSE round trips and the
 // cipher included) and directly on the folder that holds the vault, in the
 // same run. Prints MB/s or operations per second and the ratio mount /
-// direct, with the target ratio of each row.
+// direct, with the target ratio of each row. Every timed transfer runs in a
+// program of its own, as the drive's users do: in the process that serves
+// the mount, its own requests would wait for its own threads and share its
+// memory map, and the rows would measure that, not the drive.
 //
-// bench_virtualdrive [MiB] [cipher id] [files]   (defaults: 256, 3, 10000)
+// bench_virtualdrive [MiB] [cipher id] [files] [rounds]   (defaults: 256, 3, 10000, 3)
 //
 // bench_virtualdrive sync [files] [ops]   (defaults: 200, 2000): create, write
 // 4 KiB and fsync of many files; the stress mix with 1, 4 and 8 processes;
@@ -28,6 +31,7 @@
 #include <QProcess>
 #include <QStandardPaths>
 
+#include <algorithm>
 #include <cstdio>
 #include <random>
 #include <vector>
@@ -155,10 +159,56 @@ void dropCache(const QString &path)
     }
 }
 
-void report(const char *what, double mount, double direct, const char *unit, double target = 0)
+// One timed transfer (write, read, random, create or stat of path with the
+// size or count n) in a program of its own; its seconds, or -1.
+double inChild(const char *what, const QString &path, qint64 n)
 {
-    const double ratio = direct > 0 ? mount / direct : 0.0;
-    std::printf("%-30s mount %10.1f %s   direct %10.1f %s   ratio %.3f", what, mount, unit, direct, unit, ratio);
+    QByteArray output;
+    if (!BenchMount::runSelf({"--io", what, native(path), QByteArray::number(n)}, &output))
+        return -1;
+    bool ok = false;
+    const double seconds = output.trimmed().toDouble(&ok);
+    return ok ? seconds : -1;
+}
+
+// The child's side of inChild(): prints the seconds; 0 on success.
+int ioChild(const QByteArray &what, const QString &path, qint64 n)
+{
+    double seconds = -1;
+    if (what == "write")
+        seconds = writeFile(path, n);
+    else if (what == "read")
+        seconds = readFile(path, n);
+    else if (what == "random")
+        seconds = randomReads(path, n);
+    else if (what == "create")
+        seconds = createFiles(path, int(n));
+    else if (what == "stat")
+        seconds = statFiles(path, int(n));
+    if (seconds <= 0)
+        return 1;
+    std::printf("%.9f\n", seconds);
+    return 0;
+}
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const size_t n = values.size();
+    return n == 0 ? 0.0 : n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+// A row from the seconds of its rounds: amount (MB or operations) per
+// second on each side, and the median of the rounds' ratios mount / direct.
+void report(const char *what, double amount, const std::vector<double> &mount, const std::vector<double> &direct,
+            const char *unit, double target = 0)
+{
+    std::vector<double> ratios;
+    for (size_t i = 0; i < mount.size() && i < direct.size(); ++i)
+        ratios.push_back(direct[i] / mount[i]);
+    const double ratio = median(ratios);
+    std::printf("%-30s mount %10.1f %s   direct %10.1f %s   ratio %.3f", what, amount / median(mount), unit,
+                amount / median(direct), unit, ratio);
     if (target > 0)
         std::printf("   target %.3f %s", target, ratio >= target ? "met" : "NOT met");
     std::printf("\n");
@@ -314,6 +364,8 @@ void reportBaseline(const char *what, double mount, double baseline, const char 
 
 int main(int argc, char **argv)
 {
+    if (argc == 5 && qstrcmp(argv[1], "--io") == 0)
+        return ioChild(argv[2], QFile::decodeName(argv[3]), QByteArray(argv[4]).toLongLong());
     if (argc == 5 && qstrcmp(argv[1], "--stress-child") == 0)
         return stressChild(QFile::decodeName(argv[2]), unsigned(QByteArray(argv[3]).toUInt()), QByteArray(argv[4]).toInt());
     BenchMount::Home home;
@@ -325,6 +377,7 @@ int main(int argc, char **argv)
     const int cipherId = argc > 2 && !syncMode ? QByteArray(argv[2]).toInt() : 3;
     const qint64 size = qMax<qint64>(1, mib) * kChunk;
     const int files = argc > 3 ? qMax(1, QByteArray(argv[3]).toInt()) : 10000;
+    const int rounds = argc > 4 && !syncMode ? qMax(1, QByteArray(argv[4]).toInt()) : 3;
     if (!home.startMounting())
         return 1;
 
@@ -374,47 +427,69 @@ int main(int argc, char **argv)
     std::printf("file of %lld MiB, cipher id %d, vault folder %s\n", static_cast<long long>(mib), cipherId,
                 qPrintable(folder));
 
-    const double wm = writeFile(viaMount, size);
-    const double wd = writeFile(direct, size);
-    QThread::msleep(200); // the handle's release runs after close(2)
     // The physical file of the mounted one is the largest file of the vault.
-    QString physical;
-    {
+    const auto physicalOf = [vault] {
         std::unique_ptr<VYRItemTryLocker> locker(vault->getItem(QStringLiteral("/big.bin"), false, 5000));
-        if (auto *file = locker ? qobject_cast<VYRFile *>(locker->item()) : nullptr)
-            physical = file->getFullPhysicalFileName_imp();
+        auto *file = locker ? qobject_cast<VYRFile *>(locker->item()) : nullptr;
+        return file ? file->getFullPhysicalFileName_imp() : QString();
+    };
+    enum { Write, WarmRead, Random, ColdRead, Create, Stat, RowCount };
+    std::vector<double> mount[RowCount], plain[RowCount];
+    bool failed = false;
+    // Each round measures both sides of every row back to back, the side
+    // that goes first alternating; a row shows the medians.
+    for (int round = 0; round < rounds && !failed; ++round) {
+        const bool mountFirst = round % 2 == 0;
+        const auto both = [&](int row, const char *what, const QString &viaMountPath, const QString &directPath,
+                              qint64 n) {
+            double m = 0, d = 0;
+            if (mountFirst) {
+                m = inChild(what, viaMountPath, n);
+                d = inChild(what, directPath, n);
+            } else {
+                d = inChild(what, directPath, n);
+                m = inChild(what, viaMountPath, n);
+            }
+            failed |= m <= 0 || d <= 0;
+            mount[row].push_back(m);
+            plain[row].push_back(d);
+        };
+        QFile::remove(viaMount);
+        QFile::remove(direct);
+        both(Write, "write", viaMount, direct, size);
+        QThread::msleep(200); // the handle's release runs after close(2)
+        // Once to bring the pages in, then timed.
+        inChild("read", viaMount, size);
+        inChild("read", direct, size);
+        both(WarmRead, "read", viaMount, direct, size);
+        both(Random, "random", viaMount, direct, size);
+        // The mount's own pages too: else the kernel serves them again.
+        dropCache(viaMount);
+        dropCache(physicalOf());
+        dropCache(direct);
+        both(ColdRead, "read", viaMount, direct, size);
+        const QString many = QStringLiteral("/many%1").arg(round);
+        QDir().mkpath(mp + many);
+        QDir().mkpath(folder + many);
+        both(Create, "create", mp + many, folder + many, files);
+        QThread::msleep(200);
+        both(Stat, "stat", mp + many, folder + many, files);
+        QDir(mp + many).removeRecursively();
+        QDir(folder + many).removeRecursively();
     }
-    readFile(viaMount, size);
-    readFile(direct, size);
-    const double rm = readFile(viaMount, size);
-    const double rd = readFile(direct, size);
-    const double am = randomReads(viaMount, size);
-    const double ad = randomReads(direct, size);
-    // The mount's own pages too: else the kernel serves them again.
-    dropCache(viaMount);
-    dropCache(physical);
-    dropCache(direct);
-    const double rmCold = readFile(viaMount, size);
-    const double rdCold = readFile(direct, size);
-    QDir().mkpath(mp + QStringLiteral("/many"));
-    QDir().mkpath(folder + QStringLiteral("/many"));
-    const double cm = createFiles(mp + QStringLiteral("/many"), files);
-    const double cd = createFiles(folder + QStringLiteral("/many"), files);
-    QThread::msleep(200);
-    const double sm = statFiles(mp + QStringLiteral("/many"), files);
-    const double sd = statFiles(folder + QStringLiteral("/many"), files);
-    if (wm <= 0 || wd <= 0 || rm <= 0 || rd <= 0 || am <= 0 || ad <= 0 || rmCold <= 0 || rdCold <= 0 || cm <= 0
-        || cd <= 0 || sm <= 0 || sd <= 0) {
+    if (failed) {
         std::fprintf(stderr, "a transfer failed\n");
     } else {
-        report("sequential write", mb / wm, mb / wd, "MB/s", 0.5);
-        report("warm sequential read", mb / rm, mb / rd, "MB/s", 0.5);
-        report("random 4 KiB reads, warm", kRandomReads / am, kRandomReads / ad, "op/s", 0.3);
-        report("sequential read (from disk)", mb / rmCold, mb / rdCold, "MB/s");
-        report("create files of 100 bytes", files / cm, files / cd, "op/s", 0.1);
-        report("stat files in one folder", files / sm, files / sd, "op/s", 1.0 / 3);
+        std::printf("medians of %d rounds, each transfer by a program of its own\n", rounds);
+        const double k = kRandomReads;
+        const double n = files;
+        report("sequential write", mb, mount[Write], plain[Write], "MB/s", 0.5);
+        report("warm sequential read", mb, mount[WarmRead], plain[WarmRead], "MB/s", 0.5);
+        report("random 4 KiB reads, warm", k, mount[Random], plain[Random], "op/s", 0.3);
+        report("sequential read (from disk)", mb, mount[ColdRead], plain[ColdRead], "MB/s");
+        report("create files of 100 bytes", n, mount[Create], plain[Create], "op/s", 0.1);
+        report("stat files in one folder", n, mount[Stat], plain[Stat], "op/s", 1.0 / 3);
     }
-    QDir(folder + QStringLiteral("/many")).removeRecursively();
     QFile::remove(direct);
     QFile::remove(viaMount);
     closeVault(vault);

@@ -1,10 +1,10 @@
 // Many small files extracted from a vault through the real main window
 // (decryptItems) and through VYRFile::decrypt one after the other, against
 // `cp -r` of the same plain files, all in one run. Rounds alternate between
-// the contenders, each writing into a fresh folder after a sync; the best
-// round counts.
+// the contenders, each writing into a fresh folder after a sync; each row is
+// the median of its rounds' ratios to cp -r.
 //
-//   bench_windowextract [--files N] [--size BYTES] [--rounds R]   (default 2000 files of 4 KiB, 3 rounds)
+//   bench_windowextract [--files N] [--size BYTES] [--rounds R]   (default 2000 files of 4 KiB, 5 rounds)
 //
 // Runs without a display (offscreen) unless QT_QPA_PLATFORM says otherwise.
 #include "benchcopy.h"
@@ -20,6 +20,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <vector>
@@ -31,7 +32,7 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     int count = 2000;
     int size = 4096;
-    int rounds = 3;
+    int rounds = 5;
     const QStringList args = app.arguments();
     for (int i = 1; i + 1 < args.size(); ++i) {
         if (args.at(i) == QLatin1String("--files"))
@@ -91,7 +92,8 @@ int main(int argc, char **argv)
     {
         const char *name;
         std::function<bool(const QString &out)> run;
-        double best;
+        double best; // the median, once every round has run
+        std::vector<double> rounds;
     };
     std::vector<Contender> contenders{
         {"cp -r",
@@ -99,19 +101,19 @@ int main(int argc, char **argv)
              return QProcess::execute(QStringLiteral("cp"), {QStringLiteral("-r"), source, out}) == 0
                     && complete(out + QStringLiteral("/many"));
          },
-         1e9},
+         1e9, {}},
         {"window, one worker",
          [&](const QString &out) {
              MainWindow::setExtractionWorkers(1);
              return f.window->decryptItems(QList<VYRItem *>{folder}, out) && complete(out + QStringLiteral("/many"));
          },
-         1e9},
+         1e9, {}},
         {"window, workers side by side",
          [&](const QString &out) {
              MainWindow::setExtractionWorkers(0);
              return f.window->decryptItems(QList<VYRItem *>{folder}, out) && complete(out + QStringLiteral("/many"));
          },
-         1e9},
+         1e9, {}},
         {"VYRFile::decrypt",
          [&](const QString &out) {
              try {
@@ -125,7 +127,7 @@ int main(int argc, char **argv)
              }
              return complete(out);
          },
-         1e9},
+         1e9, {}},
     };
     for (int round = 0; round < rounds; ++round) {
         for (Contender &c : contenders) {
@@ -137,19 +139,32 @@ int main(int argc, char **argv)
                 std::fprintf(stderr, "%s failed\n", c.name);
                 return 1;
             }
-            c.best = qMin(c.best, t.nsecsElapsed() / 1e9);
+            c.rounds.push_back(t.nsecsElapsed() / 1e9);
             QDir(out).removeRecursively();
         }
     }
     MainWindow::setExtractionWorkers(0);
     f.tearDown();
+    const auto median = [](std::vector<double> v) {
+        std::sort(v.begin(), v.end());
+        return v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
+    };
+    // The median of the rounds' ratios of contender i to cp -r.
+    const auto ratio = [&](size_t i) {
+        std::vector<double> r;
+        for (size_t k = 0; k < contenders[i].rounds.size(); ++k)
+            r.push_back(contenders[i].rounds[k] / contenders[0].rounds[k]);
+        return median(r);
+    };
+    for (Contender &c : contenders)
+        c.best = median(c.rounds);
 
-    std::printf("%d files of %d bytes in %s, best of %d rounds\n", count, size, qPrintable(base), rounds);
-    for (const Contender &c : contenders)
-        std::printf("  %-30s %7.3f s  ratio %.2f to cp -r\n", c.name, c.best, c.best / contenders[0].best);
-    const double one = contenders[1].best / contenders[0].best;
-    const double several = contenders[2].best / contenders[0].best;
-    const double model = contenders[3].best / contenders[0].best;
+    std::printf("%d files of %d bytes in %s, medians of %d rounds\n", count, size, qPrintable(base), rounds);
+    for (size_t i = 0; i < contenders.size(); ++i)
+        std::printf("  %-30s %7.3f s  ratio %.2f to cp -r\n", contenders[i].name, contenders[i].best, ratio(i));
+    const double one = ratio(1);
+    const double several = ratio(2);
+    const double model = ratio(3);
     std::printf("extract through the window, one worker, to cp -r: %.2f (target at most 2): %s\n", one,
                 one <= 2 ? "met" : "MISSED");
     std::printf("extract through the window, workers side by side, to cp -r: %.2f (target at most 1): %s\n", several,

@@ -24,7 +24,11 @@
 #include <cstdio>
 #include <vector>
 
+#include <cerrno>
+
+#include <fcntl.h>
 #include <spawn.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace BenchMount {
@@ -50,6 +54,48 @@ inline pid_t spawnSelf(QList<QByteArray> args)
     if (::posix_spawn(&pid, self, nullptr, nullptr, argv.data(), environ) != 0)
         return -1;
     return pid;
+}
+
+// The same, waited for, with what the child wrote to its standard output in
+// output. True when it ran and exited with 0.
+inline bool runSelf(QList<QByteArray> args, QByteArray *output)
+{
+    output->clear();
+    int pipeFds[2];
+    if (::pipe2(pipeFds, O_CLOEXEC) != 0)
+        return false;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, pipeFds[1], STDOUT_FILENO);
+    char self[] = "/proc/self/exe";
+    std::vector<char *> argv{self};
+    for (QByteArray &arg : args)
+        argv.push_back(arg.data());
+    argv.push_back(nullptr);
+    pid_t pid = -1;
+    const bool spawned = ::posix_spawn(&pid, self, &actions, nullptr, argv.data(), environ) == 0;
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(pipeFds[1]);
+    if (spawned) {
+        char buffer[4096];
+        for (;;) {
+            const ssize_t n = ::read(pipeFds[0], buffer, sizeof buffer);
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0)
+                break;
+            output->append(buffer, int(n));
+        }
+    }
+    ::close(pipeFds[0]);
+    if (!spawned)
+        return false;
+    int status = 0;
+    while (::waitpid(pid, &status, 0) < 0) {
+        if (errno != EINTR)
+            return false;
+    }
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
 // A temporary home for the run, made before the application object: HOME

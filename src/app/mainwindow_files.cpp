@@ -685,7 +685,12 @@ bool MainWindow::decryptItemsWritten(const QList<VYRItem *> &items, const QStrin
             }
             continue;
         }
-        if (!replaceAll && there.taken(job.path)) {
+        // A target found missing now is not looked for again by the
+        // workers: the folder's lock is left to their naming.
+        DirTreeEntry plannedJob = job;
+        const bool taken = !replaceAll && there.taken(job.path);
+        plannedJob.absent = !replaceAll && !taken;
+        if (taken) {
             const int answer = showMessage(
                 QMessageBox::Question, product,
                 tr("The folder already contains a file '%1'. Would you like to replace the existing file?")
@@ -698,7 +703,7 @@ bool MainWindow::decryptItemsWritten(const QList<VYRItem *> &items, const QStrin
                 continue;
             }
         }
-        planned << job;
+        planned << plannedJob;
     }
 
     // The files, by one worker or by several side by side; the window looks

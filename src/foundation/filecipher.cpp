@@ -15,7 +15,6 @@
 #include <array>
 #include <condition_variable>
 #include <cstring>
-#include <deque>
 #include <mutex>
 #include <thread>
 
@@ -82,16 +81,23 @@ int transformSerial(QFileDevice &source, QFileDevice &target, qint64 position, c
 // and a writer thread writes the one before that, so that the cipher costs
 // little more than a copy (with reading and the cipher in one stage, that
 // stage alone took about as long as a whole plain copy). The stages hand
-// whole slots around a small ring (a hand-over per block would cost more
-// than it saves), which bounds the memory whatever the size. Reads move
-// 64 KiB blocks, and the content ends with the first read that returns less
-// than it asked for, as in the loop above.
+// whole slots around a small ring, which bounds the memory whatever the
+// size. Handing a slot on costs a wake-up only where the next stage sleeps,
+// and a stage that has to sleep is woken for a run of slots, not for each:
+// on a busy machine a wake-up costs about as much as the work on a slot.
+// The content ends with the first read that returns less than it asked for,
+// as in the loop above.
 int transformOverlapped(QFileDevice &source, QFileDevice &target, qint64 position,
                         const char *nonce, int cipherId, const VYRKey &key,
                         const FileCipher::ChunkDone &afterChunk)
 {
     constexpr int kSlots = 8;
-    constexpr int kBlocksPerSlot = 2;
+    constexpr int kBlocksPerSlot = 4;
+    constexpr qint64 kSlotBytes = qint64(kBlocksPerSlot) * FileCipher::BlockSize;
+    // A sleeping stage waits for this many slots (or the end, or a producer
+    // that sleeps itself). Any run up to the ring's size is free of a
+    // dead lock: a stage about to sleep first wakes the one waiting on it.
+    constexpr int kRun = kSlots / 2;
     // A target that is synced before it replaces anything (a save file) has
     // its pages sent to the disk as they are written, so that the closing
     // sync does not start the whole write then.
@@ -99,10 +105,13 @@ int transformOverlapped(QFileDevice &source, QFileDevice &target, qint64 positio
     const bool writeback = qobject_cast<QSaveFile *>(&target) != nullptr;
 
     // A slot goes round: free, read, transformed, written (free again).
-    enum Stage { Free, Read, Transformed };
+    // Stage s waits for its slots to be in state s: the reader (0) for free
+    // ones, the cipher (1) for read ones, the writer (2) for transformed
+    // ones; each is fed by the stage before it (the reader by the writer).
+    enum Stage { Free, Read, Transformed, StageCount };
     struct Slot
     {
-        QByteArray bytes{kBlocksPerSlot * FileCipher::BlockSize, Qt::Uninitialized};
+        QByteArray bytes{int(kSlotBytes), Qt::Uninitialized};
         qint64 position = 0; // where its first byte lies in the encrypted file
         qint64 length = 0;
         bool last = false;
@@ -111,31 +120,61 @@ int transformOverlapped(QFileDevice &source, QFileDevice &target, qint64 positio
     };
     std::array<Slot, kSlots> ring;
     std::mutex mutex;
-    std::condition_variable changed;
+    struct Waiter
+    {
+        std::condition_variable wake;
+        int slot = 0;         // the slot it waits for
+        bool sleeping = false;
+        bool fedToEnd = false; // the stage before has handed on the last slot
+    };
+    std::array<Waiter, StageCount> waiters;
     bool aborted = false;
     int result = ErrorCode::NoError;
+    const auto feeder = [](int stage) { return (stage + StageCount - 1) % StageCount; };
+    const auto fed = [](int stage) { return (stage + 1) % StageCount; };
 
+    // Under the mutex: the stage's slot is ready for it.
+    const auto ready = [&](int stage) { return ring[size_t(waiters[size_t(stage)].slot)].stage == stage; };
+    // Under the mutex: a sleeping stage has enough to go on.
+    const auto enough = [&](int stage) {
+        const Waiter &w = waiters[size_t(stage)];
+        return aborted
+               || (ready(stage)
+                   && (ring[size_t((w.slot + kRun - 1) % kSlots)].stage == stage || w.fedToEnd
+                       || waiters[size_t(feeder(stage))].sleeping));
+    };
     // Each stage visits the slots in order; false when another stage failed.
-    auto waitFor = [&](int index, Stage stage) {
+    const auto waitFor = [&](int index, Stage stage) {
         std::unique_lock<std::mutex> lock(mutex);
-        changed.wait(lock, [&] { return ring[size_t(index)].stage == stage || aborted; });
+        Waiter &w = waiters[size_t(stage)];
+        w.slot = index;
+        if (aborted || ready(stage))
+            return !aborted;
+        // Whoever waits on this stage gets what there is before it sleeps.
+        Waiter &next = waiters[size_t(fed(stage))];
+        w.sleeping = true;
+        if (next.sleeping && enough(fed(stage)))
+            next.wake.notify_one();
+        w.wake.wait(lock, [&] { return enough(stage); });
+        w.sleeping = false;
         return !aborted;
     };
-    auto handOn = [&](int index, Stage stage) {
-        {
-            std::lock_guard<std::mutex> lock(mutex);
-            ring[size_t(index)].stage = stage;
-        }
-        changed.notify_all();
+    const auto handOn = [&](int index, Stage stage, bool last) {
+        std::lock_guard<std::mutex> lock(mutex);
+        ring[size_t(index)].stage = stage;
+        Waiter &w = waiters[size_t(stage)];
+        if (last)
+            w.fedToEnd = true;
+        if (w.sleeping && enough(stage))
+            w.wake.notify_one();
     };
-    auto fail = [&](int code) {
-        {
-            std::lock_guard<std::mutex> lock(mutex);
-            if (result == ErrorCode::NoError)
-                result = code;
-            aborted = true;
-        }
-        changed.notify_all();
+    const auto fail = [&](int code) {
+        std::lock_guard<std::mutex> lock(mutex);
+        if (result == ErrorCode::NoError)
+            result = code;
+        aborted = true;
+        for (Waiter &w : waiters)
+            w.wake.notify_one();
     };
 
     std::thread cipher([&] {
@@ -149,17 +188,17 @@ int transformOverlapped(QFileDevice &source, QFileDevice &target, qint64 positio
                 return;
             }
             const bool last = slot.last;
-            handOn(i, Transformed);
+            handOn(i, Transformed, last);
             if (last)
                 return;
         }
     });
 
-    // The first block ends where the target reaches a block boundary, so
+    // The first read ends where the target reaches a block boundary, so
     // that every later write covers whole pages: after the 512-byte header
     // of an encrypted file, unaligned writes cost more than the cipher.
     const qint64 targetStart = target.pos();
-    qint64 request = FileCipher::BlockSize - targetStart % FileCipher::BlockSize;
+    qint64 request = kSlotBytes - targetStart % FileCipher::BlockSize;
     std::thread writer([&] {
         qint64 targetPos = targetStart;
         qint64 sentBack = 0;
@@ -177,7 +216,7 @@ int transformOverlapped(QFileDevice &source, QFileDevice &target, qint64 positio
             }
             targetPos += slot.length;
             const bool last = slot.last;
-            handOn(i, Free);
+            handOn(i, Free, last);
             if (last)
                 return;
             if (writeback && targetPos - sentBack >= kWritebackBytes) {
@@ -194,28 +233,22 @@ int transformOverlapped(QFileDevice &source, QFileDevice &target, qint64 positio
         if (!waitFor(i, Free))
             break;
         Slot &slot = ring[size_t(i)];
-        slot.position = position;
-        slot.length = 0;
-        slot.last = false;
-        bool failed = false;
-        for (int b = 0; b < kBlocksPerSlot && !slot.last; ++b) {
-            const qint64 wanted = request;
-            request = FileCipher::BlockSize;
-            const qint64 n = source.read(slot.bytes.data() + slot.length, wanted);
-            if (n < 0) {
-                LOG_E << "error reading file" << VYRLogger::item(source.fileName()) << source.errorString();
-                fail(ErrorCode::ReadError);
-                failed = true;
-                break;
-            }
-            position += n;
-            slot.length += n;
-            slot.last = n < wanted;
-        }
-        if (failed)
+        // One read per slot: a file device reads until it has what it
+        // asked for or the content ends.
+        const qint64 wanted = request;
+        request = kSlotBytes;
+        const qint64 n = source.read(slot.bytes.data(), wanted);
+        if (n < 0) {
+            LOG_E << "error reading file" << VYRLogger::item(source.fileName()) << source.errorString();
+            fail(ErrorCode::ReadError);
             break;
+        }
+        slot.position = position;
+        slot.length = n;
+        slot.last = n < wanted;
+        position += n;
         const bool last = slot.last;
-        handOn(i, Read);
+        handOn(i, Read, last);
         if (afterChunk && !afterChunk(position)) {
             fail(ErrorCode::Cancelled);
             break;

@@ -416,15 +416,23 @@ PlainCopy::Result PlainCopy::decrypt(const QString &source, const QString &targe
     struct stat old;
     bool replacing = false;
     bool hadMode = false;
-    if (::lstat(targetName.constData(), &old) == 0) {
-        if (S_ISDIR(old.st_mode))
-            return fail(Failure::TargetIsFolder);
-        replacing = true;
-        // A link keeps the mode of the file it leads to, as it had.
-        hadMode = !S_ISLNK(old.st_mode) || ::stat(targetName.constData(), &old) == 0;
-    } else if (errno != ENOENT) {
-        return fail(Failure::TargetUnwritable, errno);
-    }
+    const auto lookAtTarget = [&] {
+        if (::lstat(targetName.constData(), &old) == 0) {
+            if (S_ISDIR(old.st_mode))
+                return fail(Failure::TargetIsFolder);
+            replacing = true;
+            // A link keeps the mode of the file it leads to, as it had.
+            hadMode = !S_ISLNK(old.st_mode) || ::stat(targetName.constData(), &old) == 0;
+        } else if (errno != ENOENT) {
+            return fail(Failure::TargetUnwritable, errno);
+        }
+        return result;
+    };
+    // A name not yet in the folder is looked up under the folder's lock,
+    // which the naming of every other copy into it holds.
+    const bool looked = !options.knownAbsent || !FileUtils::canLinkUnnamed();
+    if (looked && !lookAtTarget().ok())
+        return result;
 
     FolderFacts ownFacts;
     FolderFacts &facts = options.folders ? *options.folders : ownFacts;
@@ -443,6 +451,9 @@ PlainCopy::Result PlainCopy::decrypt(const QString &source, const QString &targe
         if (!opened && errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL)
             return fail(Failure::TargetUnwritable, errno);
     }
+    // A named part replaces whatever is at the target: it is looked at.
+    if (!opened && !looked && !lookAtTarget().ok())
+        return result;
     if (!opened && !part.openNamed(absoluteTarget, size - kHeader >= kLargeCopy))
         return fail(Failure::TargetUnwritable, errno);
 

@@ -91,6 +91,12 @@ public:
         // The vault folder the source lies below, when it is a vault's
         // content file: it is reached by FileUtils::openBelow.
         QString sourceRoot;
+        // The caller found nothing at the target when it planned the copy
+        // (a listing of the folder, say): where the copy grows unnamed, the
+        // target is not looked at again, and a file that came there since
+        // is never replaced (TargetTaken). Copies written side by side into
+        // one folder then take its lock only to be named.
+        bool knownAbsent = false;
     };
 
     struct Result

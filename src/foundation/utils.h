@@ -18,6 +18,7 @@ struct DirTreeEntry {
     QString name;          // "/"-separated, relative to the selection, starting with the caller's prefix
     bool isFolder = false;
     qint64 size = 0;       // 0 for folders
+    bool absent = false;   // a file to write out whose target was not there when the run was planned
 };
 Q_DECLARE_TYPEINFO(DirTreeEntry, Q_MOVABLE_TYPE);
 

@@ -577,7 +577,7 @@ int VYRCryptoThread::runDecrypt()
     qint64 modified = 0;
     const bool hasTime = file->getModifiedMSecs(&modified);
     return decryptTo(file->getFullPhysicalFileName_imp(), entry.path, hasTime, modified, file->getSize(),
-                     vault->getPhysicalPath_imp());
+                     vault->getPhysicalPath_imp(), entry.absent);
 }
 
 int VYRCryptoThread::transformContent(QFileDevice &in, QFileDevice &out, const char *iv,
@@ -672,7 +672,8 @@ int VYRCryptoThread::decrypt(const QString &source, const QString &destination)
 }
 
 int VYRCryptoThread::decryptTo(const QString &source, const QString &destination, bool hasTime,
-                               qint64 modifiedMsecs, qint64 expectedPlainSize, const QString &sourceRoot)
+                               qint64 modifiedMsecs, qint64 expectedPlainSize, const QString &sourceRoot,
+                               bool knownAbsent)
 {
     LOG_D << "threaded decrypting" << source << "to" << destination;
     Brendle::PlainCopy::Options options;
@@ -685,6 +686,7 @@ int VYRCryptoThread::decryptTo(const QString &source, const QString &destination
     options.folders = &m_folders;
     options.expectedPlainSize = expectedPlainSize;
     options.sourceRoot = sourceRoot;
+    options.knownAbsent = knownAbsent;
     qint64 total = 0;
     options.sourceSize = &total;
     options.started = [this] {

@@ -165,9 +165,11 @@ private:
     void reportProgress(qint64 position, qint64 total);
     // decrypt, with the copy's times set when hasTime.
     // expectedPlainSize: the record's plain size, or -1 where none is known;
-    // sourceRoot: the vault folder a content file source lies below.
+    // sourceRoot: the vault folder a content file source lies below;
+    // knownAbsent: nothing was at the destination when the run was planned
+    // (PlainCopy::Options::knownAbsent).
     int decryptTo(const QString &source, const QString &destination, bool hasTime, qint64 modifiedMsecs,
-                  qint64 expectedPlainSize, const QString &sourceRoot = QString());
+                  qint64 expectedPlainSize, const QString &sourceRoot = QString(), bool knownAbsent = false);
     // The content after the header, with progress and cancel after each run
     // of blocks; the result codes of FileCipher::transformBlocks.
     int transformContent(QFileDevice &in, QFileDevice &out, const char *iv, qint64 total);

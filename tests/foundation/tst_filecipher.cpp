@@ -1,5 +1,6 @@
 #include "faultydevice.h"
 #include "filecipher.h"
+#include "plaincopy.h"
 #include "vyrcrypto.h"
 #include "vyrexception.h"
 #include "vyrkey.h"
@@ -91,6 +92,36 @@ QByteArray readFile(const QString &path)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
+// A file whose reads or writes stop for a moment now and then, so that
+// every stage of the pipeline both waits for the others and is waited for.
+class HaltingFile : public QFile
+{
+public:
+    HaltingFile(const QString &name, quint32 seed) : QFile(name), m_random(seed) {}
+    int readPauses = 0;  // in 1 000 calls
+    int writePauses = 0;
+
+protected:
+    qint64 readData(char *data, qint64 maxSize) override
+    {
+        pause(readPauses);
+        return QFile::readData(data, maxSize);
+    }
+    qint64 writeData(const char *data, qint64 size) override
+    {
+        pause(writePauses);
+        return QFile::writeData(data, size);
+    }
+
+private:
+    void pause(int perThousand)
+    {
+        if (int(m_random.bounded(1000)) < perThousand)
+            QThread::usleep(m_random.bounded(3000));
+    }
+    QRandomGenerator m_random;
+};
+
 bool failingSource(unsigned char *, int)
 {
     return false;
@@ -115,6 +146,10 @@ private slots:
     void decryptDamagedHeader();
     void pipelineStops_data();
     void pipelineStops();
+    void unevenStages_data();
+    void unevenStages();
+    void plainCopyTargetKnownAbsent_data();
+    void plainCopyTargetKnownAbsent();
 
 private:
     QString path(const QString &name) const { return m_dir.filePath(name); }
@@ -127,9 +162,9 @@ void TestFileCipher::roundTrip_data()
     QTest::addColumn<int>("size");
     QTest::addColumn<int>("id");
     // From 1 MiB on the blocks go through the threaded pipeline, whose
-    // encryption starts with a block of 64 KiB - 512. Its runs of blocks end
-    // exactly at the end of the content for decryption at 4 MiB, for
-    // encryption at 2 MiB - 512.
+    // encryption starts with a slot 512 bytes short. Its slots end exactly
+    // at the end of the content for decryption at 4 MiB, for encryption at
+    // 2 MiB - 512.
     for (int size : {0, 1, 65535, 65536, 65537, 1 << 20, (2 << 20) - 512, 4 << 20,
                      (4 << 20) + 12345})
         for (int id = 1; id <= 4; ++id)
@@ -370,6 +405,91 @@ void TestFileCipher::pipelineStops()
     } else {
         QVERIFY(written.isEmpty());
     }
+}
+
+void TestFileCipher::unevenStages_data()
+{
+    QTest::addColumn<int>("readPauses");
+    QTest::addColumn<int>("writePauses");
+    QTest::newRow("slow writer") << 0 << 500;
+    QTest::newRow("slow reader") << 500 << 0;
+    QTest::newRow("both by turns") << 300 << 300;
+}
+
+// Whichever stage holds the others up, every block arrives once, in order,
+// transformed at its own position, and the run ends.
+void TestFileCipher::unevenStages()
+{
+    QFETCH(int, readPauses);
+    QFETCH(int, writePauses);
+    const int size = (9 << 20) + 4321;
+    const QByteArray content = randomBytes(size, 77);
+    const QString sourcePath = path(QStringLiteral("uneven.in"));
+    const QString targetPath = path(QStringLiteral("uneven.out"));
+    QVERIFY(writeFile(sourcePath, content));
+    HaltingFile source(sourcePath, 5);
+    HaltingFile target(targetPath, 6);
+    source.readPauses = readPauses;
+    target.writePauses = writePauses;
+    QVERIFY(source.open(QIODevice::ReadOnly | QIODevice::Unbuffered) && source.seek(512));
+    QVERIFY(target.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered));
+    const char nonce[8] = {8, 7, 6, 5, 4, 3, 2, 1};
+    qint64 lastReached = 512;
+    bool ordered = true;
+    const int result = FileCipher::transformBlocks(source, target, 512, nonce, 1, m_key, [&](qint64 reached) {
+        ordered &= reached > lastReached || reached == size;
+        lastReached = reached;
+        return true;
+    });
+    QCOMPARE(result, int(ErrorCode::NoError));
+    QVERIFY(ordered);
+    QCOMPARE(lastReached, qint64(size));
+    target.close();
+    RefFileScheme ref(m_key, 1);
+    QVERIFY(ref.apply(readFile(targetPath), 512, nonce) == content.mid(512));
+}
+
+void TestFileCipher::plainCopyTargetKnownAbsent_data()
+{
+    QTest::addColumn<bool>("fileThere");
+    QTest::addColumn<bool>("knownAbsent");
+    QTest::newRow("nothing there") << false << false;
+    QTest::newRow("nothing there, as planned") << false << true;
+    QTest::newRow("a file there, replaced") << true << false;
+    QTest::newRow("a file came since the plan") << true << true;
+}
+
+// A target the caller found missing is not looked at again; a file that
+// came there since stays as it is, never replaced by the copy.
+void TestFileCipher::plainCopyTargetKnownAbsent()
+{
+    QFETCH(bool, fileThere);
+    QFETCH(bool, knownAbsent);
+    const QByteArray plain = randomBytes(3000, 9);
+    const QString source = path(QStringLiteral("absent.plain"));
+    const QString encrypted = path(QStringLiteral("absent.enc"));
+    const QString target = path(QStringLiteral("absent.out"));
+    QVERIFY(writeFile(source, plain));
+    QCOMPARE(FileCipher::encryptFile(source, encrypted, QStringLiteral("a"), 1, &m_key), 0);
+    QFile::remove(target);
+    if (fileThere)
+        QVERIFY(writeFile(target, "came meanwhile"));
+    Brendle::PlainCopy::Options options;
+    options.cipherId = 1;
+    options.key = &m_key;
+    options.knownAbsent = knownAbsent;
+    const Brendle::PlainCopy::Result result = Brendle::PlainCopy::decrypt(encrypted, target, options);
+    // Where no unnamed part can be made, a named one replaces the target.
+    const bool kept = fileThere && knownAbsent && Brendle::PlainCopy::unnamedPartsAvailable();
+    if (kept) {
+        QCOMPARE(int(result.failure), int(Brendle::PlainCopy::Failure::TargetTaken));
+        QCOMPARE(readFile(target), QByteArray("came meanwhile"));
+    } else {
+        QVERIFY(result.ok());
+        QVERIFY(readFile(target) == plain);
+    }
+    // No part is left beside the target.
+    QCOMPARE(QDir(m_dir.path()).entryList({QStringLiteral(".absent*")}, QDir::Files | QDir::Hidden).size(), 0);
 }
 
 QTEST_GUILESS_MAIN(TestFileCipher)
