@@ -57,6 +57,7 @@
 #include <fcntl.h>
 #include <sys/inotify.h>
 #include <sys/mount.h>
+#include <sys/socket.h>
 #include <zlib.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -2170,6 +2171,64 @@ private slots:
         QVERIFY2(seen.last().contains(QStringLiteral("/software/reportproblem.php")), qPrintable(seen.last()));
         for (const QString &part : {QStringLiteral("condition"), QStringLiteral("container"), QStringLiteral("vyrfolder")})
             QVERIFY2(!seen.last().contains(part), qPrintable(seen.last()));
+    }
+
+    // A connection reset after the request fails the report, and the server
+    // has it once: no second connection carries it again.
+    void reportGoesOnceOverAResetConnection_data()
+    {
+        QTest::addColumn<bool>("secure");
+        QTest::newRow("https") << true;
+        QTest::newRow("plain") << false;
+    }
+
+    void reportGoesOnceOverAResetConnection()
+    {
+        QFETCH(bool, secure);
+        static QString outcome;
+        outcome.clear();
+        auto answerer = [](const QString &title, const QString &text) {
+            if (title == QLatin1String("Send Report"))
+                outcome = text;
+            return true;
+        };
+        const ProblemReport::Failure failure{QStringLiteral("vyrfolder.cpp"), 7, QStringLiteral("f"),
+                                             QStringLiteral("container")};
+        int received = 0;
+        QTcpServer plain;
+        QString server;
+        if (secure) {
+            HttpsServer::Route reset;
+            reset.reset = true;
+            m_server->setRoute(QStringLiteral("/software/reportproblem.php"), reset);
+            m_server->clearRequests();
+            server = m_server->base();
+        } else {
+            QVERIFY(plain.listen(QHostAddress::LocalHost));
+            connect(&plain, &QTcpServer::newConnection, &plain, [&plain, &received] {
+                while (QTcpSocket *socket = plain.nextPendingConnection()) {
+                    connect(socket, &QTcpSocket::readyRead, socket, [socket, &received] {
+                        if (!socket->peek(64 * 1024).contains("\r\n\r\n"))
+                            return;
+                        ++received;
+                        const struct linger now{1, 0};
+                        ::setsockopt(int(socket->socketDescriptor()), SOL_SOCKET, SO_LINGER, &now, sizeof now);
+                        socket->abort();
+                        socket->deleteLater();
+                    });
+                }
+            });
+            server = QStringLiteral("http://127.0.0.1:%1").arg(plain.serverPort());
+        }
+        ProblemReport::report(failure, QString(), answerer, server);
+        // Time for an attempt that would follow.
+        QTest::qWait(300);
+        if (secure)
+            received = m_server->requests().size();
+        QCOMPARE(received, 1);
+        QVERIFY2(outcome.startsWith(QStringLiteral("Error sending report!\n")), qPrintable(outcome));
+        QVERIFY2(outcome.endsWith(QStringLiteral(" (%1)").arg(int(QNetworkReply::RemoteHostClosedError))),
+                 qPrintable(outcome));
     }
 };
 
