@@ -917,6 +917,23 @@ private slots:
         QVERIFY2(errorText.contains(QStringLiteral("302")), qPrintable(errorText));
         QCOMPARE(m_server->requests().size(), 1);
 
+        // A release note of 256 KiB, as text or as markup written out in
+        // entities, keeps the offer; the note is cut with its mark.
+        const QByteArray longText = QByteArray("many words ").repeated(256 * 1024 / 11);
+        const QByteArray longMarkup = QByteArray("&lt;p&gt;&lt;b&gt;many&lt;/b&gt; words&lt;/p&gt; ").repeated(256 * 1024 / 25);
+        for (const QByteArray &note : {longText, longMarkup}) {
+            m_server->setRoute(QStringLiteral("/cfu_brendle.php"),
+                               answer("<r><version>7.0</version><url>https://x/y</url><ReleaseNote>" + note
+                                      + "</ReleaseNote></r>"));
+            offer = UpdateCheck::Offer();
+            QCOMPARE(UpdateCheck::check(context, &offer, &errorText), UpdateCheck::UpdateOffered);
+            QCOMPARE(offer.version, QStringLiteral("7.0"));
+            QCOMPARE(offer.url, QStringLiteral("https://x/y"));
+            QVERIFY(offer.releaseNote.size() <= UpdateCheck::MaxReleaseNoteLength);
+            QVERIFY(offer.releaseNote.size() > UpdateCheck::MaxReleaseNoteLength - 200);
+            QVERIFY(offer.releaseNote.endsWith(QChar(0x2026)));
+        }
+
         // An answer above the bound fails the check.
         m_server->setRoute(QStringLiteral("/cfu_brendle.php"), sized(int(UpdateCheck::MaxAnswerSize) + 1, false));
         QCOMPARE(UpdateCheck::check(context, &offer, &errorText), UpdateCheck::CheckFailed);
