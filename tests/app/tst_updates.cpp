@@ -1923,7 +1923,7 @@ private slots:
         QTest::newRow("update check") << false;
     }
 
-    // An answer of about 1 MB that inflates to 1 GiB: refused, and the
+    // An answer of one or two MB that inflates to 1 or 2 GiB: refused, and the
     // process grows by no more than a few tens of MiB meanwhile.
     void inflatingAnswersStayOutOfMemory()
     {
@@ -1933,6 +1933,9 @@ private slots:
         HttpsServer::Route inflating = answer(bomb);
         inflating.headers.append(qMakePair(QByteArray("Content-Encoding"), QByteArray("gzip")));
         m_server->setRoute(QStringLiteral("/bomb.pkg"), inflating);
+        // Two members, 2 GiB inflated: past the update answer's bound too.
+        QVERIFY(2 * bomb.size() > UpdateCheck::MaxAnswerSize);
+        inflating.body = bomb + bomb;
         m_server->setRoute(QStringLiteral("/cfu_brendle.php"), inflating);
         auto h = harness(freshFolder(QStringLiteral("work-bomb-%1").arg(package)));
         // Only the growth from here on counts.
