@@ -60,24 +60,17 @@ int main(int argc, char **argv)
 
     VYRCryptoThread worker;
     auto job0 = [&] {
-        worker.job = 0;
-        worker.entry = DirTreeEntry();
-        worker.entry.path = source;
-        worker.entry.size = kSize;
-        worker.targetPath = QStringLiteral("Bench");
-        worker.overwrite = true;
-        worker.start();
+        DirTreeEntry file;
+        file.path = source;
+        file.size = kSize;
+        worker.startJob(VYRCryptoJob::adding(file, QStringLiteral("Bench"), true));
         worker.wait();
-        return worker.result == 0;
+        return worker.result() == 0;
     };
     auto job1 = [&] {
-        worker.job = 1;
-        worker.entry = DirTreeEntry();
-        worker.entry.path = out;
-        worker.entry.name = QStringLiteral("Bench/source.bin");
-        worker.start();
+        worker.startJob(VYRCryptoJob::extracting(QStringLiteral("Bench/source.bin"), out));
         worker.wait();
-        return worker.result == 0;
+        return worker.result() == 0;
     };
     QByteArray buffer(kBlock * 16, Qt::Uninitialized);
     VYRKey key;
@@ -111,7 +104,7 @@ int main(int argc, char **argv)
             QElapsedTimer t;
             t.start();
             if (!runs[i]()) {
-                std::fprintf(stderr, "%s failed (result %d)\n", names[i], worker.result);
+                std::fprintf(stderr, "%s failed (result %d)\n", names[i], worker.result());
                 return 1;
             }
             best[i] = qMin(best[i], t.nsecsElapsed() / 1e9);

@@ -114,12 +114,12 @@ QString shortList(const QStringList &names)
     return lines.join(QLatin1Char('\n'));
 }
 
-// Hands the serving worker its fields as the next file and waits for it with
-// the window's events running (waiter quits on jobFinished). True when the
-// wait processed events.
-bool awaitWorker(VYRCryptoThread &worker, QEventLoop &waiter)
+// Hands the serving worker its next job and waits for it with the window's
+// events running (waiter quits on jobFinished). True when the wait
+// processed events.
+bool awaitWorker(VYRCryptoThread &worker, const VYRCryptoJob &job, QEventLoop &waiter)
 {
-    worker.submit();
+    worker.submit(job);
     // A small file is done within a fraction of a millisecond: a short
     // look first spares the wake-ups of the event loop.
     QElapsedTimer spun;
@@ -132,17 +132,6 @@ bool awaitWorker(VYRCryptoThread &worker, QEventLoop &waiter)
         waited = true;
     }
     return waited;
-}
-
-// True when the folder at targetPath holds a folder (not a file) named as
-// the file at localPath.
-bool folderInTheWay(const QString &targetPath, const QString &localPath)
-{
-    auto *folder = qobject_cast<VYRItemContainer *>(VYRFileSystem::instance()->getItemByPath(targetPath));
-    if (!folder)
-        return false;
-    VYRItemTryLocker locker(folder, false, kLockMs);
-    return qobject_cast<VYRItemContainer *>(folder->findChild(Brendle::FileUtils::fileName(localPath))) != nullptr;
 }
 
 } // namespace
@@ -373,18 +362,13 @@ bool MainWindow::encryptItemsWritten(const QString &containerPath, const QString
                 int result = ErrorCode::Cancelled;
                 if (!dialog.cancelRequested()) {
                     showFile(entry.path, entry.size, replaceThis);
-                    worker.job = 0;
-                    worker.entry = entry;
-                    worker.targetPath = target;
-                    worker.overwrite = replaceThis || replaceAll;
-                    if (awaitWorker(worker, waiter))
+                    if (awaitWorker(worker, VYRCryptoJob::adding(entry, target, replaceThis || replaceAll), waiter))
                         sinceEvents.restart();
-                    result = worker.result;
+                    result = worker.result();
                 }
                 // A file never replaces a folder: no question that cannot
                 // be carried out.
-                if ((result == ErrorCode::FileExists || result == ErrorCode::InvalidPointer)
-                    && folderInTheWay(target, entry.path)) {
+                if (result == ErrorCode::FileExists && worker.metFolder()) {
                     showMessage(QMessageBox::Information, windowTitle(),
                                 tr("%1 already contains a folder named '%2'. A file cannot replace a folder.")
                                     .arg(Brendle::ltrRun(target), Brendle::FileUtils::fileName(entry.path)),
@@ -462,7 +446,7 @@ bool MainWindow::encryptItemsWritten(const QString &containerPath, const QString
                 if (again)
                     continue;
                 dialog.setBytesRemaining(dialog.bytesRemaining() - entry.size);
-                if (worker.cancel.load())
+                if (worker.cancelRequested())
                     ok = false;
                 break;
             }

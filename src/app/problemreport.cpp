@@ -4,6 +4,7 @@
 #include "appinfo.h"
 #include "buildconfig.h"
 #include "httphelper.h"
+#include "oneshotrequest.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -73,7 +74,9 @@ void ProblemReport::report(const Failure &failure, const QString &language, Answ
         return;
 
     const QString application = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
-    HttpHelper http;
+    // The server counts every report it gets: a connection reset before
+    // its answer must not make it count this one again.
+    OneShotRequest http;
     http.setTimeout(HttpHelper::DefaultTimeout);
 
     QProgressDialog progress;

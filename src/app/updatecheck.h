@@ -25,8 +25,11 @@ enum UpdateCheckResult {
 
 // Bounds on what the server may send: the answer's size, its element
 // nesting (the answer needs a few levels; a deep one would exhaust the
-// stack of the XML reader) and the length of the release note shown.
-constexpr qint64 MaxAnswerSize = 256 * 1024;
+// stack of the XML reader) and the length of the release note shown. The
+// answer has room for a long note (256 KiB even with its markup written
+// as entities), which is cut to the shown length with a mark: a long note
+// never costs the offer.
+constexpr qint64 MaxAnswerSize = 1024 * 1024;
 constexpr int MaxAnswerDepth = 32;
 constexpr int MaxReleaseNoteLength = 32 * 1024;
 

@@ -273,64 +273,114 @@ int FileCipher::transformBlocks(QFileDevice &source, QFileDevice &target, qint64
                  : transformSerial(source, target, position, nonce, cipherId, key, afterChunk);
 }
 
-int FileCipher::encryptFile(const QString &source, const QString &target, const QString &name,
-                            int cipherId, VYRKey *key, Written *written, const QString &targetRoot)
+FileCipher::EncryptOutcome FileCipher::encrypt(const QString &source, const QString &target, const QString &name,
+                                               int cipherId, const VYRKey &key, const EncryptOptions &options)
 {
     LOG_D << "encrypting" << source << "to" << target;
+    EncryptOutcome outcome;
+    auto failed = [&outcome](EncryptOutcome::Failure failure, int code, const QString &reason = QString()) {
+        outcome.failure = failure;
+        outcome.code = code;
+        outcome.reason = reason;
+        return outcome;
+    };
+    // Never waits on a FIFO or a device in the source's place.
     Brendle::RegularFile in(source);
-    if (!in.open(QIODevice::ReadOnly))
-        throwCannotRead(source);
+    if (options.refuseLink)
+        in.refuseLink();
+    if (!in.open(QIODevice::ReadOnly)) {
+        LOG_E << "cannot open file for read" << VYRLogger::item(source) << in.errorString();
+        return failed(EncryptOutcome::SourceUnopened, ErrorCode::AccessDenied, in.errorString());
+    }
 
     // The target is often the only copy of a vault file (an edited copy
     // encrypted back, a synchronised file): it is written beside and put in
     // place only when complete. A write-protected target stays refused, and
-    // so does anything that is not a regular file.
+    // so does anything that is not a regular file (a link included).
     const QByteArray targetName = QFile::encodeName(target);
     struct stat existing;
-    if (::stat(targetName.constData(), &existing) == 0
-        && (!S_ISREG(existing.st_mode) || ::access(targetName.constData(), W_OK) != 0))
-        throwCannotWrite(target);
+    if (::lstat(targetName.constData(), &existing) == 0) {
+        int refusal = 0;
+        if (!S_ISREG(existing.st_mode))
+            refusal = S_ISDIR(existing.st_mode) ? EISDIR : EEXIST;
+        else if (::access(targetName.constData(), W_OK) != 0)
+            refusal = errno;
+        if (refusal != 0) {
+            LOG_E << "cannot open file for write" << VYRLogger::item(target) << std::strerror(refusal);
+            return failed(EncryptOutcome::TargetUnopened, ErrorCode::WriteError,
+                          QString::fromLocal8Bit(std::strerror(refusal)));
+        }
+    }
     Brendle::SaveFile out(target);
-    if (!targetRoot.isEmpty())
-        out.keepBelow(targetRoot);
-    if (!out.open(QIODevice::WriteOnly))
-        throwCannotWrite(target);
+    if (!options.targetRoot.isEmpty())
+        out.keepBelow(options.targetRoot);
+    if (!out.open(QIODevice::WriteOnly)) {
+        LOG_E << "cannot open file for write" << VYRLogger::item(target) << out.errorString();
+        return failed(EncryptOutcome::TargetUnopened, ErrorCode::WriteError, out.errorString());
+    }
 
     char nonce[8];
     if (!VYRCrypto::nonceBytes(nonce, sizeof nonce)) {
         LOG_E << "Could not create random bytes.";
-        return 2;
+        return failed(EncryptOutcome::Failed, 2);
     }
     // The header stores seconds since 1970: a UTC time gives the same bytes
     // as the local one without asking the zone rules. The times are those of
     // the file opened, whose content is the one encrypted.
     Written facts;
     facts.hasTimes = Brendle::FileUtils::timesSinceEpoch(in.handle(), &facts.createdMsecs, &facts.modifiedMsecs);
-    const QDateTime created =
+    const QDateTime headerTime =
         facts.hasTimes ? QDateTime::fromMSecsSinceEpoch(facts.createdMsecs, Qt::UTC) : QDateTime();
-    if (!key || VYRCrypto::writeFileHeader(&out, nonce, created, name, cipherId, key) != 0) {
+    VYRKey headerKey = key;
+    if (VYRCrypto::writeFileHeader(&out, nonce, headerTime, name, cipherId, &headerKey) != 0) {
         LOG_E << "error during writeFileHeader";
-        return 3;
+        return failed(EncryptOutcome::Failed, 3);
     }
     const qint64 contentStart = in.pos();
-    const int result = transformBlocks(in, out, VYRCrypto::FileHeaderSize, nonce, cipherId, *key);
+    if (options.started)
+        options.started(in.size() - contentStart + VYRCrypto::FileHeaderSize);
+    const int result = transformBlocks(in, out, VYRCrypto::FileHeaderSize, nonce, cipherId, key, options.afterChunk);
     if (result != ErrorCode::NoError)
-        return result; // the save file discards what it has written
+        return failed(EncryptOutcome::Failed, result); // the save file discards what it has written
     facts.plainSize = in.pos() - contentStart;
     in.close();
     // commit() does not see a failure of its own final flush: flush first.
     if (!out.flush()) {
         LOG_E << "error writing file" << VYRLogger::item(target) << out.errorString();
-        return ErrorCode::WriteError;
+        return failed(EncryptOutcome::Failed, ErrorCode::WriteError);
     }
     facts.fileSize = out.pos();
     if (!out.commit()) {
         LOG_E << "error writing file" << VYRLogger::item(target) << out.errorString();
-        return ErrorCode::WriteError;
+        return failed(EncryptOutcome::Failed, ErrorCode::WriteError);
     }
-    if (written)
-        *written = facts;
-    return 0;
+    outcome.written = facts;
+    return outcome;
+}
+
+int FileCipher::encryptFile(const QString &source, const QString &target, const QString &name,
+                            int cipherId, VYRKey *key, Written *written, const QString &targetRoot)
+{
+    if (!key) {
+        LOG_E << "error during writeFileHeader: no key";
+        return 3;
+    }
+    EncryptOptions options;
+    options.targetRoot = targetRoot;
+    const EncryptOutcome done = encrypt(source, target, name, cipherId, *key, options);
+    switch (done.failure) {
+    case EncryptOutcome::None:
+        if (written)
+            *written = done.written;
+        return 0;
+    case EncryptOutcome::SourceUnopened:
+        throwCannotRead(source);
+    case EncryptOutcome::TargetUnopened:
+        throwCannotWrite(target);
+    case EncryptOutcome::Failed:
+        break;
+    }
+    return done.code;
 }
 
 int FileCipher::decryptFile(const QString &source, const QString &target, int cipherId, VYRKey key)

@@ -28,12 +28,53 @@ public:
         qint64 modifiedMsecs = 0;
     };
 
-    // 0 success, 2 no random bytes, 3 header not written, 14 write failed,
-    // 15 read failed. The target is replaced only by a complete file: after
-    // a failure an existing target is left as it was. Throws VYRException
-    // (code 1) when a file cannot be opened. written, when given, is filled
-    // on success. targetRoot: the vault folder the target lies below (see
-    // SaveFile::keepBelow).
+    using ChunkDone = std::function<bool(qint64 position)>;
+
+    // How encrypt() reads its source and tells how far it is.
+    struct EncryptOptions
+    {
+        // A link in the source's place is refused rather than followed.
+        bool refuseLink = false;
+        // The vault folder the target lies below (see SaveFile::keepBelow);
+        // empty: none.
+        QString targetRoot;
+        // Runs once with the size the target will have when the source
+        // keeps its size, before the first block; may be empty.
+        std::function<void(qint64 targetSize)> started;
+        // Runs with the position reached in the target after each run of
+        // blocks; false stops the encryption (code 16).
+        ChunkDone afterChunk;
+    };
+
+    struct EncryptOutcome
+    {
+        enum Failure {
+            None,
+            SourceUnopened, // the source cannot be read, or is no regular file (reason)
+            TargetUnopened, // the target cannot be written, or is no regular file (reason)
+            Failed,         // code: 2 no random bytes, 3 header not written,
+                            // 14 write failed, 15 read failed, 16 stopped, 18 cipher failed
+        };
+        Failure failure = None;
+        int code = 0;
+        QString reason;
+        // What was stored, on success.
+        Written written;
+        bool ok() const { return failure == None; }
+    };
+
+    // Encrypts the source, a disk file, into the target under name, with a
+    // fresh nonce and the source's creation time in the header. The target is replaced only by a
+    // complete file: after a failure or a stop an existing target is left
+    // as it was. What is stored is what was read: a source that changes
+    // size meanwhile gives the bytes read up to its end as it was reached.
+    static EncryptOutcome encrypt(const QString &source, const QString &target, const QString &name,
+                                  int cipherId, const VYRKey &key, const EncryptOptions &options);
+
+    // encrypt() as a code: 0 success, 2 no random bytes, 3 header not
+    // written (also without a key), 14 write failed, 15 read failed. Throws
+    // VYRException (code 1) when a file cannot be opened. written, when
+    // given, is filled on success.
     static int encryptFile(const QString &source, const QString &target, const QString &name,
                            int cipherId, VYRKey *key, Written *written = nullptr,
                            const QString &targetRoot = QString());
@@ -51,7 +92,6 @@ public:
     // calling thread with the position reached after each run of blocks
     // read and stops the move by returning false.
     // 0 success, 14 write failed, 15 read failed, 16 stopped, 18 cipher failed.
-    using ChunkDone = std::function<bool(qint64 position)>;
     static int transformBlocks(QFileDevice &source, QFileDevice &target, qint64 position,
                                const char *nonce, int cipherId, const VYRKey &key,
                                const ChunkDone &afterChunk = ChunkDone());

@@ -490,8 +490,10 @@ bool RegularFile::open(OpenMode mode)
     if (m_root.isEmpty()) {
         const QByteArray encoded = QFile::encodeName(name);
         do {
-            fd = ::open(encoded.constData(), flags, creationMode);
+            fd = ::open(encoded.constData(), flags | (m_refuseLink ? O_NOFOLLOW : 0), creationMode);
         } while (fd < 0 && errno == EINTR);
+        if (fd < 0 && errno == ELOOP && m_refuseLink)
+            errno = ENXIO; // a link in the file's place: not a regular file
     } else {
         fd = FileUtils::openBelow(m_root, name, flags, creationMode);
         if (fd < 0 && (errno == ELOOP || errno == ENOTDIR))

@@ -27,6 +27,8 @@ public:
     // FileUtils::openFolderBelow and refuses a link as the file itself, so
     // nothing planted below root leads outside it (an empty root: by path).
     void keepBelow(const QString &root) { m_root = root; }
+    // Outside a root: a link as the file itself is refused, not followed.
+    void refuseLink() { m_refuseLink = true; }
 
     bool open(OpenMode mode) override;
     void close() override;
@@ -35,6 +37,7 @@ public:
 private:
     QString m_openedName; // the device opened from a descriptor has no name of its own
     QString m_root;
+    bool m_refuseLink = false;
 };
 
 // A file written beside its target under a temporary name and put in place

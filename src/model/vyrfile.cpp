@@ -207,38 +207,59 @@ void VYRFile::encrypt(const QString &diskPath)
     const QFileInfo source(diskPath);
     if (!source.exists())
         throw VYRException(tr("File %1 does not exist").arg(diskPath));
+    const FileCipher::EncryptOutcome done = encryptFrom(diskPath, FileCipher::EncryptOptions());
+    switch (done.failure) {
+    case FileCipher::EncryptOutcome::None:
+        return;
+    case FileCipher::EncryptOutcome::SourceUnopened:
+        throw VYRException(QStringLiteral("cannot open file for read ") + diskPath);
+    case FileCipher::EncryptOutcome::TargetUnopened:
+        throw VYRException(QStringLiteral("cannot open file for write ") + getFullPhysicalFileName_imp());
+    case FileCipher::EncryptOutcome::Failed:
+        if (done.code == ErrorCode::VaultNotFound)
+            return;
+        throw VYRException(encryptFailureCode(done.code));
+    }
+}
+
+FileCipher::EncryptOutcome VYRFile::encryptFrom(const QString &diskPath, FileCipher::EncryptOptions options)
+{
     VYRVault *vault = nullptr;
     if (getVault(vault) != 0 || !vault) {
         LOG_E << "getVault failed";
-        return;
+        FileCipher::EncryptOutcome none;
+        none.failure = FileCipher::EncryptOutcome::Failed;
+        none.code = ErrorCode::VaultNotFound;
+        return none;
     }
     const QString physical = getFullPhysicalFileName_imp();
     if (!makeVaultSubfolder(Brendle::FileUtils::absolutePath(physical)))
         LOG_E << "cannot create the folder of" << physical;
-    VYRKey key = vault->getKey();
+    const VYRKey key = vault->getKey();
     vault->beforeContentChange(physical);
-    // The cipher writes beside the physical file and renames over it only
-    // after a complete write, so a failure keeps the old content.
-    FileCipher::Written written;
-    const int result = FileCipher::encryptFile(diskPath, physical, getVaultPath_imp(), vault->getCipherId(),
-                                               &key, &written, vault->getPhysicalPath_imp());
-    if (result != 0) {
-        LOG_E << "encrypting" << VYRLogger::item(diskPath) << "into" << physical << "failed with" << result;
-        throw VYRException(encryptFailureCode(result));
+    options.targetRoot = vault->getPhysicalPath_imp();
+    const FileCipher::EncryptOutcome done =
+        FileCipher::encrypt(diskPath, physical, getVaultPath_imp(), vault->getCipherId(), key, options);
+    if (!done.ok()) {
+        if (done.failure == FileCipher::EncryptOutcome::Failed && done.code != ErrorCode::Cancelled)
+            LOG_E << "encrypting" << VYRLogger::item(diskPath) << "into" << physical << "failed with" << done.code;
+        return done;
     }
 
     // The sizes and times of what was encrypted, not of the source as it
-    // may be by now.
-    setSize(written.plainSize);
-    setDiskSize(written.fileSize);
-    if (written.hasTimes)
-        assignTimes(StoredDateTime::localFromEpoch(written.createdMsecs),
-                    StoredDateTime::localFromEpoch(written.modifiedMsecs));
+    // may be by now (a file still growing). The times in their stored form:
+    // no zone look-up of the C library per file.
+    setSize(done.written.plainSize);
+    setDiskSize(done.written.fileSize);
+    if (done.written.hasTimes)
+        assignTimes(StoredDateTime::localFromEpoch(done.written.createdMsecs),
+                    StoredDateTime::localFromEpoch(done.written.modifiedMsecs));
     else
         assignTimes(QDateTime(), QDateTime());
     if (VYRItemContainer *parent = parentContainer())
         parent->markModified();
     vault->notifyMountedChange(getVaultPath_imp());
+    return done;
 }
 
 void VYRFile::decrypt(const QString &diskPath)

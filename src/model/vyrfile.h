@@ -1,5 +1,6 @@
 #pragma once
 
+#include "filecipher.h"
 #include "vyritem.h"
 
 #include <QIODevice>
@@ -46,6 +47,13 @@ public:
     // any failure VYRException is thrown and old content and fields stay.
     // Outside a vault it logs and does nothing.
     virtual void encrypt(const QString &diskPath);
+    // The one encryption of a disk file into the item's content, which
+    // encrypt() and the window's crypto worker share: the content file is
+    // replaced only when complete, the vault's running backup and the mount
+    // are told, and the item records what was stored (sizes and times of
+    // the file as it was read, not as it may be by now). A failure leaves
+    // content and fields as they were; outside a vault: Failed with code 17.
+    FileCipher::EncryptOutcome encryptFrom(const QString &diskPath, FileCipher::EncryptOptions options);
     // Writes the plain content to diskPath with the item's modified time. The
     // plain copy is written beside diskPath and renamed over it only when
     // complete, so an existing file there survives every failure. Throws

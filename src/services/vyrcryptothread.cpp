@@ -81,35 +81,6 @@ std::unique_ptr<VYRItemTryLocker> lockUnlessCancelled(VYRItem *item, bool write,
     }
 }
 
-// Opens a file to encrypt: never through a link, and without waiting on a
-// FIFO or a device put in its place (the open is non-blocking and the type
-// is checked on the descriptor itself). False with the reason in why.
-bool openSource(QFile &in, const QString &path, QString *why)
-{
-    int fd = -1;
-    do {
-        fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW);
-    } while (fd < 0 && errno == EINTR);
-    if (fd < 0) {
-        *why = errno == ELOOP ? QStringLiteral("not a regular file") : QString::fromLocal8Bit(::strerror(errno));
-        return false;
-    }
-    struct stat st;
-    const int flags = ::fcntl(fd, F_GETFL);
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || flags < 0
-        || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
-        *why = QStringLiteral("not a regular file");
-        ::close(fd);
-        return false;
-    }
-    if (!in.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-        *why = in.errorString();
-        ::close(fd);
-        return false;
-    }
-    return true;
-}
-
 // A disk path to write to: its file name must be a name an item may have and
 // no part of it may climb out of the folder the user chose.
 bool isSafeTarget(const QString &path)
@@ -202,11 +173,30 @@ void VYRJobList::reached(int index, int percent)
         m_currentPercent = percent;
 }
 
+VYRCryptoJob VYRCryptoJob::adding(const DirTreeEntry &diskFile, const QString &targetPath, bool overwrite)
+{
+    VYRCryptoJob job;
+    job.kind = Encrypt;
+    job.entry = diskFile;
+    job.targetPath = targetPath;
+    job.overwrite = overwrite;
+    return job;
+}
+
+VYRCryptoJob VYRCryptoJob::extracting(const QString &itemPath, const QString &diskPath)
+{
+    VYRCryptoJob job;
+    job.kind = Decrypt;
+    job.entry.name = itemPath;
+    job.entry.path = diskPath;
+    return job;
+}
+
 VYRCryptoThread::VYRCryptoThread() = default;
 
 VYRCryptoThread::~VYRCryptoThread()
 {
-    cancel.store(true);
+    m_cancel.store(true);
     stopServing();
     wait();
 }
@@ -223,9 +213,35 @@ void VYRCryptoThread::setFileSystemFlagSource(FileSystemFlagSource source)
 
 void VYRCryptoThread::progress_canceled()
 {
-    cancel.store(true);
+    m_cancel.store(true);
     if (!m_serving.load())
         wait(kCancelWaitMs);
+}
+
+void VYRCryptoThread::startJob(const VYRCryptoJob &job)
+{
+    if (isRunning())
+        return;
+    {
+        std::lock_guard<std::mutex> locker(m_mutex);
+        m_job = job;
+        m_result = 0;
+        m_metFolder = false;
+    }
+    m_cancel.store(false);
+    start(QThread::InheritPriority);
+}
+
+int VYRCryptoThread::result() const
+{
+    std::lock_guard<std::mutex> locker(m_mutex);
+    return m_result;
+}
+
+bool VYRCryptoThread::metFolder() const
+{
+    std::lock_guard<std::mutex> locker(m_mutex);
+    return m_metFolder;
 }
 
 void VYRCryptoThread::startServing()
@@ -241,13 +257,15 @@ void VYRCryptoThread::startServing()
     start(QThread::InheritPriority);
 }
 
-void VYRCryptoThread::submit()
+void VYRCryptoThread::submit(const VYRCryptoJob &job)
 {
     std::lock_guard<std::mutex> locker(m_mutex);
     if (!m_serving.load() || m_hasJob)
         return;
-    result = 0;
-    cancel.store(false);
+    m_job = job;
+    m_result = 0;
+    m_metFolder = false;
+    m_cancel.store(false);
     m_hasJob = true;
     m_wake.notify_one();
 }
@@ -263,8 +281,9 @@ void VYRCryptoThread::submitList(const std::shared_ptr<VYRJobList> &list)
     std::lock_guard<std::mutex> locker(m_mutex);
     if (!m_serving.load() || m_hasJob || !list)
         return;
-    result = 0;
-    cancel.store(false);
+    m_result = 0;
+    m_metFolder = false;
+    m_cancel.store(false);
     m_list = list;
     m_hasJob = true;
     m_wake.notify_one();
@@ -277,14 +296,16 @@ void VYRCryptoThread::stopServing()
     m_wake.notify_one();
 }
 
-int VYRCryptoThread::runJob()
+int VYRCryptoThread::runJob(const VYRCryptoJob &job)
 {
     try {
-        if (job == 0)
-            return runEncrypt();
-        if (job == 1)
-            return runDecrypt();
-        LOG_E << "unknown crypto function:" << job;
+        switch (job.kind) {
+        case VYRCryptoJob::Encrypt:
+            return runEncrypt(job);
+        case VYRCryptoJob::Decrypt:
+            return runDecrypt(job);
+        }
+        LOG_E << "unknown crypto job:" << int(job.kind);
         return 0;
     } catch (const VYRException &e) {
         LOG_E << "crypto job failed:" << VYRLogger::item(e.message());
@@ -296,14 +317,21 @@ void VYRCryptoThread::run()
 {
     m_folders.forget();
     if (!m_serving.load()) {
-        result = 0;
-        cancel.store(false);
-        result = runJob();
+        VYRCryptoJob job;
+        {
+            std::lock_guard<std::mutex> locker(m_mutex);
+            job = m_job;
+        }
+        const int code = runJob(job);
+        std::lock_guard<std::mutex> locker(m_mutex);
+        m_result = code;
         return;
     }
     m_progressClock.start();
     m_lastPercent = 0;
     for (;;) {
+        VYRCryptoJob job;
+        std::shared_ptr<VYRJobList> list;
         {
             // The next small file usually follows at once: a short look
             // before sleeping saves the caller a wake-up per file.
@@ -318,28 +346,26 @@ void VYRCryptoThread::run()
             m_wake.wait(locker, [this] { return m_hasJob || m_stop; });
             if (!m_hasJob)
                 break;
-        }
-        int code = 0;
-        std::shared_ptr<VYRJobList> list;
-        {
-            std::lock_guard<std::mutex> locker(m_mutex);
+            job = m_job;
             list = m_list;
         }
+        int code = 0;
         if (list) {
             m_folders.forget();
             // The list's jobs one after the other, until none is left for
             // this thread, the list stops or the run is cancelled.
             for (;;) {
-                if (cancel.load())
+                if (m_cancel.load())
                     list->stop();
                 const int index = list->take();
                 if (index < 0)
                     break;
-                job = 1;
-                entry = list->job(index);
                 m_runningList = list.get();
                 m_listIndex = index;
-                code = runJob();
+                VYRCryptoJob extraction;
+                extraction.kind = VYRCryptoJob::Decrypt;
+                extraction.entry = list->job(index);
+                code = runJob(extraction);
                 list->finish(index, code);
             }
             releaseHeldFolder();
@@ -347,11 +373,11 @@ void VYRCryptoThread::run()
             m_listIndex = -1;
             m_runningList = nullptr;
         } else {
-            code = runJob();
+            code = runJob(job);
         }
         {
             std::lock_guard<std::mutex> locker(m_mutex);
-            result = code;
+            m_result = code;
             m_list.reset();
             m_hasJob = false;
         }
@@ -386,38 +412,42 @@ void VYRCryptoThread::reportProgress(qint64 position, qint64 total)
     }
 }
 
-int VYRCryptoThread::runEncrypt()
+int VYRCryptoThread::runEncrypt(const VYRCryptoJob &job)
 {
+    const DirTreeEntry &entry = job.entry;
     if (!QFileInfo::exists(entry.path))
         return ErrorCode::FileNotFound;
     const QString name = Brendle::FileUtils::fileName(entry.path);
 
-    auto *container = qobject_cast<VYRItemContainer *>(VYRFileSystem::instance()->getItemByPath(targetPath));
+    // The one look-up of the target: what the caller needs to know of it
+    // comes back with the result.
+    auto *container = qobject_cast<VYRItemContainer *>(VYRFileSystem::instance()->getItemByPath(job.targetPath));
     if (!container) {
-        LOG_E << "no target folder" << VYRLogger::item(targetPath);
+        LOG_E << "no target folder" << VYRLogger::item(job.targetPath);
         return ErrorCode::ItemNotFound;
     }
     // Before any lock: a backup taking the vault's state holds its writers.
-    VYRVault *changed = nullptr;
-    container->getVault(changed);
-    const VYRVault::ChangeHold change(changed);
+    VYRVault *vault = nullptr;
+    container->getVault(vault);
+    const VYRVault::ChangeHold change(vault);
     std::unique_ptr<VYRItemTryLocker> containerLocker =
-        lockUnlessCancelled(container, true, VYRLockTimeouts::standard(), cancel);
+        lockUnlessCancelled(container, true, VYRLockTimeouts::standard(), m_cancel);
     if (!containerLocker)
         return ErrorCode::Cancelled;
 
     VYRItem *existing = container->findChild(name);
-    if (existing && !overwrite)
+    if (existing && (!job.overwrite || !qobject_cast<VYRFile *>(existing))) {
+        if (!qobject_cast<VYRFile *>(existing)) {
+            std::lock_guard<std::mutex> locker(m_mutex);
+            m_metFolder = true;
+        }
         return ErrorCode::FileExists;
+    }
     const qint64 existingSize = existing ? existing->getSize() : 0;
-
-    VYRVault *vault = nullptr;
-    if (container->getVault(vault) != 0 || !vault) {
+    if (!vault) {
         LOG_E << "getVault failed";
         return ErrorCode::VaultNotFound;
     }
-    key = vault->getKey();
-    cipherId = vault->getCipherId();
 
     const QString vaultFolder = vault->getPhysicalPath_imp();
     qint64 free = 0;
@@ -429,57 +459,72 @@ int VYRCryptoThread::runEncrypt()
         return ErrorCode::EncryptNotPossible;
 
     VYRFile *file = nullptr;
-    bool created = false;
+    const bool created = !existing;
     if (existing) {
-        file = qobject_cast<VYRFile *>(existing);
+        file = static_cast<VYRFile *>(existing);
     } else if (container->canAddFiles()) {
         // A new item joins its folder only once its content file is
         // complete: a save meanwhile never names a file that is missing.
-        file = new VYRFile(container, entry.path);
-        created = true;
+        // Its name is free (looked at above, under the folder's lock); the
+        // encryption makes the folder of its content file.
+        file = new VYRFile(container, name, VYRFile::NamedNew{});
         // Items belong to the tree's thread, not to this one.
         if (file->thread() == QThread::currentThread())
             file->moveToThread(container->thread());
-    }
-    if (!file)
+    } else {
         return ErrorCode::InvalidPointer;
-
-    const QString physical = file->getFullPhysicalFileName_imp();
-    const QString headerName = file->getVaultPath_imp();
+    }
 
     // A file held elsewhere (an open handle of the virtual drive) is waited
     // for, but never past a cancel.
-    std::unique_ptr<VYRItemTryLocker> fileLocker = lockUnlessCancelled(file, true, -1, cancel);
+    std::unique_ptr<VYRItemTryLocker> fileLocker = lockUnlessCancelled(file, true, -1, m_cancel);
     containerLocker.reset();
 
-    if (fileLocker && !created)
-        vault->beforeContentChange(physical);
-    FileCipher::Written written;
-    int code = fileLocker ? encrypt(entry.path, physical, headerName, &written) : ErrorCode::Cancelled;
-    if (code == 0) {
-        // The sizes and times of what was encrypted, not of the source as
-        // it may be by now (a file still growing). The times in their
-        // stored form: no zone look-up of the C library per file.
-        file->setSize(written.plainSize);
-        file->setDiskSize(written.fileSize);
-        if (written.hasTimes)
-            file->assignTimes(StoredDateTime::localFromEpoch(written.createdMsecs),
-                              StoredDateTime::localFromEpoch(written.modifiedMsecs));
-        else
-            file->assignTimes(QDateTime(), QDateTime());
-        if (!created) {
-            container->markModified();
-            return 0;
+    int code = ErrorCode::Cancelled;
+    if (fileLocker) {
+        FileCipher::EncryptOptions options;
+        // What the user chose, never what a link put in its place meanwhile.
+        options.refuseLink = true;
+        qint64 total = 0;
+        options.started = [this, &total](qint64 targetSize) {
+            total = targetSize;
+            progressStarts();
+        };
+        options.afterChunk = [this, &total](qint64 reached) {
+            reportProgress(reached, total);
+            return !m_cancel.load();
+        };
+        const FileCipher::EncryptOutcome done = file->encryptFrom(entry.path, options);
+        switch (done.failure) {
+        case FileCipher::EncryptOutcome::None:
+            code = 0;
+            break;
+        case FileCipher::EncryptOutcome::SourceUnopened:
+            emit VYRFileAccessDeny(tr("Cannot open file for read %1\nError: %2").arg(entry.path, done.reason));
+            code = ErrorCode::AccessDenied;
+            break;
+        case FileCipher::EncryptOutcome::TargetUnopened:
+            emit VYRCryptToError(tr("Cannot open file for write %1\nError: %2")
+                                     .arg(file->getFullPhysicalFileName_imp(), done.reason));
+            code = ErrorCode::WriteError;
+            break;
+        case FileCipher::EncryptOutcome::Failed:
+            code = done.code;
+            break;
         }
+    }
+    if (code == 0) {
+        if (!created)
+            return 0;
         const std::unique_ptr<VYRItemTryLocker> relock =
-            lockUnlessCancelled(container, true, VYRLockTimeouts::standard(), cancel);
+            lockUnlessCancelled(container, true, VYRLockTimeouts::standard(), m_cancel);
         if (relock && !container->findChild(file->getName())) {
             container->attachItem(file);
             return 0;
         }
         // Cancelled, or the name was taken while the content was written.
         code = relock ? int(ErrorCode::FileExists) : int(ErrorCode::Cancelled);
-        Brendle::FileUtils::removeFileBelow(vaultFolder, physical, false);
+        Brendle::FileUtils::removeFileBelow(vaultFolder, file->getFullPhysicalFileName_imp(), false);
     }
     // A replaced item keeps its old content; a new one was never seen.
     if (created) {
@@ -488,8 +533,8 @@ int VYRCryptoThread::runEncrypt()
     }
     if (code == ErrorCode::FileExists)
         return code;
-    return cancel.load() || code == ErrorCode::Cancelled ? int(ErrorCode::Cancelled)
-                                                         : int(ErrorCode::EncryptNotPossible);
+    return m_cancel.load() || code == ErrorCode::Cancelled ? int(ErrorCode::Cancelled)
+                                                           : int(ErrorCode::EncryptNotPossible);
 }
 
 void VYRCryptoThread::releaseHeldFolder()
@@ -523,7 +568,7 @@ int VYRCryptoThread::findListFile(const QString &itemPath, VYRFile **file)
             *file = qobject_cast<VYRFile *>(VYRFileSystem::instance()->getItemByPath(itemPath));
             return 0;
         }
-        m_heldLock = lockUnlessCancelled(folder, false, VYRLockTimeouts::standard(), cancel);
+        m_heldLock = lockUnlessCancelled(folder, false, VYRLockTimeouts::standard(), m_cancel);
         if (!m_heldLock)
             return ErrorCode::Cancelled;
         m_heldFolder = folder;
@@ -534,8 +579,9 @@ int VYRCryptoThread::findListFile(const QString &itemPath, VYRFile **file)
     return 0;
 }
 
-int VYRCryptoThread::runDecrypt()
+int VYRCryptoThread::runDecrypt(const VYRCryptoJob &job)
 {
+    const DirTreeEntry &entry = job.entry;
     VYRFile *file = nullptr;
     if (!m_runningList)
         file = qobject_cast<VYRFile *>(VYRFileSystem::instance()->getItemByPath(entry.name));
@@ -557,7 +603,7 @@ int VYRCryptoThread::runDecrypt()
         }
     }
     if (!locker)
-        locker = lockUnlessCancelled(file, false, VYRLockTimeouts::standard(), cancel);
+        locker = lockUnlessCancelled(file, false, VYRLockTimeouts::standard(), m_cancel);
     if (!locker)
         return ErrorCode::Cancelled;
     if (m_heldLock && file->getSize() >= kHoldFolderBelowBytes)
@@ -571,17 +617,14 @@ int VYRCryptoThread::runDecrypt()
         LOG_E << "refusing to write" << VYRLogger::item(file->getName()) << "to" << VYRLogger::item(entry.path);
         return ErrorCode::InvalidFileName;
     }
-    key = vault->getKey();
-    cipherId = vault->getCipherId();
     // The item's times go onto the copy before it takes its name.
     qint64 modified = 0;
     const bool hasTime = file->getModifiedMSecs(&modified);
-    return decryptTo(file->getFullPhysicalFileName_imp(), entry.path, hasTime, modified, file->getSize(),
-                     vault->getPhysicalPath_imp(), entry.absent);
+    return decryptTo(file->getFullPhysicalFileName_imp(), entry.path, vault->getCipherId(), vault->getKey(), hasTime,
+                     modified, file->getSize(), vault->getPhysicalPath_imp(), entry.absent);
 }
 
-int VYRCryptoThread::transformContent(QFileDevice &in, QFileDevice &out, const char *iv,
-                                      qint64 total)
+void VYRCryptoThread::progressStarts()
 {
     if (!m_serving.load()) {
         m_progressClock.start();
@@ -590,90 +633,11 @@ int VYRCryptoThread::transformContent(QFileDevice &in, QFileDevice &out, const c
     } else {
         m_lastPercent = -1;
     }
-    return FileCipher::transformBlocks(in, out, VYRCrypto::FileHeaderSize, iv, cipherId, key,
-                                       [&](qint64 reached) {
-        reportProgress(reached, total);
-        return !cancel.load();
-    });
 }
 
-int VYRCryptoThread::encrypt(const QString &source, const QString &destination,
-                             const QString &headerName, FileCipher::Written *written)
-{
-    LOG_D << "threaded encrypting" << source << "to" << destination;
-    QFile in;
-    QString why;
-    if (!openSource(in, source, &why)) {
-        emit VYRFileAccessDeny(tr("Cannot open file for read %1\nError: %2").arg(source, why));
-        return ErrorCode::AccessDenied;
-    }
-    Brendle::FileUtils::makePath(Brendle::FileUtils::absolutePath(destination));
-    // Written beside the destination; a replaced file stays until this one
-    // is complete, and a cancel or failure discards it. A new file's data
-    // reaches the disk with the vault's next save, before the index that
-    // names it (one sync for many files in place of one each).
-    Brendle::SaveFile out(destination);
-    out.keepBelow(Brendle::VaultLayout::folderOf(destination));
-    struct stat old;
-    const bool inTheWay = ::lstat(QFile::encodeName(destination).constData(), &old) == 0 && !S_ISREG(old.st_mode);
-    if (inTheWay || !out.open(QIODevice::WriteOnly)) {
-        const QString why = inTheWay ? QString::fromLocal8Bit(::strerror(S_ISDIR(old.st_mode) ? EISDIR : EEXIST))
-                                     : out.errorString();
-        emit VYRCryptToError(tr("Cannot open file for write %1\nError: %2").arg(destination, why));
-        return ErrorCode::WriteError;
-    }
-    char iv[16] = {};
-    if (!VYRCrypto::nonceBytes(iv, 8)) {
-        LOG_E << "Could not create random bytes.";
-        return ErrorCode::EncryptionError;
-    }
-    // The header stores seconds since 1970: a UTC time gives the bytes the
-    // local one would, without asking the zone rules. The times are those
-    // of the file as it was opened.
-    FileCipher::Written facts;
-    facts.hasTimes = Brendle::FileUtils::timesSinceEpoch(in.handle(), &facts.createdMsecs, &facts.modifiedMsecs);
-    const QDateTime time = headerTime.isValid() ? headerTime
-                           : facts.hasTimes ? QDateTime::fromMSecsSinceEpoch(facts.createdMsecs, Qt::UTC)
-                                            : QDateTime();
-    if (VYRCrypto::writeFileHeader(&out, iv, time, headerName, cipherId, &key) != 0) {
-        LOG_E << "error during writeFileHeader";
-        return ErrorCode::WriteError;
-    }
-
-    const qint64 total = in.size() + VYRCrypto::FileHeaderSize;
-    // The save file discards what it holds unless committed.
-    const int moved = transformContent(in, out, iv, total);
-    if (moved != 0) {
-        out.cancelWriting();
-        return moved;
-    }
-    // What the content file holds: the bytes read, however many the source
-    // has grown or shrunk to meanwhile.
-    struct stat stored;
-    if (!out.flush() || ::fstat(out.handle(), &stored) != 0) {
-        LOG_E << "error writing file" << out.errorString();
-        out.cancelWriting();
-        return ErrorCode::WriteError;
-    }
-    facts.fileSize = stored.st_size;
-    facts.plainSize = facts.fileSize - VYRCrypto::FileHeaderSize;
-    if (!out.commit()) {
-        LOG_E << "error writing file" << out.errorString();
-        return ErrorCode::WriteError;
-    }
-    if (written)
-        *written = facts;
-    return 0;
-}
-
-int VYRCryptoThread::decrypt(const QString &source, const QString &destination)
-{
-    return decryptTo(source, destination, false, 0, -1);
-}
-
-int VYRCryptoThread::decryptTo(const QString &source, const QString &destination, bool hasTime,
-                               qint64 modifiedMsecs, qint64 expectedPlainSize, const QString &sourceRoot,
-                               bool knownAbsent)
+int VYRCryptoThread::decryptTo(const QString &source, const QString &destination, int cipherId, const VYRKey &key,
+                               bool hasTime, qint64 modifiedMsecs, qint64 expectedPlainSize,
+                               const QString &sourceRoot, bool knownAbsent)
 {
     LOG_D << "threaded decrypting" << source << "to" << destination;
     Brendle::PlainCopy::Options options;
@@ -689,18 +653,10 @@ int VYRCryptoThread::decryptTo(const QString &source, const QString &destination
     options.knownAbsent = knownAbsent;
     qint64 total = 0;
     options.sourceSize = &total;
-    options.started = [this] {
-        if (!m_serving.load()) {
-            m_progressClock.start();
-            m_lastPercent = 0;
-            emit progress(0);
-        } else {
-            m_lastPercent = -1;
-        }
-    };
+    options.started = [this] { progressStarts(); };
     options.afterChunk = [&](qint64 reached) {
         reportProgress(reached, total);
-        return !cancel.load();
+        return !m_cancel.load();
     };
     const Brendle::PlainCopy::Result done = Brendle::PlainCopy::decrypt(source, destination, options);
     using Failure = Brendle::PlainCopy::Failure;

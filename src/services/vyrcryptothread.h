@@ -1,12 +1,9 @@
 #pragma once
 
-#include "filecipher.h"
-
 #include "plaincopy.h"
 #include "utils.h"
 #include "vyrkey.h"
 
-#include <QDateTime>
 #include <QElapsedTimer>
 #include <QString>
 #include <QThread>
@@ -16,13 +13,12 @@
 #include <mutex>
 #include <vector>
 
-class QFileDevice;
 class VYRFile;
 class VYRItemContainer;
 class VYRItemTryLocker;
 class VYRVault;
 
-// Extractions (job 1) that one or more serving workers work through side by
+// Extractions that one or more serving workers work through side by
 // side: each takes the next job not yet done, in order, until none is left
 // or the list is stopped. A job that fails stops the list; the jobs already
 // taken end as they would. Made and read by the caller's thread; the
@@ -32,7 +28,7 @@ class VYRJobList
 public:
     static constexpr int NotDone = -1;
 
-    // Each entry as the worker's entry field for job 1.
+    // Each entry as the entry of an extracting job.
     explicit VYRJobList(const QList<DirTreeEntry> &jobs);
     Q_DISABLE_COPY(VYRJobList)
 
@@ -68,19 +64,37 @@ private:
     int m_currentPercent = 0;
 };
 
-// Moves one file across the vault boundary per start: job 0 encrypts a disk
-// file into a vault folder (a new item or over the item of that name), job 1
-// decrypts a vault file to disk. The caller sets the fields, starts the
-// thread, waits for it and reads `result` (a VYRException code, 0 success).
+// One file across the vault boundary.
+struct VYRCryptoJob
+{
+    enum Kind { Encrypt, Decrypt };
+    Kind kind = Encrypt;
+    // Encrypt: path and size of the disk file. Decrypt: name is the vault
+    // item's path, path the disk file written.
+    DirTreeEntry entry;
+    // Encrypt: the path of the vault folder the file goes into, and whether
+    // it may replace a file of its name there.
+    QString targetPath;
+    bool overwrite = false;
+
+    static VYRCryptoJob adding(const DirTreeEntry &diskFile, const QString &targetPath, bool overwrite);
+    static VYRCryptoJob extracting(const QString &itemPath, const QString &diskPath);
+};
+
+// Moves one file across the vault boundary per job: an encryption of a disk
+// file into a vault folder (a new item or over the item of that name) or a
+// decryption of a vault file to disk. startJob() runs one job on the thread;
+// the caller waits for it and reads result() (a VYRException code, 0
+// success).
 //
 // New content is always written beside its destination and put in place
 // only when complete, so a cancel or a failure keeps a replaced vault file
 // or disk file as it was.
 //
 // For a run of many files one thread serves them all: startServing() starts
-// it, each submit() hands it the fields as the next file, jobFinished()
-// follows every file, stopServing() lets it end. A thread per file and a
-// caller polling it cost more than small files themselves.
+// it, each submit() hands it the next job, jobFinished() follows every job,
+// stopServing() lets it end. A thread per file and a caller polling it cost
+// more than small files themselves.
 class VYRCryptoThread : public QThread
 {
     Q_OBJECT
@@ -89,26 +103,18 @@ public:
     ~VYRCryptoThread() override;
     Q_DISABLE_COPY(VYRCryptoThread)
 
-    // Set by progress_canceled, cleared by every run (by submit() when
-    // serving), read once per block.
-    std::atomic<bool> cancel{false};
-    int result = 0;
-    int job = 0;
-    QString targetPath;
-    // Job 0: the time in the new file's header; when null, the disk file's
-    // creation time.
-    QDateTime headerTime;
-    bool overwrite = false;
-    DirTreeEntry entry;
-    VYRKey key;
-    int cipherId = 0;
+    // Runs one job on the thread (which must not be running).
+    void startJob(const VYRCryptoJob &job);
+    // The code of the last job; read it once the job is done.
+    int result() const;
+    // After an encryption refused with FileExists: the name is a folder's in
+    // the target folder, and no file replaces a folder.
+    bool metFolder() const;
 
-    // Streams one disk file into one physical vault file; a result code.
-    // written, when given, is filled with what was stored on success.
-    int encrypt(const QString &source, const QString &destination, const QString &headerName,
-                FileCipher::Written *written = nullptr);
-    // Streams one physical vault file out to a disk file; a result code.
-    int decrypt(const QString &source, const QString &destination);
+    // Stops the current job at its next block without waiting (cleared by
+    // every start and submit()).
+    void requestCancel() { m_cancel.store(true); }
+    bool cancelRequested() const { return m_cancel.load(); }
 
     // Where the free space and the FAT32 flag of a vault come from (tests
     // only; nullptr restores the real ones).
@@ -119,10 +125,10 @@ public:
 
     // Starts the thread for a run of files; it waits for submit().
     void startServing();
-    // Hands the fields to the serving thread as its next file (the thread
-    // must be idle); jobFinished() follows when result is set.
-    void submit();
-    // True from submit() until the file is done; reading result after
+    // Hands the serving thread (which must be idle) its next job;
+    // jobFinished() follows when its result is set.
+    void submit(const VYRCryptoJob &job);
+    // True from submit() until the job is done; reading result() after
     // false is safe.
     bool isBusy() const;
     bool isServing() const { return m_serving.load(); }
@@ -130,7 +136,7 @@ public:
     void stopServing();
     // Hands the serving thread (which must be idle) the list to work
     // through beside other workers; jobFinished() follows once it takes no
-    // further job, result then holds its last job's code. Its percentages
+    // further job, result() then holds its last job's code. Its percentages
     // go to the list, not to progress().
     void submitList(const std::shared_ptr<VYRJobList> &list);
 
@@ -144,45 +150,51 @@ signals:
     void jobFinished();
 
 public slots:
-    // Sets cancel. Serving, it returns at once (the caller waits for
-    // jobFinished with its events running); running one file, it waits at
-    // most a second for the thread to end, so that a file the thread cannot
-    // leave (a hung network share) never freezes the caller.
+    // Cancels the current job. Serving, it returns at once (the caller
+    // waits for jobFinished with its events running); running one file, it
+    // waits at most a second for the thread to end, so that a file the
+    // thread cannot leave (a hung network share) never freezes the caller.
     void progress_canceled();
 
 protected:
     void run() override;
 
 private:
-    int runJob();
-    int runEncrypt();
-    int runDecrypt();
+    int runJob(const VYRCryptoJob &job);
+    int runEncrypt(const VYRCryptoJob &job);
+    int runDecrypt(const VYRCryptoJob &job);
     // The vault file of a job of the list, looked up in the folder this
     // thread holds; a result code when there is none.
     int findListFile(const QString &itemPath, VYRFile **file);
     void releaseHeldFolder();
     // Emits a new percentage at most every 100 ms; 100 always goes out.
     void reportProgress(qint64 position, qint64 total);
-    // decrypt, with the copy's times set when hasTime.
-    // expectedPlainSize: the record's plain size, or -1 where none is known;
+    // Decrypts a content file out to a disk file, with the copy's times set
+    // when hasTime. expectedPlainSize: the record's plain size, or -1 where none is known;
     // sourceRoot: the vault folder a content file source lies below;
     // knownAbsent: nothing was at the destination when the run was planned
     // (PlainCopy::Options::knownAbsent).
-    int decryptTo(const QString &source, const QString &destination, bool hasTime, qint64 modifiedMsecs,
-                  qint64 expectedPlainSize, const QString &sourceRoot = QString(), bool knownAbsent = false);
-    // The content after the header, with progress and cancel after each run
-    // of blocks; the result codes of FileCipher::transformBlocks.
-    int transformContent(QFileDevice &in, QFileDevice &out, const char *iv, qint64 total);
+    int decryptTo(const QString &source, const QString &destination, int cipherId, const VYRKey &key,
+                  bool hasTime, qint64 modifiedMsecs, qint64 expectedPlainSize, const QString &sourceRoot,
+                  bool knownAbsent = false);
+    // A job's progress starts (at 0 when one file runs).
+    void progressStarts();
 
+    // Set by progress_canceled and requestCancel, cleared by startJob,
+    // submit and submitList, read once per block.
+    std::atomic<bool> m_cancel{false};
     QElapsedTimer m_progressClock;
     Brendle::PlainCopy::FolderFacts m_folders;
     int m_lastPercent = 0;
 
-    // Standard primitives, which the thread checker sees, hand the fields
-    // over between the caller and the serving thread.
+    // Standard primitives, which the thread checker sees, hand the jobs and
+    // their results over between the caller and the worker's thread.
     mutable std::mutex m_mutex;
     std::condition_variable m_wake;
     std::atomic<bool> m_serving{false}; // once set, for the object's life
+    VYRCryptoJob m_job;
+    int m_result = 0;
+    bool m_metFolder = false;
     bool m_hasJob = false;
     bool m_stop = false;
     std::shared_ptr<VYRJobList> m_list;

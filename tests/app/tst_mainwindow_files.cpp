@@ -1,4 +1,6 @@
 #include "appvalues.h"
+#include "dialogdriver.h"
+#include "vyrcrypto.h"
 #include "rendercheck.h"
 #include "treelimits.h"
 #include "testfiles.h"
@@ -13,7 +15,17 @@
 #include <QProgressBar>
 #include <QTimer>
 
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QPushButton>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 class TestMainWindowFiles : public QObject
 {
@@ -24,6 +36,7 @@ private slots:
     void cleanup();
 
     void addTreeAndReload();
+    void addFilesActionWhileTheSourceGrows();
     void replaceQuestions_data();
     void replaceQuestions();
     void cancelDuringReplacementKeepsOldContent();
@@ -217,6 +230,69 @@ void TestMainWindowFiles::extractAsksForEveryTakenName()
     QCOMPARE(extracted.size(), files - 2);
     for (int i = 2; i < files - 1; ++i)
         QCOMPARE(TestFiles::readAll(out + QStringLiteral("/docs/") + name(i)), "vault " + QByteArray::number(i));
+}
+
+// Add Files as the user runs it: the action, its file dialog answered with
+// a file that a writer keeps appending to meanwhile. The record states the
+// bytes stored, which read back as the file's first bytes.
+void TestMainWindowFiles::addFilesActionWhileTheSourceGrows()
+{
+    const QString source = src(QStringLiteral("growing.log"));
+    QVERIFY(TestFiles::writeAll(source, TestFiles::pattern(8 << 20, 5)));
+    loginWithVault();
+    f.window->enterContainer(WindowFixture::vaultNamed(QStringLiteral("Home")));
+
+    std::atomic<bool> stop{false};
+    std::thread writer([&] {
+        const int fd = ::open(QFile::encodeName(source).constData(), O_WRONLY | O_APPEND | O_CLOEXEC);
+        const QByteArray line(4096, 'g');
+        while (fd >= 0 && !stop.load()) {
+            if (::write(fd, line.constData(), size_t(line.size())) != line.size())
+                break;
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        }
+        if (fd >= 0)
+            ::close(fd);
+    });
+    auto stopWriter = [&] {
+        stop.store(true);
+        if (writer.joinable())
+            writer.join();
+    };
+    auto stopped = qScopeGuard(stopWriter);
+    QString title;
+    DialogDriver::onNextModal<QFileDialog>(f.window, [&](QFileDialog *dialog) {
+        title = dialog->windowTitle();
+        dialog->setDirectory(QFileInfo(source).absolutePath());
+        dialog->selectFile(QFileInfo(source).fileName());
+        auto *buttons = dialog->findChild<QDialogButtonBox *>();
+        QPushButton *encrypt = nullptr;
+        for (QAbstractButton *b : buttons->buttons()) {
+            if (buttons->buttonRole(b) == QDialogButtonBox::AcceptRole)
+                encrypt = qobject_cast<QPushButton *>(b);
+        }
+        if (encrypt && encrypt->text() == QStringLiteral("Encrypt"))
+            encrypt->click();
+        else
+            dialog->reject();
+    });
+    f.window->form()->actionAdd_Files->trigger();
+    // Still growing a moment after the add.
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    stopWriter();
+
+    QVERIFY2(title.endsWith(QStringLiteral(" - Select Files to Encrypt")), qPrintable(title));
+    QVERIFY2(f.seen.isEmpty(), qPrintable(f.seen.join(QStringLiteral(" | "))));
+    auto *file = qobject_cast<VYRFile *>(VYRFileSystem::instance()->getItemByPath(QStringLiteral("Home/growing.log")));
+    QVERIFY(file);
+    const qint64 stored = QFileInfo(file->getFullPhysicalFileName()).size();
+    QCOMPARE(file->getDiskSize(), stored);
+    QCOMPARE(file->getSize(), stored - VYRCrypto::FileHeaderSize);
+    QVERIFY(file->getSize() >= 8 << 20);
+    QVERIFY(file->getSize() < QFileInfo(source).size());
+    const QByteArray content = vaultContent(QStringLiteral("Home/growing.log"), f.base + QStringLiteral("/g"));
+    QCOMPARE(content.size(), file->getSize());
+    QCOMPARE(content, TestFiles::readAll(source).left(content.size()));
 }
 
 void TestMainWindowFiles::replaceQuestions_data()

@@ -57,6 +57,7 @@
 #include <fcntl.h>
 #include <sys/inotify.h>
 #include <sys/mount.h>
+#include <sys/socket.h>
 #include <zlib.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -915,6 +916,23 @@ private slots:
         QCOMPARE(UpdateCheck::check(context, &offer, &errorText), UpdateCheck::CheckFailed);
         QVERIFY2(errorText.contains(QStringLiteral("302")), qPrintable(errorText));
         QCOMPARE(m_server->requests().size(), 1);
+
+        // A release note of 256 KiB, as text or as markup written out in
+        // entities, keeps the offer; the note is cut with its mark.
+        const QByteArray longText = QByteArray("many words ").repeated(256 * 1024 / 11);
+        const QByteArray longMarkup = QByteArray("&lt;p&gt;&lt;b&gt;many&lt;/b&gt; words&lt;/p&gt; ").repeated(256 * 1024 / 25);
+        for (const QByteArray &note : {longText, longMarkup}) {
+            m_server->setRoute(QStringLiteral("/cfu_brendle.php"),
+                               answer("<r><version>7.0</version><url>https://x/y</url><ReleaseNote>" + note
+                                      + "</ReleaseNote></r>"));
+            offer = UpdateCheck::Offer();
+            QCOMPARE(UpdateCheck::check(context, &offer, &errorText), UpdateCheck::UpdateOffered);
+            QCOMPARE(offer.version, QStringLiteral("7.0"));
+            QCOMPARE(offer.url, QStringLiteral("https://x/y"));
+            QVERIFY(offer.releaseNote.size() <= UpdateCheck::MaxReleaseNoteLength);
+            QVERIFY(offer.releaseNote.size() > UpdateCheck::MaxReleaseNoteLength - 200);
+            QVERIFY(offer.releaseNote.endsWith(QChar(0x2026)));
+        }
 
         // An answer above the bound fails the check.
         m_server->setRoute(QStringLiteral("/cfu_brendle.php"), sized(int(UpdateCheck::MaxAnswerSize) + 1, false));
@@ -1905,7 +1923,7 @@ private slots:
         QTest::newRow("update check") << false;
     }
 
-    // An answer of about 1 MB that inflates to 1 GiB: refused, and the
+    // An answer of one or two MB that inflates to 1 or 2 GiB: refused, and the
     // process grows by no more than a few tens of MiB meanwhile.
     void inflatingAnswersStayOutOfMemory()
     {
@@ -1915,6 +1933,9 @@ private slots:
         HttpsServer::Route inflating = answer(bomb);
         inflating.headers.append(qMakePair(QByteArray("Content-Encoding"), QByteArray("gzip")));
         m_server->setRoute(QStringLiteral("/bomb.pkg"), inflating);
+        // Two members, 2 GiB inflated: past the update answer's bound too.
+        QVERIFY(2 * bomb.size() > UpdateCheck::MaxAnswerSize);
+        inflating.body = bomb + bomb;
         m_server->setRoute(QStringLiteral("/cfu_brendle.php"), inflating);
         auto h = harness(freshFolder(QStringLiteral("work-bomb-%1").arg(package)));
         // Only the growth from here on counts.
@@ -2170,6 +2191,64 @@ private slots:
         QVERIFY2(seen.last().contains(QStringLiteral("/software/reportproblem.php")), qPrintable(seen.last()));
         for (const QString &part : {QStringLiteral("condition"), QStringLiteral("container"), QStringLiteral("vyrfolder")})
             QVERIFY2(!seen.last().contains(part), qPrintable(seen.last()));
+    }
+
+    // A connection reset after the request fails the report, and the server
+    // has it once: no second connection carries it again.
+    void reportGoesOnceOverAResetConnection_data()
+    {
+        QTest::addColumn<bool>("secure");
+        QTest::newRow("https") << true;
+        QTest::newRow("plain") << false;
+    }
+
+    void reportGoesOnceOverAResetConnection()
+    {
+        QFETCH(bool, secure);
+        static QString outcome;
+        outcome.clear();
+        auto answerer = [](const QString &title, const QString &text) {
+            if (title == QLatin1String("Send Report"))
+                outcome = text;
+            return true;
+        };
+        const ProblemReport::Failure failure{QStringLiteral("vyrfolder.cpp"), 7, QStringLiteral("f"),
+                                             QStringLiteral("container")};
+        int received = 0;
+        QTcpServer plain;
+        QString server;
+        if (secure) {
+            HttpsServer::Route reset;
+            reset.reset = true;
+            m_server->setRoute(QStringLiteral("/software/reportproblem.php"), reset);
+            m_server->clearRequests();
+            server = m_server->base();
+        } else {
+            QVERIFY(plain.listen(QHostAddress::LocalHost));
+            connect(&plain, &QTcpServer::newConnection, &plain, [&plain, &received] {
+                while (QTcpSocket *socket = plain.nextPendingConnection()) {
+                    connect(socket, &QTcpSocket::readyRead, socket, [socket, &received] {
+                        if (!socket->peek(64 * 1024).contains("\r\n\r\n"))
+                            return;
+                        ++received;
+                        const struct linger now{1, 0};
+                        ::setsockopt(int(socket->socketDescriptor()), SOL_SOCKET, SO_LINGER, &now, sizeof now);
+                        socket->abort();
+                        socket->deleteLater();
+                    });
+                }
+            });
+            server = QStringLiteral("http://127.0.0.1:%1").arg(plain.serverPort());
+        }
+        ProblemReport::report(failure, QString(), answerer, server);
+        // Time for an attempt that would follow.
+        QTest::qWait(300);
+        if (secure)
+            received = m_server->requests().size();
+        QCOMPARE(received, 1);
+        QVERIFY2(outcome.startsWith(QStringLiteral("Error sending report!\n")), qPrintable(outcome));
+        QVERIFY2(outcome.endsWith(QStringLiteral(" (%1)").arg(int(QNetworkReply::RemoteHostClosedError))),
+                 qPrintable(outcome));
     }
 };
 

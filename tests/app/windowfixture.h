@@ -174,13 +174,10 @@ inline QByteArray vaultFileContent(const QString &itemPath, const QString &scrat
 {
     QFile::remove(scratch);
     VYRCryptoThread worker;
-    worker.job = 1;
-    worker.entry.name = itemPath;
-    worker.entry.path = scratch;
-    worker.start();
+    worker.startJob(VYRCryptoJob::extracting(itemPath, scratch));
     worker.wait();
-    if (worker.result != 0)
-        return QByteArray("<result ") + QByteArray::number(worker.result) + '>';
+    if (worker.result() != 0)
+        return QByteArray("<result ") + QByteArray::number(worker.result()) + '>';
     QFile file(scratch);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }

@@ -14,6 +14,8 @@
 #include <QThread>
 #include <QTimer>
 
+#include <sys/socket.h>
+
 namespace {
 
 bool runOpenssl(const QStringList &arguments, const QString &folder, QString *error)
@@ -100,6 +102,13 @@ private:
         }
         if (route.stall)
             return;
+        if (route.reset) {
+            // No lingering: the close sends a reset, not an orderly end.
+            const struct linger now{1, 0};
+            ::setsockopt(int(socket->socketDescriptor()), SOL_SOCKET, SO_LINGER, &now, sizeof now);
+            socket->abort();
+            return;
+        }
         QByteArray head = "HTTP/1.1 " + QByteArray::number(route.status) + ' ' + reasonPhrase(route.status) + "\r\n";
         for (const auto &header : route.headers)
             head += header.first + ": " + header.second + "\r\n";

@@ -28,6 +28,7 @@ public:
         int chunkSize = 0;      // 0 = all at once
         int chunkDelayMs = 0;
         bool stall = false;     // accept the request, never answer
+        bool reset = false;     // take the request, then reset the connection
     };
 
     // Certificates made with the openssl tool in folder: ca.pem (the test

@@ -11,9 +11,11 @@
 #include "vyrvault.h"
 
 #include "testfiles.h"
+#include "vaultdriveworker.h"
 
 #include <QtTest>
 #include <atomic>
+#include <mutex>
 #include <thread>
 #include <QTemporaryDir>
 
@@ -65,6 +67,36 @@ int openPart(const QString &folder)
     return -1;
 }
 
+// A mount that only notes what the program tells it changed.
+class RecordingDrive : public VaultDriveWorker
+{
+public:
+    int mountDir(VYRVault *) override { return 0; }
+    int mountDisk(VYRVault *) override { return 0; }
+    int unmount() override { return 0; }
+    void itemChanged(const QString &vaultPath) override
+    {
+        std::lock_guard<std::mutex> locker(s_mutex);
+        s_changed << vaultPath;
+    }
+    static QStringList changed()
+    {
+        std::lock_guard<std::mutex> locker(s_mutex);
+        return s_changed;
+    }
+    static void forget()
+    {
+        std::lock_guard<std::mutex> locker(s_mutex);
+        s_changed.clear();
+    }
+
+private:
+    static std::mutex s_mutex;
+    static QStringList s_changed;
+};
+std::mutex RecordingDrive::s_mutex;
+QStringList RecordingDrive::s_changed;
+
 } // namespace
 
 class TestCryptoThread : public QObject
@@ -96,6 +128,8 @@ private slots:
     void newContentIsSyncedBeforeTheIndex();
     void newItemJoinsItsFolderWhenComplete();
     void growingSourceGetsTheRecordOfWhatWasStored();
+    void mountIsToldOfEveryAdd_data();
+    void mountIsToldOfEveryAdd();
 
 private:
     VYRVault *makeVault(int cipherId);
@@ -161,26 +195,19 @@ QString TestCryptoThread::plain(const QString &name, const QByteArray &content)
 int TestCryptoThread::addFile(VYRCryptoThread &t, const QString &source, const QString &target,
                               bool overwrite)
 {
-    t.job = 0;
-    t.entry = DirTreeEntry();
-    t.entry.path = source;
-    t.entry.size = QFileInfo(source).size();
-    t.targetPath = target;
-    t.overwrite = overwrite;
-    t.start();
+    DirTreeEntry file;
+    file.path = source;
+    file.size = QFileInfo(source).size();
+    t.startJob(VYRCryptoJob::adding(file, target, overwrite));
     t.wait();
-    return t.result;
+    return t.result();
 }
 
 int TestCryptoThread::extract(VYRCryptoThread &t, const QString &itemPath, const QString &target)
 {
-    t.job = 1;
-    t.entry = DirTreeEntry();
-    t.entry.path = target;
-    t.entry.name = itemPath;
-    t.start();
+    t.startJob(VYRCryptoJob::extracting(itemPath, target));
     t.wait();
-    return t.result;
+    return t.result();
 }
 
 // ---- the main road
@@ -212,8 +239,6 @@ void TestCryptoThread::addAndExtract()
     QCOMPARE(up.last(), 100);
     for (int i = 1; i < up.size(); ++i)
         QVERIFY2(up.at(i) > up.at(i - 1), "a percentage went back or repeated");
-    QCOMPARE(t.cipherId, cipherId);
-    QCOMPARE(t.key, vault->getKey());
 
     auto *file = qobject_cast<VYRFile *>(
         m_root->getItemByPath(vault->getName() + QStringLiteral("/Docs/report.bin")));
@@ -316,14 +341,12 @@ void TestCryptoThread::failures()
         result = addFile(t, source, QStringLiteral("V1/Docs"));
     } else if (what.startsWith(QLatin1String("fat32"))) {
         VYRCryptoThread::setFileSystemFlagSource(fat32);
-        t.job = 0;
-        t.entry = DirTreeEntry();
-        t.entry.path = source;
-        t.entry.size = (qint64(1) << 32) - (what.endsWith(QLatin1String("one")) ? 1 : 0);
-        t.targetPath = QStringLiteral("V1/Docs");
-        t.start();
+        DirTreeEntry file;
+        file.path = source;
+        file.size = (qint64(1) << 32) - (what.endsWith(QLatin1String("one")) ? 1 : 0);
+        t.startJob(VYRCryptoJob::adding(file, QStringLiteral("V1/Docs"), false));
         t.wait();
-        result = t.result;
+        result = t.result();
     } else if (what == "source folder") {
         const QString folder = m_dir->filePath(QStringLiteral("plain/folder.bin"));
         QDir().mkpath(folder);
@@ -421,18 +444,15 @@ void TestCryptoThread::replaceWaitsForABackupsState()
     QVERIFY(m_vault->setContentGuard([&](const QString &path) { guarded << path; }));
     auto unguard = qScopeGuard([this] { m_vault->setContentGuard(VYRVault::ContentGuard()); });
     QVERIFY(m_vault->freezeChanges(5000));
-    t.job = 0;
-    t.entry = DirTreeEntry();
-    t.entry.path = plain(QStringLiteral("A.TXT"), "second");
-    t.entry.size = 6;
-    t.targetPath = QStringLiteral("V1/Docs");
-    t.overwrite = true;
-    t.start();
+    DirTreeEntry second;
+    second.path = plain(QStringLiteral("A.TXT"), "second");
+    second.size = 6;
+    t.startJob(VYRCryptoJob::adding(second, QStringLiteral("V1/Docs"), true));
     const bool doneWhileFrozen = t.wait(500);
     m_vault->thawChanges();
     QVERIFY(!doneWhileFrozen);
     QVERIFY(t.wait(30000));
-    QCOMPARE(t.result, 0);
+    QCOMPARE(t.result(), 0);
     QCOMPARE(guarded, QStringList{physical});
 }
 
@@ -464,7 +484,7 @@ void TestCryptoThread::cancelOrFailureKeepsOld()
     // The handler runs on the worker thread, between two blocks.
     QMetaObject::Connection c = connect(&t, &VYRCryptoThread::progress, &t, [&](int percent) {
         if ((fault == "cancel" && percent == 0) || (fault == "cancel last" && percent == 100))
-            t.cancel.store(true);
+            t.requestCancel();
     }, Qt::DirectConnection);
     {
         QScopedPointer<ScopedFileSizeLimit> limit(fault == "full" ? new ScopedFileSizeLimit(1 << 20) : nullptr);
@@ -482,7 +502,7 @@ void TestCryptoThread::cancelOrFailureKeepsOld()
     QCOMPARE(addFile(t, edited, QStringLiteral("V1/Docs"), true), 0);
     connect(&t, &VYRCryptoThread::progress, &t, [&](int percent) {
         if ((fault == "cancel" && percent == 0) || (fault == "cancel last" && percent == 100))
-            t.cancel.store(true);
+            t.requestCancel();
     }, Qt::DirectConnection);
     {
         QScopedPointer<ScopedFileSizeLimit> limit(fault == "full" ? new ScopedFileSizeLimit(1 << 20) : nullptr);
@@ -498,7 +518,7 @@ void TestCryptoThread::cancelledNewFileLeavesNothing()
     VYRCryptoThread t;
     connect(&t, &VYRCryptoThread::progress, &t, [&](int percent) {
         if (percent > 0)
-            t.cancel.store(true);
+            t.requestCancel();
     }, Qt::DirectConnection);
     QCOMPARE(addFile(t, plain(QStringLiteral("n.bin"), pattern(1 << 20, 2)), QStringLiteral("V1/Docs")),
              int(ErrorCode::Cancelled));
@@ -549,7 +569,7 @@ void TestCryptoThread::extractionPartIsPrivateAndOverwritten()
         if (partFd >= 0 && ::pread(partFd, head.data(), head.size(), 0) == head.size())
             seenWhileWriting = head;
         if (fault == "cancel")
-            t.cancel.store(true);
+            t.requestCancel();
     }, Qt::DirectConnection);
     int r = 0;
     {
@@ -589,13 +609,10 @@ void TestCryptoThread::cancelWhileFileIsHeld()
 
     // A handle elsewhere holds the file: the worker waits, Cancel ends it.
     VYRItemTryLocker held(item, true, 1000);
-    t.job = 0;
-    t.entry = DirTreeEntry();
-    t.entry.path = plain(QStringLiteral("held.txt"), "new");
-    t.entry.size = 3;
-    t.targetPath = QStringLiteral("V1/Docs");
-    t.overwrite = true;
-    t.start();
+    DirTreeEntry newer;
+    newer.path = plain(QStringLiteral("held.txt"), "new");
+    newer.size = 3;
+    t.startJob(VYRCryptoJob::adding(newer, QStringLiteral("V1/Docs"), true));
     QTest::qWait(150);
     QVERIFY(t.isRunning());
     QElapsedTimer clock;
@@ -603,7 +620,7 @@ void TestCryptoThread::cancelWhileFileIsHeld()
     t.progress_canceled();
     QVERIFY(clock.elapsed() < 2000);
     QVERIFY(t.isFinished());
-    QCOMPARE(t.result, int(ErrorCode::Cancelled));
+    QCOMPARE(t.result(), int(ErrorCode::Cancelled));
     QCOMPARE(readAll(physical), before);
     QCOMPARE(m_docs->findChild(QStringLiteral("held.txt")), item);
 }
@@ -636,13 +653,11 @@ void TestCryptoThread::sourcesThatAreNoFiles()
     }
     VYRCryptoThread t;
     QSignalSpy denied(&t, &VYRCryptoThread::VYRFileAccessDeny);
-    t.job = 0;
-    t.entry = DirTreeEntry();
-    t.entry.path = source;
-    t.targetPath = QStringLiteral("V1/Docs");
-    t.start();
+    DirTreeEntry file;
+    file.path = source;
+    t.startJob(VYRCryptoJob::adding(file, QStringLiteral("V1/Docs"), false));
     QVERIFY(t.wait(10000));
-    QCOMPARE(t.result, int(ErrorCode::EncryptNotPossible));
+    QCOMPARE(t.result(), int(ErrorCode::EncryptNotPossible));
     QCOMPARE(denied.size(), 1);
     QVERIFY(denied.at(0).at(0).toString().contains(QStringLiteral("not a regular file")));
     QVERIFY(m_docs->children().isEmpty());
@@ -677,15 +692,12 @@ void TestCryptoThread::oneThreadServesARun()
     QVERIFY(t.isServing());
     const int count = 20;
     for (int i = 0; i < count; ++i) {
-        t.job = 0;
-        t.entry = DirTreeEntry();
-        t.entry.path = plain(QStringLiteral("f%1.txt").arg(i), "content " + QByteArray::number(i));
-        t.entry.size = QFileInfo(t.entry.path).size();
-        t.targetPath = QStringLiteral("V1/Docs");
-        t.overwrite = false;
-        t.submit();
+        DirTreeEntry file;
+        file.path = plain(QStringLiteral("f%1.txt").arg(i), "content " + QByteArray::number(i));
+        file.size = QFileInfo(file.path).size();
+        t.submit(VYRCryptoJob::adding(file, QStringLiteral("V1/Docs"), false));
         QVERIFY(waitIdle(t));
-        QCOMPARE(t.result, 0);
+        QCOMPARE(t.result(), 0);
         // The same thread waits for the next file.
         QVERIFY(t.isRunning());
     }
@@ -695,14 +707,11 @@ void TestCryptoThread::oneThreadServesARun()
     // Extracted by the same thread, with the same protocol.
     QDir().mkpath(m_dir->filePath(QStringLiteral("out")));
     for (int i = 0; i < count; ++i) {
-        t.job = 1;
-        t.entry = DirTreeEntry();
-        t.entry.name = QStringLiteral("V1/Docs/f%1.txt").arg(i);
-        t.entry.path = m_dir->filePath(QStringLiteral("out/f%1.txt").arg(i));
-        t.submit();
+        const QString out = m_dir->filePath(QStringLiteral("out/f%1.txt").arg(i));
+        t.submit(VYRCryptoJob::extracting(QStringLiteral("V1/Docs/f%1.txt").arg(i), out));
         QVERIFY(waitIdle(t));
-        QCOMPARE(t.result, 0);
-        QCOMPARE(readAll(t.entry.path), "content " + QByteArray::number(i));
+        QCOMPARE(t.result(), 0);
+        QCOMPARE(readAll(out), "content " + QByteArray::number(i));
     }
     t.stopServing();
     QVERIFY(t.wait(10000));
@@ -768,18 +777,16 @@ void TestCryptoThread::servingCancelWhileFolderIsHeld()
     t.startServing();
     {
         VYRItemTryLocker held(m_docs, true, 1000);
-        t.job = 0;
-        t.entry = DirTreeEntry();
-        t.entry.path = plain(QStringLiteral("a.txt"), "a");
-        t.entry.size = 1;
-        t.targetPath = QStringLiteral("V1/Docs");
-        t.submit();
+        DirTreeEntry file;
+        file.path = plain(QStringLiteral("a.txt"), "a");
+        file.size = 1;
+        t.submit(VYRCryptoJob::adding(file, QStringLiteral("V1/Docs"), false));
         // Serving, the cancel slot only raises the flag.
         t.progress_canceled();
         QVERIFY(waitIdle(t));
     }
     VYRLockTimeouts::setStandard(300);
-    QCOMPARE(t.result, int(ErrorCode::Cancelled));
+    QCOMPARE(t.result(), int(ErrorCode::Cancelled));
     QVERIFY(m_docs->children().isEmpty());
 }
 
@@ -855,6 +862,39 @@ void TestCryptoThread::growingSourceGetsTheRecordOfWhatWasStored()
     QFile whole(source);
     QVERIFY(whole.open(QIODevice::ReadOnly));
     QCOMPARE(readAll(out), whole.read(file->getSize()));
+}
+
+void TestCryptoThread::mountIsToldOfEveryAdd_data()
+{
+    QTest::addColumn<bool>("replacing");
+    QTest::newRow("new file") << false;
+    QTest::newRow("file replaced") << true;
+}
+
+// What the kernel keeps of a file through the mount (its size, its pages)
+// goes once Add Files gives the file new content, as for every other
+// change the program makes.
+void TestCryptoThread::mountIsToldOfEveryAdd()
+{
+    QFETCH(bool, replacing);
+    VYRCryptoThread t;
+    if (replacing)
+        QCOMPARE(addFile(t, plain(QStringLiteral("a.txt"), "short"), QStringLiteral("V1/Docs")), 0);
+    MountType.store(MountFolder);
+    VaultDriveWorker::setFactory([] { return new RecordingDrive; });
+    auto unmount = qScopeGuard([this] {
+        m_vault->stopDrive();
+        VaultDriveWorker::setFactory(nullptr);
+        MountType.store(MountNone);
+        RecordingDrive::forget();
+    });
+    m_vault->startDrive();
+    QVERIFY(m_vault->isMounted());
+    RecordingDrive::forget();
+    QCOMPARE(addFile(t, plain(QStringLiteral("a.txt"), "a longer content"), QStringLiteral("V1/Docs"), replacing), 0);
+    QVERIFY2(RecordingDrive::changed().contains(QStringLiteral("/Docs/a.txt")),
+             qPrintable(RecordingDrive::changed().join(QLatin1Char(' '))));
+    QCOMPARE(m_docs->findChild(QStringLiteral("a.txt"))->getSize(), qint64(16));
 }
 
 QTEST_GUILESS_MAIN(TestCryptoThread)

@@ -52,15 +52,13 @@ namespace {
         const QString path = sources + QStringLiteral("/n%1.bin").arg(i);
         if (!TestFiles::writeAll(path, TestFiles::pattern(1000 + (i % 7) * 40000, quint32(i))))
             ::_exit(5);
-        worker.job = 0;
-        worker.entry = DirTreeEntry();
-        worker.entry.path = path;
-        worker.entry.size = QFileInfo(path).size();
-        worker.targetPath = QStringLiteral("Crash/Docs");
-        worker.submit();
+        DirTreeEntry file;
+        file.path = path;
+        file.size = QFileInfo(path).size();
+        worker.submit(VYRCryptoJob::adding(file, QStringLiteral("Crash/Docs"), false));
         while (worker.isBusy())
             QThread::usleep(200);
-        if (worker.result != 0)
+        if (worker.result() != 0)
             ::_exit(6);
     }
 }

@@ -1606,7 +1606,10 @@ void TestDriveJournal::lostLockChangesNothing()
     VYRVault back(nullptr, QString(), vaultDir.path(), 3, m_key);
     QCOMPARE(back.readVaultVersion(), 0);
     QCOMPARE(back.load(), 0);
-    QCOMPARE(content(&back, QStringLiteral("/kept")), kept);
+    // The write made while the lock still stood is kept, as a kill would
+    // keep it: the journal says the content file is newer than the copy
+    // its fsync holds, in this boot of the machine.
+    QCOMPARE(content(&back, QStringLiteral("/kept")), kept + "grown");
     back.unload();
     MountType.store(MountFolder);
 }
