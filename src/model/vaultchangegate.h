@@ -28,13 +28,17 @@
 //  4. the move gate (a move, or a save that serialises);
 //  5. item locks (VYRItemTryLocker: tries under the global item mutex and
 //     backs off, so they never wait while holding one another);
-//  6. the record journal's monitor (VaultRecordJournal), a wait: an append
-//     waits there while a save serialises the tree (from beginFold to
-//     serialised(), the save holding 2 to 5 and taking each folder's read
-//     lock meanwhile). An appender holds no save mutex, no folder's write
-//     lock (the save would wait for it until its time-out and fail) and no
-//     leaf. Its mutex is held around the journal file's own work only: its
-//     syncs run outside it, and nothing else is taken under it;
+//  6. the journal's order mutex (VYRVault::journalOrder()): held while an
+//     entry is built from the tree and written, by a change of the tree
+//     (with the folders it changed write-held) and by an fsync's entry;
+//     then the record journal's monitor (VaultRecordJournal). Under the
+//     order mutex nothing waits for a save: such a write goes to the
+//     generation a save moved appends to and waits only while the save
+//     switches files (beginFold, which takes no item lock). Only append()
+//     waits while a save serialises the tree (from beginFold to
+//     serialised()); its caller holds no item lock, no save mutex and no
+//     leaf. The monitor's mutex is held around the journal file's own work
+//     only: its syncs run outside it, and nothing else is taken under it;
 //  7. the run of removals (VaultPendingRemovals), then the content guard's
 //     mutex (a removal tells the guard of each file);
 //  8. the writer-lock mutex: held across the lock file's disk work, with the

@@ -23,17 +23,18 @@
 //     taken the same way and belong to the handles, from open to close; a
 //     save, which read-locks folders only, never waits for them;
 //  5. SharedFile::syncing, the fsyncs of one file one at a time: held
-//     across the look at what the journal has of the file and the append
-//     (which waits while a save serialises the tree, and takes the
-//     writer-lock mutex and the journal's notes), let go before the road
-//     of a save;
+//     across the look at what the journal has of the file and its entry
+//     (built and written under the tree mutex and the journal's order
+//     mutex, synced outside them; the writer-lock mutex and the journal's
+//     notes taken on the way), let go before the road of a save;
 //  6. SyncGroup's mutex: let go around the save it runs; a waiting fsync
 //     looks under it whether the running save covered it (treeMutex);
 //  7. OpenItems::treeMutex: the open items and the folder of each, which
 //     the drive's moves and detaches change under it. Under it records and
-//     change counts are read, the vault's departures looked at, and item
-//     locks only tried, never waited for (a request holding item locks may
-//     take it);
+//     change counts are read, the vault's departures looked at, a handle's
+//     record change written into the journal (the vault's order mutex and
+//     the journal's monitor taken under it), and item locks only tried,
+//     never waited for (a request holding item locks may take it);
 //  8. SharedFile::mutex, shared for transfers inside the content, exclusive
 //     for a change of size or header: held across pread/pwrite, ftruncate,
 //     a new header and a growth's check of the free space (the vault's
