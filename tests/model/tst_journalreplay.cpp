@@ -88,6 +88,15 @@ private slots:
 
 private:
     QUuid idOf(const QString &path) const { return m_ids.value(path); }
+    // The ids of the saved folders from the vault's child down to path.
+    QList<QUuid> chainOf(const QString &path) const
+    {
+        QList<QUuid> chain;
+        const QStringList parts = path.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+        for (int i = 0; i < parts.size(); ++i)
+            chain << idOf(QLatin1Char('/') + QStringList(parts.mid(0, i + 1)).join(QLatin1Char('/')));
+        return chain;
+    }
     // The entries as the journal over the vault's index.dat, then a load
     // and every path of its tree in *paths; false when a step failed or
     // the tree breaks a rule.
@@ -215,13 +224,6 @@ void TestJournalReplay::replayKeepsTheTreeSound()
     QFETCH(QStringList, entries);
     QFETCH(QStringList, added);
     QHash<QString, QUuid> fresh{{QStringLiteral("new"), QUuid::createUuid()}};
-    const auto chainOf = [&](const QString &path) {
-        QList<QUuid> chain;
-        const QStringList parts = path.split(QLatin1Char('/'), Qt::SkipEmptyParts);
-        for (int i = 0; i < parts.size(); ++i)
-            chain << idOf(QLatin1Char('/') + QStringList(parts.mid(0, i + 1)).join(QLatin1Char('/')));
-        return chain;
-    };
     Entries journal;
     // The control: a new file in a folder the row does not touch first.
     journal << entryOf(chainOf(QStringLiteral("/Sub")), VYRFileClass, QStringLiteral("control"), QUuid::createUuid());
@@ -286,13 +288,6 @@ void TestJournalReplay::changesReplay()
 {
     QFETCH(QStringList, entries);
     QFETCH(QStringList, changed);
-    const auto chainOf = [&](const QString &path) {
-        QList<QUuid> chain;
-        const QStringList parts = path.split(QLatin1Char('/'), Qt::SkipEmptyParts);
-        for (int i = 0; i < parts.size(); ++i)
-            chain << idOf(QLatin1Char('/') + QStringList(parts.mid(0, i + 1)).join(QLatin1Char('/')));
-        return chain;
-    };
     Entries journal;
     for (const QString &line : qAsConst(entries)) {
         const QStringList f = line.split(QLatin1Char('|'));
